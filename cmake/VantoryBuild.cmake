@@ -1,0 +1,119 @@
+# Helpers shared by every folder of the project.
+#
+#   vantory_library(<folder> [DEPS <targets>...])
+#       One static library "vantory_<folder>" from every .cpp/.h/.qrc/.ui below the folder
+#       (globbed, so adding a file needs no CMake edit). Files named main.cpp are left out
+#       (program entries belong to executables). A folder without sources yields an
+#       INTERFACE library so that dependents can already name it.
+#   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...])
+#       One Qt Test executable registered with CTest, run under the offscreen platform.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # CCACHE_BASEDIR makes paths relative, so a clone in another folder still hits the cache;
+  # the sloppiness settings let ccache serve translation units built with a precompiled header.
+  set(_ccache_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_ccache_launcher} CACHE STRING "" FORCE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_ccache_launcher} CACHE STRING "" FORCE)
+endif()
+
+set(VANTORY_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-declarations)
+
+if(VANTORY_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+add_library(vantory_all INTERFACE)
+set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
+
+# Qt and standard headers are compiled once into this object library and reused.
+function(vantory_setup_pch)
+  file(WRITE "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp" "// precompiled header carrier\n")
+  add_library(vantory_pch OBJECT "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp")
+  target_link_libraries(vantory_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network
+                        PkgConfig::JSONCPP)
+  set_target_properties(vantory_pch PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  if(VANTORY_PCH)
+    target_precompile_headers(vantory_pch PRIVATE
+      <algorithm> <atomic> <functional> <map> <memory> <mutex> <string> <vector> <condition_variable>
+      <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
+      <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QTimer>
+      <QtCore/QThread> <QtCore/QMutex> <QtCore/QSharedPointer> <QtCore/QPointer> <QtCore/QDebug>
+      <QtCore/QFile> <QtCore/QDir>
+      <QtGui/QPixmap> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QLabel>
+      <json/json.h>)
+  endif()
+endfunction()
+
+function(_vantory_apply_common target)
+  target_compile_options(${target} PRIVATE ${VANTORY_WARNINGS})
+  if(VANTORY_PCH AND TARGET vantory_pch)
+    target_precompile_headers(${target} REUSE_FROM vantory_pch)
+  endif()
+endfunction()
+
+function(vantory_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(target vantory_${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    _vantory_apply_common(${target})
+    if(VANTORY_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    endif()
+    # Static libraries may call each other in both directions (a store read by a helper
+    # of a lower layer); let the linker revisit them.
+    set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  add_library(Vantory::${folder} ALIAS ${target})
+  target_link_libraries(vantory_all INTERFACE ${target})
+  set_property(GLOBAL APPEND PROPERTY VANTORY_LIBRARIES ${target})
+endfunction()
+
+function(vantory_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantory_testsupport Qt5::Test)
+  _vantory_apply_common(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+endfunction()
+
+# Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
+# <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
+function(vantory_discover_tests folder)
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(base "${src}" NAME_WE)
+    set(extra)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${base}")
+      file(GLOB_RECURSE extra CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.cpp"
+           "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.qrc")
+    endif()
+    vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
+                 LABELS ${folder})
+  endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the client, its tests, benchmarks and the simulator need.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config clang llvm lld git
+  # Qt 5.15
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+  libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
+  libqt5opengl5-dev qtwebengine5-dev libqt5x11extras5-dev
+  # media
+  libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev ffmpeg
+  # libraries
+  libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev
+  # tests and benchmarks
+  libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  # simulator
+  python3 python3-aiohttp
+  # fonts
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
+  # images (icon set is rendered at build time)
+  librsvg2-bin
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
