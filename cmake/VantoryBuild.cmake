@@ -113,7 +113,12 @@ function(vantory_discover_tests folder)
       file(GLOB_RECURSE extra CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.cpp"
            "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.qrc")
     endif()
+    set(labels ${folder})
+    # Concurrency tests (file name ending in "Concurrency") also run in the ThreadSanitizer build.
+    if(base MATCHES "Concurrency$")
+      list(APPEND labels tsan)
+    endif()
     vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
-                 LABELS ${folder})
+                 LABELS ${labels})
   endforeach()
 endfunction()
