@@ -16,8 +16,8 @@ public:
         farlinkId.clear();
     }
 
-    QString host;       // address or host name, without port
-    int port = 0;       // web port of that address
-    bool https = false; // the connection uses HTTPS
-    QString farlinkId;  // relay id when reached through a relay, else empty
+    QString host;        // address or host name, without port
+    int port = 0;        // web port of that address
+    bool https = false;  // the connection uses HTTPS
+    QString farlinkId;   // relay id when reached through a relay, else empty
 };
