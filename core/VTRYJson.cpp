@@ -1,0 +1,348 @@
+#include "core/VTRYJson.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <sstream>
+
+#include "core/JournalSender.h"
+
+namespace VTRYJsonFile {
+
+// The library reader is the permissive one: comments allowed, any value at the top.
+Json::Features PermissiveFeatures()
+{
+    Json::Features features = Json::Features::all();
+    features.strictRoot_ = false;
+    features.allowComments_ = true;
+    return features;
+}
+
+// Gives every integer the kind this program expects of its literal: signed when negative or
+// at most 2147483647, unsigned above. Only needed when the library decides otherwise.
+void NormaliseIntegerKinds(Json::Value &value)
+{
+    switch (value.type()) {
+        case Json::intValue: {
+            const Json::Value::Int64 n = value.asInt64();
+            if (n > std::numeric_limits<int32_t>::max())
+                value = Json::Value(static_cast<Json::Value::UInt64>(n));
+            break;
+        }
+        case Json::uintValue: {
+            const Json::Value::UInt64 n = value.asUInt64();
+            if (n <= static_cast<Json::Value::UInt64>(std::numeric_limits<int32_t>::max()))
+                value = Json::Value(static_cast<Json::Value::Int64>(n));
+            break;
+        }
+        case Json::arrayValue:
+        case Json::objectValue:
+            for (Json::Value &child : value)
+                NormaliseIntegerKinds(child);
+            break;
+        default:
+            break;
+    }
+}
+
+bool RawParse(const std::string &text, Json::Value &out, bool collectComments, std::string *errors)
+{
+    Json::Reader reader(PermissiveFeatures());
+    const bool ok = reader.parse(text, out, collectComments);
+    if (!ok && errors)
+        *errors = reader.getFormattedErrorMessages();
+    return ok;
+}
+
+// Checked once: does the library reader already give the integer kinds of this program?
+bool ReaderKindsMatch()
+{
+    static const bool match = [] {
+        Json::Value small, border, large;
+        return RawParse("2147483647", small, false, nullptr) && small.type() == Json::intValue &&
+               RawParse("2147483648", border, false, nullptr) && border.type() == Json::uintValue &&
+               RawParse("9223372036854775807", large, false, nullptr) && large.type() == Json::uintValue;
+    }();
+    return match;
+}
+
+const char *const kSecretWords[] = {"password", "passwd", "token", "sid", "cookie", "key"};
+
+void Redact(Json::Value &value)
+{
+    if (value.isObject()) {
+        for (const std::string &name : value.getMemberNames()) {
+            Json::Value &member = value[name];
+            if (VTRYJson::IsSecretMemberName(name))
+                member = "***";
+            else
+                Redact(member);
+        }
+    } else if (value.isArray()) {
+        for (Json::Value &element : value)
+            Redact(element);
+    }
+}
+
+void LogRange(const Json::Value &object, const char *key, const char *format)
+{
+    if (!VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR))
+        return;
+    const std::string json = VTRYJson::WriteRedacted(object);
+    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, format, json.c_str(), key);
+}
+
+}  // namespace VTRYJsonFile
+
+namespace VTRYJson {
+
+int Parse(const std::string &text, Json::Value &out, bool collectComments)
+{
+    std::string errors;
+    bool ok = false;
+    try {
+        ok = VTRYJsonFile::RawParse(text, out, collectComments, &errors);
+    } catch (const std::exception &e) {
+        // The reader throws on nesting deeper than its stack limit.
+        errors = e.what();
+        ok = false;
+    }
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s", errors.c_str());
+        return -1;
+    }
+    if (!VTRYJsonFile::ReaderKindsMatch())
+        VTRYJsonFile::NormaliseIntegerKinds(out);
+    return 0;
+}
+
+std::string Write(const Json::Value &value, bool compact)
+{
+    if (compact) {
+        Json::FastWriter writer;
+        std::string text = writer.write(value);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    Json::StyledWriter writer;
+    return writer.write(value);
+}
+
+bool IsSecretMemberName(const std::string &name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char *word : VTRYJsonFile::kSecretWords) {
+        if (lower.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+std::string WriteRedacted(const Json::Value &value)
+{
+    Json::Value copy(value);
+    VTRYJsonFile::Redact(copy);
+    return Write(copy, true);
+}
+
+std::string ToText(const Json::Value &value)
+{
+    switch (value.type()) {
+        case Json::stringValue:
+            return value.asString();
+        case Json::intValue:
+            return std::to_string(value.asInt64());
+        case Json::uintValue:
+            return std::to_string(value.asUInt64());
+        case Json::realValue: {
+            std::ostringstream stream;
+            stream << value.asDouble();
+            return stream.str();
+        }
+        case Json::booleanValue:
+            return value.asBool() ? "true" : "false";
+        default:
+            return std::string();
+    }
+}
+
+void ApplyTo(Json::Value &target, const Json::Value &source, bool overwrite)
+{
+    if (!source.isObject())
+        return;
+    // Members can only be set on an object (or on null, which becomes one).
+    if (!target.isObject() && !target.isNull())
+        return;
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        const std::string name = it.name();
+        if (overwrite || !target.isMember(name))
+            target[name] = *it;
+    }
+}
+
+Json::Value Apply(Json::Value &&target, const Json::Value &source, bool overwrite)
+{
+    ApplyTo(target, source, overwrite);
+    return std::move(target);
+}
+
+Json::Value Apply(const Json::Value &target, const Json::Value &source, bool overwrite)
+{
+    Json::Value copy(target);
+    ApplyTo(copy, source, overwrite);
+    return copy;
+}
+
+Compare::Compare(std::string name, bool ascending) : m_name(std::move(name)), m_ascending(ascending)
+{
+}
+
+bool Compare::operator()(const Json::Value &a, const Json::Value &b) const
+{
+    static const Json::Value null;
+    const Json::Value *va = &null;
+    const Json::Value *vb = &null;
+    if (a.isObject()) {
+        if (const Json::Value *found = a.find(m_name.data(), m_name.data() + m_name.size()))
+            va = found;
+    }
+    if (b.isObject()) {
+        if (const Json::Value *found = b.find(m_name.data(), m_name.data() + m_name.size()))
+            vb = found;
+    }
+    return m_ascending ? (*va < *vb) : (*vb < *va);
+}
+
+}  // namespace VTRYJson
+
+bool HasJsonMember(const Json::Value &value, const char *name)
+{
+    if (!name || !value.isObject())
+        return false;
+    return value.isMember(name);
+}
+
+bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    switch (member.type()) {
+        case Json::booleanValue:
+            return member.asBool();
+        case Json::intValue:
+            return member.asInt64() != 0;
+        default:
+            return defaultValue;
+    }
+}
+
+int JsonIn(const Json::Value &object, const char *key, int defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    if (member.type() == Json::intValue) {
+        const long long n = member.asInt64();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+        VTRYJsonFile::LogRange(object, key, "Int type not in range of int32, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    if (member.type() == Json::uintValue) {
+        const unsigned long long n = member.asUInt64();
+        if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            return static_cast<int>(n);
+        VTRYJsonFile::LogRange(object, key, "UInt type not in range of int32, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    return defaultValue;
+}
+
+long long JsonIn(const Json::Value &object, const char *key, long long defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    if (member.type() == Json::intValue)
+        return member.asInt64();
+    if (member.type() == Json::uintValue) {
+        const unsigned long long n = member.asUInt64();
+        if (n <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return static_cast<long long>(n);
+        VTRYJsonFile::LogRange(object, key, "UInt type not in range of int64, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    return defaultValue;
+}
+
+unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    if (member.type() == Json::intValue) {
+        const long long n = member.asInt64();
+        if (n >= 0 && n <= static_cast<long long>(std::numeric_limits<unsigned int>::max()))
+            return static_cast<unsigned int>(n);
+        VTRYJsonFile::LogRange(object, key, "Int type not in range of uint32, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    if (member.type() == Json::uintValue) {
+        const unsigned long long n = member.asUInt64();
+        if (n <= std::numeric_limits<unsigned int>::max())
+            return static_cast<unsigned int>(n);
+        VTRYJsonFile::LogRange(object, key, "UInt type not in range of uint32, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    return defaultValue;
+}
+
+unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    if (member.type() == Json::intValue) {
+        const long long n = member.asInt64();
+        if (n >= 0)
+            return static_cast<unsigned long long>(n);
+        VTRYJsonFile::LogRange(object, key, "Int type not in range of uint64, Json = [%s], Key = [%s]");
+        return defaultValue;
+    }
+    if (member.type() == Json::uintValue)
+        return member.asUInt64();
+    return defaultValue;
+}
+
+double JsonIn(const Json::Value &object, const char *key, double defaultValue)
+{
+    if (!HasJsonMember(object, key))
+        return defaultValue;
+    const Json::Value &member = object[key];
+    switch (member.type()) {
+        case Json::intValue:
+        case Json::uintValue:
+        case Json::realValue:
+            return member.asDouble();
+        case Json::booleanValue:
+            return member.asBool() ? 1.0 : 0.0;
+        default:
+            return defaultValue;
+    }
+}
+
+std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
+{
+    if (HasJsonMember(object, key)) {
+        const Json::Value &member = object[key];
+        if (member.type() == Json::stringValue)
+            return member.asString();
+    }
+    return defaultValue ? std::string(defaultValue) : std::string();
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The program's one way to turn text into a JSON value and back, to read one member of an
+// object with a kind check and a default, to merge objects, to order JSON lists by a member,
+// and to check a value against a rule of the JSON validation rule language.
+//
+// Value kinds (what every function here reasons about): an integer literal that is negative
+// (down to -9223372036854775808) or lies between 0 and 2147483647 is read as a signed integer
+// (Json::intValue), one from 2147483648 to 18446744073709551615 as an unsigned integer
+// (Json::uintValue), any other number as a real. Parse guarantees these kinds whatever the
+// JSON library's own choice would be.
+
+#include <json/json.h>
+
+#include <map>
+#include <string>
+
+namespace VTRYJson {
+
+// Parses text in the permissive mode ("//" and block comments allowed, any value at the top).
+// Returns 0 on success, -1 on failure (logged with the reader's list of errors); on failure
+// the contents of out are unspecified.
+int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
+
+// Compact: one line, no blanks between tokens, no final line break. Not compact: one member
+// per line, three blanks of indent per level and a final line break.
+std::string Write(const Json::Value &value, bool compact = true);
+
+// Compact text of the value in which the value of every member, at any depth, whose name
+// contains password, passwd, token, sid, cookie or key (in any letter case) is the string
+// "***". Use it whenever a whole value goes to the journal.
+std::string WriteRedacted(const Json::Value &value);
+
+// True when a member of this name would be replaced by WriteRedacted.
+bool IsSecretMemberName(const std::string &name);
+
+// Text form of a value, used where a value is shown or keyed as text: a string unchanged,
+// integers in decimal, a real with up to six significant digits, "true"/"false", null as
+// the empty text. Arrays and objects have no text form and give the empty text.
+std::string ToText(const Json::Value &value);
+
+// Merges the members of source (an object, or null for nothing) into target, one level deep:
+// with overwrite every member of source is copied over, without it only the members that the
+// target lacks. A member that is itself an object is replaced whole.
+Json::Value Apply(Json::Value &&target, const Json::Value &source, bool overwrite);
+Json::Value Apply(const Json::Value &target, const Json::Value &source, bool overwrite);
+void ApplyTo(Json::Value &target, const Json::Value &source, bool overwrite);
+
+// Orders JSON objects by one member, for stable sorts: ascending gives a[name] < b[name],
+// descending a[name] > b[name]. Kinds order as null, signed, unsigned, real, string, boolean,
+// array, object; a missing member counts as null.
+class Compare
+{
+public:
+    explicit Compare(std::string name, bool ascending = true);
+    bool operator()(const Json::Value &a, const Json::Value &b) const;
+
+private:
+    std::string m_name;
+    bool m_ascending;
+};
+
+// ---- JSON validation rule language ----------------------------------------------------
+//
+// A rule is a string (shorthand for {"type": string}) or an object with the optional keys
+// "type" (names joined by "|"), "class", "element", "required" and "optional" ("*" in
+// "optional" covers every other member). Built-in type names: int, uint, bool, number,
+// string, array, object; "all" takes any value; any other name is a class defined in the
+// same rule. In the relaxed text notation keys and names need no quotes:
+//   "{type: object, required: {code: int}}"
+
+// One test of a JSON value's kind, for the built-in type table.
+using KindTest = bool (*)(const Json::Value &);
+using BuiltInTypeMap = std::map<std::string, KindTest>;
+
+// Returns the normalised copy of a rule: a string rule becomes {"type": string}, and
+// "element" and every member rule of "required" and "optional" are normalised recursively.
+Json::Value FillType(Json::Value rule);
+
+// Adds the class definitions of a (normalised) rule to the map; a later definition in the
+// depth-first walk replaces an earlier one of the same name.
+void ExtractClassMap(const Json::Value &rule, std::map<std::string, Json::Value> &classes);
+
+// Checks values against one rule. The rule is normalised and its classes extracted once, at
+// construction.
+class ValidateWorker
+{
+public:
+    ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &builtIns);
+
+    // 0 when the value satisfies the worker's rule; -1 otherwise (and logged).
+    int Validate(const Json::Value &value) const;
+
+    int Validate(const Json::Value &rule, const Json::Value &value) const;
+    int ValidateBuildInType(const std::string &name, const Json::Value &rule, const Json::Value &value) const;
+    int ValidateClass(const std::string &name, const Json::Value &rule, const Json::Value &value) const;
+    int ValidateObject(const Json::Value &rule, const Json::Value &value) const;
+    int ValidateArray(const Json::Value &rule, const Json::Value &value) const;
+
+private:
+    Json::Value m_rule;
+    BuiltInTypeMap m_builtIns;
+    std::map<std::string, Json::Value> m_classes;
+};
+
+// Holds the rule for rules and the built-in type table; keep one when validating often.
+class Validator
+{
+public:
+    Validator();
+    // 0 when the rule is a valid rule and the value satisfies it, -1 otherwise.
+    int Validate(const Json::Value &rule, const Json::Value &value) const;
+
+private:
+    Json::Value m_ruleForRules;
+    BuiltInTypeMap m_builtIns;
+};
+
+// Turns a rule written in the relaxed notation into JSON text: every run of letters, digits,
+// "_", "|" and "*" is wrapped in double quotes, everything else is copied.
+std::string RuleTextToJson(const std::string &ruleText);
+
+// 0 when the value satisfies the rule written in the relaxed notation, -1 otherwise (also
+// when the text does not parse or is not a valid rule).
+int Validate(const std::string &ruleText, const Json::Value &value);
+int Validate(const char *ruleText, const Json::Value &value);
+// The same for a rule held as a JSON value.
+int Validate(const Json::Value &rule, const Json::Value &value);
+
+}  // namespace VTRYJson
+
+// Typed reads of one member of a JSON object (object is the container, not the member).
+// A missing member, a container that is no object, or a member of another kind gives the
+// default silently; an integer outside the target's range gives the default and an error line
+// (with the container in redacted form) in the journal category "jsonvalidate".
+//   bool:               boolean, or signed integer (non-zero is true)
+//   int, long long, unsigned int, unsigned long long: signed or unsigned integer in range
+//   double:             signed, unsigned, real, boolean (true is 1.0)
+//   text (const char*): string
+bool HasJsonMember(const Json::Value &value, const char *name);
+bool JsonIn(const Json::Value &object, const char *key, bool defaultValue);
+int JsonIn(const Json::Value &object, const char *key, int defaultValue);
+long long JsonIn(const Json::Value &object, const char *key, long long defaultValue);
+unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int defaultValue);
+unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue);
+double JsonIn(const Json::Value &object, const char *key, double defaultValue);
+std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue);
