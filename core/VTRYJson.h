@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace VTRYJson {
@@ -111,8 +112,8 @@ public:
     int Validate(const Json::Value &rule, const Json::Value &value) const;
 
 private:
-    Json::Value m_ruleForRules;
     BuiltInTypeMap m_builtIns;
+    std::shared_ptr<const ValidateWorker> m_ruleChecker;  // worker on the rule for rules
 };
 
 // Turns a rule written in the relaxed notation into JSON text: every run of letters, digits,

@@ -1,0 +1,322 @@
+// The JSON validation rule language: normalisation, class extraction, the workers that check
+// a value against one rule, and the rule for rules.
+
+#include <cstring>
+#include <set>
+
+#include "core/CommonUtils.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+
+namespace VTRYJsonValidatorFile {
+
+bool IsInt(const Json::Value &v)
+{
+    return v.type() == Json::intValue;
+}
+bool IsUInt(const Json::Value &v)
+{
+    return v.type() == Json::uintValue;
+}
+bool IsBool(const Json::Value &v)
+{
+    return v.type() == Json::booleanValue;
+}
+bool IsNumber(const Json::Value &v)
+{
+    const Json::ValueType t = v.type();
+    return t == Json::intValue || t == Json::uintValue || t == Json::realValue || t == Json::booleanValue;
+}
+bool IsString(const Json::Value &v)
+{
+    return v.type() == Json::stringValue;
+}
+bool IsArrayOrNull(const Json::Value &v)
+{
+    return v.type() == Json::arrayValue || v.type() == Json::nullValue;
+}
+bool IsObjectOrNull(const Json::Value &v)
+{
+    return v.type() == Json::objectValue || v.type() == Json::nullValue;
+}
+
+bool IsWordChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '|' || c == '*';
+}
+
+// {type: object, optional: {*: rule}}
+Json::Value MembersAreRules()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["optional"]["*"] = "rule";
+    return rule;
+}
+
+// {type: string|object, class: rule, optional: {type: string, class: string, element: rule,
+//  required: {type: object, optional: {*: rule}}, optional: {type: object, optional: {*: rule}}}}
+Json::Value BuildRuleForRules()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "string|object";
+    rule["class"] = "rule";
+    Json::Value &optional = rule["optional"];
+    optional["type"] = "string";
+    optional["class"] = "string";
+    optional["element"] = "rule";
+    optional["required"] = MembersAreRules();
+    optional["optional"] = MembersAreRules();
+    return rule;
+}
+
+// The "type" of a normalised rule as text; anything but a string counts as missing.
+std::string TypeOf(const Json::Value &rule)
+{
+    if (!rule.isObject())
+        return std::string();
+    const Json::Value *type = rule.find("type", "type" + 4);
+    if (!type || !type->isString())
+        return std::string();
+    return type->asString();
+}
+
+const Json::Value *Member(const Json::Value &object, const char *name)
+{
+    if (!object.isObject())
+        return nullptr;
+    return object.find(name, name + std::strlen(name));
+}
+
+}  // namespace VTRYJsonValidatorFile
+
+namespace VTRYJson {
+
+Json::Value FillType(Json::Value rule)
+{
+    if (rule.isString()) {
+        Json::Value object(Json::objectValue);
+        object["type"] = rule;
+        return object;
+    }
+    if (!rule.isObject())
+        return rule;
+    if (rule.isMember("element"))
+        rule["element"] = FillType(rule["element"]);
+    for (const char *group : {"required", "optional"}) {
+        if (!rule.isMember(group))
+            continue;
+        Json::Value &members = rule[group];
+        if (!members.isObject())
+            continue;
+        for (const std::string &name : members.getMemberNames())
+            members[name] = FillType(members[name]);
+    }
+    return rule;
+}
+
+void ExtractClassMap(const Json::Value &rule, std::map<std::string, Json::Value> &classes)
+{
+    if (!rule.isObject())
+        return;
+    std::string className;
+    for (const std::string &name : rule.getMemberNames()) {
+        const Json::Value &member = rule[name];
+        if (member.isObject()) {
+            ExtractClassMap(member, classes);
+        } else if (name == "class") {
+            className = ToText(member);
+        }
+    }
+    if (!className.empty())
+        classes[className] = rule;
+}
+
+// ---- ValidateWorker ----------------------------------------------------------------------
+
+ValidateWorker::ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &builtIns)
+    : m_rule(FillType(rule)), m_builtIns(builtIns)
+{
+    ExtractClassMap(m_rule, m_classes);
+}
+
+int ValidateWorker::Validate(const Json::Value &value) const
+{
+    if (Validate(m_rule, value) == 0)
+        return 0;
+    if (VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG3)) {
+        // The value may carry credentials; the journal gets it redacted.
+        const std::string text = WriteRedacted(value);
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG3, "Failed to validate: %s", text.c_str());
+    }
+    return -1;
+}
+
+int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) const
+{
+    for (const std::string &name : String2StrVector(VTRYJsonValidatorFile::TypeOf(rule), "|")) {
+        if (name == "all")
+            return 0;
+        if (m_builtIns.count(name)) {
+            if (ValidateBuildInType(name, rule, value) == 0)
+                return 0;
+        } else if (ValidateClass(name, rule, value) == 0) {
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int ValidateWorker::ValidateBuildInType(const std::string &name, const Json::Value &rule,
+                                        const Json::Value &value) const
+{
+    const auto found = m_builtIns.find(name);
+    if (found == m_builtIns.end() || !found->second(value))
+        return -1;
+    if (name == "array")
+        return ValidateArray(rule, value);
+    if (name == "object")
+        return ValidateObject(rule, value);
+    return 0;
+}
+
+int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &rule,
+                                  const Json::Value &value) const
+{
+    const auto found = m_classes.find(name);
+    if (found == m_classes.end()) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule contained unknown class: %s", name.c_str());
+        return -1;
+    }
+    return Validate(found->second, value);
+}
+
+int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &value) const
+{
+    std::set<std::string> requiredNames;
+    const Json::Value *required = VTRYJsonValidatorFile::Member(rule, "required");
+    if (required && required->isObject()) {
+        for (const std::string &name : required->getMemberNames()) {
+            const Json::Value *member = VTRYJsonValidatorFile::Member(value, name.c_str());
+            if (!member) {
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
+                         name.c_str());
+                return -1;
+            }
+            if (Validate((*required)[name], *member) != 0) {
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Failed to validate member: %s",
+                         name.c_str());
+                return -1;
+            }
+            requiredNames.insert(name);
+        }
+    }
+    const Json::Value *optional = VTRYJsonValidatorFile::Member(rule, "optional");
+    if (!optional)
+        return 0;
+    if (!value.isObject())
+        return 0;
+    const Json::Value *star = VTRYJsonValidatorFile::Member(*optional, "*");
+    if (star && star->isNull())
+        star = nullptr;
+    for (const std::string &name : value.getMemberNames()) {
+        if (requiredNames.count(name))
+            continue;
+        const Json::Value *memberRule = VTRYJsonValidatorFile::Member(*optional, name.c_str());
+        if (!memberRule)
+            memberRule = star;
+        if (!memberRule)
+            continue;
+        if (Validate(*memberRule, value[name]) != 0) {
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate member: %s", name.c_str());
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int ValidateWorker::ValidateArray(const Json::Value &rule, const Json::Value &value) const
+{
+    const Json::Value *element = VTRYJsonValidatorFile::Member(rule, "element");
+    if (!element)
+        return 0;
+    if (!value.isArray())
+        return 0;
+    for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+        if (Validate(*element, value[i]) != 0) {
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate %dth member",
+                     static_cast<int>(i));
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// ---- Validator -------------------------------------------------------------------------
+
+Validator::Validator()
+{
+    m_builtIns["int"] = &VTRYJsonValidatorFile::IsInt;
+    m_builtIns["uint"] = &VTRYJsonValidatorFile::IsUInt;
+    m_builtIns["bool"] = &VTRYJsonValidatorFile::IsBool;
+    m_builtIns["number"] = &VTRYJsonValidatorFile::IsNumber;
+    m_builtIns["string"] = &VTRYJsonValidatorFile::IsString;
+    m_builtIns["array"] = &VTRYJsonValidatorFile::IsArrayOrNull;
+    m_builtIns["object"] = &VTRYJsonValidatorFile::IsObjectOrNull;
+    // The rule for rules never changes: its worker is built once and reused by every call.
+    m_ruleChecker =
+        std::make_shared<const ValidateWorker>(VTRYJsonValidatorFile::BuildRuleForRules(), m_builtIns);
+}
+
+int Validator::Validate(const Json::Value &rule, const Json::Value &value) const
+{
+    if (m_ruleChecker->Validate(rule) != 0) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate rule");
+        return -1;
+    }
+    const ValidateWorker worker(rule, m_builtIns);
+    return worker.Validate(value);
+}
+
+std::string RuleTextToJson(const std::string &ruleText)
+{
+    std::string out;
+    out.reserve(ruleText.size() * 2);
+    bool inWord = false;
+    for (char c : ruleText) {
+        const bool word = VTRYJsonValidatorFile::IsWordChar(c);
+        if (word != inWord) {
+            out.push_back('"');
+            inWord = word;
+        }
+        out.push_back(c);
+    }
+    if (inWord)
+        out.push_back('"');
+    return out;
+}
+
+int Validate(const std::string &ruleText, const Json::Value &value)
+{
+    const std::string json = RuleTextToJson(ruleText);
+    Json::Value rule;
+    if (Parse(json, rule, false) != 0) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse rule: %s", json.c_str());
+        return -1;
+    }
+    return Validate(rule, value);
+}
+
+int Validate(const char *ruleText, const Json::Value &value)
+{
+    return Validate(std::string(ruleText ? ruleText : ""), value);
+}
+
+int Validate(const Json::Value &rule, const Json::Value &value)
+{
+    const Validator validator;
+    return validator.Validate(rule, value);
+}
+
+}  // namespace VTRYJson
