@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Local recording-server simulator.
+
+    /usr/bin/python3 sim/vantory_sim.py --port 5000 [--test-mode] [--data DIR]
+
+Listens on 127.0.0.1 only. Once listening it prints one line "LISTENING <port>" to stdout
+(with --port 0 the port is a free one picked by the system). --test-mode adds the test-control
+interface under /__sim/. See sim/README.md.
+"""
+
+import argparse
+import asyncio
+import os
+import signal
+import sys
+
+SIM_DIR = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, SIM_DIR)
+
+LOOPBACK = "127.0.0.1"
+
+
+def parse_args(argv):
+    parser = argparse.ArgumentParser(description="Local recording-server simulator")
+    parser.add_argument("--port", type=int, default=5000,
+                        help="TCP port on 127.0.0.1; 0 picks a free one (default 5000)")
+    parser.add_argument("--bind", default=LOOPBACK,
+                        help="listening address; only 127.0.0.1 is accepted")
+    parser.add_argument("--data", default=os.path.join(SIM_DIR, "data"),
+                        help="fixture folder (default sim/data)")
+    parser.add_argument("--test-mode", action="store_true",
+                        help="enable the test-control interface under /__sim/")
+    parser.add_argument("--exit-on-stdin-eof", action="store_true",
+                        help="stop when standard input closes (the launching process ended)")
+    args = parser.parse_args(argv)
+    if args.bind != LOOPBACK:
+        parser.error(f"--bind {args.bind}: the simulator listens on {LOOPBACK} only")
+    if not 0 <= args.port <= 65535:
+        parser.error(f"--port {args.port}: not a TCP port")
+    return args
+
+
+async def serve(args) -> None:
+    from aiohttp import web
+    import vsim
+
+    app = vsim.create_app(args.data, test_mode=args.test_mode)
+    # No access log: request lines can carry session ids and encrypted credentials.
+    runner = web.AppRunner(app, access_log=None, handle_signals=False)
+    await runner.setup()
+    site = web.TCPSite(runner, LOOPBACK, args.port, reuse_address=True)
+    await site.start()
+    port = site._server.sockets[0].getsockname()[1]
+    sys.stdout.write(f"LISTENING {port}\n")
+    sys.stdout.flush()
+
+    loop = asyncio.get_running_loop()
+    stop = loop.create_future()
+
+    def request_stop(*_):
+        if not stop.done():
+            stop.set_result(None)
+
+    for sig in (signal.SIGTERM, signal.SIGINT):
+        loop.add_signal_handler(sig, request_stop)
+    if args.exit_on_stdin_eof:
+        def on_stdin():
+            if not os.read(sys.stdin.fileno(), 4096):
+                loop.remove_reader(sys.stdin.fileno())
+                request_stop()
+        loop.add_reader(sys.stdin.fileno(), on_stdin)
+    try:
+        await stop
+    finally:
+        await runner.cleanup()
+
+
+def main(argv=None) -> int:
+    args = parse_args(sys.argv[1:] if argv is None else argv)
+    from vsim.state import FixtureError
+
+    try:
+        asyncio.run(serve(args))
+    except FixtureError as e:
+        print(f"vantory_sim: {e}", file=sys.stderr)
+        return 1
+    except OSError as e:
+        print(f"vantory_sim: cannot listen on {LOOPBACK}:{args.port}: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

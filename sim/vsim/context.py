@@ -1,0 +1,68 @@
+"""What a handler gets for one call: its parameters, the request's cookies and headers, the
+shared state, and helpers to build replies."""
+
+from typing import Optional
+
+_MISSING = object()
+
+
+class Context:
+    def __init__(self, sim, request, params: dict, api: Optional[str], method: Optional[str],
+                 version: Optional[int]):
+        self.sim = sim
+        self.request = request
+        self.params = params
+        self.api = api
+        self.method = method
+        self.version = version
+
+    # Request --------------------------------------------------------------------------------
+    @property
+    def state(self):
+        return self.sim.state
+
+    @property
+    def cookies(self):
+        return self.request.cookies
+
+    @property
+    def headers(self):
+        return self.request.headers
+
+    @property
+    def query(self):
+        return self.request.query
+
+    @property
+    def sid(self) -> Optional[str]:
+        """The session id the request carries (cookie "id"), or None."""
+        return self.request.cookies.get("id")
+
+    @property
+    def user(self) -> Optional[dict]:
+        """The user record of the request's session, or None when it is not signed in."""
+        return self.sim.state.session_user(self.sid)
+
+    def param(self, name: str, default=None):
+        return self.params.get(name, default)
+
+    # Replies ----------------------------------------------------------------------------------
+    @staticmethod
+    def ok(data=_MISSING) -> dict:
+        """A success reply; "data" is left out when no data is given."""
+        reply = {"success": True}
+        if data is not _MISSING:
+            reply["data"] = data
+        return reply
+
+    @staticmethod
+    def fail(code: int, **extra) -> dict:
+        """A failure reply {"success": false, "error": {"code": code, ...extra}}."""
+        error = {"code": code}
+        error.update(extra)
+        return {"success": False, "error": error}
+
+    async def call(self, api: str, method: str, version: Optional[int], params: dict):
+        """Runs another web-API handler with the same request (for calls that wrap calls) and
+        returns its reply value."""
+        return await self.sim.call_api(self.request, api, method, version, params)

@@ -1,0 +1,30 @@
+"""BORV.Vantory.Camera: the camera list."""
+
+import vsim
+from vsim import errors
+
+PUBLIC_FIELDS = ("id", "name", "ip", "port", "vendor", "model", "enabled", "camStatus", "deleted")
+
+
+def _int_param(ctx, name, default):
+    value = ctx.param(name, default)
+    return value if isinstance(value, int) and not isinstance(value, bool) and value >= 0 \
+        else None
+
+
+@vsim.api("BORV.Vantory.Camera", "List")
+async def camera_list(ctx):
+    start = _int_param(ctx, "start", _int_param(ctx, "offset", 0))
+    limit = _int_param(ctx, "limit", 0)  # 0: all
+    if start is None or limit is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cameras = ctx.state["cameras"]["cameras"]
+    if not ctx.param("blIncludeDeletedCam", False):
+        cameras = [c for c in cameras if not c.get("deleted")]
+    wanted = ctx.param("camIdList")
+    if wanted is not None:
+        ids = set(wanted if isinstance(wanted, list) else [wanted])
+        cameras = [c for c in cameras if c["id"] in ids]
+    page = cameras[start:start + limit] if limit else cameras[start:]
+    return ctx.ok({"cameras": [{k: c[k] for k in PUBLIC_FIELDS if k in c} for c in page],
+                   "total": len(cameras)})

@@ -1,0 +1,76 @@
+"""The simulator's server state, loaded from the JSON fixture files of the data folder.
+
+Every file DATA/<name>.json becomes state[<name>] (a plain JSON value that handlers read and
+change in place). reset() reloads all files, so a test starts from the same data every time.
+Runtime-only parts that no file holds (signed-in sessions) are kept beside the data and are
+cleared by reset() too.
+"""
+
+import copy
+import json
+import os
+from typing import Dict, Optional
+
+
+class FixtureError(Exception):
+    pass
+
+
+class State:
+    def __init__(self, data_dir: str):
+        self.data_dir = os.path.abspath(data_dir)
+        self._data: Dict[str, object] = {}
+        self._loaded: Dict[str, object] = {}
+        # session id -> {"user": account name, ...}; filled by the sign-in handlers.
+        self.sessions: Dict[str, dict] = {}
+        self.load()
+
+    def load(self) -> None:
+        """Reads every fixture file; a broken file is an error that names the file."""
+        if not os.path.isdir(self.data_dir):
+            raise FixtureError(f"data folder {self.data_dir} does not exist")
+        loaded = {}
+        for entry in sorted(os.listdir(self.data_dir)):
+            if not entry.endswith(".json"):
+                continue
+            path = os.path.join(self.data_dir, entry)
+            try:
+                with open(path, encoding="utf-8") as f:
+                    loaded[entry[:-5]] = json.load(f)
+            except (OSError, ValueError) as e:
+                raise FixtureError(f"fixture {path}: {e}") from e
+        self._loaded = loaded
+        self.reset()
+
+    def reset(self) -> None:
+        """Back to the data as loaded from the files; sessions are dropped."""
+        self._data = copy.deepcopy(self._loaded)
+        self.sessions = {}
+
+    def __getitem__(self, name: str):
+        return self._data[name]
+
+    def __setitem__(self, name: str, value) -> None:
+        self._data[name] = value
+
+    def __contains__(self, name: str) -> bool:
+        return name in self._data
+
+    def get(self, name: str, default=None):
+        return self._data.get(name, default)
+
+    def names(self):
+        return sorted(self._data)
+
+    def user(self, account: str) -> Optional[dict]:
+        """The user record of an account name (fixture "users"), or None."""
+        for record in self._data.get("users", {}).get("users", []):
+            if record.get("name") == account:
+                return record
+        return None
+
+    def session_user(self, sid: Optional[str]) -> Optional[dict]:
+        """The user record signed in with session id sid, or None."""
+        if not sid or sid not in self.sessions:
+            return None
+        return self.user(self.sessions[sid].get("user", ""))
