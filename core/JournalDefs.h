@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-enum LOG_LEVEL : int32_t {
+enum LOG_LEVEL : int32_t
+{
     LOG_LEVEL_INVALID = -1,
     LOG_LEVEL_ALARM = 0,
     LOG_LEVEL_ERROR = 1,
@@ -17,13 +18,15 @@ enum LOG_LEVEL : int32_t {
     LOG_LEVEL_TOTAL = 8,
 };
 
-enum JOURNAL_TIME_UNIT : int32_t {
+enum JOURNAL_TIME_UNIT : int32_t
+{
     JOURNAL_TIME_UNIT_NONE = 0,
     JOURNAL_TIME_UNIT_SECOND = 1,
     JOURNAL_TIME_UNIT_MILLISECOND = 2,
 };
 
-enum LOG_CATEG : int32_t {
+enum LOG_CATEG : int32_t
+{
     LOG_CATEG_INVALID = -2,
     LOG_CATEG_ALL = -1,
     LOG_CATEG_GENERAL = 0,
@@ -106,9 +109,9 @@ static_assert(LOG_CATEG_QT == 69, "QT category id");
 // The logging call of the whole program. Nothing is formatted when the journal does not
 // exist or the line is more verbose than its category's configured level.
 //   VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "Request [%s] failed", name);
-#define VTRY_LOG(categ, level, ...)                                                              \
-    do {                                                                                         \
-        if (JournalSender *vtry_journal_ = JournalSender::GetInstance())                         \
+#define VTRY_LOG(categ, level, ...)                                                                    \
+    do {                                                                                               \
+        if (JournalSender *vtry_journal_ = JournalSender::GetInstance())                               \
             vtry_journal_->JournalPrintf((categ), (level), __FILE__, __LINE__, __func__, __VA_ARGS__); \
     } while (0)
 

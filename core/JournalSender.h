@@ -3,8 +3,11 @@
 // lines, drops those more verbose than the configured level of their category and hands
 // the rest to the journal writer.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 #include "core/JournalDefs.h"
 
@@ -16,14 +19,24 @@ class JournalSender : public QObject
 {
     Q_OBJECT
 public:
+    // Size of the line buffer: a line, its newline and its terminating NUL fit in it.
+    static constexpr int kLineBufferSize = 262144;
+
     static void CreateInstance(const QString &identifier);
-    static JournalSender *GetInstance();
+    // Lock-free: logging call sites test it on every line.
+    static JournalSender *GetInstance() { return s_instance.load(std::memory_order_acquire); }
     static void FreeInstance();
 
     void JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &level, const char *file, const int &line,
                        const char *function, const char *format, ...) __attribute__((format(printf, 7, 8)));
     bool CheckLogLevel(const LOG_CATEG &category, const LOG_LEVEL &level);
     void RestartTimers();
+
+    // The configurer of this sender's identifier, and the writer and rotator while active
+    // (null otherwise). Only for use on the GUI thread.
+    JournalConfigurer *Configurer() const { return m_configurer; }
+    JournalWriter *Writer() const { return m_writer; }
+    JournalRotator *Rotator() const { return m_rotator; }
 
 public slots:
     void SlotConfigChanged();
@@ -35,11 +48,14 @@ private:
     void Activate();
     void Deactivate();
 
+    static std::atomic<JournalSender *> s_instance;
+
     QString m_identifier;
-    bool m_active = false;
+    std::atomic<bool> m_active{false};
     char *m_buffer = nullptr;
     int m_offset = 0;
     int m_lastLength = 0;
+    QDateTime m_lastTime;
     JournalConfigurer *m_configurer = nullptr;
     JournalWriter *m_writer = nullptr;
     JournalRotator *m_rotator = nullptr;

@@ -1,0 +1,87 @@
+#include "core/BorvSharedConfig.h"
+
+#include <QTimer>
+
+#include "core/BorvIpcConfig.h"
+#include "core/BorvSharedMemory.h"
+#include "core/JournalSender.h"
+
+BorvSharedConfig::BorvSharedConfig(QObject *parent, const QString &key, const int &size) : QObject(parent)
+{
+    m_pollingTimer = new QTimer(this);
+    m_pollingTimer->setInterval(1000);
+    connect(m_pollingTimer, &QTimer::timeout, this, &BorvSharedConfig::PullConfig);
+    m_sharedMemory = new BorvSharedMemory(this, key, size);
+}
+
+BorvSharedConfig::~BorvSharedConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    delete m_current;
+    delete m_last;
+    delete m_previous;
+    m_current = m_last = m_previous = nullptr;
+}
+
+void BorvSharedConfig::SetPollingInterval(int ms)
+{
+    m_pollingTimer->setInterval(ms);
+}
+
+void BorvSharedConfig::InitConfig(BorvIpcConfig *config)
+{
+    QMutexLocker locker(&m_mutex);
+    delete m_current;
+    delete m_last;
+    m_current = config;
+    m_last = config->Clone();
+    config->SetSharedConfig(this);
+    m_sharedMemory->InitData(config);
+    m_pollingTimer->start();
+}
+
+bool BorvSharedConfig::TakeChange()
+{
+    if (*m_current == *m_last)
+        return false;
+    delete m_previous;
+    m_previous = m_last;
+    m_last = m_current->Clone();
+    return true;
+}
+
+void BorvSharedConfig::PushConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_current)
+        return;
+    m_sharedMemory->CopyIn(m_current);
+    const bool changed = TakeChange();
+    const BorvIpcConfig *previous = m_previous;
+    const BorvIpcConfig *current = m_current;
+    locker.unlock();
+    if (changed)
+        emit SigConfigChanged(previous, current);
+}
+
+void BorvSharedConfig::PullConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_current)
+        return;
+    delete m_last;
+    m_last = m_current->Clone();
+    m_sharedMemory->CopyOut(m_current);
+    const bool changed = TakeChange();
+    const BorvIpcConfig *previous = m_previous;
+    const BorvIpcConfig *current = m_current;
+    locker.unlock();
+    if (changed)
+        emit SigConfigChanged(previous, current);
+}
+
+void BorvSharedConfig::RestartPollingTimer()
+{
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Shared config restart polling timer");
+    m_pollingTimer->start();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Keeps one BorvIpcConfig in step with a named shared-memory segment: local changes are
+// written at once, the segment is read back every second, and every change is signalled with
+// the previous and the current record.
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+class BorvIpcConfig;
+class BorvSharedMemory;
+class QTimer;
+
+class BorvSharedConfig : public QObject
+{
+    Q_OBJECT
+public:
+    BorvSharedConfig(QObject *parent, const QString &key, const int &size);
+    ~BorvSharedConfig() override;
+
+    // Takes ownership of config; the creator of the segment writes it, others read into it.
+    void InitConfig(BorvIpcConfig *config);
+    BorvIpcConfig *GetCachedConfig() const { return m_current; }
+    void PushConfig();
+    void PullConfig();
+    void RestartPollingTimer();
+
+    // Guards the held records: users reading or changing GetCachedConfig() hold it.
+    QRecursiveMutex *Mutex() { return &m_mutex; }
+    BorvSharedMemory *SharedMemory() const { return m_sharedMemory; }
+    // Polling interval in milliseconds (1000 by default).
+    void SetPollingInterval(int ms);
+
+signals:
+    void SigConfigChanged(const BorvIpcConfig *pPreviousConfig, const BorvIpcConfig *pCurrentConfig);
+
+private:
+    // Called under the mutex after current changed; true when the signal is due.
+    bool TakeChange();
+
+    QRecursiveMutex m_mutex;
+    QTimer *m_pollingTimer = nullptr;
+    BorvIpcConfig *m_current = nullptr;
+    BorvIpcConfig *m_last = nullptr;
+    BorvIpcConfig *m_previous = nullptr;
+    BorvSharedMemory *m_sharedMemory = nullptr;
+};

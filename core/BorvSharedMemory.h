@@ -1,0 +1,33 @@
+#pragma once
+// A named shared-memory segment holding the serial form of one BorvIpcConfig, starting at
+// byte 0. The first process creates the segment and writes its record; the others read it.
+#include <QObject>
+#include <QString>
+
+class BorvIpcConfig;
+class SharedSegment;
+
+class BorvSharedMemory : public QObject
+{
+    Q_OBJECT
+public:
+    BorvSharedMemory(QObject *parent, const QString &key, const int &size);
+    ~BorvSharedMemory() override;
+
+    void InitSharedMemory();
+    // Writes the record's serial form into the segment (cut to the segment size).
+    void CopyIn(const BorvIpcConfig *config);
+    // Reads the segment into the record.
+    void CopyOut(BorvIpcConfig *config);
+    // The creator writes the record, every other process reads the stored one.
+    void InitData(BorvIpcConfig *config);
+
+    bool IsCreator() const { return m_created; }
+    bool IsAttached() const;
+
+private:
+    int m_size;
+    QString m_key;
+    SharedSegment *m_segment = nullptr;
+    bool m_created = false;
+};

@@ -1,0 +1,167 @@
+#include "core/JournalConfigurer.h"
+
+#include "core/BorvSharedConfig.h"
+#include "core/JournalConfig.h"
+#include "core/JournalSender.h"
+#include "core/JournalUtils.h"
+
+namespace JournalConfigurerPriv {
+const int kSegmentSize = 4096;
+}
+
+JournalConfigurer::JournalConfigurer(QObject *parent, const QString &identifier)
+    : QObject(parent), m_identifier(identifier)
+{
+    ReinitSharedConfig();
+}
+
+JournalConfigurer::~JournalConfigurer()
+{
+    QMutexLocker locker(&m_mutex);
+    delete m_sharedConfig;
+    m_sharedConfig = nullptr;
+}
+
+void JournalConfigurer::ReinitSharedConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_sharedConfig) {
+        // Detach from the old segment at once; the object itself goes when its events are done.
+        m_sharedConfig->disconnect(this);
+        m_sharedConfig->setParent(nullptr);
+        m_sharedConfig->deleteLater();
+        BorvSharedConfig *old = m_sharedConfig;
+        m_sharedConfig = nullptr;
+        // deleteLater needs an event loop; without one the old object is deleted right away.
+        if (!old->thread()->eventDispatcher())
+            delete old;
+    }
+    m_sharedConfig = new BorvSharedConfig(this, JournalUtils::GetJournalSharedMemoryKey(m_identifier),
+                                          JournalConfigurerPriv::kSegmentSize);
+    connect(m_sharedConfig, &BorvSharedConfig::SigConfigChanged, this, &JournalConfigurer::SigConfigChanged);
+    m_sharedConfig->InitConfig(new JournalConfig(m_identifier));
+}
+
+template <typename Fn>
+bool JournalConfigurer::WithConfig(Fn fn)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_sharedConfig)
+        return false;
+    QMutexLocker sharedLocker(m_sharedConfig->Mutex());
+    auto *config = static_cast<JournalConfig *>(m_sharedConfig->GetCachedConfig());
+    if (!config)
+        return false;
+    fn(config);
+    return true;
+}
+
+bool JournalConfigurer::GetEnable()
+{
+    bool value = false;
+    WithConfig([&value](JournalConfig *c) { value = c->IsEnable(); });
+    return value;
+}
+
+JOURNAL_TIME_UNIT JournalConfigurer::GetTimeUnit()
+{
+    JOURNAL_TIME_UNIT value = JOURNAL_TIME_UNIT_NONE;
+    WithConfig([&value](JournalConfig *c) { value = c->GetTimeUnit(); });
+    return value;
+}
+
+LOG_LEVEL JournalConfigurer::GetLevel(const LOG_CATEG &category)
+{
+    LOG_LEVEL value = LOG_LEVEL_INVALID;
+    WithConfig([&value, &category](JournalConfig *c) { value = c->GetLevel(category); });
+    return value;
+}
+
+QString JournalConfigurer::GetJournalTempDir()
+{
+    QString value;
+    WithConfig([&value](JournalConfig *c) { value = c->GetJournalTempDir(); });
+    return value;
+}
+
+QString JournalConfigurer::GetJournalStoreDir()
+{
+    QString value;
+    WithConfig([&value](JournalConfig *c) { value = c->GetJournalStoreDir(); });
+    return value;
+}
+
+void JournalConfigurer::SetEnable(bool enable)
+{
+    if (!WithConfig([enable](JournalConfig *c) { c->SetEnable(enable); })) {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_ERROR, "Getting journal config failed");
+    }
+}
+
+void JournalConfigurer::SetTimeUnit(const JOURNAL_TIME_UNIT &unit)
+{
+    if (!WithConfig([&unit](JournalConfig *c) { c->SetTimeUnit(unit); })) {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_ERROR, "Getting journal config failed");
+    }
+}
+
+void JournalConfigurer::SetLevel(const LOG_CATEG &category, const LOG_LEVEL &level)
+{
+    if (!WithConfig([&category, &level](JournalConfig *c) { c->SetLevel(category, level); })) {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_ERROR, "Getting journal config failed");
+    }
+}
+
+void JournalConfigurer::SetLogPath(QString path)
+{
+    if (!WithConfig([&path](JournalConfig *c) { c->SetLogPath(path); })) {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_ERROR, "Getting journal config failed");
+    }
+}
+
+QStringList JournalConfigurer::GetCategoryNameList()
+{
+    QMutexLocker locker(&m_mutex);
+    return JournalUtils::GetCategoryNameList();
+}
+
+QString JournalConfigurer::GetIdentifier()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_identifier;
+}
+
+void JournalConfigurer::SetIdentifier(const QString &identifier)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString old = m_identifier;
+    const QByteArray oldText = old.toUtf8();
+    const QByteArray newText = identifier.toUtf8();
+    if (old == identifier) {
+        locker.unlock();
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Setting identifier, (current, new) = [%s, %s]",
+                 oldText.constData(), newText.constData());
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Identifier not changed, do nothing");
+        return;
+    }
+    m_identifier = identifier;
+    ReinitSharedConfig();
+    locker.unlock();
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Setting identifier, (current, new) = [%s, %s]",
+             oldText.constData(), newText.constData());
+    emit SigIdentifierChanged(old, identifier);
+}
+
+void JournalConfigurer::RestartConfigPolling()
+{
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Journal configurer restart config polling");
+    QMutexLocker locker(&m_mutex);
+    if (m_sharedConfig)
+        m_sharedConfig->RestartPollingTimer();
+}
+
+BorvSharedConfig *JournalConfigurer::SharedConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_sharedConfig;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Thread-safe access to the journal configuration of one identifier, shared by every client
+// process through shared memory.
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+
+#include "core/JournalDefs.h"
+
+class BorvIpcConfig;
+class BorvSharedConfig;
+class JournalConfig;
+
+class JournalConfigurer : public QObject
+{
+    Q_OBJECT
+public:
+    JournalConfigurer(QObject *parent, const QString &identifier);
+    ~JournalConfigurer() override;
+
+    void ReinitSharedConfig();
+
+    bool GetEnable();
+    JOURNAL_TIME_UNIT GetTimeUnit();
+    LOG_LEVEL GetLevel(const LOG_CATEG &category);
+    QString GetJournalTempDir();
+    QString GetJournalStoreDir();
+
+    void SetEnable(bool enable);
+    void SetTimeUnit(const JOURNAL_TIME_UNIT &unit);
+    void SetLevel(const LOG_CATEG &category, const LOG_LEVEL &level);
+    void SetLogPath(QString path);
+
+    QStringList GetCategoryNameList();
+    QString GetIdentifier();
+    void SetIdentifier(const QString &identifier);
+    void RestartConfigPolling();
+
+    // The shared configuration in use (tests drive its polling directly).
+    BorvSharedConfig *SharedConfig();
+
+signals:
+    void SigIdentifierChanged(const QString &strOldIdentifier, const QString &strNewIdentifier);
+    void SigConfigChanged();
+
+private:
+    // Runs fn on the held record under both mutexes; false when no record is held.
+    template <typename Fn>
+    bool WithConfig(Fn fn);
+
+    QRecursiveMutex m_mutex;
+    QString m_identifier;
+    BorvSharedConfig *m_sharedConfig = nullptr;
+};

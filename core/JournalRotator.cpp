@@ -1,0 +1,94 @@
+#include "core/JournalRotator.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include "core/JournalRotateTask.h"
+#include "core/JournalSender.h"
+#include "core/JournalUtils.h"
+
+JournalRotator::JournalRotator(QObject *parent) : QObject(parent)
+{
+    m_pollingTimer = new QTimer(this);
+    m_pollingTimer->setInterval(60000);
+    connect(m_pollingTimer, &QTimer::timeout, this, &JournalRotator::PollForRotate);
+    m_pollingTimer->start();
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("RotateThread"));
+    m_thread->setStackSize(2 * 1024 * 1024);
+    connect(m_thread, &QThread::finished, this, &JournalRotator::SigRotateFinished);
+}
+
+JournalRotator::~JournalRotator()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_task.data();
+}
+
+void JournalRotator::SetPollingInterval(int ms)
+{
+    m_pollingTimer->setInterval(ms);
+}
+
+void JournalRotator::SetRotateSourceAndDestination(const QString &source, const QString &destination)
+{
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_NOTICE, "Getting rotate source = [%s], destination = [%s]",
+             source.toUtf8().constData(), destination.toUtf8().constData());
+    m_source = source;
+    m_destination = destination;
+}
+
+void JournalRotator::RestartPollingTimer()
+{
+    m_pollingTimer->start();
+}
+
+QString JournalRotator::GetTempJournalPath() const
+{
+    return m_source + QStringLiteral("/") + JournalUtils::GetTempJournalName();
+}
+
+bool JournalRotator::IsRotating() const
+{
+    return m_thread->isRunning() || !m_task.isNull();
+}
+
+bool JournalRotator::CheckTempJournalRotate()
+{
+    const QFileInfo info(GetTempJournalPath());
+    if (!info.exists())
+        return false;
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG2, "Temp journal file size polling, size = [%s]",
+             QByteArray::number(info.size()).constData());
+    return info.size() > m_threshold;
+}
+
+void JournalRotator::PollForRotate()
+{
+    if (!JournalUtils::DoJournal(m_source))
+        return;
+    JournalUtils::CreateDir(m_source);
+    JournalUtils::CreateDir(m_destination);
+    if (CheckTempJournalRotate() && !IsRotating())
+        RotateTempJournal();
+}
+
+void JournalRotator::RotateTempJournal()
+{
+    auto *task = new JournalRotateTask(nullptr, m_source, m_destination);
+    task->SetRotateThreshold(m_threshold);
+    task->moveToThread(m_thread);
+    m_task = task;
+    connect(m_thread, &QThread::started, task, &JournalRotateTask::Start);
+    connect(task, &JournalRotateTask::SigDone, m_thread, &QThread::quit);
+    connect(task, &JournalRotateTask::SigDone, task, &QObject::deleteLater);
+    connect(task, &JournalRotateTask::SigStopJournalWriter, this, &JournalRotator::SigStopJournalWriter,
+            Qt::QueuedConnection);
+    connect(task, &JournalRotateTask::SigRestartJournalWriter, this, &JournalRotator::SigRestartJournalWriter,
+            Qt::QueuedConnection);
+    connect(this, &JournalRotator::SigWriterStopped, task, &JournalRotateTask::SlotWriterStopped,
+            Qt::QueuedConnection);
+    m_thread->start(QThread::InheritPriority);
+}

@@ -1,0 +1,204 @@
+#include "core/JournalWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <cstring>
+
+#include "core/JournalSender.h"
+#include "core/JournalUtils.h"
+
+namespace JournalWriterPriv {
+// Upper bound of the lines kept while a rotation has the writer stopped.
+const int kMaxHeldBytes = 16 * 1024 * 1024;
+}  // namespace JournalWriterPriv
+
+JournalWriter::JournalWriter(QObject *parent, const QString &folder) : QObject(parent), m_folder(folder)
+{
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setInterval(1000);
+    connect(m_pollTimer, &QTimer::timeout, this, &JournalWriter::SlotPollDirectory);
+    m_flushTimer = new QTimer(this);
+    m_flushTimer->setInterval(m_flushInterval);
+    connect(m_flushTimer, &QTimer::timeout, this, &JournalWriter::SlotFlushStream);
+    if (JournalUtils::DoJournal(m_folder)) {
+        Start();
+    } else {
+        m_pollTimer->start();
+    }
+}
+
+JournalWriter::~JournalWriter()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_file)
+        m_file->flush();
+}
+
+QString JournalWriter::JournalPath() const
+{
+    return m_folder + QStringLiteral("/") + JournalUtils::GetTempJournalName();
+}
+
+void JournalWriter::SetFolderPollInterval(int ms)
+{
+    m_pollTimer->setInterval(ms);
+}
+
+bool JournalWriter::IsRunning()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_running;
+}
+
+void JournalWriter::Start()
+{
+    JournalUtils::CreateDir(m_folder);
+    SetupWriteStream();
+    QMutexLocker locker(&m_mutex);
+    m_flushTimer->start();
+    m_running = true;
+}
+
+bool JournalWriter::OpenFile()
+{
+    if (m_file)
+        m_file->deleteLater();
+    m_file = new QFile(JournalPath(), this);
+    // Unbuffered append: each line reaches the file in one write, after the lines that other
+    // client processes appended to the same file.
+    if (m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return true;
+    delete m_file;
+    m_file = nullptr;
+    return false;
+}
+
+void JournalWriter::SetupWriteStream()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_setUp)
+        return;
+    const QByteArray path = JournalPath().toUtf8();
+    const bool opened = OpenFile();
+    if (opened)
+        m_setUp = true;
+    locker.unlock();
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Creating journal file with path [%s]", path.constData());
+    if (opened) {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Setup write stream done");
+    } else {
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Opening journal file with path [%s] failed",
+                 path.constData());
+    }
+}
+
+void JournalWriter::FollowRenamedFile()
+{
+    struct stat onDisk;
+    struct stat open;
+    const QByteArray path = QFile::encodeName(JournalPath());
+    if (::fstat(m_file->handle(), &open) != 0)
+        return;
+    if (::stat(path.constData(), &onDisk) == 0 && onDisk.st_ino == open.st_ino &&
+        onDisk.st_dev == open.st_dev) {
+        return;
+    }
+    // Moved aside by a rotation in another process: continue in a fresh live journal, or in
+    // the old file when the folder is gone.
+    if (!JournalUtils::DoJournal(m_folder))
+        return;
+    QFile *old = m_file;
+    m_file = nullptr;
+    if (!OpenFile()) {
+        m_file = old;
+        return;
+    }
+    delete old;
+}
+
+void JournalWriter::WriteBytes(const char *data, qint64 size)
+{
+    if (!m_file)
+        return;
+    FollowRenamedFile();
+    m_file->write(data, size);
+}
+
+void JournalWriter::WriteJournal(const char *line)
+{
+    QMutexLocker locker(&m_mutex);
+    const qint64 size = static_cast<qint64>(std::strlen(line));
+    if (m_running) {
+        WriteBytes(line, size);
+    } else if (m_setUp && m_held.size() + size <= JournalWriterPriv::kMaxHeldBytes) {
+        m_held.append(line, static_cast<int>(size));
+    }
+}
+
+void JournalWriter::SlotFlushStream()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_running && m_file)
+        m_file->flush();
+}
+
+void JournalWriter::SlotPollDirectory()
+{
+    if (!JournalUtils::DoJournal(m_folder))
+        return;
+    m_pollTimer->stop();
+    Start();
+}
+
+void JournalWriter::RestartTimers()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_running) {
+        m_flushTimer->start();
+    } else if (!m_setUp) {
+        m_pollTimer->start();
+    }
+}
+
+void JournalWriter::Stop()
+{
+    QMutexLocker locker(&m_mutex);
+    bool flushFailed = false;
+    if (m_running) {
+        m_running = false;
+        m_flushTimer->stop();
+        if (m_file && JournalUtils::DoJournal(m_folder)) {
+            flushFailed = !m_file->flush();
+        }
+        delete m_file;
+        m_file = nullptr;
+    }
+    locker.unlock();
+    if (flushFailed)
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Flush failed");
+    emit SigStopped();
+}
+
+void JournalWriter::Restart()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_running)
+        return;
+    bool openFailed = false;
+    if (JournalUtils::DoJournal(m_folder)) {
+        openFailed = !OpenFile();
+    }
+    m_running = true;
+    m_flushTimer->start();
+    if (!m_held.isEmpty()) {
+        WriteBytes(m_held.constData(), m_held.size());
+        m_held.clear();
+    }
+    locker.unlock();
+    if (openFailed)
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Open temp journal file failed");
+    emit SigRestarted();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Appends journal lines to the live journal file "localdisplay.log" in the journal folder.
+// Nothing is written while the folder is missing; the writer checks for it every second.
+#include <QByteArray>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+class QFile;
+class QTimer;
+
+class JournalWriter : public QObject
+{
+    Q_OBJECT
+public:
+    JournalWriter(QObject *parent, const QString &folder);
+    ~JournalWriter() override;
+
+    void Start();
+    void SetupWriteStream();
+    // Writes one NUL-terminated line and puts it on disk before returning.
+    void WriteJournal(const char *line);
+    void RestartTimers();
+    QString GetWriteDir() const { return m_folder; }
+    bool IsRunning();
+
+    // Interval of the folder polling timer (1000 ms by default).
+    void SetFolderPollInterval(int ms);
+
+public slots:
+    void Stop();
+    void Restart();
+    void SlotFlushStream();
+    void SlotPollDirectory();
+
+signals:
+    void SigStopped();
+    void SigRestarted();
+
+private:
+    QString JournalPath() const;
+    // Opens the live journal for appending; false on failure.
+    bool OpenFile();
+    // Reopens the live journal when another process moved it away (rotation).
+    void FollowRenamedFile();
+    void WriteBytes(const char *data, qint64 size);
+
+    QRecursiveMutex m_mutex;
+    QString m_folder;
+    QTimer *m_pollTimer = nullptr;
+    int m_flushInterval = 30;
+    QTimer *m_flushTimer = nullptr;
+    QFile *m_file = nullptr;
+    bool m_setUp = false;
+    bool m_running = false;
+    // Lines that arrive while a rotation has stopped the writer; written on restart.
+    QByteArray m_held;
+};

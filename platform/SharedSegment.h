@@ -1,0 +1,63 @@
+#pragma once
+// A named block of memory shared by the processes of one user, with a lock that works across
+// processes and cannot stay held when its holder dies.
+//
+// Stand-in built on System V shared memory and one System V semaphore (SEM_UNDO). The key of
+// both is derived from a key file in the user's runtime folder (or the temporary folder) named
+// after the segment's name, created with mode 0600.
+//
+// The first process to open a name creates the segment (zero-filled) and keeps the lock until
+// its first Unlock(), so that it can write the initial content before anyone else reads it. A
+// segment that no process has attached any more (its last user was killed) counts as absent:
+// the next Open() removes it and creates a fresh one. The last process to detach removes the
+// segment and its semaphore.
+#include <QString>
+
+class SharedSegment
+{
+public:
+    enum OpenResult
+    {
+        Created,
+        Attached,
+        Failed
+    };
+
+    explicit SharedSegment(const QString &name);
+    ~SharedSegment();
+    SharedSegment(const SharedSegment &) = delete;
+    SharedSegment &operator=(const SharedSegment &) = delete;
+
+    // Creates the segment with the given size, or attaches to the existing one.
+    OpenResult Open(int size);
+    void Detach();
+    bool IsAttached() const { return m_data != nullptr; }
+
+    // Start of the segment and its size in bytes (null and 0 while detached).
+    char *Data() const { return m_data; }
+    int Size() const { return m_data ? m_size : 0; }
+
+    // The cross-process lock. Lock() gives up after lockTimeoutMs (a hung holder).
+    bool Lock(int lockTimeoutMs = 5000);
+    void Unlock();
+
+    QString Name() const { return m_name; }
+    QString ErrorString() const { return m_error; }
+
+    // The key file of a name (tests remove it after use).
+    static QString KeyFilePath(const QString &name);
+
+private:
+    bool MakeKey();
+    bool LockSemaphore(int timeoutMs);
+    void ReleaseSemaphore();
+
+    QString m_name;
+    QString m_error;
+    int m_key = -1;
+    int m_semId = -1;
+    int m_shmId = -1;
+    char *m_data = nullptr;
+    int m_size = 0;
+    bool m_locked = false;
+};

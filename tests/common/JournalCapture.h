@@ -1,0 +1,43 @@
+#pragma once
+// Test helper: creates the journal for a unique identifier, writing into a temporary folder with
+// every category at "debug3" and millisecond time stamps, so that a test can check what was
+// logged.
+//
+//   JournalCapture journal;
+//   ... code under test ...
+//   QVERIFY(journal.Contains("Request [login] failed"));
+//
+// Only one capture may exist at a time; a journal sender that already exists is freed first.
+// The journal is freed when the capture is destroyed.
+#include <QStringList>
+#include <QTemporaryDir>
+
+class JournalConfigurer;
+
+class JournalCapture
+{
+public:
+    JournalCapture();
+    ~JournalCapture();
+    JournalCapture(const JournalCapture &) = delete;
+    JournalCapture &operator=(const JournalCapture &) = delete;
+
+    // The lines of the live journal written so far, without their newlines.
+    QStringList Lines() const;
+    // True when a line written so far contains the text.
+    bool Contains(const QString &text) const;
+
+    QString Folder() const { return m_dir.path(); }
+    QString JournalPath() const;
+    QString Identifier() const { return m_identifier; }
+    // Changes the shared configuration of the captured journal (levels, time unit, enable).
+    JournalConfigurer *Configurer() const { return m_configurer; }
+
+    // A name no other test run uses (for shared-memory keys).
+    static QString UniqueIdentifier(const QString &prefix);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_identifier;
+    JournalConfigurer *m_configurer = nullptr;
+};
