@@ -1,0 +1,410 @@
+// JSON parse, write, redacted write, text form, typed member reads, merge and ordering.
+#include <QtTest>
+
+#include <algorithm>
+#include <limits>
+
+#include "core/VTRYJson.h"
+
+namespace {
+Json::Value ParseOk(const QString &text)
+{
+    Json::Value value;
+    if (VTRYJson::Parse(text.toStdString(), value) != 0) qFatal("fixture does not parse: %s", qPrintable(text));
+    return value;
+}
+}  // namespace
+
+class TestVTRYJson : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kindOfNumberLiteral_data();
+    void kindOfNumberLiteral();
+    void parse_data();
+    void parse();
+    void parseKeepsCommentsWhenAsked();
+    void writeCompactAndStyled();
+    void writeRedacted_data();
+    void writeRedacted();
+    void toText_data();
+    void toText();
+    void jsonInInt_data();
+    void jsonInInt();
+    void jsonInLongLong_data();
+    void jsonInLongLong();
+    void jsonInUInt_data();
+    void jsonInUInt();
+    void jsonInULongLong_data();
+    void jsonInULongLong();
+    void jsonInBool_data();
+    void jsonInBool();
+    void jsonInDouble_data();
+    void jsonInDouble();
+    void jsonInText_data();
+    void jsonInText();
+    void jsonInOnNonObjectContainer_data();
+    void jsonInOnNonObjectContainer();
+    void apply_data();
+    void apply();
+    void applyRvalueAndCopy();
+    void compareSortsByKindThenValue();
+    void compareDescending();
+};
+
+void TestVTRYJson::kindOfNumberLiteral_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("zero") << "0" << int(Json::intValue);
+    QTest::newRow("int32 max") << "2147483647" << int(Json::intValue);
+    QTest::newRow("int32 max + 1") << "2147483648" << int(Json::uintValue);
+    QTest::newRow("int64 max") << "9223372036854775807" << int(Json::uintValue);
+    QTest::newRow("uint64 max") << "18446744073709551615" << int(Json::uintValue);
+    QTest::newRow("beyond uint64") << "18446744073709551616" << int(Json::realValue);
+    QTest::newRow("minus one") << "-1" << int(Json::intValue);
+    QTest::newRow("below int32") << "-2147483649" << int(Json::intValue);
+    QTest::newRow("int64 min") << "-9223372036854775808" << int(Json::intValue);
+    QTest::newRow("below int64") << "-9223372036854775809" << int(Json::realValue);
+    QTest::newRow("fraction") << "1.0" << int(Json::realValue);
+    QTest::newRow("exponent") << "1e2" << int(Json::realValue);
+    QTest::newRow("nested in array") << "[[3000000000]]" << int(Json::uintValue);
+}
+
+void TestVTRYJson::kindOfNumberLiteral()
+{
+    QFETCH(QString, literal);
+    QFETCH(int, kind);
+    Json::Value value = ParseOk(literal);
+    while (value.isArray()) value = value[0];
+    QCOMPARE(int(value.type()), kind);
+}
+
+void TestVTRYJson::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::newRow("object") << R"({"a": 1})" << 0;
+    QTest::newRow("line comment") << "{\n// note\n\"a\": 1}" << 0;
+    QTest::newRow("block comment") << R"({/* note */ "a": 1})" << 0;
+    QTest::newRow("scalar at top") << "42" << 0;
+    QTest::newRow("lone brace") << "{" << -1;
+    QTest::newRow("empty text") << "" << -1;
+    QTest::newRow("missing value") << R"({"a": })" << -1;
+    // Nesting deeper than the reader's stack limit must fail, not throw out of Parse.
+    QTest::newRow("very deep nesting") << QString(5000, '[') + QString(5000, ']') << -1;
+}
+
+void TestVTRYJson::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(text.toStdString(), value), result);
+    if (result == 0 && value.isObject()) QCOMPARE(value["a"].asInt(), 1);
+}
+
+void TestVTRYJson::parseKeepsCommentsWhenAsked()
+{
+    Json::Value withComments;
+    QCOMPARE(VTRYJson::Parse("// head\n{\"a\": 1}", withComments, true), 0);
+    QVERIFY(withComments.hasComment(Json::commentBefore));
+    Json::Value without;
+    QCOMPARE(VTRYJson::Parse("// head\n{\"a\": 1}", without), 0);
+    QVERIFY(!without.hasComment(Json::commentBefore));
+}
+
+void TestVTRYJson::writeCompactAndStyled()
+{
+    const Json::Value value = ParseOk(R"({"b": [1, 2], "a": "x"})");
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(value, true)), QString(R"({"a":"x","b":[1,2]})"));
+    const std::string styled = VTRYJson::Write(value, false);
+    QVERIFY(styled.back() == '\n');
+    QVERIFY(styled.find("\n   \"a\" : \"x\"") != std::string::npos);
+    Json::Value back;
+    QCOMPARE(VTRYJson::Parse(styled, back), 0);
+    QCOMPARE(back, value);
+}
+
+void TestVTRYJson::writeRedacted_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << R"({"user":"ann","n":1})" << R"({"n":1,"user":"ann"})";
+    QTest::newRow("password") << R"({"user":"ann","password":"pw"})" << R"({"password":"***","user":"ann"})";
+    QTest::newRow("case and substring")
+        << R"({"UserPassWord":"a","passwdHash":"b","X-Token":"c","SID":"d","myCookie":"e","cipherKey":"f"})"
+        << R"({"SID":"***","UserPassWord":"***","X-Token":"***","cipherKey":"***","myCookie":"***","passwdHash":"***"})";
+    QTest::newRow("deep in arrays") << R"({"list":[{"token":5,"id":1},[{"sid":null}]]})"
+                                    << R"({"list":[{"id":1,"token":"***"},[{"sid":"***"}]]})";
+    QTest::newRow("secret object replaced whole") << R"({"keys":{"a":"secret","b":[1]}})" << R"({"keys":"***"})";
+    QTest::newRow("array at top") << R"([{"password":"x"},"password"])" << R"([{"password":"***"},"password"])";
+    QTest::newRow("scalar") << R"("token")" << R"("token")";
+}
+
+void TestVTRYJson::writeRedacted()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, expected);
+    const Json::Value value = ParseOk(json);
+    QCOMPARE(QString::fromStdString(VTRYJson::WriteRedacted(value)), expected);
+    // The caller's value is left as it was.
+    QCOMPARE(value, ParseOk(json));
+}
+
+void TestVTRYJson::toText_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("string") << R"("abc")" << "abc";
+    QTest::newRow("signed") << "-42" << "-42";
+    QTest::newRow("unsigned") << "18446744073709551615" << "18446744073709551615";
+    QTest::newRow("real six digits") << "0.6666666666" << "0.666667";
+    QTest::newRow("real whole") << "100.0" << "100";
+    QTest::newRow("true") << "true" << "true";
+    QTest::newRow("false") << "false" << "false";
+    QTest::newRow("null") << "null" << "";
+    QTest::newRow("array has none") << "[1]" << "";
+}
+
+void TestVTRYJson::toText()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(VTRYJson::ToText(ParseOk(json))), text);
+}
+
+// Each typed read: member text, default, expected result.
+void TestVTRYJson::jsonInInt_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("def");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in range") << "17" << 0 << 17;
+    QTest::newRow("int32 min") << "-2147483648" << 0 << std::numeric_limits<int>::min();
+    QTest::newRow("int32 max") << "2147483647" << 0 << std::numeric_limits<int>::max();
+    QTest::newRow("unsigned above int32") << "2147483648" << 0 << 0;
+    QTest::newRow("signed below int32") << "-2147483649" << 5 << 5;
+    QTest::newRow("real") << "1.5" << 3 << 3;
+    QTest::newRow("string digits") << R"("5")" << 3 << 3;
+    QTest::newRow("bool") << "true" << 3 << 3;
+    QTest::newRow("null") << "null" << 3 << 3;
+}
+
+void TestVTRYJson::jsonInInt()
+{
+    QFETCH(QString, member);
+    QFETCH(int, def);
+    QFETCH(int, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", def), expected);
+    QCOMPARE(JsonIn(object, "missing", def), def);
+}
+
+void TestVTRYJson::jsonInLongLong_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("int64 max") << "9223372036854775807" << std::numeric_limits<qlonglong>::max();
+    QTest::newRow("int64 min") << "-9223372036854775808" << std::numeric_limits<qlonglong>::min();
+    QTest::newRow("int64 max + 1") << "9223372036854775808" << qlonglong(-7);
+    QTest::newRow("unsigned small") << "3000000000" << qlonglong(3000000000LL);
+    QTest::newRow("real") << "2.0" << qlonglong(-7);
+}
+
+void TestVTRYJson::jsonInLongLong()
+{
+    QFETCH(QString, member);
+    QFETCH(qlonglong, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", -7LL), static_cast<long long>(expected));
+}
+
+void TestVTRYJson::jsonInUInt_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<uint>("expected");
+    QTest::newRow("uint32 max") << "4294967295" << 4294967295u;
+    QTest::newRow("uint32 max + 1") << "4294967296" << 9u;
+    QTest::newRow("minus one") << "-1" << 9u;
+    QTest::newRow("small") << "7" << 7u;
+    QTest::newRow("string") << R"("7")" << 9u;
+}
+
+void TestVTRYJson::jsonInUInt()
+{
+    QFETCH(QString, member);
+    QFETCH(uint, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", 9u), expected);
+}
+
+void TestVTRYJson::jsonInULongLong_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<qulonglong>("expected");
+    QTest::newRow("uint64 max") << "18446744073709551615" << std::numeric_limits<qulonglong>::max();
+    QTest::newRow("zero") << "0" << qulonglong(0);
+    QTest::newRow("minus five") << "-5" << qulonglong(11);
+    QTest::newRow("beyond uint64 is real") << "18446744073709551616" << qulonglong(11);
+}
+
+void TestVTRYJson::jsonInULongLong()
+{
+    QFETCH(QString, member);
+    QFETCH(qulonglong, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", 11ULL), static_cast<unsigned long long>(expected));
+}
+
+void TestVTRYJson::jsonInBool_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("def");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("true") << "true" << false << true;
+    QTest::newRow("false") << "false" << true << false;
+    QTest::newRow("one") << "1" << false << true;
+    QTest::newRow("zero") << "0" << true << false;
+    QTest::newRow("negative") << "-3" << false << true;
+    QTest::newRow("real one") << "1.0" << false << false;
+    QTest::newRow("unsigned") << "3000000000" << false << false;
+    QTest::newRow("string true") << R"("true")" << false << false;
+}
+
+void TestVTRYJson::jsonInBool()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, def);
+    QFETCH(bool, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", def), expected);
+}
+
+void TestVTRYJson::jsonInDouble_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("real") << "2.5" << 2.5;
+    QTest::newRow("signed") << "-4" << -4.0;
+    QTest::newRow("unsigned") << "3000000000" << 3000000000.0;
+    QTest::newRow("true") << "true" << 1.0;
+    QTest::newRow("false") << "false" << 0.0;
+    QTest::newRow("string") << R"("2.5")" << -1.0;
+    QTest::newRow("object") << "{}" << -1.0;
+}
+
+void TestVTRYJson::jsonInDouble()
+{
+    QFETCH(QString, member);
+    QFETCH(double, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(JsonIn(object, "n", -1.0), expected);
+}
+
+void TestVTRYJson::jsonInText_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("string") << R"("abc")" << "abc";
+    QTest::newRow("empty string") << R"("")" << "";
+    QTest::newRow("number") << "5" << "dflt";
+    QTest::newRow("null") << "null" << "dflt";
+    QTest::newRow("utf8") << R"("\u00e9t\u00e9")" << QString::fromUtf8("\xc3\xa9t\xc3\xa9");
+}
+
+void TestVTRYJson::jsonInText()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, expected);
+    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    QCOMPARE(QString::fromStdString(JsonIn(object, "n", "dflt")), expected);
+}
+
+void TestVTRYJson::jsonInOnNonObjectContainer_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::newRow("array") << "[1, 2]";
+    QTest::newRow("string") << R"("n")";
+    QTest::newRow("null") << "null";
+    QTest::newRow("number") << "5";
+}
+
+void TestVTRYJson::jsonInOnNonObjectContainer()
+{
+    QFETCH(QString, container);
+    const Json::Value value = ParseOk(container);
+    QVERIFY(!HasJsonMember(value, "n"));
+    QCOMPARE(JsonIn(value, "n", 4), 4);
+    QCOMPARE(JsonIn(value, "n", true), true);
+    QCOMPARE(JsonIn(value, "n", 4u), 4u);
+    QCOMPARE(JsonIn(value, "n", 4LL), 4LL);
+    QCOMPARE(JsonIn(value, "n", 4ULL), 4ULL);
+    QCOMPARE(JsonIn(value, "n", 0.5), 0.5);
+    QCOMPARE(JsonIn(value, "n", "d"), std::string("d"));
+    QCOMPARE(JsonIn(value, nullptr, 4), 4);
+}
+
+void TestVTRYJson::apply_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("expected");
+    const QString target = R"({"b":{"y":2},"c":3})";
+    const QString source = R"({"a":1,"b":{"x":1}})";
+    QTest::newRow("fill gaps only") << target << source << false << R"({"a":1,"b":{"y":2},"c":3})";
+    QTest::newRow("overwrite replaces objects whole") << target << source << true << R"({"a":1,"b":{"x":1},"c":3})";
+    QTest::newRow("null source") << target << "null" << true << target;
+    QTest::newRow("null target") << "null" << source << false << R"({"a":1,"b":{"x":1}})";
+    QTest::newRow("array source merges nothing") << target << "[1]" << true << target;
+    QTest::newRow("array target left alone") << "[1]" << source << true << "[1]";
+}
+
+void TestVTRYJson::apply()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, source);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, expected);
+    Json::Value inPlace = ParseOk(target);
+    VTRYJson::ApplyTo(inPlace, ParseOk(source), overwrite);
+    QCOMPARE(inPlace, ParseOk(expected));
+    const Json::Value original = ParseOk(target);
+    QCOMPARE(VTRYJson::Apply(original, ParseOk(source), overwrite), ParseOk(expected));
+    QCOMPARE(original, ParseOk(target));
+}
+
+void TestVTRYJson::applyRvalueAndCopy()
+{
+    Json::Value base = ParseOk(R"({"a":1})");
+    const Json::Value merged = VTRYJson::Apply(Json::Value(base), ParseOk(R"({"b":2})"), false);
+    QCOMPARE(merged, ParseOk(R"({"a":1,"b":2})"));
+    QCOMPARE(base, ParseOk(R"({"a":1})"));
+}
+
+void TestVTRYJson::compareSortsByKindThenValue()
+{
+    Json::Value list = ParseOk(R"([{"n":2.5,"i":0},{"n":3000000000,"i":1},{"n":7,"i":2},{"i":3},
+                                  {"n":"s","i":4},{"n":7,"i":5},{"n":-1,"i":6}])");
+    std::vector<Json::Value> items(list.begin(), list.end());
+    std::stable_sort(items.begin(), items.end(), VTRYJson::Compare("n", true));
+    QList<int> order;
+    for (const Json::Value &item : items) order << item["i"].asInt();
+    // null first; signed by value (equal ones keep their order); then unsigned, real, string.
+    QCOMPARE(order, (QList<int>{3, 6, 2, 5, 1, 0, 4}));
+}
+
+void TestVTRYJson::compareDescending()
+{
+    Json::Value list = ParseOk(R"([{"n":1},{"n":3},{"n":2},"not an object"])");
+    std::vector<Json::Value> items(list.begin(), list.end());
+    std::stable_sort(items.begin(), items.end(), VTRYJson::Compare("n", false));
+    QCOMPARE(items[0]["n"].asInt(), 3);
+    QCOMPARE(items[1]["n"].asInt(), 2);
+    QCOMPARE(items[2]["n"].asInt(), 1);
+    QVERIFY(items[3].isString());
+}
+
+QTEST_GUILESS_MAIN(TestVTRYJson)
+#include "tst_VTRYJson.moc"
