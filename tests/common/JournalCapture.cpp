@@ -21,18 +21,24 @@ JournalCapture::JournalCapture() : m_identifier(UniqueIdentifier(QStringLiteral(
 {
     JournalSender::FreeInstance();
     // This configurer creates the shared configuration; the sender's own one attaches to it.
-    m_configurer = new JournalConfigurer(nullptr, m_identifier);
-    m_configurer->SetLogPath(m_dir.path());
-    m_configurer->SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
-    m_configurer->SetLevel(LOG_CATEG_ALL, LOG_LEVEL_DEBUG3);
-    m_configurer->SetEnable(true);
+    auto *setup = new JournalConfigurer(nullptr, m_identifier);
+    setup->SetLogPath(m_dir.path());
+    setup->SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
+    setup->SetLevel(LOG_CATEG_ALL, LOG_LEVEL_DEBUG3);
+    setup->SetEnable(true);
     JournalSender::CreateInstance(m_identifier);
+    delete setup;
+}
+
+JournalConfigurer *JournalCapture::Configurer() const
+{
+    JournalSender *sender = JournalSender::GetInstance();
+    return sender ? sender->Configurer() : nullptr;
 }
 
 JournalCapture::~JournalCapture()
 {
     JournalSender::FreeInstance();
-    delete m_configurer;
     QFile::remove(SharedSegment::KeyFilePath(JournalUtils::GetJournalSharedMemoryKey(m_identifier)));
 }
 

@@ -30,8 +30,10 @@ public:
     QString Folder() const { return m_dir.path(); }
     QString JournalPath() const;
     QString Identifier() const { return m_identifier; }
-    // Changes the shared configuration of the captured journal (levels, time unit, enable).
-    JournalConfigurer *Configurer() const { return m_configurer; }
+    // The configurer of the captured journal's sender: changes (levels, time unit, enable) take
+    // effect at once in this process; an enable or folder change is applied when the posted
+    // events run (QCoreApplication::sendPostedEvents()).
+    JournalConfigurer *Configurer() const;
 
     // A name no other test run uses (for shared-memory keys).
     static QString UniqueIdentifier(const QString &prefix);
@@ -39,5 +41,4 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_identifier;
-    JournalConfigurer *m_configurer = nullptr;
 };

@@ -1,0 +1,231 @@
+// Journal lines: format, level rules, cutting of long messages, switching the journal on and
+// off through the shared configuration.
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+#include "common/JournalCapture.h"
+#include "core/JournalConfigurer.h"
+#include "core/JournalSender.h"
+#include "core/JournalWriter.h"
+
+class TestJournalSender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineFormat_data();
+    void lineFormat();
+    void secondStampHasNoFraction();
+    void threadNameOfOtherThread();
+    void levelRules_data();
+    void levelRules();
+    void checkLogLevelFollowsConfiguration();
+    void longMessageIsCut();
+    void startupLinesAreNotWritten();
+    void enableOffAndOnRebuildsWriter();
+    void levelChangeKeepsWriter();
+    void folderChangeRetargetsWriter();
+    void loggingWithoutSenderIsSilent();
+
+private:
+    static QString LineWith(const JournalCapture &journal, const QString &text)
+    {
+        for (const QString &line : journal.Lines()) {
+            if (line.contains(text))
+                return line;
+        }
+        return QString();
+    }
+    static void ApplyPosted() { QCoreApplication::sendPostedEvents(); }
+};
+
+void TestJournalSender::lineFormat_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("path") << QByteArray("a/b/c") << "c";
+    QTest::newRow("absolute") << QByteArray("/src/webapi/Worker.cpp") << "Worker.cpp";
+    QTest::newRow("backslashes") << QByteArray("a\\b\\c.cpp") << "a\\b\\c.cpp";
+    QTest::newRow("bare") << QByteArray("plain.cpp") << "plain.cpp";
+    QTest::newRow("trailing slash") << QByteArray("dir/") << "";
+}
+
+void TestJournalSender::lineFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, printed);
+    JournalCapture journal;
+    QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
+    JournalSender::GetInstance()->JournalPrintf(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, file.constData(), 212,
+                                                "SendRequest", "message %d [%s]", 42, "x");
+    QThread::currentThread()->setObjectName(QString());
+    const QStringList lines = journal.Lines();
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpression pattern(
+        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\[MainThread\\] "
+                       "\\[webapi/error\\] %1:212:SendRequest\\(\\): message 42 \\[x\\]$")
+            .arg(QRegularExpression::escape(printed)));
+    QVERIFY2(pattern.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+}
+
+void TestJournalSender::secondStampHasNoFraction()
+{
+    JournalCapture journal;
+    journal.Configurer()->SetTimeUnit(JOURNAL_TIME_UNIT_SECOND);
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_NOTICE, "second stamp");
+    const QString line = LineWith(journal, QStringLiteral("second stamp"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] \\[\\] "
+                                               "\\[general/notice\\] tst_JournalSender.cpp:\\d+:"))
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
+}
+
+void TestJournalSender::threadNameOfOtherThread()
+{
+    JournalCapture journal;
+    QThread *thread = QThread::create([] { VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_INFO, "from worker"); });
+    thread->setObjectName(QStringLiteral("WebApiThread"));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    QVERIFY2(LineWith(journal, QStringLiteral("from worker"))
+                 .contains(QStringLiteral("] [WebApiThread] [webapi/info] ")),
+             qPrintable(journal.Lines().join('\n')));
+}
+
+void TestJournalSender::levelRules_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("configured");  // -1: the category keeps the level the rows start from
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("names");
+    // Every category starts at "notice".
+    QTest::newRow("default notice written") << 12 << -1 << 3 << true << "webapi/notice";
+    QTest::newRow("default info dropped") << 12 << -1 << 4 << false << "";
+    QTest::newRow("at configured level") << 12 << 5 << 5 << true << "webapi/debug";
+    QTest::newRow("one more verbose") << 12 << 5 << 6 << false << "";
+    QTest::newRow("alarm at level alarm") << 61 << 0 << 0 << true << "journal/alarm";
+    QTest::newRow("error at level alarm") << 61 << 0 << 1 << false << "";
+    QTest::newRow("debug3 at debug3") << 69 << 7 << 7 << true << "QT/debug3";
+    QTest::newRow("all: alarm") << -1 << -1 << 0 << true << "all/alarm";
+    QTest::newRow("all: error dropped") << -1 << -1 << 1 << false << "";
+    // Setting "all" sets every category in the table but makes no entry for "all" itself.
+    QTest::newRow("all after setting all") << -1 << 4 << 4 << false << "";
+    QTest::newRow("unnamed category") << 16 << -1 << 2 << true << "/warning";
+    QTest::newRow("total category") << 70 << -1 << 0 << false << "";
+    QTest::newRow("invalid category") << -2 << -1 << 0 << false << "";
+    QTest::newRow("far out category") << 1000 << -1 << 0 << false << "";
+}
+
+void TestJournalSender::levelRules()
+{
+    QFETCH(int, category);
+    QFETCH(int, configured);
+    QFETCH(int, level);
+    QFETCH(bool, written);
+    QFETCH(QString, names);
+    JournalCapture journal;
+    JournalConfigurer *configurer = journal.Configurer();
+    configurer->SetLevel(LOG_CATEG_ALL, LOG_LEVEL_NOTICE);
+    if (configured >= 0)
+        configurer->SetLevel(static_cast<LOG_CATEG>(category), static_cast<LOG_LEVEL>(configured));
+    VTRY_LOG(static_cast<LOG_CATEG>(category), static_cast<LOG_LEVEL>(level), "probe line %d", 7);
+    const QString line = LineWith(journal, QStringLiteral("probe line 7"));
+    QCOMPARE(!line.isEmpty(), written);
+    if (written)
+        QVERIFY2(line.contains(QStringLiteral("] [%1] ").arg(names)), qPrintable(line));
+}
+
+void TestJournalSender::checkLogLevelFollowsConfiguration()
+{
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_INFO);
+    QVERIFY(VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_INFO));
+    QVERIFY(!VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG));
+    QVERIFY(!VTRY_LOG_ENABLED(LOG_CATEG_TOTAL, LOG_LEVEL_ALARM));
+}
+
+void TestJournalSender::longMessageIsCut()
+{
+    JournalCapture journal;
+    const QByteArray message(300000, 'x');
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "%s", message.constData());
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "after the long one");
+    QFile file(journal.JournalPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const int newline = data.indexOf('\n');
+    QCOMPARE(newline, 262142);
+    QVERIFY(data.left(newline).endsWith("xxxx"));
+    QVERIFY(data.mid(newline + 1).startsWith('['));
+    QVERIFY(data.endsWith("after the long one\n"));
+}
+
+void TestJournalSender::startupLinesAreNotWritten()
+{
+    JournalCapture journal;
+    QVERIFY(!journal.Contains(QStringLiteral("Initing journal sender")));
+    VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_NOTICE, "after start-up");
+    QVERIFY(journal.Contains(QStringLiteral("after start-up")));
+}
+
+void TestJournalSender::enableOffAndOnRebuildsWriter()
+{
+    JournalCapture journal;
+    JournalSender *sender = JournalSender::GetInstance();
+    QVERIFY(sender->Writer());
+    journal.Configurer()->SetEnable(false);
+    ApplyPosted();
+    QVERIFY(!sender->Writer());
+    QVERIFY(!sender->Rotator());
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "while disabled");
+    journal.Configurer()->SetEnable(true);
+    ApplyPosted();
+    QVERIFY(sender->Writer());
+    QVERIFY(sender->Rotator());
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "enabled again");
+    QVERIFY(!journal.Contains(QStringLiteral("while disabled")));
+    QVERIFY(journal.Contains(QStringLiteral("enabled again")));
+}
+
+void TestJournalSender::levelChangeKeepsWriter()
+{
+    JournalCapture journal;
+    JournalSender *sender = JournalSender::GetInstance();
+    JournalWriter *writer = sender->Writer();
+    journal.Configurer()->SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2);
+    journal.Configurer()->SetTimeUnit(JOURNAL_TIME_UNIT_SECOND);
+    ApplyPosted();
+    QCOMPARE(sender->Writer(), writer);
+}
+
+void TestJournalSender::folderChangeRetargetsWriter()
+{
+    JournalCapture journal;
+    QTemporaryDir other;
+    journal.Configurer()->SetLogPath(other.path());
+    ApplyPosted();
+    QCOMPARE(JournalSender::GetInstance()->Writer()->GetWriteDir(), other.path());
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "in the other folder");
+    QVERIFY(!journal.Contains(QStringLiteral("in the other folder")));
+    QFile file(other.path() + QStringLiteral("/localdisplay.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("in the other folder"));
+}
+
+void TestJournalSender::loggingWithoutSenderIsSilent()
+{
+    QString path;
+    {
+        JournalCapture journal;
+        path = journal.JournalPath();
+    }
+    QVERIFY(JournalSender::GetInstance() == nullptr);
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM, "after release");
+    QVERIFY(!VTRY_LOG_ENABLED(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM));
+}
+
+QTEST_GUILESS_MAIN(TestJournalSender)
+#include "tst_JournalSender.moc"

@@ -1,0 +1,219 @@
+// Journal files: the live journal, waiting for its folder, rotation of stored journals.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/JournalRotateTask.h"
+#include "core/JournalRotator.h"
+#include "core/JournalWriter.h"
+
+class TestJournalWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void folderMissingThenCreated();
+    void restartAppendsToExistingJournal();
+    void linesDuringStopAreKept();
+    void sizeThreshold_data();
+    void sizeThreshold();
+    void rotation_data();
+    void rotation();
+    void rotationAlreadyDoneElsewhere();
+    void writerFollowsJournalRotatedElsewhere();
+
+private:
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Write(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(data);
+    }
+    static void Connect(JournalRotator *rotator, JournalWriter *writer)
+    {
+        connect(rotator, &JournalRotator::SigStopJournalWriter, writer, &JournalWriter::Stop);
+        connect(rotator, &JournalRotator::SigRestartJournalWriter, writer, &JournalWriter::Restart);
+        connect(writer, &JournalWriter::SigStopped, rotator, &JournalRotator::SigWriterStopped);
+    }
+};
+
+void TestJournalWriter::folderMissingThenCreated()
+{
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/later");
+    JournalWriter writer(nullptr, folder);
+    writer.WriteJournal("before the folder\n");
+    QVERIFY(!QDir(folder).exists());  // the writer never creates the folder itself
+    writer.SlotPollDirectory();
+    QVERIFY(!writer.IsRunning());
+    QVERIFY(QDir().mkpath(folder));
+    writer.SlotPollDirectory();
+    QVERIFY(writer.IsRunning());
+    writer.WriteJournal("after the folder\n");
+    QCOMPARE(Read(folder + QStringLiteral("/localdisplay.log")), QByteArray("after the folder\n"));
+}
+
+void TestJournalWriter::restartAppendsToExistingJournal()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/localdisplay.log");
+    Write(path, "earlier run\n");
+    {
+        JournalWriter writer(nullptr, dir.path());
+        writer.WriteJournal("this run\n");
+    }
+    QCOMPARE(Read(path), QByteArray("earlier run\nthis run\n"));
+}
+
+void TestJournalWriter::linesDuringStopAreKept()
+{
+    QTemporaryDir dir;
+    JournalWriter writer(nullptr, dir.path());
+    QSignalSpy stopped(&writer, &JournalWriter::SigStopped);
+    QSignalSpy restarted(&writer, &JournalWriter::SigRestarted);
+    writer.WriteJournal("one\n");
+    writer.Stop();
+    QCOMPARE(stopped.count(), 1);
+    writer.WriteJournal("two\n");
+    writer.Stop();  // stopping twice still answers, so a waiting rotation goes on
+    QCOMPARE(stopped.count(), 2);
+    writer.Restart();
+    QCOMPARE(restarted.count(), 1);
+    writer.WriteJournal("three\n");
+    QCOMPARE(Read(dir.path() + QStringLiteral("/localdisplay.log")), QByteArray("one\ntwo\nthree\n"));
+}
+
+void TestJournalWriter::sizeThreshold_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("rotate");
+    QTest::newRow("below") << 99 << false;
+    QTest::newRow("exactly the threshold") << 100 << false;
+    QTest::newRow("one byte more") << 101 << true;
+}
+
+void TestJournalWriter::sizeThreshold()
+{
+    QFETCH(int, size);
+    QFETCH(bool, rotate);
+    QTemporaryDir dir;
+    JournalRotator rotator(nullptr);
+    rotator.SetRotateSourceAndDestination(dir.path(), dir.path());
+    rotator.SetRotateThreshold(100);
+    QVERIFY(!rotator.CheckTempJournalRotate());  // no live journal yet
+    Write(dir.path() + QStringLiteral("/localdisplay.log"), QByteArray(size, 'a'));
+    QCOMPARE(rotator.CheckTempJournalRotate(), rotate);
+}
+
+void TestJournalWriter::rotation_data()
+{
+    QTest::addColumn<QList<int>>("storedBefore");
+    QTest::addColumn<bool>("leftoverTmp1");
+    QTest::addColumn<QList<int>>("storedAfter");
+    QTest::newRow("none") << QList<int>{} << false << QList<int>{1};
+    QTest::newRow("full set") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << false
+                              << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("gap 1 and 3") << QList<int>{1, 3} << false << QList<int>{1, 2, 4};
+    QTest::newRow("leftover tmp.1") << QList<int>{2} << true << QList<int>{1, 3};
+}
+
+void TestJournalWriter::rotation()
+{
+    QFETCH(QList<int>, storedBefore);
+    QFETCH(bool, leftoverTmp1);
+    QFETCH(QList<int>, storedAfter);
+    QTemporaryDir temp;
+    QTemporaryDir store;
+    const QString live = temp.path() + QStringLiteral("/localdisplay.log");
+    const QString stored = store.path() + QStringLiteral("/localdisplay.log.%1");
+    for (int n : storedBefore)
+        Write(stored.arg(n), "stored " + QByteArray::number(n) + "\n");
+    if (leftoverTmp1)
+        Write(live + QStringLiteral(".tmp.1"), "leftover\n");
+
+    JournalWriter writer(nullptr, temp.path());
+    JournalRotator rotator(nullptr);
+    rotator.SetRotateSourceAndDestination(temp.path(), store.path());
+    rotator.SetRotateThreshold(100);
+    Connect(&rotator, &writer);
+    QByteArray written;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray line = "line " + QByteArray::number(i) + " of the live journal\n";
+        writer.WriteJournal(line.constData());
+        written += line;
+    }
+    QSignalSpy finished(&rotator, &JournalRotator::SigRotateFinished);
+    rotator.PollForRotate();
+    QVERIFY(rotator.IsRotating());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!rotator.IsRotating());
+
+    QCOMPARE(Read(stored.arg(1)), written);  // bytes unchanged, no compression
+    QList<int> present;
+    for (int n = 1; n <= 11; ++n) {
+        if (QFile::exists(stored.arg(n)))
+            present << n;
+    }
+    QCOMPARE(present, storedAfter);
+    for (int n : storedBefore) {
+        if (n < 10)
+            QCOMPARE(Read(stored.arg(n + 1)), "stored " + QByteArray::number(n) + "\n");
+    }
+    QCOMPARE(QFile::exists(live + QStringLiteral(".tmp.1")), leftoverTmp1);
+    QVERIFY(!QFile::exists(live + QStringLiteral(".tmp.2")));
+
+    writer.WriteJournal("after rotation\n");
+    QCOMPARE(Read(live), QByteArray("after rotation\n"));
+}
+
+void TestJournalWriter::rotationAlreadyDoneElsewhere()
+{
+    // Two client processes found the shared journal too large; the second one to get the
+    // folder lock finds it already rotated and leaves the files alone.
+    QTemporaryDir dir;
+    const QString live = dir.path() + QStringLiteral("/localdisplay.log");
+    Write(live, "fresh\n");
+    Write(live + QStringLiteral(".1"), "stored\n");
+    JournalRotateTask task(nullptr, dir.path(), dir.path());
+    task.SetRotateThreshold(100);
+    QSignalSpy restart(&task, &JournalRotateTask::SigRestartJournalWriter);
+    QSignalSpy done(&task, &JournalRotateTask::SigDone);
+    task.SlotWriterStopped();
+    QCOMPARE(restart.count(), 1);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(Read(live), QByteArray("fresh\n"));
+    QCOMPARE(Read(live + QStringLiteral(".1")), QByteArray("stored\n"));
+    QVERIFY(!QFile::exists(live + QStringLiteral(".2")));
+}
+
+void TestJournalWriter::writerFollowsJournalRotatedElsewhere()
+{
+    // "other" stands for the writer of a second client process on the same journal file.
+    QTemporaryDir dir;
+    const QString live = dir.path() + QStringLiteral("/localdisplay.log");
+    JournalWriter writer(nullptr, dir.path());
+    JournalWriter other(nullptr, dir.path());
+    JournalRotator rotator(nullptr);
+    rotator.SetRotateSourceAndDestination(dir.path(), dir.path());
+    rotator.SetRotateThreshold(20);
+    Connect(&rotator, &writer);
+    writer.WriteJournal("first process, line 1\n");
+    other.WriteJournal("second process, line 1\n");
+    QSignalSpy finished(&rotator, &JournalRotator::SigRotateFinished);
+    rotator.PollForRotate();
+    QVERIFY(finished.wait(10000));
+    other.WriteJournal("second process, line 2\n");
+    writer.WriteJournal("first process, line 2\n");
+    QCOMPARE(Read(live + QStringLiteral(".1")),
+             QByteArray("first process, line 1\nsecond process, line 1\n"));
+    QCOMPARE(Read(live), QByteArray("second process, line 2\nfirst process, line 2\n"));
+}
+
+QTEST_GUILESS_MAIN(TestJournalWriter)
+#include "tst_JournalWriter.moc"
