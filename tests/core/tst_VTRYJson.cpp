@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "core/VTRYJson.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 Json::Value ParseOk(const QString &text)
 {
     Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0) qFatal("fixture does not parse: %s", qPrintable(text));
+    if (VTRYJson::Parse(text.toStdString(), value) != 0)
+        qFatal("fixture does not parse: %s", qPrintable(text));
     return value;
 }
 }  // namespace
@@ -50,6 +52,10 @@ private slots:
     void applyRvalueAndCopy();
     void compareSortsByKindThenValue();
     void compareDescending();
+    void rangeErrorLogsRedactedContainer_data();
+    void rangeErrorLogsRedactedContainer();
+    void otherKindIsNotLogged();
+    void parseFailureIsLogged();
 };
 
 void TestVTRYJson::kindOfNumberLiteral_data()
@@ -76,7 +82,8 @@ void TestVTRYJson::kindOfNumberLiteral()
     QFETCH(QString, literal);
     QFETCH(int, kind);
     Json::Value value = ParseOk(literal);
-    while (value.isArray()) value = value[0];
+    while (value.isArray())
+        value = value[0];
     QCOMPARE(int(value.type()), kind);
 }
 
@@ -101,7 +108,8 @@ void TestVTRYJson::parse()
     QFETCH(int, result);
     Json::Value value;
     QCOMPARE(VTRYJson::Parse(text.toStdString(), value), result);
-    if (result == 0 && value.isObject()) QCOMPARE(value["a"].asInt(), 1);
+    if (result == 0 && value.isObject())
+        QCOMPARE(value["a"].asInt(), 1);
 }
 
 void TestVTRYJson::parseKeepsCommentsWhenAsked()
@@ -130,16 +138,21 @@ void TestVTRYJson::writeRedacted_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << R"({"user":"ann","n":1})" << R"({"n":1,"user":"ann"})";
-    QTest::newRow("password") << R"({"user":"ann","password":"pw"})" << R"({"password":"***","user":"ann"})";
+    QTest::newRow("plain") << R"({"user":"ann","n":1})"
+                           << R"({"n":1,"user":"ann"})";
+    QTest::newRow("password") << R"({"user":"ann","password":"pw"})"
+                              << R"({"password":"***","user":"ann"})";
     QTest::newRow("case and substring")
         << R"({"UserPassWord":"a","passwdHash":"b","X-Token":"c","SID":"d","myCookie":"e","cipherKey":"f"})"
         << R"({"SID":"***","UserPassWord":"***","X-Token":"***","cipherKey":"***","myCookie":"***","passwdHash":"***"})";
     QTest::newRow("deep in arrays") << R"({"list":[{"token":5,"id":1},[{"sid":null}]]})"
                                     << R"({"list":[{"id":1,"token":"***"},[{"sid":"***"}]]})";
-    QTest::newRow("secret object replaced whole") << R"({"keys":{"a":"secret","b":[1]}})" << R"({"keys":"***"})";
-    QTest::newRow("array at top") << R"([{"password":"x"},"password"])" << R"([{"password":"***"},"password"])";
-    QTest::newRow("scalar") << R"("token")" << R"("token")";
+    QTest::newRow("secret object replaced whole") << R"({"keys":{"a":"secret","b":[1]}})"
+                                                  << R"({"keys":"***"})";
+    QTest::newRow("array at top") << R"([{"password":"x"},"password"])"
+                                  << R"([{"password":"***"},"password"])";
+    QTest::newRow("scalar") << R"("token")"
+                            << R"("token")";
 }
 
 void TestVTRYJson::writeRedacted()
@@ -156,15 +169,24 @@ void TestVTRYJson::toText_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("text");
-    QTest::newRow("string") << R"("abc")" << "abc";
-    QTest::newRow("signed") << "-42" << "-42";
-    QTest::newRow("unsigned") << "18446744073709551615" << "18446744073709551615";
-    QTest::newRow("real six digits") << "0.6666666666" << "0.666667";
-    QTest::newRow("real whole") << "100.0" << "100";
-    QTest::newRow("true") << "true" << "true";
-    QTest::newRow("false") << "false" << "false";
-    QTest::newRow("null") << "null" << "";
-    QTest::newRow("array has none") << "[1]" << "";
+    QTest::newRow("string") << R"("abc")"
+                            << "abc";
+    QTest::newRow("signed") << "-42"
+                            << "-42";
+    QTest::newRow("unsigned") << "18446744073709551615"
+                              << "18446744073709551615";
+    QTest::newRow("real six digits") << "0.6666666666"
+                                     << "0.666667";
+    QTest::newRow("real whole") << "100.0"
+                                << "100";
+    QTest::newRow("true") << "true"
+                          << "true";
+    QTest::newRow("false") << "false"
+                           << "false";
+    QTest::newRow("null") << "null"
+                          << "";
+    QTest::newRow("array has none") << "[1]"
+                                    << "";
 }
 
 void TestVTRYJson::toText()
@@ -306,10 +328,14 @@ void TestVTRYJson::jsonInText_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("string") << R"("abc")" << "abc";
-    QTest::newRow("empty string") << R"("")" << "";
-    QTest::newRow("number") << "5" << "dflt";
-    QTest::newRow("null") << "null" << "dflt";
+    QTest::newRow("string") << R"("abc")"
+                            << "abc";
+    QTest::newRow("empty string") << R"("")"
+                                  << "";
+    QTest::newRow("number") << "5"
+                            << "dflt";
+    QTest::newRow("null") << "null"
+                          << "dflt";
     QTest::newRow("utf8") << R"("\u00e9t\u00e9")" << QString::fromUtf8("\xc3\xa9t\xc3\xa9");
 }
 
@@ -354,7 +380,8 @@ void TestVTRYJson::apply_data()
     const QString target = R"({"b":{"y":2},"c":3})";
     const QString source = R"({"a":1,"b":{"x":1}})";
     QTest::newRow("fill gaps only") << target << source << false << R"({"a":1,"b":{"y":2},"c":3})";
-    QTest::newRow("overwrite replaces objects whole") << target << source << true << R"({"a":1,"b":{"x":1},"c":3})";
+    QTest::newRow("overwrite replaces objects whole")
+        << target << source << true << R"({"a":1,"b":{"x":1},"c":3})";
     QTest::newRow("null source") << target << "null" << true << target;
     QTest::newRow("null target") << "null" << source << false << R"({"a":1,"b":{"x":1}})";
     QTest::newRow("array source merges nothing") << target << "[1]" << true << target;
@@ -390,7 +417,8 @@ void TestVTRYJson::compareSortsByKindThenValue()
     std::vector<Json::Value> items(list.begin(), list.end());
     std::stable_sort(items.begin(), items.end(), VTRYJson::Compare("n", true));
     QList<int> order;
-    for (const Json::Value &item : items) order << item["i"].asInt();
+    for (const Json::Value &item : items)
+        order << item["i"].asInt();
     // null first; signed by value (equal ones keep their order); then unsigned, real, string.
     QCOMPARE(order, (QList<int>{3, 6, 2, 5, 1, 0, 4}));
 }
@@ -404,6 +432,78 @@ void TestVTRYJson::compareDescending()
     QCOMPARE(items[1]["n"].asInt(), 2);
     QCOMPARE(items[2]["n"].asInt(), 1);
     QVERIFY(items[3].isString());
+}
+
+// Member n holds the out-of-range number; the container also carries secrets that must not
+// reach the journal.
+void TestVTRYJson::rangeErrorLogsRedactedContainer_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("int from unsigned") << "2147483648"
+                                       << "int"
+                                       << "UInt type not in range of int32";
+    QTest::newRow("int from signed") << "-2147483649"
+                                     << "int"
+                                     << "Int type not in range of int32";
+    QTest::newRow("uint from negative") << "-1"
+                                        << "uint"
+                                        << "Int type not in range of uint32";
+    QTest::newRow("uint from signed too large") << "-9"
+                                                << "uint"
+                                                << "Int type not in range of uint32";
+    QTest::newRow("uint from unsigned") << "4294967296"
+                                        << "uint"
+                                        << "UInt type not in range of uint32";
+    QTest::newRow("int64 from unsigned") << "9223372036854775808"
+                                         << "int64"
+                                         << "UInt type not in range of int64";
+    QTest::newRow("uint64 from negative") << "-5"
+                                          << "uint64"
+                                          << "Int type not in range of uint64";
+}
+
+void TestVTRYJson::rangeErrorLogsRedactedContainer()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    JournalCapture journal;
+    const Json::Value object =
+        ParseOk(R"({"n":)" + number + R"(,"password":"hunter2","sessionToken":"abc"})");
+    if (target == "int")
+        QCOMPARE(JsonIn(object, "n", 1), 1);
+    if (target == "uint")
+        QCOMPARE(JsonIn(object, "n", 1u), 1u);
+    if (target == "int64")
+        QCOMPARE(JsonIn(object, "n", 1LL), 1LL);
+    if (target == "uint64")
+        QCOMPARE(JsonIn(object, "n", 1ULL), 1ULL);
+    const QString line =
+        message + R"(, Json = [{"n":)" + number + R"(,"password":"***","sessionToken":"***"}], Key = [n])";
+    QVERIFY2(journal.Contains(line), qPrintable(journal.Lines().join('\n')));
+    QVERIFY(!journal.Contains("hunter2"));
+    QVERIFY(!journal.Contains("abc"));
+}
+
+void TestVTRYJson::otherKindIsNotLogged()
+{
+    JournalCapture journal;
+    const Json::Value object = ParseOk(R"({"n":"5","r":1.5,"u":3000000000})");
+    QCOMPARE(JsonIn(object, "n", 2), 2);
+    QCOMPARE(JsonIn(object, "r", 2), 2);
+    QCOMPARE(JsonIn(object, "u", false), false);
+    QCOMPARE(JsonIn(object, "missing", 2), 2);
+    QVERIFY(!journal.Contains("not in range"));
+}
+
+void TestVTRYJson::parseFailureIsLogged()
+{
+    JournalCapture journal;
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse("{", value), -1);
+    QVERIFY(journal.Contains("Failed to parse json: "));
 }
 
 QTEST_GUILESS_MAIN(TestVTRYJson)

@@ -3,12 +3,14 @@
 #include <QtTest>
 
 #include "core/VTRYJson.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 Json::Value ParseOk(const QString &text)
 {
     Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0) qFatal("fixture does not parse: %s", qPrintable(text));
+    if (VTRYJson::Parse(text.toStdString(), value) != 0)
+        qFatal("fixture does not parse: %s", qPrintable(text));
     return value;
 }
 }  // namespace
@@ -26,6 +28,8 @@ private slots:
     void validatorIsReusableAndClassesDoNotCarryOver();
     void fillTypeNormalisesCopy();
     void extractClassMapLaterDefinitionWins();
+    void failureLines_data();
+    void failureLines();
 };
 
 // Rule in relaxed text, value as JSON text, expected result.
@@ -35,34 +39,61 @@ void TestVTRYJsonValidator::ruleText_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("int takes negative") << "int" << "-5" << 0;
-    QTest::newRow("int takes int32 max") << "int" << "2147483647" << 0;
-    QTest::newRow("int refuses 2147483648") << "int" << "2147483648" << -1;
-    QTest::newRow("int refuses real") << "int" << "1.0" << -1;
-    QTest::newRow("int refuses string") << "int" << R"("5")" << -1;
-    QTest::newRow("uint takes 2147483648") << "uint" << "2147483648" << 0;
-    QTest::newRow("uint refuses 7") << "uint" << "7" << -1;
-    QTest::newRow("number takes real") << "number" << "1.5" << 0;
-    QTest::newRow("number takes int") << "number" << "7" << 0;
-    QTest::newRow("number takes uint") << "number" << "2147483648" << 0;
-    QTest::newRow("number takes true") << "number" << "true" << 0;
-    QTest::newRow("number takes false") << "number" << "false" << 0;
-    QTest::newRow("number refuses string") << "number" << R"("1")" << -1;
-    QTest::newRow("number refuses null") << "number" << "null" << -1;
-    QTest::newRow("bool refuses int") << "bool" << "1" << -1;
-    QTest::newRow("string refuses null") << "string" << "null" << -1;
-    QTest::newRow("all takes null") << "all" << "null" << 0;
-    QTest::newRow("union takes string 7") << "string|int" << R"("7")" << 0;
-    QTest::newRow("union takes number 7") << "string|int" << "7" << 0;
-    QTest::newRow("union refuses real") << "string|int" << "7.5" << -1;
+    QTest::newRow("int takes negative") << "int"
+                                        << "-5" << 0;
+    QTest::newRow("int takes int32 max") << "int"
+                                         << "2147483647" << 0;
+    QTest::newRow("int refuses 2147483648") << "int"
+                                            << "2147483648" << -1;
+    QTest::newRow("int refuses real") << "int"
+                                      << "1.0" << -1;
+    QTest::newRow("int refuses string") << "int"
+                                        << R"("5")" << -1;
+    QTest::newRow("uint takes 2147483648") << "uint"
+                                           << "2147483648" << 0;
+    QTest::newRow("uint refuses 7") << "uint"
+                                    << "7" << -1;
+    QTest::newRow("number takes real") << "number"
+                                       << "1.5" << 0;
+    QTest::newRow("number takes int") << "number"
+                                      << "7" << 0;
+    QTest::newRow("number takes uint") << "number"
+                                       << "2147483648" << 0;
+    QTest::newRow("number takes true") << "number"
+                                       << "true" << 0;
+    QTest::newRow("number takes false") << "number"
+                                        << "false" << 0;
+    QTest::newRow("number refuses string") << "number"
+                                           << R"("1")" << -1;
+    QTest::newRow("number refuses null") << "number"
+                                         << "null" << -1;
+    QTest::newRow("bool refuses int") << "bool"
+                                      << "1" << -1;
+    QTest::newRow("string refuses null") << "string"
+                                         << "null" << -1;
+    QTest::newRow("all takes null") << "all"
+                                    << "null" << 0;
+    QTest::newRow("union takes string 7") << "string|int"
+                                          << R"("7")" << 0;
+    QTest::newRow("union takes number 7") << "string|int"
+                                          << "7" << 0;
+    QTest::newRow("union refuses real") << "string|int"
+                                        << "7.5" << -1;
 
-    QTest::newRow("object takes null") << "{type: object}" << "null" << 0;
-    QTest::newRow("object takes empty") << "{type: object}" << "{}" << 0;
-    QTest::newRow("object takes any members") << "{type: object}" << R"({"a":[1],"b":null})" << 0;
-    QTest::newRow("object refuses array") << "{type: object}" << "[]" << -1;
-    QTest::newRow("array takes null") << "{type: array}" << "null" << 0;
-    QTest::newRow("array takes empty") << "{type: array}" << "[]" << 0;
-    QTest::newRow("array refuses object") << "{type: array}" << "{}" << -1;
+    QTest::newRow("object takes null") << "{type: object}"
+                                       << "null" << 0;
+    QTest::newRow("object takes empty") << "{type: object}"
+                                        << "{}" << 0;
+    QTest::newRow("object takes any members") << "{type: object}"
+                                              << R"({"a":[1],"b":null})" << 0;
+    QTest::newRow("object refuses array") << "{type: object}"
+                                          << "[]" << -1;
+    QTest::newRow("array takes null") << "{type: array}"
+                                      << "null" << 0;
+    QTest::newRow("array takes empty") << "{type: array}"
+                                       << "[]" << 0;
+    QTest::newRow("array refuses object") << "{type: array}"
+                                          << "{}" << -1;
 
     const QString required = "{type: object, required: {a: int}}";
     QTest::newRow("required with extra member") << required << R"({"a":1,"b":"x"})" << 0;
@@ -76,20 +107,24 @@ void TestVTRYJsonValidator::ruleText_data()
     QTest::newRow("star refuses string") << optional << R"({"a":"s","b":"x"})" << -1;
     QTest::newRow("star refuses real") << optional << R"({"a":"s","b":2.5})" << -1;
     QTest::newRow("optional wrong kind") << optional << R"({"a":1})" << -1;
-    QTest::newRow("required member skips star")
-        << "{type: object, required: {r: string}, optional: {*: int}}" << R"({"r":"s","n":1})" << 0;
-    QTest::newRow("optional without star accepts others")
-        << "{type: object, optional: {a: int}}" << R"({"a":1,"z":"x"})" << 0;
+    QTest::newRow("required member skips star") << "{type: object, required: {r: string}, optional: {*: int}}"
+                                                << R"({"r":"s","n":1})" << 0;
+    QTest::newRow("optional without star accepts others") << "{type: object, optional: {a: int}}"
+                                                          << R"({"a":1,"z":"x"})" << 0;
 
     const QString elements = "{type: array, element: {type: object, required: {id: string}}}";
     QTest::newRow("elements valid") << elements << R"([{"id":"a"},{"id":"b"}])" << 0;
     QTest::newRow("second element invalid") << elements << R"([{"id":"a"},{"id":2}])" << -1;
 
-    QTest::newRow("trailing bar takes int") << "int|" << "3" << 0;
-    QTest::newRow("trailing bar refuses string") << "int|" << R"("s")" << -1;
-    QTest::newRow("unknown class") << "{type: Missing}" << "1" << -1;
+    QTest::newRow("trailing bar takes int") << "int|"
+                                            << "3" << 0;
+    QTest::newRow("trailing bar refuses string") << "int|"
+                                                 << R"("s")" << -1;
+    QTest::newRow("unknown class") << "{type: Missing}"
+                                   << "1" << -1;
 
-    const QString chain = "{type: object, optional: {child: {type: object, class: node, optional: {next: node}}}}";
+    const QString chain =
+        "{type: object, optional: {child: {type: object, class: node, optional: {next: node}}}}";
     QTest::newRow("recursive class deep chain") << chain << R"({"child":{"next":{"next":{"next":{}}}}})" << 0;
     QTest::newRow("recursive class bad link") << chain << R"({"child":{"next":{"next":5}}})" << -1;
 
@@ -103,17 +138,22 @@ void TestVTRYJsonValidator::ruleText_data()
         << "{type: object, required: {a: pt|string, b: {type: object, class: pt, required: {x: int}}}}"
         << R"({"a":"s","b":{"x":1}})" << 0;
 
-    QTest::newRow("blanks around bar do not parse") << "{type: int | string}" << "1" << -1;
-    QTest::newRow("no blanks around bar") << "{type: int|string}" << "1" << 0;
+    QTest::newRow("blanks around bar do not parse") << "{type: int | string}"
+                                                    << "1" << -1;
+    QTest::newRow("no blanks around bar") << "{type: int|string}"
+                                          << "1" << 0;
     QTest::newRow("line comment ignored") << "{type: object, // the code\n required: {code: int}}"
                                           << R"({"code":1})" << 0;
     QTest::newRow("line comment does not hide rule") << "{type: object, // the code\n required: {code: int}}"
                                                      << R"({})" << -1;
-    QTest::newRow("block comment does not parse") << "{type: object /* note */}" << "{}" << -1;
+    QTest::newRow("block comment does not parse") << "{type: object /* note */}"
+                                                  << "{}" << -1;
     QTest::newRow("member name with hyphen does not parse") << "{type: object, required: {a-b: int}}"
                                                             << R"({"a-b":1})" << -1;
-    QTest::newRow("empty rule text") << "" << "1" << -1;
-    QTest::newRow("element that is no rule") << "{type: array, element: [int]}" << "[]" << -1;
+    QTest::newRow("empty rule text") << ""
+                                     << "1" << -1;
+    QTest::newRow("element that is no rule") << "{type: array, element: [int]}"
+                                             << "[]" << -1;
 }
 
 void TestVTRYJsonValidator::ruleText()
@@ -131,17 +171,28 @@ void TestVTRYJsonValidator::ruleValue_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("result");
-    QTest::newRow("dotted member name") << R"({"type":"object","required":{"a.b":"int"}})" << R"({"a.b":1})" << 0;
-    QTest::newRow("rule without type matches nothing") << R"({"required":{}})" << "{}" << -1;
-    QTest::newRow("rule without type, null value") << R"({"class":"x"})" << "null" << -1;
-    QTest::newRow("type not a string") << R"({"type":5})" << "5" << -1;
-    QTest::newRow("class not a string") << R"({"type":"int","class":1})" << "5" << -1;
-    QTest::newRow("required not an object") << R"({"type":"object","required":"a"})" << "{}" << -1;
-    QTest::newRow("required member not a rule") << R"({"type":"object","required":{"a":5}})" << R"({"a":5})" << -1;
-    QTest::newRow("optional member not a rule") << R"({"type":"object","optional":{"a":[]}})" << "{}" << -1;
-    QTest::newRow("rule that is a number") << "5" << "5" << -1;
-    QTest::newRow("unknown keys pass") << R"({"type":"int","note":{"any":1}})" << "5" << 0;
-    QTest::newRow("in-memory unsigned") << R"({"type":"uint"})" << "2147483648" << 0;
+    QTest::newRow("dotted member name") << R"({"type":"object","required":{"a.b":"int"}})"
+                                        << R"({"a.b":1})" << 0;
+    QTest::newRow("rule without type matches nothing") << R"({"required":{}})"
+                                                       << "{}" << -1;
+    QTest::newRow("rule without type, null value") << R"({"class":"x"})"
+                                                   << "null" << -1;
+    QTest::newRow("type not a string") << R"({"type":5})"
+                                       << "5" << -1;
+    QTest::newRow("class not a string") << R"({"type":"int","class":1})"
+                                        << "5" << -1;
+    QTest::newRow("required not an object") << R"({"type":"object","required":"a"})"
+                                            << "{}" << -1;
+    QTest::newRow("required member not a rule") << R"({"type":"object","required":{"a":5}})"
+                                                << R"({"a":5})" << -1;
+    QTest::newRow("optional member not a rule") << R"({"type":"object","optional":{"a":[]}})"
+                                                << "{}" << -1;
+    QTest::newRow("rule that is a number") << "5"
+                                           << "5" << -1;
+    QTest::newRow("unknown keys pass") << R"({"type":"int","note":{"any":1}})"
+                                       << "5" << 0;
+    QTest::newRow("in-memory unsigned") << R"({"type":"uint"})"
+                                        << "2147483648" << 0;
 }
 
 void TestVTRYJsonValidator::ruleValue()
@@ -156,11 +207,16 @@ void TestVTRYJsonValidator::relaxedNotation_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("json");
-    QTest::newRow("word") << "int" << R"("int")";
-    QTest::newRow("object") << "{type: object}" << R"({"type": "object"})";
-    QTest::newRow("union and star") << "{*: a_1|b}" << R"({"*": "a_1|b"})";
-    QTest::newRow("blanks split words") << "int | string" << R"("int" "|" "string")";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("word") << "int"
+                          << R"("int")";
+    QTest::newRow("object") << "{type: object}"
+                            << R"({"type": "object"})";
+    QTest::newRow("union and star") << "{*: a_1|b}"
+                                    << R"({"*": "a_1|b"})";
+    QTest::newRow("blanks split words") << "int | string"
+                                        << R"("int" "|" "string")";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestVTRYJsonValidator::relaxedNotation()
@@ -204,6 +260,69 @@ void TestVTRYJsonValidator::extractClassMapLaterDefinitionWins()
     QCOMPARE(classes.size(), size_t(2));
     QCOMPARE(classes["c"]["type"].asString(), std::string("string"));
     QCOMPARE(classes["top"], rule);
+}
+
+// Rule text, value, a line that must be logged (empty: none), a text that must not be logged.
+void TestVTRYJsonValidator::failureLines_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("notLogged");
+    QTest::newRow("missing required") << "{type: object, required: {a: int}}"
+                                      << R"({"b":"x"})"
+                                      << "Missing required member: a"
+                                      << "";
+    QTest::newRow("required fails") << "{type: object, required: {a: int}}"
+                                    << R"({"a":"x"})"
+                                    << "[jsonvalidate/debug] "
+                                    << "";
+    QTest::newRow("star member fails at error") << "{type: object, optional: {a: string, *: int}}"
+                                                << R"({"a":"s","b":"x"})"
+                                                << "[jsonvalidate/error] "
+                                                << "";
+    QTest::newRow("element index") << "{type: array, element: int}"
+                                   << R"([1,2,"x"])"
+                                   << "Failed to validate 2th member"
+                                   << "";
+    QTest::newRow("empty class name") << R"({required: {}})"
+                                      << "{}"
+                                      << "Rule contained unknown class: "
+                                      << "";
+    QTest::newRow("trailing bar int logs nothing") << "int|"
+                                                   << "1"
+                                                   << ""
+                                                   << "unknown class";
+    QTest::newRow("trailing bar string logs empty class") << "int|"
+                                                          << R"("s")"
+                                                          << "Rule contained unknown class: "
+                                                          << "";
+    QTest::newRow("failed value is redacted") << "{type: object, required: {a: int}}"
+                                              << R"({"password":"hunter2"})"
+                                              << R"(Failed to validate: {"password":"***"})"
+                                              << "hunter2";
+    QTest::newRow("rule that does not parse") << "{type: int | string}"
+                                              << "1"
+                                              << "Failed to parse rule: "
+                                              << "";
+    QTest::newRow("invalid rule") << "{type: object, required: {a: {type: int, class: {x: int}}}}"
+                                  << "{}"
+                                  << "Failed to validate rule"
+                                  << "";
+}
+
+void TestVTRYJsonValidator::failureLines()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, value);
+    QFETCH(QString, logged);
+    QFETCH(QString, notLogged);
+    JournalCapture journal;
+    VTRYJson::Validate(rule.toStdString(), ParseOk(value));
+    if (!logged.isEmpty())
+        QVERIFY2(journal.Contains(logged), qPrintable(journal.Lines().join('\n')));
+    if (!notLogged.isEmpty())
+        QVERIFY2(!journal.Contains(notLogged), qPrintable(journal.Lines().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestVTRYJsonValidator)
