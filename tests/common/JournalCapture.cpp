@@ -9,12 +9,36 @@
 #include "core/JournalUtils.h"
 #include "platform/SharedSegment.h"
 
+namespace JournalCapturePriv {
+
+QStringList &IssuedIdentifiers()
+{
+    static QStringList identifiers;
+    return identifiers;
+}
+
+// The key files of the shared configurations are left in place by design (a running client
+// may still use them); those of the identifiers a test run invented go at exit.
+void RemoveKeyFiles()
+{
+    for (const QString &identifier : IssuedIdentifiers()) {
+        QFile::remove(SharedSegment::KeyFilePath(JournalUtils::GetJournalSharedMemoryKey(identifier)));
+    }
+}
+
+}  // namespace JournalCapturePriv
+
 QString JournalCapture::UniqueIdentifier(const QString &prefix)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(prefix)
-        .arg(QCoreApplication::applicationPid())
-        .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    QStringList &issued = JournalCapturePriv::IssuedIdentifiers();
+    if (issued.isEmpty())
+        qAddPostRoutine(JournalCapturePriv::RemoveKeyFiles);
+    const QString identifier = QStringLiteral("%1-%2-%3")
+                                   .arg(prefix)
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    issued.append(identifier);
+    return identifier;
 }
 
 JournalCapture::JournalCapture() : m_identifier(UniqueIdentifier(QStringLiteral("capture")))
@@ -39,7 +63,6 @@ JournalConfigurer *JournalCapture::Configurer() const
 JournalCapture::~JournalCapture()
 {
     JournalSender::FreeInstance();
-    QFile::remove(SharedSegment::KeyFilePath(JournalUtils::GetJournalSharedMemoryKey(m_identifier)));
 }
 
 QString JournalCapture::JournalPath() const

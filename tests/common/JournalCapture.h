@@ -35,7 +35,8 @@ public:
     // events run (QCoreApplication::sendPostedEvents()).
     JournalConfigurer *Configurer() const;
 
-    // A name no other test run uses (for shared-memory keys).
+    // A name no other test run uses (for shared-memory keys); its key file is removed when the
+    // test program ends.
     static QString UniqueIdentifier(const QString &prefix);
 
 private:

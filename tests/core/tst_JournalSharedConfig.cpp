@@ -1,0 +1,202 @@
+// The journal configuration shared between processes through shared memory. The test program
+// starts itself as the second process ("--child-watch" / "--child-hold" and a key identifier).
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/JournalCapture.h"
+#include "core/BorvSharedConfig.h"
+#include "core/BorvSharedMemory.h"
+#include "core/JournalConfigurer.h"
+
+namespace {
+
+// Second process: reports readiness, then every configuration change it sees, until told to
+// quit on its standard input.
+int ChildWatch(const QString &identifier)
+{
+    JournalConfigurer configurer(nullptr, identifier);
+    int changes = 0;
+    QObject::connect(&configurer, &JournalConfigurer::SigConfigChanged, [&]() {
+        ++changes;
+        std::printf("changed %d level %d\n", changes, int(configurer.GetLevel(LOG_CATEG_WEBAPI)));
+        std::fflush(stdout);
+    });
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&]() {
+        char line[64] = {};
+        if (!std::fgets(line, sizeof line, stdin) || std::strncmp(line, "quit", 4) == 0) {
+            std::printf("changes %d\n", changes);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
+    std::printf("ready %s level %d\n",
+                configurer.SharedConfig()->SharedMemory()->IsCreator() ? "creator" : "attached",
+                int(configurer.GetLevel(LOG_CATEG_WEBAPI)));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// Second process that sets a level and stays attached until it is killed.
+int ChildHold(const QString &identifier)
+{
+    JournalConfigurer configurer(nullptr, identifier);
+    configurer.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2);
+    std::printf("ready %s\n",
+                configurer.SharedConfig()->SharedMemory()->IsCreator() ? "creator" : "attached");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+class TestJournalSharedConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levelChangeReachesOtherProcess();
+    void killedLastUserLeavesDefaults();
+    void contentSurvivesFirstProcess();
+    void pullReportsChangeOnce();
+    void recordLargerThanSegment();
+
+private:
+    static bool StartChild(QProcess &child, const char *mode, const QString &identifier)
+    {
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), identifier});
+        return child.waitForStarted(10000);
+    }
+    // The next line the child prints (empty when it printed none within the time limit).
+    static QString NextLine(QProcess &child, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!child.canReadLine()) {
+            const int left = timeoutMs - int(timer.elapsed());
+            if (left <= 0 || !child.waitForReadyRead(left))
+                return QString();
+        }
+        return QString::fromLocal8Bit(child.readLine()).trimmed();
+    }
+    static void Quit(QProcess &child)
+    {
+        child.write("quit\n");
+        child.closeWriteChannel();
+    }
+};
+
+void TestJournalSharedConfig::levelChangeReachesOtherProcess()
+{
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("shared"));
+    JournalConfigurer parent(nullptr, id);
+    QVERIFY(parent.SharedConfig()->SharedMemory()->IsCreator());
+    QProcess child;
+    QVERIFY(StartChild(child, "--child-watch", id));
+    QCOMPARE(NextLine(child), QStringLiteral("ready attached level 3"));
+
+    parent.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG);
+    // The child polls once a second; the line arrives after its next poll.
+    QCOMPARE(NextLine(child), QStringLiteral("changed 1 level 5"));
+
+    // And the other way round: the child changes nothing, so the parent sees nothing either.
+    QSignalSpy parentChanged(&parent, &JournalConfigurer::SigConfigChanged);
+    parent.SharedConfig()->PullConfig();
+    QCOMPARE(parentChanged.count(), 0);
+
+    Quit(child);
+    QCOMPARE(NextLine(child), QStringLiteral("changes 1"));
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void TestJournalSharedConfig::killedLastUserLeavesDefaults()
+{
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("stale"));
+    QProcess child;
+    QVERIFY(StartChild(child, "--child-hold", id));
+    QCOMPARE(NextLine(child), QStringLiteral("ready creator"));
+    child.kill();  // SIGKILL: the segment stays behind with nobody attached
+    QVERIFY(child.waitForFinished(10000));
+
+    JournalConfigurer next(nullptr, id);
+    QVERIFY(next.SharedConfig()->SharedMemory()->IsCreator());
+    QCOMPARE(next.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+    QVERIFY(next.GetEnable());
+}
+
+void TestJournalSharedConfig::contentSurvivesFirstProcess()
+{
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("survive"));
+    QProcess child;
+    QVERIFY(StartChild(child, "--child-hold", id));
+    QCOMPARE(NextLine(child), QStringLiteral("ready creator"));
+    auto *second = new JournalConfigurer(nullptr, id);
+    QVERIFY(!second->SharedConfig()->SharedMemory()->IsCreator());
+    QCOMPARE(second->GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_DEBUG2);
+    child.kill();
+    QVERIFY(child.waitForFinished(10000));
+
+    JournalConfigurer third(nullptr, id);
+    QVERIFY(!third.SharedConfig()->SharedMemory()->IsCreator());
+    QCOMPARE(third.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_DEBUG2);
+    delete second;
+    third.SetIdentifier(JournalCapture::UniqueIdentifier(QStringLiteral("survive-other")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Every user has gone: the next one starts from the defaults.
+    JournalConfigurer fresh(nullptr, id);
+    QVERIFY(fresh.SharedConfig()->SharedMemory()->IsCreator());
+    QCOMPARE(fresh.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+}
+
+void TestJournalSharedConfig::pullReportsChangeOnce()
+{
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("pull"));
+    JournalConfigurer writer(nullptr, id);
+    JournalConfigurer reader(nullptr, id);
+    QSignalSpy changed(&reader, &JournalConfigurer::SigConfigChanged);
+    writer.SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
+    QCOMPARE(changed.count(), 0);  // not before the next poll
+    reader.SharedConfig()->PullConfig();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reader.GetTimeUnit(), JOURNAL_TIME_UNIT_MILLISECOND);
+    reader.SharedConfig()->PullConfig();
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestJournalSharedConfig::recordLargerThanSegment()
+{
+    JournalCapture journal;
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("large"));
+    JournalConfigurer writer(nullptr, id);
+    JournalConfigurer reader(nullptr, id);
+    writer.SetLogPath(QStringLiteral("/") + QString(1500, QLatin1Char('d')));
+    QVERIFY(journal.Contains(QStringLiteral("gets data size [")));
+    QVERIFY(journal.Contains(
+        QStringLiteral("> shared memory size [4096], please increase the size of shared memory")));
+    reader.SharedConfig()->PullConfig();
+    // The cut copy: the folders did not fit.
+    QCOMPARE(reader.GetJournalStoreDir(), QString());
+    QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child-watch") == 0)
+        return ChildWatch(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--child-hold") == 0)
+        return ChildHold(QString::fromLocal8Bit(argv[2]));
+    TestJournalSharedConfig test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_JournalSharedConfig.moc"
