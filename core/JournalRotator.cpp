@@ -17,7 +17,8 @@ JournalRotator::JournalRotator(QObject *parent) : QObject(parent)
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("RotateThread"));
     m_thread->setStackSize(2 * 1024 * 1024);
-    connect(m_thread, &QThread::finished, this, &JournalRotator::SigRotateFinished);
+    // Runs on this object's thread once the rotation thread has left its event loop.
+    connect(m_thread, &QThread::finished, this, &JournalRotator::SlotThreadFinished, Qt::QueuedConnection);
 }
 
 JournalRotator::~JournalRotator()
@@ -52,7 +53,14 @@ QString JournalRotator::GetTempJournalPath() const
 
 bool JournalRotator::IsRotating() const
 {
-    return m_thread->isRunning() || !m_task.isNull();
+    return m_rotating;
+}
+
+void JournalRotator::SlotThreadFinished()
+{
+    m_thread->wait();  // the thread is ending; a new rotation can only start once it has
+    m_rotating = false;
+    emit SigRotateFinished();
 }
 
 bool JournalRotator::CheckTempJournalRotate()
@@ -81,6 +89,7 @@ void JournalRotator::RotateTempJournal()
     task->SetRotateThreshold(m_threshold);
     task->moveToThread(m_thread);
     m_task = task;
+    m_rotating = true;
     connect(m_thread, &QThread::started, task, &JournalRotateTask::Start);
     connect(task, &JournalRotateTask::SigDone, m_thread, &QThread::quit);
     connect(task, &JournalRotateTask::SigDone, task, &QObject::deleteLater);

@@ -36,7 +36,11 @@ signals:
     // A rotation has finished (its thread stopped).
     void SigRotateFinished();
 
+private slots:
+    void SlotThreadFinished();
+
 private:
+    bool m_rotating = false;
     QTimer *m_pollingTimer = nullptr;
     QString m_source;
     QString m_destination;
