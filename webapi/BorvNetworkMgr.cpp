@@ -1,0 +1,73 @@
+#include "webapi/BorvNetworkMgr.h"
+
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QThreadStorage>
+
+#include "core/JournalSender.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+
+namespace BorvNetworkMgrFile {
+QThreadStorage<BorvNetworkMgr *> g_threadInstances;
+}
+
+BorvNetworkMgr::BorvNetworkMgr(QObject *parent, bool blFixedPack)
+    : QNetworkAccessManager(parent), m_blFixedPack(blFixedPack)
+{
+    connect(this, &QNetworkAccessManager::sslErrors, this, &BorvNetworkMgr::SlotHandleSslErrors);
+}
+
+BorvNetworkMgr::~BorvNetworkMgr() = default;
+
+BorvNetworkMgr *BorvNetworkMgr::GetThreadInstance()
+{
+    if (!BorvNetworkMgrFile::g_threadInstances.hasLocalData()) {
+        BorvNetworkMgrFile::g_threadInstances.setLocalData(new BorvNetworkMgr(nullptr, false));
+    }
+    return BorvNetworkMgrFile::g_threadInstances.localData();
+}
+
+void BorvNetworkMgr::SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSslError> &SslErrors)
+{
+    if (!pReply) {
+        return;
+    }
+    if (pReply->request().sslConfiguration().peerVerifyMode() == QSslSocket::VerifyNone) {
+        return;
+    }
+    for (const QSslError &error : SslErrors) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "error = %d, msg = %s", static_cast<int>(error.error()),
+                 error.errorString().toUtf8().constData());
+    }
+    if (!m_pack.IsValid() && !m_blFixedPack) {
+        m_pack = GlobalStore::GetGlobalInfo()->GetCertificate();
+    }
+    const QUrl url = pReply->request().url();
+    if (!m_pack.IsValid()) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "fail to Get Certificate, url = %s",
+                 url.toString(QUrl::RemoveQuery).toUtf8().constData());
+        return;
+    }
+    if (url.host(QUrl::FullyDecoded) != m_pack.host) {
+        return;
+    }
+    const QSslCertificate presented = pReply->sslConfiguration().peerCertificate();
+    if (!presented.isNull() && presented == m_pack.certificate) {
+        pReply->ignoreSslErrors(SslErrors);
+        return;
+    }
+    m_pack.Reset();
+    emit SigSslCertChanged();
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "certificate error");
+}
+
+void BorvNetworkMgr::SlotClearCert()
+{
+    m_pack.Reset();
+}
+
+void BorvNetworkMgr::SlotClearAccessCache()
+{
+    clearAccessCache();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Network access manager of the request path. A server certificate that the system does
+// not trust is accepted only for the signed-in host and only when it equals the
+// certificate the user accepted at sign-in; a changed certificate is reported.
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QSslError>
+
+#include "store/SslCertificatePack.h"
+
+class BorvNetworkMgr : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    // blFixedPack: the accepted pack is only what SetSslCertificate gave; never taken
+    // from the global info.
+    BorvNetworkMgr(QObject *parent, bool blFixedPack);
+    ~BorvNetworkMgr() override;
+
+    // The calling thread's manager, created on first use and deleted when the thread ends.
+    static BorvNetworkMgr *GetThreadInstance();
+
+    void SetSslCertificate(const SslCertificatePack &pack) { m_pack = pack; }
+
+signals:
+    void SigSslCertChanged();
+
+public slots:
+    void SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSslError> &SslErrors);
+    void SlotClearCert();
+    void SlotClearAccessCache();
+
+private:
+    SslCertificatePack m_pack;
+    bool m_blFixedPack;
+};

@@ -1,0 +1,30 @@
+#include "webapi/BorvReplyParser.h"
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "webapi/BorvWebApiCallback.h"
+
+void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
+{
+    QSharedPointer<Json::Value> value(new Json::Value());
+    if (pInfo) {
+        const bool hasCallback = !pInfo->GetCallback().isNull();
+        const bool logReply = VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3);
+        if (pInfo->GetNetworkError() != QNetworkReply::NoError) {
+            pInfo->SetResultCode(400);
+        } else if (hasCallback || logReply) {
+            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value));
+            if (logReply) {
+                VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Respond of [%s] : [%s] : [%d] is [%s]",
+                         pInfo->GetApi().toUtf8().constData(), pInfo->GetMethod().toUtf8().constData(),
+                         pInfo->GetVersion(), VTRYJson::WriteRedacted(*value).c_str());
+            }
+        }
+        if (hasCallback) {
+            pInfo->SetReplyJson(value);
+            QMetaObject::invokeMethod(pInfo->GetCallback().data(), "SlotCallback", Qt::AutoConnection,
+                                      Q_ARG(WebApiInfoPtr, pInfo));
+        }
+    }
+    emit SigParseFinished();
+}

@@ -1,0 +1,551 @@
+#include "webapi/BorvWebApi.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QNetworkCookie>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvCrypto.h"
+#include "webapi/BorvNetworkMgr.h"
+#include "webapi/BorvReplyParser.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/WebApiUtils.h"
+
+namespace BorvWebApiFile {
+
+const char kEntryPath[] = "/webapi/_______________________________________________________entry.cgi";
+const int kReadBufferSize = 20971520;  // 20 MiB
+
+QAtomicInt g_normalTimeoutMs(120000);
+QAtomicInt g_longTimeoutMs(1800000);
+
+QMutex g_testerMutex;
+QPointer<QObject> g_keepAliveTester;
+
+void RegisterTypes()
+{
+    qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
+    qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
+    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
+}
+
+// Parameters of a record fit for the journal: members to encrypt left out, secrets hidden.
+std::string LoggableParams(const WebApiInfo &info)
+{
+    Json::Value params = info.GetParams() ? *info.GetParams() : Json::Value();
+    if (params.isObject()) {
+        for (const std::string &name : info.GetEncNames()) {
+            params.removeMember(name);
+        }
+    }
+    return VTRYJson::WriteRedacted(params);
+}
+
+QByteArray PercentEncode(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+}  // namespace BorvWebApiFile
+
+// ---- construction ---------------------------------------------------------------------
+
+BorvWebApi::BorvWebApi(QObject *parent, bool blProgress) : QObject(parent), m_blProgress(blProgress)
+{
+    BorvWebApiFile::RegisterTypes();
+    m_manager = new BorvNetworkMgr(this, false);
+    m_parser = new BorvReplyParser(this);
+    connect(m_parser, &BorvReplyParser::SigParseFinished, this, &BorvWebApi::SlotCleanUpWebApi);
+    connect(this, &BorvWebApi::SigSendWebApi, this, &BorvWebApi::SlotSendWebApi);
+}
+
+BorvWebApi::BorvWebApi(QObject *parent, bool blProgress, BorvNetworkMgr *manager, QThread *parseThread)
+    : QObject(parent), m_blProgress(blProgress), m_manager(manager)
+{
+    BorvWebApiFile::RegisterTypes();
+    m_parser = new BorvReplyParser(nullptr);
+    m_parser->moveToThread(parseThread);
+    connect(this, &QObject::destroyed, m_parser, &QObject::deleteLater);
+    connect(parseThread, &QThread::finished, m_parser, &QObject::deleteLater);
+    connect(m_parser, &BorvReplyParser::SigParseFinished, this, &BorvWebApi::SlotCleanUpWebApi);
+    connect(this, &BorvWebApi::SigSendWebApi, this, &BorvWebApi::SlotSendWebApi);
+}
+
+BorvWebApi::~BorvWebApi() = default;
+
+void BorvWebApi::SendWebApi(QSharedPointer<WebApiInfo> info)
+{
+    if (!info) {
+        return;
+    }
+    if (QHttpMultiPart *multiPart = info->GetMultiPart()) {
+        multiPart->moveToThread(thread());
+    }
+    emit SigSendWebApi(info);
+}
+
+// ---- wire format ----------------------------------------------------------------------
+
+const char *BorvWebApi::EntryPath()
+{
+    return BorvWebApiFile::kEntryPath;
+}
+
+QString BorvWebApi::GetSchemeAuthorityPath(bool https, const QString &ip, int port)
+{
+    return QStringLiteral("%1%2").arg(WebApiUtils::GetSchemeIpRootPath(https, ip, port),
+                                      QLatin1String(BorvWebApiFile::kEntryPath));
+}
+
+QString BorvWebApi::GetSchemeAuthorityPath(int serverId)
+{
+    const BorvServerInfo info = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    return GetSchemeAuthorityPath(info.IsHttps(), info.GetIp(), info.GetPort());
+}
+
+Json::Value BorvWebApi::GetRedirectParam(int serverId, const Json::Value &call)
+{
+    Json::Value redirect(Json::objectValue);
+    redirect["api"] = "BORV.Vantory.CMS";
+    redirect["method"] = "Redirect";
+    redirect["version"] = 1;
+    redirect["crvId"] = serverId;
+    redirect["webAPI"] = call;
+    return redirect;
+}
+
+Json::Value BorvWebApi::EncodeParams(const Json::Value &object)
+{
+    Json::Value encoded(Json::objectValue);
+    if (!object.isObject()) {
+        return encoded;
+    }
+    for (const std::string &name : object.getMemberNames()) {
+        encoded[name] = VTRYJson::Write(object[name], true);
+    }
+    return encoded;
+}
+
+QByteArray BorvWebApi::JsonValueToPostData(const Json::Value &object)
+{
+    QByteArray body;
+    if (!object.isObject()) {
+        return body;
+    }
+    for (const std::string &name : object.getMemberNames()) {
+        const Json::Value &member = object[name];
+        QString text;
+        if (member.isString()) {
+            text = QString::fromUtf8(member.asCString());
+        } else if (!member.isNull() && !member.isArray() && !member.isObject()) {
+            text = QString::fromUtf8(member.asString().c_str());
+        }
+        if (!body.isEmpty()) {
+            body.append('&');
+        }
+        body.append(QUrl::toPercentEncoding(QString::fromLatin1(name.c_str())));
+        body.append('=');
+        body.append(QUrl::toPercentEncoding(text));
+    }
+    return body;
+}
+
+Json::Value BorvWebApi::GetEncParam(Json::Value &params, const QList<std::string> &names,
+                                    const Json::Value &encInfo)
+{
+    Json::Value block(Json::objectValue);
+    for (const std::string &name : names) {
+        if (params.isObject() && params.isMember(name)) {
+            block[name] = params[name];
+        } else {
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "no [%s] in Param", name.c_str());
+        }
+    }
+    const std::string tokenName = JsonIn(encInfo, "ciphertoken", "");
+    block[tokenName] = JsonIn(encInfo, "server_time", 0);
+
+    const QString text = QString::fromUtf8(JsonValueToPostData(EncodeParams(block)));
+    const QByteArray cipher =
+        BorvRsaPublicEncrypt(text, QString::fromUtf8(JsonIn(encInfo, "public_key", "").c_str()));
+    if (cipher.isEmpty()) {
+        return Json::Value();
+    }
+    Json::Value result(Json::objectValue);
+    result[JsonIn(encInfo, "cipherkey", "")] = cipher.toBase64().constData();
+    for (const std::string &name : names) {
+        if (params.isObject()) {
+            params.removeMember(name);
+        }
+    }
+    return result;
+}
+
+QSharedPointer<Json::Value> BorvWebApi::ConstructJsonParam(QSharedPointer<WebApiInfo> info)
+{
+    QSharedPointer<Json::Value> result(new Json::Value(Json::objectValue));
+    if (!info) {
+        return result;
+    }
+    Json::Value plain = info->GetParams() ? *info->GetParams() : Json::Value(Json::objectValue);
+    Json::Value encrypted;
+    if (info->GetEncInfo()) {
+        encrypted = GetEncParam(plain, info->GetEncNames(), *info->GetEncInfo());
+    }
+    Json::Value base(Json::objectValue);
+    base["api"] = info->GetApi().toStdString();
+    base["method"] = info->GetMethod().toStdString();
+    base["version"] = info->GetVersion();
+
+    const int serverId = info->GetServerId();
+    if (serverId == 0) {
+        *result = EncodeParams(base);
+        VTRYJson::ApplyTo(*result, EncodeParams(plain), true);
+        VTRYJson::ApplyTo(*result, encrypted, true);
+    } else if (info->GetEncNames().isEmpty()) {
+        VTRYJson::ApplyTo(base, plain, true);
+        *result = EncodeParams(GetRedirectParam(serverId, base));
+    } else {
+        Json::Value redirect = GetRedirectParam(serverId, base);
+        VTRYJson::ApplyTo(redirect, plain, true);
+        *result = EncodeParams(redirect);
+        VTRYJson::ApplyTo(*result, encrypted, true);
+        (*result)["isNeedEncrypt"] = true;
+    }
+    if (serverId != 0) {
+        if (info->GetRedirectType() == REDIRECT_IMAGE) {
+            (*result)["isImage"] = true;
+        } else if (info->GetRedirectType() == REDIRECT_DOWNLOAD_FILE) {
+            (*result)["isDownloadFile"] = true;
+        }
+    }
+    return result;
+}
+
+void BorvWebApi::ConfigureRequest(QNetworkRequest &request, const CrvSessionInfo &session)
+{
+    QList<QNetworkCookie> cookies;
+    cookies.append(QNetworkCookie(QByteArrayLiteral("id"), session.sid.toUtf8()));
+    if (!session.dualAuthCookie.isEmpty()) {
+        cookies.append(QNetworkCookie(QByteArrayLiteral("vnt_dual_auth"), session.dualAuthCookie.toUtf8()));
+    }
+    if (!session.deviceId.isEmpty()) {
+        cookies.append(QNetworkCookie(QByteArrayLiteral("did"), session.deviceId.toUtf8()));
+    }
+    if (!session.token.isEmpty()) {
+        request.setRawHeader(QByteArrayLiteral("X-BORV-TOKEN"), session.token.toUtf8());
+    }
+    request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+}
+
+QString BorvWebApi::MakeWebApiUrl(const QString &entryUrl, const WebApiInfo &info)
+{
+    using BorvWebApiFile::PercentEncode;
+    if (info.GetServerId() == 0) {
+        return entryUrl + QStringLiteral("?api=") + QString::fromLatin1(PercentEncode(info.GetApi())) +
+               QStringLiteral("&method=") + QString::fromLatin1(PercentEncode(info.GetMethod())) +
+               QStringLiteral("&version=") + QString::number(info.GetVersion());
+    }
+    return entryUrl + QStringLiteral("?api=BORV.Vantory.CMS&method=Redirect&version=1&crvId=") +
+           QString::number(info.GetServerId());
+}
+
+QString BorvWebApi::RedactedUrl(const QUrl &url)
+{
+    if (!url.hasQuery()) {
+        return url.toString();
+    }
+    QUrlQuery query(url);
+    QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
+    for (auto &item : items) {
+        if (VTRYJson::IsSecretMemberName(QUrl::fromPercentEncoding(item.first.toUtf8()).toStdString())) {
+            item.second = QStringLiteral("***");
+        }
+    }
+    QUrlQuery redacted;
+    redacted.setQueryItems(items);
+    QUrl copy(url);
+    copy.setQuery(redacted);
+    return copy.toString();
+}
+
+// ---- replies ----------------------------------------------------------------------------
+
+int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
+{
+    if (!reply.isObject() || !reply.isMember("success")) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "no success memeber in webapi");
+        return 400;
+    }
+    const Json::Value &success = reply["success"];
+    int code = 0;
+    if (success.isString()) {
+        if (success.asString() != "true") {
+            if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG)) {
+                VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure: %s",
+                         VTRYJson::WriteRedacted(reply).c_str());
+            }
+            code = JsonIn(reply["error"], "code", -1);
+            if (code == 0) {
+                // A failure never reads as success, whatever code it names.
+                code = -1;
+            }
+        }
+    } else if (success.isBool() && !success.asBool()) {
+        if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG)) {
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure. %s",
+                     VTRYJson::WriteRedacted(reply).c_str());
+        }
+        code = JsonIn(reply["error"], "code", -1);
+        if (code == 0) {
+            code = -1;
+        }
+    } else if (!(success.isBool() && success.asBool())) {
+        // Only a boolean true (or the text "true") is success.
+        code = JsonIn(reply["error"], "code", -1);
+        if (code == 0) {
+            code = -1;
+        }
+    }
+    if (reply.isMember("data")) {
+        out = std::move(reply["data"]);
+    } else {
+        out = std::move(reply);
+    }
+    return code;
+}
+
+int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out)
+{
+    Json::Value parsed;
+    const std::string text(body.constData(), qstrnlen(body.constData(), static_cast<uint>(body.size())));
+    if (VTRYJson::Parse(text, parsed, true) != 0) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
+                 QByteArray(body).left(512).constData());
+        out = Json::Value();
+        return 400;
+    }
+    return ParseReplyJson(parsed, out);
+}
+
+int BorvWebApi::CheckReply(QNetworkReply *reply, Json::Value &out)
+{
+    if (!reply) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "pReply is null");
+        return 400;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Failed to request: %s",
+                 reply->errorString().toUtf8().constData());
+        return 400;
+    }
+    return ParseReply(reply->readAll(), out);
+}
+
+int BorvWebApi::GetTransferTimeout(bool blLong)
+{
+    return blLong ? BorvWebApiFile::g_longTimeoutMs.loadRelaxed()
+                  : BorvWebApiFile::g_normalTimeoutMs.loadRelaxed();
+}
+
+void BorvWebApi::SetTransferTimeouts(int normalMs, int longMs)
+{
+    BorvWebApiFile::g_normalTimeoutMs.storeRelaxed(normalMs);
+    BorvWebApiFile::g_longTimeoutMs.storeRelaxed(longMs);
+}
+
+void BorvWebApi::SetKeepAliveTester(QObject *tester)
+{
+    QMutexLocker locker(&BorvWebApiFile::g_testerMutex);
+    BorvWebApiFile::g_keepAliveTester = tester;
+}
+
+// ---- worker ---------------------------------------------------------------------------
+
+void BorvWebApi::SlotSetDestinationInfo(BorvConnectionInfo ConnInfo)
+{
+    m_destination = ConnInfo;
+    m_entryUrl =
+        GetSchemeAuthorityPath(ConnInfo.connection.https, ConnInfo.connection.host, ConnInfo.connection.port);
+}
+
+bool BorvWebApi::IsLongTransfer(const WebApiInfo &info) const
+{
+    return m_blProgress || info.GetRedirectType() == REDIRECT_DOWNLOAD_FILE ||
+           info.GetMethod() == QLatin1String("LongPolling");
+}
+
+QNetworkReply *BorvWebApi::SendWebApiRequest(const QSharedPointer<WebApiInfo> &info)
+{
+    const QSharedPointer<Json::Value> params = ConstructJsonParam(info);
+    const QString url = MakeWebApiUrl(m_entryUrl, *info);
+    QNetworkRequest request{QUrl(url)};
+    ConfigureRequest(request, m_destination.session);
+    for (const auto &header : info->GetExtraHeaders()) {
+        request.setRawHeader(header.first, header.second);
+    }
+    request.setTransferTimeout(GetTransferTimeout(IsLongTransfer(*info)));
+    if (QHttpMultiPart *multiPart = info->GetMultiPart()) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("multipart/form-data; boundary=") + multiPart->boundary());
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi with QHttpMultiPart: url=[%s]",
+                 url.toUtf8().constData());
+        return m_manager->post(request, multiPart);
+    }
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray body = JsonValueToPostData(*params);
+    if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3)) {
+        // The journal gets the parameters with secrets hidden, never the body itself.
+        Json::Value loggable = *params;
+        if (!info->GetEncInfo()) {
+            for (const std::string &name : info->GetEncNames()) {
+                loggable.removeMember(name);
+            }
+        }
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi: url=[%s] data=[%s]",
+                 url.toUtf8().constData(), VTRYJson::WriteRedacted(loggable).c_str());
+    }
+    return m_manager->post(request, body);
+}
+
+QNetworkReply *BorvWebApi::SendGetRequest(const QSharedPointer<WebApiInfo> &info)
+{
+    QNetworkRequest request = info->GetRequest();
+    for (const auto &header : info->GetExtraHeaders()) {
+        request.setRawHeader(header.first, header.second);
+    }
+    request.setTransferTimeout(GetTransferTimeout(IsLongTransfer(*info)));
+    if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3)) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send get: url=[%s]",
+                 RedactedUrl(request.url()).toUtf8().constData());
+    }
+    return m_manager->get(request);
+}
+
+void BorvWebApi::SlotSendWebApi(WebApiInfoPtr pInfo)
+{
+    if (!pInfo || !pInfo->IsLive() || m_current) {
+        if (pInfo && m_current) {
+            // A worker runs one request at a time; the controller never hands over a second.
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "Worker busy, request %d refused", pInfo->GetReqId());
+        }
+        if (!m_current) {
+            SlotCleanUpWebApi();
+        }
+        return;
+    }
+    QNetworkReply *reply = pInfo->IsGetRequest() ? SendGetRequest(pInfo) : SendWebApiRequest(pInfo);
+    CommitInfo(pInfo, reply);
+}
+
+void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkReply *reply)
+{
+    info->SetNetWorkReply(reply);
+    m_current = info;
+    connect(reply, &QNetworkReply::finished, this, &BorvWebApi::SlotReplyFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, &BorvWebApi::SlotRequestError);
+    if (m_blProgress) {
+        connect(reply, &QNetworkReply::downloadProgress, this, &BorvWebApi::SlotRequestProgress);
+        reply->setReadBufferSize(BorvWebApiFile::kReadBufferSize);
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "set read buffer size to 20MB");
+        connect(
+            reply, &QNetworkReply::metaDataChanged, reply,
+            [reply]() {
+                reply->setReadBufferSize(BorvWebApiFile::kReadBufferSize);
+                VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "set read buffer size to 20MB");
+            },
+            Qt::DirectConnection);
+    }
+    if (!info->IsLive()) {
+        QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
+    }
+}
+
+void BorvWebApi::SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (!m_current || !m_current->IsLive()) {
+        return;
+    }
+    QNetworkReply *reply = m_current->GetNetWorkReply();
+    if (!reply || reply != sender()) {
+        return;
+    }
+    emit SigRequestProgress(reply->readAll(), bytesReceived, bytesTotal);
+}
+
+void BorvWebApi::SlotRequestError(QNetworkReply::NetworkError code)
+{
+    if (code == QNetworkReply::OperationCanceledError || !m_current) {
+        return;
+    }
+    if (m_current->IsGetRequest()) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Failed to send request [%s] with error code:%d",
+                 RedactedUrl(m_current->GetRequest().url()).toUtf8().constData(), static_cast<int>(code));
+    } else if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE)) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE,
+                 "Failed to send webapi[%s][%s] with error code:%d, param = %s",
+                 m_current->GetApi().toUtf8().constData(), m_current->GetMethod().toUtf8().constData(),
+                 static_cast<int>(code), BorvWebApiFile::LoggableParams(*m_current).c_str());
+    }
+}
+
+void BorvWebApi::SlotReplyFinished()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!m_current || !reply || m_current->GetNetWorkReply() != reply) {
+        return;
+    }
+    if (m_current->IsLive()) {
+        if (reply->hasRawHeader("x-request-error")) {
+            QMutexLocker locker(&BorvWebApiFile::g_testerMutex);
+            if (QObject *tester = BorvWebApiFile::g_keepAliveTester.data()) {
+                QMetaObject::invokeMethod(tester, "SlotTestKeepAlive", Qt::AutoConnection);
+            }
+        }
+        if (reply->error() == QNetworkReply::OperationCanceledError) {
+            // Not aborted by its caller: the transfer timed out.
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Request %d [%s][%s] timed out",
+                     m_current->GetReqId(), m_current->GetApi().toUtf8().constData(),
+                     m_current->GetMethod().toUtf8().constData());
+        }
+        QSharedPointer<BorvWebApiCallback> callback = m_current->GetCallback();
+        if (callback) {
+            m_current->SetNetworkError(reply->error());
+            m_current->SetReplyBody(reply->readAll());
+            const QList<QNetworkCookie> cookies =
+                reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+            for (const QNetworkCookie &cookie : cookies) {
+                m_current->AddReplyCookie(cookie.name(), cookie.value());
+            }
+            if (callback->IsJsonParseRequired()) {
+                QMetaObject::invokeMethod(m_parser, "SlotParseReply", Qt::QueuedConnection,
+                                          Q_ARG(WebApiInfoPtr, m_current));
+                return;
+            }
+            QMetaObject::invokeMethod(callback.data(), "SlotCallback", Qt::AutoConnection,
+                                      Q_ARG(WebApiInfoPtr, m_current));
+        }
+    }
+    SlotCleanUpWebApi();
+}
+
+void BorvWebApi::SlotCleanUpWebApi()
+{
+    QNetworkReply::NetworkError code = QNetworkReply::OperationCanceledError;
+    if (m_current) {
+        if (QNetworkReply *reply = m_current->GetNetWorkReply()) {
+            code = reply->error();
+        }
+    }
+    m_current.reset();
+    emit SigFinished(code);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// One request worker: sends one request at a time through a network access manager,
+// watches the reply and, when it has finished, hands it to its parser or straight to the
+// callback, then reports its end. Also holds the wire-format functions of the web API
+// (entry URL, parameter encoding, redirect wrapping, session cookies, reply checking),
+// which other modules use to build their own requests.
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "store/BorvConnectionInfo.h"
+
+class WebApiInfo;
+class BorvNetworkMgr;
+class BorvReplyParser;
+class QThread;
+
+typedef QSharedPointer<WebApiInfo> WebApiInfoPtr;
+
+class BorvWebApi : public QObject
+{
+    Q_OBJECT
+public:
+    // How a call for a recording server behind the central-management host is marked
+    // when it is wrapped in the redirect call.
+    enum REDIRECT_TYPE
+    {
+        REDIRECT_NONE = 0,
+        REDIRECT_IMAGE = 1,
+        REDIRECT_DOWNLOAD_FILE = 2,
+    };
+
+    // Stand-alone form: own network access manager and parser.
+    BorvWebApi(QObject *parent, bool blProgress);
+    // Pooled form: shared network access manager, parser on parseThread.
+    BorvWebApi(QObject *parent, bool blProgress, BorvNetworkMgr *manager, QThread *parseThread);
+    ~BorvWebApi() override;
+
+    // Hands a record to the worker from any thread.
+    void SendWebApi(QSharedPointer<WebApiInfo> info);
+
+    // ---- wire format --------------------------------------------------------------
+    static const char *EntryPath();
+    static QString GetSchemeAuthorityPath(bool https, const QString &ip, int port);
+    static QString GetSchemeAuthorityPath(int serverId);
+    static Json::Value GetRedirectParam(int serverId, const Json::Value &call);
+    static Json::Value EncodeParams(const Json::Value &object);
+    static QByteArray JsonValueToPostData(const Json::Value &object);
+    static Json::Value GetEncParam(Json::Value &params, const QList<std::string> &names,
+                                   const Json::Value &encInfo);
+    static QSharedPointer<Json::Value> ConstructJsonParam(QSharedPointer<WebApiInfo> info);
+    static void ConfigureRequest(QNetworkRequest &request, const CrvSessionInfo &session);
+    // The URL of a web-API record sent to entryUrl (query naming the call).
+    static QString MakeWebApiUrl(const QString &entryUrl, const WebApiInfo &info);
+
+    // ---- replies -----------------------------------------------------------------
+    static int CheckReply(QNetworkReply *reply, Json::Value &out);
+    static int ParseReply(const QByteArray &body, Json::Value &out);
+    static int ParseReplyJson(Json::Value &reply, Json::Value &out);
+
+    // ---- transfer time-outs ------------------------------------------------------
+    // A transfer that moves no data for this long ends as a failure. Downloads (progress
+    // mode, download redirects) and long polling use the long value.
+    static int GetTransferTimeout(bool blLong);
+    static void SetTransferTimeouts(int normalMs, int longMs);
+
+    // The object whose slot "SlotTestKeepAlive" checks the session when a reply carries the
+    // header "x-request-error" (the login controller); the call is queued to its thread.
+    static void SetKeepAliveTester(QObject *tester);
+
+    // Text of a URL fit for the journal: values of secret-named query items hidden.
+    static QString RedactedUrl(const QUrl &url);
+
+signals:
+    void SigSendWebApi(WebApiInfoPtr pInfo);
+    void SigRequestProgress(QByteArray Data, qint64 BytesReceived, qint64 BytesTotal);
+    void SigFinished(QNetworkReply::NetworkError code);
+
+public slots:
+    void SlotSendWebApi(WebApiInfoPtr pInfo);
+    void SlotSetDestinationInfo(BorvConnectionInfo ConnInfo);
+    void SlotRequestError(QNetworkReply::NetworkError code);
+    void SlotReplyFinished();
+    void SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void SlotCleanUpWebApi();
+
+private:
+    void CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkReply *reply);
+    QNetworkReply *SendWebApiRequest(const QSharedPointer<WebApiInfo> &info);
+    QNetworkReply *SendGetRequest(const QSharedPointer<WebApiInfo> &info);
+    bool IsLongTransfer(const WebApiInfo &info) const;
+
+    bool m_blProgress;
+    BorvNetworkMgr *m_manager = nullptr;
+    QSharedPointer<WebApiInfo> m_current;
+    QString m_entryUrl;
+    BorvConnectionInfo m_destination;
+    BorvReplyParser *m_parser = nullptr;
+};
+
+#include "webapi/WebApiInfo.h"

@@ -1,0 +1,25 @@
+#pragma once
+// Reply handler of a request. The worker (or the parser) posts SlotCallback to the
+// callback object's thread, the GUI thread; an answer for a request that was aborted in
+// the meantime is dropped there.
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include "webapi/WebApiInfo.h"
+
+class BorvWebApiCallback : public QObject
+{
+    Q_OBJECT
+public:
+    // True when the callback wants the reply parsed as a web-API JSON reply.
+    virtual bool IsJsonParseRequired() = 0;
+    // Hands the answer to the target; ok is true exactly when the result code is 0.
+    virtual void Execute(bool ok, QSharedPointer<WebApiInfo> info) = 0;
+
+public slots:
+    void SlotCallback(WebApiInfoPtr pWebApiInfo);
+};
+
+typedef QSharedPointer<BorvWebApiCallback> BorvWebApiCallbackPtr;
+Q_DECLARE_METATYPE(BorvWebApiCallbackPtr)

@@ -1,0 +1,312 @@
+#include "webapi/BorvWebApiController.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+
+#include "core/JournalSender.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvNetworkMgr.h"
+#include "webapi/BorvNetworkRequest.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+
+namespace BorvWebApiControllerFile {
+// Process-wide request counter, shared by all controllers; GUI thread only.
+int g_reqCounter = 1;
+}  // namespace BorvWebApiControllerFile
+
+BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObject(parent)
+{
+    qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
+    qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
+    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
+
+    m_webThread = new QThread(this);
+    m_webThread->setObjectName(QStringLiteral("WebApiThread"));
+    m_parseThread = new QThread(this);
+    m_parseThread->setObjectName(QStringLiteral("JsonParseThread"));
+
+    const int managerCount = blLocal ? 1 : 2;
+    for (int i = 0; i < managerCount; ++i) {
+        BorvNetworkMgr *manager = new BorvNetworkMgr(nullptr, false);
+        manager->moveToThread(m_webThread);
+        connect(m_webThread, &QThread::finished, manager, &QObject::deleteLater);
+        m_managers.append(manager);
+    }
+    const int workerCount = kWorkersPerManager * managerCount;
+    for (int i = 0; i < workerCount; ++i) {
+        BorvWebApi *worker = new BorvWebApi(nullptr, false, m_managers.at(i % managerCount), m_parseThread);
+        worker->moveToThread(m_webThread);
+        connect(m_webThread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(worker, &BorvWebApi::SigFinished, this, &BorvWebApiController::SlotReqFinished);
+        connect(this, &BorvWebApiController::SigConnectionInfo, worker, &BorvWebApi::SlotSetDestinationInfo);
+        m_idle.append(worker);
+    }
+    if (!blLocal) {
+        connect(GlobalStore::GetGlobalInfo(), &BorvGlobalInfo::SigConnectionInfoChanged, this,
+                &BorvWebApiController::SlotUpdateWorker);
+    }
+    m_webThread->setStackSize(kThreadStackSize);
+    m_parseThread->setStackSize(kThreadStackSize);
+    m_webThread->start(QThread::InheritPriority);
+    m_parseThread->start(QThread::LowestPriority);
+}
+
+BorvWebApiController::~BorvWebApiController()
+{
+    AbortAllReq();
+    m_parseThread->quit();
+    m_webThread->quit();
+    m_parseThread->wait();
+    m_webThread->wait();
+    for (const QSharedPointer<WebApiInfo> &info : qAsConst(m_inFlight)) {
+        info->SetNetWorkReply(nullptr);
+    }
+    for (const QSharedPointer<WebApiInfo> &info : qAsConst(m_queue)) {
+        info->SetNetWorkReply(nullptr);
+    }
+    m_inFlight.clear();
+    m_queue.clear();
+    m_executing.clear();
+    m_idle.clear();
+    m_encryptionWaits.clear();
+}
+
+void BorvWebApiController::CheckThread(const char *operation) const
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        qFatal("BorvWebApiController::%s called outside the GUI thread", operation);
+    }
+}
+
+int BorvWebApiController::GetReqId()
+{
+    using BorvWebApiControllerFile::g_reqCounter;
+    const int id = g_reqCounter;
+    g_reqCounter = (id >= 2147483646) ? 1 : id + 1;
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Current webapi request number is %d", id);
+    return id;
+}
+
+void BorvWebApiController::SetNextReqId(int next)
+{
+    BorvWebApiControllerFile::g_reqCounter = (next >= 1 && next <= 2147483646) ? next : 1;
+}
+
+void BorvWebApiController::Refuse(int reqId)
+{
+    QMetaObject::invokeMethod(this, "SigReqAborted", Qt::QueuedConnection, Q_ARG(int, reqId));
+    QMetaObject::invokeMethod(this, "SigReqRemoved", Qt::QueuedConnection, Q_ARG(int, reqId));
+}
+
+int BorvWebApiController::SendWebApi(QString api, QString method, int version, int serverId,
+                                     const Json::Value &params, QSharedPointer<Destructible> owner,
+                                     QSharedPointer<BorvWebApiCallback> callback, QList<std::string> encNames,
+                                     QHttpMultiPart *multiPart, BorvWebApi::REDIRECT_TYPE redirectType,
+                                     bool blSendBeforeLogin)
+{
+    CheckThread("SendWebApi");
+    const int id = GetReqId();
+    if (m_blBlocked && !blSendBeforeLogin) {
+        // The request takes ownership of its body; a refused one is never sent.
+        delete multiPart;
+        Refuse(id);
+        return id;
+    }
+    QSharedPointer<WebApiInfo> info(new WebApiInfo(std::move(api), std::move(method), version, serverId,
+                                                   params, std::move(owner), std::move(callback), encNames,
+                                                   multiPart, redirectType));
+    info->SetReqId(id);
+    m_inFlight.insert(id, info);
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Preparing a pending task for webapi");
+    if (encNames.isEmpty()) {
+        m_queue.append(info);
+        SlotProcessQueue();
+    } else {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Preparing a Encrypt task for webapi");
+        SendEncryptionWebApi(info);
+    }
+    return id;
+}
+
+int BorvWebApiController::SendGetRequest(QNetworkRequest request, QSharedPointer<Destructible> owner,
+                                         QSharedPointer<BorvWebApiCallback> callback, bool blSendBeforeLogin)
+{
+    CheckThread("SendGetRequest");
+    const int id = GetReqId();
+    if (m_blBlocked && !blSendBeforeLogin) {
+        Refuse(id);
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_INFO, "Webapi is blocked - BlockReq:[%d] SendBeforeLogin:[%d]",
+                 m_blBlocked ? 1 : 0, blSendBeforeLogin ? 1 : 0);
+        return id;
+    }
+    QSharedPointer<WebApiInfo> info(
+        new WebApiInfo(std::move(request), std::move(owner), std::move(callback)));
+    info->SetReqId(id);
+    m_inFlight.insert(id, info);
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Preparing a pending task for webapi");
+    m_queue.append(info);
+    SlotProcessQueue();
+    return id;
+}
+
+void BorvWebApiController::SlotProcessQueue()
+{
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Process queue - idler:%d, executer:%d, pending task:%d",
+             static_cast<int>(m_idle.size()), static_cast<int>(m_executing.size()),
+             static_cast<int>(m_queue.size()));
+    if (m_idle.isEmpty() || m_queue.isEmpty()) {
+        return;
+    }
+    QSharedPointer<WebApiInfo> info = m_queue.takeFirst();
+    BorvWebApi *worker = m_idle.takeFirst();
+    m_executing.insert(worker, info->GetReqId());
+    worker->SendWebApi(info);
+}
+
+void BorvWebApiController::SlotReqFinished()
+{
+    BorvWebApi *worker = qobject_cast<BorvWebApi *>(sender());
+    if (!worker) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Failed to get the finished webapi instance.");
+        return;
+    }
+    const int id = m_executing.take(worker);
+    if (id == 0) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Failed to remove sender from executer stack.");
+        return;
+    }
+    m_idle.append(worker);
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Request finished - idler:%d, executer:%d, pending task:%d",
+             static_cast<int>(m_idle.size()), static_cast<int>(m_executing.size()),
+             static_cast<int>(m_queue.size()));
+    QSharedPointer<WebApiInfo> info = m_inFlight.take(id);
+    if (info && info->IsLive()) {
+        emit SigReqRemoved(id);
+    }
+    SlotProcessQueue();
+}
+
+void BorvWebApiController::AbortReq(int reqId)
+{
+    CheckThread("AbortReq");
+    auto wait = m_encryptionWaits.find(reqId);
+    if (wait != m_encryptionWaits.end()) {
+        const int encId = wait.value();
+        m_encryptionWaits.erase(wait);
+        AbortReq(encId);
+        QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
+        if (info && info->IsLive()) {
+            emit SigReqAborted(reqId);
+            emit SigReqRemoved(reqId);
+            info->Abort();
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in WebApiInfo", reqId);
+        }
+        // No worker holds a call that waits for its encryption information.
+        m_inFlight.remove(reqId);
+        return;
+    }
+    QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
+    if (info && info->IsLive()) {
+        emit SigReqAborted(reqId);
+        emit SigReqRemoved(reqId);
+        info->Abort();
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in WebApiInfo", reqId);
+    }
+    for (int i = 0; i < m_queue.size(); ++i) {
+        if (m_queue.at(i)->GetReqId() == reqId) {
+            m_queue.removeAt(i);
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in pending task %s.", reqId,
+                     "success");
+            m_inFlight.remove(reqId);
+            break;
+        }
+    }
+}
+
+void BorvWebApiController::AbortAllReq(bool)
+{
+    CheckThread("AbortAllReq");
+    const QList<int> ids = GetReqIdList();
+    for (int id : ids) {
+        AbortReq(id);
+    }
+}
+
+QList<int> BorvWebApiController::GetReqIdList(bool) const
+{
+    QList<int> ids;
+    for (auto it = m_inFlight.constBegin(); it != m_inFlight.constEnd(); ++it) {
+        if (it.value()->IsLive()) {
+            ids.append(it.key());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void BorvWebApiController::UpdateWorker(const BorvConnectionInfo &info)
+{
+    m_blBlocked = info.session.sid.isEmpty();
+    emit SigConnectionInfo(info);
+}
+
+void BorvWebApiController::SlotUpdateWorker()
+{
+    UpdateWorker(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+}
+
+void BorvWebApiController::BlockRequest()
+{
+    m_blBlocked = true;
+}
+
+void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
+{
+    const BorvServerInfo host = GlobalStore::GetServerList()->GetServerInfo(0);
+    const QString url =
+        QStringLiteral(
+            "%1://%2:%3/webapi/encryption.cgi?format=module&api=BORV.API.Encryption&method=getinfo&version=1")
+            .arg(host.GetUrlScheme(),
+                 host.GetIp().contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host.GetIp())
+                                                         : host.GetIp(),
+                 QString::number(host.GetPort()));
+    BorvNetworkRequest request(url, 0);
+    QSharedPointer<Destructible> owner(new IdHolder(info->GetReqId()));
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<BorvWebApiController>(this, &BorvWebApiController::GetEncryptionBack));
+    QSharedPointer<WebApiInfo> encInfo(new WebApiInfo(request, owner, callback));
+    const int encId = GetReqId();
+    encInfo->SetReqId(encId);
+    m_encryptionWaits.insert(info->GetReqId(), encId);
+    m_inFlight.insert(encId, encInfo);
+    m_queue.append(encInfo);
+    SlotProcessQueue();
+}
+
+void BorvWebApiController::GetEncryptionBack(bool ok, const Json::Value &data, const Json::Value &,
+                                             QSharedPointer<Destructible> owner)
+{
+    IdHolder *holder = dynamic_cast<IdHolder *>(owner.data());
+    if (!holder) {
+        return;
+    }
+    const int callId = holder->GetId();
+    m_encryptionWaits.remove(callId);
+    QSharedPointer<WebApiInfo> info = m_inFlight.value(callId);
+    if (!info || !info->IsLive()) {
+        return;
+    }
+    if (ok) {
+        info->SetEncInfo(data);
+    } else {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "fail to GetEncrypt Info");
+    }
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Preparing a pending webapi for webapi");
+    m_queue.append(info);
+    SlotProcessQueue();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Engine behind the web-API manager: gives every request its id, holds requests back
+// while no session exists, keeps the requests in flight, feeds a fixed pool of workers on
+// the "WebApiThread" from a first-in first-out queue (replies parsed on the
+// "JsonParseThread"), fetches the server's encryption information first for calls with
+// parameters to encrypt, and aborts requests wherever they are. GUI thread only.
+
+#include <QHash>
+#include <QHttpMultiPart>
+#include <QList>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSharedPointer>
+#include <QThread>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "store/BorvConnectionInfo.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/Destructible.h"
+
+class BorvWebApiCallback;
+class BorvNetworkMgr;
+
+class BorvWebApiController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kWorkersPerManager = 6;
+    static constexpr uint kThreadStackSize = 2097152;  // 2 MiB
+
+    BorvWebApiController(QObject *parent, bool blLocal);
+    ~BorvWebApiController() override;
+
+    int GetReqId();
+    int SendWebApi(QString api, QString method, int version, int serverId, const Json::Value &params,
+                   QSharedPointer<Destructible> owner, QSharedPointer<BorvWebApiCallback> callback,
+                   QList<std::string> encNames, QHttpMultiPart *multiPart,
+                   BorvWebApi::REDIRECT_TYPE redirectType, bool blSendBeforeLogin);
+    int SendGetRequest(QNetworkRequest request, QSharedPointer<Destructible> owner,
+                       QSharedPointer<BorvWebApiCallback> callback, bool blSendBeforeLogin);
+    void AbortReq(int reqId);
+    void AbortAllReq(bool blUnused = false);
+    QList<int> GetReqIdList(bool blUnused = false) const;
+    void UpdateWorker(const BorvConnectionInfo &info);
+    void BlockRequest();
+    bool IsBlocked() const { return m_blBlocked; }
+
+    void SendEncryptionWebApi(QSharedPointer<WebApiInfo> info);
+    void GetEncryptionBack(bool ok, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+
+    // The request counter is process-wide; the next id handed out becomes next.
+    static void SetNextReqId(int next);
+
+signals:
+    void SigReqAborted(int ReqId);
+    void SigReqRemoved(int ReqId);
+    void SigConnectionInfo(const BorvConnectionInfo Info);
+
+public slots:
+    void SlotUpdateWorker();
+    void SlotReqFinished();
+    void SlotProcessQueue();
+
+private:
+    void CheckThread(const char *operation) const;
+    void Refuse(int reqId);
+
+    QHash<int, QSharedPointer<WebApiInfo>> m_inFlight;
+    QHash<int, int> m_encryptionWaits;  // call id -> encryption-information request id
+    QHash<BorvWebApi *, int> m_executing;
+    QList<BorvWebApi *> m_idle;
+    QList<QSharedPointer<WebApiInfo>> m_queue;
+    QThread *m_webThread = nullptr;
+    QThread *m_parseThread = nullptr;
+    QList<BorvNetworkMgr *> m_managers;
+    bool m_blBlocked = true;
+};
