@@ -1,0 +1,37 @@
+#include "login/RelaySettings.h"
+
+#include <QSettings>
+
+const char *const RelaySettings::kOrganisation = "Borvath";
+const char *const RelaySettings::kApplication = "VantoryClient";
+const char *const RelaySettings::kGlobalFrontEndKey = "Relay/GlobalFrontEndHost";
+const char *const RelaySettings::kRegionalFrontEndKey = "Relay/RegionalFrontEndHost";
+const char *const RelaySettings::kCaBundleKey = "Relay/CaBundle";
+const char *const RelaySettings::kLanDestinationKey = "LanSearch/Destination";
+
+namespace RelaySettingsFile {
+QString Read(const char *key, const char *fallback)
+{
+    QSettings settings(QString::fromLatin1(RelaySettings::kOrganisation),
+                       QString::fromLatin1(RelaySettings::kApplication));
+    return settings.value(QString::fromLatin1(key), QString::fromLatin1(fallback)).toString().trimmed();
+}
+}  // namespace RelaySettingsFile
+
+QString RelaySettings::GlobalFrontEndHost()
+{
+    return RelaySettingsFile::Read(kGlobalFrontEndKey, "global.farlink.borvath.com");
+}
+
+QString RelaySettings::RegionalFrontEndHost()
+{
+    return RelaySettingsFile::Read(kRegionalFrontEndKey, "cn.farlink.borvath.com");
+}
+
+QString RelaySettings::CaBundlePath() { return RelaySettingsFile::Read(kCaBundleKey, ""); }
+
+QString RelaySettings::LanSearchDestination()
+{
+    const QString value = RelaySettingsFile::Read(kLanDestinationKey, "255.255.255.255");
+    return value.isEmpty() ? QStringLiteral("255.255.255.255") : value;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Local settings of the relay service and of the LAN server search (Qt settings under the
+// organisation "Borvath"): the front-end hosts of the relay service, an optional extra
+// certificate file for them, and where LAN discovery queries are sent.
+
+#include <QString>
+
+class RelaySettings
+{
+public:
+    static const char *const kOrganisation;
+    static const char *const kApplication;
+    static const char *const kGlobalFrontEndKey;
+    static const char *const kRegionalFrontEndKey;
+    static const char *const kCaBundleKey;
+    static const char *const kLanDestinationKey;
+
+    // Host (optionally "host:port") of the relay service's global front end.
+    static QString GlobalFrontEndHost();
+    // Host (optionally "host:port") of the relay service's regional front end.
+    static QString RegionalFrontEndHost();
+    // Certificate file trusted for the front ends; empty: the system's trust store only.
+    static QString CaBundlePath();
+    // Destination of LAN discovery queries; "255.255.255.255" sends to each interface's
+    // broadcast address.
+    static QString LanSearchDestination();
+};
