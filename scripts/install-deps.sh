@@ -24,6 +24,9 @@ PACKAGES=(
   librsvg2-bin
 )
 
+# The open icon set the image generator draws from (npm; quick when present).
+"$(dirname "$0")/install-icons.sh" || echo "install-deps: icon set not installed; committed images stay in use" >&2
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

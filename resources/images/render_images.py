@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Renders the client's images from resources/images/manifest.txt at 1x and 2x.
+
+    render_images.py [--icons <dir of @tabler/icons outline svgs>]
+
+Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
+frames, shadows and spinners are drawn here at the exact sizes the manifest gives. The PNGs
+land below resources/images/ (the resource path with the scale folder) and the resource list
+resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
+spinners, ImageMagick's convert.
+"""
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+DEFAULT_ICONS = os.path.join(os.environ.get('XDG_CACHE_HOME', os.path.expanduser('~/.cache')),
+                             'vantory-icons/node_modules/@tabler/icons/icons/outline')
+
+
+def icon_svg(icons, name, colour):
+    with open(os.path.join(icons, name + '.svg'), encoding='utf-8') as f:
+        svg = f.read()
+    return svg.replace('currentColor', colour)
+
+
+def frame_svg(w, h, colour):
+    # A nine-slice frame: 1-pixel border, 3-pixel corner radius, light fill.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0.5" y="0.5" width="%d" height="%d" rx="3" fill="#FFFFFF" stroke="%s"/></svg>'
+            % (w, h, w, h, w - 1, h - 1, colour))
+
+
+def shadow_svg(w, h, side):
+    # A shadow strip fading away from the window edge.
+    x1, y1, x2, y2 = {'top': (0, 1, 0, 0), 'bottom': (0, 0, 0, 1), 'left': (1, 0, 0, 0),
+                      'right': (0, 0, 1, 0)}[side]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><linearGradient id="g" x1="%d" y1="%d" x2="%d" y2="%d">'
+            '<stop offset="0" stop-color="#000000" stop-opacity="0.35"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="0"/></linearGradient></defs>'
+            '<rect width="%d" height="%d" fill="url(#g)"/></svg>' % (w, h, w, h, x1, y1, x2, y2, w, h))
+
+
+def spinner_svg(w, h, colour, step, steps):
+    # Twelve spokes; the lit spoke moves one place per frame.
+    parts = []
+    for i in range(12):
+        opacity = 0.15 + 0.85 * (((i - step * 12 // steps) % 12) / 11.0)
+        parts.append('<rect x="11" y="2" width="2" height="6" rx="1" fill="%s" fill-opacity="%.2f" '
+                     'transform="rotate(%d 12 12)"/>' % (colour, opacity, i * 30))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 24 24">%s</svg>'
+            % (w, h, ''.join(parts)))
+
+
+def rasterise(svg, w, h, out):
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
+                   input=svg.encode('utf-8'), check=True)
+
+
+def render(entry, icons):
+    path, icon, colour, size = entry
+    w, h = (int(v) for v in size.split('x'))
+    outputs = []
+    for scale in (1, 2):
+        rel = path[2:].replace('%x/', '%dx/' % scale)
+        out = os.path.join(HERE, rel)
+        sw, sh = w * scale, h * scale
+        if icon == 'shape:spinner' and not out.endswith('.gif'):
+            rasterise(spinner_svg(sw, sh, colour, 0, 12), sw, sh, out)
+        elif icon == 'shape:spinner':
+            with tempfile.TemporaryDirectory() as tmp:
+                frames = []
+                for step in range(12):
+                    frame = os.path.join(tmp, 'f%02d.png' % step)
+                    rasterise(spinner_svg(sw, sh, colour, step, 12), sw, sh, frame)
+                    frames.append(frame)
+                os.makedirs(os.path.dirname(out), exist_ok=True)
+                subprocess.run(['convert', '-delay', '8', '-loop', '0', '-dispose', 'background'] + frames +
+                               [out], check=True)
+        elif icon == 'shape:frame':
+            rasterise(frame_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:shadow-'):
+            rasterise(shadow_svg(sw, sh, icon.split('-', 1)[1]), sw, sh, out)
+        else:
+            rasterise(icon_svg(icons, icon, colour), sw, sh, out)
+        outputs.append(rel)
+    return outputs
+
+
+def main():
+    icons = DEFAULT_ICONS
+    if len(sys.argv) == 3 and sys.argv[1] == '--icons':
+        icons = sys.argv[2]
+    entries = []
+    with open(os.path.join(HERE, 'manifest.txt'), encoding='utf-8') as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            parts = line.split()
+            if len(parts) != 4 or not re.fullmatch(r'\d+x\d+', parts[3]):
+                sys.exit('render_images: malformed line: %s' % line)
+            entries.append(tuple(parts))
+    if not os.path.isdir(icons):
+        sys.exit('render_images: icon set not found in %s (run scripts/install-icons.sh)' % icons)
+    files = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        for outputs in pool.map(lambda e: render(e, icons), entries):
+            files.extend(outputs)
+    qrc = ['<RCC>', '    <qresource prefix="/">']
+    qrc += ['        <file alias="%s">images/%s</file>' % (rel, rel) for rel in sorted(files)]
+    qrc += ['    </qresource>', '</RCC>', '']
+    with open(os.path.join(ROOT, 'images.qrc'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(qrc))
+    print('render_images: %d files' % len(files))
+
+
+if __name__ == '__main__':
+    main()

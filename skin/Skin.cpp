@@ -1,0 +1,311 @@
+#include "skin/Skin.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <set>
+#include <string>
+
+#include "core/DpiInfo.h"
+#include "core/JournalSender.h"
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
+
+// The skin files and images are embedded in this static library; referencing the
+// initialisers keeps the linker from dropping them.
+static void SkinInitEmbeddedResources()
+{
+    Q_INIT_RESOURCE(skin);
+    Q_INIT_RESOURCE(images);
+}
+
+namespace SkinLocal {
+
+struct SkinRegistryModule
+{
+    const char *name;
+    const char *const *keys;
+    int keyCount;
+};
+
+#include "skin/SkinRegistry.inc"
+
+const char *const kConversionFormat = "The data for key %s(%d) of module %s(%d) cannot be converted to %s";
+
+}  // namespace SkinLocal
+
+using SkinLocal::SkinRegistryModule;
+
+Skin::Skin()
+{
+    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+        m_moduleNames[m].clear();
+        m_keyNames[m].clear();
+        m_values[m].clear();
+    }
+    InitIndexMap();
+}
+
+void Skin::InitIndexMap()
+{
+    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+        const SkinRegistryModule &module = SkinLocal::kSkinRegistry[m];
+        m_moduleNames[m] = QString::fromLatin1(module.name).toLower();
+        m_keyNames[m].resize(module.keyCount);
+        for (int k = 0; k < module.keyCount; ++k) {
+            m_keyNames[m][k] = QString::fromLatin1(module.keys[k]).toLower();
+        }
+    }
+}
+
+void Skin::GetJsonSkinData(Json::Value &document, const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_ERROR, "Failed to open file %s", path.toUtf8().constData());
+        return;
+    }
+    std::string buffer;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        const int nul = line.indexOf('\0');
+        buffer.append(line.constData(), nul < 0 ? line.size() : nul);
+    }
+    if (VTRYJson::Parse(buffer, document, true) != 0) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_ERROR, "Failed to load json for %s", path.toUtf8().constData());
+    }
+}
+
+void Skin::LoadSkin(const QString &first, const QString &second, const QString &third)
+{
+    SkinInitEmbeddedResources();
+    m_report = LoadReport();
+    const QString paths[3] = {first, second, third};
+    Json::Value documents[3];
+    for (int i = 0; i < 3; ++i) {
+        GetJsonSkinData(documents[i], paths[i]);
+    }
+    std::set<std::string> seen;
+    std::set<std::string> duplicated;
+    Json::Value merged(Json::objectValue);
+    for (int i = 0; i < 3; ++i) {
+        const Json::Value &doc = documents[i];
+        const QByteArray path = paths[i].toUtf8();
+        if (!doc.isObject()) {
+            VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) must be an object",
+                     path.constData());
+            m_report.unreadable.append(paths[i]);
+            continue;
+        }
+        for (const std::string &moduleName : doc.getMemberNames()) {  // ascending byte order
+            const Json::Value &module = doc[moduleName];
+            if (!module.isObject()) {
+                VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) module(%s) must be an object",
+                         path.constData(), moduleName.c_str());
+                continue;
+            }
+            for (const std::string &keyName : module.getMemberNames()) {
+                const std::string joined = moduleName + "__" + keyName;
+                if (seen.count(joined)) {
+                    duplicated.insert(joined);
+                }
+                seen.insert(joined);
+                merged[moduleName][keyName] = module[keyName];
+            }
+        }
+    }
+    if (!duplicated.empty()) {
+        std::string list;
+        for (const std::string &entry : duplicated) {
+            list += (list.empty() ? "" : ", ") + entry;
+            m_report.duplicated.append(QString::fromStdString(entry));
+        }
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are duplicated keys of the skin: %s",
+                 list.c_str());
+    }
+    LoadJson(merged);
+}
+
+void Skin::LoadJson(Json::Value document)
+{
+    QStringList missing;
+    QStringList redundant;
+    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+        m_values[m].resize(m_keyNames[m].size());
+        const std::string moduleName = m_moduleNames[m].toStdString();
+        if (!document.isObject() || !document.isMember(moduleName)) {
+            missing.append(m_moduleNames[m] + QStringLiteral("__ALL_MEMBERS"));
+            continue;
+        }
+        Json::Value &module = document[moduleName];
+        for (int k = 0; k < m_keyNames[m].size(); ++k) {
+            const std::string keyName = m_keyNames[m][k].toStdString();
+            if (module.isObject() && module.isMember(keyName)) {
+                m_values[m][k] = VTRYJson::ToQVariant(module[keyName]);
+                module.removeMember(keyName);
+            } else {
+                missing.append(m_moduleNames[m] + QStringLiteral("__") + m_keyNames[m][k]);
+            }
+        }
+        if (module.isObject()) {
+            for (const std::string &left : module.getMemberNames()) {
+                redundant.append(m_moduleNames[m] + QStringLiteral("__") + QString::fromStdString(left));
+            }
+        }
+        document.removeMember(moduleName);
+    }
+    if (document.isObject()) {
+        for (const std::string &left : document.getMemberNames()) {
+            redundant.append(QString::fromStdString(left) + QStringLiteral("__ALL_MEMBERS"));
+        }
+    }
+    if (!redundant.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are redundant members: %s",
+                 redundant.join(QStringLiteral(", ")).toUtf8().constData());
+    }
+    if (!missing.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are missing members: %s",
+                 missing.join(QStringLiteral(", ")).toUtf8().constData());
+    }
+    m_report.missing = missing;
+    m_report.redundant = redundant;
+}
+
+const QVariant *Skin::Lookup(int module, int key) const
+{
+    // Ids are range-checked: an id outside the registry (or a read before the load) is a
+    // missing value, never a read outside the tables.
+    if (module < 0 || module >= SKIN_MODULE::kCount || key < 0 || key >= m_values[module].size()) {
+        return nullptr;
+    }
+    return &m_values[module][key];
+}
+
+QString Skin::GetModuleName(int module) const
+{
+    return (module >= 0 && module < SKIN_MODULE::kCount) ? m_moduleNames[module] : QString();
+}
+
+QString Skin::GetKeyName(int module, int key) const
+{
+    if (module < 0 || module >= SKIN_MODULE::kCount || key < 0 || key >= m_keyNames[module].size()) {
+        return QString();
+    }
+    return m_keyNames[module][key];
+}
+
+int Skin::GetKeyCount(int module) const
+{
+    return (module >= 0 && module < SKIN_MODULE::kCount) ? m_keyNames[module].size() : 0;
+}
+
+void Skin::LogConversionFailure(const char *function, int module, int key, const char *type) const
+{
+    JournalSender *journal = JournalSender::GetInstance();
+    if (!journal) {
+        return;
+    }
+    journal->JournalPrintf(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, __FILE__, __LINE__, function,
+                           SkinLocal::kConversionFormat, GetKeyName(module, key).toUtf8().constData(), key,
+                           GetModuleName(module).toUtf8().constData(), module, type);
+}
+
+QVariant Skin::Get(int module, int key) const
+{
+    const QVariant *value = Lookup(module, key);
+    return value ? *value : QVariant();
+}
+
+int Skin::GetInt(int module, int key) const
+{
+    const QVariant value = Get(module, key);
+    bool ok = false;
+    const int result = value.toInt(&ok);
+    if (!ok) {
+        LogConversionFailure("GetInt", module, key, "int");
+    }
+    return result;
+}
+
+QColor Skin::GetColor(int module, int key) const
+{
+    QColor color;
+    color.setNamedColor(Get(module, key).toString());
+    if (!color.isValid()) {
+        LogConversionFailure("GetColor", module, key, "color");
+    }
+    return color;
+}
+
+QString Skin::GetString(int module, int key) const
+{
+    const QVariant value = Get(module, key);
+    if (!value.canConvert<QString>() || value.type() == QVariant::List || value.type() == QVariant::Map) {
+        LogConversionFailure("GetString", module, key, "string");
+        return QString();
+    }
+    return value.toString();
+}
+
+QString Skin::GetPath(int module, int key) const
+{
+    QString path = GetString(module, key);
+    if (const DpiInfo *dpi = DpiInfo::GetInstance()) {
+        return dpi->GetImageDprReplacedPath(path, 0);
+    }
+    DpiInfo::ReplaceDprPlaceholder(path, 1);
+    return path;
+}
+
+QStringList Skin::SplitValue(int module, int key) const
+{
+    return GetString(module, key).split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QPoint Skin::GetPoint(int module, int key) const
+{
+    const QStringList parts = SplitValue(module, key);
+    if (parts.size() != 2) {
+        LogConversionFailure("GetPoint", module, key, "QPoint");
+        return QPoint(0, 0);
+    }
+    return QPoint(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt());
+}
+
+QSize Skin::GetSize(int module, int key) const
+{
+    const QStringList parts = SplitValue(module, key);
+    if (parts.size() != 2) {
+        LogConversionFailure("GetSize", module, key, "QSize");
+        return QSize(-1, -1);
+    }
+    return QSize(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt());
+}
+
+QMargins Skin::GetMargins(int module, int key) const
+{
+    const QStringList parts = SplitValue(module, key);
+    if (parts.size() != 4) {
+        LogConversionFailure("GetMargins", module, key, "QMargins");
+        return QMargins(0, 0, 0, 0);
+    }
+    return QMargins(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(),
+                    parts.at(2).trimmed().toInt(), parts.at(3).trimmed().toInt());
+}
+
+QRect Skin::GetRect(int module, int key) const
+{
+    const QStringList parts = SplitValue(module, key);
+    if (parts.size() != 4) {
+        LogConversionFailure("GetRect", module, key, "QRect");
+        return QRect(0, 0, 0, 0);
+    }
+    return QRect(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(),
+                 parts.at(3).trimmed().toInt());
+}
+
+Skin *GetSkinInstance()
+{
+    static Skin SkinInstance;
+    return &SkinInstance;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Choice field of a UI language: "System default" and the client's languages under their
+// own names; every item keeps the three-letter language code as its data.
+
+#include "strings/BorvRetranslatable.h"
+#include "widget/BorvComboBox.h"
+
+class BorvLangComboBox : public BorvComboBox, public BorvRetranslatable
+{
+    Q_OBJECT
+public:
+    explicit BorvLangComboBox(QWidget *parent = nullptr);
+
+    int SelectByLangCode(const QString &code, int fallbackIndex);
+    QString CurrentLangCode() const;
+    void InitItems();
+    // Rebuilds the items in the current language and keeps the selected code.
+    void RetranslateUi() override;
+};
