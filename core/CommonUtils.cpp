@@ -226,7 +226,11 @@ int WriteLinesToFile(const std::string &path, const std::vector<std::string> &li
     return result;
 }
 
-int ReadLinesFromFile(FILE *file, std::vector<std::string> &lines, bool lock)
+namespace CommonUtilsFile {
+
+// Reads every line of an open file into lines. With dropCarriageReturn, a line ended by CR LF
+// loses the CR as well (what text mode does on systems with CR LF line ends).
+int ReadLines(FILE *file, std::vector<std::string> &lines, bool dropCarriageReturn)
 {
     if (!file)
         return -1;
@@ -246,6 +250,8 @@ int ReadLinesFromFile(FILE *file, std::vector<std::string> &lines, bool lock)
         // file ends here.
         if (length > 0 && buffer[length - 1] == '\n') {
             current.pop_back();
+            if (dropCarriageReturn && !current.empty() && current.back() == '\r')
+                current.pop_back();
             lines.push_back(current);
             current.clear();
         }
@@ -255,12 +261,19 @@ int ReadLinesFromFile(FILE *file, std::vector<std::string> &lines, bool lock)
     return 0;
 }
 
+}  // namespace CommonUtilsFile
+
+int ReadLinesFromFile(FILE *file, std::vector<std::string> &lines, bool lock)
+{
+    return CommonUtilsFile::ReadLines(file, lines, false);
+}
+
 int ReadLinesFromFile(const std::string &path, std::vector<std::string> &lines, bool lock)
 {
     FILE *file = std::fopen(path.c_str(), "r");
     if (!file)
         return -1;
-    const int result = ReadLinesFromFile(file, lines, lock);
+    const int result = CommonUtilsFile::ReadLines(file, lines, true);
     std::fclose(file);
     return result;
 }

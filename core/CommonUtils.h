@@ -78,7 +78,8 @@ int WriteLinesToFile(const std::string &path, const std::vector<std::string> &li
 // without "\n" counts too. 0 at the end of the file, -1 (logged) after a read error, with the
 // lines read so far kept. lock has no effect in the desktop client.
 int ReadLinesFromFile(FILE *file, std::vector<std::string> &lines, bool lock = false);
-// Opens the path in text mode and reads as above; -1 when it cannot be opened or read.
+// Opens the path in text mode and reads as above, a CR before a line's "\n" dropped with it;
+// -1 when it cannot be opened or read.
 int ReadLinesFromFile(const std::string &path, std::vector<std::string> &lines, bool lock = false);
 
 // ---- Pid files and owners (the desktop client writes no pid file) -----------------------
