@@ -169,10 +169,10 @@ void TestTextBitwiseUtil::setAndClearFlagsMask_data()
                                   << "11"
                                   << "11x1"
                                   << "00x1";
-    QTest::newRow("mask other chars are no flags") << "0101"
+    QTest::newRow("mask other chars are no flags") << "0111"
                                                    << "2x1?"
                                                    << "0111"
-                                                   << "0100";
+                                                   << "0101";
 }
 
 void TestTextBitwiseUtil::setAndClearFlagsMask()
