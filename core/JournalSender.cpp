@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 #include "core/JournalConfigurer.h"
@@ -172,21 +173,28 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
         return;
 
     m_offset = 0;
-    m_lastTime = QDateTime::currentDateTime();
-    const QByteArray stamp =
-        m_lastTime
-            .toString(unit == JOURNAL_TIME_UNIT_MILLISECOND ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            .toUtf8();
+    // Local time, formatted by hand: the Qt date formatter costs more than the rest of a line.
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    struct tm local;
+    localtime_r(&now.tv_sec, &local);
+    char stamp[40];
+    if (unit == JOURNAL_TIME_UNIT_MILLISECOND) {
+        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                      static_cast<int>(now.tv_nsec / 1000000));
+    } else {
+        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    }
     const char *fileName = file ? file : "";
     if (const char *slash = std::strrchr(fileName, '/'))
         fileName = slash + 1;
 
     const int maxText = kLineBufferSize - 2;  // room for the newline and the NUL
-    m_lastLength =
-        std::snprintf(m_buffer, kLineBufferSize, "[%s] [%s] [%s/%s] %s:%d:%s(): ", stamp.constData(),
-                      threadName.constData(), JournalUtils::CategoryName(category),
-                      JournalUtils::LevelName(level), fileName, line, function ? function : "");
+    m_lastLength = std::snprintf(m_buffer, kLineBufferSize, "[%s] [%s] [%s/%s] %s:%d:%s(): ", stamp,
+                                 threadName.constData(), JournalUtils::CategoryName(category),
+                                 JournalUtils::LevelName(level), fileName, line, function ? function : "");
     m_offset = Clamp(m_lastLength, 0, maxText);
 
     va_list args;

@@ -3,7 +3,6 @@
 // lines, drops those more verbose than the configured level of their category and hands
 // the rest to the journal writer.
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -55,7 +54,6 @@ private:
     char *m_buffer = nullptr;
     int m_offset = 0;
     int m_lastLength = 0;
-    QDateTime m_lastTime;
     JournalConfigurer *m_configurer = nullptr;
     JournalWriter *m_writer = nullptr;
     JournalRotator *m_rotator = nullptr;

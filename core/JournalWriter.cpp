@@ -69,8 +69,15 @@ bool JournalWriter::OpenFile()
     m_file = new QFile(JournalPath(), this);
     // Unbuffered append: each line reaches the file in one write, after the lines that other
     // client processes appended to the same file.
-    if (m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        struct stat st;
+        if (::fstat(m_file->handle(), &st) == 0) {
+            m_fileId.device = static_cast<quint64>(st.st_dev);
+            m_fileId.inode = static_cast<quint64>(st.st_ino);
+        }
+        m_journalPath = QFile::encodeName(JournalPath());
         return true;
+    }
     delete m_file;
     m_file = nullptr;
     return false;
@@ -98,12 +105,8 @@ void JournalWriter::SetupWriteStream()
 void JournalWriter::FollowRenamedFile()
 {
     struct stat onDisk;
-    struct stat open;
-    const QByteArray path = QFile::encodeName(JournalPath());
-    if (::fstat(m_file->handle(), &open) != 0)
-        return;
-    if (::stat(path.constData(), &onDisk) == 0 && onDisk.st_ino == open.st_ino &&
-        onDisk.st_dev == open.st_dev) {
+    if (::stat(m_journalPath.constData(), &onDisk) == 0 && onDisk.st_ino == m_fileId.inode &&
+        onDisk.st_dev == m_fileId.device) {
         return;
     }
     // Moved aside by a rotation in another process: continue in a fresh live journal, or in
@@ -111,9 +114,11 @@ void JournalWriter::FollowRenamedFile()
     if (!JournalUtils::DoJournal(m_folder))
         return;
     QFile *old = m_file;
+    const FileId oldId = m_fileId;
     m_file = nullptr;
     if (!OpenFile()) {
         m_file = old;
+        m_fileId = oldId;
         return;
     }
     delete old;

@@ -53,6 +53,14 @@ private:
     QFile *m_file = nullptr;
     bool m_setUp = false;
     bool m_running = false;
+    // Identity of the open file, to notice that the path now names another file.
+    struct FileId
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    FileId m_fileId;
+    QByteArray m_journalPath;
     // Lines that arrive while a rotation has stopped the writer; written on restart.
     QByteArray m_held;
 };

@@ -1,0 +1,101 @@
+// Journal lines per second: an accepted line (formatted, appended and on disk) and a dropped
+// line (more verbose than its category's level), next to spdlog's synchronous basic file
+// logger writing the same lines.
+#include <benchmark/benchmark.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "core/JournalConfigurer.h"
+#include "core/JournalSender.h"
+
+namespace {
+
+QTemporaryDir *g_folder = nullptr;
+
+void StartJournal()
+{
+    const QString identifier = QStringLiteral("bench-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    JournalConfigurer setup(nullptr, identifier);
+    setup.SetLogPath(g_folder->path());
+    setup.SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
+    setup.SetLevel(LOG_CATEG_ALL, LOG_LEVEL_NOTICE);
+    setup.SetEnable(true);
+    JournalSender::CreateInstance(identifier);
+}
+
+void BM_JournalAccepted(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "Request [%s] failed, code [%d]", "GetCameraList", ++i);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_JournalDropped(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Request [%s] failed, code [%d]", "GetCameraList", ++i);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+std::shared_ptr<spdlog::logger> SpdLogger()
+{
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto l = spdlog::basic_logger_mt("bench",
+                                         (g_folder->path() + QStringLiteral("/spdlog.log")).toStdString());
+        // The same prefix fields as a journal line; flushed on every line like the journal.
+        l->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%t] [webapi/%l] %s:%#:%!(): %v");
+        l->set_level(spdlog::level::info);
+        l->flush_on(spdlog::level::trace);
+        return l;
+    }();
+    return logger;
+}
+
+void BM_SpdlogAccepted(benchmark::State &state)
+{
+    auto logger = SpdLogger();
+    int i = 0;
+    for (auto _ : state) {
+        SPDLOG_LOGGER_ERROR(logger, "Request [{}] failed, code [{}]", "GetCameraList", ++i);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SpdlogDropped(benchmark::State &state)
+{
+    auto logger = SpdLogger();
+    int i = 0;
+    for (auto _ : state) {
+        logger->debug("Request [{}] failed, code [{}]", "GetCameraList", ++i);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_JournalAccepted);
+BENCHMARK(BM_SpdlogAccepted);
+BENCHMARK(BM_JournalDropped);
+BENCHMARK(BM_SpdlogDropped);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    g_folder = &folder;
+    StartJournal();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    JournalSender::FreeInstance();
+    spdlog::shutdown();
+    return 0;
+}
