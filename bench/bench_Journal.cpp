@@ -11,14 +11,18 @@
 
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/JournalUtils.h"
+#include "platform/SharedSegment.h"
 
 namespace {
 
 QTemporaryDir *g_folder = nullptr;
+QString g_identifier;
 
 void StartJournal()
 {
-    const QString identifier = QStringLiteral("bench-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString identifier = g_identifier =
+        QStringLiteral("bench-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     JournalConfigurer setup(nullptr, identifier);
     setup.SetLogPath(g_folder->path());
     setup.SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
@@ -96,6 +100,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     JournalSender::FreeInstance();
+    QFile::remove(SharedSegment::KeyFilePath(JournalUtils::GetJournalSharedMemoryKey(g_identifier)));
     spdlog::shutdown();
     return 0;
 }
