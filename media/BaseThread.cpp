@@ -1,0 +1,165 @@
+#include "media/BaseThread.h"
+
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+
+#include "core/JournalSender.h"
+
+BaseThread::BaseThread(QObject *parent) : QThread(parent)
+{
+    setStackSize(0x80000);
+}
+
+BaseThread::~BaseThread()
+{
+    Destroy();
+    wait(kJoinTimeoutMs);
+}
+
+void BaseThread::Start(const QString &name, QThread::Priority priority)
+{
+    const QByteArray utf8 = name.toUtf8();
+    VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Start thread", static_cast<int>(getpid()),
+             utf8.constData());
+    QMutexLocker locker(&m_mutex);
+    m_name = name;
+    setObjectName(name);
+    if (isRunning()) {
+        VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "Error ... [%s] thread already running...",
+                 utf8.constData());
+        return;
+    }
+    m_status = STATUS_STARTING;
+    start(priority);
+    if (!isRunning() && !isFinished())
+        m_status = STATUS_STOPPED;
+}
+
+void BaseThread::run()
+{
+    bool execute = false;
+    QByteArray name;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_status == STATUS_STARTING) {
+            m_status = STATUS_RUNNING;
+            execute = true;
+        }
+        name = m_name.toUtf8();
+    }
+    VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d]: %s Thread Start", static_cast<int>(getpid()),
+             name.constData());
+    if (execute)
+        Execute();
+    VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d]: %s Thread going to stop", static_cast<int>(getpid()),
+             name.constData());
+    setPriority(QThread::HighPriority);
+    QMutexLocker locker(&m_mutex);
+    m_status = STATUS_STOPPED;
+    m_done.wakeAll();
+}
+
+void BaseThread::PrivateTrigEvent()
+{
+    ++m_pending;
+    if (m_waiters)
+        m_event.wakeAll();
+}
+
+void BaseThread::TrigEvent()
+{
+    QMutexLocker locker(&m_mutex);
+    PrivateTrigEvent();
+}
+
+int BaseThread::WaitEvent(unsigned long timeoutMs)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_status == STATUS_QUITTING)
+        return WAIT_QUIT;
+    if (m_pending) {
+        m_pending = 0;
+        return WAIT_EVENT;
+    }
+    if (timeoutMs == 0)
+        return WAIT_EVENT;
+    QDeadlineTimer deadline(timeoutMs == kWaitForever ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                      : QDeadlineTimer(static_cast<qint64>(timeoutMs)));
+    ++m_waiters;
+    while (!m_pending && m_status != STATUS_QUITTING) {
+        if (!m_event.wait(&m_mutex, deadline))
+            break;
+    }
+    --m_waiters;
+    if (m_status == STATUS_QUITTING)
+        return WAIT_QUIT;
+    if (m_pending) {
+        m_pending = 0;
+        return WAIT_EVENT;
+    }
+    return WAIT_TIMEOUT;
+}
+
+bool BaseThread::IsQuit() const
+{
+    return m_status == STATUS_QUITTING;
+}
+
+int BaseThread::GetStatus() const
+{
+    return m_status;
+}
+
+QString BaseThread::GetName() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_name;
+}
+
+void BaseThread::PreDestroy()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_status == STATUS_STARTING || m_status == STATUS_RUNNING) {
+        m_status = STATUS_QUITTING;
+        PrivateTrigEvent();
+    }
+}
+
+bool BaseThread::IsReadyDestroy()
+{
+    return m_status == STATUS_STOPPED;
+}
+
+void BaseThread::Destroy()
+{
+    if (QThread::currentThread() == this) {
+        PreDestroy();
+        return;
+    }
+    QMutexLocker locker(&m_mutex);
+    const QByteArray name = m_name.toUtf8();
+    const int pid = static_cast<int>(getpid());
+    VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Destroy thread start. m_Status=[%d]", pid,
+             name.constData(), m_status.load());
+    if (m_status != STATUS_STOPPED) {
+        if (m_status != STATUS_QUITTING) {
+            m_status = STATUS_QUITTING;
+            PrivateTrigEvent();
+        }
+        VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Waiting for destroy", pid, name.constData());
+        QDeadlineTimer deadline(static_cast<qint64>(kStopTimeoutMs));
+        while (m_status != STATUS_STOPPED) {
+            if (!m_done.wait(&m_mutex, deadline)) {
+                VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_ERROR, "[%d] %s: Failed to stop thread", pid,
+                         name.constData());
+                terminate();
+                m_status = STATUS_STOPPED;
+                break;
+            }
+        }
+    }
+    locker.unlock();
+    wait(kJoinTimeoutMs);
+    VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Destroy thread done", pid, name.constData());
+}

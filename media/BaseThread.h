@@ -1,0 +1,75 @@
+#pragma once
+// The worker-thread base of the media engine: a QThread with a named start, an event that a
+// loop waits on (with time-out) and that other threads trigger, a quit request the loop polls,
+// and a bounded, logged destruction.
+//
+// A subclass whose Execute() uses its own members must call Destroy() in its own destructor:
+// the base destructor runs after those members are gone.
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+#include <atomic>
+#include <climits>
+
+#include "media/NonSyncDestroyIF.h"
+
+class BaseThread : public QThread, public NonSyncDestroyIF
+{
+    Q_OBJECT
+public:
+    enum Status
+    {
+        STATUS_STOPPED = 0,
+        STATUS_QUITTING = 1,
+        STATUS_STARTING = 2,
+        STATUS_RUNNING = 3
+    };
+    enum WaitResult
+    {
+        WAIT_QUIT = 0,
+        WAIT_TIMEOUT = 1,
+        WAIT_EVENT = 2
+    };
+    static constexpr unsigned long kWaitForever = ULONG_MAX;
+    static constexpr unsigned long kStopTimeoutMs = 30000;
+    static constexpr unsigned long kJoinTimeoutMs = 5000;
+
+    explicit BaseThread(QObject *parent = nullptr);
+    ~BaseThread() override;
+
+    // Starts the loop under `name` unless the thread already runs (then only the name changes).
+    void Start(const QString &name, QThread::Priority priority);
+    // Asks the loop to stop and waits for it (30 s, then the thread is terminated). Must not
+    // be called from the worker itself; there it only asks the loop to stop.
+    virtual void Destroy();
+    void PreDestroy() override;
+    bool IsReadyDestroy() override;
+
+    // 0 when the thread is quitting, 2 when triggered (also by a trigger made while nobody
+    // waited, or during an earlier time-out) and at once for a time-out of 0, 1 when the time
+    // ran out. kWaitForever waits without limit. A trigger is never lost: one that no wait
+    // has consumed yet makes the next wait return 2.
+    int WaitEvent(unsigned long timeoutMs);
+    void TrigEvent();
+    bool IsQuit() const;
+    int GetStatus() const;
+    QString GetName() const;
+
+protected:
+    void run() override;
+    virtual void Execute() = 0;
+    // Signals the event; the caller holds m_mutex.
+    void PrivateTrigEvent();
+
+    mutable QMutex m_mutex;
+
+private:
+    std::atomic<int> m_status{STATUS_STOPPED};
+    unsigned int m_waiters = 0;
+    unsigned int m_pending = 0;
+    QWaitCondition m_event;
+    QWaitCondition m_done;
+    QString m_name;
+};

@@ -1,0 +1,367 @@
+#include "media/GlobalInfoBase.h"
+
+#include <QDir>
+#include <QMetaObject>
+
+#include "core/FileUtils.h"
+#include "core/JournalSender.h"
+#include "media/GlobalInfoOwner.h"
+#include "media/LogThread.h"
+#include "media/ModuleBase.h"
+#include "platform/KnownFolders.h"
+
+const char *const g_ModuleNames[MOD_TOTAL] = {"MOD_ACCESS",       "MOD_STREAM",        "MOD_DEMUX",
+                                              "MOD_ACCESS_DEMUX", "MOD_DECODER_VIDEO", "MOD_DECODER_AUDIO",
+                                              "MOD_VIDEO_OUT",    "MOD_AUDIO_OUT"};
+
+int ModuleIdFromFlag(unsigned int flag)
+{
+    for (int i = 0; i < MOD_TOTAL; ++i) {
+        if (flag == (1u << i))
+            return i;
+    }
+    return -1;
+}
+
+GlobalInfoBase::GlobalInfoBase(GlobalInfoOwner *owner, MEDIA_PLAYER_MODE mode)
+    : m_owner(owner), m_playMode(mode)
+{
+    VideoFrameQt::RegisterMetaType();
+    for (auto &slot : m_modules)
+        slot = nullptr;
+    m_notify = false;
+    Reset();
+}
+
+GlobalInfoBase::~GlobalInfoBase()
+{
+    delete m_logger.exchange(nullptr);
+}
+
+void GlobalInfoBase::RegModule(unsigned int flag, ModuleBase *module)
+{
+    const int id = ModuleIdFromFlag(flag);
+    if (id < 0)
+        return;
+    QMutexLocker locker(&m_moduleLock);
+    if (m_moduleMask & (1 << id))
+        return;
+    m_moduleMask |= 1 << id;
+    m_modules[id] = module;
+    ++m_moduleCnt;
+}
+
+void GlobalInfoBase::UnregModule(unsigned int flag)
+{
+    const int id = ModuleIdFromFlag(flag);
+    if (id < 0)
+        return;
+    int count = 0;
+    bool notify = false;
+    {
+        QMutexLocker moduleLocker(&m_moduleLock);
+        if (!(m_moduleMask & (1 << id)))
+            return;
+        m_moduleMask &= ~(1 << id);
+        m_modules[id] = nullptr;
+        count = --m_moduleCnt;
+        QMutexLocker stateLocker(&m_stateLock);
+        notify = m_notify;
+    }
+    if (notify && m_owner)
+        m_owner->ModuleUnReg(static_cast<MODULE_ID>(id), count);
+}
+
+void GlobalInfoBase::ModuleReady(unsigned int flag)
+{
+    const int id = ModuleIdFromFlag(flag);
+    if (id < 0)
+        return;
+    bool notify;
+    {
+        QMutexLocker locker(&m_stateLock);
+        notify = m_notify;
+    }
+    if (notify && m_owner)
+        m_owner->ModuleReady(static_cast<MODULE_ID>(id));
+}
+
+void GlobalInfoBase::ThreadStart(unsigned int flag)
+{
+    VTRY_LOG(LOG_CATEG_GIB, LOG_LEVEL_DEBUG2, "ThreadStart(): Flag=[%X]", flag);
+    const int id = ModuleIdFromFlag(flag);
+    if (id < 0)
+        return;
+    QMutexLocker locker(&m_stateLock);
+    if (m_threadMask & (1 << id))
+        return;
+    m_threadMask |= 1 << id;
+    ++m_threadCnt;
+}
+
+void GlobalInfoBase::ThreadDone(unsigned int flag)
+{
+    VTRY_LOG(LOG_CATEG_GIB, LOG_LEVEL_DEBUG2, "ThreadDone(): Flag=[%X]", flag);
+    const int id = ModuleIdFromFlag(flag);
+    if (id < 0)
+        return;
+    int count;
+    bool notify;
+    {
+        QMutexLocker locker(&m_stateLock);
+        if (!(m_threadMask & (1 << id)))
+            return;
+        m_threadMask &= ~(1 << id);
+        count = --m_threadCnt;
+        notify = m_notify;
+    }
+    if (notify && m_owner)
+        m_owner->ThreadChg(count);
+}
+
+ModuleBase *GlobalInfoBase::GetModule(MODULE_ID id)
+{
+    if (id < 0 || id >= MOD_TOTAL) {
+        LogThread::EngineLog(GetLogger(), ELOG_LEVEL_ERROR, "media/GlobalInfoBase", __LINE__,
+                             "Module ID:%d is out of range", static_cast<int>(id));
+        return nullptr;
+    }
+    return m_modules[id];
+}
+
+int GlobalInfoBase::GetModuleCnt()
+{
+    QMutexLocker locker(&m_moduleLock);
+    return m_moduleCnt;
+}
+
+int GlobalInfoBase::GetThreadCnt()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_threadCnt;
+}
+
+void GlobalInfoBase::CreateModuleSts(int result)
+{
+    if (m_owner)
+        m_owner->CheckCreateModuleSts(result);
+}
+
+void GlobalInfoBase::SetNodify(bool notify)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_notify = notify;
+}
+
+void GlobalInfoBase::Reset()
+{
+    QMutexLocker moduleLocker(&m_moduleLock);
+    QMutexLocker stateLocker(&m_stateLock);
+    m_moduleCnt = 0;
+    m_threadCnt = 0;
+    m_lastVdoPts = 0;
+    m_moduleMask = 0;
+    m_threadMask = 0;
+    for (auto &slot : m_modules)
+        slot = nullptr;
+    m_clock.Reset();
+}
+
+void GlobalInfoBase::CreateLogger(const QString &name)
+{
+    QString root = GetRootPath();
+    // The desktop client has no installation root of its own; its logs live in its data folder.
+    if (root.isEmpty())
+        root = KnownFolders::ClientDataFolder();
+    const QString folder = root + QStringLiteral("/logs");
+    QDir().mkpath(folder);
+    LogThread *logger = new LogThread();
+    logger->Start(folder + QStringLiteral("/") + name, QThread::InheritPriority);
+    logger->AddLog(ELOG_LEVEL_BANNER, "======================= LOG START =======================");
+    delete m_logger.exchange(logger);
+}
+
+bool GlobalInfoBase::IsLiveview()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW;
+}
+
+bool GlobalInfoBase::IsRealTime()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW && !m_lvInfo.liveBuffering;
+}
+
+void GlobalInfoBase::UpdatePlayMode(MEDIA_PLAYER_MODE mode)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_playMode = mode;
+}
+
+bool GlobalInfoBase::IsSyncMode()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_syncInfo.blSyncMode;
+}
+
+void GlobalInfoBase::UpdateSyncInfo(const SyncInfo &info)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_syncInfo = info;
+}
+
+ClockRef GlobalInfoBase::GetSyncClockRef()
+{
+    qint64 start;
+    {
+        QMutexLocker locker(&m_recordLock);
+        start = m_recInfo.startTime;
+    }
+    QMutexLocker locker(&m_stateLock);
+    ClockRef ref;
+    if (m_syncInfo.blSyncMode && m_syncInfo.sysRefTime != -1 && m_syncInfo.streamRefTime != -1) {
+        ref.sysRef = m_syncInfo.sysRefTime;
+        ref.streamRef = m_syncInfo.streamRefTime - start * 1000;
+    }
+    return ref;
+}
+
+void GlobalInfoBase::SetLvInfo(const LiveviewInfo &info)
+{
+    bool buffered;
+    int seconds;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_lvInfo = info;
+        buffered = m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW && info.liveBuffering;
+        seconds = info.liveBufferingSec;
+    }
+    if (buffered)
+        m_clock.SetOutputDelay(seconds * 1000);
+}
+
+LiveviewInfo GlobalInfoBase::GetLvInfo() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_lvInfo;
+}
+
+void GlobalInfoBase::SetRecInfo(const RecordingInfo &info)
+{
+    QMutexLocker locker(&m_recordLock);
+    m_recInfo = info;
+}
+
+RecordingInfo GlobalInfoBase::GetRecInfo() const
+{
+    QMutexLocker locker(&m_recordLock);
+    return m_recInfo;
+}
+
+int GlobalInfoBase::GetFps()
+{
+    QMutexLocker locker(&m_recordLock);
+    const int span = m_recInfo.stopTime - m_recInfo.startTime;
+    if (span <= 0)
+        return 0;
+    return (m_recInfo.frameCount + span - 1) / span;
+}
+
+void GlobalInfoBase::SetAbort(bool abort)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_abort = abort;
+    if (abort && m_demux)
+        m_demux->Abort();
+}
+
+bool GlobalInfoBase::GetAbort()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_abort;
+}
+
+void GlobalInfoBase::SetDemux(ModuleBase *demux)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_demux = demux;
+}
+
+bool GlobalInfoBase::IsOnlySpeakerAdoStream() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_lvInfo.speakerOnly;
+}
+
+bool GlobalInfoBase::IsVoStepNext()
+{
+    QMutexLocker locker(&m_moduleLock);
+    ModuleBase *videoOut = m_modules[MOD_VIDEO_OUT];
+    return videoOut && videoOut->IsStepNext();
+}
+
+void GlobalInfoBase::SetLastVdoPts(int sessionId, long long ptsMs)
+{
+    QMutexLocker locker(&m_stateLock);
+    if (m_clock.IsSameSession(sessionId))
+        m_lastVdoPts = ptsMs;
+}
+
+qint64 GlobalInfoBase::GetLastVdoPts()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_lastVdoPts;
+}
+
+void GlobalInfoBase::SetDropFrameSupported(DROP_BLOCK_MODE mode)
+{
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_dropMode = mode;
+    }
+    m_clock.SetPtsDelayAdjustMode(mode);
+}
+
+DROP_BLOCK_MODE GlobalInfoBase::IsDropFrameSupported()
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_dropMode;
+}
+
+void GlobalInfoBase::SetCookie(const QString &cookie)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_cookie = cookie;
+}
+
+QString GlobalInfoBase::GetCookie() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_cookie;
+}
+
+void GlobalInfoBase::DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
+{
+    if (!m_owner)
+        return;
+    QMetaObject::invokeMethod(m_owner, "SlotDisplayVideoFrame", Qt::AutoConnection,
+                              Q_ARG(QSharedPointer<VideoFrameQt>, frame));
+}
+
+void GlobalInfoBase::NotifyFirstDisplay()
+{
+    if (m_owner)
+        QMetaObject::invokeMethod(m_owner, "SigFirstFrameDisplayed", Qt::AutoConnection);
+}
+
+void GlobalInfoBase::RawImageSizeChanged()
+{
+    if (m_owner)
+        QMetaObject::invokeMethod(m_owner, "SlotRawImageSizeChanged", Qt::AutoConnection);
+}
+
+int GlobalInfoBase::GetVdecChnId()
+{
+    return m_owner ? m_owner->GetVdecChnId() : 0;
+}

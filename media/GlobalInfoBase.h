@@ -1,0 +1,120 @@
+#pragma once
+// The context that every module of one player shares: the player's clock, the registry of
+// the eight module slots with the counts of registered modules and running module threads,
+// the settings taken from the media description, the abort flag, the reference of a
+// synchronised playback and the time stamp of the last video frame shown. It reports to the
+// player object that embeds it (GlobalInfoOwner) only while notify is set, and always after
+// releasing its own locks.
+
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QString>
+#include <atomic>
+
+#include "media/Clock.h"
+#include "media/MediaDefs.h"
+#include "media/VideoFrameQt.h"
+
+class GlobalInfoOwner;
+class LogThread;
+class ModuleBase;
+
+class GlobalInfoBase
+{
+public:
+    GlobalInfoBase(GlobalInfoOwner *owner, MEDIA_PLAYER_MODE mode);
+    virtual ~GlobalInfoBase();
+    GlobalInfoBase(const GlobalInfoBase &) = delete;
+    GlobalInfoBase &operator=(const GlobalInfoBase &) = delete;
+
+    // Registry; `flag` is a module's one-bit type mask (1 << id). A flag naming no id is ignored.
+    void RegModule(unsigned int flag, ModuleBase *module);
+    void UnregModule(unsigned int flag);
+    void ModuleReady(unsigned int flag);
+    void ThreadStart(unsigned int flag);
+    void ThreadDone(unsigned int flag);
+    ModuleBase *GetModule(MODULE_ID id);
+    int GetModuleCnt();
+    int GetThreadCnt();
+    void CreateModuleSts(int result);
+    void SetNodify(bool notify);
+    void Reset();
+
+    Clock *GetClock() { return &m_clock; }
+    LogThread *GetLogger() const { return m_logger.load(); }
+    // Replaces the player's log thread by one writing to <root>/logs/<name>. Call it before
+    // the player's modules run: the previous log thread is deleted.
+    void CreateLogger(const QString &name);
+
+    bool IsLiveview();
+    bool IsRealTime();
+    void UpdatePlayMode(MEDIA_PLAYER_MODE mode);
+    bool IsSyncMode();
+    void UpdateSyncInfo(const SyncInfo &info);
+    ClockRef GetSyncClockRef();
+    void SetLvInfo(const LiveviewInfo &info);
+    LiveviewInfo GetLvInfo() const;
+    void SetRecInfo(const RecordingInfo &info);
+    RecordingInfo GetRecInfo() const;
+    int GetFps();
+    void SetAbort(bool abort);
+    bool GetAbort();
+    // The demuxer in use; SetAbort(true) aborts it.
+    void SetDemux(ModuleBase *demux);
+    bool IsOnlySpeakerAdoStream() const;
+    bool IsVoStepNext();
+    void SetLastVdoPts(int sessionId, long long ptsMs);
+    qint64 GetLastVdoPts();
+    void SetDropFrameSupported(DROP_BLOCK_MODE mode);
+    DROP_BLOCK_MODE IsDropFrameSupported();
+
+    void SetHasAudio(bool v) { m_hasAudio = v; }
+    bool HasAudio() const { return m_hasAudio; }
+    void SetCookie(const QString &cookie);
+    QString GetCookie() const;
+    void SetAllowHwAcc(bool v) { m_allowHwAcc = v; }
+    bool IsAllowHwAcc() const { return m_allowHwAcc; }
+    void SetG726LE(bool v) { m_g726LE = v; }
+    bool IsG726LE() const { return m_g726LE; }
+    void SetVideoType(VIDEO_TYPE v) { m_videoType = v; }
+    VIDEO_TYPE GetVideoType() const { return m_videoType; }
+    void SetStopWhenEOF(bool v) { m_stopWhenEOF = v; }
+    bool IsStopWhenEOF() const { return m_stopWhenEOF; }
+    void SetSupported(bool v) { m_supported = v; }
+    bool IsSupported() const { return m_supported; }
+
+    // Hand-overs to the owner's thread (queued from module threads).
+    void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
+    void NotifyFirstDisplay();
+    void RawImageSizeChanged();
+    int GetVdecChnId();
+
+private:
+    Clock m_clock;
+    QString m_cookie;
+    GlobalInfoOwner *m_owner;
+    MEDIA_PLAYER_MODE m_playMode;
+    int m_moduleMask = 0;
+    int m_threadMask = 0;
+    mutable QRecursiveMutex m_moduleLock;
+    mutable QRecursiveMutex m_stateLock;
+    mutable QMutex m_recordLock;
+    std::atomic<ModuleBase *> m_modules[MOD_TOTAL];
+    std::atomic<LogThread *> m_logger{nullptr};
+    int m_moduleCnt = 0;
+    int m_threadCnt = 0;
+    bool m_notify = false;
+    SyncInfo m_syncInfo;
+    std::atomic<bool> m_supported{false};
+    bool m_abort = false;
+    ModuleBase *m_demux = nullptr;
+    LiveviewInfo m_lvInfo;
+    RecordingInfo m_recInfo;
+    std::atomic<bool> m_hasAudio{false};
+    std::atomic<bool> m_allowHwAcc{false};
+    std::atomic<bool> m_g726LE{false};
+    qint64 m_lastVdoPts = 0;
+    std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
+    DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
+    std::atomic<bool> m_stopWhenEOF{false};
+};

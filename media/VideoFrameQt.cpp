@@ -1,0 +1,67 @@
+#include "media/VideoFrameQt.h"
+
+VideoFrameBase::VideoFrameBase() = default;
+
+VideoFrameBase::~VideoFrameBase() = default;
+
+void VideoFrameBase::Reset()
+{
+    m_pts = 0;
+    m_sessionId = 0;
+    m_valid = false;
+}
+
+bool VideoFrameBase::IsValid() const
+{
+    return m_valid;
+}
+
+bool VideoFrameBase::operator==(const VideoFrameBase &other) const
+{
+    return m_pts == other.m_pts && m_sessionId == other.m_sessionId;
+}
+
+VideoFrameQt::VideoFrameQt()
+{
+    Reset();
+}
+
+VideoFrameQt::~VideoFrameQt() = default;
+
+void VideoFrameQt::Reset()
+{
+    VideoFrameBase::Reset();
+    m_flags = 0;
+    // Only this frame's reference goes; the GPU image releases its resources itself when
+    // its last user lets go of it.
+    m_gpuImg.reset();
+}
+
+bool VideoFrameQt::IsValid() const
+{
+    return m_valid || !m_gpuImg.isNull();
+}
+
+bool VideoFrameQt::IsGpuImg() const
+{
+    return !m_gpuImg.isNull();
+}
+
+QImage VideoFrameQt::GetSnapshotImg() const
+{
+    if (m_gpuImg)
+        return m_gpuImg->GetSnapshotImg();
+    return m_image.copy();
+}
+
+bool VideoFrameQt::operator==(const VideoFrameQt &other) const
+{
+    return VideoFrameBase::operator==(other) && m_image.constBits() == other.m_image.constBits() &&
+           m_gpuImg == other.m_gpuImg;
+}
+
+void VideoFrameQt::RegisterMetaType()
+{
+    qRegisterMetaType<QSharedPointer<VideoFrameQt>>();
+    qRegisterMetaType<QSharedPointer<VideoFrameQt>>("VideoFrameQtPtr");
+}

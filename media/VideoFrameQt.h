@@ -1,0 +1,51 @@
+#pragma once
+// Decoded pictures on their way from the video decoder to the screen. Frames are pooled by
+// the video output and travel as QSharedPointer<VideoFrameQt> ("VideoFrameQtPtr"); value
+// copies share the picture.
+
+#include <QImage>
+#include <QMetaType>
+#include <QSharedPointer>
+
+#include "media/GpuImgBase.h"
+
+class VideoFrameBase
+{
+public:
+    VideoFrameBase();
+    virtual ~VideoFrameBase();
+    virtual void Reset();
+    virtual bool IsValid() const;
+    // Equal time stamps and sessions; validity is not compared.
+    bool operator==(const VideoFrameBase &other) const;
+
+    qint64 m_pts = 0;  // ms
+    int m_sessionId = 0;
+    bool m_valid = false;
+};
+
+class VideoFrameQt : public VideoFrameBase
+{
+public:
+    VideoFrameQt();
+    ~VideoFrameQt() override;
+    // Clears time, session and validity and drops this frame's reference to a GPU image
+    // (which copies of the frame may still use). The QImage stays so that the next picture
+    // of the same size reuses its memory.
+    void Reset() override;
+    bool IsValid() const override;
+    bool IsGpuImg() const;
+    QImage GetSnapshotImg() const;
+    // Equal bases, the same pixel buffer and the same GPU image.
+    bool operator==(const VideoFrameQt &other) const;
+
+    // Registers the meta-type under "VideoFrameQtPtr" for queued signals; idempotent.
+    static void RegisterMetaType();
+
+    int m_flags = 0;  // bit 0: held in a list of the video output
+    QImage m_image;
+    QSharedPointer<GpuImgBase> m_gpuImg;
+};
+
+typedef QSharedPointer<VideoFrameQt> VideoFrameQtPtr;
+Q_DECLARE_METATYPE(QSharedPointer<VideoFrameQt>)
