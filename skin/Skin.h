@@ -25,7 +25,7 @@ public:
         QStringList missing;
         QStringList redundant;
         QStringList duplicated;
-        QStringList unreadable;  // files that could not be opened or parsed, or are not objects
+        QStringList unreadable;  // files whose document is no JSON object (unopenable, not an object)
     };
 
     Skin();
