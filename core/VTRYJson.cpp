@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <sstream>
@@ -73,17 +74,40 @@ const char *const kSecretWords[] = {"password", "passwd", "token", "sid", "cooki
 void Redact(Json::Value &value)
 {
     if (value.isObject()) {
-        for (const std::string &name : value.getMemberNames()) {
-            Json::Value &member = value[name];
-            if (VTRYJson::IsSecretMemberName(name))
-                member = "***";
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (VTRYJson::IsSecretMemberName(it.name()))
+                *it = "***";
             else
-                Redact(member);
+                Redact(*it);
         }
     } else if (value.isArray()) {
         for (Json::Value &element : value)
             Redact(element);
     }
+}
+
+// The member of an object, or null when the value is no object or lacks it (one lookup).
+const Json::Value *FindMember(const Json::Value &object, const char *key)
+{
+    if (!key || object.type() != Json::objectValue)
+        return nullptr;
+    return object.find(key, key + std::strlen(key));
+}
+
+// Case-insensitive search of a lower-case ASCII word in a name, without copying the name.
+bool ContainsWordIgnoringCase(const std::string &name, const char *word)
+{
+    const size_t length = std::strlen(word);
+    if (name.size() < length)
+        return false;
+    for (size_t start = 0; start + length <= name.size(); ++start) {
+        size_t i = 0;
+        while (i < length && std::tolower(static_cast<unsigned char>(name[start + i])) == word[i])
+            ++i;
+        if (i == length)
+            return true;
+    }
+    return false;
 }
 
 void LogRange(const Json::Value &object, const char *key, const char *format)
@@ -133,11 +157,8 @@ std::string Write(const Json::Value &value, bool compact)
 
 bool IsSecretMemberName(const std::string &name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char *word : VTRYJsonFile::kSecretWords) {
-        if (lower.find(word) != std::string::npos)
+        if (VTRYJsonFile::ContainsWordIgnoringCase(name, word))
             return true;
     }
     return false;
@@ -222,16 +243,15 @@ bool Compare::operator()(const Json::Value &a, const Json::Value &b) const
 
 bool HasJsonMember(const Json::Value &value, const char *name)
 {
-    if (!name || !value.isObject())
-        return false;
-    return value.isMember(name);
+    return VTRYJsonFile::FindMember(value, name) != nullptr;
 }
 
 bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     switch (member.type()) {
         case Json::booleanValue:
             return member.asBool();
@@ -244,9 +264,10 @@ bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
 
 int JsonIn(const Json::Value &object, const char *key, int defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     if (member.type() == Json::intValue) {
         const long long n = member.asInt64();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
@@ -266,9 +287,10 @@ int JsonIn(const Json::Value &object, const char *key, int defaultValue)
 
 long long JsonIn(const Json::Value &object, const char *key, long long defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     if (member.type() == Json::intValue)
         return member.asInt64();
     if (member.type() == Json::uintValue) {
@@ -283,9 +305,10 @@ long long JsonIn(const Json::Value &object, const char *key, long long defaultVa
 
 unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     if (member.type() == Json::intValue) {
         const long long n = member.asInt64();
         if (n >= 0 && n <= static_cast<long long>(std::numeric_limits<unsigned int>::max()))
@@ -305,9 +328,10 @@ unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int def
 
 unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     if (member.type() == Json::intValue) {
         const long long n = member.asInt64();
         if (n >= 0)
@@ -322,9 +346,10 @@ unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned l
 
 double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 {
-    if (!HasJsonMember(object, key))
+    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    if (!found)
         return defaultValue;
-    const Json::Value &member = object[key];
+    const Json::Value &member = *found;
     switch (member.type()) {
         case Json::intValue:
         case Json::uintValue:
@@ -339,10 +364,8 @@ double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
 {
-    if (HasJsonMember(object, key)) {
-        const Json::Value &member = object[key];
-        if (member.type() == Json::stringValue)
-            return member.asString();
-    }
+    const Json::Value *member = VTRYJsonFile::FindMember(object, key);
+    if (member && member->type() == Json::stringValue)
+        return member->asString();
     return defaultValue ? std::string(defaultValue) : std::string();
 }
