@@ -71,6 +71,11 @@ void Display::HoldTerminationSignals()
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+void Display::InstallMessageHandler()
+{
+    qInstallMessageHandler(DisplayLocal::QTMessageOutput);
+}
+
 Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
     m_initialised = false;
@@ -102,7 +107,7 @@ void Display::SetParams()
     QApplication::setWheelScrollLines(1);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QPixmapCache::setCacheLimit(2096128);
-    qInstallMessageHandler(DisplayLocal::QTMessageOutput);
+    InstallMessageHandler();
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
 }
 

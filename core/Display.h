@@ -21,6 +21,10 @@ public:
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
     static void HoldTerminationSignals();
+    // Routes Qt's messages into the journal; a fatal one ends the process with code 1 and a
+    // line on stderr. Installed by the program entry before the application object exists,
+    // so that a failing toolkit start (no display) is reported, and again by SetParams.
+    static void InstallMessageHandler();
 
     static int SigTermFd[2];
     static int SigLogFd[2];

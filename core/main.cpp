@@ -19,6 +19,7 @@ int main(int argc, char **argv)
 {
     // Termination signals wait until the application object routes them into its event loop.
     Display::HoldTerminationSignals();
+    Display::InstallMessageHandler();
 
     ClientSettingsUtils::RunUpgrader();
     JournalConfigurer *firstConfig = ClientSettingsUtils::CreateFirstJournalConfig();

@@ -1,0 +1,127 @@
+// The client program as a whole: the probe mode, a clean run under a virtual X server ended
+// by a termination signal, and a start-up failure reported as such.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString ClientPath()
+{
+    return qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client");
+}
+
+// True once the process has its termination signal held or handled (bit of SIGTERM in the
+// blocked or caught mask of /proc/<pid>/status).
+bool TermSignalRouted(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const quint64 bit = quint64(1) << (SIGTERM - 1);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:")) {
+            if (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestProgramEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(ClientPath()));
+        QVERIFY(m_home.isValid());
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("HOME"), m_home.path());
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    }
+
+    void detectDpiPrintsOneLine()
+    {
+        QProcess client;
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        client.setProcessEnvironment(env);
+        client.start(ClientPath(), {QStringLiteral("--detect-dpi")});
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        const QList<QByteArray> lines = client.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.size(), 2);  // one line and its line end
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)?,\\d+(\\.\\d+)?$"))
+                     .match(lines.at(0))
+                     .hasMatch(),
+                 lines.at(0).constData());
+    }
+
+    void rejectedCommandLineEndsWithOne()
+    {
+        QProcess client;
+        client.setProcessEnvironment(m_env);
+        client.start(ClientPath(), {QStringLiteral("--no-such-option")});
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitCode(), 1);
+    }
+
+    void startsUnderXvfbAndEndsCleanly()
+    {
+        QProcess xvfb;
+        const int display = 100 + int(QCoreApplication::applicationPid() % 400);
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral(":%1").arg(display), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")});
+        QVERIFY(xvfb.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 30000);
+
+        QProcess client;
+        QProcessEnvironment env = m_env;
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+        client.setProcessEnvironment(env);
+        client.start(ClientPath(), QStringList());
+        QVERIFY(client.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(TermSignalRouted(client.processId()), 30000);
+        ::kill(pid_t(client.processId()), SIGTERM);
+        QVERIFY(client.waitForFinished(60000));
+        const QByteArray errors = client.readAllStandardError();
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(client.exitCode() == 0, errors.constData());
+        QVERIFY2(!errors.contains("vantory-client:"), errors.constData());
+
+        xvfb.terminate();
+        xvfb.waitForFinished(30000);
+    }
+
+    void startWithoutDisplayFails()
+    {
+        QProcess client;
+        QProcessEnvironment env = m_env;
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
+        client.setProcessEnvironment(env);
+        client.start(ClientPath(), QStringList());
+        QVERIFY(client.waitForFinished(60000));
+        QVERIFY(client.exitCode() != 0);
+        QVERIFY(client.readAllStandardError().contains("vantory-client:"));
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcessEnvironment m_env;
+};
+
+QTEST_GUILESS_MAIN(TestProgramEntry)
+#include "tst_ProgramEntry.moc"
