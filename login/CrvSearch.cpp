@@ -1,7 +1,7 @@
 #include "login/CrvSearch.h"
 
-#include <QMutexLocker>
 #include <arpa/inet.h>
+#include <QMutexLocker>
 #include <cstring>
 
 #include "core/JournalSender.h"
@@ -13,7 +13,9 @@ std::atomic<bool> CrvSearch::m_blCancelSearch{false};
 QMutex CrvSearch::m_CrvInfoListLock;
 QList<INFO_CRV> CrvSearch::m_CrvInfoList;
 
-CrvSearch::CrvSearch(QObject *parent) : QObject(parent) {}
+CrvSearch::CrvSearch(QObject *parent) : QObject(parent)
+{
+}
 
 void CrvSearch::StartCrvSearch()
 {
@@ -35,7 +37,8 @@ QList<INFO_CRV> CrvSearch::GetNewCrvInfo()
 {
     QMutexLocker locker(&m_CrvInfoListLock);
     // The list may have been emptied by another owner's start since the previous look.
-    if (m_readCount > m_CrvInfoList.size()) m_readCount = 0;
+    if (m_readCount > m_CrvInfoList.size())
+        m_readCount = 0;
     QList<INFO_CRV> fresh = m_CrvInfoList.mid(m_readCount);
     m_readCount = m_CrvInfoList.size();
     return fresh;
@@ -43,16 +46,21 @@ QList<INFO_CRV> CrvSearch::GetNewCrvInfo()
 
 int CrvSearch::IsAccept(const NASINFO *info)
 {
-    if (!info) return -1;
+    if (!info)
+        return -1;
     return (info->pktType == FHOST_PKT_ANSWER || info->pktType == FHOST_PKT_ANSWER_EXT) ? 1 : 0;
 }
 
-int CrvSearch::IsCancelCrvSearch() { return m_blCancelSearch ? 1 : 0; }
+int CrvSearch::IsCancelCrvSearch()
+{
+    return m_blCancelSearch ? 1 : 0;
+}
 
 bool CrvSearch::IsCrvDuplicated(const QString &identity)
 {
     for (const INFO_CRV &info : m_CrvInfoList) {
-        if (info.identity == identity) return true;
+        if (info.identity == identity)
+            return true;
     }
     return false;
 }
@@ -60,12 +68,16 @@ bool CrvSearch::IsCrvDuplicated(const QString &identity)
 int CrvSearch::AddCrvInfoToList(const NASINFO *info)
 {
     QMutexLocker locker(&m_CrvInfoListLock);
-    if (!info) return -1;
-    const QString identity = QString::fromUtf8(info->identity, int(strnlen(info->identity, sizeof(info->identity))));
-    if (IsCrvDuplicated(identity)) return -1;
+    if (!info)
+        return -1;
+    const QString identity =
+        QString::fromUtf8(info->identity, int(strnlen(info->identity, sizeof(info->identity))));
+    if (IsCrvDuplicated(identity))
+        return -1;
     INFO_CRV record;
     record.port = info->port;
-    for (int i = 0; i < 6; ++i) record.values[i] = info->values[i];
+    for (int i = 0; i < 6; ++i)
+        record.values[i] = info->values[i];
     record.name = QString::fromUtf8(info->name, int(strnlen(info->name, sizeof(info->name))));
     char dotted[INET_ADDRSTRLEN] = {0};
     in_addr address;
@@ -80,15 +92,25 @@ int CrvSearch::AddCrvInfoToList(const NASINFO *info)
 }
 
 namespace CrvSearchFile {
-int Accept(const NASINFO *info) { return CrvSearch::IsAccept(info); }
-int Found(const NASINFO *info) { return CrvSearch::AddCrvInfoToList(info); }
-int Cancel() { return CrvSearch::IsCancelCrvSearch(); }
+int Accept(const NASINFO *info)
+{
+    return CrvSearch::IsAccept(info);
+}
+int Found(const NASINFO *info)
+{
+    return CrvSearch::AddCrvInfoToList(info);
+}
+int Cancel()
+{
+    return CrvSearch::IsCancelCrvSearch();
+}
 }  // namespace CrvSearchFile
 
 void CrvSearch::SlotDoCrvSearch()
 {
     m_blCancelSearch = false;
-    if (m_blStop) return;
+    if (m_blStop)
+        return;
     FHOSTConfig listen;
     std::memset(&listen, 0, sizeof(listen));
     std::strncpy(listen.address, "0.0.0.0", sizeof(listen.address) - 1);

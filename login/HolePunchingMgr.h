@@ -2,10 +2,10 @@
 // Process-wide owner of the hole-punched tunnel to a recording server: starts it on a thread
 // of its own, reports its status and local port, and tears it down.
 
+#include <pthread.h>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
-#include <pthread.h>
 
 #include "login/HolePunchingWorker.h"
 
@@ -19,7 +19,8 @@ public:
 
     // Starts a tunnel, replacing any running one. Other threads invoke it by name ("Connect"
     // with "bool", "QString", "QString", "int") so that it runs on the manager's thread.
-    Q_INVOKABLE void Connect(bool blHttps, QString strServerId, QString strCrvExternalIp, int CrvUdpPunchPort);
+    Q_INVOKABLE void Connect(bool blHttps, QString strServerId, QString strCrvExternalIp,
+                             int CrvUdpPunchPort);
     // Ends the running tunnel, if any, and deletes its worker.
     Q_INVOKABLE void Disconnect();
     // Copies the worker's status and port; without a worker both are left untouched.

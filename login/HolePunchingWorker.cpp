@@ -18,7 +18,8 @@ HolePunchingWorker::HolePunchingWorker(bool https, const QString &serverId, cons
     config.caBundlePath = RelaySettings::CaBundlePath().toStdString();
     m_daemon = new LibPunch::UdtRelayDaemon(config);
     // Settings are read here, on the thread that creates the worker.
-    m_frontEndUrl = QStringLiteral("https://") + RelaySettings::GlobalFrontEndHost() + QStringLiteral("/Serv.php");
+    m_frontEndUrl =
+        QStringLiteral("https://") + RelaySettings::GlobalFrontEndHost() + QStringLiteral("/Serv.php");
     m_regionalFrontEndUrl =
         QStringLiteral("https://") + RelaySettings::RegionalFrontEndHost() + QStringLiteral("/Serv.php");
 }
@@ -33,9 +34,10 @@ HolePunchingWorker::~HolePunchingWorker()
 
 void HolePunchingWorker::Run()
 {
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
-             "HolePunchingWorker Run() start...https=[%d] serverId=[%s] crvExternalIp=[%s] crvUdpPunchPort=[%d]",
-             m_https, m_serverId.toUtf8().constData(), m_crvExternalIp.toUtf8().constData(), m_crvUdpPunchPort);
+    VTRY_LOG(
+        LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+        "HolePunchingWorker Run() start...https=[%d] serverId=[%s] crvExternalIp=[%s] crvUdpPunchPort=[%d]",
+        m_https, m_serverId.toUtf8().constData(), m_crvExternalIp.toUtf8().constData(), m_crvUdpPunchPort);
     {
         QMutexLocker locker(&m_mutex);
         m_status = PUNCH_STATUS_PUNCHING;
@@ -58,9 +60,10 @@ void HolePunchingWorker::Run()
 
 void HolePunchingWorker::Stop()
 {
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
-             "HolePunchingWorker Stop() start...https='%d' serverId='%s' crvExternalIp='%s' crvUdpPunchPort='%d'",
-             m_https, m_serverId.toUtf8().constData(), m_crvExternalIp.toUtf8().constData(), m_crvUdpPunchPort);
+    VTRY_LOG(
+        LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+        "HolePunchingWorker Stop() start...https='%d' serverId='%s' crvExternalIp='%s' crvUdpPunchPort='%d'",
+        m_https, m_serverId.toUtf8().constData(), m_crvExternalIp.toUtf8().constData(), m_crvUdpPunchPort);
     m_daemon->Stop();
     ResetStatus();
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "HolePunchingWorker Stop() end!");
@@ -83,7 +86,8 @@ void HolePunchingWorker::ResetStatus()
 void HolePunchingWorker::PunchCallback(LibPunch::RELAYDAEMON_INFO info, void *user)
 {
     auto *worker = static_cast<HolePunchingWorker *>(user);
-    if (!worker) return;
+    if (!worker)
+        return;
     {
         QMutexLocker locker(&worker->m_mutex);
         if (info.code == LibPunch::RELAYDAEMON_CODE_OK) {
@@ -93,8 +97,9 @@ void HolePunchingWorker::PunchCallback(LibPunch::RELAYDAEMON_INFO info, void *us
             worker->m_status = PUNCH_STATUS_NONE;
         }
     }
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
-             "Punch callback: serverId='%s' crvExternalIp='%s' udpPunchPort='%d with result [code: %d] [port: %d]",
-             worker->m_serverId.toUtf8().constData(), worker->m_crvExternalIp.toUtf8().constData(),
-             worker->m_crvUdpPunchPort, info.code, info.tcpPort);
+    VTRY_LOG(
+        LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+        "Punch callback: serverId='%s' crvExternalIp='%s' udpPunchPort='%d with result [code: %d] [port: %d]",
+        worker->m_serverId.toUtf8().constData(), worker->m_crvExternalIp.toUtf8().constData(),
+        worker->m_crvUdpPunchPort, info.code, info.tcpPort);
 }

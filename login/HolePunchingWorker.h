@@ -7,7 +7,8 @@
 
 #include "login/libpunch/UdtRelayDaemon.h"
 
-enum PunchStatus {
+enum PunchStatus
+{
     PUNCH_STATUS_NONE = 0,
     PUNCH_STATUS_PUNCHING = 1,
     PUNCH_STATUS_PUNCHED = 2,
@@ -16,7 +17,8 @@ enum PunchStatus {
 class HolePunchingWorker
 {
 public:
-    HolePunchingWorker(bool https, const QString &serverId, const QString &crvExternalIp, int crvUdpPunchPort);
+    HolePunchingWorker(bool https, const QString &serverId, const QString &crvExternalIp,
+                       int crvUdpPunchPort);
     virtual ~HolePunchingWorker();
 
     // Runs the tunnel until punching fails or the tunnel ends.

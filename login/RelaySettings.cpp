@@ -28,7 +28,10 @@ QString RelaySettings::RegionalFrontEndHost()
     return RelaySettingsFile::Read(kRegionalFrontEndKey, "cn.farlink.borvath.com");
 }
 
-QString RelaySettings::CaBundlePath() { return RelaySettingsFile::Read(kCaBundleKey, ""); }
+QString RelaySettings::CaBundlePath()
+{
+    return RelaySettingsFile::Read(kCaBundleKey, "");
+}
 
 QString RelaySettings::LanSearchDestination()
 {

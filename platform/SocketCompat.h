@@ -18,5 +18,6 @@ bool IsInterrupted(int error);
 int Close(int fd);
 // send()/sendto() that never raise SIGPIPE (MSG_NOSIGNAL on every call).
 ssize_t Send(int fd, const void *data, size_t length, int flags = 0);
-ssize_t SendTo(int fd, const void *data, size_t length, int flags, const void *address, unsigned addressLength);
+ssize_t SendTo(int fd, const void *data, size_t length, int flags, const void *address,
+               unsigned addressLength);
 }  // namespace SocketCompat

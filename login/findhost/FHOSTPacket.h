@@ -7,7 +7,8 @@
 
 #include "login/findhost/FHOSTTypes.h"
 
-enum FHOST_FIELD_KIND {
+enum FHOST_FIELD_KIND
+{
     FHOST_FIELD_TEXT = 0,
     FHOST_FIELD_INTEGER = 1,
     FHOST_FIELD_CONTINUATION = 2,

@@ -13,7 +13,8 @@ constexpr int FHOST_LONG_TEXT_CAPACITY = 1540;
 constexpr int FHOST_LONG_TEXT_LIMIT = 1536;
 constexpr uint16_t FHOST_QUERY_SOURCE_PORT = 19997;
 
-enum FHOST_PKT_TYPE : uint32_t {
+enum FHOST_PKT_TYPE : uint32_t
+{
     FHOST_PKT_QUERY = 1,
     FHOST_PKT_ANSWER = 2,
     FHOST_PKT_NETSETTING = 3,
@@ -28,35 +29,35 @@ struct stFHOSTHeader
 
 struct NASINFO
 {
-    uint32_t pktType;       // 0x01
-    uint32_t value10;       // 0x10
-    char name[36];          // 0x11
-    uint32_t ip;            // 0x12, address bytes in address order
-    uint32_t value13;       // 0x13
-    uint32_t value14;       // 0x14
-    uint32_t value15;       // 0x15
-    uint32_t value16;       // 0x16
-    uint32_t value18;       // 0x18
-    char identity[36];      // 0x19
+    uint32_t pktType;                         // 0x01
+    uint32_t value10;                         // 0x10
+    char name[36];                            // 0x11
+    uint32_t ip;                              // 0x12, address bytes in address order
+    uint32_t value13;                         // 0x13
+    uint32_t value14;                         // 0x14
+    uint32_t value15;                         // 0x15
+    uint32_t value16;                         // 0x16
+    uint32_t value18;                         // 0x18
+    char identity[36];                        // 0x19
     char longText[FHOST_LONG_TEXT_CAPACITY];  // 0x1A, 0x2A and the 0x72 pieces
-    uint32_t value1E;       // 0x1E
-    uint32_t value1F;       // 0x1F
-    uint32_t value48;       // 0x48
-    char text4A[496];       // 0x4A
-    uint32_t value60;       // 0x60
-    char text70[68];        // 0x70
-    uint32_t port;          // 0x75
-    uint32_t value76;       // 0x76
-    char model[48];         // 0x78
-    char mac[36];           // 0x7C
-    char version[48];       // 0x7F
-    uint32_t values[6];     // 0x80 to 0x85
-    uint32_t valueA0;       // 0xA0
-    char textA1[68];        // 0xA1
-    char textA2[36];        // 0xA2
-    uint32_t valueA3;       // 0xA3
-    uint32_t valueA4;       // 0xA4
-    uint32_t valueA6;       // 0xA6
+    uint32_t value1E;                         // 0x1E
+    uint32_t value1F;                         // 0x1F
+    uint32_t value48;                         // 0x48
+    char text4A[496];                         // 0x4A
+    uint32_t value60;                         // 0x60
+    char text70[68];                          // 0x70
+    uint32_t port;                            // 0x75
+    uint32_t value76;                         // 0x76
+    char model[48];                           // 0x78
+    char mac[36];                             // 0x7C
+    char version[48];                         // 0x7F
+    uint32_t values[6];                       // 0x80 to 0x85
+    uint32_t valueA0;                         // 0xA0
+    char textA1[68];                          // 0xA1
+    char textA2[36];                          // 0xA2
+    uint32_t valueA3;                         // 0xA3
+    uint32_t valueA4;                         // 0xA4
+    uint32_t valueA6;                         // 0xA6
 };
 
 struct FHOSTSendList

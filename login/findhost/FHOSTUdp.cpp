@@ -1,13 +1,13 @@
 #include "login/findhost/FHOSTUdp.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <time.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "login/findhost/FHOSTIface.h"
@@ -27,13 +27,12 @@ long NowSeconds()
 }
 }  // namespace FHOSTUdpFile
 
-
-
 int FHOSTSocketInit(FHOSTLogContext *context)
 {
     const int rc = SocketCompat::Startup();
     if (rc != 0) {
-        FHOSTLog(context, 1, "%s:%d WSAStartup() returned error code: %d\n", FHOSTUdpFile::kSource, __LINE__, rc);
+        FHOSTLog(context, 1, "%s:%d WSAStartup() returned error code: %d\n", FHOSTUdpFile::kSource, __LINE__,
+                 rc);
         return -1;
     }
     return 0;
@@ -42,7 +41,8 @@ int FHOSTSocketInit(FHOSTLogContext *context)
 int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, const FHOSTConfig *config,
                  const FHOSTIface *iface, bool bind)
 {
-    if (!packet || !config || (bind && !iface)) return -1;
+    if (!packet || !config || (bind && !iface))
+        return -1;
     if (FHOSTSocketInit(context) != 0) {
         FHOSTLog(context, 1, "%s:%d Init socket error.\n", FHOSTUdpFile::kSource, __LINE__);
         return -1;
@@ -51,8 +51,8 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
     std::memset(&source, 0, sizeof(source));
     if (bind) {
         if (iface->ip == 0 || iface->ip == 0xFFFFFFFFu) {
-            FHOSTLog(context, 1, "%s:%d fail to init Iface [%s] src addr [%X]\n", FHOSTUdpFile::kSource, __LINE__, iface->name,
-                     iface->ip);
+            FHOSTLog(context, 1, "%s:%d fail to init Iface [%s] src addr [%X]\n", FHOSTUdpFile::kSource,
+                     __LINE__, iface->name, iface->ip);
             return -1;
         }
         source.sin_family = AF_INET;
@@ -69,8 +69,9 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
     if (std::strcmp(address, "255.255.255.255") == 0) {
         // A limited broadcast follows the route, not the bound address: a bound query goes to
         // its interface's directed broadcast address instead.
-        destination.sin_addr.s_addr =
-            bind && iface->netmask != 0 ? htonl((iface->ip & iface->netmask) | ~iface->netmask) : htonl(INADDR_BROADCAST);
+        destination.sin_addr.s_addr = bind && iface->netmask != 0
+                                          ? htonl((iface->ip & iface->netmask) | ~iface->netmask)
+                                          : htonl(INADDR_BROADCAST);
     } else if (inet_pton(AF_INET, address, &destination.sin_addr) != 1) {
         FHOSTLog(context, 1, "%s:%d fail to translate IP addr\n", FHOSTUdpFile::kSource, __LINE__);
         return -1;
@@ -86,8 +87,9 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
     ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
     if (bind && ::bind(fd, reinterpret_cast<sockaddr *>(&source), sizeof(source)) != 0) {
         const int error = SocketCompat::LastError();
-        FHOSTLog(context, 1, "%s:%d bind(sockfd=%d, brdcast.sin_addr.s_addr = %lu) error!! error: %d [%s]\n", FHOSTUdpFile::kSource,
-                 __LINE__, fd, static_cast<unsigned long>(source.sin_addr.s_addr), error, std::strerror(error));
+        FHOSTLog(context, 1, "%s:%d bind(sockfd=%d, brdcast.sin_addr.s_addr = %lu) error!! error: %d [%s]\n",
+                 FHOSTUdpFile::kSource, __LINE__, fd, static_cast<unsigned long>(source.sin_addr.s_addr),
+                 error, std::strerror(error));
         SocketCompat::Close(fd);
         return -1;
     }
@@ -95,8 +97,8 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
         SocketCompat::SendTo(fd, packet, static_cast<size_t>(length), 0, &destination, sizeof(destination));
     if (sent != length) {
         const int error = SocketCompat::LastError();
-        FHOSTLog(context, 1, "%s:%d sendto error ret=[%d] %d [%s]\n", FHOSTUdpFile::kSource, __LINE__, static_cast<int>(sent), error,
-                 std::strerror(error));
+        FHOSTLog(context, 1, "%s:%d sendto error ret=[%d] %d [%s]\n", FHOSTUdpFile::kSource, __LINE__,
+                 static_cast<int>(sent), error, std::strerror(error));
         SocketCompat::Close(fd);
         return -1;
     }
@@ -106,19 +108,23 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
 
 int FHOSTUDPClient(const FHOSTConfig *config, FHOSTSendList *list)
 {
-    if (!config || !list) return -1;
+    if (!config || !list)
+        return -1;
     FHOSTLogContext *context = config->log;
     std::vector<uint8_t> packet(FHOST_MAX_PACKET);
     FHOSTIface ifaces[FHOST_MAX_IFACES];
     const int count = FHOSTIfaceInit(context, ifaces, FHOST_MAX_IFACES);
     if (count <= 0) {
-        FHOSTLog(context, 1, "%s:%d get physical interface error or no interface\n", FHOSTUdpFile::kSource, __LINE__);
+        FHOSTLog(context, 1, "%s:%d get physical interface error or no interface\n", FHOSTUdpFile::kSource,
+                 __LINE__);
         return -1;
     }
-    FHOSTLog(context, 1, "%s:%d FHOSTIfaceInit number of interafce: %d\n", FHOSTUdpFile::kSource, __LINE__, count);
+    FHOSTLog(context, 1, "%s:%d FHOSTIfaceInit number of interafce: %d\n", FHOSTUdpFile::kSource, __LINE__,
+             count);
     int length = 0;
     for (int i = 0; i < count; ++i) {
-        if (config->cancel && config->cancel() == 1) return -1;
+        if (config->cancel && config->cancel() == 1)
+            return -1;
         char mac[18];
         std::snprintf(mac, sizeof(mac), "%02x:%02x:%02x:%02x:%02x:%02x", ifaces[i].mac[0], ifaces[i].mac[1],
                       ifaces[i].mac[2], ifaces[i].mac[3], ifaces[i].mac[4], ifaces[i].mac[5]);
@@ -126,11 +132,13 @@ int FHOSTUDPClient(const FHOSTConfig *config, FHOSTSendList *list)
         std::fill(packet.begin(), packet.end(), 0);
         length = FHOSTPacketWrite(context, packet, list);
         if (length == 0) {
-            FHOSTLog(context, 1, "%s:%d fail to create output-packet content.\n", FHOSTUdpFile::kSource, __LINE__);
+            FHOSTLog(context, 1, "%s:%d fail to create output-packet content.\n", FHOSTUdpFile::kSource,
+                     __LINE__);
             return -1;
         }
         if (FHOSTUDPSend(context, packet.data(), length, config, &ifaces[i], true) != length)
-            FHOSTLog(context, 1, "%s:%d UDPSend error. interface: %s\n", FHOSTUdpFile::kSource, __LINE__, ifaces[i].name);
+            FHOSTLog(context, 1, "%s:%d UDPSend error. interface: %s\n", FHOSTUdpFile::kSource, __LINE__,
+                     ifaces[i].name);
     }
     FHOSTUDPSend(context, packet.data(), length, config, nullptr, false);
     return 0;
@@ -139,7 +147,8 @@ int FHOSTUDPClient(const FHOSTConfig *config, FHOSTSendList *list)
 int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callbacks, const FHOSTConfig *send,
                        FHOSTSendList *list)
 {
-    if (!listen || !send || !list) return -1;
+    if (!listen || !send || !list)
+        return -1;
     FHOSTLogContext *context = listen->log;
     if (FHOSTSocketInit(context) != 0) {
         FHOSTLog(context, 1, "%s:%d Init socket error.\n", FHOSTUdpFile::kSource, __LINE__);
@@ -155,7 +164,8 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
         FHOSTLog(context, 1, "%s:%d control setsockopt (SO_REUSEADDR)\n", FHOSTUdpFile::kSource, __LINE__);
     const int receiveBuffer = 65536;
     if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer)) != 0)
-        FHOSTLog(context, 1, "%s:%d set sock opt error: %s\n", FHOSTUdpFile::kSource, __LINE__, std::strerror(errno));
+        FHOSTLog(context, 1, "%s:%d set sock opt error: %s\n", FHOSTUdpFile::kSource, __LINE__,
+                 std::strerror(errno));
     sockaddr_in local;
     std::memset(&local, 0, sizeof(local));
     local.sin_family = AF_INET;
@@ -170,8 +180,9 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
     }
     if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof(local)) != 0) {
         const int error = SocketCompat::LastError();
-        FHOSTLog(context, 1, "%s:%d bind(sockfd=%d, servaddr.sin_addr.s_addr = %lu) error!! errno: %d [%s]\n", FHOSTUdpFile::kSource,
-                 __LINE__, fd, static_cast<unsigned long>(local.sin_addr.s_addr), error, std::strerror(error));
+        FHOSTLog(context, 1, "%s:%d bind(sockfd=%d, servaddr.sin_addr.s_addr = %lu) error!! errno: %d [%s]\n",
+                 FHOSTUdpFile::kSource, __LINE__, fd, static_cast<unsigned long>(local.sin_addr.s_addr),
+                 error, std::strerror(error));
         SocketCompat::Close(fd);
         return -1;
     }
@@ -183,9 +194,12 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
     std::vector<uint8_t> packet(FHOST_MAX_PACKET);
     for (;;) {
         const long elapsed = FHOSTUdpFile::NowSeconds() - start;
-        if (listen->time > 0 && elapsed > listen->time) break;
-        if (listen->cancel && listen->cancel() == 1) break;
-        if (callbacks && callbacks->progress) callbacks->progress(listen->time, static_cast<int>(elapsed), 0);
+        if (listen->time > 0 && elapsed > listen->time)
+            break;
+        if (listen->cancel && listen->cancel() == 1)
+            break;
+        if (callbacks && callbacks->progress)
+            callbacks->progress(listen->time, static_cast<int>(elapsed), 0);
         ++pass;
         bool sendNow = false;
         if (first) {
@@ -204,27 +218,33 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
         }
         first = false;
         pollfd waiter{fd, POLLIN, 0};
-        if (::poll(&waiter, 1, FHOSTUdpFile::kWaitMs) <= 0 || !(waiter.revents & POLLIN)) continue;
+        if (::poll(&waiter, 1, FHOSTUdpFile::kWaitMs) <= 0 || !(waiter.revents & POLLIN))
+            continue;
         sockaddr_in from;
         socklen_t fromLength = sizeof(from);
         const ssize_t got =
             ::recvfrom(fd, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
         if (got < 0) {
-            FHOSTLog(context, 1, "%s:%d recvfrom error ,getlasterror=%d,recvdatalen=%d\n", FHOSTUdpFile::kSource, __LINE__,
-                     SocketCompat::LastError(), static_cast<int>(got));
+            FHOSTLog(context, 1, "%s:%d recvfrom error ,getlasterror=%d,recvdatalen=%d\n",
+                     FHOSTUdpFile::kSource, __LINE__, SocketCompat::LastError(), static_cast<int>(got));
             continue;
         }
         NASINFO info;
         std::memset(&info, 0, sizeof(info));
         const int parsed = FHOSTPacketRead(context, packet.data(), static_cast<int>(got), &info);
         if (parsed == 0) {
-            FHOSTLog(context, 1, "%s:%d PacketRead Error! ret=[%d]\n", FHOSTUdpFile::kSource, __LINE__, parsed);
+            FHOSTLog(context, 1, "%s:%d PacketRead Error! ret=[%d]\n", FHOSTUdpFile::kSource, __LINE__,
+                     parsed);
             continue;
         }
-        if (callbacks && callbacks->accept && callbacks->accept(&info) != 1) continue;
-        if (callbacks && callbacks->lock) callbacks->lock(1);
-        if (callbacks && callbacks->found) callbacks->found(&info);
-        if (callbacks && callbacks->lock) callbacks->lock(0);
+        if (callbacks && callbacks->accept && callbacks->accept(&info) != 1)
+            continue;
+        if (callbacks && callbacks->lock)
+            callbacks->lock(1);
+        if (callbacks && callbacks->found)
+            callbacks->found(&info);
+        if (callbacks && callbacks->lock)
+            callbacks->lock(0);
     }
     SocketCompat::Close(fd);
     return result;

@@ -6,12 +6,14 @@ Client::~Client() = default;
 
 void Client::BufferDequeue()
 {
-    if (!m_queue.empty()) m_queue.pop_front();
+    if (!m_queue.empty())
+        m_queue.pop_front();
 }
 
 void Client::BufferEnqueue(BinaryBuffer *buffer)
 {
-    if (buffer) m_queue.emplace_back(buffer);
+    if (buffer)
+        m_queue.emplace_back(buffer);
 }
 
 }  // namespace LibPunch

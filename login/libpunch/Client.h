@@ -18,7 +18,8 @@ constexpr int RELAY_EVENT_BUSY = RELAY_EVENT_READ | RELAY_EVENT_WRITE | RELAY_EV
 
 struct BinaryBuffer
 {
-    BinaryBuffer(const uint8_t *bytes, int size, int session) : data(bytes, bytes + size), length(size), sessionId(session)
+    BinaryBuffer(const uint8_t *bytes, int size, int session)
+        : data(bytes, bytes + size), length(size), sessionId(session)
     {
     }
     std::vector<uint8_t> data;

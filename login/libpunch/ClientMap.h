@@ -13,7 +13,8 @@ public:
     // False for a null object; destroys any object already under the key first.
     bool Insert(int key, T *object)
     {
-        if (!object) return false;
+        if (!object)
+            return false;
         m_map.erase(key);
         m_map[key].reset(object);
         return true;
@@ -22,7 +23,8 @@ public:
     bool Remove(int key)
     {
         auto it = m_map.find(key);
-        if (it == m_map.end()) return false;
+        if (it == m_map.end())
+            return false;
         std::unique_ptr<T> doomed = std::move(it->second);
         m_map.erase(it);
         return true;
@@ -37,7 +39,8 @@ public:
     std::vector<int> Keys() const
     {
         std::vector<int> keys;
-        for (const auto &entry : m_map) keys.push_back(entry.first);
+        for (const auto &entry : m_map)
+            keys.push_back(entry.first);
         return keys;
     }
     void Clear() { m_map.clear(); }

@@ -7,12 +7,14 @@
 
 namespace LibPunch {
 
-enum COMMAND_CODE : uint32_t {
+enum COMMAND_CODE : uint32_t
+{
     COMMAND_CODE_QUERY = 1,
     COMMAND_CODE_QUERY_OTHER = 2,
 };
 
-enum COMMAND_OPTION : uint8_t {
+enum COMMAND_OPTION : uint8_t
+{
     COMMAND_OPTION_NONE = 0,
     COMMAND_OPTION_CRYPTO = 1,
 };

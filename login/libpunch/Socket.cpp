@@ -1,13 +1,13 @@
 #include "login/libpunch/Socket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <udt/udt.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/SocketCompat.h"
 
@@ -25,7 +25,8 @@ int BindAny(int fd, int port)
 int Socket::create_tcp_listen_socket(int port, const char *address)
 {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     sockaddr_in sa;
     if (set_reuseaddr(fd) != 0 || set_blocking(fd, false) != 0 ||
         initial_sockaddr(&sa, AF_INET, port, (address && *address) ? address : nullptr) != 0 ||
@@ -39,7 +40,8 @@ int Socket::create_tcp_listen_socket(int port, const char *address)
 int Socket::create_udp_socket(int port, bool blocking)
 {
     int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (set_reuseaddr(fd) != 0 || set_blocking(fd, blocking) != 0 || SocketFile::BindAny(fd, port) != 0) {
         close_socket(fd);
         return -1;
@@ -50,19 +52,23 @@ int Socket::create_udp_socket(int port, bool blocking)
 int Socket::get_unused_udp_port()
 {
     int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     int port = -1;
-    if (set_blocking(fd, false) == 0 && SocketFile::BindAny(fd, 0) == 0) port = get_socket_port(fd);
+    if (set_blocking(fd, false) == 0 && SocketFile::BindAny(fd, 0) == 0)
+        port = get_socket_port(fd);
     close_socket(fd);
     return port;
 }
 
 int Socket::get_socket_port(int fd)
 {
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     sockaddr_in sa;
     socklen_t len = sizeof(sa);
-    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&sa), &len) != 0) return -1;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&sa), &len) != 0)
+        return -1;
     return ntohs(sa.sin_port);
 }
 
@@ -72,20 +78,28 @@ int Socket::apply_udt_options(int u)
     const int udpBuf = 96000;
     const int udtBuf = 192000;
     const bool no = false;
-    if (UDT::setsockopt(u, 0, UDT_MSS, &mss, sizeof(mss)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDP_SNDBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDP_RCVBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDT_SNDBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDT_RCVBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDT_SNDSYN, &no, sizeof(no)) == UDT::ERROR) return -1;
-    if (UDT::setsockopt(u, 0, UDT_RCVSYN, &no, sizeof(no)) == UDT::ERROR) return -1;
+    if (UDT::setsockopt(u, 0, UDT_MSS, &mss, sizeof(mss)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDP_SNDBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDP_RCVBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDT_SNDBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDT_RCVBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDT_SNDSYN, &no, sizeof(no)) == UDT::ERROR)
+        return -1;
+    if (UDT::setsockopt(u, 0, UDT_RCVSYN, &no, sizeof(no)) == UDT::ERROR)
+        return -1;
     return 0;
 }
 
 int Socket::create_udt_channel_socket(int port)
 {
     UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK) return -1;
+    if (u == UDT::INVALID_SOCK)
+        return -1;
     const bool yes = true;
     sockaddr_in sa;
     initial_sockaddr(&sa, AF_INET, port, nullptr);
@@ -100,10 +114,12 @@ int Socket::create_udt_channel_socket(int port)
 int Socket::create_udt_listen_socket(int port)
 {
     UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK) return -1;
+    if (u == UDT::INVALID_SOCK)
+        return -1;
     sockaddr_in sa;
     initial_sockaddr(&sa, AF_INET, port, nullptr);
-    if (apply_udt_options(u) != 0 || UDT::bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UDT::ERROR ||
+    if (apply_udt_options(u) != 0 ||
+        UDT::bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UDT::ERROR ||
         UDT::listen(u, 64) == UDT::ERROR) {
         UDT::close(u);
         return -1;
@@ -114,7 +130,8 @@ int Socket::create_udt_listen_socket(int port)
 int Socket::create_udt_client_socket()
 {
     UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK) return -1;
+    if (u == UDT::INVALID_SOCK)
+        return -1;
     if (apply_udt_options(u) != 0) {
         UDT::close(u);
         return -1;
@@ -126,7 +143,8 @@ int Socket::get_udt_channel_port(int udtSocket)
 {
     sockaddr_in sa;
     int len = sizeof(sa);
-    if (UDT::getsockname(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR) return -1;
+    if (UDT::getsockname(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
+        return -1;
     return ntohs(sa.sin_port);
 }
 
@@ -134,7 +152,8 @@ uint32_t Socket::get_remote_udt_ip(int udtSocket)
 {
     sockaddr_in sa;
     int len = sizeof(sa);
-    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR) return 0;
+    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
+        return 0;
     return ntohl(sa.sin_addr.s_addr);
 }
 
@@ -142,14 +161,16 @@ uint16_t Socket::get_remote_udt_port(int udtSocket)
 {
     sockaddr_in sa;
     int len = sizeof(sa);
-    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR) return 0;
+    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
+        return 0;
     return ntohs(sa.sin_port);
 }
 
 int Socket::create_tcp_socket()
 {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (set_blocking(fd, false) != 0) {
         close_socket(fd);
         return -1;
@@ -160,7 +181,8 @@ int Socket::create_tcp_socket()
 int Socket::create_udp_raw_socket()
 {
     int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_UDP);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (set_hdrincl(fd, true) != 0 || set_blocking(fd, false) != 0) {
         close_socket(fd);
         return -1;
@@ -171,7 +193,8 @@ int Socket::create_udp_raw_socket()
 int Socket::create_icmp_raw_socket()
 {
     int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (set_hdrincl(fd, true) != 0 || set_blocking(fd, false) != 0) {
         close_socket(fd);
         return -1;
@@ -182,7 +205,8 @@ int Socket::create_icmp_raw_socket()
 int Socket::create_icmp_listen_socket()
 {
     int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (set_blocking(fd, false) != 0) {
         close_socket(fd);
         return -1;
@@ -192,7 +216,8 @@ int Socket::create_icmp_listen_socket()
 
 int Socket::initial_sockaddr(sockaddr_in *address, int family, int port, const char *text)
 {
-    if (!address) return -1;
+    if (!address)
+        return -1;
     std::memset(address, 0, sizeof(*address));
     address->sin_family = static_cast<sa_family_t>(family);
     address->sin_port = htons(static_cast<uint16_t>(port));
@@ -208,13 +233,16 @@ uint32_t SumWords(const void *data, int length, uint32_t sum)
 {
     const auto *bytes = static_cast<const uint8_t *>(data);
     int i = 0;
-    for (; i + 1 < length; i += 2) sum += (uint32_t(bytes[i]) << 8) | bytes[i + 1];
-    if (i < length) sum += uint32_t(bytes[i]) << 8;
+    for (; i + 1 < length; i += 2)
+        sum += (uint32_t(bytes[i]) << 8) | bytes[i + 1];
+    if (i < length)
+        sum += uint32_t(bytes[i]) << 8;
     return sum;
 }
 uint16_t Fold(uint32_t sum)
 {
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<uint16_t>(~sum & 0xFFFF);
 }
 }  // namespace SocketFile
@@ -225,9 +253,11 @@ uint16_t Socket::udp_checksum(const void *data, int length, uint32_t source, uin
     // source and destination are in network byte order, as they sit in an IP header.
     const uint32_t src = ntohl(source);
     const uint32_t dst = ntohl(destination);
-    uint32_t sum = (src >> 16) + (src & 0xFFFF) + (dst >> 16) + (dst & 0xFFFF) + IPPROTO_UDP + uint32_t(length);
+    uint32_t sum =
+        (src >> 16) + (src & 0xFFFF) + (dst >> 16) + (dst & 0xFFFF) + IPPROTO_UDP + uint32_t(length);
     uint16_t result = SocketFile::Fold(SocketFile::SumWords(data, length, sum));
-    if (result == 0) result = 0xFFFF;  // a computed zero is sent as all ones (RFC 768)
+    if (result == 0)
+        result = 0xFFFF;  // a computed zero is sent as all ones (RFC 768)
     return htons(result);
 }
 
@@ -236,9 +266,15 @@ uint16_t Socket::ip_checksum(const void *data, int length)
     return htons(SocketFile::Fold(SocketFile::SumWords(data, length, 0)));
 }
 
-int Socket::close_socket(int fd) { return SocketCompat::Close(fd); }
+int Socket::close_socket(int fd)
+{
+    return SocketCompat::Close(fd);
+}
 
-ssize_t Socket::my_recv(int fd, void *buffer, size_t length, int flags) { return ::recv(fd, buffer, length, flags); }
+ssize_t Socket::my_recv(int fd, void *buffer, size_t length, int flags)
+{
+    return ::recv(fd, buffer, length, flags);
+}
 
 ssize_t Socket::my_send(int fd, const void *buffer, size_t length, int flags)
 {
@@ -254,7 +290,8 @@ int Socket::set_reuseaddr(int fd)
 int Socket::set_blocking(int fd, bool blocking)
 {
     int flags = ::fcntl(fd, F_GETFL, 0);
-    if (flags < 0) return -1;
+    if (flags < 0)
+        return -1;
     flags = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
     return ::fcntl(fd, F_SETFL, flags) == 0 ? 0 : -1;
 }
@@ -278,6 +315,9 @@ int Socket::set_ip_ttl(int fd, int ttl)
     return ::setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof(ttl)) == 0 ? 0 : -1;
 }
 
-int Socket::set_nosignal(int) { return -1; }
+int Socket::set_nosignal(int)
+{
+    return -1;
+}
 
 }  // namespace LibPunch

@@ -2,8 +2,8 @@
 // Socket helpers of the relay library: system sockets (TCP listener, UDP, raw) and UDT
 // sockets with the options every relay connection uses.
 
-#include <cstdint>
 #include <sys/types.h>
+#include <cstdint>
 
 struct sockaddr_in;
 

@@ -14,14 +14,16 @@ TcpPeerClient::TcpPeerClient(int fd, int pollId, int sessionId, int serviceId)
 TcpPeerClient::~TcpPeerClient()
 {
     if (m_fd >= 0) {
-        if (m_pollId >= 0) UDT::epoll_remove_ssock(m_pollId, m_fd);
+        if (m_pollId >= 0)
+            UDT::epoll_remove_ssock(m_pollId, m_fd);
         Socket::close_socket(m_fd);
     }
 }
 
 void TcpPeerClient::SetEvent(int mask)
 {
-    if (m_fd < 0 || m_pollId < 0) return;
+    if (m_fd < 0 || m_pollId < 0)
+        return;
     UDT::epoll_remove_ssock(m_pollId, m_fd);
     UDT::epoll_add_ssock(m_pollId, m_fd, &mask);
     m_event = mask;

@@ -8,6 +8,12 @@ namespace LibPunch {
 class TcpPeerClient : public Client
 {
 public:
+    // Status values: created, data from the server queued, teardown received while data was
+    // still queued (the connection closes once that data has been written).
+    static constexpr int kStatusCreated = 1;
+    static constexpr int kStatusData = 2;
+    static constexpr int kStatusClosing = 3;
+
     TcpPeerClient() = default;
     TcpPeerClient(int fd, int pollId, int sessionId, int serviceId);
     // Leaves the event poll and closes the connection.

@@ -10,7 +10,10 @@ void Put16(uint8_t *out, uint16_t value)
     out[0] = static_cast<uint8_t>(value >> 8);
     out[1] = static_cast<uint8_t>(value & 0xFF);
 }
-uint16_t Get16(const uint8_t *in) { return static_cast<uint16_t>((uint16_t(in[0]) << 8) | in[1]); }
+uint16_t Get16(const uint8_t *in)
+{
+    return static_cast<uint16_t>((uint16_t(in[0]) << 8) | in[1]);
+}
 }  // namespace UdpRelayHeaderHandlerFile
 
 uint16_t UdpRelayHeaderHandler::compute_checksum(const udp_relay_header_t &header)
@@ -19,10 +22,12 @@ uint16_t UdpRelayHeaderHandler::compute_checksum(const udp_relay_header_t &heade
                                  UDP_RELAY_CHECKSUM_KEY);
 }
 
-bool UdpRelayHeaderHandler::set(uint8_t *out, uint16_t sessionId, uint8_t serviceId, uint8_t type, uint16_t size)
+bool UdpRelayHeaderHandler::set(uint8_t *out, uint16_t sessionId, uint8_t serviceId, uint8_t type,
+                                uint16_t size)
 {
     using namespace UdpRelayHeaderHandlerFile;
-    if (!out || serviceId >= 8 || type >= 5 || size > UDP_RELAY_MAX_PAYLOAD) return false;
+    if (!out || serviceId >= 8 || type >= 5 || size > UDP_RELAY_MAX_PAYLOAD)
+        return false;
     udp_relay_header_t header;
     header.session_id = sessionId;
     header.service_id = serviceId;
@@ -40,13 +45,15 @@ bool UdpRelayHeaderHandler::set(uint8_t *out, uint16_t sessionId, uint8_t servic
 bool UdpRelayHeaderHandler::parse(const uint8_t *in, udp_relay_header_t &header)
 {
     using namespace UdpRelayHeaderHandlerFile;
-    if (!in) return false;
+    if (!in)
+        return false;
     header.session_id = Get16(in);
     header.service_id = in[2];
     header.type = in[3];
     header.checksum = Get16(in + 4);
     header.size = Get16(in + 6);
-    if (header.service_id > 7 || header.type > 4 || header.size > UDP_RELAY_MAX_PAYLOAD) return false;
+    if (header.service_id > 7 || header.type > 4 || header.size > UDP_RELAY_MAX_PAYLOAD)
+        return false;
     return header.checksum == compute_checksum(header);
 }
 

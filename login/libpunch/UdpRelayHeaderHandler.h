@@ -6,12 +6,14 @@
 
 namespace LibPunch {
 
-enum SERVICE_ID : uint8_t {
+enum SERVICE_ID : uint8_t
+{
     SERVICE_ID_HTTP = 1,
     SERVICE_ID_HTTPS = 2,
 };
 
-enum RELAY_FRAME_TYPE : uint8_t {
+enum RELAY_FRAME_TYPE : uint8_t
+{
     RELAY_FRAME_OPEN = 1,
     RELAY_FRAME_DATA = 2,
     RELAY_FRAME_TEARDOWN = 3,

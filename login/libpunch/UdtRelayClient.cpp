@@ -16,7 +16,8 @@ UdtRelayClient::UdtRelayClient(int udtSocket, int pollId) : Client(udtSocket), m
 UdtRelayClient::~UdtRelayClient()
 {
     if (m_fd >= 0) {
-        if (m_pollId >= 0) UDT::epoll_remove_usock(m_pollId, m_fd);
+        if (m_pollId >= 0)
+            UDT::epoll_remove_usock(m_pollId, m_fd);
         UdpRelayHeaderHandler::close_peer(m_fd);
     }
     m_peers.Clear();
@@ -24,7 +25,8 @@ UdtRelayClient::~UdtRelayClient()
 
 void UdtRelayClient::SetEvent(int mask)
 {
-    if (m_fd < 0 || m_pollId < 0) return;
+    if (m_fd < 0 || m_pollId < 0)
+        return;
     UDT::epoll_remove_usock(m_pollId, m_fd);
     UDT::epoll_add_usock(m_pollId, m_fd, &mask);
     m_event = mask;
@@ -38,14 +40,16 @@ TcpPeerClient *UdtRelayClient::GetTcpPeerClientBySessionId(int sessionId) const
 
 void UdtRelayClient::AddTcpPeerClient(TcpPeerClient *session)
 {
-    if (!session) return;
+    if (!session)
+        return;
     m_sessions[session->GetSessionId()] = session->GetSockFd();
     m_peers.Insert(session->GetSockFd(), session);
 }
 
 void UdtRelayClient::TcpTearDown(int sessionId, int serviceId)
 {
-    if (m_sessions.find(sessionId) == m_sessions.end()) return;
+    if (m_sessions.find(sessionId) == m_sessions.end())
+        return;
     uint8_t frame[UDP_RELAY_HEADER_SIZE];
     if (!UdpRelayHeaderHandler::set(frame, static_cast<uint16_t>(sessionId), static_cast<uint8_t>(serviceId),
                                     RELAY_FRAME_TEARDOWN, 0))
@@ -60,48 +64,64 @@ int UdtRelayClient::SessionBufferCount(int sessionId) const
     return it == m_inFlight.end() ? 0 : it->second;
 }
 
-bool UdtRelayClient::IsSessionBufferFull(int sessionId) const { return SessionBufferCount(sessionId) > kMaxInFlight; }
+bool UdtRelayClient::IsSessionBufferFull(int sessionId) const
+{
+    return SessionBufferCount(sessionId) > kMaxInFlight;
+}
 
-bool UdtRelayClient::IsSessionBufferEmpty(int sessionId) const { return SessionBufferCount(sessionId) <= 0; }
+bool UdtRelayClient::IsSessionBufferEmpty(int sessionId) const
+{
+    return SessionBufferCount(sessionId) <= 0;
+}
 
 void UdtRelayClient::IncSessionBuffer(TcpPeerClient *session)
 {
-    if (!session) return;
+    if (!session)
+        return;
     ++m_inFlight[session->GetSessionId()];
     UpdateSessionBuffer(session);
 }
 
 void UdtRelayClient::DescSessionBuffer(TcpPeerClient *session)
 {
-    if (!session) return;
+    if (!session)
+        return;
     int &count = m_inFlight[session->GetSessionId()];
-    if (count > 0) --count;
+    if (count > 0)
+        --count;
     UpdateSessionBuffer(session);
 }
 
 int UdtRelayClient::SessionEventMask(TcpPeerClient *session) const
 {
     int mask = RELAY_EVENT_ERROR;
-    if (!IsSessionBufferFull(session->GetSessionId())) mask |= RELAY_EVENT_READ;
-    if (!session->BufferQueueEmpty()) mask |= RELAY_EVENT_WRITE;
+    if (session->GetStatus() != TcpPeerClient::kStatusClosing &&
+        !IsSessionBufferFull(session->GetSessionId()))
+        mask |= RELAY_EVENT_READ;
+    if (!session->BufferQueueEmpty())
+        mask |= RELAY_EVENT_WRITE;
     return mask;
 }
 
 void UdtRelayClient::UpdateSessionBuffer(TcpPeerClient *session)
 {
-    if (!session) return;
+    if (!session || session->GetStatus() == TcpPeerClient::kStatusClosing)
+        return;
     const int count = SessionBufferCount(session->GetSessionId());
     const int current = session->GetEvent();
     if (count > kMaxInFlight) {
-        if (current & RELAY_EVENT_READ) session->SetEvent(current & ~RELAY_EVENT_READ);
+        if (current & RELAY_EVENT_READ)
+            session->SetEvent(current & ~RELAY_EVENT_READ);
     } else if (count <= 0) {
-        if (!(current & RELAY_EVENT_READ)) session->SetEvent(current | RELAY_EVENT_READ | RELAY_EVENT_ERROR);
+        if (!(current & RELAY_EVENT_READ))
+            session->SetEvent(current | RELAY_EVENT_READ | RELAY_EVENT_ERROR);
     }
 }
 
 bool UdtRelayClient::RemoveTcpPeerClient(TcpPeerClient *session)
 {
-    if (!session) return false;
+    if (!session)
+        return false;
     const int sessionId = session->GetSessionId();
     const int fd = session->GetSockFd();
     TcpTearDown(sessionId, session->GetServiceId());
@@ -110,6 +130,9 @@ bool UdtRelayClient::RemoveTcpPeerClient(TcpPeerClient *session)
     return m_peers.Remove(fd);
 }
 
-bool UdtRelayClient::RemoveTcpPeerClient(int tcpSocket) { return RemoveTcpPeerClient(m_peers.Get(tcpSocket)); }
+bool UdtRelayClient::RemoveTcpPeerClient(int tcpSocket)
+{
+    return RemoveTcpPeerClient(m_peers.Get(tcpSocket));
+}
 
 }  // namespace LibPunch

@@ -1,16 +1,16 @@
 #include "login/libpunch/UdtRelayDaemon.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <curl/curl.h>
 #include <json/json.h>
 #include <netinet/in.h>
-#include <set>
 #include <sys/socket.h>
 #include <time.h>
 #include <udt/udt.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <set>
 
 #include "core/JournalSender.h"
 #include "login/libpunch/CommandHandler.h"
@@ -57,8 +57,9 @@ void GlobalInit()
 }
 }  // namespace UdtRelayDaemonFile
 
-
-UdtRelayDaemon::UdtRelayDaemon() : UdtRelayDaemon(RELAYDAEMON_CONFIG()) {}
+UdtRelayDaemon::UdtRelayDaemon() : UdtRelayDaemon(RELAYDAEMON_CONFIG())
+{
+}
 
 UdtRelayDaemon::UdtRelayDaemon(const RELAYDAEMON_CONFIG &config) : m_config(config)
 {
@@ -75,7 +76,8 @@ UdtRelayDaemon::~UdtRelayDaemon()
 void UdtRelayDaemon::CloseSockets()
 {
     if (m_tcpListen >= 0) {
-        if (m_pollId >= 0) UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
+        if (m_pollId >= 0)
+            UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
         Socket::close_socket(m_tcpListen);
         m_tcpListen = -1;
     }
@@ -127,7 +129,10 @@ RELAYDAEMON_INFO UdtRelayDaemon::GetRelayInfo() const
     return info;
 }
 
-void UdtRelayDaemon::MarkStartTime() { UdtRelayDaemonFile::MonotonicNow(m_startSec, m_startUsec); }
+void UdtRelayDaemon::MarkStartTime()
+{
+    UdtRelayDaemonFile::MonotonicNow(m_startSec, m_startUsec);
+}
 
 int64_t UdtRelayDaemon::ElapsedMs() const
 {
@@ -182,7 +187,8 @@ int UdtRelayDaemon::Start(RELAYDAEMON_OPTIONS options, RelayDaemonCallback callb
     }
     m_startCond.notify_all();
     int result = PreStart(options, callback, user);
-    if (result == 0) EventLoop(options);
+    if (result == 0)
+        EventLoop(options);
     PostStop(result);
     {
         std::lock_guard<std::mutex> lock(m_startMutex);
@@ -197,7 +203,8 @@ int UdtRelayDaemon::Stop()
     std::unique_lock<std::mutex> lock(m_startMutex);
     // Start has about three seconds to begin.
     for (int attempt = 0; attempt < 4 && !m_startBegun; ++attempt) {
-        if (attempt < 3) m_startCond.wait_for(lock, std::chrono::milliseconds(1000), [this] { return m_startBegun; });
+        if (attempt < 3)
+            m_startCond.wait_for(lock, std::chrono::milliseconds(1000), [this] { return m_startBegun; });
     }
     if (m_startBegun && !m_running) {
         // The tunnel has already ended on its own; nothing is left to stop.
@@ -205,7 +212,8 @@ int UdtRelayDaemon::Stop()
     }
     m_status = RELAYDAEMON_STATUS_STOPPING;
     m_stop = true;
-    if (!m_startBegun) return -1;
+    if (!m_startBegun)
+        return -1;
     m_startCond.wait(lock, [this] { return !m_running; });
     return m_status == RELAYDAEMON_STATUS_STOPPED ? 0 : -1;
 }
@@ -216,17 +224,22 @@ bool UdtRelayDaemon::ParsePunchServerList(const std::string &body, std::vector<I
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors)) return false;
-    if (!root.isObject()) return false;
+    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors))
+        return false;
+    if (!root.isObject())
+        return false;
     const Json::Value &err = root["errno"];
     const Json::Value &sites = root["sites"];
     const Json::Value &port = root["port"];
-    if (!err.isInt() || err.asInt() != 0 || !sites.isArray() || !port.isInt()) return false;
+    if (!err.isInt() || err.asInt() != 0 || !sites.isArray() || !port.isInt())
+        return false;
     const int portValue = port.asInt();
-    if (portValue <= 0 || portValue > 65535) return false;
+    if (portValue <= 0 || portValue > 65535)
+        return false;
     list.clear();
     for (const Json::Value &site : sites) {
-        if (!site.isString()) continue;
+        if (!site.isString())
+            continue;
         list.push_back({site.asString(), static_cast<uint16_t>(portValue)});
     }
     return true;
@@ -238,7 +251,8 @@ int UdtRelayDaemon::GetPunchServerList(const std::string &url, std::vector<IpPor
         m_code = RELAYDAEMON_CODE_STOPPED;
         return -1;
     }
-    if (!CheckPoint()) return -1;
+    if (!CheckPoint())
+        return -1;
     CURL *curl = curl_easy_init();
     if (!curl) {
         m_code = RELAYDAEMON_CODE_LIST_SETUP;
@@ -254,19 +268,20 @@ int UdtRelayDaemon::GetPunchServerList(const std::string &url, std::vector<IpPor
     const long totalSec = std::max(1, std::min(left, m_config.listTimeoutMs) / 1000);
     static const char kBody[] = "{\n\"version\":\"1\",\n\"command\":\"get_echo_list\"\n}\n";
     std::string reply;
-    bool ok = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(sizeof(kBody) - 1)) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSec) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalSec) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, UdtRelayDaemonFile::WriteMemoryCallback) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, UdtRelayDaemonFile::ProgressCallback) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_stop) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+    bool ok =
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(sizeof(kBody) - 1)) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSec) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalSec) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, UdtRelayDaemonFile::WriteMemoryCallback) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, UdtRelayDaemonFile::ProgressCallback) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_stop) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     if (ok && !m_config.caBundlePath.empty())
         ok = curl_easy_setopt(curl, CURLOPT_CAINFO, m_config.caBundlePath.c_str()) == CURLE_OK;
     if (!ok) {
@@ -293,18 +308,20 @@ int UdtRelayDaemon::GetPunchServerList(const std::string &url, std::vector<IpPor
     return 0;
 }
 
-int UdtRelayDaemon::GetRemoteServerAddress(sockaddr_in &target, int localPort, const std::vector<IpPortPair> &list,
-                                           const std::string &serverId, bool firstKind, bool openPath)
+int UdtRelayDaemon::GetRemoteServerAddress(sockaddr_in &target, int localPort,
+                                           const std::vector<IpPortPair> &list, const std::string &serverId,
+                                           bool firstKind, bool openPath)
 {
     if (m_stop) {
         m_code = RELAYDAEMON_CODE_STOPPED;
         return -1;
     }
-    if (!CheckPoint()) return -1;
+    if (!CheckPoint())
+        return -1;
     command_t request;
     const int idLength = static_cast<int>(std::min<size_t>(serverId.size(), COMMAND_DATA_SIZE - 1));
-    if (!CommandHandler::set(request, firstKind ? COMMAND_CODE_QUERY : COMMAND_CODE_QUERY_OTHER, serverId.data(),
-                             idLength, COMMAND_OPTION_CRYPTO)) {
+    if (!CommandHandler::set(request, firstKind ? COMMAND_CODE_QUERY : COMMAND_CODE_QUERY_OTHER,
+                             serverId.data(), idLength, COMMAND_OPTION_CRYPTO)) {
         // The server ID does not fit the scrambled data field: no punch server could answer it.
         m_code = RELAYDAEMON_CODE_RECEIVE;
         return -1;
@@ -320,14 +337,16 @@ int UdtRelayDaemon::GetRemoteServerAddress(sockaddr_in &target, int localPort, c
         if (openPath) {
             Socket::set_ip_ttl(fd, 3);
             for (int attempt = 0; attempt < 3; ++attempt) {
-                if (SocketCompat::SendTo(fd, "", 0, 0, &target, sizeof(target)) >= 0) break;
+                if (SocketCompat::SendTo(fd, "", 0, 0, &target, sizeof(target)) >= 0)
+                    break;
             }
             Socket::set_ip_ttl(fd, 64);
         }
         std::vector<sockaddr_in> servers;
         for (const IpPortPair &pair : list) {
             sockaddr_in sa;
-            if (Socket::initial_sockaddr(&sa, AF_INET, pair.port, pair.ip.c_str()) != 0) continue;
+            if (Socket::initial_sockaddr(&sa, AF_INET, pair.port, pair.ip.c_str()) != 0)
+                continue;
             servers.push_back(sa);
             SocketCompat::SendTo(fd, &request, sizeof(request), 0, &sa, sizeof(sa));
         }
@@ -350,26 +369,33 @@ int UdtRelayDaemon::GetRemoteServerAddress(sockaddr_in &target, int localPort, c
                 ::recvfrom(fd, &reply, sizeof(reply), 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
             if (got < 0) {
                 const int error = SocketCompat::LastError();
-                if (SocketCompat::IsInterrupted(error)) continue;
-                if (SocketCompat::IsWouldBlock(error) && left > UdtRelayDaemonFile::kPunchSliceMs) continue;
+                if (SocketCompat::IsInterrupted(error))
+                    continue;
+                if (SocketCompat::IsWouldBlock(error) && left > UdtRelayDaemonFile::kPunchSliceMs)
+                    continue;
                 m_code = RELAYDAEMON_CODE_RECEIVE;
                 break;
             }
-            if (got != static_cast<ssize_t>(sizeof(command_t))) continue;
+            if (got != static_cast<ssize_t>(sizeof(command_t)))
+                continue;
             // Only a listed punch server may tell where the server is.
             bool listed = false;
             for (const sockaddr_in &sa : servers) {
-                if (sa.sin_addr.s_addr == from.sin_addr.s_addr && sa.sin_port == from.sin_port) listed = true;
+                if (sa.sin_addr.s_addr == from.sin_addr.s_addr && sa.sin_port == from.sin_port)
+                    listed = true;
             }
-            if (!listed) continue;
-            if (!CommandHandler::get(reply) || reply.code != requestCode || reply.length < 6) continue;
+            if (!listed)
+                continue;
+            if (!CommandHandler::get(reply) || reply.code != requestCode || reply.length < 6)
+                continue;
             std::memset(&target, 0, sizeof(target));
             target.sin_family = AF_INET;
             std::memcpy(&target.sin_addr.s_addr, reply.data, 4);
             std::memcpy(&target.sin_port, reply.data + 4, 2);
             done = true;
         }
-        if (done) result = 0;
+        if (done)
+            result = 0;
     } while (false);
     Socket::close_socket(fd);
     return result;
@@ -396,16 +422,23 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     std::vector<IpPortPair> list;
     auto fail = [&]() -> int {
         m_status = RELAYDAEMON_STATUS_FAILED;
-        if (pollId >= 0) UDT::epoll_release(pollId);
-        if (rendezvous >= 0) UDT::close(rendezvous);
-        if (listener >= 0) UDT::close(listener);
-        if (connection >= 0) UDT::close(connection);
-        if (tcpListen >= 0) Socket::close_socket(tcpListen);
+        if (pollId >= 0)
+            UDT::epoll_release(pollId);
+        if (rendezvous >= 0)
+            UDT::close(rendezvous);
+        if (listener >= 0)
+            UDT::close(listener);
+        if (connection >= 0)
+            UDT::close(connection);
+        if (tcpListen >= 0)
+            Socket::close_socket(tcpListen);
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "punching failed with code %d", m_code.load());
-        if (!m_stop && callback) callback(GetRelayInfo(), user);
+        if (!m_stop && callback)
+            callback(GetRelayInfo(), user);
         return -1;
     };
-    if (!CheckPoint()) return fail();
+    if (!CheckPoint())
+        return fail();
     tcpListen = Socket::create_tcp_listen_socket(0, m_config.listenAnyAddress ? "" : "127.0.0.1");
     if (tcpListen < 0) {
         m_code = RELAYDAEMON_CODE_SOCKET;
@@ -423,7 +456,8 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
             m_code = RELAYDAEMON_CODE_NONE;
             options.frontEndUrl = options.fallbackFrontEndUrl;
             options.useFallbackFrontEnd = false;
-            if (GetPunchServerList(options.frontEndUrl, list) != 0) return fail();
+            if (GetPunchServerList(options.frontEndUrl, list) != 0)
+                return fail();
         } else {
             return fail();
         }
@@ -440,7 +474,8 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     if (!options.externalIp.empty() && options.udpPunchPort != 0 &&
         Socket::initial_sockaddr(&target, AF_INET, options.udpPunchPort, options.externalIp.c_str()) == 0)
         openPath = true;
-    if (GetRemoteServerAddress(target, p1, list, options.serverId, true, openPath) != 0) return fail();
+    if (GetRemoteServerAddress(target, p1, list, options.serverId, true, openPath) != 0)
+        return fail();
     rendezvous = Socket::create_udt_channel_socket(p1);
     if (rendezvous < 0) {
         m_code = RELAYDAEMON_CODE_SOCKET;
@@ -458,7 +493,8 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     }
     sockaddr_in second;
     std::memset(&second, 0, sizeof(second));
-    if (GetRemoteServerAddress(second, p2, list, options.serverId, true, false) != 0) return fail();
+    if (GetRemoteServerAddress(second, p2, list, options.serverId, true, false) != 0)
+        return fail();
     listener = Socket::create_udt_listen_socket(p2);
     if (listener < 0) {
         m_code = RELAYDAEMON_CODE_SOCKET;
@@ -484,9 +520,11 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
             return fail();
         }
         std::set<UDTSOCKET> readable, writable;
-        const int n = UDT::epoll_wait(pollId, &readable, &writable, std::min(left, UdtRelayDaemonFile::kPunchSliceMs));
+        const int n =
+            UDT::epoll_wait(pollId, &readable, &writable, std::min(left, UdtRelayDaemonFile::kPunchSliceMs));
         if (n < 0) {
-            if (UDT::getlasterror_code() == CUDTException::ETIMEOUT) continue;
+            if (UDT::getlasterror_code() == CUDTException::ETIMEOUT)
+                continue;
             m_code = RELAYDAEMON_CODE_CONNECT;
             return fail();
         }
@@ -496,9 +534,11 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
         } else if (listener >= 0 && readable.count(listener)) {
             sockaddr_in peer;
             int peerLength = sizeof(peer);
-            const UDTSOCKET accepted = UDT::accept(listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
+            const UDTSOCKET accepted =
+                UDT::accept(listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
             if (accepted == UDT::INVALID_SOCK) {
-                if (UDT::getlasterror_code() == CUDTException::EASYNCRCV) continue;
+                if (UDT::getlasterror_code() == CUDTException::EASYNCRCV)
+                    continue;
                 m_code = RELAYDAEMON_CODE_CONNECT;
                 return fail();
             }
@@ -535,21 +575,24 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     m_udtPort = Socket::get_udt_channel_port(connection);
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "tunnel stands: local port %d, udt port %d", m_tcpPort.load(),
              m_udtPort.load());
-    if (!m_stop && callback) callback(GetRelayInfo(), user);
+    if (!m_stop && callback)
+        callback(GetRelayInfo(), user);
     return 0;
 }
 
 void UdtRelayDaemon::AcceptTcp(const RELAYDAEMON_OPTIONS &options)
 {
     const int fd = ::accept(m_tcpListen, nullptr, nullptr);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     UdtRelayClient *relay = m_agent ? m_agent->GetUdtRelayClient(m_udtSocket) : nullptr;
     if (Socket::set_blocking(fd, false) != 0 || !relay) {
         Socket::close_socket(fd);
         return;
     }
     const uint16_t sessionId = m_nextSessionId++;
-    if (m_nextSessionId == 0) m_nextSessionId = 1;  // 0 belongs to the close frame
+    if (m_nextSessionId == 0)
+        m_nextSessionId = 1;  // 0 belongs to the close frame
     auto *session = new TcpPeerClient(fd, m_pollId, sessionId, options.serviceId);
     session->SetEvent(RELAY_EVENT_IDLE);
     m_agent->InsertTcpPeerClient(relay, session);
@@ -566,9 +609,12 @@ void UdtRelayDaemon::EventLoop(const RELAYDAEMON_OPTIONS &options)
     for (;;) {
         std::set<UDTSOCKET> udtRead, udtWrite;
         std::set<int> tcpRead, tcpWrite;
-        const int n = UDT::epoll_wait(m_pollId, &udtRead, &udtWrite, UdtRelayDaemonFile::kEventWaitMs, &tcpRead, &tcpWrite);
-        if (n < 0 && UDT::getlasterror_code() != CUDTException::ETIMEOUT) break;
-        if (m_stop || CheckIdleTimeout() || !m_agent->GetUdtRelayClient(m_udtSocket)) break;
+        const int n = UDT::epoll_wait(m_pollId, &udtRead, &udtWrite, UdtRelayDaemonFile::kEventWaitMs,
+                                      &tcpRead, &tcpWrite);
+        if (n < 0 && UDT::getlasterror_code() != CUDTException::ETIMEOUT)
+            break;
+        if (m_stop || CheckIdleTimeout() || !m_agent->GetUdtRelayClient(m_udtSocket))
+            break;
         bool active = false;
         for (int fd : tcpRead) {
             if (fd == m_tcpListen) {
@@ -618,12 +664,14 @@ void UdtRelayDaemon::HandleTcpRead(TcpPeerClient *session)
         m_agent->RemoveTcpPeerClient(fd);
         return;
     }
-    if (got < 0) return;
+    if (got < 0)
+        return;
     UdpRelayHeaderHandler::set(m_buffer, static_cast<uint16_t>(session->GetSessionId()),
                                static_cast<uint8_t>(session->GetServiceId()), RELAY_FRAME_DATA,
                                static_cast<uint16_t>(got));
     UdtRelayClient *relay = m_agent->GetUdtRelayClientByTcpFd(fd);
-    if (!relay) return;
+    if (!relay)
+        return;
     relay->BufferEnqueue(
         new BinaryBuffer(m_buffer, UDP_RELAY_HEADER_SIZE + static_cast<int>(got), session->GetSessionId()));
     relay->SetEvent(RELAY_EVENT_BUSY);
@@ -647,7 +695,14 @@ void UdtRelayDaemon::HandleTcpWrite(TcpPeerClient *session)
             buffer->Consume(static_cast<int>(sent));
         }
     }
-    if (session->BufferQueueEmpty() && relay) session->SetEvent(relay->SessionEventMask(session));
+    if (session->BufferQueueEmpty()) {
+        if (session->GetStatus() == TcpPeerClient::kStatusClosing) {
+            m_agent->RemoveTcpPeerClient(fd);
+            return;
+        }
+        if (relay)
+            session->SetEvent(relay->SessionEventMask(session));
+    }
 }
 
 void UdtRelayDaemon::HandleUdtRead(UdtRelayClient *relay)
@@ -668,12 +723,22 @@ void UdtRelayDaemon::HandleUdtRead(UdtRelayClient *relay)
         }
         TcpPeerClient *session = relay->GetTcpPeerClientBySessionId(header.session_id);
         if (header.type == RELAY_FRAME_DATA) {
-            if (!session) continue;
+            if (!session)
+                continue;
             session->BufferEnqueue(new BinaryBuffer(payload, header.size, header.session_id));
+            if (session->GetStatus() == TcpPeerClient::kStatusClosing)
+                continue;
             session->SetEvent(relay->SessionEventMask(session));
             session->SetStatus(2);
         } else if (session) {
-            m_agent->RemoveTcpPeerClient(session->GetSockFd());
+            if (session->BufferQueueEmpty()) {
+                m_agent->RemoveTcpPeerClient(session->GetSockFd());
+            } else {
+                // Data of the session is still on its way to the local peer: close once it
+                // has been written, not before (it would be lost).
+                session->SetStatus(TcpPeerClient::kStatusClosing);
+                session->SetEvent(RELAY_EVENT_WRITE | RELAY_EVENT_ERROR);
+            }
         }
     }
 }
@@ -682,7 +747,8 @@ void UdtRelayDaemon::HandleUdtWrite(UdtRelayClient *relay)
 {
     const int udtSocket = relay->GetSockFd();
     if (BinaryBuffer *buffer = relay->GetBuffer()) {
-        const int sent = UDT::send(udtSocket, reinterpret_cast<const char *>(buffer->data.data()), buffer->length, 0);
+        const int sent =
+            UDT::send(udtSocket, reinterpret_cast<const char *>(buffer->data.data()), buffer->length, 0);
         if (sent == UDT::ERROR || sent < 0) {
             if (UDT::getlasterror_code() != CUDTException::EASYNCSND) {
                 m_agent->RemoveUdtRelayClient(udtSocket);
@@ -702,13 +768,15 @@ void UdtRelayDaemon::HandleUdtWrite(UdtRelayClient *relay)
             }
         }
     }
-    if (relay->BufferQueueEmpty()) relay->SetEvent(RELAY_EVENT_IDLE);
+    if (relay->BufferQueueEmpty())
+        relay->SetEvent(RELAY_EVENT_IDLE);
 }
 
 void UdtRelayDaemon::PostStop(int result)
 {
     if (m_tcpListen >= 0) {
-        if (m_pollId >= 0) UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
+        if (m_pollId >= 0)
+            UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
         Socket::close_socket(m_tcpListen);
         m_tcpListen = -1;
     }

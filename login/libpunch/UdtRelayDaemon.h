@@ -50,7 +50,8 @@ struct IpPortPair
     uint16_t port = 0;
 };
 
-enum RELAYDAEMON_CODE : int {
+enum RELAYDAEMON_CODE : int
+{
     RELAYDAEMON_CODE_OK = 0,
     RELAYDAEMON_CODE_STOPPED = 1,
     RELAYDAEMON_CODE_SOCKET = 2,
@@ -65,7 +66,8 @@ enum RELAYDAEMON_CODE : int {
     RELAYDAEMON_CODE_NONE = 255,
 };
 
-enum RELAYDAEMON_STATUS : int {
+enum RELAYDAEMON_STATUS : int
+{
     RELAYDAEMON_STATUS_INIT = 0,
     RELAYDAEMON_STATUS_FAILED = 1,
     RELAYDAEMON_STATUS_PRESTART = 2,
@@ -103,8 +105,8 @@ public:
     // the tunnel has ended), -1 when it failed. The callback runs once when punching ends,
     // unless a stop was requested.
     int Start(RELAYDAEMON_OPTIONS options, RelayDaemonCallback callback, void *user);
-    int Start(const std::string &frontEndUrl, const std::string &fallbackFrontEndUrl, const std::string &serverId,
-              SERVICE_ID serviceId, RelayDaemonCallback callback, void *user);
+    int Start(const std::string &frontEndUrl, const std::string &fallbackFrontEndUrl,
+              const std::string &serverId, SERVICE_ID serviceId, RelayDaemonCallback callback, void *user);
     // Ends a running Start from another thread and waits for it: 0 when the daemon stopped.
     int Stop();
 
