@@ -285,7 +285,9 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "no success memeber in webapi");
         return 400;
     }
-    const Json::Value &success = reply["success"];
+    const Json::Value &constReply = reply;
+    const Json::Value &success = constReply["success"];
+    const Json::Value &error = constReply["error"];
     int code = 0;
     if (success.isString()) {
         if (success.asString() != "true") {
@@ -293,7 +295,7 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure: %s",
                          VTRYJson::WriteRedacted(reply).c_str());
             }
-            code = JsonIn(reply["error"], "code", -1);
+            code = JsonIn(error, "code", -1);
             if (code == 0) {
                 // A failure never reads as success, whatever code it names.
                 code = -1;
@@ -304,13 +306,13 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
             VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure. %s",
                      VTRYJson::WriteRedacted(reply).c_str());
         }
-        code = JsonIn(reply["error"], "code", -1);
+        code = JsonIn(error, "code", -1);
         if (code == 0) {
             code = -1;
         }
     } else if (!(success.isBool() && success.asBool())) {
         // Only a boolean true (or the text "true") is success.
-        code = JsonIn(reply["error"], "code", -1);
+        code = JsonIn(error, "code", -1);
         if (code == 0) {
             code = -1;
         }
@@ -520,7 +522,9 @@ void BorvWebApi::SlotReplyFinished()
         QSharedPointer<BorvWebApiCallback> callback = m_current->GetCallback();
         if (callback) {
             m_current->SetNetworkError(reply->error());
-            m_current->SetReplyBody(reply->readAll());
+            if (reply->isOpen()) {
+                m_current->SetReplyBody(reply->readAll());
+            }
             const QList<QNetworkCookie> cookies =
                 reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
             for (const QNetworkCookie &cookie : cookies) {

@@ -96,9 +96,11 @@ QUrlQuery WebApiUtils::MakeQUrlQuery(const QString &api, const QString &method, 
     call["api"] = api.toStdString();
     call["method"] = method.toStdString();
     call["version"] = version;
-    // The query object encodes the text when the URL is formed; "%" must survive as itself.
+    // The query object encodes the text when the URL is formed; "%" and "+" (a blank to a
+    // form decoder) must survive as themselves.
     QString text = QString::fromUtf8(VTRYJson::Write(call, true).c_str());
     text.replace(QLatin1Char('%'), QStringLiteral("%25"));
+    text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
     query.addQueryItem(QStringLiteral("webAPI"), text);
     return query;
 }
@@ -113,8 +115,9 @@ void AddQVarMapIntoUrlQuery(const QMap<QString, QVariant> &params, QUrlQuery &qu
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
         const QVariant &value = it.value();
         QString text = value.type() == QVariant::String ? WrapString(value.toString()) : value.toString();
-        // A literal "%" in a value must not be read as the start of an escape.
+        // A literal "%" must not start an escape, and a "+" must not read as a blank.
         text.replace(QLatin1Char('%'), QStringLiteral("%25"));
+        text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
         query.addQueryItem(it.key(), text);
     }
 }
