@@ -4,6 +4,8 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 
@@ -62,6 +64,25 @@ void BorvGlobalInfo::SetDualAuthCookie(const QString &cookie)
 {
     m_connection.session.dualAuthCookie = cookie;
     emit SigConnectionInfoChanged();
+}
+
+void BorvGlobalInfo::SetUserInfo(const Json::Value &data)
+{
+    auto text = [&data](const char *key) { return QString::fromUtf8(JsonIn(data, key, "").c_str()); };
+    m_uid = JsonIn(data, "uid", 0u);
+    m_servName = text("hostname");
+    m_vntVersion = text("CMSMinVersion");
+    m_lmx300MinVersion = text("LMX300MinVersion");
+    m_clientMinVersion = text("VntClientMinVersion");
+    m_lmx100MinVersion = HasJsonMember(data, "LMX100LoginMinVersion") ? text("LMX100LoginMinVersion")
+                                                                      : text("LMX100MinVersion");
+    m_lmxApp100MinVersion = text("LMX100MinVersion");
+    m_lmx200MinVersion = text("LMX200MinVersion");
+    m_defWallpaperCnt = JsonIn(data, "defaultWallpaperCount", 0);
+    m_needRemindFarlink = JsonIn(data, "remindFarlinkTunnel", true);
+    m_vntVerMap = VTRYJson::ToQVariant(data.isObject() ? data["version"] : Json::Value()).toMap();
+    m_reportUrl = QString::fromLatin1(BorvGlobalInfoFile::kFeedbackPageUrl);
+    emit SigLoadInfoDone();
 }
 
 SslCertificatePack BorvGlobalInfo::GetCertificate() const
