@@ -1,0 +1,249 @@
+// LAN server search against the loopback responder (sim/lan_responder.py): discovery queries go
+// to 127.0.0.1 (a setting) and answers come back as loopback broadcasts.
+#include <json/json.h>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "login/CrvSearch.h"
+#include "login/CrvSearchThread.h"
+#include "login/RelaySettings.h"
+
+class TestCrvSearch : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QProcess *m_responder = nullptr;
+    QStringList m_queries;
+
+    bool StartResponder(const QByteArray &answersJson)
+    {
+        StopResponder();
+        QFile file(m_dir.filePath(QStringLiteral("answers.json")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(answersJson);
+        file.close();
+        m_queries.clear();
+        m_responder = new QProcess();
+        m_responder->start(QStringLiteral(VANTORY_PYTHON),
+                           {QStringLiteral(VANTORY_SIM_DIR "/lan_responder.py"), QStringLiteral("--answers"),
+                            file.fileName()});
+        if (!m_responder->waitForStarted(10000))
+            return false;
+        while (m_responder->waitForReadyRead(20000)) {
+            if (m_responder->canReadLine() && m_responder->readLine().startsWith("LISTENING"))
+                return true;
+        }
+        return false;
+    }
+
+    void StopResponder()
+    {
+        if (!m_responder)
+            return;
+        m_responder->terminate();
+        if (!m_responder->waitForFinished(5000)) {
+            m_responder->kill();
+            m_responder->waitForFinished(5000);
+        }
+        delete m_responder;
+        m_responder = nullptr;
+    }
+
+    void CollectQueries()
+    {
+        if (!m_responder)
+            return;
+        while (m_responder->canReadLine()) {
+            const QByteArray line = m_responder->readLine().trimmed();
+            if (line.startsWith("QUERY "))
+                m_queries << QString::fromLatin1(line.mid(6));
+        }
+    }
+
+    // Runs one search until "expected" records arrived (or the wait bound passed), then stops
+    // it and waits for its done signal.
+    QList<INFO_CRV> Search(int expected, int waitMs = 8000)
+    {
+        auto *search = new CrvSearch();
+        search->moveToThread(CrvSearchThread::GetInstance());
+        QSignalSpy done(search, &CrvSearch::SigCrvSearchDone);
+        search->StartCrvSearch();
+        QList<INFO_CRV> found;
+        QElapsedTimer bound;
+        bound.start();
+        while (found.size() < expected && bound.elapsed() < waitMs) {
+            QTest::qWait(50);
+            found << search->GetNewCrvInfo();
+        }
+        // Answers to the repeated query of the same pass may still be on their way.
+        QTest::qWait(300);
+        found << search->GetNewCrvInfo();
+        search->StopCrvSearch();
+        done.wait(10000);
+        m_lastDone = done.count();
+        if (m_responder)
+            m_responder->waitForReadyRead(200);
+        CollectQueries();
+        search->deleteLater();
+        return found;
+    }
+    int m_lastDone = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        QSettings settings(RelaySettings::kOrganisation, RelaySettings::kApplication);
+        settings.setValue(RelaySettings::kLanDestinationKey, QStringLiteral("127.0.0.1"));
+        settings.sync();
+        CrvSearchThread::CreateInstance();
+        QVERIFY(CrvSearchThread::GetInstance()->isRunning());
+    }
+
+    void cleanupTestCase()
+    {
+        StopResponder();
+        CrvSearchThread::FreeInstance();
+    }
+
+    void findsServerWithItsFields()
+    {
+        QVERIFY(StartResponder(R"([{"type": 2, "name": "Store Room NVR", "ip": "10.20.30.40", "port": 5001,
+            "identity": "0011AABBCCDD", "version": "9.2.1-1234", "model": "CRV-4000",
+            "values": [1, 2, 3, 4, 5, 4294967295]}])"));
+        const QList<INFO_CRV> found = Search(1);
+        QCOMPARE(m_lastDone, 1);
+        QCOMPARE(found.size(), 1);
+        const INFO_CRV &crv = found.first();
+        QCOMPARE(crv.name, QStringLiteral("Store Room NVR"));
+        QCOMPARE(crv.ip, QStringLiteral("10.20.30.40"));
+        QCOMPARE(crv.port, 5001u);
+        QCOMPARE(crv.version, QStringLiteral("9.2.1-1234"));
+        QCOMPARE(crv.model, QStringLiteral("CRV-4000"));
+        QCOMPARE(crv.identity, QStringLiteral("0011AABBCCDD"));
+        QCOMPARE(crv.values[0], 1u);
+        QCOMPARE(crv.values[5], 4294967295u);
+    }
+
+    void queryGoesOutOncePerInterfaceAndOnceUnbound()
+    {
+        QVERIFY(StartResponder("[]"));
+        Search(1, 1500);
+        // Expected MAC texts, one per IPv4 address entry, in the system's order.
+        QStringList macs;
+        for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+            for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+                if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                    continue;
+                unsigned m[6] = {0, 0, 0, 0, 0, 0};
+                std::sscanf(iface.hardwareAddress().toLatin1().constData(), "%x:%x:%x:%x:%x:%x", &m[0], &m[1],
+                            &m[2], &m[3], &m[4], &m[5]);
+                macs << QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3], m[4],
+                                          m[5]);
+            }
+        }
+        QVERIFY(!macs.isEmpty());
+        QVERIFY2(m_queries.size() >= macs.size() + 1, qPrintable(m_queries.join(QLatin1Char('|'))));
+        for (int i = 0; i < macs.size(); ++i)
+            QCOMPARE(m_queries.at(i), macs.at(i) + QStringLiteral(" 0x1020000 120"));
+        // The unbound send repeats the last interface's packet.
+        QCOMPARE(m_queries.at(macs.size()), macs.last() + QStringLiteral(" 0x1020000 120"));
+    }
+
+    void acceptsOnlyServerAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answers");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("same identity twice: the first answer wins")
+            << QByteArray(R"([{"name": "first", "ip": "10.0.0.1", "identity": "ID-1"},
+                             {"name": "second", "ip": "10.0.0.2", "identity": "ID-1"},
+                             {"name": "other", "ip": "10.0.0.3", "identity": "ID-2"}])")
+            << QStringList{QStringLiteral("first"), QStringLiteral("other")};
+        QTest::newRow("answer types 2 and 6 accepted, others not")
+            << QByteArray(R"([{"type": 5, "name": "five", "identity": "T5"},
+                             {"type": 1, "name": "query", "identity": "T1"},
+                             {"type": 6, "name": "six", "identity": "T6"},
+                             {"type": 2, "name": "two", "identity": "T2"}])")
+            << QStringList{QStringLiteral("six"), QStringLiteral("two")};
+        // Header, 0x01=2, 0x11 with a length running past the end of the packet.
+        QTest::newRow("malformed answers dropped")
+            << QByteArray(R"([{"raw": "12345678424f5256010402000000112046"},
+                             {"raw": "1234567842"},
+                             {"name": "no-a4", "identity": "X", "a4": 0, "raw": "12345678424f52560104020000001103616263"},
+                             {"name": "good", "identity": "G"}])")
+            << QStringList{QStringLiteral("good")};
+    }
+
+    void acceptsOnlyServerAnswers()
+    {
+        QFETCH(QByteArray, answers);
+        QFETCH(QStringList, names);
+        QVERIFY(StartResponder(answers));
+        const QList<INFO_CRV> found = Search(names.size());
+        QStringList got;
+        for (const INFO_CRV &crv : found)
+            got << crv.name;
+        QCOMPARE(got, names);
+    }
+
+    void newInfoIsHandedOutOnce()
+    {
+        QVERIFY(StartResponder(R"([{"name": "once", "identity": "ONCE"}])"));
+        auto *search = new CrvSearch();
+        search->moveToThread(CrvSearchThread::GetInstance());
+        QSignalSpy done(search, &CrvSearch::SigCrvSearchDone);
+        search->StartCrvSearch();
+        QList<INFO_CRV> first;
+        QElapsedTimer bound;
+        bound.start();
+        while (first.isEmpty() && bound.elapsed() < 8000) {
+            QTest::qWait(50);
+            first = search->GetNewCrvInfo();
+        }
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(search->GetNewCrvInfo().size(), 0);
+        search->StopCrvSearch();
+        QVERIFY(done.wait(10000));
+        search->deleteLater();
+    }
+
+    void stopBeforeTheSlotRunsSkipsTheSearch()
+    {
+        auto *search = new CrvSearch();
+        search->moveToThread(CrvSearchThread::GetInstance());
+        QSignalSpy done(search, &CrvSearch::SigCrvSearchDone);
+        search->StopCrvSearch();
+        search->StartCrvSearch();
+        // A second object's search, queued after the first, shows the first slot has run.
+        auto *probe = new CrvSearch();
+        probe->moveToThread(CrvSearchThread::GetInstance());
+        QSignalSpy probeDone(probe, &CrvSearch::SigCrvSearchDone);
+        QVERIFY(StartResponder(R"([{"name": "probe", "identity": "P"}])"));
+        probe->StartCrvSearch();
+        QList<INFO_CRV> found;
+        QElapsedTimer bound;
+        bound.start();
+        while (found.isEmpty() && bound.elapsed() < 8000) {
+            QTest::qWait(50);
+            found = probe->GetNewCrvInfo();
+        }
+        QCOMPARE(found.size(), 1);
+        probe->StopCrvSearch();
+        QVERIFY(probeDone.wait(10000));
+        QCOMPARE(done.count(), 0);
+        search->deleteLater();
+        probe->deleteLater();
+    }
+};
+
+QTEST_MAIN(TestCrvSearch)
+#include "tst_CrvSearch.moc"
