@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <QDeadlineTimer>
+#include <chrono>
 
 #include "core/JournalSender.h"
 
@@ -22,7 +22,7 @@ void BaseThread::Start(const QString &name, QThread::Priority priority)
     const QByteArray utf8 = name.toUtf8();
     VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Start thread", static_cast<int>(getpid()),
              utf8.constData());
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_name = name;
     setObjectName(name);
     if (isRunning()) {
@@ -41,7 +41,7 @@ void BaseThread::run()
     bool execute = false;
     QByteArray name;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         if (m_status == STATUS_STARTING) {
             m_status = STATUS_RUNNING;
             execute = true;
@@ -55,27 +55,27 @@ void BaseThread::run()
     VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d]: %s Thread going to stop", static_cast<int>(getpid()),
              name.constData());
     setPriority(QThread::HighPriority);
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_status = STATUS_STOPPED;
-    m_done.wakeAll();
+    m_done.notify_all();
 }
 
 void BaseThread::PrivateTrigEvent()
 {
     ++m_pending;
     if (m_waiters)
-        m_event.wakeAll();
+        m_event.notify_all();
 }
 
 void BaseThread::TrigEvent()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     PrivateTrigEvent();
 }
 
 int BaseThread::WaitEvent(unsigned long timeoutMs)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_status == STATUS_QUITTING)
         return WAIT_QUIT;
     if (m_pending) {
@@ -84,12 +84,12 @@ int BaseThread::WaitEvent(unsigned long timeoutMs)
     }
     if (timeoutMs == 0)
         return WAIT_EVENT;
-    QDeadlineTimer deadline(timeoutMs == kWaitForever ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                      : QDeadlineTimer(static_cast<qint64>(timeoutMs)));
+    const auto woken = [this] { return m_pending || m_status == STATUS_QUITTING; };
     ++m_waiters;
-    while (!m_pending && m_status != STATUS_QUITTING) {
-        if (!m_event.wait(&m_mutex, deadline))
-            break;
+    if (timeoutMs == kWaitForever) {
+        m_event.wait(locker, woken);
+    } else {
+        m_event.wait_for(locker, std::chrono::milliseconds(timeoutMs), woken);
     }
     --m_waiters;
     if (m_status == STATUS_QUITTING)
@@ -113,13 +113,13 @@ int BaseThread::GetStatus() const
 
 QString BaseThread::GetName() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_name;
 }
 
 void BaseThread::PreDestroy()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_status == STATUS_STARTING || m_status == STATUS_RUNNING) {
         m_status = STATUS_QUITTING;
         PrivateTrigEvent();
@@ -137,7 +137,7 @@ void BaseThread::Destroy()
         PreDestroy();
         return;
     }
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     const QByteArray name = m_name.toUtf8();
     const int pid = static_cast<int>(getpid());
     VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Destroy thread start. m_Status=[%d]", pid,
@@ -148,15 +148,12 @@ void BaseThread::Destroy()
             PrivateTrigEvent();
         }
         VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Waiting for destroy", pid, name.constData());
-        QDeadlineTimer deadline(static_cast<qint64>(kStopTimeoutMs));
-        while (m_status != STATUS_STOPPED) {
-            if (!m_done.wait(&m_mutex, deadline)) {
-                VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_ERROR, "[%d] %s: Failed to stop thread", pid,
-                         name.constData());
-                terminate();
-                m_status = STATUS_STOPPED;
-                break;
-            }
+        if (!m_done.wait_for(locker, std::chrono::milliseconds(kStopTimeoutMs),
+                             [this] { return m_status == STATUS_STOPPED; })) {
+            VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_ERROR, "[%d] %s: Failed to stop thread", pid,
+                     name.constData());
+            terminate();
+            m_status = STATUS_STOPPED;
         }
     }
     locker.unlock();

@@ -6,12 +6,12 @@
 // A subclass whose Execute() uses its own members must call Destroy() in its own destructor:
 // the base destructor runs after those members are gone.
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 
 #include "media/NonSyncDestroyIF.h"
 
@@ -63,13 +63,13 @@ protected:
     // Signals the event; the caller holds m_mutex.
     void PrivateTrigEvent();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 
 private:
     std::atomic<int> m_status{STATUS_STOPPED};
     unsigned int m_waiters = 0;
     unsigned int m_pending = 0;
-    QWaitCondition m_event;
-    QWaitCondition m_done;
+    std::condition_variable m_event;
+    std::condition_variable m_done;
     QString m_name;
 };

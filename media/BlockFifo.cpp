@@ -8,28 +8,28 @@ BlockFifo::BlockFifo() = default;
 
 BlockFifo::~BlockFifo()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     m_flags |= BLOCK_FIFO_CLOSING;
-    m_notEmpty.wakeAll();
-    m_notFull.wakeAll();
+    m_notEmpty.notify_all();
+    m_notFull.notify_all();
     DeleteAll();
 }
 
 bool BlockFifo::IsFull()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     return m_depth + 1 >= m_maxDepth;
 }
 
 void BlockFifo::SetDepth(int waitDepth, int maxDepth)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     if (waitDepth > 0)
         m_waitDepth = waitDepth;
     if (maxDepth > 0 && maxDepth != m_maxDepth) {
         m_maxDepth = maxDepth;
         LocateMaxDepthBlock();
-        m_notFull.wakeAll();
+        m_notFull.notify_all();
     }
 }
 
@@ -59,9 +59,9 @@ int BlockFifo::Put(Block *chain)
 {
     if (!chain)
         return 0;
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     while (!(m_flags & BLOCK_FIFO_WAKE_MASK) && !AllowPut(chain))
-        m_notFull.wait(&m_lock);
+        m_notFull.wait(locker);
     m_flags &= ~BLOCK_FIFO_WOKEN;
 
     *m_tail = chain;
@@ -76,7 +76,7 @@ int BlockFifo::Put(Block *chain)
         last = b;
     }
     m_tail = &last->next;
-    m_notEmpty.wakeAll();
+    m_notEmpty.notify_all();
     return added;
 }
 
@@ -97,29 +97,29 @@ Block *BlockFifo::FetchBlock()
 
 Block *BlockFifo::Get()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     while (!m_head) {
         if (m_flags & BLOCK_FIFO_WAKE_MASK) {
             m_flags &= ~BLOCK_FIFO_WOKEN;
             return nullptr;
         }
-        m_notEmpty.wait(&m_lock);
+        m_notEmpty.wait(locker);
     }
     m_flags &= ~BLOCK_FIFO_WOKEN;
     Block *b = FetchBlock();
-    m_notFull.wakeAll();
+    m_notFull.notify_all();
     return b;
 }
 
 Block *BlockFifo::Show()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     while (!m_head) {
         if (m_flags & BLOCK_FIFO_WAKE_MASK) {
             m_flags &= ~BLOCK_FIFO_WOKEN;
             return nullptr;
         }
-        m_notEmpty.wait(&m_lock);
+        m_notEmpty.wait(locker);
     }
     m_flags &= ~BLOCK_FIFO_WOKEN;
     return m_head;
@@ -127,18 +127,18 @@ Block *BlockFifo::Show()
 
 int BlockFifo::WaitBlock(int n)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     int result = BLOCK_SUCCESS;
     while (m_depth < n) {
         if (m_flags & BLOCK_FIFO_WAKE_MASK) {
             result = BLOCK_ERROR_WAKEUP;
             break;
         }
-        m_notEmpty.wait(&m_lock);
+        m_notEmpty.wait(locker);
     }
     if (m_flags & BLOCK_FIFO_NOT_WAITED) {
         m_flags &= ~BLOCK_FIFO_NOT_WAITED;
-        m_notFull.wakeAll();
+        m_notFull.notify_all();
     }
     return result;
 }
@@ -147,7 +147,7 @@ int BlockFifo::WaitBlock()
 {
     int n;
     {
-        QMutexLocker locker(&m_lock);
+        std::unique_lock<std::mutex> locker(m_lock);
         n = m_waitDepth;
     }
     return WaitBlock(n);
@@ -155,10 +155,10 @@ int BlockFifo::WaitBlock()
 
 void BlockFifo::WakeUp(unsigned int reasons)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     m_flags |= reasons | BLOCK_FIFO_WOKEN;
-    m_notEmpty.wakeAll();
-    m_notFull.wakeAll();
+    m_notEmpty.notify_all();
+    m_notFull.notify_all();
 }
 
 void BlockFifo::DeleteAll()
@@ -178,34 +178,34 @@ void BlockFifo::DeleteAll()
 
 void BlockFifo::Empty()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     DeleteAll();
     m_flags &= ~BLOCK_FIFO_WAKE_MASK;
-    m_notEmpty.wakeAll();
-    m_notFull.wakeAll();
+    m_notEmpty.notify_all();
+    m_notFull.notify_all();
 }
 
 int BlockFifo::FifoSize()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     return m_size;
 }
 
 int BlockFifo::FifoDepth()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     return m_depth;
 }
 
 void BlockFifo::SetPlaybackFlag()
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     m_flags |= BLOCK_FIFO_PLAYBACK;
 }
 
 bool BlockFifo::GetMaxDepthBlockInfo(int &sessionId, long long &ptsUs)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     if (m_depth < m_maxDepth || !m_maxDepthBlock)
         return false;
     sessionId = m_maxDepthBlock->session_id;
@@ -215,7 +215,7 @@ bool BlockFifo::GetMaxDepthBlockInfo(int &sessionId, long long &ptsUs)
 
 bool BlockFifo::DropUntilConditionMeet(bool (*accept)(const unsigned char *, unsigned int))
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     delete FetchBlock();
     while (m_head && !(m_flags & BLOCK_FIFO_WAKE_MASK)) {
         if (accept && accept(m_head->buffer, static_cast<unsigned int>(m_head->size)))
@@ -234,9 +234,9 @@ bool BlockBufferedFifo::IsFull()
 
 void BlockBufferedFifo::SetMaxBufferTime(int ms)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     m_maxBufferTimeUs = static_cast<qint64>(ms) * 1000;
-    m_notFull.wakeAll();
+    m_notFull.notify_all();
 }
 
 bool BlockBufferedFifo::AllowPut(Block *block)

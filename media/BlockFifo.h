@@ -2,8 +2,9 @@
 // Bounded queue of blocks between one producer (the demux thread) and one consumer (a decoder
 // thread). Blocks are chained through their own link; queue operations allocate nothing.
 
-#include <QMutex>
-#include <QWaitCondition>
+#include <QtGlobal>
+#include <condition_variable>
+#include <mutex>
 
 class Block;
 
@@ -63,9 +64,9 @@ protected:
     // Removes and returns the head without waiting; the caller holds the lock.
     Block *FetchBlock();
 
-    QMutex m_lock;
-    QWaitCondition m_notEmpty;
-    QWaitCondition m_notFull;
+    std::mutex m_lock;
+    std::condition_variable m_notEmpty;
+    std::condition_variable m_notFull;
     Block *m_head = nullptr;
     Block **m_tail = &m_head;
     int m_depth = 0;

@@ -22,7 +22,7 @@ qint64 Clock::Now() const
 
 void Clock::Reset()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_sysRef = m_streamRef = m_holdPos = 0;
     m_videoDelay = m_audioDelay = 0;
     m_rate = 1000;
@@ -36,19 +36,19 @@ void Clock::Reset()
 
 int Clock::GetRate() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return m_rate;
 }
 
 bool Clock::IsDefaultRate() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return m_rate == 1000;
 }
 
 bool Clock::IsFastRate() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return m_rate > 1000;
 }
 
@@ -69,7 +69,7 @@ qint64 Clock::PlayTimeLocked(qint64 now) const
 
 qint64 Clock::GetPlayTimeMs(long long now) const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return PlayTimeLocked(now);
 }
 
@@ -82,7 +82,7 @@ void Clock::ReanchorLocked(qint64 t)
 
 void Clock::SetRate(int rate)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (rate < 31 || rate > kMaxRate || rate == m_rate)
         return;
     ReanchorLocked(IsPausedLocked() ? m_pauseStart : Now());
@@ -91,7 +91,7 @@ void Clock::SetRate(int rate)
 
 void Clock::SetMaxRate(bool noWait)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (m_rate == kMaxRate)
         return;
     ReanchorLocked(IsPausedLocked() ? m_pauseStart : Now());
@@ -101,7 +101,7 @@ void Clock::SetMaxRate(bool noWait)
 
 void Clock::Pause()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     // A second pause would restart the pause time and lose the first paused span on resume.
     if (IsPausedLocked())
         return;
@@ -112,7 +112,7 @@ void Clock::Pause()
 
 void Clock::Resume()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     const qint64 now = Now();
     if (m_flags & CLOCK_STEP) {
         m_flags &= ~(CLOCK_STEP | CLOCK_REANCHOR);
@@ -126,26 +126,26 @@ void Clock::Resume()
 
 void Clock::StepNext()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_flags &= ~CLOCK_VIDEO_SHOWN;
     m_flags |= CLOCK_STEP;
 }
 
 void Clock::SetReverse(bool reverse)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_reverse = reverse;
 }
 
 bool Clock::IsReverse() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return m_reverse;
 }
 
 void Clock::SeekTimeMs(long long target)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_flags |= CLOCK_SEEKING | CLOCK_DEMUX_SEEKING | CLOCK_REANCHOR;
     m_holdPos = target;
     ChangeSid();
@@ -153,7 +153,7 @@ void Clock::SeekTimeMs(long long target)
 
 void Clock::ClearDemuxSeekFlag(long long target)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (target != m_holdPos)
         return;
     m_flags &= ~CLOCK_DEMUX_SEEKING;
@@ -162,20 +162,20 @@ void Clock::ClearDemuxSeekFlag(long long target)
 
 void Clock::ChangeSid()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_flags &= ~CLOCK_VIDEO_SHOWN;
     m_sessionId = m_sessionId >= 127 ? 1 : m_sessionId + 1;
 }
 
 bool Clock::IsSameSession(int sid) const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return sid == m_sessionId;
 }
 
 int Clock::GetSessionId() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     return m_sessionId;
 }
 
@@ -183,7 +183,7 @@ void Clock::CorrectTime(Block *block, MediaES)
 {
     if (!block)
         return;
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     block->session_id = m_sessionId;
 }
 
@@ -191,7 +191,7 @@ void Clock::CorrectTimeFile(Block *block, MediaES)
 {
     if (!block)
         return;
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (!(m_flags & CLOCK_DEMUX_SEEKING) && (m_flags & CLOCK_SEEKING)) {
         m_flags &= ~CLOCK_SEEKING;
         ChangeSid();
@@ -205,7 +205,7 @@ void Clock::CorrectTimeFile(Block *block, MediaES)
 
 qint64 Clock::GetPtsWaitTimeMs(MediaES es, int sid, long long pts, ClockRef ref, bool adjust)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (adjust && !ref.IsZero()) {
         m_sysRef = ref.sysRef;
         m_streamRef = ref.streamRef;
@@ -245,7 +245,7 @@ qint64 Clock::GetPtsWaitTimeMs(MediaES es, int sid, long long pts, ClockRef ref,
 
 qint64 Clock::GetPtsWaitTimeMsConst(int sid, long long pts) const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if ((m_flags & CLOCK_SEEKING) || sid != m_sessionId)
         return kDropWait;
     if ((m_flags & (CLOCK_STEP | CLOCK_REANCHOR)) || m_maxRate)
@@ -264,7 +264,7 @@ qint64 Clock::GetPtsWaitTimeMsConst(int sid, long long pts) const
 
 void Clock::UpdateStepNextRef(MediaES es, int sid, long long pts, ClockRef ref)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (!ref.IsZero()) {
         m_sysRef = ref.sysRef;
         m_streamRef = ref.streamRef;
@@ -275,7 +275,7 @@ void Clock::UpdateStepNextRef(MediaES es, int sid, long long pts, ClockRef ref)
 
 bool Clock::SetVideoDisplayed(int sid)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     if (sid != m_sessionId || (m_flags & CLOCK_VIDEO_SHOWN))
         return false;
     m_flags |= CLOCK_VIDEO_SHOWN;
@@ -289,7 +289,7 @@ bool Clock::IsVideoDisplayed() const
 
 void Clock::SetOutputDelay(int ms)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_videoDelay = m_audioDelay = ms;
 }
 

@@ -4,9 +4,9 @@
 // with single-frame steps and seeks. A seek starts a new play session (1..127) so that data
 // of older sessions is dropped everywhere in the pipeline.
 
-#include <QRecursiveMutex>
 #include <QtGlobal>
 #include <atomic>
+#include <mutex>
 
 #include "media/MediaDefs.h"
 
@@ -81,7 +81,7 @@ private:
     void ReanchorLocked(qint64 t);
     bool IsPausedLocked() const { return m_pauseStart != -1; }
 
-    mutable QRecursiveMutex m_lock;
+    mutable std::recursive_mutex m_lock;
     qint64 m_sysRef = 0;
     qint64 m_streamRef = 0;
     qint64 m_holdPos = 0;

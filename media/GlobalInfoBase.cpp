@@ -43,7 +43,7 @@ void GlobalInfoBase::RegModule(unsigned int flag, ModuleBase *module)
     const int id = ModuleIdFromFlag(flag);
     if (id < 0)
         return;
-    QMutexLocker locker(&m_moduleLock);
+    std::lock_guard<std::recursive_mutex> locker(m_moduleLock);
     if (m_moduleMask & (1 << id))
         return;
     m_moduleMask |= 1 << id;
@@ -59,13 +59,13 @@ void GlobalInfoBase::UnregModule(unsigned int flag)
     int count = 0;
     bool notify = false;
     {
-        QMutexLocker moduleLocker(&m_moduleLock);
+        std::lock_guard<std::recursive_mutex> moduleLocker(m_moduleLock);
         if (!(m_moduleMask & (1 << id)))
             return;
         m_moduleMask &= ~(1 << id);
         m_modules[id] = nullptr;
         count = --m_moduleCnt;
-        QMutexLocker stateLocker(&m_stateLock);
+        std::lock_guard<std::recursive_mutex> stateLocker(m_stateLock);
         notify = m_notify;
     }
     if (notify && m_owner)
@@ -79,7 +79,7 @@ void GlobalInfoBase::ModuleReady(unsigned int flag)
         return;
     bool notify;
     {
-        QMutexLocker locker(&m_stateLock);
+        std::lock_guard<std::recursive_mutex> locker(m_stateLock);
         notify = m_notify;
     }
     if (notify && m_owner)
@@ -92,7 +92,7 @@ void GlobalInfoBase::ThreadStart(unsigned int flag)
     const int id = ModuleIdFromFlag(flag);
     if (id < 0)
         return;
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     if (m_threadMask & (1 << id))
         return;
     m_threadMask |= 1 << id;
@@ -108,7 +108,7 @@ void GlobalInfoBase::ThreadDone(unsigned int flag)
     int count;
     bool notify;
     {
-        QMutexLocker locker(&m_stateLock);
+        std::lock_guard<std::recursive_mutex> locker(m_stateLock);
         if (!(m_threadMask & (1 << id)))
             return;
         m_threadMask &= ~(1 << id);
@@ -131,13 +131,13 @@ ModuleBase *GlobalInfoBase::GetModule(MODULE_ID id)
 
 int GlobalInfoBase::GetModuleCnt()
 {
-    QMutexLocker locker(&m_moduleLock);
+    std::lock_guard<std::recursive_mutex> locker(m_moduleLock);
     return m_moduleCnt;
 }
 
 int GlobalInfoBase::GetThreadCnt()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_threadCnt;
 }
 
@@ -149,14 +149,14 @@ void GlobalInfoBase::CreateModuleSts(int result)
 
 void GlobalInfoBase::SetNodify(bool notify)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_notify = notify;
 }
 
 void GlobalInfoBase::Reset()
 {
-    QMutexLocker moduleLocker(&m_moduleLock);
-    QMutexLocker stateLocker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> moduleLocker(m_moduleLock);
+    std::lock_guard<std::recursive_mutex> stateLocker(m_stateLock);
     m_moduleCnt = 0;
     m_threadCnt = 0;
     m_lastVdoPts = 0;
@@ -183,31 +183,31 @@ void GlobalInfoBase::CreateLogger(const QString &name)
 
 bool GlobalInfoBase::IsLiveview()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW;
 }
 
 bool GlobalInfoBase::IsRealTime()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW && !m_lvInfo.liveBuffering;
 }
 
 void GlobalInfoBase::UpdatePlayMode(MEDIA_PLAYER_MODE mode)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_playMode = mode;
 }
 
 bool GlobalInfoBase::IsSyncMode()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_syncInfo.blSyncMode;
 }
 
 void GlobalInfoBase::UpdateSyncInfo(const SyncInfo &info)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_syncInfo = info;
 }
 
@@ -215,10 +215,10 @@ ClockRef GlobalInfoBase::GetSyncClockRef()
 {
     qint64 start;
     {
-        QMutexLocker locker(&m_recordLock);
+        std::lock_guard<std::mutex> locker(m_recordLock);
         start = m_recInfo.startTime;
     }
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     ClockRef ref;
     if (m_syncInfo.blSyncMode && m_syncInfo.sysRefTime != -1 && m_syncInfo.streamRefTime != -1) {
         ref.sysRef = m_syncInfo.sysRefTime;
@@ -232,7 +232,7 @@ void GlobalInfoBase::SetLvInfo(const LiveviewInfo &info)
     bool buffered;
     int seconds;
     {
-        QMutexLocker locker(&m_stateLock);
+        std::lock_guard<std::recursive_mutex> locker(m_stateLock);
         m_lvInfo = info;
         buffered = m_playMode == MEDIA_PLAYER_MODE_LIVEVIEW && info.liveBuffering;
         seconds = info.liveBufferingSec;
@@ -243,25 +243,25 @@ void GlobalInfoBase::SetLvInfo(const LiveviewInfo &info)
 
 LiveviewInfo GlobalInfoBase::GetLvInfo() const
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_lvInfo;
 }
 
 void GlobalInfoBase::SetRecInfo(const RecordingInfo &info)
 {
-    QMutexLocker locker(&m_recordLock);
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_recInfo = info;
 }
 
 RecordingInfo GlobalInfoBase::GetRecInfo() const
 {
-    QMutexLocker locker(&m_recordLock);
+    std::lock_guard<std::mutex> locker(m_recordLock);
     return m_recInfo;
 }
 
 int GlobalInfoBase::GetFps()
 {
-    QMutexLocker locker(&m_recordLock);
+    std::lock_guard<std::mutex> locker(m_recordLock);
     const int span = m_recInfo.stopTime - m_recInfo.startTime;
     if (span <= 0)
         return 0;
@@ -270,7 +270,7 @@ int GlobalInfoBase::GetFps()
 
 void GlobalInfoBase::SetAbort(bool abort)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_abort = abort;
     if (abort && m_demux)
         m_demux->Abort();
@@ -278,46 +278,46 @@ void GlobalInfoBase::SetAbort(bool abort)
 
 bool GlobalInfoBase::GetAbort()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_abort;
 }
 
 void GlobalInfoBase::SetDemux(ModuleBase *demux)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_demux = demux;
 }
 
 bool GlobalInfoBase::IsOnlySpeakerAdoStream() const
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_lvInfo.speakerOnly;
 }
 
 bool GlobalInfoBase::IsVoStepNext()
 {
-    QMutexLocker locker(&m_moduleLock);
+    std::lock_guard<std::recursive_mutex> locker(m_moduleLock);
     ModuleBase *videoOut = m_modules[MOD_VIDEO_OUT];
     return videoOut && videoOut->IsStepNext();
 }
 
 void GlobalInfoBase::SetLastVdoPts(int sessionId, long long ptsMs)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     if (m_clock.IsSameSession(sessionId))
         m_lastVdoPts = ptsMs;
 }
 
 qint64 GlobalInfoBase::GetLastVdoPts()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_lastVdoPts;
 }
 
 void GlobalInfoBase::SetDropFrameSupported(DROP_BLOCK_MODE mode)
 {
     {
-        QMutexLocker locker(&m_stateLock);
+        std::lock_guard<std::recursive_mutex> locker(m_stateLock);
         m_dropMode = mode;
     }
     m_clock.SetPtsDelayAdjustMode(mode);
@@ -325,19 +325,19 @@ void GlobalInfoBase::SetDropFrameSupported(DROP_BLOCK_MODE mode)
 
 DROP_BLOCK_MODE GlobalInfoBase::IsDropFrameSupported()
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_dropMode;
 }
 
 void GlobalInfoBase::SetCookie(const QString &cookie)
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     m_cookie = cookie;
 }
 
 QString GlobalInfoBase::GetCookie() const
 {
-    QMutexLocker locker(&m_stateLock);
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
     return m_cookie;
 }
 

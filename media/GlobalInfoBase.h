@@ -6,10 +6,9 @@
 // player object that embeds it (GlobalInfoOwner) only while notify is set, and always after
 // releasing its own locks.
 
-#include <QMutex>
-#include <QRecursiveMutex>
 #include <QString>
 #include <atomic>
+#include <mutex>
 
 #include "media/Clock.h"
 #include "media/MediaDefs.h"
@@ -96,9 +95,9 @@ private:
     MEDIA_PLAYER_MODE m_playMode;
     int m_moduleMask = 0;
     int m_threadMask = 0;
-    mutable QRecursiveMutex m_moduleLock;
-    mutable QRecursiveMutex m_stateLock;
-    mutable QMutex m_recordLock;
+    mutable std::recursive_mutex m_moduleLock;
+    mutable std::recursive_mutex m_stateLock;
+    mutable std::mutex m_recordLock;
     std::atomic<ModuleBase *> m_modules[MOD_TOTAL];
     std::atomic<LogThread *> m_logger{nullptr};
     int m_moduleCnt = 0;

@@ -126,7 +126,7 @@ void LogThread::EngineLog(LogThread *own, ELOG_LEVEL level, const char *source, 
 bool LogThread::Start(const QString &path, QThread::Priority priority)
 {
     {
-        QMutexLocker locker(&m_logLock);
+        std::lock_guard<std::mutex> locker(m_logLock);
         if (path.isEmpty())
             return false;
         UTIL_GetMessageOut()("%s.%s.%d: Log Path = %s\n", "media/LogThread", "Start", __LINE__,
@@ -156,7 +156,7 @@ void LogThread::AddLine(const QByteArray &line)
     // While the switch file exists the log is off.
     if (!m_enabled)
         return;
-    QMutexLocker locker(&m_logLock);
+    std::lock_guard<std::mutex> locker(m_logLock);
     m_queue.push_back(line);
 }
 
@@ -169,7 +169,7 @@ QString LogThread::FileNameLocked() const
 
 QString LogThread::GetCurrentFileName() const
 {
-    QMutexLocker locker(&m_logLock);
+    std::lock_guard<std::mutex> locker(m_logLock);
     return FileNameLocked();
 }
 
@@ -201,13 +201,13 @@ bool LogThread::PrintLogLocked()
 
 bool LogThread::PrintLog()
 {
-    QMutexLocker locker(&m_logLock);
+    std::lock_guard<std::mutex> locker(m_logLock);
     return PrintLogLocked();
 }
 
 void LogThread::SetFilePath(const QString &path)
 {
-    QMutexLocker locker(&m_logLock);
+    std::lock_guard<std::mutex> locker(m_logLock);
     PrintLogLocked();
     m_path = path;
     m_switchPath = path + ".disable";
@@ -216,7 +216,7 @@ void LogThread::SetFilePath(const QString &path)
 void LogThread::Execute()
 {
     while (WaitEvent(1000) != WAIT_QUIT) {
-        QMutexLocker locker(&m_logLock);
+        std::lock_guard<std::mutex> locker(m_logLock);
         PrintLogLocked();
         m_enabled = m_switchPath.isEmpty() || !QFileInfo::exists(m_switchPath);
     }
@@ -225,7 +225,7 @@ void LogThread::Execute()
 void LogThread::Destroy()
 {
     BaseThread::Destroy();
-    QMutexLocker locker(&m_logLock);
+    std::lock_guard<std::mutex> locker(m_logLock);
     PrintLogLocked();
     m_queue.clear();
     m_enabled = false;

@@ -4,10 +4,10 @@
 // log level reaches their level and the engine log is on (IsCreateLog()).
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "media/BaseThread.h"
 
@@ -66,7 +66,7 @@ private:
     bool PrintLogLocked();
     QString FileNameLocked() const;
 
-    mutable QMutex m_logLock;
+    mutable std::mutex m_logLock;
     QString m_path;
     QString m_switchPath;
     std::deque<QByteArray> m_queue;

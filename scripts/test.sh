@@ -21,3 +21,20 @@ cd "$BUILD_DIR"
 ctest --output-on-failure -j "$JOBS" --timeout 600
 end=$(date +%s)
 echo "test wall time: $((end - start)) s"
+
+# --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
+# A second build folder with -DVANTORY_TSAN=ON; only the test executables labelled "tsan"
+# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built.
+cd "$ROOT"
+TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
+start=$(date +%s)
+cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
+tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
+if [ -n "$tsan_targets" ]; then
+  # shellcheck disable=SC2086
+  cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
+  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp" \
+     ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
+fi
+end=$(date +%s)
+echo "tsan wall time: $((end - start)) s"

@@ -1,8 +1,10 @@
 // The worker's wait/trigger pair under a real thread: a trigger made between the loop's quit
 // test and its wait is never lost (a lost one freezes a paused video output on resume), and
 // callbacks of the engine context run outside its locks.
-#include <QSemaphore>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "media/BaseThread.h"
@@ -10,6 +12,36 @@
 #include "media/GlobalInfoOwner.h"
 
 namespace tst_BaseThreadConcurrency_ {
+
+// A counting semaphore on standard primitives, which the thread checker sees through.
+class Semaphore
+{
+public:
+    void release(int n = 1)
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_count += n;
+        m_cond.notify_all();
+    }
+    void acquire() { tryAcquire(1, -1); }
+    bool tryAcquire(int n, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        const auto ready = [&] { return m_count >= n; };
+        if (timeoutMs < 0) {
+            m_cond.wait(locker, ready);
+        } else if (!m_cond.wait_for(locker, std::chrono::milliseconds(timeoutMs), ready)) {
+            return false;
+        }
+        m_count -= n;
+        return true;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_cond;
+    int m_count = 0;
+};
 
 // A paused output: it tests for quit, reads the pause state, then sleeps until triggered.
 // The test holds the loop between the read and the sleep and resumes right there.
@@ -19,8 +51,8 @@ public:
     ~PausedOutput() override { Destroy(); }
     std::atomic<bool> paused{true};
     std::atomic<int> resumedSeen{0};
-    QSemaphore readState;
-    QSemaphore mayWait;
+    Semaphore readState;
+    Semaphore mayWait;
     std::atomic<int> lastWait{-1};
 
 protected:
@@ -48,7 +80,7 @@ protected:
 class LockingOwner : public GlobalInfoOwner
 {
 public:
-    QMutex lock;
+    std::mutex lock;
     GlobalInfoBase *info = nullptr;
     std::atomic<int> callbacks{0};
     void ModuleReady(MODULE_ID) override { Touch(); }
@@ -57,12 +89,12 @@ public:
     void CheckCreateModuleSts(int) override {}
     void Touch()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         ++callbacks;
     }
     void OwnOperation()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         info->IsLiveview();
         info->GetLastVdoPts();
     }
@@ -107,7 +139,7 @@ void tst_BaseThreadConcurrency::triggersFromManyThreads()
     public:
         ~Counter() override { Destroy(); }
         std::atomic<int> wakes{0};
-        QSemaphore woke;
+        Semaphore woke;
 
     protected:
         void Execute() override

@@ -31,7 +31,7 @@ class ProbeFifo : public BlockFifo
 public:
     bool Admits(Block *b)
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         return AllowPut(b);
     }
 };
@@ -41,7 +41,7 @@ class ProbeBufferedFifo : public BlockBufferedFifo
 public:
     bool Admits(Block *b)
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         return AllowPut(b);
     }
 };
