@@ -94,12 +94,20 @@ class Sim:
         return await reg.func(ctx)
 
     # Hanging requests ------------------------------------------------------------------------
-    async def hang(self) -> None:
-        """Holds a request until the client goes away (the task is cancelled) or reset."""
+    async def hang(self, request) -> bool:
+        """Holds a request until reset (returns True) or until the client goes away (False).
+
+        The connection is checked every 50 ms: this aiohttp version does not cancel a handler
+        whose client has gone."""
         released = asyncio.get_running_loop().create_future()
         self._hangs.add(released)
         try:
-            await released
+            while True:
+                done, _ = await asyncio.wait({released}, timeout=0.05)
+                if done:
+                    return True
+                if request.transport is None or request.transport.is_closing():
+                    return False
         finally:
             self._hangs.discard(released)
 
@@ -155,7 +163,9 @@ async def _sim_middleware(request: web.Request, handler):
             if script["delay_ms"]:
                 await asyncio.sleep(script["delay_ms"] / 1000.0)
             if script.get("hang"):
-                await sim.hang()
+                if not await sim.hang(request):
+                    sim.log.finish(entry, None, "client_gone")
+                    return web.Response(status=499)  # nobody left to read it
                 # Released by reset. An answer (not a bare close, which an HTTP client may
                 # answer by sending the request again into the next test) ends it.
                 sim.log.finish(entry, 503, "released")

@@ -46,7 +46,8 @@ bool SimServer::Start(QStringList extraArgs)
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args;
     args << QDir(QStringLiteral(VANTORY_SIM_DIR)).filePath(QStringLiteral("vantory_sim.py"))
-         << QStringLiteral("--port") << QStringLiteral("0") << QStringLiteral("--test-mode")
+         << QStringLiteral("--port") << QStringLiteral("0")
+         << QStringLiteral("--test-mode")
          // Our end of its standard input closes when this process ends, even by a crash; the
          // simulator then stops instead of outliving the test.
          << QStringLiteral("--exit-on-stdin-eof") << extraArgs;
@@ -60,7 +61,8 @@ bool SimServer::Start(QStringList extraArgs)
         m_manager->setProxy(QNetworkProxy::NoProxy);
     }
     if (!Health()) {
-        if (m_error.isEmpty()) m_error = QStringLiteral("the simulator does not answer /__sim/health");
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("the simulator does not answer /__sim/health");
         Stop();
         return false;
     }
@@ -107,7 +109,8 @@ bool SimServer::WaitForListening()
 void SimServer::Stop()
 {
     m_port = 0;
-    if (!m_process) return;
+    if (!m_process)
+        return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
         if (!m_process->waitForFinished(STOP_TIMEOUT_MS)) {
@@ -139,11 +142,13 @@ QUrl SimServer::EntryUrl() const
     return Url(EntryPath());
 }
 
-bool SimServer::Call(const QByteArray &method, const QString &path, const QByteArray &body,
-                     int *status, QByteArray *replyBody)
+bool SimServer::Call(const QByteArray &method, const QString &path, const QByteArray &body, int *status,
+                     QByteArray *replyBody)
 {
-    if (status) *status = 0;
-    if (replyBody) replyBody->clear();
+    if (status)
+        *status = 0;
+    if (replyBody)
+        replyBody->clear();
     if (!IsRunning() || !m_manager) {
         m_error = QStringLiteral("the simulator is not running");
         return false;
@@ -157,16 +162,21 @@ bool SimServer::Call(const QByteArray &method, const QString &path, const QByteA
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(CALL_TIMEOUT_MS);
-    if (!reply->isFinished()) loop.exec();
+    if (!reply->isFinished())
+        loop.exec();
     bool ok = false;
     if (!reply->isFinished()) {
         m_error = QStringLiteral("%1 %2: no answer in time").arg(QString::fromLatin1(method), path);
         reply->abort();
     } else {
-        if (status) *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (replyBody) *replyBody = reply->readAll();
+        if (status)
+            *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (replyBody)
+            *replyBody = reply->readAll();
         ok = reply->error() == QNetworkReply::NoError;
-        if (!ok) m_error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(method), path, reply->errorString());
+        if (!ok)
+            m_error =
+                QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(method), path, reply->errorString());
     }
     delete reply;
     return ok;
@@ -180,7 +190,8 @@ bool SimServer::ControlCall(const QByteArray &method, const QString &path, const
     const bool sent = Call(method, path, body, &status, &text);
     *reply = Json::Value();
     if (!SimServerHelpers::ParseJson(text, reply)) {
-        if (sent) m_error = QStringLiteral("%1: the answer is no JSON").arg(path);
+        if (sent)
+            m_error = QStringLiteral("%1: the answer is no JSON").arg(path);
         *reply = Json::Value();
         return false;
     }
@@ -204,7 +215,8 @@ Json::Value SimServer::Log()
 bool SimServer::Script(const Json::Value &scripts)
 {
     Json::Value reply;
-    return ControlCall("POST", QStringLiteral("/__sim/script"), SimServerHelpers::WriteJson(scripts), &reply) &&
+    return ControlCall("POST", QStringLiteral("/__sim/script"), SimServerHelpers::WriteJson(scripts),
+                       &reply) &&
            reply.isObject() && reply["success"].asBool();
 }
 

@@ -61,8 +61,8 @@ public:
     // One synchronous HTTP call to the simulator (method "GET" or "POST"), bounded by
     // CALL_TIMEOUT_MS. Returns false on a network error or time-out; status and body are
     // filled with what arrived.
-    bool Call(const QByteArray &method, const QString &path, const QByteArray &body,
-              int *status, QByteArray *replyBody);
+    bool Call(const QByteArray &method, const QString &path, const QByteArray &body, int *status,
+              QByteArray *replyBody);
 
 private:
     bool WaitForListening();

@@ -19,7 +19,8 @@ Json::Value ParseJson(const QByteArray &text)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.constData(), text.constData() + text.size(), &value, &errors)) return Json::Value();
+    if (!reader->parse(text.constData(), text.constData() + text.size(), &value, &errors))
+        return Json::Value();
     return value;
 }
 
@@ -29,7 +30,8 @@ QByteArray FormBody(const QList<QPair<QByteArray, QByteArray>> &members)
 {
     QByteArray body;
     for (const auto &m : members) {
-        if (!body.isEmpty()) body += '&';
+        if (!body.isEmpty())
+            body += '&';
         body += m.first + '=' + QUrl::toPercentEncoding(QString::fromUtf8(m.second));
     }
     return body;
@@ -90,7 +92,8 @@ QNetworkReply *tst_SimServer::PostEntry(const QString &api, const QString &metho
     // As the client does: exactly the cookies given, none from the manager's jar.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    if (!cookies.isEmpty()) request.setRawHeader("Cookie", cookies);
+    if (!cookies.isEmpty())
+        request.setRawHeader("Cookie", cookies);
     return m_nam.post(request, body);
 }
 
@@ -98,7 +101,8 @@ QByteArray tst_SimServer::Wait(QNetworkReply *reply, int *status)
 {
     if (!reply->isFinished()) {
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!finished.wait(SimServer::CALL_TIMEOUT_MS)) return QByteArray("<no answer>");
+        if (!finished.wait(SimServer::CALL_TIMEOUT_MS))
+            return QByteArray("<no answer>");
     }
     *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return reply->readAll();
@@ -112,20 +116,23 @@ void tst_SimServer::scriptedReply_data()
     QTest::addColumn<QByteArray>("headerName");
     QTest::addColumn<QByteArray>("headerValue");
 
-    QTest::newRow("json reply") << QByteArray(R"({"reply": {"success": true, "data": {"cams": [1, 2]}}})") << 200
-                                << QByteArray(R"({"data":{"cams":[1,2]},"success":true})") << QByteArray("Content-Type")
+    QTest::newRow("json reply") << QByteArray(R"({"reply": {"success": true, "data": {"cams": [1, 2]}}})")
+                                << 200 << QByteArray(R"({"data":{"cams":[1,2]},"success":true})")
+                                << QByteArray("Content-Type")
                                 << QByteArray("application/json; charset=utf-8");
     QTest::newRow("non-json body and status")
         << QByteArray(R"({"body": "<html>busy</html>", "status": 502, "content_type": "text/html"})") << 502
         << QByteArray("<html>busy</html>") << QByteArray("Content-Type") << QByteArray("text/html");
     // Only a header: the handler answers (no session here), the header rides on its reply.
-    QTest::newRow("header on the handler's reply") << QByteArray(R"({"headers": {"x-request-error": "1"}})") << 200
-                                                   << QByteArray(R"({"success":false,"error":{"code":106}})")
-                                                   << QByteArray("x-request-error") << QByteArray("1");
-    QTest::newRow("set-cookie") << QByteArray(R"({"reply": {"success": true}, "headers": [["Set-Cookie", "id=s1"]]})")
-                                << 200 << QByteArray(R"({"success":true})") << QByteArray("Set-Cookie")
-                                << QByteArray("id=s1");
-    QTest::newRow("delay") << QByteArray(R"({"delay_ms": 30, "reply": {"success": false, "error": {"code": 407}}})")
+    QTest::newRow("header on the handler's reply")
+        << QByteArray(R"({"headers": {"x-request-error": "1"}})") << 200
+        << QByteArray(R"({"success":false,"error":{"code":106}})") << QByteArray("x-request-error")
+        << QByteArray("1");
+    QTest::newRow("set-cookie")
+        << QByteArray(R"({"reply": {"success": true}, "headers": [["Set-Cookie", "id=s1"]]})") << 200
+        << QByteArray(R"({"success":true})") << QByteArray("Set-Cookie") << QByteArray("id=s1");
+    QTest::newRow("delay") << QByteArray(
+                                  R"({"delay_ms": 30, "reply": {"success": false, "error": {"code": 407}}})")
                            << 200 << QByteArray(R"({"error":{"code":407},"success":false})")
                            << QByteArray("Content-Length") << QByteArray("38");
 }
@@ -168,7 +175,8 @@ void tst_SimServer::logRecordsTheRequest()
                                       {"method", "\"List\""},
                                       {"token", "bm90IGpzb24="},
                                       {"version", "9"}});
-    std::unique_ptr<QNetworkReply> reply(PostEntry("BORV.Vantory.Camera", "List", 9, body, "id=sid-1; did=dev-7"));
+    std::unique_ptr<QNetworkReply> reply(
+        PostEntry("BORV.Vantory.Camera", "List", 9, body, "id=sid-1; did=dev-7"));
     int status = 0;
     QCOMPARE(Wait(reply.get(), &status), QByteArray(R"({"success":true})"));
 
@@ -200,9 +208,12 @@ void tst_SimServer::unknownCall_data()
     QTest::addColumn<QString>("api");
     QTest::addColumn<QString>("method");
     QTest::addColumn<int>("code");
-    QTest::newRow("no such api") << "BORV.Vantory.Nothing" << "List" << 102;
-    QTest::newRow("no such method") << "BORV.Vantory.Camera" << "Nothing" << 103;
-    QTest::newRow("known call without session") << "BORV.Vantory.Camera" << "List" << 106;
+    QTest::newRow("no such api") << "BORV.Vantory.Nothing"
+                                 << "List" << 102;
+    QTest::newRow("no such method") << "BORV.Vantory.Camera"
+                                    << "Nothing" << 103;
+    QTest::newRow("known call without session") << "BORV.Vantory.Camera"
+                                                << "List" << 106;
 }
 
 void tst_SimServer::unknownCall()

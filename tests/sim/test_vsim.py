@@ -1,0 +1,318 @@
+"""Unit tests of the simulator: parameter decoding, dispatch, scripts, log, state, control."""
+
+import asyncio
+import base64
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp import FormData  # noqa: E402
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import registry, wire  # noqa: E402
+
+ENTRY = wire.ENTRY_PATH
+DATA_DIR = os.path.join(SIM_DIR, "data")
+
+
+# Handlers only these tests register (under an API name no real module uses).
+@vsim.api("Test.Sim", "Echo", session=False)
+async def _echo(ctx):
+    return ctx.ok({"params": ctx.params, "version": ctx.version})
+
+
+@vsim.api("Test.Sim", "Rename", session=False)
+async def _rename(ctx):
+    ctx.state["cameras"]["cameras"][0]["name"] = ctx.param("name")
+    return ctx.ok()
+
+
+@vsim.api("Test.Sim", "Crash", session=False)
+async def _crash(ctx):
+    raise RuntimeError("handler fault")
+
+
+def form(**values):
+    """A form body as the client sends it: every value is a JSON text."""
+    return {k: json.dumps(v, separators=(",", ":")) for k, v in values.items()}
+
+
+class WireTest(unittest.TestCase):
+    def test_values_decode_as_json_or_stay_text(self):
+        cases = [
+            ("string", "%22Lobby%22", "Lobby"),
+            ("number", "10", 10),
+            ("boolean", "true", True),
+            ("object", "%7B%22a%22%3A%5B1%2C2%5D%7D", {"a": [1, 2]}),
+            ("utf-8 in quotes", "%22Caf%C3%A9%22", "Café"),
+            ("not json", "bm90IGpzb24%3D", "bm90IGpzb24="),
+            ("empty", "", ""),
+        ]
+        for name, encoded, expected in cases:
+            with self.subTest(name):
+                params, _ = wire.decode_params("", f"v={encoded}".encode(),
+                                               "application/x-www-form-urlencoded")
+                self.assertEqual(params["v"], expected)
+
+    def test_body_values_win_over_query(self):
+        params, _ = wire.decode_params("api=Q&version=1&only=%22q%22", b"version=6",
+                                       "application/x-www-form-urlencoded; charset=UTF-8")
+        self.assertEqual(params, {"api": "Q", "version": 6, "only": "q"})
+
+    def test_multipart_fields_and_files(self):
+        body = (b"--XyZ\r\nContent-Disposition: form-data; name=\"limit\"\r\n\r\n5\r\n"
+                b"--XyZ\r\nContent-Disposition: form-data; name=\"photo\"; filename=\"a.jpg\"\r\n"
+                b"Content-Type: image/jpeg\r\n\r\n\xff\xd8\x00\r\n--XyZ--\r\n")
+        params, _ = wire.decode_params("", body, "multipart/form-data; boundary=XyZ")
+        self.assertEqual(params["limit"], 5)
+        self.assertEqual(params["photo"]["filename"], "a.jpg")
+        self.assertEqual(params["photo"]["content_type"], "image/jpeg")
+        self.assertEqual(base64.b64decode(params["photo"]["data_base64"]), b"\xff\xd8\x00")
+
+    def test_duplicate_registration_is_refused(self):
+        with self.assertRaises(registry.DuplicateHandler):
+            vsim.api("Test.Sim", "Echo")(_echo)
+
+
+class SimAppTest(AioHTTPTestCase):
+    test_mode = True
+
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=self.test_mode)
+
+    @property
+    def sim(self):
+        return self.app["vsim"]
+
+    async def entry(self, api, method, version=1, data=None, cookies=None):
+        resp = await self.client.post(f"{ENTRY}?api={api}&method={method}&version={version}",
+                                      data=data if data is not None else {}, cookies=cookies)
+        return resp.status, await resp.read(), resp
+
+    async def script(self, script):
+        resp = await self.client.post("/__sim/script", data=json.dumps(script))
+        return resp.status, await resp.json()
+
+    async def log(self):
+        return await (await self.client.get("/__sim/log")).json()
+
+    def sign_in(self, account):
+        self.sim.state.sessions["sid-" + account] = {"user": account}
+        return {"id": "sid-" + account}
+
+    async def test_dispatch_codes(self):
+        cases = [("unknown api", "Test.None", "Echo", 102),
+                 ("unknown method", "Test.Sim", "None", 103),
+                 ("session needed", "BORV.Vantory.Info", "GetInfo", 106)]
+        for name, api, method, code in cases:
+            with self.subTest(name):
+                status, body, _ = await self.entry(api, method)
+                self.assertEqual(status, 200)
+                self.assertEqual(json.loads(body), {"success": False, "error": {"code": code}})
+
+    async def test_handler_gets_decoded_params_and_version(self):
+        status, body, _ = await self.entry("Test.Sim", "Echo", 3,
+                                           form(api="Test.Sim", limit=10, filter={"n": ["x"]}))
+        self.assertEqual(status, 200)
+        data = json.loads(body)["data"]
+        self.assertEqual(data["version"], 3)
+        self.assertEqual(data["params"]["limit"], 10)
+        self.assertEqual(data["params"]["filter"], {"n": ["x"]})
+
+    async def test_get_info_for_the_signed_in_user(self):
+        for account, uid, priv in (("admin", 1024, 1), ("operator", 1026, 2)):
+            with self.subTest(account):
+                status, body, _ = await self.entry("BORV.Vantory.Info", "GetInfo", 6,
+                                                   cookies=self.sign_in(account))
+                data = json.loads(body)["data"]
+                self.assertEqual((data["uid"], data["userPriv"]), (uid, priv))
+                self.assertEqual(data["hostname"], "vantory-sim")
+                self.assertNotIn("password", json.dumps(data))
+
+    async def test_camera_list_pages(self):
+        cookies = self.sign_in("admin")
+        cases = [("all", {}, [1, 2, 3], 3),
+                 ("page", {"start": 1, "limit": 1}, [2], 3),
+                 ("offset past the end", {"offset": 5, "limit": 2}, [], 3),
+                 ("by id", {"camIdList": [3, 1]}, [1, 3], 2)]
+        for name, params, ids, total in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**params),
+                                              cookies=cookies)
+                data = json.loads(body)["data"]
+                self.assertEqual([c["id"] for c in data["cameras"]], ids)
+                self.assertEqual(data["total"], total)
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(limit=-1),
+                                      cookies=cookies)
+        self.assertEqual(json.loads(body)["error"]["code"], 101)
+
+    async def test_script_serves_count_calls_then_the_handler(self):
+        status, _ = await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "count": 2,
+                                       "reply": {"success": False, "error": {"code": 407}}})
+        self.assertEqual(status, 200)
+        answers = [json.loads((await self.entry("Test.Sim", "Echo"))[1]) for _ in range(3)]
+        self.assertEqual([a["success"] for a in answers], [False, False, True])
+
+    async def test_first_matching_script_wins_and_path_matches(self):
+        await self.script([{"match": {"path": "/webman/pingpong.cgi"}, "body": "first"},
+                           {"match": {"path": "/webman/pingpong.cgi"}, "body": "second"}])
+        bodies = [await (await self.client.get("/webman/pingpong.cgi")).text() for _ in range(2)]
+        self.assertEqual(bodies, ["first", "second"])
+
+    async def test_script_status_and_headers_on_the_handler_reply(self):
+        await self.script({"match": {"api": "Test.Sim"}, "status": 500,
+                           "headers": [["Set-Cookie", "a=1"], ["Set-Cookie", "b=2"]]})
+        status, body, resp = await self.entry("Test.Sim", "Echo")
+        self.assertEqual(status, 500)
+        self.assertTrue(json.loads(body)["success"])
+        self.assertEqual(resp.headers.getall("Set-Cookie"), ["a=1", "b=2"])
+
+    async def test_bad_script_is_refused_whole(self):
+        status, reply = await self.script([{"match": {"path": "/a"}}, {"match": {"url": "/b"}}])
+        self.assertEqual(status, 400)
+        self.assertFalse(reply["success"])
+        self.assertEqual(self.sim.scripts.pending(), [])
+
+    async def wait_until(self, condition):
+        async def poll():
+            while not condition():
+                await asyncio.sleep(0.001)
+        await asyncio.wait_for(poll(), timeout=30)
+
+    async def test_client_going_away_ends_a_hanging_request(self):
+        await self.script({"match": {"api": "Test.Sim"}, "hang": True})
+        reader, writer = await asyncio.open_connection(self.server.host, self.server.port)
+        writer.write(f"GET {ENTRY}?api=Test.Sim&method=Echo HTTP/1.1\r\n"
+                     f"Host: 127.0.0.1\r\n\r\n".encode())
+        await writer.drain()
+        await self.wait_until(lambda: self.sim.log.entries)
+        self.assertEqual(self.sim.log.in_flight, 1)
+        writer.close()
+        await self.wait_until(lambda: self.sim.log.entries[0]["outcome"] != "pending")
+        self.assertEqual(self.sim.log.entries[0]["outcome"], "client_gone")
+        self.assertEqual(self.sim.log.in_flight, 0)
+
+    async def test_reset_answers_a_hanging_request(self):
+        await self.script({"match": {"api": "Test.Sim"}, "hang": True})
+        task = asyncio.ensure_future(self.entry("Test.Sim", "Echo"))
+        await self.wait_until(lambda: self.sim.log.entries)
+        await self.client.post("/__sim/reset")
+        status, _, resp = await asyncio.wait_for(task, timeout=30)
+        self.assertEqual(status, 503)
+        self.assertEqual(self.sim.log.in_flight, 0)
+
+    async def test_reset_restores_state_and_clears_log_scripts_sessions(self):
+        self.sign_in("admin")
+        await self.entry("Test.Sim", "Rename", data=form(name="Changed"))
+        self.assertEqual(self.sim.state["cameras"]["cameras"][0]["name"], "Changed")
+        await self.script({"match": {"path": "/x"}, "body": "x"})
+        resp = await self.client.post("/__sim/reset")
+        self.assertEqual(resp.status, 200)
+        self.assertEqual(self.sim.state["cameras"]["cameras"][0]["name"], "Lobby")
+        self.assertEqual(self.sim.state.sessions, {})
+        self.assertEqual(self.sim.scripts.pending(), [])
+        self.assertEqual(await self.log(), [])
+        await self.entry("Test.Sim", "Echo")
+        self.assertEqual([e["order"] for e in await self.log()], [1])
+
+    async def test_log_entry(self):
+        body = "api=%22Test.Sim%22&limit=10&token=abc%3D"
+        await self.client.post(f"{ENTRY}?api=Test.Sim&method=Echo&version=2", data=body,
+                               headers={"Content-Type": "application/x-www-form-urlencoded",
+                                        "X-BORV-TOKEN": "tok"},
+                               cookies={"id": "s1", "vnt_dual_auth": "d1"})
+        entry = (await self.log())[0]
+        self.assertEqual(base64.b64decode(entry["body_base64"]).decode(), body)
+        self.assertEqual(entry["cookies"], {"id": "s1", "vnt_dual_auth": "d1"})
+        self.assertIn(["X-BORV-TOKEN", "tok"], entry["headers"])
+        self.assertEqual(entry["params"], {"api": "Test.Sim", "limit": 10, "token": "abc=",
+                                           "method": "Echo", "version": 2})
+        self.assertEqual((entry["api"], entry["api_method"], entry["version"]),
+                         ("Test.Sim", "Echo", 2))
+        self.assertEqual((entry["order"], entry["concurrency"], entry["status"]), (1, 1, 200))
+
+    async def test_handler_fault_gives_500_and_is_logged(self):
+        status, body, _ = await self.entry("Test.Sim", "Crash")
+        self.assertEqual(status, 500)
+        entry = (await self.log())[0]
+        self.assertEqual(entry["outcome"], "handler_error")
+        self.assertIn("handler fault", entry["error"])
+
+
+class NoTestModeTest(SimAppTest):
+    test_mode = False
+
+    async def test_control_interface_is_absent(self):
+        for method, path in (("GET", "/__sim/health"), ("GET", "/__sim/log"),
+                             ("POST", "/__sim/reset"), ("POST", "/__sim/script")):
+            with self.subTest(path):
+                resp = await self.client.request(method, path)
+                self.assertEqual(resp.status, 404)
+
+
+# The inherited tests need the control interface; only the one above runs without it.
+for _name in [n for n in dir(SimAppTest) if n.startswith("test_")]:
+    setattr(NoTestModeTest, _name, None)
+
+
+class EntryScriptTest(unittest.TestCase):
+    SCRIPT = os.path.join(SIM_DIR, "vantory_sim.py")
+
+    def start(self, *args, **kw):
+        return subprocess.Popen([sys.executable, self.SCRIPT, *args], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+
+    def test_bind_other_than_loopback_is_refused(self):
+        for address in ("0.0.0.0", "192.168.1.2", "localhost", "::1"):
+            with self.subTest(address):
+                proc = self.start("--port", "0", "--bind", address)
+                out, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 2)
+                self.assertEqual(out, b"")
+                self.assertIn(b"127.0.0.1 only", err)
+
+    def test_listening_line_then_stops_when_stdin_closes(self):
+        proc = self.start("--port", "0", "--test-mode", "--exit-on-stdin-eof")
+        try:
+            line = proc.stdout.readline().decode()
+            self.assertRegex(line, r"^LISTENING [1-9][0-9]*\n$")
+            port = int(line.split()[1])
+            import urllib.request
+            opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+            with opener.open(f"http://127.0.0.1:{port}/__sim/health", timeout=30) as resp:
+                self.assertTrue(json.load(resp)["success"])
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=60), 0)
+            self.assertEqual(proc.stdout.read(), b"")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            proc.stdout.close()
+            proc.stderr.close()
+
+    def test_broken_fixture_is_named(self):
+        folder = tempfile.mkdtemp()
+        try:
+            with open(os.path.join(folder, "cameras.json"), "w") as f:
+                f.write("{")
+            proc = self.start("--port", "0", "--data", folder)
+            out, err = proc.communicate(timeout=60)
+            self.assertEqual(proc.returncode, 1)
+            self.assertEqual(out, b"")
+            self.assertIn(b"cameras.json", err)
+        finally:
+            shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    unittest.main()
