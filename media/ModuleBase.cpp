@@ -110,6 +110,9 @@ int ThreadModuleBase::ThreadStop()
         return MODULE_THREAD_SUCCESS;
     }
     m_thread->Destroy();
+    // A stop that came before the loop began skips the loop and with it its ThreadDone; the
+    // engine context would count the thread as running for ever. Reporting again is harmless.
+    ThreadDone();
     return MODULE_THREAD_SUCCESS;
 }
 
