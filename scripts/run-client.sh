@@ -11,13 +11,23 @@ scripts/install-deps.sh
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=OFF -DVANTORY_BENCH=OFF
 cmake --build "$BUILD_DIR" --target vantory-client
 
-/usr/bin/python3 sim/vantory_sim.py --port "$PORT" &
+SIM_OUT=$(mktemp)
+/usr/bin/python3 sim/vantory_sim.py --port "$PORT" >"$SIM_OUT" &
 SIM_PID=$!
-trap 'kill $SIM_PID 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  if /usr/bin/python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $PORT), 0.2)" 2>/dev/null; then break; fi
+trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT
+# The simulator prints "LISTENING <port>" once it accepts connections.
+for _ in $(seq 100); do
+  if grep -q '^LISTENING ' "$SIM_OUT"; then break; fi
+  if ! kill -0 "$SIM_PID" 2>/dev/null; then
+    echo "run-client: the simulator did not start (port $PORT in use?)" >&2
+    exit 1
+  fi
   sleep 0.1
 done
+if ! grep -q '^LISTENING ' "$SIM_OUT"; then
+  echo "run-client: the simulator did not report listening on port $PORT" >&2
+  exit 1
+fi
 
 if [ -z "${DISPLAY:-}" ]; then
   exec_prefix=(xvfb-run -a -s "-screen 0 1920x1080x24")
