@@ -38,3 +38,14 @@ if [ -n "$tsan_targets" ]; then
 fi
 end=$(date +%s)
 echo "tsan wall time: $((end - start)) s"
+
+# --- Fuzzing (separate clang build; only the fuzz targets, bounded run) -----------------------
+# The LAN discovery packet reader gets a short libFuzzer run; a crash or failed check fails CI.
+cd "$ROOT"
+FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
+cmake --build "$FUZZ_DIR" -j "$JOBS" --target fuzz_fhost_packet
+mkdir -p "$FUZZ_DIR/corpus/fhost_packet"
+"$FUZZ_DIR/fuzz/fuzz_fhost_packet" -max_total_time=30 -timeout=10 "$FUZZ_DIR/corpus/fhost_packet"
+echo "fuzz run done"
