@@ -95,7 +95,10 @@ bool SimServer::WaitForListening()
             return false;
         }
         if (m_process->state() == QProcess::NotRunning) {
-            m_error = QStringLiteral("the simulator did not start: ") + m_process->errorString();
+            m_error = m_process->error() == QProcess::FailedToStart
+                          ? QStringLiteral("the simulator did not start: ") + m_process->errorString()
+                          : QStringLiteral("the simulator ended before listening (exit code %1)")
+                                .arg(m_process->exitCode());
             return false;
         }
         if (!timer.isActive()) {

@@ -315,7 +315,7 @@ void tst_SimServer::startFailsOnBrokenFixtures()
 
     SimServer other;
     QVERIFY(!other.Start({QStringLiteral("--data"), dir.path()}));
-    QVERIFY(!other.ErrorText().isEmpty());
+    QVERIFY2(other.ErrorText().contains(QLatin1String("exit code 1")), qPrintable(other.ErrorText()));
     QVERIFY(!other.IsRunning());
 }
 
