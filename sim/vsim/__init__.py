@@ -6,6 +6,6 @@ raw paths with @vsim.route(http_method, path); see sim/README.md.
 
 from .context import Context
 from .registry import api, route
-from .server import create_app, json_response
+from .server import add_control_route, create_app, json_response
 
-__all__ = ["Context", "api", "route", "create_app", "json_response"]
+__all__ = ["Context", "add_control_route", "api", "route", "create_app", "json_response"]

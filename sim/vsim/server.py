@@ -260,6 +260,17 @@ async def _ctl_script(request):
     return json_response({"success": True, "data": {"ids": ids}})
 
 
+def add_control_route(app: web.Application, http_method: str, name: str, handler) -> bool:
+    """Adds a test-control endpoint /__sim/<name> for a handler module (from its routes hook).
+
+    It exists only in test mode (returns False otherwise) and answers only 127.0.0.1, like the
+    built-in ones; its requests are not logged."""
+    if not app[SIM_KEY].test_mode:
+        return False
+    app.router.add_route(http_method, CONTROL_PREFIX + name, _control(handler))
+    return True
+
+
 def create_app(data_dir: str, test_mode: bool = False) -> web.Application:
     modules = load_handler_modules()
     app = web.Application(middlewares=[_sim_middleware], client_max_size=256 * 1024 * 1024)

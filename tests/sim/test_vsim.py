@@ -248,6 +248,23 @@ class SimAppTest(AioHTTPTestCase):
         self.assertIn("handler fault", entry["error"])
 
 
+    async def test_module_control_route_is_local_only(self):
+        async def switch(request):
+            return vsim.json_response({"success": True})
+
+        app = vsim.create_app(DATA_DIR, test_mode=True)
+        self.assertTrue(vsim.add_control_route(app, "POST", "switch", switch))
+        self.assertFalse(vsim.add_control_route(vsim.create_app(DATA_DIR), "POST", "switch",
+                                                switch))
+        from aiohttp.test_utils import make_mocked_request
+        route = [r for r in app.router.routes() if r.resource.canonical == "/__sim/switch"][0]
+        for remote, status in (("127.0.0.1", 200), ("10.0.0.7", 403)):
+            with self.subTest(remote):
+                request = make_mocked_request("POST", "/__sim/switch", app=app)
+                request = request.clone(remote=remote)
+                self.assertEqual((await route.handler(request)).status, status)
+
+
 class NoTestModeTest(SimAppTest):
     test_mode = False
 
