@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cmath>
 
 #include "core/CommonUtils.h"
 #include "store/BorvGlobalInfo.h"
@@ -125,6 +126,17 @@ void GetRecCrvIdList(QString &text)
         }
         text += it.key();
     }
+}
+
+QRect MapRectToVoDev(const QPoint &corner, const QSize &size, int margin, double scale)
+{
+    // Nearest integer, halves towards plus infinity.
+    auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const int left = round((corner.x() + margin) * scale);
+    const int top = round((corner.y() + margin) * scale);
+    const int width = round((size.width() - 2 * margin) * scale);
+    const int height = round((size.height() - 2 * margin) * scale);
+    return QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
 }
 
 bool IsNvr()

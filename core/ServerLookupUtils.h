@@ -4,6 +4,9 @@
 // predicates.
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class BorvServerInfo;
@@ -27,6 +30,11 @@ int GetRecCrvStatus(QString id);
 void SetRecCrvStatus(QString id, int status);
 void ClearRecCrvStatusList();
 void GetRecCrvIdList(QString &text);
+
+// The area of a widget in the pixels of its screen's video-output device: the widget's
+// top-left corner relative to its screen, its size, the margin to leave and the scale
+// (device ratio of the output times the client's device-pixel ratio).
+QRect MapRectToVoDev(const QPoint &corner, const QSize &size, int margin, double scale);
 
 bool IsNvr();
 bool IsNvrLocalFile(bool flag);

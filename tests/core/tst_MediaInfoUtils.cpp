@@ -1,3 +1,5 @@
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QtTest>
 
 #include "core/ChannelUtils.h"
@@ -519,8 +521,18 @@ private slots:
         sMediaInfo m;
         QVERIFY(IsMulticastSettingAvailable(m));  // multicast off
         m.lvInfo.multicast = true;
-        m.serverAddress = "127.0.0.1";
-        QVERIFY(IsMulticastSettingAvailable(m));  // loopback is a local subnet
+        QString local;
+        for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                local = a.toString();
+                break;
+            }
+        }
+        if (local.isEmpty()) {
+            QSKIP("no IPv4 interface on this machine");
+        }
+        m.serverAddress = local;
+        QVERIFY(IsMulticastSettingAvailable(m));  // an own address lies in its own subnet
         m.serverAddress = "198.51.100.77";
         QVERIFY(!IsMulticastSettingAvailable(m));
         QVERIFY(!IsInSubnet(""));

@@ -95,6 +95,29 @@ private slots:
         QVERIFY(IsQuillet(0));
     }
 
+    void mapToVoDev_data()
+    {
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("scale 1.5") << QPoint(10, 0) << QSize(100, 50) << 2 << 1.5 << QRect(18, 3, 144, 69);
+        QTest::newRow("half rounds up") << QPoint(1, 1) << QSize(3, 3) << 0 << 1.5 << QRect(2, 2, 5, 5);
+        QTest::newRow("negative half rounds up")
+            << QPoint(-1, 0) << QSize(2, 2) << 0 << 1.5 << QRect(-1, 0, 3, 3);
+        QTest::newRow("identity") << QPoint(5, 6) << QSize(7, 8) << 0 << 1.0 << QRect(5, 6, 7, 8);
+    }
+    void mapToVoDev()
+    {
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, size);
+        QFETCH(int, margin);
+        QFETCH(double, scale);
+        QFETCH(QRect, rect);
+        QCOMPARE(MapRectToVoDev(corner, size, margin, scale), rect);
+    }
+
     void targetPredicates()
     {
         QVERIFY(!IsNvr());
