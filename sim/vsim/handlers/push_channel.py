@@ -1,0 +1,135 @@
+"""Server push: the websocket "/vtry_message_task/" and its long-polling stand-in
+"BORV.Vantory.TaskQueue" "LongPolling" v1.
+
+The websocket accepts a client whose "id" cookie names a signed-in session, or equals the
+session set for the test (with the "X-BORV-TOKEN" header equal to the set token when one is
+set); others get HTTP 403. The binary frames a client sends ("connectCrv=...") are logged.
+
+Test control (test mode only):
+    POST /__sim/push/session {"sid": ..., "token": ...}   the session the socket accepts
+    POST /__sim/push/send {"frames": ["text", ...], "close": false}
+                                          text frames to every open socket, in order, then
+                                          optionally a close (code 1000)
+    GET  /__sim/push/state                {"open": n, "opened": total, "refused": n,
+                                           "binary": [texts of binary frames]}
+    POST /__sim/push/poll [{"TimeStamp": n, "LongPollingData": [...]}, ...]
+                                          the next long-polling replies, in order; without
+                                          a queued reply the call echoes its own TimeStamp
+                                          with an empty "LongPollingData"
+"""
+
+import json
+
+from aiohttp import WSMsgType, web
+
+import vsim
+
+PUSH_KEY = "push_channel"
+
+
+def _push(sim) -> dict:
+    state = sim.state.get(PUSH_KEY)
+    if state is None:
+        state = {"sid": None, "token": None, "opened": 0, "refused": 0, "binary": [],
+                 "poll": []}
+        sim.state[PUSH_KEY] = state
+    return state
+
+
+_SOCKETS = set()
+
+
+def _accepted(sim, request) -> bool:
+    sid = request.cookies.get("id")
+    if sid and sim.state.session_user(sid) is not None:
+        return True
+    push = _push(sim)
+    if not push["sid"] or sid != push["sid"]:
+        return False
+    return not push["token"] or request.headers.get("X-BORV-TOKEN") == push["token"]
+
+
+async def _socket(request):
+    sim = request.app["vsim"]
+    push = _push(sim)
+    if not _accepted(sim, request):
+        push["refused"] += 1
+        return web.Response(status=403, text="session refused")
+    ws = web.WebSocketResponse()
+    await ws.prepare(request)
+    push["opened"] += 1
+    _SOCKETS.add(ws)
+    try:
+        async for msg in ws:
+            if msg.type == WSMsgType.BINARY:
+                _push(sim)["binary"].append(msg.data.decode("latin-1"))
+            elif msg.type == WSMsgType.ERROR:
+                break
+    finally:
+        _SOCKETS.discard(ws)
+    return ws
+
+
+@vsim.api("BORV.Vantory.TaskQueue", "LongPolling", session=False)
+async def long_polling(ctx):
+    stamp = ctx.param("TimeStamp")
+    if not isinstance(stamp, int) or isinstance(stamp, bool):
+        return ctx.fail(120)
+    queued = _push(ctx.sim)["poll"]
+    if queued:
+        return ctx.ok(queued.pop(0))
+    return ctx.ok({"TimeStamp": stamp, "LongPollingData": []})
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _ctl_session(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    push = _push(request.app["vsim"])
+    push["sid"] = body.get("sid")
+    push["token"] = body.get("token")
+    return web.json_response({"success": True})
+
+
+async def _ctl_send(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("frames", []), list):
+        return web.json_response({"success": False}, status=400)
+    sockets = list(_SOCKETS)
+    for ws in sockets:
+        for frame in body.get("frames", []):
+            await ws.send_str(frame)
+        if body.get("close"):
+            await ws.close(code=1000)
+    return web.json_response({"success": True, "data": {"sockets": len(sockets)}})
+
+
+async def _ctl_state(request):
+    push = _push(request.app["vsim"])
+    return web.json_response({"success": True, "data": {
+        "open": len(_SOCKETS), "opened": push["opened"], "refused": push["refused"],
+        "binary": push["binary"]}})
+
+
+async def _ctl_poll(request):
+    body = await _read_json(request)
+    if not isinstance(body, list):
+        return web.json_response({"success": False}, status=400)
+    _push(request.app["vsim"])["poll"].extend(body)
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    app.router.add_get("/vtry_message_task/", _socket)
+    if app["vsim"].test_mode:
+        app.router.add_post("/__sim/push/session", _ctl_session)
+        app.router.add_post("/__sim/push/send", _ctl_send)
+        app.router.add_get("/__sim/push/state", _ctl_state)
+        app.router.add_post("/__sim/push/poll", _ctl_poll)
