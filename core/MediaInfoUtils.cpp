@@ -88,19 +88,17 @@ void FillPairedSpeaker(sMediaInfo &media, const BridgeSpeakerRecord &speaker, bo
 }
 }  // namespace MediaInfoUtilsFile
 
-using namespace MediaInfoUtilsFile;
-
 std::string MediaJsonForLog(const Json::Value &value)
 {
     Json::Value copy = value;
-    MaskCamPaths(copy);
+    MediaInfoUtilsFile::MaskCamPaths(copy);
     return VTRYJson::WriteRedacted(copy);
 }
 
 QSize GetResoPair(const QString &resolution, VIDEO_ROTATE rotation)
 {
     QString text = resolution.toUpper();
-    text = ResolutionNames().value(text, text).toUpper();
+    text = MediaInfoUtilsFile::ResolutionNames().value(text, text).toUpper();
     QStringList parts = text.split(QLatin1Char('X'), Qt::KeepEmptyParts);
     if (parts.size() != 2) {
         return QSize(0, 0);
@@ -166,7 +164,7 @@ void ParseImageAnalysisInfo(sMediaInfo &media, const Json::Value &camera)
     ia.analyticsDirection = JsonIn(camera, "analyticsDirection", 0);
     ia.analyticsDwellTime = JsonIn(camera, "analyticsDwellTime", 0);
     ia.analyticsObjSize = std::min(25, std::max(1, JsonIn(camera, "analyticsObjSize", 1)));
-    ia.analyticsRegion = Text(camera, "analyticsRegion");
+    ia.analyticsRegion = MediaInfoUtilsFile::Text(camera, "analyticsRegion");
 }
 
 void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &json)
@@ -175,7 +173,7 @@ void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &json)
         return;
     }
     param.valid = true;
-    const QString radius = Text(json, "radius_factor", "0");
+    const QString radius = MediaInfoUtilsFile::Text(json, "radius_factor", "0");
     const QStringList parts = radius.split(QLatin1Char(','), Qt::KeepEmptyParts);
     auto toF = [](const QString &t) {
         bool ok = false;
@@ -190,19 +188,19 @@ void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &json)
     } else {
         param.radiusFactor = toF(radius);
     }
-    param.radiusFactorPanorama = ParseFloatText(json, "radius_factor_panorama");
-    param.regionLimit = ParseFloatText(json, "region_limit");
-    param.regionLimitPanorama = ParseFloatText(json, "region_limit_panorama");
-    param.transformXyRatio = ParseFloatText(json, "transform_xyratio");
-    param.transformOffsetX = ParseFloatText(json, "transform_offset_x");
-    param.transformOffsetY = ParseFloatText(json, "transform_offset_y");
-    param.wallMountPhiFov = ParseFloatText(json, "wall_mount_phi_fov");
-    param.wallMountLimitFactorX = ParseFloatText(json, "wall_mount_limit_factor_x");
-    param.wallMountLimitFactorY = ParseFloatText(json, "wall_mount_limit_factor_y");
-    param.wallMountThetaFactor = ParseFloatText(json, "wall_mount_theta_factor");
-    param.limitXMin = ParseFloatText(json, "limit_x_min");
-    param.limitYMin = ParseFloatText(json, "limit_y_min");
-    param.limitShape = Text(json, "limit_shape", "0");
+    param.radiusFactorPanorama = MediaInfoUtilsFile::ParseFloatText(json, "radius_factor_panorama");
+    param.regionLimit = MediaInfoUtilsFile::ParseFloatText(json, "region_limit");
+    param.regionLimitPanorama = MediaInfoUtilsFile::ParseFloatText(json, "region_limit_panorama");
+    param.transformXyRatio = MediaInfoUtilsFile::ParseFloatText(json, "transform_xyratio");
+    param.transformOffsetX = MediaInfoUtilsFile::ParseFloatText(json, "transform_offset_x");
+    param.transformOffsetY = MediaInfoUtilsFile::ParseFloatText(json, "transform_offset_y");
+    param.wallMountPhiFov = MediaInfoUtilsFile::ParseFloatText(json, "wall_mount_phi_fov");
+    param.wallMountLimitFactorX = MediaInfoUtilsFile::ParseFloatText(json, "wall_mount_limit_factor_x");
+    param.wallMountLimitFactorY = MediaInfoUtilsFile::ParseFloatText(json, "wall_mount_limit_factor_y");
+    param.wallMountThetaFactor = MediaInfoUtilsFile::ParseFloatText(json, "wall_mount_theta_factor");
+    param.limitXMin = MediaInfoUtilsFile::ParseFloatText(json, "limit_x_min");
+    param.limitYMin = MediaInfoUtilsFile::ParseFloatText(json, "limit_y_min");
+    param.limitShape = MediaInfoUtilsFile::Text(json, "limit_shape", "0");
     param.rawJson = QString::fromStdString(VTRYJson::Write(json, true));
 }
 
@@ -222,7 +220,7 @@ void ParseStmInfo(sMediaInfo &media, const Json::Value &camera)
     si.advLiveTrigSingle = false;
     si.advLiveMinDuration = 10;
 
-    const Json::Value &list = Member(camera, "stm_info");
+    const Json::Value &list = MediaInfoUtilsFile::Member(camera, "stm_info");
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "jsonStmPrflList = %s", MediaJsonForLog(list).c_str());
     si.thirdStream = JsonIn(camera, "blThirdStream", false);
     si.defLiveProfile = JsonIn(camera, "defLiveProfile", 1);
@@ -236,18 +234,18 @@ void ParseStmInfo(sMediaInfo &media, const Json::Value &camera)
             si.profileToStm[static_cast<CAM_PROFILE_TYPE>(type)] = stmNo;
             StreamProfile &profile = si.stmProfiles[stmNo];
             profile.stmNo = stmNo;
-            const QSize size = GetResoPair(Text(element, "resolution", "0x0"),
+            const QSize size = GetResoPair(MediaInfoUtilsFile::Text(element, "resolution", "0x0"),
                                            static_cast<VIDEO_ROTATE>(media.videoRotation));
             profile.width = size.width();
             profile.height = size.height();
             profile.fps = JsonIn(element, "fps", 0);
-            profile.camPath = DecodeCamPath(JsonIn(element, "camPath", ""));
+            profile.camPath = MediaInfoUtilsFile::DecodeCamPath(JsonIn(element, "camPath", ""));
         }
     }
     if (JsonIn(camera, "enableAdvLive", false)) {
         si.advLiveMode = JsonIn(camera, "advLiveTrigAuto", false) ? 1 : 2;
         si.advLiveProfile = JsonIn(camera, "advLiveProfile", 1);
-        si.advLiveTrigEvt = Text(camera, "advLiveTrigEvt");
+        si.advLiveTrigEvt = MediaInfoUtilsFile::Text(camera, "advLiveTrigEvt");
         si.advLiveTrigSingle = JsonIn(camera, "advLiveTrigSingle", false);
         si.advLiveMinDuration = JsonIn(camera, "advLiveMinDuration", 10);
     } else {
@@ -285,8 +283,8 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     media.videoType = static_cast<VIDEO_TYPE>(JsonIn(item, "videoType", 0));
 
     media.cameraName = cam.name;
-    media.name = Text(item, "name");
-    media.vendor = Text(item, "vendor");
+    media.name = MediaInfoUtilsFile::Text(item, "name");
+    media.vendor = MediaInfoUtilsFile::Text(item, "vendor");
     media.serverId = serverId;
     media.serverPort = port;
     media.serverAddress = address;
@@ -395,7 +393,7 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     ParseImageAnalysisInfo(media, item);
     if (itemType == LAYOUT_ITEM_CAMERA && cam.pairedSpeakerEnabled) {
         const BridgeSpeakerRecord speaker = stores->GetIpSpeakerInfo(serverId, 0, cam.pairedSpeakerId);
-        FillPairedSpeaker(media, speaker, (media.privilege & 8) != 0);
+        MediaInfoUtilsFile::FillPairedSpeaker(media, speaker, (media.privilege & 8) != 0);
     }
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "crvId/crvPort: [%d][%d]", serverId, port);
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "ptz cap/dir/cont/autopan: [%d][%d][%d][%d]", media.ptzCap,
@@ -405,17 +403,17 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
 
 bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
 {
-    const Json::Value &cameras = Member(reply, "cameras");
+    const Json::Value &cameras = MediaInfoUtilsFile::Member(reply, "cameras");
     if (!cameras.isArray() || cameras.empty() || !cameras[0u].isObject()) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Camera info reply without a camera.");
         return false;
     }
     const Json::Value &camera = cameras[0u];
-    const Json::Value &detail = Member(camera, "detailInfo");
+    const Json::Value &detail = MediaInfoUtilsFile::Member(camera, "detailInfo");
 
     media.serverId = JsonIn(camera, "ownerCrvId", 0);
     media.cameraId = media.serverId != 0 ? JsonIn(camera, "camIdOnRecServer", -1) : JsonIn(camera, "id", -1);
-    media.cameraName = Text(camera, "name");
+    media.cameraName = MediaInfoUtilsFile::Text(camera, "name");
 
     media.serverAddress = GetSlaveCrvIp(media.serverId);
     media.serverPort = JsonIn(camera, "crvPort", 5000);
@@ -460,11 +458,11 @@ bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
     if (JsonIn(camera, "pairedSpeakerEnabled", false)) {
         const BridgeSpeakerRecord speaker = UtilsStoreBridge::Get()->GetIpSpeakerInfo(
             media.serverId, 0, JsonIn(camera, "pairedSpeakerId", 0));
-        FillPairedSpeaker(media, speaker, audioAllowed);
+        MediaInfoUtilsFile::FillPairedSpeaker(media, speaker, audioAllowed);
     }
 
     ParseStmInfo(media, camera);
-    const Json::Value &fisheye = Member(camera, "fisheyeParam");
+    const Json::Value &fisheye = MediaInfoUtilsFile::Member(camera, "fisheyeParam");
     if (!fisheye.isNull()) {
         ParseFisheyeParam(media.fisheyeRegion.param, fisheye);
         media.fisheyeRegion.mountType = JsonIn(camera, "camMountType", 0);

@@ -57,17 +57,15 @@ const char *FrameKindText(int flags)
 }
 }  // namespace ShmStreamFifoFile
 
-using namespace ShmStreamFifoFile;
-
 int GetMonoTimeSec()
 {
-    return g_mono();
+    return ShmStreamFifoFile::g_mono();
 }
 
 void ShmStreamFifo::SetClocks(ClockFn monotonic, ClockFn wall)
 {
-    g_mono = monotonic ? monotonic : &MonoNow;
-    g_wall = wall ? wall : &WallNow;
+    ShmStreamFifoFile::g_mono = monotonic ? monotonic : &ShmStreamFifoFile::MonoNow;
+    ShmStreamFifoFile::g_wall = wall ? wall : &ShmStreamFifoFile::WallNow;
 }
 
 // ---- entry and FIFO segment handlers ----
@@ -177,9 +175,9 @@ void ShmFifoHandler::FreeMem()
 
 void ShmStreamFifo::Init(int baseKey, int entrySize, int count)
 {
-    Store(m_nextWriteId, 0);
-    Store(m_lastWrittenIdx, -1);
-    Store(m_latestIframeIdx, -1);
+    ShmStreamFifoFile::Store(m_nextWriteId, 0);
+    ShmStreamFifoFile::Store(m_lastWrittenIdx, -1);
+    ShmStreamFifoFile::Store(m_latestIframeIdx, -1);
     m_baseKey = baseKey;
     ResetWriteStat();
     ResetReadStat();
@@ -257,8 +255,8 @@ void ShmStreamFifo::ClearWriterMarks(DATA_ENTRY_INFO &record)
 
 int ShmStreamFifo::GetWritableEntryIdx()
 {
-    const int iframe = Load(m_latestIframeIdx);
-    int idx = GetNextIdx(Load(m_lastWrittenIdx));
+    const int iframe = ShmStreamFifoFile::Load(m_latestIframeIdx);
+    int idx = GetNextIdx(ShmStreamFifoFile::Load(m_lastWrittenIdx));
     for (int n = 0; n < m_count; ++n, idx = GetNextIdx(idx)) {
         if (idx == iframe) {
             continue;
@@ -292,7 +290,7 @@ int ShmStreamFifo::ResizeEntryIfTooSmall(int index, int size)
         return -1;
     }
     rec.version += 1;
-    Fence();
+    ShmStreamFifoFile::Fence();
     rec.capacity = size;
     rec.address = entry;
     return 0;
@@ -315,7 +313,7 @@ void ShmStreamFifo::TryStopWrite(DataEntry *entry, long long timeStamp, ES_KIND 
                                  int frameCount)
 {
     const int idx = entry->index;
-    const int id = Load(m_nextWriteId);
+    const int id = ShmStreamFifoFile::Load(m_nextWriteId);
     DATA_ENTRY_INFO &rec = m_entries[idx];
     rec.id = id;
     entry->writeId = id;
@@ -323,15 +321,16 @@ void ShmStreamFifo::TryStopWrite(DataEntry *entry, long long timeStamp, ES_KIND 
     entry->timeStamp = timeStamp;
     entry->kind = kind;
     entry->flags = flags;
-    Store(m_lastWrittenIdx, idx);
+    ShmStreamFifoFile::Store(m_lastWrittenIdx, idx);
     if (flags & 2) {
-        Store(m_latestIframeIdx, idx);
+        ShmStreamFifoFile::Store(m_latestIframeIdx, idx);
     }
-    Fence();
+    ShmStreamFifoFile::Fence();
     ClearWriterMarks(rec);
     VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_DEBUG2, "[%s]: Write '%s'(%d) at idx[%d] of ID[%d], I-Idx[%d].",
-             m_codec, FrameKindText(flags), flags, idx, id, Load(m_latestIframeIdx));
-    Store(m_nextWriteId, id >= kMaxId ? 0 : id + 1);
+             m_codec, ShmStreamFifoFile::FrameKindText(flags), flags, idx, id,
+             ShmStreamFifoFile::Load(m_latestIframeIdx));
+    ShmStreamFifoFile::Store(m_nextWriteId, id >= kMaxId ? 0 : id + 1);
     UpdateWriteStat(frameCount);
 }
 
@@ -404,20 +403,20 @@ void ShmStreamFifo::GetExtra(unsigned char *buffer, int &size)
 
 void ShmStreamFifo::SetResolution(int width, int height)
 {
-    Fence();
+    ShmStreamFifoFile::Fence();
     m_width = width;
     m_height = height;
-    Fence();
+    ShmStreamFifoFile::Fence();
 }
 
 int ShmStreamFifo::GetWidth() const
 {
-    return Load(m_width);
+    return ShmStreamFifoFile::Load(m_width);
 }
 
 int ShmStreamFifo::GetHeight() const
 {
-    return Load(m_height);
+    return ShmStreamFifoFile::Load(m_height);
 }
 
 void ShmStreamFifo::AccConnectCnt()
@@ -427,39 +426,39 @@ void ShmStreamFifo::AccConnectCnt()
 
 int ShmStreamFifo::GetConnectCnt() const
 {
-    return Load(m_connectCnt);
+    return ShmStreamFifoFile::Load(m_connectCnt);
 }
 
 void ShmStreamFifo::ClearLatestIframeIdx()
 {
-    Store(m_latestIframeIdx, -1);
+    ShmStreamFifoFile::Store(m_latestIframeIdx, -1);
 }
 
 bool ShmStreamFifo::IsIFrameReady() const
 {
-    return Load(m_latestIframeIdx) >= 0;
+    return ShmStreamFifoFile::Load(m_latestIframeIdx) >= 0;
 }
 
 int ShmStreamFifo::GetLastWrittenIdx() const
 {
-    return Load(m_lastWrittenIdx);
+    return ShmStreamFifoFile::Load(m_lastWrittenIdx);
 }
 
 int ShmStreamFifo::GetLatestIframeIdx() const
 {
-    return Load(m_latestIframeIdx);
+    return ShmStreamFifoFile::Load(m_latestIframeIdx);
 }
 
 int ShmStreamFifo::GetNextWriteId() const
 {
-    return Load(m_nextWriteId);
+    return ShmStreamFifoFile::Load(m_nextWriteId);
 }
 
 void ShmStreamFifo::ResetWriteStat()
 {
     m_writeStat.frameAcc = 0;
     m_writeStat.fps = -1;
-    m_writeStat.lastUpdate = g_mono();
+    m_writeStat.lastUpdate = ShmStreamFifoFile::g_mono();
 }
 
 void ShmStreamFifo::ResetReadStat()
@@ -468,13 +467,13 @@ void ShmStreamFifo::ResetReadStat()
     m_readStat.byteAcc = 0;
     m_readStat.fps = 0;
     m_readStat.bps = 0;
-    m_readStat.lastUpdate = g_wall();
+    m_readStat.lastUpdate = ShmStreamFifoFile::g_wall();
 }
 
 void ShmStreamFifo::UpdateWriteStat(int frames)
 {
     m_writeStat.frameAcc += frames;
-    const int now = g_mono();
+    const int now = ShmStreamFifoFile::g_mono();
     const int elapsed = now - m_writeStat.lastUpdate;
     if (elapsed > 10) {
         m_writeStat.fps = (m_writeStat.frameAcc + elapsed / 2) / elapsed;
@@ -487,20 +486,22 @@ void ShmStreamFifo::UpdateReadStat(int frames, int bytes)
 {
     __atomic_add_fetch(&m_readStat.frameAcc, frames, __ATOMIC_SEQ_CST);
     __atomic_add_fetch(&m_readStat.byteAcc, bytes, __ATOMIC_SEQ_CST);
-    const int now = g_wall();
-    const int elapsed = now - Load(m_readStat.lastUpdate);
+    const int now = ShmStreamFifoFile::g_wall();
+    const int elapsed = now - ShmStreamFifoFile::Load(m_readStat.lastUpdate);
     if (elapsed > 10) {
-        Store(m_readStat.fps, (Load(m_readStat.frameAcc) + elapsed / 2) / elapsed);
-        Store(m_readStat.bps, (Load(m_readStat.byteAcc) + elapsed / 2) / elapsed);
-        Store(m_readStat.frameAcc, 0);
-        Store(m_readStat.byteAcc, 0);
-        Store(m_readStat.lastUpdate, now);
+        ShmStreamFifoFile::Store(m_readStat.fps,
+                                 (ShmStreamFifoFile::Load(m_readStat.frameAcc) + elapsed / 2) / elapsed);
+        ShmStreamFifoFile::Store(m_readStat.bps,
+                                 (ShmStreamFifoFile::Load(m_readStat.byteAcc) + elapsed / 2) / elapsed);
+        ShmStreamFifoFile::Store(m_readStat.frameAcc, 0);
+        ShmStreamFifoFile::Store(m_readStat.byteAcc, 0);
+        ShmStreamFifoFile::Store(m_readStat.lastUpdate, now);
     }
 }
 
 int ShmStreamFifo::GetWriteFPS()
 {
-    if (g_mono() - m_writeStat.lastUpdate >= 20) {
+    if (ShmStreamFifoFile::g_mono() - m_writeStat.lastUpdate >= 20) {
         m_writeStat.fps = 0;
     }
     return m_writeStat.fps;
@@ -508,12 +509,16 @@ int ShmStreamFifo::GetWriteFPS()
 
 int ShmStreamFifo::GetReadFPS()
 {
-    return (g_wall() - Load(m_readStat.lastUpdate) >= 20) ? 0 : Load(m_readStat.fps);
+    return (ShmStreamFifoFile::g_wall() - ShmStreamFifoFile::Load(m_readStat.lastUpdate) >= 20)
+               ? 0
+               : ShmStreamFifoFile::Load(m_readStat.fps);
 }
 
 int ShmStreamFifo::GetReadBPS()
 {
-    return (g_wall() - Load(m_readStat.lastUpdate) >= 20) ? 0 : Load(m_readStat.bps);
+    return (ShmStreamFifoFile::g_wall() - ShmStreamFifoFile::Load(m_readStat.lastUpdate) >= 20)
+               ? 0
+               : ShmStreamFifoFile::Load(m_readStat.bps);
 }
 
 void ShmStreamFifo::Free()
@@ -572,7 +577,7 @@ void ShmStreamFifo::ReleaseReader(int index)
 std::vector<int> ShmStreamFifo::SearchNearIdx(int prevId)
 {
     std::vector<int> list;
-    const int last = Load(m_lastWrittenIdx);
+    const int last = ShmStreamFifoFile::Load(m_lastWrittenIdx);
     if (last < 0 || m_count <= 0) {
         return list;
     }
@@ -670,7 +675,7 @@ DataEntry *ShmStreamFifo::GetDataEntryForRead(int index, DATA_ENTRY_INFO *info)
 
 DataEntry *ShmStreamFifo::ReadLatest(int prevId, DATA_ENTRY_INFO *info)
 {
-    const int idx = Load(m_lastWrittenIdx);
+    const int idx = ShmStreamFifoFile::Load(m_lastWrittenIdx);
     if (idx < 0) {
         return nullptr;
     }
@@ -684,7 +689,7 @@ DataEntry *ShmStreamFifo::ReadLatest(int prevId, DATA_ENTRY_INFO *info)
 
 DataEntry *ShmStreamFifo::ReadLatestIFrame(int prevId, DATA_ENTRY_INFO *info)
 {
-    const int idx = Load(m_latestIframeIdx);
+    const int idx = ShmStreamFifoFile::Load(m_latestIframeIdx);
     if (idx < 0) {
         return nullptr;
     }
