@@ -1,6 +1,6 @@
 # Helpers shared by every folder of the project.
 #
-#   vantory_library(<folder> [DEPS <targets>...])
+#   vantory_library(<folder> [EXCLUDE <regex>] [DEPS <targets>...])
 #       One static library "vantory_<folder>" from every .cpp/.h/.qrc/.ui below the folder
 #       (globbed, so adding a file needs no CMake edit). Files named main.cpp are left out
 #       (program entries belong to executables). A folder without sources yields an
@@ -64,12 +64,15 @@ function(_vantory_apply_common target)
 endfunction()
 
 function(vantory_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   set(target vantory_${folder})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(cpps)

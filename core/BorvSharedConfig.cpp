@@ -1,6 +1,7 @@
 #include "core/BorvSharedConfig.h"
 
 #include <QTimer>
+#include "core/JournalUtils.h"
 
 #include "core/BorvIpcConfig.h"
 #include "core/BorvSharedMemory.h"
@@ -37,7 +38,7 @@ void BorvSharedConfig::InitConfig(BorvIpcConfig *config)
     m_last = config->Clone();
     config->SetSharedConfig(this);
     m_sharedMemory->InitData(config);
-    m_pollingTimer->start();
+    JournalUtils::StartTimerWhenAppExists(m_pollingTimer);
 }
 
 bool BorvSharedConfig::TakeChange()

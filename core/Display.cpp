@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QPixmapCache>
 #include <QSharedPointer>
 #include <QSocketNotifier>
@@ -16,11 +17,23 @@
 
 #include <json/json.h>
 
+#include "core/BorvResoInfo.h"
+#include "core/CursorMgr.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/VersionUtils.h"
+#include "login/CrvSearchThread.h"
+#include "login/HolePunchingMgr.h"
+#include "platform/CrashHandler.h"
+#include "platform/KnownFolders.h"
 #include "skin/Skin.h"
+#include "store/BorvConnectionInfo.h"
+#include "store/BorvServerInfo.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
 
@@ -79,6 +92,7 @@ void Display::InstallMessageHandler()
 Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
     m_initialised = false;
+    InitCrashReport();
     SetThreadName();
     SetParams();
     SetSigHandler();
@@ -96,6 +110,17 @@ Display::~Display()
     DpiInfo::FreeInstance();
 }
 
+void Display::InitCrashReport()
+{
+    // Fatal signals write a report into the client's data folder.
+    CrashHandler::Init();
+    const QString folder = KnownFolders::ClientDataFolder();
+    if (folder.isEmpty())
+        return;
+    CrashHandler::SetHeader(QStringLiteral("vantory-client ") + VersionUtils::GetClientFullVersion());
+    CrashHandler::SetLogFileName(QDir(folder).path() + QStringLiteral("/BorvathVantoryClient.RPT"));
+}
+
 void Display::SetThreadName()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
@@ -108,7 +133,12 @@ void Display::SetParams()
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QPixmapCache::setCacheLimit(2096128);
     InstallMessageHandler();
+    qRegisterMetaType<BorvServerInfo>("BorvServerInfo");
+    qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
+    qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
+    qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
+    qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
 }
 
 void Display::TerminateHandler(int signal)
@@ -194,13 +224,21 @@ void Display::InitAppUserModelId()
 void Display::Init()
 {
     JournalSender::GetInstance()->RestartTimers();
+    HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+    BorvWebApiMgr::CreateInstance();
+    CursorMgr::CreateInstance();
+    CrvSearchThread::CreateInstance();
     m_initialised = true;
 }
 
 void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
+    CrvSearchThread::FreeInstance();
+    CursorMgr::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    HolePunchingMgr::FreeInstance();
     m_initialised = false;
 }
 

@@ -36,6 +36,7 @@ public slots:
     void SlotLogSig();
 
 private:
+    void InitCrashReport();
     void SetThreadName();
     void SetParams();
     void SetSigHandler();

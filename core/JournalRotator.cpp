@@ -13,7 +13,7 @@ JournalRotator::JournalRotator(QObject *parent) : QObject(parent)
     m_pollingTimer = new QTimer(this);
     m_pollingTimer->setInterval(60000);
     connect(m_pollingTimer, &QTimer::timeout, this, &JournalRotator::PollForRotate);
-    m_pollingTimer->start();
+    JournalUtils::StartTimerWhenAppExists(m_pollingTimer);
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("RotateThread"));
     m_thread->setStackSize(2 * 1024 * 1024);

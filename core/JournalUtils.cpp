@@ -1,5 +1,8 @@
 #include "core/JournalUtils.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
@@ -243,4 +246,10 @@ bool JournalUtils::CreateDir(const QString &folder)
         return false;
     QDir dir(folder);
     return dir.exists() || dir.mkpath(dir.absolutePath());
+}
+
+void JournalUtils::StartTimerWhenAppExists(QTimer *timer)
+{
+    if (QCoreApplication::instance())
+        timer->start();
 }

@@ -6,9 +6,14 @@
 
 #include "core/JournalDefs.h"
 
+class QTimer;
+
 class JournalUtils
 {
 public:
+    // Starts a journal timer once a Qt application exists. Before that a timer would not run
+    // (and Qt complains); the application object restarts the journal's timers later.
+    static void StartTimerWhenAppExists(QTimer *timer);
     static QString MapCategory(const LOG_CATEG &category);
     static QString MapLevel(const LOG_LEVEL &level);
     static QString MapTimeUnit(const JOURNAL_TIME_UNIT &unit);

@@ -26,7 +26,7 @@ JournalWriter::JournalWriter(QObject *parent, const QString &folder) : QObject(p
     if (JournalUtils::DoJournal(m_folder)) {
         Start();
     } else {
-        m_pollTimer->start();
+        JournalUtils::StartTimerWhenAppExists(m_pollTimer);
     }
 }
 
@@ -58,7 +58,7 @@ void JournalWriter::Start()
     JournalUtils::CreateDir(m_folder);
     SetupWriteStream();
     QMutexLocker locker(&m_mutex);
-    m_flushTimer->start();
+    JournalUtils::StartTimerWhenAppExists(m_flushTimer);
     m_running = true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+bool SignalBitSet(qint64 pid, int signal, bool blockedCounts);
+
 QString ClientPath()
 {
     return qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client");
@@ -18,13 +20,19 @@ QString ClientPath()
 // blocked or caught mask of /proc/<pid>/status).
 bool TermSignalRouted(qint64 pid)
 {
+    return SignalBitSet(pid, SIGTERM, true);
+}
+
+// True once the signal is blocked (when blockedCounts) or has a handler installed.
+bool SignalBitSet(qint64 pid, int signal, bool blockedCounts)
+{
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const quint64 bit = quint64(1) << (SIGTERM - 1);
+    const quint64 bit = quint64(1) << (signal - 1);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:")) {
+        if ((blockedCounts && line.startsWith("SigBlk:")) || line.startsWith("SigCgt:")) {
             if (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit) {
                 return true;
             }
@@ -103,6 +111,28 @@ private slots:
 
         xvfb.terminate();
         xvfb.waitForFinished(30000);
+    }
+
+    void crashWritesReportInDataFolder()
+    {
+        QProcess client;
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        client.setProcessEnvironment(env);
+        client.start(ClientPath(), QStringList());
+        QVERIFY(client.waitForStarted());
+        // The application object installs the crash handler first thing.
+        QTRY_VERIFY_WITH_TIMEOUT(SignalBitSet(client.processId(), SIGSEGV, false), 30000);
+        ::kill(pid_t(client.processId()), SIGSEGV);
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::CrashExit);
+
+        QFile report(m_home.filePath(QStringLiteral("data/BorvathVantoryClient/BorvathVantoryClient.RPT")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray text = report.readAll();
+        QVERIFY2(text.contains("signal 11"), text.constData());
+        QVERIFY(text.contains("vantory-client 1.2.8-0981"));
     }
 
     void startWithoutDisplayFails()
