@@ -1,7 +1,14 @@
 #include "store/GlobalStore.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
+#include "core/JournalSender.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/TimeInfo.h"
 
 BorvGlobalInfo *GlobalStore::GetGlobalInfo()
 {
@@ -13,6 +20,49 @@ BorvServerList *GlobalStore::GetServerList()
 {
     static BorvServerList g_ServerList;
     return &g_ServerList;
+}
+
+BorvSessionData *GlobalStore::GetSession()
+{
+    static BorvSessionData g_Session;
+    return &g_Session;
+}
+
+BorvAppsStatus *GlobalStore::GetAppsStatus()
+{
+    static BorvAppsStatus g_AppsStatus;
+    return &g_AppsStatus;
+}
+
+TimeInfo *GlobalStore::GetTimeInfo()
+{
+    static TimeInfo g_TimeInfo;
+    return &g_TimeInfo;
+}
+
+void GlobalStore::InitGlobalStore()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM, "%s:%d %s must run on the main thread", __FILE__,
+                 __LINE__, __func__);
+        qFatal("%s:%d %s must run on the application's main thread", __FILE__, __LINE__, __func__);
+    }
+    // Created in registry order, on the thread they belong to.
+    GetGlobalInfo();
+    GetServerList();
+    GetSession();
+    GetAppsStatus();
+    GetTimeInfo();
+}
+
+void GlobalStore::Reset()
+{
+    GetGlobalInfo()->Reset();
+    GetServerList()->Reset();
+    GetSession()->Reset();
+    GetAppsStatus()->Reset();
+    GetTimeInfo()->ResetToDefault();
 }
 
 BorvGlobalInfo *GetGlobalInfo()

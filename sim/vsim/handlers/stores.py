@@ -1,0 +1,195 @@
+"""Server side of the client's global data stores: the session script, the preload calls, the
+recording-server list of a central-management host, the add-on app states, the network list,
+the e-map and sort settings and the central-management state (the user info is in info.py).
+
+Fixture: data/stores.json (session values, privilege strings per user class, the host's two
+recording servers, app states, sort settings).
+
+Test control (test mode only):
+    POST /__sim/stores/signin {"account": name}       opens a session; answers {"sid": ...}
+    POST /__sim/stores/crv {"update": {...}} or {"delete": id}
+                    changes one recording server (update by "id", merged into the record;
+                    an unknown id adds it) and answers {"message": push message} with the
+                    "crvUpdate" record group the host pushes for it; the message also goes
+                    to every open push socket when the push channel is loaded
+    POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
+                    moves the server's zone and clock and answers the "taskqueueUpdate"
+                    push message that carries them
+"""
+
+import datetime
+import itertools
+import json
+import time
+
+from aiohttp import web
+
+import vsim
+
+KEY = "stores"
+_SIDS = itertools.count(1)
+
+
+def _data(state) -> dict:
+    return state[KEY]
+
+
+def _zone_offset_min(data, zone_name, dst):
+    for entry in data["session"].get("ZONE_DATA", []):
+        if len(entry) >= 3 and entry[0] == zone_name:
+            return entry[1] + (60 if dst else 0)
+    return 0
+
+
+def _server_time_text(data) -> str:
+    """The server's clock in its own zone, "yyyy/MM/dd hh:mm:ss"."""
+    session = data["session"]
+    offset_min = _zone_offset_min(data, session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING"))
+    now = time.time() + data.get("server_clock_offset_sec", 0) + offset_min * 60
+    return datetime.datetime.utcfromtimestamp(now).strftime("%Y/%m/%d %H:%M:%S")
+
+
+# Session script ------------------------------------------------------------------------------
+@vsim.api("BORV.Vantory.Preload", "GetSession")
+async def get_session(ctx):
+    data = _data(ctx.state)
+    user = ctx.user
+    session = dict(data["session"])
+    session["USER_NAME"] = user["name"]
+    session["user"] = user["name"]
+    session["INA_OPER"] = data["privileges"].get(str(user["userPriv"]), "")
+    session["VTRY_CRV_TIME"] = _server_time_text(data)
+    body = ("var BORV = BORV || {}; BORV.BQX = BORV.BQX || {};\n"
+            "BORV.BQX.Session = " + json.dumps(session) + ";\n"
+            "BORV.BQX.Ready = true;\n")
+    return web.Response(text=body, content_type="application/javascript")
+
+
+@vsim.api("BORV.Vantory.Preload", "InitData")
+async def init_data(ctx):
+    if ctx.param("clientType") != 7:
+        return ctx.fail(120)
+    data = _data(ctx.state)
+    return ctx.ok({"UserSettings": data["user_settings"], "appsStatus": data["apps_status"]})
+
+
+@vsim.api("BORV.Vantory.Preload", "GblStorePreload")
+async def gbl_store_preload(ctx):
+    return ctx.ok({"sortInfo": _data(ctx.state)["sort_info"]})
+
+
+# Recording servers ---------------------------------------------------------------------------
+@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Load")
+async def slavecrv_load(ctx):
+    if ctx.param("UserId") != ctx.user["uid"]:
+        return ctx.fail(105)
+    return ctx.ok({"slavecrv": _data(ctx.state)["slavecrv"], "total": len(_data(ctx.state)["slavecrv"])})
+
+
+@vsim.api("BORV.Vantory.CMS", "GetInfo")
+async def cms_get_info(ctx):
+    return ctx.ok(_data(ctx.state)["cms_info"])
+
+
+# Add-ons, network, e-map and sort settings ---------------------------------------------------
+@vsim.api("BORV.Vantory.AddOns", "GetAppsStatus")
+async def apps_status(ctx):
+    return ctx.ok({"appsStatus": _data(ctx.state)["apps_status"]})
+
+
+@vsim.api("BORV.Vantory.System", "Network")
+async def network(ctx):
+    if ctx.param("network_method") != "list":
+        return ctx.fail(120)
+    return ctx.ok(_data(ctx.state)["network"])
+
+
+@vsim.api("BORV.Vantory.Emap", "GetSetting")
+async def emap_setting(ctx):
+    return ctx.ok(_data(ctx.state)["emap_settings"])
+
+
+@vsim.api("BORV.Vantory.Sort", "Set")
+async def sort_set(ctx):
+    module = ctx.param("moduleName")
+    text = ctx.param("sortInfo")
+    if not isinstance(module, str) or not isinstance(text, str):
+        return ctx.fail(120)
+    _data(ctx.state)["sort_info"][module] = text
+    return ctx.ok()
+
+
+# Test control --------------------------------------------------------------------------------
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _forward_to_push_sockets(message) -> None:
+    """Sends a push message to the open push sockets, when the push channel is loaded."""
+    try:
+        from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
+    except ImportError:
+        return
+    for ws in list(getattr(push_channel, "_SOCKETS", ())):
+        await ws.send_str(json.dumps(message))
+
+
+async def _ctl_signin(request):
+    body = await _read_json(request)
+    sim = request.app["vsim"]
+    account = body.get("account") if isinstance(body, dict) else None
+    if sim.state.user(account or "") is None:
+        return web.json_response({"success": False}, status=400)
+    sid = "sim-sid-%d" % next(_SIDS)
+    sim.state.sessions[sid] = {"user": account}
+    return web.json_response({"success": True, "data": {"sid": sid}})
+
+
+async def _ctl_crv(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    servers = _data(request.app["vsim"].state)["slavecrv"]
+    group = {}
+    if isinstance(body.get("update"), dict) and isinstance(body["update"].get("id"), int):
+        change = body["update"]
+        record = next((s for s in servers if s["id"] == change["id"]), None)
+        if record is None:
+            record = dict(change)
+            servers.append(record)
+        else:
+            record.update(change)
+        group["updData"] = {"data": {"slavecrv": [dict(record)]}}
+    elif isinstance(body.get("delete"), int):
+        servers[:] = [s for s in servers if s["id"] != body["delete"]]
+        group["delData"] = {"data": [{"id": body["delete"]}]}
+    else:
+        return web.json_response({"success": False}, status=400)
+    message = {"crvUpdate": {"crvRecord": group}}
+    await _forward_to_push_sockets(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_clock(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    data = _data(request.app["vsim"].state)
+    session = data["session"]
+    session["VTRY_TIMEZONE"] = body.get("zone", session["VTRY_TIMEZONE"])
+    session["IS_DAYLIGHT_SAVING"] = bool(body.get("dst", session["IS_DAYLIGHT_SAVING"]))
+    data["server_clock_offset_sec"] = int(body.get("offset_sec", data["server_clock_offset_sec"]))
+    message = {"taskqueueUpdate": {"crvTimezone": session["VTRY_TIMEZONE"],
+                                   "blDaylightSaving": session["IS_DAYLIGHT_SAVING"],
+                                   "crvTime": _server_time_text(data)}}
+    await _forward_to_push_sockets(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "stores/signin", _ctl_signin)
+    vsim.add_control_route(app, "POST", "stores/crv", _ctl_crv)
+    vsim.add_control_route(app, "POST", "stores/clock", _ctl_clock)

@@ -1,0 +1,253 @@
+#include "store/BorvDevInfo.h"
+
+#include "core/JournalSender.h"
+#include "core/MediaInfoUtils.h"
+#include "core/VTRYJson.h"
+
+namespace BorvDevInfoFile {
+
+QString Text(const Json::Value &item, const char *key, const char *def = "")
+{
+    return QString::fromStdString(JsonIn(item, key, def));
+}
+
+// Codec text of a camera record to the video type numbering of the players.
+int MapVideoType(const QString &text)
+{
+    static const QList<QPair<QString, int>> table = {
+        {QStringLiteral("MJPEG"), 1},  {QStringLiteral("MPEG4"), 2},  {QStringLiteral("H.264"), 3},
+        {QStringLiteral("EMAP"), 4},   {QStringLiteral("MXPEG"), 5},  {QStringLiteral("H.265"), 6},
+        {QStringLiteral("H.264+"), 7}, {QStringLiteral("H.265+"), 8},
+    };
+    for (const auto &entry : table) {
+        if (entry.first == text) {
+            return entry.second;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Mapping video type with unhandled string [%s]",
+             text.toUtf8().constData());
+    return 0;
+}
+
+// Fills the fisheye parameters only from a non-empty "fisheyeParam" object, else resets them.
+void ReadFisheye(FisheyeParameter &fisheye, const Json::Value &item)
+{
+    fisheye.Reset();
+    const Json::Value &param = item.isObject() ? item["fisheyeParam"] : Json::Value::nullSingleton();
+    if (param.isObject() && !param.empty()) {
+        ParseFisheyeParam(fisheye, param);
+    }
+}
+
+int IdOnRec(const Json::Value &item, const char *key, int serverId, int id)
+{
+    return serverId != 0 ? JsonIn(item, key, 0) : id;
+}
+
+}  // namespace BorvDevInfoFile
+
+void CamAddonInfo::Parse(const Json::Value &item)
+{
+    using BorvDevInfoFile::Text;
+    objTrack = JsonIn(item, "objTrack", false);
+    audioDetect = JsonIn(item, "ADCap", false);
+    advLiveTrigAuto = JsonIn(item, "advLiveTrigAuto", false);
+    acap = JsonIn(item, "application", false);
+    audioOut = JsonIn(item, "audioOut", false);
+    autoFocus = JsonIn(item, "autoFocus", false);
+    disableRec = JsonIn(item, "blDisableRec", false);
+    advLive = JsonIn(item, "enableAdvLive", false);
+    ledCap = JsonIn(item, "ledCap", false);
+    mute = JsonIn(item, "mute", 0) != 0;
+    pirDetect = JsonIn(item, "PDCap", false);
+    pairedSpeaker = JsonIn(item, "pairedSpeakerEnabled", false);
+    receivePocZero = JsonIn(item, "blReceivePocZero", false);
+    speedDryCap = JsonIn(item, "speedDryCap", false);
+    liveFromCam = JsonIn(item, "camLiveMode", 0) == 1;
+    mobileLiveFromCam = JsonIn(item, "camMobileLiveMode", 0) == 1;
+    tamperDetect = JsonIn(item, "TDCap", false);
+    thirdStream = JsonIn(item, "blThirdStream", false);
+    advLiveTrigSingle = JsonIn(item, "advLiveTrigSingle", false);
+    wiperCap = JsonIn(item, "wiperCap", false);
+    g726Le = JsonIn(item, "blG726LE", false);
+    liveBuffering = JsonIn(item, "blEnableLiveBuffering", false);
+    alertEvents = JsonIn(item, "alertEvents", 0);
+    audioType = JsonIn(item, "audioType", 0);
+    doNum = JsonIn(item, "DONum", 0);
+    advLiveMinDuration = JsonIn(item, "advLiveMinDuration", 10);
+    pairedSpeakerId = JsonIn(item, "pairedSpeakerId", 0);
+    ptzCap = JsonIn(item, "ptzCap", 0);
+    autoPan = JsonIn(item, "autoPan", 0);
+    ptzContinuous = JsonIn(item, "ptzContinuous", 0);
+    ptzDirection = JsonIn(item, "ptzDirection", 0);
+    presetNum = JsonIn(item, "presetNum", 0);
+    recStatus = JsonIn(item, "recStatus", 0);
+    camStatus = JsonIn(item, "camStatus", 0);
+    stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
+    if (HasJsonMember(item, "camVideoType")) {
+        videoType = BorvDevInfoFile::MapVideoType(Text(item, "camVideoType"));
+    }
+    volume = JsonIn(item, "volume", 0);
+    liveBufferingSec = JsonIn(item, "liveBufferingSec", 1);
+    advLiveTrigEvt = Text(item, "advLiveTrigEvt");
+    defLiveProfile = JsonIn(item, "defLiveProfile", 1);
+    advLiveProfile = JsonIn(item, "advLiveProfile", 1);
+    apps.clear();
+    const Json::Value &appList = item.isObject() ? item["AppList"] : Json::Value::nullSingleton();
+    if (appList.isArray()) {
+        for (const Json::Value &entry : appList) {
+            AcapAppInfo app;
+            app.idx = JsonIn(entry, "idx", -1);
+            app.application = Text(entry, "application");
+            app.asEvent = JsonIn(entry, "asEvent", false);
+            apps.append(app);
+        }
+    }
+    pirDepend = JsonIn(item, "PDDepend", 0);
+    videoRotation = JsonIn(item, "video_rotation", 0);
+    streamInfo = item.isObject() ? item["stm_info"] : Json::Value();
+    analytics.analyticsType = JsonIn(item, "analyticsType", 0);
+    analytics.analyticsFrame = JsonIn(item, "analyticsFrame", false);
+    analytics.analyticsLine = JsonIn(item, "analyticsLine", false);
+    analytics.analyticsVirtualFence = JsonIn(item, "analyticsVirtualFence", false);
+    analytics.analyticsSens = JsonIn(item, "analyticsSens", 0);
+    analytics.analyticsDirection = JsonIn(item, "analyticsDirection", 0);
+    analytics.analyticsDwellTime = JsonIn(item, "analyticsDwellTime", 0);
+    analytics.analyticsObjSize = qBound(1, JsonIn(item, "analyticsObjSize", 1), 25);
+    analytics.analyticsRegion = Text(item, "analyticsRegion");
+    rtspProtocol = JsonIn(item, "camRtspProtocol", 4);
+}
+
+BorvDevInfo::BorvDevInfo(const QString &devName) : name(devName), constructionName(devName)
+{
+}
+
+void BorvDevInfo::ParseCamJson(const Json::Value &item)
+{
+    using BorvDevInfoFile::Text;
+    id = JsonIn(item, "id", 0);
+    crvId = JsonIn(item, "ownerCrvId", 0);
+    idOnRec = BorvDevInfoFile::IdOnRec(item, "camIdOnRecServer", crvId, id);
+    port = JsonIn(item, "port", 0);
+    camMountType = JsonIn(item, "camMountType", 0);
+    BorvDevInfoFile::ReadFisheye(fisheye, item);
+    stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
+    name = Text(item, "name");
+    folder = Text(item, "folder");
+    host = Text(item, "host");
+    vendor = Text(item, "vendor");
+    model = Text(item, "model");
+    firmware = Text(item, "firmware");
+    videoMode = Text(item, "videoMode");
+    channelId = Text(item, "channel_id", "1");
+    deleted = JsonIn(item, "deleted", false);
+    privilege = JsonIn(item, "privilege", 3);
+    camStatus = JsonIn(item, "camStatus", 0);
+    deviceType = JsonIn(item, "deviceType", 0);
+    if (HasJsonMember(item, "io_list")) {
+        ioPorts = GetIOPortListFromJson(item, "checkedAlertDIs");
+    }
+    callingNotify = JsonIn(item, "enable_calling_notify", false);
+    callingNotifyAudioSrcId = JsonIn(item, "calling_notify_ado_src_id", 0);
+    callingNotifyDuration = JsonIn(item, "calling_notify_duration", 0);
+    multicast = JsonIn(item, "enableMulticast", false);
+    addon.Parse(item);
+}
+
+void BorvDevInfo::ParsePreloadJson(const Json::Value &item, int defaultCrvId)
+{
+    using BorvDevInfoFile::Text;
+    id = JsonIn(item, "id", 0);
+    crvId = JsonIn(item, "crvId", defaultCrvId);
+    idOnRec = BorvDevInfoFile::IdOnRec(item, "camIdOnRecServer", crvId, id);
+    camMountType = JsonIn(item, "camMountType", 0);
+    BorvDevInfoFile::ReadFisheye(fisheye, item);
+    name = Text(item, "name");
+    folder = Text(item, "folder");
+    host = Text(item, "ip");
+    videoMode = Text(item, "videoMode");
+    privilege = JsonIn(item, "privilege", 3);
+    const int status = JsonIn(item, "status", 0);
+    camStatus = status == 1 ? 1 : (status == 3 ? 7 : 3);
+    deviceType = JsonIn(item, "deviceType", 0);
+    addon.Parse(item);
+}
+
+void BorvDevInfo::ParseIOModuleJson(const Json::Value &item)
+{
+    using BorvDevInfoFile::Text;
+    id = JsonIn(item, "id", 0);
+    crvId = JsonIn(item, "owner_crv_id", 0);
+    idOnRec = BorvDevInfoFile::IdOnRec(item, "id_on_rec_server", crvId, id);
+    port = JsonIn(item, "port", 0);
+    name = Text(item, "name");
+    folder = Text(item, "cap_file_path");
+    host = Text(item, "hostname");
+    vendor = Text(item, "vendor");
+    model = Text(item, "model");
+    if (HasJsonMember(item, "io_list")) {
+        ioPorts = GetIOPortListFromJson(item, "alertEvents");
+    }
+}
+
+QList<IOPortDevInfo> BorvDevInfo::GetIOPortListFromJson(const Json::Value &item, const std::string &alertKey)
+{
+    QList<IOPortDevInfo> ports;
+    if (!HasJsonMember(item, "io_list")) {
+        return ports;
+    }
+    const unsigned mask = JsonIn(item, alertKey.c_str(), 0u);
+    const Json::Value &list = item["io_list"];
+    const Json::Value &pairing = item["io_port_pairing"];
+    if (!list.isArray()) {
+        return ports;
+    }
+    for (const Json::Value &entry : list) {
+        IOPortDevInfo port;
+        port.idx = JsonIn(entry, "idx", -1);
+        port.keepSetting = JsonIn(entry, "keep_setting", false);
+        port.name = BorvDevInfoFile::Text(entry, "name");
+        port.currentState = JsonIn(entry, "current_state", -1);
+        port.normalState = JsonIn(entry, "normal_state", -1);
+        port.ioType = JsonIn(entry, "io_type", 0);
+        port.triggerState = JsonIn(entry, "trigger_state", false);
+        // The mask is 32 bits wide: other port numbers are never alert-checked.
+        port.alertChecked = port.idx >= 0 && port.idx < 32 && (mask & (1u << port.idx)) != 0;
+        if (pairing.isArray() && port.idx >= 0 && port.idx < static_cast<int>(pairing.size())) {
+            const Json::Value &entryPairing = pairing[port.idx];
+            port.pairingEnabled = JsonIn(entryPairing, "blEnablePairing", false);
+            port.pairedCamId = JsonIn(entryPairing, "cam_id", 0);
+        }
+        ports.append(port);
+    }
+    return ports;
+}
+
+QString BorvDevInfo::GetUniqueIdString(int serverId, int devId)
+{
+    return QStringLiteral("%1_%2").arg(serverId).arg(devId);
+}
+
+bool BorvDevInfo::IsPocketlens() const
+{
+    return vendor == QLatin1String("Borvath") && model == QLatin1String("Pocketlens");
+}
+
+bool BorvDevInfo::IsCamHasDi() const
+{
+    for (const IOPortDevInfo &port : ioPorts) {
+        if (port.ioType == 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BorvDevInfo::operator==(const BorvDevInfo &o) const
+{
+    return id == o.id && idOnRec == o.idOnRec && crvId == o.crvId && port == o.port && auxId == o.auxId &&
+           camMountType == o.camMountType && name == o.name && displayText == o.displayText &&
+           folder == o.folder && host == o.host && vendor == o.vendor && model == o.model &&
+           firmware == o.firmware && videoMode == o.videoMode && channelId == o.channelId &&
+           deleted == o.deleted && privilege == o.privilege && multicast == o.multicast;
+}

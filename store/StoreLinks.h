@@ -1,0 +1,30 @@
+#pragma once
+// Answers the stores need from layers built above them (the app registry, the task queue).
+// Those layers install their functions at start-up; until then the answers are those of an
+// empty registry: no app is known by name, no server is an analytics model, badges go nowhere.
+
+#include <QString>
+
+#include <functional>
+
+class StoreLinks
+{
+public:
+    StoreLinks() = delete;
+
+    // App type of an app name (class "BORV.VTRY.App.<name>.Instance"), -1 when unknown.
+    static std::function<int(const QString &name)> appTypeByName;
+    // Shows count as the badge of an app's icon.
+    static std::function<void(int app, int count)> setBadgeNum;
+    // Whether the server of that id (0 the host) is a deep-learning analytics model.
+    static std::function<bool(int serverId)> isCrvHasQva;
+
+    static int AppTypeByName(const QString &name) { return appTypeByName ? appTypeByName(name) : -1; }
+    static void SetBadgeNum(int app, int count)
+    {
+        if (setBadgeNum) {
+            setBadgeNum(app, count);
+        }
+    }
+    static bool IsCrvHasQva(int serverId) { return isCrvHasQva ? isCrvHasQva(serverId) : false; }
+};
