@@ -199,6 +199,13 @@ QSharedPointer<Json::Value> BorvWebApi::ConstructJsonParam(QSharedPointer<WebApi
     if (info->GetEncInfo()) {
         encrypted = GetEncParam(plain, info->GetEncNames(), *info->GetEncInfo());
     }
+    if (encrypted.isNull() && plain.isObject()) {
+        // Parameters named for encryption never travel in clear, also when the encryption
+        // produced nothing.
+        for (const std::string &name : info->GetEncNames()) {
+            plain.removeMember(name);
+        }
+    }
     Json::Value base(Json::objectValue);
     base["api"] = info->GetApi().toStdString();
     base["method"] = info->GetMethod().toStdString();

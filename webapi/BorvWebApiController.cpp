@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiCallback.h"
 
 namespace BorvWebApiControllerFile {
 // Process-wide request counter, shared by all controllers; GUI thread only.
@@ -301,11 +303,21 @@ void BorvWebApiController::GetEncryptionBack(bool ok, const Json::Value &data, c
     if (!info || !info->IsLive()) {
         return;
     }
-    if (ok) {
-        info->SetEncInfo(data);
-    } else {
+    if (!ok || JsonIn(data, "public_key", "").empty() || JsonIn(data, "cipherkey", "").empty()) {
+        // Fail closed: parameters that must be encrypted never travel in clear. The call
+        // ends like any failed call: its callback, then its removal.
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "fail to GetEncrypt Info");
+        m_inFlight.remove(callId);
+        if (QSharedPointer<BorvWebApiCallback> callback = info->GetCallback()) {
+            info->SetResultCode(400);
+            info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value()));
+            callback->SlotCallback(info);
+        }
+        emit SigReqRemoved(callId);
+        SlotProcessQueue();
+        return;
     }
+    info->SetEncInfo(data);
     VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Preparing a pending webapi for webapi");
     m_queue.append(info);
     SlotProcessQueue();

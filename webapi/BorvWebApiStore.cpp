@@ -1,0 +1,223 @@
+#include "webapi/BorvWebApiStore.h"
+
+#include "core/DateTimeFormatter.h"
+#include "core/JournalSender.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+
+void BorvWebApiStoreCallback::Callback(const RecordPtrList &records, bool blSuccess)
+{
+    emit SigCallback(records, blSuccess);
+    deleteLater();
+}
+
+void DataCallback::Callback(const RecordPtrList &records, bool blSuccess)
+{
+    emit SigCallback(records, blSuccess);
+}
+
+StoreCallbackHolder::~StoreCallbackHolder()
+{
+    if (m_callback) {
+        m_callback->deleteLater();
+    }
+}
+
+BorvWebApiStore::BorvWebApiStore(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<RecordPtrList>("RecordPtrList");
+}
+
+BorvWebApiStore::~BorvWebApiStore()
+{
+    AbortWebapi();
+}
+
+void BorvWebApiStore::SetApi(QString api, QString method, int version)
+{
+    m_api = std::move(api);
+    m_method = std::move(method);
+    m_version = version;
+}
+
+void BorvWebApiStore::SetBaseParams(const Json::Value &params)
+{
+    if (!params.isObject()) {
+        return;
+    }
+    m_baseParams = params;
+    m_baseParams["dateFmt"] = DateTimeFormatter::GetCrvmDateFotmat().toStdString();
+}
+
+void BorvWebApiStore::SetStructure(QString root, QString total, QString id)
+{
+    m_rootKey = root.toStdString();
+    if (!total.isEmpty()) {
+        m_totalKey = total.toStdString();
+    }
+    if (!id.isEmpty()) {
+        m_idKey = id.toStdString();
+    }
+}
+
+void BorvWebApiStore::SetFields(std::set<std::string> names)
+{
+    m_fields.clear();
+    for (const std::string &name : names) {
+        m_fields[name] = "all";
+    }
+}
+
+void BorvWebApiStore::SetFields(std::map<std::string, std::string> fields)
+{
+    m_fields = std::move(fields);
+}
+
+Json::Value BorvWebApiStore::MakeJsonDataRule() const
+{
+    Json::Value record(Json::objectValue);
+    record["type"] = "object";
+    record["required"][m_idKey] = "string|int|uint";
+    Json::Value optional(Json::objectValue);
+    for (const auto &field : m_fields) {
+        optional[field.first] = field.second;
+    }
+    record["optional"] = optional;
+    Json::Value array(Json::objectValue);
+    array["type"] = "array";
+    array["element"] = record;
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"][m_rootKey] = array;
+    if (m_blCheckTotal) {
+        rule["required"][m_totalKey] = "int";
+    }
+    return rule;
+}
+
+void BorvWebApiStore::Setup()
+{
+    if (!m_callback) {
+        m_callback.reset(new BorvWebApiCallbackAdapter<BorvWebApiStore>(this, &BorvWebApiStore::LoadBack));
+    }
+    m_dataRule = MakeJsonDataRule();
+}
+
+void BorvWebApiStore::Load(Json::Value params, BorvWebApiStoreCallback *callback)
+{
+    emit SigBeforeLoad(this);
+    AbortWebapi();
+    QSharedPointer<Destructible> holder(new StoreCallbackHolder(callback));
+    if (!params.isObject()) {
+        params = Json::Value(Json::objectValue);
+    }
+    VTRYJson::ApplyTo(params, m_baseParams, false);
+    if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3)) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Api:[%s], Method:[%s], Param:%s",
+                 m_api.toUtf8().constData(), m_method.toUtf8().constData(),
+                 VTRYJson::WriteRedacted(params).c_str());
+    }
+    m_reqId = SendWebApi(m_api, m_method, m_version, m_serverId, params, holder, m_callback, nullptr,
+                         BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void BorvWebApiStore::LoadData(const Json::Value &data, BorvWebApiStoreCallback *callback)
+{
+    emit SigBeforeLoad(this);
+    QSharedPointer<Destructible> holder(new StoreCallbackHolder(callback));
+    LoadBack(true, data, Json::Value(), holder);
+}
+
+void BorvWebApiStore::AbortWebapi()
+{
+    if (m_reqId != 0) {
+        const int id = m_reqId;
+        m_reqId = 0;
+        AbortReq(id);
+    }
+}
+
+QSharedPointer<Record> BorvWebApiStore::GetAt(int index) const
+{
+    if (index < 0 || index >= m_records.size()) {
+        return QSharedPointer<Record>();
+    }
+    return m_records.at(index);
+}
+
+bool BorvWebApiStore::IdsInRange(const Json::Value &records) const
+{
+    for (const Json::Value &record : records) {
+        const Json::Value &id = record[m_idKey];
+        if (id.isUInt64() && !id.isInt() && id.asUInt64() > 4294967295ULL) {
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"",
+                     m_api.toUtf8().constData(), m_method.toUtf8().constData());
+            return false;
+        }
+    }
+    return true;
+}
+
+void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json::Value &,
+                               QSharedPointer<Destructible> owner)
+{
+    BorvWebApiStoreCallback *callback = nullptr;
+    if (auto *holder = dynamic_cast<StoreCallbackHolder *>(owner.data())) {
+        callback = holder->Take();
+    }
+    if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3)) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Store loaded: %s",
+                 VTRYJson::WriteRedacted(data).c_str());
+    }
+    m_records.clear();
+    m_reqId = 0;
+    if (success && data.isObject() && m_validator.Validate(m_dataRule, data) == 0 &&
+        data[m_rootKey].isArray() && IdsInRange(data[m_rootKey])) {
+        const Json::Value &records = data[m_rootKey];
+        m_total = m_blCheckTotal ? JsonIn(data, m_totalKey.c_str(), 0) : static_cast<int>(records.size());
+        std::set<std::string> missing;
+        for (const Json::Value &element : records) {
+            QSharedPointer<Record> record(new Record);
+            record->store = this;
+            record->data = Json::Value(Json::objectValue);
+            bool lacks = false;
+            for (const auto &field : m_fields) {
+                if (element.isMember(field.first)) {
+                    record->data[field.first] = element[field.first];
+                } else if (field.second != "all") {
+                    missing.insert(field.first);
+                    lacks = true;
+                }
+            }
+            if (lacks) {
+                continue;
+            }
+            const Json::Value &id = element[m_idKey];
+            record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
+            m_records.append(record);
+        }
+        if (!missing.empty()) {
+            std::string names;
+            for (const std::string &name : missing) {
+                names += names.empty() ? name : ", " + name;
+            }
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Missed record fields: %s at \"%s\" \"%s\"",
+                     names.c_str(), m_api.toUtf8().constData(), m_method.toUtf8().constData());
+        }
+        if (!m_blDropWebResponse) {
+            Json::Value kept(Json::objectValue);
+            kept[m_rootKey] = Json::Value(Json::arrayValue);
+            m_webResponse = VTRYJson::Apply(std::move(kept), data, false);
+        }
+        if (callback) {
+            callback->Callback(m_records, true);
+        }
+        emit SigLoad(this, m_records);
+        return;
+    }
+    m_total = 0;
+    if (callback) {
+        callback->Callback(m_emptyList, false);
+    }
+    emit SigLoad(this, m_emptyList);
+}

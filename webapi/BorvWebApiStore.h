@@ -1,0 +1,149 @@
+#pragma once
+// Loads one list from one web-API method page by page and hands it to list widgets as
+// records: the reply is checked against a rule built from the configuration, each element
+// of the record array becomes a Record with its id and the configured fields, and the
+// server's total count is kept for paging. GUI thread only.
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <json/json.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/VTRYJson.h"
+#include "webapi/Destructible.h"
+
+class BorvWebApiStore;
+class BorvWebApiCallback;
+
+class Record
+{
+public:
+    std::string id;
+    Json::Value data;
+    const BorvWebApiStore *store = nullptr;
+};
+typedef QList<QSharedPointer<Record>> RecordPtrList;
+Q_DECLARE_METATYPE(RecordPtrList)
+
+// Per-load callback: emits SigCallback once and deletes itself.
+class BorvWebApiStoreCallback : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BorvWebApiStoreCallback(QObject *parent = nullptr) : QObject(parent) {}
+    virtual void Callback(const RecordPtrList &records, bool blSuccess);
+
+signals:
+    void SigCallback(RecordPtrList Records, bool blSuccess);
+};
+
+// Per-load callback carrying a value for the receiver, which deletes the sender itself.
+class DataCallback : public BorvWebApiStoreCallback
+{
+    Q_OBJECT
+public:
+    explicit DataCallback(const Json::Value &value, QObject *parent = nullptr)
+        : BorvWebApiStoreCallback(parent), m_value(value)
+    {
+    }
+    void Callback(const RecordPtrList &records, bool blSuccess) override;
+    const Json::Value &GetData() const { return m_value; }
+
+private:
+    Json::Value m_value;
+};
+
+// Owner guard of one load: deletes the load's callback when the load ends without a reply.
+class StoreCallbackHolder : public Destructible
+{
+public:
+    explicit StoreCallbackHolder(BorvWebApiStoreCallback *callback) : m_callback(callback) {}
+    ~StoreCallbackHolder() override;
+    BorvWebApiStoreCallback *Take()
+    {
+        BorvWebApiStoreCallback *callback = m_callback;
+        m_callback = nullptr;
+        return callback;
+    }
+
+private:
+    BorvWebApiStoreCallback *m_callback;
+};
+
+class BorvWebApiStore : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BorvWebApiStore(QObject *parent = nullptr);
+    ~BorvWebApiStore() override;
+
+    void SetApi(QString api, QString method, int version);
+    void SetCrvId(int serverId) { m_serverId = serverId; }
+    void SetBaseParams(const Json::Value &params);
+    void SetStructure(QString root, QString total, QString id);
+    void SetFields(std::set<std::string> names);
+    void SetFields(std::map<std::string, std::string> fields);
+    void SetDropWebResponse(bool drop) { m_blDropWebResponse = drop; }
+    void SetCheckTotalProperty(bool check) { m_blCheckTotal = check; }
+    // Builds the reply callback and the data rule from the configuration; a later call
+    // rebuilds the rule from the configuration then in force.
+    void Setup();
+
+    void Load(Json::Value params, BorvWebApiStoreCallback *callback);
+    void LoadData(const Json::Value &data, BorvWebApiStoreCallback *callback);
+    void AbortWebapi();
+    void LoadBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
+
+    QString GetApi() const { return m_api; }
+    QString GetMethod() const { return m_method; }
+    int GetVersion() const { return m_version; }
+    int GetCrvId() const { return m_serverId; }
+    Json::Value GetParam() const { return m_baseParams; }
+    int GetTotalCount() const { return m_total; }
+    void SetTotalCount(int total) { m_total = total; }
+    RecordPtrList &GetList() { return m_records; }
+    QSharedPointer<Record> GetAt(int index) const;
+    const Json::Value &GetWebResponse() const { return m_webResponse; }
+    bool IsLoading() const { return m_reqId != 0; }
+    void ClearStore() { m_records.clear(); }
+    const Json::Value &GetDataRule() const { return m_dataRule; }
+    int GetReqId() const { return m_reqId; }
+
+signals:
+    void SigBeforeLoad(const BorvWebApiStore *pStore);
+    void SigLoad(const BorvWebApiStore *pStore, RecordPtrList Records);
+
+private:
+    Json::Value MakeJsonDataRule() const;
+    // True when every record id fits the id range (signed ints, texts, and unsigned values up
+    // to 4294967295).
+    bool IdsInRange(const Json::Value &records) const;
+
+    QString m_api;
+    QString m_method;
+    int m_version = 0;
+    int m_serverId = 0;
+    Json::Value m_baseParams;
+    std::string m_rootKey = "data";
+    std::string m_totalKey = "total";
+    std::string m_idKey = "id";
+    std::map<std::string, std::string> m_fields;
+    bool m_blDropWebResponse = true;
+    bool m_blCheckTotal = true;
+
+    int m_reqId = 0;
+    RecordPtrList m_records;
+    int m_total = 0;
+    Json::Value m_dataRule;
+    VTRYJson::Validator m_validator;
+    QSharedPointer<BorvWebApiCallback> m_callback;
+    const RecordPtrList m_emptyList;
+    Json::Value m_webResponse;
+};

@@ -1,0 +1,103 @@
+#include "webapi/HttpsConnChecker.h"
+
+#include <QSslConfiguration>
+
+#include "core/JournalSender.h"
+
+HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent), m_socket(new QSslSocket(this))
+{
+    qRegisterMetaType<HttpsConnChecker::CHECK_RESULT>("HttpsConnChecker::CHECK_RESULT");
+    connect(m_socket, &QSslSocket::encrypted, this, &HttpsConnChecker::SlotConnSuccess);
+    connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+            &HttpsConnChecker::SlotDebugSslErrors);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpsConnChecker::SlotConnError);
+    QSslConfiguration defaults = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> cas = defaults.caCertificates();
+    for (const QSslCertificate &cert : QSslConfiguration::systemCaCertificates()) {
+        if (!cas.contains(cert)) {
+            cas.append(cert);
+        }
+    }
+    defaults.setCaCertificates(cas);
+    QSslConfiguration::setDefaultConfiguration(defaults);
+    QSslConfiguration config = m_socket->sslConfiguration();
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    config.setCaCertificates(cas);
+    m_socket->setSslConfiguration(config);
+}
+
+void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
+{
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Checking ssl connection...strHost=[%s] Port=[%d]",
+             host.toUtf8().constData(), port);
+    m_socket->abort();
+    m_peerCert = QSslCertificate();
+    m_blRunning = true;
+    m_socket->connectToHostEncrypted(host, static_cast<quint16>(port), QIODevice::ReadWrite,
+                                     QAbstractSocket::AnyIPProtocol);
+}
+
+bool HttpsConnChecker::IsRunning() const
+{
+    return m_blRunning && m_socket->state() != QAbstractSocket::UnconnectedState && !m_socket->isEncrypted();
+}
+
+void HttpsConnChecker::Abort()
+{
+    m_blRunning = false;
+    m_socket->abort();
+}
+
+void HttpsConnChecker::Reset()
+{
+    Abort();
+    m_prevCert = QSslCertificate();
+}
+
+void HttpsConnChecker::SlotConnSuccess()
+{
+    if (!m_blRunning) {
+        return;
+    }
+    m_blRunning = false;
+    m_peerCert = m_socket->peerCertificate();
+    m_socket->abort();
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "SSL connection is verified!");
+    emit SigCheckDone(CR_NORMAL);
+}
+
+void HttpsConnChecker::SlotDebugSslErrors(const QList<QSslError> &SslErrors)
+{
+    for (const QSslError &error : SslErrors) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "SSL error! error=[%d] str=[%s]",
+                 static_cast<int>(error.error()), error.errorString().toUtf8().constData());
+    }
+}
+
+void HttpsConnChecker::SlotConnError(QAbstractSocket::SocketError SockError)
+{
+    if (!m_blRunning) {
+        return;
+    }
+    m_blRunning = false;
+    const QString errorText = m_socket->errorString();
+    const QSslCertificate presented = m_socket->peerCertificate();
+    m_peerCert = presented;
+    m_socket->abort();
+    CHECK_RESULT result = CR_NON_SSL_ERROR;
+    if (SockError == QAbstractSocket::SslHandshakeFailedError) {
+        if (!presented.isNull() && presented == m_prevCert) {
+            result = CR_NORMAL;
+        } else {
+            VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+                     "SSL certificate has been changed! \nOrg=[%s] \nNew=[%s]",
+                     m_prevCert.toPem().constData(), presented.toPem().constData());
+            result = CR_SSL_ERROR;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+             "SSL connection error occured: ConnResult=[%d] SockError=[%d] ErrorStr=[%s]",
+             static_cast<int>(result), static_cast<int>(SockError), errorText.toUtf8().constData());
+    emit SigCheckDone(result);
+}

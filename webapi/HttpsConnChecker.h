@@ -1,0 +1,46 @@
+#pragma once
+// TLS probe before an HTTPS sign-in: one handshake to a host and port, classified as
+// trusted (or equal to the certificate accepted before), a changed or new certificate, or
+// no connection at all. The socket stays readable for the presented certificate.
+
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QSslSocket>
+
+class HttpsConnChecker : public QObject
+{
+    Q_OBJECT
+public:
+    enum CHECK_RESULT
+    {
+        CR_NORMAL = 0,
+        CR_NON_SSL_ERROR = 1,
+        CR_SSL_ERROR = 2,
+    };
+    Q_ENUM(CHECK_RESULT)
+
+    explicit HttpsConnChecker(QObject *parent);
+
+    void CheckSslConnection(const QString &host, int port);
+    void SetPrevCertificate(const QSslCertificate &cert) { m_prevCert = cert; }
+    // The certificate the server presented on the last probe (kept after the abort).
+    QSslCertificate GetPeerCertification() const { return m_peerCert; }
+    bool IsRunning() const;
+    void Abort();
+    void Reset();
+
+signals:
+    void SigCheckDone(HttpsConnChecker::CHECK_RESULT Result);
+
+public slots:
+    void SlotConnSuccess();
+    void SlotDebugSslErrors(const QList<QSslError> &SslErrors);
+    void SlotConnError(QAbstractSocket::SocketError SockError);
+
+private:
+    QSslSocket *m_socket;
+    QSslCertificate m_prevCert;
+    QSslCertificate m_peerCert;
+    bool m_blRunning = false;
+};

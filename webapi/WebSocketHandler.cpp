@@ -1,0 +1,143 @@
+#include "webapi/WebSocketHandler.h"
+
+#include <QNetworkRequest>
+#include <QSet>
+#include <QWebSocket>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/WebSocketNotifier.h"
+#include "webapi/WebSocketUtils.h"
+
+WebSocketHandler::WebSocketHandler(WebSocketNotifier *notifier) : QObject(notifier), m_notifier(notifier)
+{
+}
+
+WebSocketHandler::~WebSocketHandler()
+{
+    Stop();
+}
+
+QString WebSocketHandler::MakeUrl(const BorvConnectionInfo &info)
+{
+    return QStringLiteral("%1://%2:%3/vtry_message_task/")
+        .arg(info.connection.https ? QStringLiteral("wss") : QStringLiteral("ws"), info.connection.host,
+             QString::number(info.connection.port));
+}
+
+void WebSocketHandler::Start()
+{
+    Start(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+}
+
+void WebSocketHandler::Start(const BorvConnectionInfo &info)
+{
+    QNetworkRequest request{QUrl(MakeUrl(info))};
+    BorvWebApi::ConfigureRequest(request, info.session);
+    if (m_socket) {
+        // A second start replaces the socket; the old one is closed first, so that it can
+        // neither keep delivering pushes nor report its loss into the new connection.
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_ERROR, "QWebSocket leak");
+        Stop();
+    }
+    m_host = info.connection.host;
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    WebSocketUtils::Configure(m_socket);
+    connect(m_socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
+    connect(m_socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
+    if (info.connection.https) {
+        connect(m_socket, &QWebSocket::sslErrors, this, &WebSocketHandler::SlotHandleSslErrors);
+    }
+    m_socket->open(request);
+}
+
+void WebSocketHandler::Stop()
+{
+    if (!m_socket) {
+        return;
+    }
+    QWebSocket *socket = m_socket;
+    m_socket = nullptr;
+    disconnect(socket, nullptr, this, nullptr);
+    socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    socket->deleteLater();
+}
+
+void WebSocketHandler::SlotConnected()
+{
+    if (!m_socket || sender() != m_socket) {
+        return;
+    }
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
+            Qt::UniqueConnection);
+    emit SigConnected();
+}
+
+void WebSocketHandler::SlotDisconnected()
+{
+    if (!m_socket || sender() != m_socket) {
+        return;
+    }
+    Stop();
+    emit SigDisconnected();
+}
+
+void WebSocketHandler::SlotMessageReceived(QString strMessage)
+{
+    const QByteArray utf8 = strMessage.toUtf8();
+    const std::string text(utf8.constData(), qstrnlen(utf8.constData(), static_cast<uint>(utf8.size())));
+    Json::Value root;
+    if (VTRYJson::Parse(text, root, true) != 0) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s", text.c_str());
+        return;
+    }
+    if (!root.isObject()) {
+        if (!root.isNull()) {
+            VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE,
+                     "Push message dropped: its root is not an object");
+        }
+        return;
+    }
+    m_notifier->HandleWebSocketUpdate(root);
+}
+
+void WebSocketHandler::SlotHandleSslErrors(const QList<QSslError> &SslErrors)
+{
+    for (const QSslError &error : SslErrors) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG3, "error = %d, msg = %s",
+                 static_cast<int>(error.error()), error.errorString().toUtf8().constData());
+    }
+    QWebSocket *socket = qobject_cast<QWebSocket *>(sender());
+    if (socket && WebSocketUtils::IsAcceptedPeer(m_host, socket->sslConfiguration().peerCertificate())) {
+        socket->ignoreSslErrors(SslErrors);
+    }
+}
+
+void WebSocketHandler::SendConnectSlaveCrvCmd(QObject *requester, QStringList serverIds)
+{
+    if (!m_socket || !requester) {
+        return;
+    }
+    if (serverIds.isEmpty()) {
+        m_subscriptions.remove(requester);
+    } else {
+        m_subscriptions.insert(requester, serverIds);
+    }
+    QStringList merged;
+    QSet<QString> seen;
+    for (const QStringList &ids : qAsConst(m_subscriptions)) {
+        for (const QString &id : ids) {
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                merged.append(id);
+            }
+        }
+    }
+    if (m_socket->isValid() && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->sendBinaryMessage(QByteArrayLiteral("connectCrv=") +
+                                    merged.join(QLatin1Char(',')).toLatin1());
+    }
+}
