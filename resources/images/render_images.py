@@ -4,7 +4,7 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-frames, shadows and spinners are drawn here at the exact sizes the manifest gives. The PNGs
+frames, shadows (strips and nine-slice boxes) and spinners are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
 spinners, ImageMagick's convert.
@@ -46,6 +46,18 @@ def shadow_svg(w, h, side):
             '<rect width="%d" height="%d" fill="url(#g)"/></svg>' % (w, h, w, h, x1, y1, x2, y2, w, h))
 
 
+def box_shadow_svg(w, h, left, top, right, bottom, scale):
+    # A nine-slice drop shadow: a box inset by the shadow's extents on each side, blurred so that
+    # the shadow fades out towards the image border. Extents are in 1x pixels.
+    l, t, r, b = (v * scale for v in (left, top, right, bottom))
+    blur = max(1.0, min(l, t, r, b) / 2.0)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><filter id="f" x="-50%%" y="-50%%" width="200%%" height="200%%">'
+            '<feGaussianBlur stdDeviation="%.2f"/></filter></defs>'
+            '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#000000" fill-opacity="0.30" '
+            'filter="url(#f)"/></svg>' % (w, h, w, h, blur, l, t, w - l - r, h - t - b, 2 * scale))
+
+
 def spinner_svg(w, h, colour, step, steps):
     # Twelve spokes; the lit spoke moves one place per frame.
     parts = []
@@ -85,6 +97,9 @@ def render(entry, icons):
                                [out], check=True)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:boxshadow-'):
+            left, top, right, bottom = (int(v) for v in icon.split('-')[1:5])
+            rasterise(box_shadow_svg(sw, sh, left, top, right, bottom, scale), sw, sh, out)
         elif icon.startswith('shape:shadow-'):
             rasterise(shadow_svg(sw, sh, icon.split('-', 1)[1]), sw, sh, out)
         else:

@@ -1,0 +1,39 @@
+#pragma once
+// The kit's check box: the kit's font, height and disabled look, revertable, and its text
+// elided to the room it gets with the complete text as tooltip.
+
+#include <QCheckBox>
+
+#include "widget/BorvRevertable.h"
+
+class BorvCheckBox : public QCheckBox, public BorvRevertable
+{
+    Q_OBJECT
+public:
+    explicit BorvCheckBox(QWidget *parent = nullptr);
+    BorvCheckBox(QString text, QWidget *parent = nullptr);
+
+    // Hides QAbstractButton::setText: keeps the complete text and shows it elided where the
+    // horizontal size policy cannot grow (Fixed or Maximum).
+    void setText(const QString &text);
+    QString GetCompleteText() const { return m_fullText; }
+    bool GetDefault() const;
+
+    void Reset() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override;
+    void CommitChange() override;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ShowElided(int width);
+
+    bool m_committed = false;
+    QString m_fullText;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A drop-shadow graphics effect with the kit's defaults and three presets. Graphics effects are
+// used only at a whole-number device pixel ratio; otherwise a preset falls back to a painted
+// shadow when the caller allows it.
+
+#include <QColor>
+#include <QGraphicsDropShadowEffect>
+
+class BorvDropShadowEffect : public QGraphicsDropShadowEffect
+{
+    Q_OBJECT
+public:
+    struct EffectArguments
+    {
+        int blurRadius;
+        int xOffset;
+        int yOffset;
+        QColor color;
+    };
+
+    enum EFFECT_PRESET
+    {
+        EFFECT_PRESET_SOFT = 0,    // shortcut icons, drag labels, hint panels
+        EFFECT_PRESET_BUTTON = 1,  // available to callers
+        EFFECT_PRESET_LINE_EDIT = 2,
+    };
+
+    // Blur, colour and offset of the skin's window shadow.
+    explicit BorvDropShadowEffect(QObject *parent = nullptr);
+    explicit BorvDropShadowEffect(const EffectArguments &arguments);
+
+    static void ApplyEffect(QWidget *widget, const EffectArguments &arguments);
+    static void ApplyEffect(QWidget *widget, EFFECT_PRESET preset, bool allowFallback);
+    static void RemoveEffect(QWidget *widget);
+    // The arguments of a preset; false for an unknown preset.
+    static bool PresetArguments(int preset, EffectArguments &arguments);
+};

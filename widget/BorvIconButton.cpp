@@ -1,0 +1,5 @@
+#include "widget/BorvIconButton.h"
+
+BorvIconButton::BorvIconButton(QWidget *parent) : BorvBaseButton(parent, false)
+{
+}

@@ -1,0 +1,134 @@
+#include "widget/BorvLoadingMask.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QtMath>
+
+#include "core/JournalSender.h"
+#include "skin/Skin.h"
+
+BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style) : QWidget(masked), m_loadingWidget(this)
+{
+    setObjectName(QStringLiteral("MaskBackground"));
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MASK_MIN_SIZE));
+    SetMaskStyle(style);
+    m_loadingWidget.hide();
+    hide();
+}
+
+void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)
+{
+    switch (style) {
+    case LOADING_MASK_STYLE_DIMMED:
+        setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: rgba(238, 238, 238, 0.5);}"));
+        break;
+    case LOADING_MASK_STYLE_TRANSPARENT:
+        setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: transparent;}"));
+        break;
+    }
+}
+
+void BorvLoadingMask::SetLoadingStyle(LOADING_WIDGET_STYLE style)
+{
+    m_loadingWidget.SetStyle(style);
+}
+
+void BorvLoadingMask::SetMaskingWidget(QWidget *widget)
+{
+    if (parentWidget() && parentWidget() != widget) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "WARNING: assigning masking widget from one to another");
+    }
+    const bool hidden = isHidden();
+    setParent(widget);
+    setVisible(!hidden);
+}
+
+void BorvLoadingMask::Show(bool showLoading)
+{
+    QWidget *masked = parentWidget();
+    if (!masked) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "ERROR: masking widget is not set in BorvLoadingMask");
+        return;
+    }
+    if (!isHidden()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "WARNING: the mask is already shown");
+    }
+    raise();
+    show();
+    if (showLoading) {
+        m_loadingWidget.show();
+    }
+    resize(masked->size());
+    CenterLoadingWidget();
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Show loading mask [w: %d, h: %d]", masked->width(), masked->height());
+}
+
+void BorvLoadingMask::Hide()
+{
+    if (!parentWidget()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "ERROR: masking widget is not set in BorvLoadingMask");
+        return;
+    }
+    if (isHidden()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "WARNING: the mask is already hidden");
+    }
+    if (!m_loadingWidget.isHidden()) {
+        m_loadingWidget.hide();
+    }
+    hide();
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Hide loading mask");
+}
+
+void BorvLoadingMask::SetText(const QString &text)
+{
+    m_loadingWidget.SetText(text);
+    CenterLoadingWidget();
+}
+
+void BorvLoadingMask::SetInfoIcon()
+{
+    m_loadingWidget.SetInfoIcon();
+    m_loadingWidget.adjustSize();
+}
+
+void BorvLoadingMask::RetranslateUi()
+{
+    m_loadingWidget.RetranslateUi();
+    CenterLoadingWidget();
+}
+
+void BorvLoadingMask::CenterLoadingWidget()
+{
+    const QSize mask = size();
+    const QSize loading = m_loadingWidget.size();
+    if (isVisible() && m_loadingWidget.isVisible() &&
+        (loading.width() > mask.width() || loading.height() > mask.height())) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget bigger than masking widget");
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget = (%d, %d), masking widget = (%d, %d)", loading.width(),
+                 loading.height(), mask.width(), mask.height());
+    }
+    m_loadingWidget.move(qFloor((mask.width() - loading.width()) * 0.5 + 0.5),
+                         qFloor((mask.height() - loading.height()) * 0.5 + 0.5));
+}
+
+void BorvLoadingMask::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    CenterLoadingWidget();
+}
+
+void BorvLoadingMask::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    event->accept();
+    emit SigClicked();
+}
+
+void BorvLoadingMask::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

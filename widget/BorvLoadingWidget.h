@@ -1,0 +1,40 @@
+#pragma once
+// The loading indicator: a spinner followed by a text ("Loading..." unless the caller says
+// otherwise), as a framed box with a drop shadow or on a transparent background. The spinner
+// runs only while the widget is shown.
+
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+
+enum LOADING_WIDGET_STYLE
+{
+    LOADING_WIDGET_STYLE_BOXED = 0,
+    LOADING_WIDGET_STYLE_TRANSPARENT = 1,
+};
+
+class BorvLoadingWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BorvLoadingWidget(QWidget *parent = nullptr);
+
+    void SetText(const QString &text);
+    void SetStyle(LOADING_WIDGET_STYLE style);
+    // Replaces the spinner by the information icon.
+    void SetInfoIcon();
+    void RetranslateUi();
+
+    QString Text() const;
+    QMovie *Movie() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *m_textLabel = nullptr;
+    QLabel *m_iconLabel = nullptr;
+};

@@ -1,0 +1,240 @@
+#include "widget/BorvShadow.h"
+
+#include <QPainter>
+#include <QTimerEvent>
+#include <QtMath>
+
+#include "core/DpiUtils.h"
+#include "core/JournalSender.h"
+#include "widget/BorvListener.h"
+
+BorvShadow::BorvShadow(QWidget *parent, QWidget *shadowed) : QWidget(parent)
+{
+    SetUp(shadowed);
+}
+
+BorvShadow::BorvShadow(QWidget *shadowed) : QWidget(shadowed ? shadowed->parentWidget() : nullptr)
+{
+    SetUp(shadowed);
+}
+
+BorvShadow::~BorvShadow()
+{
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Shadow DESTRUCT");
+}
+
+void BorvShadow::SetUp(QWidget *shadowed)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_twinkleTimer = 0;
+    m_shadowed = shadowed;
+    if (!m_shadowed) {
+        return;
+    }
+    auto *listener = new BorvListener(m_shadowed);
+    connect(listener, &BorvListener::SigResizeListened, this, &BorvShadow::SlotWidgetResized);
+    connect(listener, &BorvListener::SigShowListened, this, &BorvShadow::SlotWidgetShown);
+    connect(listener, &BorvListener::SigMoveListened, this, &BorvShadow::SlotWidgetMoved);
+    connect(listener, &BorvListener::SigHideListened, this, &BorvShadow::SlotWidgetHidden);
+    connect(listener, &BorvListener::SigHideToParentListened, this, &BorvShadow::SlotWidgetHidden);
+    connect(listener, &BorvListener::SigParentChangedListened, this, &BorvShadow::SlotWidgetParentChanged);
+    connect(listener, &BorvListener::SigZOrderChangedListened, this, &BorvShadow::SlotWidgetZOrderChanged);
+    connect(m_shadowed, &QObject::destroyed, this, [this]() {
+        m_shadowed = nullptr;
+        deleteLater();
+    });
+}
+
+QWidget *BorvShadow::GetShadowedWidget() const
+{
+    return m_shadowed;
+}
+
+void BorvShadow::SetExtents(int leftRight, int top, int bottom)
+{
+    m_extentLeftRight = leftRight;
+    m_extentTop = top;
+    m_extentBottom = bottom;
+}
+
+void BorvShadow::SetSliceSizes(int cornerWidth, int topHeight, int bottomHeight)
+{
+    m_cornerWidth = cornerWidth;
+    m_topSliceHeight = topHeight;
+    m_bottomSliceHeight = bottomHeight;
+}
+
+void BorvShadow::LoadShadowImage(const QString &path)
+{
+    m_image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (m_image.isNull()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load shadow image [%s]", path.toUtf8().constData());
+        return;
+    }
+    // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
+    m_image.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    UpdateShadowRect(m_image.width(), m_image.height(), m_sourceSlices, m_image.devicePixelRatio());
+}
+
+void BorvShadow::UpdateWidgetStatus()
+{
+    if (!m_shadowed) {
+        hide();
+        return;
+    }
+    SlotWidgetResized(m_shadowed);
+    SlotWidgetMoved(m_shadowed);
+    if (m_shadowed->isVisible()) {
+        SlotWidgetShown(m_shadowed);
+    } else {
+        SlotWidgetHidden(m_shadowed);
+    }
+}
+
+void BorvShadow::UpdateShadowRect(int width, int height, QRect *slices, double ratio)
+{
+    if (!slices || ratio <= 0.0) {
+        return;
+    }
+    const int c = m_cornerWidth;
+    const int t = m_topSliceHeight;
+    const int b = m_bottomSliceHeight;
+    const int m = static_cast<int>(width / ratio - 2 * c);
+    const int n = static_cast<int>(height / ratio - t - b);
+    const int logical[kSliceCount][4] = {
+        {0, 0, c, t},     {c, 0, m, t},     {c + m, 0, c, t},     {0, t, c, n},     {c, t, m, n},
+        {c + m, t, c, n}, {0, t + n, c, b}, {c, t + n, m, b}, {c + m, t + n, c, b},
+    };
+    auto scaled = [ratio](int v) { return qFloor(v * ratio + 0.5); };
+    for (int i = 0; i < kSliceCount; ++i) {
+        slices[i] = QRect(scaled(logical[i][0]), scaled(logical[i][1]), scaled(logical[i][2]), scaled(logical[i][3]));
+    }
+}
+
+bool BorvShadow::CheckSensed(QWidget *pWidget) const
+{
+    if (!pWidget) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Shadowing widget is null");
+        return false;
+    }
+    if (pWidget != m_shadowed) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING,
+                 "Saved shadowing widget is different from the sensed one, probabily something is wrong");
+        return false;
+    }
+    return true;
+}
+
+void BorvShadow::SlotWidgetResized(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    const QSize size(pWidget->width() + 2 * m_extentLeftRight, pWidget->height() + m_extentTop + m_extentBottom);
+    UpdateShadowRect(size.width(), size.height(), m_targetSlices, 1.0);
+    resize(size);
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Widget size = (%d, %d)", pWidget->width(), pWidget->height());
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Shadow size = (%d, %d)", size.width(), size.height());
+}
+
+void BorvShadow::SlotWidgetMoved(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    const QPoint global = pWidget->mapToGlobal(QPoint(0, 0)) - QPoint(m_extentLeftRight, m_extentTop);
+    const QPoint pos = parentWidget() ? parentWidget()->mapFromGlobal(global) : global;
+    move(pos);
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Widget pos = (%d, %d)", pWidget->x(), pWidget->y());
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Shadow pos = (%d, %d)", pos.x(), pos.y());
+}
+
+void BorvShadow::SlotWidgetShown(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    if (!parentWidget()) {
+        // A shadow without a parent would become a window of its own.
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Shadow of a top-level widget has no parent to be placed in");
+        return;
+    }
+    if (parentWidget() == pWidget->parentWidget()) {
+        stackUnder(pWidget);
+    }
+    show();
+}
+
+void BorvShadow::SlotWidgetHidden(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    hide();
+    StopTwinkle();
+}
+
+void BorvShadow::SlotWidgetParentChanged(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    const bool visible = pWidget->isVisible();
+    setParent(pWidget->parentWidget());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    SlotWidgetMoved(pWidget);
+    if (visible) {
+        SlotWidgetShown(pWidget);
+    }
+}
+
+void BorvShadow::SlotWidgetZOrderChanged(QWidget *pWidget)
+{
+    if (!CheckSensed(pWidget)) {
+        return;
+    }
+    if (parentWidget() == pWidget->parentWidget()) {
+        stackUnder(pWidget);
+    }
+}
+
+void BorvShadow::Twinkle()
+{
+    StopTwinkle();
+    m_twinkleTimer = startTimer(kTwinkleIntervalMs);
+}
+
+void BorvShadow::StopTwinkle()
+{
+    if (m_twinkleTimer != 0) {
+        killTimer(m_twinkleTimer);
+        m_twinkleTimer = 0;
+    }
+    m_twinkleCount = 0;
+}
+
+void BorvShadow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_twinkleTimer || m_twinkleTimer == 0) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (m_twinkleCount > 5) {
+        StopTwinkle();
+        return;
+    }
+    setVisible(isHidden());
+    ++m_twinkleCount;
+}
+
+void BorvShadow::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int i = 0; i < kSliceCount; ++i) {
+        painter.drawImage(m_targetSlices[i], m_image, m_sourceSlices[i]);
+    }
+}

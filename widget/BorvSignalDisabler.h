@@ -1,0 +1,31 @@
+#pragma once
+// Scope guard: cuts one signal-to-slot connection and makes it again when the guard ends. Only
+// connections that existed are made again, as many as were cut, with the connection type the
+// caller names (the automatic type unless told otherwise). The signatures are the strings of
+// Qt's SIGNAL()/SLOT() macros and are not copied: pass literals.
+
+#include <Qt>
+
+class QObject;
+
+class BorvSignalDisabler
+{
+public:
+    BorvSignalDisabler(QObject *sender, const char *signal, QObject *receiver, const char *method,
+                       Qt::ConnectionType type = Qt::AutoConnection);
+    ~BorvSignalDisabler();
+
+    BorvSignalDisabler(const BorvSignalDisabler &) = delete;
+    BorvSignalDisabler &operator=(const BorvSignalDisabler &) = delete;
+
+    // How many connections the guard cut (and will make again).
+    int CutCount() const { return m_cut; }
+
+private:
+    QObject *m_sender;
+    const char *m_signal;
+    QObject *m_receiver;
+    const char *m_method;
+    Qt::ConnectionType m_type;
+    int m_cut = 0;
+};

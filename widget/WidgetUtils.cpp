@@ -1,0 +1,288 @@
+#include "widget/WidgetUtils.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCursor>
+#include <QDesktopWidget>
+#include <QLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "skin/Skin.h"
+
+namespace WidgetUtilsImpl {
+
+int NormalFontSize()
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+}
+
+QPointer<QWidget> &MainDialog()
+{
+    static QPointer<QWidget> dialog;
+    return dialog;
+}
+
+DesktopRectLookup &DesktopLookup()
+{
+    static DesktopRectLookup lookup;
+    return lookup;
+}
+
+}  // namespace WidgetUtilsImpl
+
+PainterSaver::PainterSaver(QPainter *painter) : m_painter(painter)
+{
+    if (m_painter) {
+        m_painter->save();
+    }
+}
+
+PainterSaver::~PainterSaver()
+{
+    if (m_painter) {
+        m_painter->restore();
+    }
+}
+
+PainterStyleModifier::PainterStyleModifier(QPainter *painter, int weight, int pixelSize, QColor color)
+    : m_painter(painter)
+{
+    if (!m_painter) {
+        return;
+    }
+    if (pixelSize == -1) {
+        pixelSize = WidgetUtilsImpl::NormalFontSize();
+    }
+    m_painter->save();
+    SetPainterFont(m_painter, weight, pixelSize, QString());
+    if (color.isValid()) {
+        SetPainterPenColor(m_painter, color);
+    }
+}
+
+PainterStyleModifier::~PainterStyleModifier()
+{
+    if (m_painter) {
+        m_painter->restore();
+    }
+}
+
+void SetPainterFont(QPainter *painter, int weight, int pixelSize, const QString &family)
+{
+    if (!painter) {
+        return;
+    }
+    if (pixelSize == -1) {
+        pixelSize = WidgetUtilsImpl::NormalFontSize();
+    }
+    QFont font = painter->font();
+    font.setWeight(weight);
+    if (pixelSize > 0) {
+        font.setPixelSize(pixelSize);
+    }
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    painter->setFont(font);
+}
+
+void SetPainterFontUnderline(QPainter *painter, bool underline)
+{
+    if (!painter) {
+        return;
+    }
+    QFont font = painter->font();
+    font.setUnderline(underline);
+    painter->setFont(font);
+}
+
+void SetPainterPenColor(QPainter *painter, QColor color)
+{
+    if (!painter) {
+        return;
+    }
+    QPen pen = painter->pen();
+    pen.setColor(color);
+    painter->setPen(pen);
+}
+
+QRect GetRectCenterAlign(const QRect &rect, const QSize &size)
+{
+    return QRect(rect.left() + (rect.width() - size.width()) / 2, rect.top() + (rect.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+
+void MoveCenter(QWidget *widget, QRect rect)
+{
+    if (!widget) {
+        return;
+    }
+    widget->move(rect.left() + rect.width() / 2 - widget->width() / 2,
+                 rect.top() + rect.height() / 2 - widget->height() / 2);
+}
+
+QPoint TargetGlobalPoint(QObject *object, QPoint point)
+{
+    if (!object || !object->isWidgetType()) {
+        return QPoint(0, 0);
+    }
+    return static_cast<QWidget *>(object)->mapToGlobal(point);
+}
+
+int GetTextHeight(int lineHeight, int textHeight, int fontHeight, int leading)
+{
+    const int divisor = fontHeight + leading;
+    if (divisor <= 0) {
+        return 0;
+    }
+    return lineHeight * ((textHeight + leading) / divisor);
+}
+
+QRect AvailableDisplayForWidget(QWidget *widget, int margin)
+{
+    if (!widget) {
+        return QRect();
+    }
+    QRect area = QApplication::desktop()->availableGeometry(widget);
+    QWidget *parent = widget->parentWidget();
+    QWidget *mainDialog = WidgetUtilsImpl::MainDialog();
+    const DesktopRectLookup &lookup = WidgetUtilsImpl::DesktopLookup();
+    bool fromDesktop = false;
+    if (parent && parent == mainDialog && lookup) {
+        const QRect desktop = lookup(QCursor::pos());
+        if (!desktop.isNull()) {
+            area = QRect(mainDialog->mapToGlobal(desktop.topLeft()), mainDialog->mapToGlobal(desktop.bottomRight()));
+            fromDesktop = true;
+        }
+    }
+    if (!fromDesktop && parent) {
+        const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
+        const QPoint bottomRight = parent->mapToGlobal(QPoint(parent->width() - 1, parent->height() - 1));
+        area.setLeft(qMax(area.left(), topLeft.x()));
+        area.setTop(qMax(area.top(), topLeft.y()));
+        area.setRight(qMin(area.right(), bottomRight.x()));
+        area.setBottom(qMin(area.bottom(), bottomRight.y()));
+    }
+    area.setLeft(area.left() + margin);
+    area.setTop(area.top() + margin);
+    area.setRight(area.right() - margin);
+    area.setBottom(area.bottom() - margin);
+    return area;
+}
+
+void KeepInDisplay(QWidget *widget, int margin)
+{
+    if (!widget) {
+        return;
+    }
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    const QPoint bottomRight = widget->mapToGlobal(QPoint(widget->width() - 1, widget->height() - 1));
+    const QRect area = AvailableDisplayForWidget(widget, margin);
+    int dx = 0;
+    int dy = 0;
+    if (topLeft.x() < area.left()) {
+        dx += area.left() - topLeft.x();
+    }
+    if (area.right() < bottomRight.x()) {
+        dx += area.right() - bottomRight.x();
+    }
+    if (topLeft.y() < area.top()) {
+        dy += area.top() - topLeft.y();
+    }
+    if (area.bottom() < bottomRight.y()) {
+        dy += area.bottom() - bottomRight.y();
+    }
+    widget->move(widget->pos() + QPoint(dx, dy));
+}
+
+void SetFont(QWidget *widget, int pixelSize, int weight)
+{
+    if (!widget) {
+        return;
+    }
+    QFont font = widget->font();
+    if (pixelSize >= 0) {
+        font.setPixelSize(pixelSize);
+    }
+    if (weight >= 0) {
+        font.setWeight(weight);
+    }
+    widget->setFont(font);
+}
+
+QBoxLayout *GetLayoutWithMargins(QWidget *widget, QWidget *parent, QMargins margins, int spacing)
+{
+    auto *layout = new QBoxLayout(QBoxLayout::LeftToRight, parent);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    if (widget) {
+        layout->addWidget(widget);
+    }
+    return layout;
+}
+
+void RemoveLayoutMarginSpacing(QLayout *layout)
+{
+    if (!layout) {
+        return;
+    }
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+bool IsWideUi(unsigned int, const QWidget *)
+{
+    return false;
+}
+
+QImage ImageFromBase64(const std::string &text, const char *format)
+{
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(text));
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes, format)) {
+        return QImage();
+    }
+    return image;
+}
+
+QString ImageToBase64(const QImage &image, const char *format)
+{
+    if (image.isNull()) {
+        return QString();
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, -1)) {
+        return QString();
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void RegisterMainDialog(QWidget *mainDialog, DesktopRectLookup lookup)
+{
+    WidgetUtilsImpl::MainDialog() = mainDialog;
+    WidgetUtilsImpl::DesktopLookup() = std::move(lookup);
+}
+
+QWidget *GetRegisteredMainDialog()
+{
+    return WidgetUtilsImpl::MainDialog();
+}
+
+QString PlainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+QString RichToolTip(const QString &text)
+{
+    return QStringLiteral("<a>%1</a>").arg(text.toHtmlEscaped());
+}
