@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/CommonUtils.h"
 #include "core/JournalSender.h"
@@ -39,6 +41,41 @@ bool IsObjectOrNull(const Json::Value &v)
 {
     return v.type() == Json::objectValue || v.type() == Json::nullValue;
 }
+
+// The classes being entered on this thread for a value, innermost last. A class entered again
+// for the same value (its type names itself, directly or through other classes) could only
+// recurse without end; such a path is refused instead.
+struct ClassEntry
+{
+    const void *worker;
+    const std::string *name;
+    const Json::Value *value;
+};
+thread_local std::vector<ClassEntry> t_classPath;
+
+class ClassPathGuard
+{
+public:
+    ClassPathGuard(const void *worker, const std::string &name, const Json::Value &value)
+    {
+        for (const ClassEntry &entry : t_classPath) {
+            if (entry.worker == worker && entry.value == &value && *entry.name == name) {
+                m_cycle = true;
+                return;
+            }
+        }
+        t_classPath.push_back({worker, &name, &value});
+    }
+    ~ClassPathGuard()
+    {
+        if (!m_cycle)
+            t_classPath.pop_back();
+    }
+    bool IsCycle() const { return m_cycle; }
+
+private:
+    bool m_cycle = false;
+};
 
 bool IsWordChar(char c)
 {
@@ -187,6 +224,11 @@ int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &ru
     const auto found = m_classes.find(name);
     if (found == m_classes.end()) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule contained unknown class: %s", name.c_str());
+        return -1;
+    }
+    const VTRYJsonValidatorFile::ClassPathGuard guard(this, found->first, value);
+    if (guard.IsCycle()) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule class is typed by itself: %s", name.c_str());
         return -1;
     }
     return Validate(found->second, value);

@@ -154,6 +154,15 @@ void TestVTRYJsonValidator::ruleText_data()
                                      << "1" << -1;
     QTest::newRow("element that is no rule") << "{type: array, element: [int]}"
                                              << "[]" << -1;
+    // A class whose type names itself (directly or through another class) never reaches a
+    // built-in kind: the value is refused instead of recursing without end.
+    QTest::newRow("class typed as itself") << "{class: Loop, type: Loop}"
+                                           << "1" << -1;
+    QTest::newRow("two classes typed as each other")
+        << "{type: object, required: {a: {class: A, type: B}, b: {class: B, type: A}}}"
+        << R"({"a":1,"b":2})" << -1;
+    QTest::newRow("self-typed class beside a builtin") << "{class: Loop, type: Loop|int}"
+                                                       << "1" << 0;
 }
 
 void TestVTRYJsonValidator::ruleText()
