@@ -6,16 +6,9 @@
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
-namespace {
-Json::Value ParseOk(const QString &text)
-{
-    Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0)
-        qFatal("fixture does not parse: %s", qPrintable(text));
-    return value;
-}
-}  // namespace
+using TestSupport::ParseJsonOk;
 
 class TestJsonQtModel : public QObject
 {
@@ -57,14 +50,14 @@ void TestJsonQtModel::toQVariant()
     QFETCH(QString, json);
     QFETCH(int, type);
     QFETCH(QVariant, expected);
-    const QVariant variant = VTRYJson::ToQVariant(ParseOk(json));
+    const QVariant variant = VTRYJson::ToQVariant(ParseJsonOk(json));
     QCOMPARE(variant.userType(), type);
     QCOMPARE(variant, expected);
 }
 
 void TestJsonQtModel::toQVariantContainers()
 {
-    const QVariant variant = VTRYJson::ToQVariant(ParseOk(R"({"list":[1,"a",null],"obj":{},"arr":[]})"));
+    const QVariant variant = VTRYJson::ToQVariant(ParseJsonOk(R"({"list":[1,"a",null],"obj":{},"arr":[]})"));
     QCOMPARE(variant.userType(), int(QMetaType::QVariantMap));
     const QVariantMap map = variant.toMap();
     QCOMPARE(map.size(), 3);
@@ -114,7 +107,7 @@ void TestJsonQtModel::fromQVariant()
     QCOMPARE(int(value.type()), kind);
     // Compared as text: an unsigned 7 and the signed 7 read from text are different values.
     QCOMPARE(QString::fromStdString(VTRYJson::Write(value, true)),
-             QString::fromStdString(VTRYJson::Write(ParseOk(json), true)));
+             QString::fromStdString(VTRYJson::Write(ParseJsonOk(json), true)));
 }
 
 void TestJsonQtModel::fromInvalidVariantLogs()
@@ -130,7 +123,7 @@ void TestJsonQtModel::fromInvalidVariantLogs()
 void TestJsonQtModel::roundTripKeepsKinds()
 {
     JournalCapture journal;
-    const Json::Value original = ParseOk(
+    const Json::Value original = ParseJsonOk(
         R"({"s":-4,"u":3000000000,"r":0.25,"t":"x","b":false,"a":[1,{"n":2}],"o":{"k":"v"},"z":null})");
     const Json::Value back = VTRYJson::FromQVariant(VTRYJson::ToQVariant(original));
     QCOMPARE(back, original);
@@ -153,7 +146,7 @@ void TestJsonQtModel::appendRow()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QStandardItemModel model(rows, columns);
-    const Json::Value record = ParseOk(R"({"id":7,"name":"ann"})");
+    const Json::Value record = ParseJsonOk(R"({"id":7,"name":"ann"})");
     VTRYJson::QtModel::AppendRow(&model, record, QModelIndex(), Qt::UserRole + 1);
     QCOMPARE(model.rowCount(), rows + 1);
     QCOMPARE(model.columnCount(), qMax(columns, 1));

@@ -6,16 +6,9 @@
 
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
-namespace {
-Json::Value ParseOk(const QString &text)
-{
-    Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0)
-        qFatal("fixture does not parse: %s", qPrintable(text));
-    return value;
-}
-}  // namespace
+using TestSupport::ParseJsonOk;
 
 class TestVTRYJson : public QObject
 {
@@ -81,7 +74,7 @@ void TestVTRYJson::kindOfNumberLiteral()
 {
     QFETCH(QString, literal);
     QFETCH(int, kind);
-    Json::Value value = ParseOk(literal);
+    Json::Value value = ParseJsonOk(literal);
     while (value.isArray())
         value = value[0];
     QCOMPARE(int(value.type()), kind);
@@ -124,7 +117,7 @@ void TestVTRYJson::parseKeepsCommentsWhenAsked()
 
 void TestVTRYJson::writeCompactAndStyled()
 {
-    const Json::Value value = ParseOk(R"({"b": [1, 2], "a": "x"})");
+    const Json::Value value = ParseJsonOk(R"({"b": [1, 2], "a": "x"})");
     QCOMPARE(QString::fromStdString(VTRYJson::Write(value, true)), QString(R"({"a":"x","b":[1,2]})"));
     const std::string styled = VTRYJson::Write(value, false);
     QVERIFY(styled.back() == '\n');
@@ -159,10 +152,10 @@ void TestVTRYJson::writeRedacted()
 {
     QFETCH(QString, json);
     QFETCH(QString, expected);
-    const Json::Value value = ParseOk(json);
+    const Json::Value value = ParseJsonOk(json);
     QCOMPARE(QString::fromStdString(VTRYJson::WriteRedacted(value)), expected);
     // The caller's value is left as it was.
-    QCOMPARE(value, ParseOk(json));
+    QCOMPARE(value, ParseJsonOk(json));
 }
 
 void TestVTRYJson::toText_data()
@@ -193,7 +186,7 @@ void TestVTRYJson::toText()
 {
     QFETCH(QString, json);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(VTRYJson::ToText(ParseOk(json))), text);
+    QCOMPARE(QString::fromStdString(VTRYJson::ToText(ParseJsonOk(json))), text);
 }
 
 // Each typed read: member text, default, expected result.
@@ -218,7 +211,7 @@ void TestVTRYJson::jsonInInt()
     QFETCH(QString, member);
     QFETCH(int, def);
     QFETCH(int, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", def), expected);
     QCOMPARE(JsonIn(object, "missing", def), def);
 }
@@ -238,7 +231,7 @@ void TestVTRYJson::jsonInLongLong()
 {
     QFETCH(QString, member);
     QFETCH(qlonglong, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", -7LL), static_cast<long long>(expected));
 }
 
@@ -257,7 +250,7 @@ void TestVTRYJson::jsonInUInt()
 {
     QFETCH(QString, member);
     QFETCH(uint, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", 9u), expected);
 }
 
@@ -275,7 +268,7 @@ void TestVTRYJson::jsonInULongLong()
 {
     QFETCH(QString, member);
     QFETCH(qulonglong, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", 11ULL), static_cast<unsigned long long>(expected));
 }
 
@@ -299,7 +292,7 @@ void TestVTRYJson::jsonInBool()
     QFETCH(QString, member);
     QFETCH(bool, def);
     QFETCH(bool, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", def), expected);
 }
 
@@ -320,7 +313,7 @@ void TestVTRYJson::jsonInDouble()
 {
     QFETCH(QString, member);
     QFETCH(double, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(JsonIn(object, "n", -1.0), expected);
 }
 
@@ -343,7 +336,7 @@ void TestVTRYJson::jsonInText()
 {
     QFETCH(QString, member);
     QFETCH(QString, expected);
-    const Json::Value object = ParseOk("{\"n\":" + member + "}");
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(QString::fromStdString(JsonIn(object, "n", "dflt")), expected);
 }
 
@@ -359,7 +352,7 @@ void TestVTRYJson::jsonInOnNonObjectContainer_data()
 void TestVTRYJson::jsonInOnNonObjectContainer()
 {
     QFETCH(QString, container);
-    const Json::Value value = ParseOk(container);
+    const Json::Value value = ParseJsonOk(container);
     QVERIFY(!HasJsonMember(value, "n"));
     QCOMPARE(JsonIn(value, "n", 4), 4);
     QCOMPARE(JsonIn(value, "n", true), true);
@@ -394,25 +387,25 @@ void TestVTRYJson::apply()
     QFETCH(QString, source);
     QFETCH(bool, overwrite);
     QFETCH(QString, expected);
-    Json::Value inPlace = ParseOk(target);
-    VTRYJson::ApplyTo(inPlace, ParseOk(source), overwrite);
-    QCOMPARE(inPlace, ParseOk(expected));
-    const Json::Value original = ParseOk(target);
-    QCOMPARE(VTRYJson::Apply(original, ParseOk(source), overwrite), ParseOk(expected));
-    QCOMPARE(original, ParseOk(target));
+    Json::Value inPlace = ParseJsonOk(target);
+    VTRYJson::ApplyTo(inPlace, ParseJsonOk(source), overwrite);
+    QCOMPARE(inPlace, ParseJsonOk(expected));
+    const Json::Value original = ParseJsonOk(target);
+    QCOMPARE(VTRYJson::Apply(original, ParseJsonOk(source), overwrite), ParseJsonOk(expected));
+    QCOMPARE(original, ParseJsonOk(target));
 }
 
 void TestVTRYJson::applyRvalueAndCopy()
 {
-    Json::Value base = ParseOk(R"({"a":1})");
-    const Json::Value merged = VTRYJson::Apply(Json::Value(base), ParseOk(R"({"b":2})"), false);
-    QCOMPARE(merged, ParseOk(R"({"a":1,"b":2})"));
-    QCOMPARE(base, ParseOk(R"({"a":1})"));
+    Json::Value base = ParseJsonOk(R"({"a":1})");
+    const Json::Value merged = VTRYJson::Apply(Json::Value(base), ParseJsonOk(R"({"b":2})"), false);
+    QCOMPARE(merged, ParseJsonOk(R"({"a":1,"b":2})"));
+    QCOMPARE(base, ParseJsonOk(R"({"a":1})"));
 }
 
 void TestVTRYJson::compareSortsByKindThenValue()
 {
-    Json::Value list = ParseOk(R"([{"n":2.5,"i":0},{"n":3000000000,"i":1},{"n":7,"i":2},{"i":3},
+    Json::Value list = ParseJsonOk(R"([{"n":2.5,"i":0},{"n":3000000000,"i":1},{"n":7,"i":2},{"i":3},
                                   {"n":"s","i":4},{"n":7,"i":5},{"n":-1,"i":6}])");
     std::vector<Json::Value> items(list.begin(), list.end());
     std::stable_sort(items.begin(), items.end(), VTRYJson::Compare("n", true));
@@ -425,7 +418,7 @@ void TestVTRYJson::compareSortsByKindThenValue()
 
 void TestVTRYJson::compareDescending()
 {
-    Json::Value list = ParseOk(R"([{"n":1},{"n":3},{"n":2},"not an object"])");
+    Json::Value list = ParseJsonOk(R"([{"n":1},{"n":3},{"n":2},"not an object"])");
     std::vector<Json::Value> items(list.begin(), list.end());
     std::stable_sort(items.begin(), items.end(), VTRYJson::Compare("n", false));
     QCOMPARE(items[0]["n"].asInt(), 3);
@@ -471,7 +464,7 @@ void TestVTRYJson::rangeErrorLogsRedactedContainer()
     QFETCH(QString, message);
     JournalCapture journal;
     const Json::Value object =
-        ParseOk(R"({"n":)" + number + R"(,"password":"hunter2","sessionToken":"abc"})");
+        ParseJsonOk(R"({"n":)" + number + R"(,"password":"hunter2","sessionToken":"abc"})");
     if (target == "int")
         QCOMPARE(JsonIn(object, "n", 1), 1);
     if (target == "uint")
@@ -490,7 +483,7 @@ void TestVTRYJson::rangeErrorLogsRedactedContainer()
 void TestVTRYJson::otherKindIsNotLogged()
 {
     JournalCapture journal;
-    const Json::Value object = ParseOk(R"({"n":"5","r":1.5,"u":3000000000})");
+    const Json::Value object = ParseJsonOk(R"({"n":"5","r":1.5,"u":3000000000})");
     QCOMPARE(JsonIn(object, "n", 2), 2);
     QCOMPARE(JsonIn(object, "r", 2), 2);
     QCOMPARE(JsonIn(object, "u", false), false);

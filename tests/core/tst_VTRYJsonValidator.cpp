@@ -4,16 +4,9 @@
 
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
-namespace {
-Json::Value ParseOk(const QString &text)
-{
-    Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0)
-        qFatal("fixture does not parse: %s", qPrintable(text));
-    return value;
-}
-}  // namespace
+using TestSupport::ParseJsonOk;
 
 class TestVTRYJsonValidator : public QObject
 {
@@ -170,8 +163,8 @@ void TestVTRYJsonValidator::ruleText()
     QFETCH(QString, rule);
     QFETCH(QString, value);
     QFETCH(int, result);
-    QCOMPARE(VTRYJson::Validate(rule.toStdString(), ParseOk(value)), result);
-    QCOMPARE(VTRYJson::Validate(rule.toUtf8().constData(), ParseOk(value)), result);
+    QCOMPARE(VTRYJson::Validate(rule.toStdString(), ParseJsonOk(value)), result);
+    QCOMPARE(VTRYJson::Validate(rule.toUtf8().constData(), ParseJsonOk(value)), result);
 }
 
 // Rules held as JSON values: what the text notation cannot express, and the rule for rules.
@@ -209,7 +202,7 @@ void TestVTRYJsonValidator::ruleValue()
     QFETCH(QString, rule);
     QFETCH(QString, value);
     QFETCH(int, result);
-    QCOMPARE(VTRYJson::Validate(ParseOk(rule), ParseOk(value)), result);
+    QCOMPARE(VTRYJson::Validate(ParseJsonOk(rule), ParseJsonOk(value)), result);
 }
 
 void TestVTRYJsonValidator::relaxedNotation_data()
@@ -238,31 +231,32 @@ void TestVTRYJsonValidator::relaxedNotation()
 void TestVTRYJsonValidator::validatorIsReusableAndClassesDoNotCarryOver()
 {
     const VTRYJson::Validator validator;
-    const Json::Value defines = ParseOk(R"({"type":"object","optional":{"p":{"type":"int","class":"num"}}})");
-    const Json::Value uses = ParseOk(R"({"type":"num"})");
-    QCOMPARE(validator.Validate(defines, ParseOk(R"({"p":1})")), 0);
-    QCOMPARE(validator.Validate(defines, ParseOk(R"({"p":"x"})")), -1);
-    QCOMPARE(validator.Validate(uses, ParseOk("1")), -1);
-    QCOMPARE(validator.Validate(defines, ParseOk(R"({"p":2})")), 0);
+    const Json::Value defines =
+        ParseJsonOk(R"({"type":"object","optional":{"p":{"type":"int","class":"num"}}})");
+    const Json::Value uses = ParseJsonOk(R"({"type":"num"})");
+    QCOMPARE(validator.Validate(defines, ParseJsonOk(R"({"p":1})")), 0);
+    QCOMPARE(validator.Validate(defines, ParseJsonOk(R"({"p":"x"})")), -1);
+    QCOMPARE(validator.Validate(uses, ParseJsonOk("1")), -1);
+    QCOMPARE(validator.Validate(defines, ParseJsonOk(R"({"p":2})")), 0);
 }
 
 void TestVTRYJsonValidator::fillTypeNormalisesCopy()
 {
-    const Json::Value rule = ParseOk(R"({"type":"array","element":{"type":"object","required":{"a":"int"},
+    const Json::Value rule = ParseJsonOk(R"({"type":"array","element":{"type":"object","required":{"a":"int"},
                                         "optional":{"*":"string"}},"other":"keep"})");
     const Json::Value before = rule;
     const Json::Value filled = VTRYJson::FillType(rule);
     QCOMPARE(rule, before);
-    QCOMPARE(filled["element"]["required"]["a"], ParseOk(R"({"type":"int"})"));
-    QCOMPARE(filled["element"]["optional"]["*"], ParseOk(R"({"type":"string"})"));
+    QCOMPARE(filled["element"]["required"]["a"], ParseJsonOk(R"({"type":"int"})"));
+    QCOMPARE(filled["element"]["optional"]["*"], ParseJsonOk(R"({"type":"string"})"));
     QCOMPARE(filled["other"], Json::Value("keep"));
-    QCOMPARE(VTRYJson::FillType(Json::Value("bool")), ParseOk(R"({"type":"bool"})"));
+    QCOMPARE(VTRYJson::FillType(Json::Value("bool")), ParseJsonOk(R"({"type":"bool"})"));
 }
 
 void TestVTRYJsonValidator::extractClassMapLaterDefinitionWins()
 {
     // "b" is walked after "a", and the enclosing object after both.
-    const Json::Value rule = VTRYJson::FillType(ParseOk(R"({"type":"object","class":"top","required":{
+    const Json::Value rule = VTRYJson::FillType(ParseJsonOk(R"({"type":"object","class":"top","required":{
         "a":{"type":"int","class":"c"},"b":{"type":"string","class":"c"}}})"));
     std::map<std::string, Json::Value> classes;
     VTRYJson::ExtractClassMap(rule, classes);
@@ -327,7 +321,7 @@ void TestVTRYJsonValidator::failureLines()
     QFETCH(QString, logged);
     QFETCH(QString, notLogged);
     JournalCapture journal;
-    VTRYJson::Validate(rule.toStdString(), ParseOk(value));
+    VTRYJson::Validate(rule.toStdString(), ParseJsonOk(value));
     if (!logged.isEmpty())
         QVERIFY2(journal.Contains(logged), qPrintable(journal.Lines().join('\n')));
     if (!notLogged.isEmpty())

@@ -1,0 +1,15 @@
+#include "JsonFixtures.h"
+
+#include <QtGlobal>
+
+#include "core/VTRYJson.h"
+
+namespace TestSupport {
+Json::Value ParseJsonOk(const QString &text)
+{
+    Json::Value value;
+    if (VTRYJson::Parse(text.toStdString(), value) != 0)
+        qFatal("fixture does not parse: %s", qPrintable(text));
+    return value;
+}
+}  // namespace TestSupport

@@ -1,0 +1,11 @@
+#pragma once
+// JSON values written as text in test tables.
+#include <QString>
+
+#include <json/json.h>
+
+namespace TestSupport {
+// The value of a JSON text that must parse (the program's own parser); a fixture that does
+// not parse ends the test run, since every row built on it would be meaningless.
+Json::Value ParseJsonOk(const QString &text);
+}  // namespace TestSupport
