@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include "core/JournalSender.h"
 
@@ -110,12 +111,51 @@ bool ContainsWordIgnoringCase(const std::string &name, const char *word)
     return false;
 }
 
-void LogRange(const Json::Value &object, const char *key, const char *format)
+// kind is "Int" or "UInt" (the member's), range the name of the target's range.
+void LogRange(const Json::Value &object, const char *key, const char *kind, const char *range)
 {
     if (!VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR))
         return;
     const std::string json = VTRYJson::WriteRedacted(object);
-    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, format, json.c_str(), key);
+    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "%s type not in range of %s, Json = [%s], Key = [%s]",
+             kind, range, json.c_str(), key);
+}
+
+template <typename T>
+bool FitsSigned(long long n)
+{
+    if (std::is_signed<T>::value)
+        return n >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+               n <= static_cast<long long>(std::numeric_limits<T>::max());
+    return n >= 0 && static_cast<unsigned long long>(n) <= std::numeric_limits<T>::max();
+}
+
+template <typename T>
+bool FitsUnsigned(unsigned long long n)
+{
+    return n <= static_cast<unsigned long long>(std::numeric_limits<T>::max());
+}
+
+// A signed or unsigned integer member within the range of T; otherwise the default, with an
+// error line when the member is an integer out of range.
+template <typename T>
+T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const char *range)
+{
+    const Json::Value *member = FindMember(object, key);
+    if (!member)
+        return defaultValue;
+    if (member->type() == Json::intValue) {
+        const long long n = member->asInt64();
+        if (FitsSigned<T>(n))
+            return static_cast<T>(n);
+        LogRange(object, key, "Int", range);
+    } else if (member->type() == Json::uintValue) {
+        const unsigned long long n = member->asUInt64();
+        if (FitsUnsigned<T>(n))
+            return static_cast<T>(n);
+        LogRange(object, key, "UInt", range);
+    }
+    return defaultValue;
 }
 
 }  // namespace VTRYJsonFile
@@ -264,84 +304,22 @@ bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
 
 int JsonIn(const Json::Value &object, const char *key, int defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    if (member.type() == Json::intValue) {
-        const long long n = member.asInt64();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return static_cast<int>(n);
-        VTRYJsonFile::LogRange(object, key, "Int type not in range of int32, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    if (member.type() == Json::uintValue) {
-        const unsigned long long n = member.asUInt64();
-        if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max()))
-            return static_cast<int>(n);
-        VTRYJsonFile::LogRange(object, key, "UInt type not in range of int32, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    return defaultValue;
+    return VTRYJsonFile::IntegerIn(object, key, defaultValue, "int32");
 }
 
 long long JsonIn(const Json::Value &object, const char *key, long long defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    if (member.type() == Json::intValue)
-        return member.asInt64();
-    if (member.type() == Json::uintValue) {
-        const unsigned long long n = member.asUInt64();
-        if (n <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-            return static_cast<long long>(n);
-        VTRYJsonFile::LogRange(object, key, "UInt type not in range of int64, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    return defaultValue;
+    return VTRYJsonFile::IntegerIn(object, key, defaultValue, "int64");
 }
 
 unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    if (member.type() == Json::intValue) {
-        const long long n = member.asInt64();
-        if (n >= 0 && n <= static_cast<long long>(std::numeric_limits<unsigned int>::max()))
-            return static_cast<unsigned int>(n);
-        VTRYJsonFile::LogRange(object, key, "Int type not in range of uint32, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    if (member.type() == Json::uintValue) {
-        const unsigned long long n = member.asUInt64();
-        if (n <= std::numeric_limits<unsigned int>::max())
-            return static_cast<unsigned int>(n);
-        VTRYJsonFile::LogRange(object, key, "UInt type not in range of uint32, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    return defaultValue;
+    return VTRYJsonFile::IntegerIn(object, key, defaultValue, "uint32");
 }
 
 unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    if (member.type() == Json::intValue) {
-        const long long n = member.asInt64();
-        if (n >= 0)
-            return static_cast<unsigned long long>(n);
-        VTRYJsonFile::LogRange(object, key, "Int type not in range of uint64, Json = [%s], Key = [%s]");
-        return defaultValue;
-    }
-    if (member.type() == Json::uintValue)
-        return member.asUInt64();
-    return defaultValue;
+    return VTRYJsonFile::IntegerIn(object, key, defaultValue, "uint64");
 }
 
 double JsonIn(const Json::Value &object, const char *key, double defaultValue)
