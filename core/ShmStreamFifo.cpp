@@ -673,9 +673,8 @@ DataEntry *ShmStreamFifo::GetDataEntryForRead(int index, DATA_ENTRY_INFO *info)
     return entry;
 }
 
-DataEntry *ShmStreamFifo::ReadLatest(int prevId, DATA_ENTRY_INFO *info)
+DataEntry *ShmStreamFifo::HoldEntryAt(int idx, int prevId, DATA_ENTRY_INFO *info)
 {
-    const int idx = ShmStreamFifoFile::Load(m_lastWrittenIdx);
     if (idx < 0) {
         return nullptr;
     }
@@ -687,18 +686,14 @@ DataEntry *ShmStreamFifo::ReadLatest(int prevId, DATA_ENTRY_INFO *info)
     return GetDataEntryForRead(idx, info);
 }
 
+DataEntry *ShmStreamFifo::ReadLatest(int prevId, DATA_ENTRY_INFO *info)
+{
+    return HoldEntryAt(ShmStreamFifoFile::Load(m_lastWrittenIdx), prevId, info);
+}
+
 DataEntry *ShmStreamFifo::ReadLatestIFrame(int prevId, DATA_ENTRY_INFO *info)
 {
-    const int idx = ShmStreamFifoFile::Load(m_latestIframeIdx);
-    if (idx < 0) {
-        return nullptr;
-    }
-    DATA_ENTRY_INFO &rec = m_entries[idx];
-    if (rec.id == prevId || (__atomic_load_n(&rec.state, __ATOMIC_SEQ_CST) & ~kReaderMask) ||
-        !MarkRead(rec)) {
-        return nullptr;
-    }
-    return GetDataEntryForRead(idx, info);
+    return HoldEntryAt(ShmStreamFifoFile::Load(m_latestIframeIdx), prevId, info);
 }
 
 DataEntry *ShmStreamFifo::ReadNext(int prevId, DATA_ENTRY_INFO *info)
@@ -755,10 +750,10 @@ void ShmStreamFifo::UpdateEntryIfChanged(int index, DATA_ENTRY_INFO &record)
     }
 }
 
-int ShmStreamFifo::ReadLatest(int &prevId, unsigned char *&buffer, int &size, long long &timeStamp,
-                              ES_KIND &kind, int &flags, bool updateStats, DATA_ENTRY_INFO *info)
+int ShmStreamFifo::CopyOutAndFinish(DataEntry *entry, int &prevId, unsigned char *&buffer, int &size,
+                                    long long &timeStamp, ES_KIND &kind, int &flags, bool updateStats,
+                                    DATA_ENTRY_INFO *info)
 {
-    DataEntry *entry = ReadLatest(prevId, info);
     if (!entry) {
         size = 0;
         return -1;
@@ -772,21 +767,18 @@ int ShmStreamFifo::ReadLatest(int &prevId, unsigned char *&buffer, int &size, lo
     return 0;
 }
 
+int ShmStreamFifo::ReadLatest(int &prevId, unsigned char *&buffer, int &size, long long &timeStamp,
+                              ES_KIND &kind, int &flags, bool updateStats, DATA_ENTRY_INFO *info)
+{
+    return CopyOutAndFinish(ReadLatest(prevId, info), prevId, buffer, size, timeStamp, kind, flags,
+                            updateStats, info);
+}
+
 int ShmStreamFifo::ReadNext(int &prevId, unsigned char *&buffer, int &size, long long &timeStamp,
                             ES_KIND &kind, int &flags, bool updateStats, DATA_ENTRY_INFO *info)
 {
-    DataEntry *entry = ReadNext(prevId, info);
-    if (!entry) {
-        size = 0;
-        return -1;
-    }
-    ReadDataEntry(entry, buffer, size);
-    prevId = entry->writeId;
-    timeStamp = entry->timeStamp;
-    kind = static_cast<ES_KIND>(entry->kind);
-    flags = entry->flags;
-    ReadFinish(entry, updateStats, info);
-    return 0;
+    return CopyOutAndFinish(ReadNext(prevId, info), prevId, buffer, size, timeStamp, kind, flags, updateStats,
+                            info);
 }
 
 int ShmStreamFifo::ReadLatest(int &prevId, unsigned char *&buffer, int &size, bool updateStats)
@@ -805,15 +797,11 @@ int ShmStreamFifo::ReadLatest(unsigned char *&buffer, int &size)
 
 int ShmStreamFifo::ReadLatestIFrame(int &prevId, unsigned char *&buffer, int &size, DATA_ENTRY_INFO *info)
 {
-    DataEntry *entry = ReadLatestIFrame(prevId, info);
-    if (!entry) {
-        size = 0;
-        return -1;
-    }
-    ReadDataEntry(entry, buffer, size);
-    prevId = entry->writeId;
-    ReadFinish(entry, false, info);
-    return 0;
+    long long timeStamp = 0;
+    ES_KIND kind = ES_KIND_UNKNOWN;
+    int flags = 0;
+    return CopyOutAndFinish(ReadLatestIFrame(prevId, info), prevId, buffer, size, timeStamp, kind, flags,
+                            false, info);
 }
 
 int ShmStreamFifo::ReadLatestIFrame(unsigned char *&buffer, int &size)

@@ -158,6 +158,12 @@ private:
     void UpdateWriteStat(int frames);
     void UpdateReadStat(int frames, int bytes);
     void ReleaseReader(int index);
+    // Holds the entry at idx for reading when it is not prevId's and no writer marks it.
+    DataEntry *HoldEntryAt(int idx, int prevId, DATA_ENTRY_INFO *info);
+    // Copies a held entry out, reports its fields and ends the hold; -1 (size 0) for none.
+    int CopyOutAndFinish(DataEntry *entry, int &prevId, unsigned char *&buffer, int &size,
+                         long long &timeStamp, ES_KIND &kind, int &flags, bool updateStats,
+                         DATA_ENTRY_INFO *info);
     static void ClearWriterMarks(DATA_ENTRY_INFO &record);
     static bool IsValidLength(int length) { return length >= 1 && length <= kMaxPayload; }
 
