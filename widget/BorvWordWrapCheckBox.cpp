@@ -78,8 +78,11 @@ bool BorvWordWrapCheckBox::hasHeightForWidth() const
 
 int BorvWordWrapCheckBox::heightForWidth(int width) const
 {
+    // The check box sits in its column at its size hint; its geometry is not known before the
+    // first layout, when the question is usually asked.
     const int spacing = layout() ? layout()->spacing() : 0;
-    return qMax(m_label->heightForWidth(width - m_checkBox->width() - spacing), m_checkBox->height());
+    const QSize box = m_checkBox->sizeHint().expandedTo(m_checkBox->minimumSize());
+    return qMax(m_label->heightForWidth(width - box.width() - spacing), box.height());
 }
 
 void BorvWordWrapCheckBox::mouseReleaseEvent(QMouseEvent *event)

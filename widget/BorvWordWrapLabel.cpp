@@ -11,6 +11,8 @@ BorvWordWrapLabel::BorvWordWrapLabel(const QString &text, QWidget *parent, bool 
 {
     if (withInfoIcon) {
         m_infoIcon = new BorvInfoIcon(this);
+        // Not in a layout: it takes its minimum size, which the line computations measure.
+        m_infoIcon->resize(m_infoIcon->minimumSize());
         m_infoIcon->show();
     }
     SetText(text);
