@@ -20,6 +20,26 @@ int BindAny(int fd, int port)
     Socket::initial_sockaddr(&address, AF_INET, port, nullptr);
     return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
 }
+
+// An IPv4 socket of the type and protocol, non-blocking, with the IP header supplied by the
+// caller when asked; -1 (nothing left open) when any step fails.
+int OpenNonBlocking(int type, int protocol, bool headerIncluded)
+{
+    int fd = ::socket(AF_INET, type, protocol);
+    if (fd < 0)
+        return -1;
+    if ((headerIncluded && Socket::set_hdrincl(fd, true) != 0) || Socket::set_blocking(fd, false) != 0) {
+        Socket::close_socket(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool UdtPeer(int udtSocket, sockaddr_in &sa)
+{
+    int len = sizeof(sa);
+    return UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) != UDT::ERROR;
+}
 }  // namespace SocketFile
 
 int Socket::create_tcp_listen_socket(int port, const char *address)
@@ -151,67 +171,33 @@ int Socket::get_udt_channel_port(int udtSocket)
 uint32_t Socket::get_remote_udt_ip(int udtSocket)
 {
     sockaddr_in sa;
-    int len = sizeof(sa);
-    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
-        return 0;
-    return ntohl(sa.sin_addr.s_addr);
+    return SocketFile::UdtPeer(udtSocket, sa) ? ntohl(sa.sin_addr.s_addr) : 0;
 }
 
 uint16_t Socket::get_remote_udt_port(int udtSocket)
 {
     sockaddr_in sa;
-    int len = sizeof(sa);
-    if (UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
-        return 0;
-    return ntohs(sa.sin_port);
+    return SocketFile::UdtPeer(udtSocket, sa) ? ntohs(sa.sin_port) : 0;
 }
 
 int Socket::create_tcp_socket()
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    if (set_blocking(fd, false) != 0) {
-        close_socket(fd);
-        return -1;
-    }
-    return fd;
+    return SocketFile::OpenNonBlocking(SOCK_STREAM, 0, false);
 }
 
 int Socket::create_udp_raw_socket()
 {
-    int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_UDP);
-    if (fd < 0)
-        return -1;
-    if (set_hdrincl(fd, true) != 0 || set_blocking(fd, false) != 0) {
-        close_socket(fd);
-        return -1;
-    }
-    return fd;
+    return SocketFile::OpenNonBlocking(SOCK_RAW, IPPROTO_UDP, true);
 }
 
 int Socket::create_icmp_raw_socket()
 {
-    int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
-    if (fd < 0)
-        return -1;
-    if (set_hdrincl(fd, true) != 0 || set_blocking(fd, false) != 0) {
-        close_socket(fd);
-        return -1;
-    }
-    return fd;
+    return SocketFile::OpenNonBlocking(SOCK_RAW, IPPROTO_RAW, true);
 }
 
 int Socket::create_icmp_listen_socket()
 {
-    int fd = ::socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
-    if (fd < 0)
-        return -1;
-    if (set_blocking(fd, false) != 0) {
-        close_socket(fd);
-        return -1;
-    }
-    return fd;
+    return SocketFile::OpenNonBlocking(SOCK_RAW, IPPROTO_ICMP, false);
 }
 
 int Socket::initial_sockaddr(sockaddr_in *address, int family, int port, const char *text)
