@@ -1,14 +1,30 @@
 #include "webapi/WebSocketFallbackHandler.h"
 
+#include <QAtomicInt>
+
 #include "core/JournalSender.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 
+namespace WebSocketFallbackHandlerFile {
+QAtomicInt g_intervalMs{WebSocketFallbackHandler::kIntervalMs};
+}
+
+void WebSocketFallbackHandler::SetIntervalMs(int ms)
+{
+    WebSocketFallbackHandlerFile::g_intervalMs.storeRelaxed(ms);
+}
+
+int WebSocketFallbackHandler::GetIntervalMs()
+{
+    return WebSocketFallbackHandlerFile::g_intervalMs.loadRelaxed();
+}
+
 WebSocketFallbackHandler::WebSocketFallbackHandler(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kIntervalMs);
+    m_timer.setInterval(GetIntervalMs());
     connect(&m_timer, &QTimer::timeout, this, &WebSocketFallbackHandler::SlotFetch);
     if (BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance()) {
         connect(mgr, &BorvWebApiMgr::SigReqRemoved, this, &WebSocketFallbackHandler::SlotReqRemoved);

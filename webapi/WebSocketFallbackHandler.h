@@ -17,6 +17,10 @@ class WebSocketFallbackHandler : public QObject
     Q_OBJECT
 public:
     static constexpr int kIntervalMs = 3000;
+    // The wait between an answer and the next request for handlers made from now on
+    // (kIntervalMs unless a test stretches it to drive the polling itself).
+    static void SetIntervalMs(int ms);
+    static int GetIntervalMs();
 
     explicit WebSocketFallbackHandler(QObject *parent);
     ~WebSocketFallbackHandler() override;

@@ -48,6 +48,9 @@ void WebSocketHandler::Start(const BorvConnectionInfo &info)
     WebSocketUtils::Configure(m_socket);
     connect(m_socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
+    // A refused or failed opening reports an error and may never report disconnected.
+    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &WebSocketHandler::SlotSocketError, Qt::QueuedConnection);
     if (info.connection.https) {
         connect(m_socket, &QWebSocket::sslErrors, this, &WebSocketHandler::SlotHandleSslErrors);
     }
@@ -81,6 +84,19 @@ void WebSocketHandler::SlotDisconnected()
     if (!m_socket || sender() != m_socket) {
         return;
     }
+    Stop();
+    emit SigDisconnected();
+}
+
+void WebSocketHandler::SlotSocketError(QAbstractSocket::SocketError error)
+{
+    QWebSocket *socket = qobject_cast<QWebSocket *>(sender());
+    // A connected socket reports its loss through disconnected(); an opening that failed
+    // (refused handshake, no server, refused certificate) may stay "connecting" for good.
+    if (!m_socket || socket != m_socket || m_socket->state() == QAbstractSocket::ConnectedState) {
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE, "Push socket failed: %d", static_cast<int>(error));
     Stop();
     emit SigDisconnected();
 }

@@ -3,6 +3,7 @@
 // cookies and token, every text frame decoded as one push message and handed to the
 // notifier; tells the server which recording servers' pushes to forward. GUI thread only.
 
+#include <QAbstractSocket>
 #include <QMap>
 #include <QObject>
 #include <QSslError>
@@ -38,6 +39,9 @@ public slots:
     void SlotDisconnected();
     void SlotMessageReceived(QString strMessage);
     void SlotHandleSslErrors(const QList<QSslError> &SslErrors);
+
+private slots:
+    void SlotSocketError(QAbstractSocket::SocketError error);
 
 private:
     QWebSocket *m_socket = nullptr;
