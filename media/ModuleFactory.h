@@ -1,0 +1,38 @@
+#pragma once
+// Chooses the concrete module for each stage of a player's pipeline: builds a candidate, opens
+// it, keeps it on success and otherwise destroys it and tries the next. The order of the
+// candidate lists is the selection rule; the caller owns what is returned.
+//
+// Candidates present in this build: the video decoder (DecoderVideoFFMpeg) and the Qt video
+// output (VideoOutQt). The websocket, live-view and file demuxers, the access and stream
+// modules, the audio decoder and the audio output to the mixer join their lists as they are
+// built; until then those functions find no candidate and return null.
+
+#include <QString>
+
+class AudioOutBase;
+class BlockFifo;
+class DemuxBase;
+class ESFormat;
+class GlobalInfoBase;
+class ModuleBase;
+class ThreadModuleBase;
+class VideoOutQt;
+
+// A demuxer tried before the fixed lists for every URL, when set (null: none). It serves
+// feeding the pipeline from a source of one's own, such as a test fixture.
+typedef DemuxBase *(*DemuxCreator)(const QString &url, GlobalInfoBase *info);
+void SetExtraDemuxCreator(DemuxCreator creator);
+DemuxBase *GetExtraDemuxModule(const QString &url, GlobalInfoBase *info);
+
+DemuxBase *GetWsDemuxModule(const QString &url, GlobalInfoBase *info);
+DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info);
+ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *info);
+ModuleBase *GetStreamModule(ModuleBase *access, GlobalInfoBase *info);
+DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *info);
+ThreadModuleBase *GetDecoderModule(const ESFormat &format, BlockFifo *fifo, GlobalInfoBase *info);
+VideoOutQt *GetVideoOutQtModule(GlobalInfoBase *info);
+AudioOutBase *GetAudioOutModule(GlobalInfoBase *info);
+
+// The URL without its user-information part, for log lines.
+QString StripUserInfo(const QString &url);

@@ -1,0 +1,164 @@
+#include "media/VideoOutQt.h"
+
+#include "media/GlobalInfoBase.h"
+#include "media/LogThread.h"
+
+#define VIDEOOUTQT_LOG(level, ...)                                                                  \
+    LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, level, "src/VideoOutQt", __LINE__, \
+                         __VA_ARGS__)
+
+VideoOutQt::VideoOutQt(GlobalInfoBase *info) : VideoOutBase("VideoOutQt", info)
+{
+    VideoFrameQt::RegisterMetaType();
+    for (int i = 0; i < kPoolSize; ++i) {
+        QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+        frame->m_flags |= 1;
+        m_emptyList.append(frame);
+    }
+    RegModule();
+}
+
+VideoOutQt::~VideoOutQt()
+{
+    Close();
+    UnregModule();
+}
+
+int VideoOutQt::Open()
+{
+    if (!m_clock) {
+        VIDEOOUTQT_LOG(ELOG_LEVEL_ERROR, "No Clock Object specified");
+        return VIDEO_OUT_NO_CLOCK;
+    }
+    SetModReady();
+    return VIDEO_OUT_SUCCESS;
+}
+
+int VideoOutQt::Close()
+{
+    WakeUp(VO_FLAG_CLOSING);
+    m_worker.Destroy();
+    ClearModReady();
+    return VIDEO_OUT_SUCCESS;
+}
+
+void VideoOutQt::FlushBuffer()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    ClearDisplayQueueLocked();
+}
+
+void VideoOutQt::ClearDisplayQueueLocked()
+{
+    for (const QSharedPointer<VideoFrameQt> &frame : qAsConst(m_displayList)) {
+        frame->Reset();
+        frame->m_flags |= 1;
+        m_emptyList.append(frame);
+    }
+    m_displayList.clear();
+    m_emptyCond.notify_all();
+}
+
+void VideoOutQt::PutFrame(QList<QSharedPointer<VideoFrameQt>> &list, std::condition_variable &cond,
+                          const QSharedPointer<VideoFrameQt> &frame)
+{
+    if (!frame)
+        return;
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_state & VO_FLAG_CLOSING)
+        return;
+    if (frame->m_flags & 1) {
+        VIDEOOUTQT_LOG(ELOG_LEVEL_ERROR, "Video Frame[0x%08X] is already in List..",
+                       static_cast<unsigned int>(reinterpret_cast<quintptr>(frame.data())));
+        return;
+    }
+    frame->m_flags |= 1;
+    list.append(frame);
+    cond.notify_all();
+}
+
+QSharedPointer<VideoFrameQt> VideoOutQt::GetVideoFrame(QList<QSharedPointer<VideoFrameQt>> &list,
+                                                       std::condition_variable &cond, bool newest)
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    if (m_state & VO_FLAG_CLOSING)
+        return {};
+    while (list.isEmpty()) {
+        if (m_state & (VO_FLAG_WAKE | VO_FLAG_CLOSING | VO_FLAG_FINISH)) {
+            m_state &= ~VO_FLAG_WAKE;
+            if (newest)
+                ClearDisplayQueueLocked();
+            return {};
+        }
+        cond.wait(locker);
+    }
+    QSharedPointer<VideoFrameQt> frame = newest ? list.takeLast() : list.takeFirst();
+    frame->m_flags &= ~1;
+    if (newest)
+        ClearDisplayQueueLocked();
+    return frame;
+}
+
+QSharedPointer<VideoFrameBase> VideoOutQt::RequestDisplayVideoFrame()
+{
+    const bool newest = m_info && m_info->IsRealTime();
+    return GetVideoFrame(m_displayList, m_displayCond, newest);
+}
+
+QSharedPointer<VideoFrameQt> VideoOutQt::GetEmptyVideoFrame()
+{
+    return GetVideoFrame(m_emptyList, m_emptyCond, false);
+}
+
+void VideoOutQt::PutDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
+{
+    PutFrame(m_displayList, m_displayCond, frame);
+}
+
+void VideoOutQt::PutEmptyVideoFrame(QSharedPointer<VideoFrameQt> frame)
+{
+    if (!frame)
+        return;
+    {
+        // A frame still queued must not lose its mark: it would then be queued twice.
+        std::lock_guard<std::mutex> locker(m_mutex);
+        if (frame->m_flags & 1) {
+            VIDEOOUTQT_LOG(ELOG_LEVEL_ERROR, "Video Frame[0x%08X] is already in List..",
+                           static_cast<unsigned int>(reinterpret_cast<quintptr>(frame.data())));
+            return;
+        }
+        frame->Reset();
+    }
+    PutFrame(m_emptyList, m_emptyCond, frame);
+}
+
+void VideoOutQt::Display(QSharedPointer<VideoFrameBase> frame, bool show)
+{
+    VideoOutBase::Display(frame, show);
+    QSharedPointer<VideoFrameQt> qtFrame = qSharedPointerCast<VideoFrameQt>(frame);
+    if (show && m_info) {
+        m_info->DisplayVideoFrame(qtFrame);
+        return;
+    }
+    PutEmptyVideoFrame(qtFrame);
+}
+
+void VideoOutQt::WakeUp(unsigned int bits)
+{
+    VideoOutBase::WakeUp(bits);
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_emptyCond.notify_all();
+    m_displayCond.notify_all();
+}
+
+int VideoOutQt::GetEmptyCount()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_emptyList.size();
+}
+
+int VideoOutQt::GetDisplayCount()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_displayList.size();
+}

@@ -1,0 +1,68 @@
+#include "MediaFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace MediaFixtures {
+
+namespace {
+QString g_lastError;
+}
+
+QString LastError()
+{
+    return g_lastError;
+}
+
+QString MakeClip(const QString &folder, const ClipSpec &spec)
+{
+    const QString name = QStringLiteral("%1_%2x%3_%4fps_%5s_b%6_g%7.ts")
+                             .arg(spec.codec)
+                             .arg(spec.width)
+                             .arg(spec.height)
+                             .arg(spec.fps)
+                             .arg(spec.seconds)
+                             .arg(spec.bframes)
+                             .arg(spec.gop);
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo(path).size() > 0)
+        return path;
+    QStringList args{
+        QStringLiteral("-hide_banner"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(spec.width).arg(spec.height).arg(spec.fps),
+        QStringLiteral("-t"),
+        QString::number(spec.seconds),
+        QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p")};
+    if (spec.codec == QLatin1String("hevc")) {
+        args << QStringLiteral("-c:v") << QStringLiteral("libx265") << QStringLiteral("-preset")
+             << QStringLiteral("ultrafast") << QStringLiteral("-x265-params")
+             << QStringLiteral("log-level=error:bframes=%1:keyint=%2:min-keyint=%2:scenecut=0:open-gop=0")
+                    .arg(spec.bframes)
+                    .arg(spec.gop);
+    } else {
+        args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+             << QStringLiteral("veryfast") << QStringLiteral("-bf") << QString::number(spec.bframes)
+             << QStringLiteral("-g") << QString::number(spec.gop) << QStringLiteral("-keyint_min")
+             << QString::number(spec.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0");
+    }
+    args << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("mpegts") << path;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0) {
+        g_lastError = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        QFile::remove(path);
+        return QString();
+    }
+    return path;
+}
+
+}  // namespace MediaFixtures
