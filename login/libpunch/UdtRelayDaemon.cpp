@@ -420,7 +420,11 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     int pollId = -1;
     int listenPort = -1;
     std::vector<IpPortPair> list;
-    auto fail = [&]() -> int {
+    // Ends punching: records the code (when one is given), closes what was opened so far and
+    // reports the failure.
+    auto fail = [&](int code = RELAYDAEMON_CODE_NONE) -> int {
+        if (code != RELAYDAEMON_CODE_NONE)
+            m_code = code;
         m_status = RELAYDAEMON_STATUS_FAILED;
         if (pollId >= 0)
             UDT::epoll_release(pollId);
@@ -440,15 +444,11 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     if (!CheckPoint())
         return fail();
     tcpListen = Socket::create_tcp_listen_socket(0, m_config.listenAnyAddress ? "" : "127.0.0.1");
-    if (tcpListen < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
+    if (tcpListen < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
     listenPort = Socket::get_socket_port(tcpListen);
-    if (listenPort < 0) {
-        m_code = RELAYDAEMON_CODE_PORT;
-        return fail();
-    }
+    if (listenPort < 0)
+        return fail(RELAYDAEMON_CODE_PORT);
     if (GetPunchServerList(options.frontEndUrl, list) != 0) {
         const int code = m_code;
         if ((code == RELAYDAEMON_CODE_LIST_REQUEST || code == RELAYDAEMON_CODE_LIST_REPLY) &&
@@ -464,10 +464,8 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     }
     // First exchange: the port of the rendezvous connection.
     const int p1 = Socket::get_unused_udp_port();
-    if (p1 < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
+    if (p1 < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
     sockaddr_in target;
     std::memset(&target, 0, sizeof(target));
     bool openPath = false;
@@ -477,48 +475,34 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     if (GetRemoteServerAddress(target, p1, list, options.serverId, true, openPath) != 0)
         return fail();
     rendezvous = Socket::create_udt_channel_socket(p1);
-    if (rendezvous < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
-    if (UDT::connect(rendezvous, reinterpret_cast<sockaddr *>(&target), sizeof(target)) == UDT::ERROR) {
-        m_code = RELAYDAEMON_CODE_CONNECT;
-        return fail();
-    }
+    if (rendezvous < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
+    if (UDT::connect(rendezvous, reinterpret_cast<sockaddr *>(&target), sizeof(target)) == UDT::ERROR)
+        return fail(RELAYDAEMON_CODE_CONNECT);
     // Second exchange: the port the server may connect to instead.
     const int p2 = Socket::get_unused_udp_port();
-    if (p2 < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
+    if (p2 < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
     sockaddr_in second;
     std::memset(&second, 0, sizeof(second));
     if (GetRemoteServerAddress(second, p2, list, options.serverId, true, false) != 0)
         return fail();
     listener = Socket::create_udt_listen_socket(p2);
-    if (listener < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
+    if (listener < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
     pollId = UDT::epoll_create();
-    if (pollId < 0) {
-        m_code = RELAYDAEMON_CODE_SOCKET;
-        return fail();
-    }
+    if (pollId < 0)
+        return fail(RELAYDAEMON_CODE_SOCKET);
     const int writeMask = UDT_EPOLL_OUT | UDT_EPOLL_ERR;
     const int readMask = UDT_EPOLL_IN | UDT_EPOLL_ERR;
     UDT::epoll_add_usock(pollId, rendezvous, &writeMask);
     UDT::epoll_add_usock(pollId, listener, &readMask);
     while (connection < 0) {
         const int left = GetNextPreStartMsTimeout();
-        if (left < 0) {
-            m_code = RELAYDAEMON_CODE_PRESTART_TIMEOUT;
-            return fail();
-        }
-        if (m_stop) {
-            m_code = RELAYDAEMON_CODE_STOPPED;
-            return fail();
-        }
+        if (left < 0)
+            return fail(RELAYDAEMON_CODE_PRESTART_TIMEOUT);
+        if (m_stop)
+            return fail(RELAYDAEMON_CODE_STOPPED);
         std::set<UDTSOCKET> readable, writable;
         const int n =
             UDT::epoll_wait(pollId, &readable, &writable, std::min(left, UdtRelayDaemonFile::kPunchSliceMs));
@@ -774,25 +758,11 @@ void UdtRelayDaemon::HandleUdtWrite(UdtRelayClient *relay)
 
 void UdtRelayDaemon::PostStop(int result)
 {
-    if (m_tcpListen >= 0) {
-        if (m_pollId >= 0)
-            UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
-        Socket::close_socket(m_tcpListen);
-        m_tcpListen = -1;
-    }
+    const bool relayed = m_agent != nullptr;
+    CloseSockets();
     m_tcpPort = -1;
-    if (m_agent) {
-        m_agent->RemoveUdtRelayClient(m_udtSocket);
+    if (relayed)
         m_udtPort = -1;
-    } else if (m_udtSocket >= 0) {
-        UDT::close(m_udtSocket);
-    }
-    m_udtSocket = -1;
-    if (m_pollId >= 0) {
-        UDT::epoll_release(m_pollId);
-        m_pollId = -1;
-    }
-    m_agent.reset();
     if (m_stop) {
         m_code = RELAYDAEMON_CODE_NONE;
         m_status = RELAYDAEMON_STATUS_STOPPED;
