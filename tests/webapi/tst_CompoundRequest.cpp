@@ -1,0 +1,323 @@
+// Compound requests against the simulator: the wire of "BORV.Entry.Request", routing of the
+// results to the callbacks of their calls in result order, results that are missing,
+// reordered or doubled, calls with the same key, failure of the whole request, and abort on
+// destruction.
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvCompoundWebApi.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+
+namespace {
+
+const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
+
+Json::Value ParseJson(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    QSharedPointer<BorvWebApiCallback> Callback()
+    {
+        return QSharedPointer<BorvWebApiCallback>(
+            new BorvWebApiCallbackAdapter<Recorder>(this, &Recorder::OnReply));
+    }
+    static QSharedPointer<Destructible> Tag(int tag)
+    {
+        return QSharedPointer<Destructible>(new IdHolder(tag));
+    }
+
+    void OnReply(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible> owner)
+    {
+        const int tag = owner ? static_cast<IdHolder *>(owner.data())->GetId() : -1;
+        events << QStringLiteral("%1:%2").arg(tag).arg(ok ? QStringLiteral("ok") : QStringLiteral("fail"));
+        replies.insert(tag, data);
+    }
+    QStringList events;
+    QMap<int, Json::Value> replies;
+
+public slots:
+    void SlotFinished() { events << QStringLiteral("finished"); }
+};
+
+}  // namespace
+
+class tst_CompoundRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void wireCarriesCallsInOrder();
+    void emptyCompound();
+    void routing_data();
+    void routing();
+    void sameKeyCallsEachGetTheirResult();
+    void resultWithoutVersionMatchesVersionZero();
+    void wholeFailureFailsEveryCall_data();
+    void wholeFailureFailsEveryCall();
+    void destroyAbortsUnlessDetached_data();
+    void destroyAbortsUnlessDetached();
+    void abortedRequestRemovesObject();
+
+private:
+    bool SetOptions(const QByteArray &options);
+    Json::Value CompoundEntries();
+
+    SimServer m_sim;
+};
+
+void tst_CompoundRequest::initTestCase()
+{
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                    QStringLiteral("sid-c"), false, QString(), QString());
+}
+
+void tst_CompoundRequest::init()
+{
+    QVERIFY(m_sim.Reset());
+}
+
+void tst_CompoundRequest::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+bool tst_CompoundRequest::SetOptions(const QByteArray &options)
+{
+    int status = 0;
+    return m_sim.Call("POST", QStringLiteral("/__sim/compound"), options, &status, nullptr) && status == 200;
+}
+
+Json::Value tst_CompoundRequest::CompoundEntries()
+{
+    Json::Value out(Json::arrayValue);
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Entry.Request") {
+            out.append(entry);
+        }
+    }
+    return out;
+}
+
+void tst_CompoundRequest::wireCarriesCallsInOrder()
+{
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1,
+                     ParseJson(R"({"n":1,"api":"Evil"})"), Recorder::Tag(1), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1,
+                     ParseJson(R"({"start":0,"limit":2})"), Recorder::Tag(2), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Other"), QStringLiteral("Get"), 3, Json::Value(), Recorder::Tag(3),
+                     rec.Callback());
+    QVERIFY(compound->Process(false, false, 0) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    const Json::Value entries = CompoundEntries();
+    QCOMPARE(entries.size(), 1u);
+    const Json::Value &params = entries[0]["params"];
+    QCOMPARE(params["mode"].asString(), std::string("sequential"));
+    QCOMPARE(params["stop_when_error"].asBool(), false);
+    QCOMPARE(VTRYJson::Write(params["compound"]),
+             std::string(R"([{"api":"SIM.Test","method":"Echo","n":1,"version":1},)"
+                         R"({"api":"SIM.Test","limit":2,"method":"PagedList","start":0,"version":1},)"
+                         R"({"api":"SIM.Other","method":"Get","version":3}])"));
+    QCOMPARE(rec.events, (QStringList{"1:ok", "2:ok", "3:fail", "finished"}));
+    QCOMPARE(rec.replies[2]["total"].asInt(), 23);
+    QCOMPARE(rec.replies[3]["error"]["code"].asInt(), 102);
+}
+
+void tst_CompoundRequest::emptyCompound()
+{
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    QVERIFY(compound->Process(true, true, 0) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, QStringList{"finished"}, kWaitMs);
+    const Json::Value params = CompoundEntries()[0]["params"];
+    QVERIFY(params["compound"].isArray());
+    QCOMPARE(params["compound"].size(), 0u);
+    QCOMPARE(params["mode"].asString(), std::string("parallel"));
+    QCOMPARE(params["stop_when_error"].asBool(), true);
+}
+
+void tst_CompoundRequest::routing_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<bool>("stopWhenError");
+    QTest::addColumn<bool>("failFirst");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("result order") << QByteArray("{}") << false << false
+                                  << QStringList{"1:ok", "2:ok", "3:ok", "finished"};
+    QTest::newRow("reordered results") << QByteArray(R"({"reverse":true})") << false << false
+                                       << QStringList{"3:ok", "2:ok", "1:ok", "finished"};
+    // A call left without a result is answered with a failure instead of waiting for ever.
+    QTest::newRow("omitted result") << QByteArray(R"({"omit":[1]})") << false << false
+                                    << QStringList{"1:ok", "3:ok", "2:fail", "finished"};
+    QTest::newRow("doubled result: second one unprocessed")
+        << QByteArray(R"({"duplicate":0})") << false << false
+        << QStringList{"1:ok", "2:ok", "3:ok", "finished"};
+    QTest::newRow("stop when error") << QByteArray("{}") << true << true
+                                     << QStringList{"1:fail", "2:fail", "3:fail", "finished"};
+    QTest::newRow("go on after error")
+        << QByteArray("{}") << false << true << QStringList{"1:fail", "2:ok", "3:ok", "finished"};
+}
+
+void tst_CompoundRequest::routing()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(bool, stopWhenError);
+    QFETCH(bool, failFirst);
+    QFETCH(QStringList, events);
+    QVERIFY(SetOptions(options));
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(failFirst ? QStringLiteral("SIM.Missing") : QStringLiteral("SIM.Test"),
+                     QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"), Recorder::Tag(1), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 2, ParseJson(R"({"n":2})"),
+                     Recorder::Tag(2), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1, ParseJson(R"({"limit":1})"),
+                     Recorder::Tag(3), rec.Callback());
+    QPointer<BorvCompoundWebApi> guard(compound);
+    compound->Process(stopWhenError, false, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    QCOMPARE(rec.events, events);
+    if (rec.replies[2].isMember("params")) {
+        QCOMPARE(rec.replies[2]["params"]["n"].asInt(), 2);
+    }
+    // The object deletes itself after the answer.
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+}
+
+void tst_CompoundRequest::sameKeyCallsEachGetTheirResult()
+{
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"),
+                     Recorder::Tag(1), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":2})"),
+                     Recorder::Tag(2), rec.Callback());
+    compound->Process(false, true, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    QCOMPARE(rec.events, (QStringList{"1:ok", "2:ok", "finished"}));
+    QCOMPARE(rec.replies[1]["params"]["n"].asInt(), 1);
+    QCOMPARE(rec.replies[2]["params"]["n"].asInt(), 2);
+}
+
+void tst_CompoundRequest::resultWithoutVersionMatchesVersionZero()
+{
+    QVERIFY(m_sim.Script(
+        ParseJson(R"({"match":{"api":"BORV.Entry.Request"},"reply":{"success":true,"data":{"result":[
+        {"api":"X.Y","method":"Get","success":true,"data":{"x":1}},
+        {"api":"X.Y","method":"Other","version":1,"success":true,"data":{}}]}}})")));
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("X.Y"), QStringLiteral("Get"), 0, Json::Value(), Recorder::Tag(1),
+                     rec.Callback());
+    compound->Process(false, false, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    QCOMPARE(rec.events, (QStringList{"1:ok", "finished"}));
+    QCOMPARE(rec.replies[1]["x"].asInt(), 1);
+}
+
+void tst_CompoundRequest::wholeFailureFailsEveryCall_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("code");
+    QTest::newRow("server failure")
+        << QByteArray(
+               R"({"match":{"api":"BORV.Entry.Request"},"reply":{"success":false,"error":{"code":105}}})")
+        << 105;
+    QTest::newRow("HTTP error") << QByteArray(
+                                       R"({"match":{"api":"BORV.Entry.Request"},"status":500,"body":"x"})")
+                                << -1;
+    QTest::newRow("no result array")
+        << QByteArray(
+               R"({"match":{"api":"BORV.Entry.Request"},"reply":{"success":true,"data":{"result":{}}}})")
+        << -1;
+}
+
+void tst_CompoundRequest::wholeFailureFailsEveryCall()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, code);
+    QVERIFY(m_sim.Script(ParseJson(script)));
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+                     rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 2, Json::Value(), Recorder::Tag(2),
+                     rec.Callback());
+    compound->Process(false, false, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    QCOMPARE(rec.events, (QStringList{"1:fail", "2:fail", "finished"}));
+    if (code > 0) {
+        QCOMPARE(rec.replies[1]["error"]["code"].asInt(), code);
+    }
+}
+
+void tst_CompoundRequest::destroyAbortsUnlessDetached_data()
+{
+    QTest::addColumn<bool>("detach");
+    QTest::newRow("destroyed while running") << false;
+    QTest::newRow("detached") << true;
+}
+
+void tst_CompoundRequest::destroyAbortsUnlessDetached()
+{
+    QFETCH(bool, detach);
+    QVERIFY(m_sim.Script(ParseJson(R"({"match":{"api":"BORV.Entry.Request"},"delay_ms":300})")));
+    Recorder rec;
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+                     rec.Callback());
+    const int id = compound->Process(false, false, 0);
+    if (detach) {
+        compound->DetachReqId();
+    }
+    delete compound;
+    if (detach) {
+        QCOMPARE(aborted.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), kWaitMs);
+    } else {
+        QCOMPARE(aborted.count(), 1);
+        QCOMPARE(aborted.at(0).at(0).toInt(), id);
+    }
+    QCOMPARE(removed.last().at(0).toInt(), id);
+    QVERIFY(rec.events.isEmpty());
+}
+
+void tst_CompoundRequest::abortedRequestRemovesObject()
+{
+    QVERIFY(m_sim.Script(ParseJson(R"({"match":{"api":"BORV.Entry.Request"},"hang":true})")));
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+                     rec.Callback());
+    QPointer<BorvCompoundWebApi> guard(compound);
+    AbortReq(compound->Process(false, false, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+    QTest::qWait(0);
+    QVERIFY(rec.events.isEmpty());
+}
+
+QTEST_MAIN(tst_CompoundRequest)
+#include "tst_CompoundRequest.moc"
