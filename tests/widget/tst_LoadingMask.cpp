@@ -1,0 +1,134 @@
+// Loading widget and loading mask: showing, hiding, centring, texts and the spinner.
+
+#include <QMovie>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvLoadingMask.h"
+
+class TestLoadingMask : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void showWithoutAndWithSpinner()
+    {
+        QWidget page;
+        page.resize(400, 300);
+        page.show();
+        BorvLoadingMask mask(&page);
+        QVERIFY(mask.isHidden());
+        mask.Show(false);
+        QVERIFY(mask.isVisible());
+        QVERIFY(mask.LoadingWidget()->isHidden());
+        QCOMPARE(mask.geometry(), QRect(0, 0, 400, 300));
+        mask.Show(true);
+        QVERIFY(mask.LoadingWidget()->isVisible());
+    }
+
+    void showTwiceWarnsAndFollowsTheParentSize()
+    {
+        JournalCapture journal;
+        QWidget page;
+        page.resize(400, 300);
+        page.show();
+        BorvLoadingMask mask(&page);
+        mask.Show(true);
+        page.resize(500, 320);
+        mask.Show(true);
+        QVERIFY(journal.Contains(QStringLiteral("WARNING: the mask is already shown")));
+        QCOMPARE(mask.size(), QSize(500, 320));
+    }
+
+    void hideOfANeverShownMask()
+    {
+        JournalCapture journal;
+        QWidget page;
+        BorvLoadingMask mask(&page);
+        mask.Hide();
+        QVERIFY(journal.Contains(QStringLiteral("WARNING: the mask is already hidden")));
+        QVERIFY(mask.isHidden());
+        QVERIFY(mask.LoadingWidget()->isHidden());
+    }
+
+    void loadingWidgetIsCentred_data()
+    {
+        QTest::addColumn<QSize>("pageSize");
+        QTest::newRow("wide page") << QSize(400, 300);
+        QTest::newRow("narrow page") << QSize(150, 80);
+    }
+    void loadingWidgetIsCentred()
+    {
+        QFETCH(QSize, pageSize);
+        QWidget page;
+        page.resize(pageSize);
+        page.show();
+        BorvLoadingMask mask(&page);
+        mask.SetText(QStringLiteral("Loading the list of recording servers..."));
+        mask.Show(true);
+        const QSize mine = mask.LoadingWidget()->size();
+        const QSize masked = mask.size();
+        auto half = [](int v) { return int(std::floor(v * 0.5 + 0.5)); };
+        QCOMPARE(mask.LoadingWidget()->pos(),
+                 QPoint(half(masked.width() - mine.width()), half(masked.height() - mine.height())));
+        if (mine.width() > masked.width()) {
+            QVERIFY(mask.LoadingWidget()->x() < 0);
+        }
+    }
+
+    void maskSwallowsPresses()
+    {
+        QWidget page;
+        page.resize(200, 100);
+        page.show();
+        BorvLoadingMask mask(&page);
+        mask.Show(false);
+        QSignalSpy clicked(&mask, &BorvLoadingMask::SigClicked);
+        QTest::mouseClick(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void retranslateReplacesACustomText()
+    {
+        BorvLoadingWidget widget;
+        QCOMPARE(widget.Text(), QStringLiteral("Loading..."));
+        widget.SetText(QStringLiteral("Saving..."));
+        QCOMPARE(widget.Text(), QStringLiteral("Saving..."));
+        widget.RetranslateUi();
+        QCOMPARE(widget.Text(), QStringLiteral("Loading..."));
+    }
+
+    void spinnerRunsOnlyWhileShown()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        page.show();
+        BorvLoadingMask mask(&page);
+        QMovie *movie = mask.LoadingWidget()->Movie();
+        QVERIFY(movie && movie->isValid());
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        mask.Show(true);
+        QCOMPARE(movie->state(), QMovie::Running);
+        mask.Hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        mask.Show(true);
+        QCOMPARE(movie->state(), QMovie::Running);
+    }
+
+    void maskMovesToAnotherWidget()
+    {
+        JournalCapture journal;
+        QWidget first;
+        QWidget second;
+        BorvLoadingMask mask(&first);
+        mask.SetMaskingWidget(&second);
+        QCOMPARE(mask.parentWidget(), &second);
+        QVERIFY(journal.Contains(QStringLiteral("WARNING: assigning masking widget from one to another")));
+    }
+};
+
+QTEST_MAIN(TestLoadingMask)
+#include "tst_LoadingMask.moc"

@@ -1,0 +1,256 @@
+// Painted shadows (geometry, nine slices, following the widget, twinkling) and the drop-shadow
+// effect presets.
+
+#include <QGraphicsDropShadowEffect>
+#include <QPointer>
+#include <QTimerEvent>
+#include <QtTest>
+
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvButtonShadow.h"
+#include "widget/BorvCmbShadow.h"
+#include "widget/BorvDropShadowEffect.h"
+#include "widget/BorvWidgetShadow.h"
+#include "widget/BorvWindowShadow.h"
+
+namespace {
+
+void Tick(BorvShadow *shadow)
+{
+    QTimerEvent event(shadow->TwinkleTimerId());
+    QCoreApplication::sendEvent(shadow, &event);
+}
+
+// A shadow whose slice sizes a test chooses, to check the nine-slice arithmetic.
+class SliceProbe : public BorvShadow
+{
+public:
+    SliceProbe(QWidget *parent, int corner, int top, int bottom) : BorvShadow(parent, nullptr)
+    {
+        SetSliceSizes(corner, top, bottom);
+    }
+    void Init() override {}
+};
+
+}  // namespace
+
+class TestShadows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void shadowGeometry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("widgetSize");
+        QTest::addColumn<QSize>("shadowSize");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QSize>("corner");
+        QTest::newRow("widget 100x40") << "widget" << QSize(100, 40) << QSize(110, 50) << QPoint(-5, -5) << QSize(8, 10);
+        QTest::newRow("window 400x300") << "window" << QSize(400, 300) << QSize(422, 322) << QPoint(-11, -7)
+                                        << QSize(22, 22);
+        QTest::newRow("button 80x28") << "button" << QSize(80, 28) << QSize(88, 36) << QPoint(-4, -4) << QSize(4, 4);
+        QTest::newRow("combo 120x28") << "combo" << QSize(120, 28) << QSize(120, 29) << QPoint(0, 0) << QSize(0, 0);
+    }
+    void shadowGeometry()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, widgetSize);
+        QFETCH(QSize, shadowSize);
+        QFETCH(QPoint, offset);
+        QFETCH(QSize, corner);
+        QWidget parent;
+        parent.resize(800, 600);
+        auto *widget = new QWidget(&parent);
+        widget->setGeometry(QRect(QPoint(50, 60), widgetSize));
+        BorvShadow *shadow = nullptr;
+        if (kind == "widget") {
+            shadow = new BorvWidgetShadow(widget);
+        } else if (kind == "window") {
+            shadow = new BorvWindowShadow(widget);
+        } else if (kind == "button") {
+            shadow = new BorvButtonShadow(widget);
+        } else {
+            shadow = new BorvCmbShadow(widget);
+        }
+        QCOMPARE(shadow->parentWidget(), &parent);
+        QCOMPARE(shadow->size(), shadowSize);
+        QCOMPARE(shadow->pos(), QPoint(50, 60) + offset);
+        QCOMPARE(shadow->TargetSlice(0).size(), corner);
+        // The widget moves and grows: the shadow follows.
+        parent.show();
+        widget->setGeometry(QRect(QPoint(70, 90), widgetSize + QSize(10, 20)));
+        QCOMPARE(shadow->size(), shadowSize + QSize(10, 20));
+        QCOMPARE(shadow->pos(), QPoint(70, 90) + offset);
+        QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void windowShadowTargetSlicesCoverTheShadow()
+    {
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        widget->resize(400, 300);
+        BorvWindowShadow shadow(widget);
+        const QRect expected[] = {{0, 0, 22, 22},    {22, 0, 378, 22},    {400, 0, 22, 22},
+                                  {0, 22, 22, 278},     {22, 22, 378, 278}, {400, 22, 22, 278},
+                                  {0, 300, 22, 22},  {22, 300, 378, 22},  {400, 300, 22, 22}};
+        for (int i = 0; i < BorvShadow::kSliceCount; ++i) {
+            QCOMPARE(shadow.TargetSlice(i), expected[i]);
+        }
+        // Source slices of the 122-pixel image at 1x.
+        QCOMPARE(shadow.Image().width(), 122);
+        QCOMPARE(shadow.SourceSlice(4), QRect(22, 22, 78, 78));
+    }
+
+    void nineSlicesScaleWithThePixelRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QRect>("topLeft");
+        QTest::addColumn<QRect>("centre");
+        QTest::addColumn<QRect>("bottomRight");
+        QTest::newRow("1x") << 1.0 << QRect(0, 0, 8, 10) << QRect(8, 10, 4, 4) << QRect(12, 14, 8, 6);
+        QTest::newRow("2x image") << 2.0 << QRect(0, 0, 16, 20) << QRect(16, 20, 8, 8) << QRect(24, 28, 16, 12);
+    }
+    void nineSlicesScaleWithThePixelRatio()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QRect, topLeft);
+        QFETCH(QRect, centre);
+        QFETCH(QRect, bottomRight);
+        QWidget parent;
+        SliceProbe probe(&parent, 8, 10, 6);
+        QRect slices[BorvShadow::kSliceCount];
+        const int side = qRound(20 * ratio);
+        probe.UpdateShadowRect(side, side, slices, ratio);
+        QCOMPARE(slices[0], topLeft);
+        QCOMPARE(slices[4], centre);
+        QCOMPARE(slices[8], bottomRight);
+    }
+
+    void hidingStopsTwinkleAndShowingStacksUnder()
+    {
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        widget->resize(60, 30);
+        auto *other = new QWidget(&parent);
+        BorvWidgetShadow shadow(widget);
+        parent.show();
+        QVERIFY(shadow.isVisible());
+        shadow.Twinkle();
+        QVERIFY(shadow.TwinkleTimerId() != 0);
+        widget->hide();
+        QVERIFY(!shadow.isVisible());
+        QCOMPARE(shadow.TwinkleTimerId(), 0);
+        other->raise();
+        widget->show();
+        QVERIFY(shadow.isVisible());
+        const QObjectList order = parent.children();
+        QCOMPARE(order.indexOf(&shadow) + 1, order.indexOf(widget));
+    }
+
+    void twinkleTogglesSixTimesAndEndsVisible()
+    {
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        BorvButtonShadow shadow(widget);
+        parent.show();
+        shadow.Twinkle();
+        QList<bool> seen;
+        for (int i = 0; i < 6; ++i) {
+            Tick(&shadow);
+            seen.append(shadow.isVisible());
+        }
+        QCOMPARE(seen, (QList<bool>{false, true, false, true, false, true}));
+        QVERIFY(shadow.TwinkleTimerId() != 0);
+        Tick(&shadow);
+        QCOMPARE(shadow.TwinkleTimerId(), 0);
+        QVERIFY(shadow.isVisible());
+    }
+
+    void twoShadowsTwinkleIndependently()
+    {
+        QWidget parent;
+        auto *first = new QWidget(&parent);
+        auto *second = new QWidget(&parent);
+        BorvWidgetShadow a(first);
+        BorvWidgetShadow b(second);
+        parent.show();
+        a.Twinkle();
+        b.Twinkle();
+        // Interleaved ticks: each shadow still runs its own six toggles.
+        for (int i = 0; i < 6; ++i) {
+            Tick(&a);
+            Tick(&b);
+            QVERIFY(a.TwinkleTimerId() != 0);
+            QVERIFY(b.TwinkleTimerId() != 0);
+        }
+        Tick(&a);
+        Tick(&b);
+        QCOMPARE(a.TwinkleTimerId(), 0);
+        QCOMPARE(b.TwinkleTimerId(), 0);
+        QVERIFY(a.isVisible());
+        QVERIFY(b.isVisible());
+    }
+
+    void shadowGoesWithItsWidget()
+    {
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        QPointer<BorvShadow> shadow = new BorvWidgetShadow(widget);
+        delete widget;
+        QVERIFY(shadow);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shadow);
+    }
+
+    void effectPresets_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("blur");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("0") << 0 << 4 << QPointF(0, 2) << 63;
+        QTest::newRow("1") << 1 << 4 << QPointF(0, 1) << 38;
+        QTest::newRow("2") << 2 << 1 << QPointF(0, 1) << 178;
+    }
+    void effectPresets()
+    {
+        QFETCH(int, preset);
+        QFETCH(int, blur);
+        QFETCH(QPointF, offset);
+        QFETCH(int, alpha);
+        QWidget widget;
+        BorvDropShadowEffect::ApplyEffect(&widget, BorvDropShadowEffect::EFFECT_PRESET(preset), true);
+        auto *effect = qobject_cast<QGraphicsDropShadowEffect *>(widget.graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(int(effect->blurRadius()), blur);
+        QCOMPARE(effect->offset(), offset);
+        QCOMPARE(effect->color().alpha(), alpha);
+        BorvDropShadowEffect::RemoveEffect(&widget);
+        QVERIFY(!widget.graphicsEffect());
+    }
+
+    void unknownPresetIsLoggedAndChangesNothing()
+    {
+        JournalCapture journal;
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        BorvDropShadowEffect::ApplyEffect(widget, BorvDropShadowEffect::EFFECT_PRESET(5), true);
+        QVERIFY(!widget->graphicsEffect());
+        QVERIFY(parent.findChildren<BorvShadow *>().isEmpty());
+        QVERIFY(journal.Contains(QStringLiteral("BorvDropShadowEffect: Unknown preset: 5")));
+    }
+
+    void defaultEffectTakesTheSkinWindowShadow()
+    {
+        BorvDropShadowEffect effect;
+        QCOMPARE(int(effect.blurRadius()), 15);
+        QCOMPARE(effect.offset(), QPointF(0, 4));
+        QCOMPARE(effect.color(), QColor(0, 0, 0, 128));
+    }
+};
+
+QTEST_MAIN(TestShadows)
+#include "tst_Shadows.moc"
