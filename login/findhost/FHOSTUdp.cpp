@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "login/findhost/FHOSTIface.h"
@@ -18,6 +19,26 @@
 namespace FHOSTUdpFile {
 const char kSource[] = "findhost/udp";
 constexpr int kWaitMs = 2000;
+
+// The configured address as text: the field need not be NUL-terminated.
+std::string AddressText(const char (&field)[sizeof(FHOSTConfig::address)])
+{
+    return std::string(field, strnlen(field, sizeof(field)));
+}
+
+// A UDP socket that may share its address; -1 (logged) when none can be created.
+int OpenUdpSocket(FHOSTLogContext *context)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        FHOSTLog(context, 1, "%s:%d create socket error.\n", kSource, __LINE__);
+        return -1;
+    }
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0)
+        FHOSTLog(context, 1, "%s:%d control setsockopt (SO_REUSEADDR)\n", kSource, __LINE__);
+    return fd;
+}
 
 long NowSeconds()
 {
@@ -63,27 +84,21 @@ int FHOSTUDPSend(FHOSTLogContext *context, const uint8_t *packet, int length, co
     std::memset(&destination, 0, sizeof(destination));
     destination.sin_family = AF_INET;
     destination.sin_port = htons(config->port);
-    char address[sizeof(config->address) + 1];
-    std::memcpy(address, config->address, sizeof(config->address));
-    address[sizeof(config->address)] = '\0';
-    if (std::strcmp(address, "255.255.255.255") == 0) {
+    const std::string address = FHOSTUdpFile::AddressText(config->address);
+    if (address == "255.255.255.255") {
         // A limited broadcast follows the route, not the bound address: a bound query goes to
         // its interface's directed broadcast address instead.
         destination.sin_addr.s_addr = bind && iface->netmask != 0
                                           ? htonl((iface->ip & iface->netmask) | ~iface->netmask)
                                           : htonl(INADDR_BROADCAST);
-    } else if (inet_pton(AF_INET, address, &destination.sin_addr) != 1) {
+    } else if (inet_pton(AF_INET, address.c_str(), &destination.sin_addr) != 1) {
         FHOSTLog(context, 1, "%s:%d fail to translate IP addr\n", FHOSTUdpFile::kSource, __LINE__);
         return -1;
     }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        FHOSTLog(context, 1, "%s:%d create socket error.\n", FHOSTUdpFile::kSource, __LINE__);
+    const int fd = FHOSTUdpFile::OpenUdpSocket(context);
+    if (fd < 0)
         return -1;
-    }
     const int on = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0)
-        FHOSTLog(context, 1, "%s:%d control setsockopt (SO_REUSEADDR)\n", FHOSTUdpFile::kSource, __LINE__);
     ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
     if (bind && ::bind(fd, reinterpret_cast<sockaddr *>(&source), sizeof(source)) != 0) {
         const int error = SocketCompat::LastError();
@@ -154,14 +169,9 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
         FHOSTLog(context, 1, "%s:%d Init socket error.\n", FHOSTUdpFile::kSource, __LINE__);
         return -1;
     }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        FHOSTLog(context, 1, "%s:%d create socket error.\n", FHOSTUdpFile::kSource, __LINE__);
+    const int fd = FHOSTUdpFile::OpenUdpSocket(context);
+    if (fd < 0)
         return -1;
-    }
-    const int on = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0)
-        FHOSTLog(context, 1, "%s:%d control setsockopt (SO_REUSEADDR)\n", FHOSTUdpFile::kSource, __LINE__);
     const int receiveBuffer = 65536;
     if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer)) != 0)
         FHOSTLog(context, 1, "%s:%d set sock opt error: %s\n", FHOSTUdpFile::kSource, __LINE__,
@@ -170,10 +180,7 @@ int VTRYFHOSTUDPServer(const FHOSTConfig *listen, const FHOSTCallbacks *callback
     std::memset(&local, 0, sizeof(local));
     local.sin_family = AF_INET;
     local.sin_port = htons(listen->port);
-    char address[sizeof(listen->address) + 1];
-    std::memcpy(address, listen->address, sizeof(listen->address));
-    address[sizeof(listen->address)] = '\0';
-    if (inet_pton(AF_INET, address, &local.sin_addr) != 1) {
+    if (inet_pton(AF_INET, FHOSTUdpFile::AddressText(listen->address).c_str(), &local.sin_addr) != 1) {
         FHOSTLog(context, 1, "%s:%d fail to translate IP addr\n", FHOSTUdpFile::kSource, __LINE__);
         SocketCompat::Close(fd);
         return -1;
