@@ -1,0 +1,394 @@
+// H.264 and H.265 clips made by ffmpeg played through demux thread -> elementary-stream output
+// -> FFmpeg decoder -> video output -> media agent: every frame in order with its time stamp,
+// pause, single step, resume, seek, a start beyond the end, a stop during the start, and the
+// player facade's frame steps.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <thread>
+
+#include "EsFileDemux.h"
+#include "MediaFixtures.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/Clock.h"
+#include "media/EngineInit.h"
+#include "media/MediaAgent.h"
+#include "media/MediaUtils.h"
+#include "media/ModuleFactory.h"
+#include "media/VideoOutBase.h"
+
+namespace tst_PipelinePlayback_ {
+
+struct Shown
+{
+    qint64 pts;
+    int session;
+    QSize size;
+};
+
+// Stands for the view: records every frame it gets and hands it straight back.
+class FrameSink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FrameSink(MediaAgent *agent) : m_agent(agent)
+    {
+        connect(agent, &MediaAgent::SigVideoFrameReady, this, &FrameSink::OnFrame);
+        agent->SetVoWidgetReady(true);
+    }
+    QVector<Shown> frames;
+
+signals:
+    void Frame();
+
+public slots:
+    void OnFrame(QSharedPointer<VideoFrameQt> frame)
+    {
+        frames.append({frame->m_pts, frame->m_sessionId, frame->m_image.size()});
+        m_agent->SlotRecycleVideoFrame(frame);
+        emit Frame();
+    }
+
+private:
+    MediaAgent *m_agent;
+};
+
+// Runs a blocking call of the agent on a worker thread while the test's event loop runs.
+class Job
+{
+public:
+    explicit Job(std::function<int()> fn)
+        : m_thread([this, fn] {
+              result = fn();
+              done = true;
+          })
+    {
+    }
+    ~Job()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::atomic<int> result{-1};
+    std::atomic<bool> done{false};
+
+private:
+    std::thread m_thread;
+};
+
+sMediaInfo Info(const QString &clip, int startCode)
+{
+    sMediaInfo info;
+    info.path = QStringLiteral("esfile://%1?startcode=%2").arg(clip).arg(startCode);
+    info.dropFrameMode = DROP_BLOCK_NONE;
+    info.stopWhenEOF = true;
+    info.videoType = VIDEO_TYPE_H264;
+    return info;
+}
+
+}  // namespace tst_PipelinePlayback_
+
+using namespace tst_PipelinePlayback_;
+
+class tst_PipelinePlayback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void playsEveryFrame_data();
+    void playsEveryFrame();
+    void pauseStepResume();
+    void seekWhilePausedThenStep();
+    void previousFrameSeeksBackAndSteps();
+    void startBeyondEndKeepsPlaying();
+    void stopDuringStart();
+    void secondPlayIsRefused();
+    void stopWhilePaused();
+
+private:
+    QString Clip(const MediaFixtures::ClipSpec &spec);
+    QTemporaryDir m_dir;
+};
+
+QString tst_PipelinePlayback::Clip(const MediaFixtures::ClipSpec &spec)
+{
+    const QString path = MediaFixtures::MakeClip(m_dir.path(), spec);
+    if (path.isEmpty())
+        qWarning("%s", qPrintable(MediaFixtures::LastError()));
+    return path;
+}
+
+void tst_PipelinePlayback::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    UTIL_Init();
+    SetExtraDemuxCreator(&EsFileDemux::Create);
+}
+
+void tst_PipelinePlayback::cleanupTestCase()
+{
+    SetExtraDemuxCreator(nullptr);
+    EsFileDemux::SetOpenHook(nullptr);
+}
+
+void tst_PipelinePlayback::playsEveryFrame_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bframes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("startCode");
+    QTest::newRow("h264 360p no B 4-byte") << "h264" << 640 << 360 << 0 << 2 << 4;
+    QTest::newRow("h264 360p B-frames 3-byte") << "h264" << 640 << 360 << 2 << 2 << 3;
+    QTest::newRow("h264 1080p B-frames 4-byte") << "h264" << 1920 << 1080 << 2 << 1 << 4;
+    QTest::newRow("hevc 360p B-frames 4-byte") << "hevc" << 640 << 360 << 2 << 2 << 4;
+    QTest::newRow("hevc 360p no B 3-byte") << "hevc" << 640 << 360 << 0 << 2 << 3;
+    QTest::newRow("hevc 1080p no B 3-byte") << "hevc" << 1920 << 1080 << 0 << 1 << 3;
+}
+
+void tst_PipelinePlayback::playsEveryFrame()
+{
+    QFETCH(QString, codec);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bframes);
+    QFETCH(int, seconds);
+    QFETCH(int, startCode);
+    MediaFixtures::ClipSpec spec;
+    spec.codec = codec;
+    spec.width = width;
+    spec.height = height;
+    spec.bframes = bframes;
+    spec.seconds = seconds;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, startCode));
+    FrameSink sink(&agent);
+    QSignalSpy first(&agent, &MediaAgent::SigFirstFrameDisplayed);
+    // As fast as frames decode: the test checks order and time stamps, not pacing.
+    agent.SetMaxRate(true);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 120000);
+    QCOMPARE(play.result.load(), 0);
+    // At the end of the clip the last module thread ends and the agent stops itself.
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 120000);
+    QCOMPARE(first.count(), 1);
+
+    const int expected = spec.fps * seconds;
+    QCOMPARE(sink.frames.size(), expected);
+    for (int i = 0; i < expected; ++i) {
+        QCOMPARE(sink.frames[i].pts, qint64(i) * 1000 / spec.fps);
+        QCOMPARE(sink.frames[i].session, sink.frames[0].session);
+        QCOMPARE(sink.frames[i].size, QSize(width, height));
+    }
+    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+}
+
+void tst_PipelinePlayback::pauseStepResume()
+{
+    MediaFixtures::ClipSpec spec;
+    spec.seconds = 6;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    FrameSink sink(&agent);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 3, 60000);
+
+    QCOMPARE(agent.Pause(), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PAUSED));
+    // The clock stands still while paused.
+    const qint64 now = UTIL_GetCurrentTimeMS();
+    QCOMPARE(agent.GetPlayTimeMs(now + 5000), agent.GetPlayTimeMs(now));
+    // A frame already on its way may still arrive; then the output holds.
+    QCoreApplication::processEvents();
+    const int before = sink.frames.size();
+    const qint64 lastPts = sink.frames.last().pts;
+
+    QSignalSpy frames(&sink, &FrameSink::Frame);
+    QCOMPARE(agent.StepNext(), 0);
+    QVERIFY(frames.wait(30000));
+    QCOMPARE(sink.frames.size(), before + 1);
+    QVERIFY(sink.frames.last().pts > lastPts);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PAUSED));
+
+    QCOMPARE(agent.Resume(), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PLAYING));
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= before + 4, 60000);
+    for (int i = 1; i < sink.frames.size(); ++i)
+        QVERIFY(sink.frames[i].pts > sink.frames[i - 1].pts);
+    QCOMPARE(agent.Stop(), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
+}
+
+void tst_PipelinePlayback::seekWhilePausedThenStep()
+{
+    MediaFixtures::ClipSpec spec;
+    spec.seconds = 6;
+    spec.bframes = 2;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 3));
+    FrameSink sink(&agent);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(agent.Pause(), 0);
+    QCoreApplication::processEvents();
+    const int oldSession = agent.GetGlobalInfo()->GetClock()->GetSessionId();
+
+    QCOMPARE(agent.SeekTime(4000), 0);
+    const int before = sink.frames.size();
+    QCOMPARE(agent.StepNext(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() > before, 60000);
+    // The key frame at 4 s is the first frame of the new session.
+    QCOMPARE(sink.frames[before].pts, qint64(4000));
+    QVERIFY(sink.frames[before].session != oldSession);
+
+    QCOMPARE(agent.Resume(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= before + 4, 60000);
+    for (int i = before + 1; i < before + 4; ++i) {
+        QCOMPARE(sink.frames[i].pts, sink.frames[i - 1].pts + 40);
+        QCOMPARE(sink.frames[i].session, sink.frames[before].session);
+    }
+    QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
+{
+    MediaFixtures::ClipSpec spec;
+    spec.seconds = 6;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    BorvMpeg4Player player(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    MediaAgent *agent = player.GetAgent();
+    FrameSink sink(agent);
+    Job play([&] { return player.Play(0) ? 0 : 1; });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty() && sink.frames.last().pts >= 2500, 60000);
+    QVERIFY(player.PauseResume());
+    QCOMPARE(player.GetPlayerStatus(), int(AGENT_STATUS_PAUSED));
+    QCoreApplication::processEvents();
+
+    const qint64 now = UTIL_GetCurrentTimeMS();
+    const qint64 t = agent->GetPlayTimeMs(now);
+    qint64 target = t - 1000;
+    if (target < 1000)
+        target = 0;
+    // The demuxer restarts at the key frame (every second) at or before the target; the
+    // decoder shows nothing more than 200 ms before the target.
+    const qint64 key = target / 1000 * 1000;
+    qint64 expected = key;
+    while (expected < target - 200)
+        expected += 40;
+    const int before = sink.frames.size();
+    QVERIFY(player.PreviousFrame(now));
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() > before, 60000);
+    QCOMPARE(sink.frames[before].pts, expected);
+    QCOMPARE(player.GetPlayerStatus(), int(AGENT_STATUS_PAUSED));
+    QVERIFY(player.Stop());
+}
+
+void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
+{
+    MediaFixtures::ClipSpec spec;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    FrameSink sink(&agent);
+    agent.SetMaxRate(true);
+    Job play([&] { return agent.Play(100000); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    // The demuxer refused the start position and plays from where it stands: that is no
+    // failed play.
+    QVERIFY(agent.GetFlags() & AGENT_FLAG_SEEK_REJECTED);
+    QCOMPARE(play.result.load(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
+    QCOMPARE(sink.frames.size(), spec.fps * spec.seconds);
+    QCOMPARE(sink.frames.first().pts, qint64(0));
+}
+
+void tst_PipelinePlayback::stopDuringStart()
+{
+    MediaFixtures::ClipSpec spec;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    std::mutex lock;
+    std::condition_variable cond;
+    bool entered = false;
+    bool release = false;
+    EsFileDemux::SetOpenHook([&] {
+        std::unique_lock<std::mutex> locker(lock);
+        entered = true;
+        cond.notify_all();
+        cond.wait(locker, [&] { return release; });
+    });
+    {
+        MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+        FrameSink sink(&agent);
+        Job play([&] { return agent.Play(0); });
+        {
+            std::unique_lock<std::mutex> locker(lock);
+            cond.wait(locker, [&] { return entered; });
+        }
+        Job stop([&] { return agent.Stop(); });
+        QTRY_VERIFY_WITH_TIMEOUT(agent.GetGlobalInfo()->GetAbort(), 30000);
+        QVERIFY(!stop.done);
+        {
+            std::lock_guard<std::mutex> locker(lock);
+            release = true;
+            cond.notify_all();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(play.done && stop.done, 60000);
+        QCOMPARE(play.result.load(), int(AGENT_FAILED));
+        QCOMPARE(stop.result.load(), int(AGENT_OK));
+        QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
+        QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+        QCOMPARE(agent.GetGlobalInfo()->GetModuleCnt(), 0);
+    }
+    EsFileDemux::SetOpenHook(nullptr);
+}
+
+void tst_PipelinePlayback::secondPlayIsRefused()
+{
+    MediaFixtures::ClipSpec spec;
+    spec.seconds = 6;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    FrameSink sink(&agent);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(agent.Play(0), int(AGENT_FAILED));
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PLAYING));
+    QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_PipelinePlayback::stopWhilePaused()
+{
+    MediaFixtures::ClipSpec spec;
+    spec.seconds = 6;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    FrameSink sink(&agent);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(agent.Pause(), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PAUSED));
+    Job stop([&] { return agent.Stop(); });
+    QTRY_VERIFY_WITH_TIMEOUT(stop.done, 60000);
+    QCOMPARE(stop.result.load(), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
+    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+    QCOMPARE(agent.GetGlobalInfo()->GetModuleCnt(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_PipelinePlayback)
+#include "tst_PipelinePlayback.moc"
