@@ -51,18 +51,23 @@ bool BorvSharedConfig::TakeChange()
     return true;
 }
 
-void BorvSharedConfig::PushConfig()
+void BorvSharedConfig::SignalChange(QMutexLocker &locker)
 {
-    QMutexLocker locker(&m_mutex);
-    if (!m_current)
-        return;
-    m_sharedMemory->CopyIn(m_current);
     const bool changed = TakeChange();
     const BorvIpcConfig *previous = m_previous;
     const BorvIpcConfig *current = m_current;
     locker.unlock();
     if (changed)
         emit SigConfigChanged(previous, current);
+}
+
+void BorvSharedConfig::PushConfig()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_current)
+        return;
+    m_sharedMemory->CopyIn(m_current);
+    SignalChange(locker);
 }
 
 void BorvSharedConfig::PullConfig()
@@ -73,12 +78,7 @@ void BorvSharedConfig::PullConfig()
     delete m_last;
     m_last = m_current->Clone();
     m_sharedMemory->CopyOut(m_current);
-    const bool changed = TakeChange();
-    const BorvIpcConfig *previous = m_previous;
-    const BorvIpcConfig *current = m_current;
-    locker.unlock();
-    if (changed)
-        emit SigConfigChanged(previous, current);
+    SignalChange(locker);
 }
 
 void BorvSharedConfig::RestartPollingTimer()

@@ -2,6 +2,7 @@
 // Keeps one BorvIpcConfig in step with a named shared-memory segment: local changes are
 // written at once, the segment is read back every second, and every change is signalled with
 // the previous and the current record.
+#include <QMutexLocker>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
@@ -36,6 +37,8 @@ signals:
 private:
     // Called under the mutex after current changed; true when the signal is due.
     bool TakeChange();
+    // Takes the change (if any), releases the mutex held by locker, then signals the change.
+    void SignalChange(QMutexLocker &locker);
 
     QRecursiveMutex m_mutex;
     QTimer *m_pollingTimer = nullptr;
