@@ -1,5 +1,7 @@
 #include "webapi/ParamEncryptHelper.h"
 
+#include <QUrl>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
@@ -137,7 +139,9 @@ QString ParamEncryptHelper::GetEncParam(QSharedPointer<WebApiInfoEncryptParam> c
     const QByteArray cipher =
         BorvRsaPublicEncrypt(QString::fromUtf8(BorvWebApi::JsonValueToPostData(block)),
                              QString::fromUtf8(JsonIn(encryptionInfo, "public_key", "").c_str()));
-    const QString base64 = QString::fromLatin1(BorvHex2B64(QString::fromLatin1(cipher.toHex())));
+    // Percent-encoded: a "+" of the base64 alphabet would otherwise arrive as a blank.
+    const QString base64 = QString::fromLatin1(
+        QUrl::toPercentEncoding(QString::fromLatin1(BorvHex2B64(QString::fromLatin1(cipher.toHex())))));
     return QStringLiteral("&%1&%2=%3")
         .arg(QString::fromUtf8(BorvWebApi::JsonValueToPostData(params)),
              QString::fromUtf8(JsonIn(encryptionInfo, "cipherkey", "").c_str()), base64);

@@ -1,0 +1,272 @@
+// Parameter encryption against the simulator, which holds the private key: the helper's
+// encrypted GET round trip (protected names only inside the block, with the server time),
+// calls without names to encrypt, two calls at once, id wrap-around, and the fail-closed
+// behaviour of the helper and of the request controller when the encryption information
+// cannot be had.
+
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/ParamEncryptHelper.h"
+
+namespace {
+
+const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
+const char kSecret[] = "p+a/s s=w&rd";
+
+Json::Value ParseJson(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    QSharedPointer<BorvWebApiCallback> Callback()
+    {
+        return QSharedPointer<BorvWebApiCallback>(
+            new BorvWebApiCallbackAdapter<Recorder>(this, &Recorder::OnReply));
+    }
+    void OnReply(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        oks << ok;
+        replies << data;
+    }
+    QList<bool> oks;
+    QList<Json::Value> replies;
+};
+
+}  // namespace
+
+class tst_ParamEncryption : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void helperRoundTrip_data();
+    void helperRoundTrip();
+    void twoCallsMatchedById();
+    void requestIdWraps();
+    void helperFailsClosed_data();
+    void helperFailsClosed();
+    void controllerFailsClosed_data();
+    void controllerFailsClosed();
+
+private:
+    Json::Value EntriesAt(const std::string &path);
+    void VerifySecretNeverSent();
+
+    SimServer m_sim;
+};
+
+void tst_ParamEncryption::initTestCase()
+{
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                    QStringLiteral("sid-e"), false, QString(), QString());
+}
+
+void tst_ParamEncryption::init()
+{
+    QVERIFY(m_sim.Reset());
+}
+
+void tst_ParamEncryption::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+Json::Value tst_ParamEncryption::EntriesAt(const std::string &path)
+{
+    Json::Value out(Json::arrayValue);
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["path"].asString() == path) {
+            out.append(entry);
+        }
+    }
+    return out;
+}
+
+void tst_ParamEncryption::VerifySecretNeverSent()
+{
+    const QByteArray secret(kSecret);
+    for (const Json::Value &entry : m_sim.Log()) {
+        const QByteArray query = QByteArray::fromStdString(entry["query_string"].asString());
+        const QByteArray body =
+            QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()));
+        QVERIFY(!QUrl::fromPercentEncoding(query).toUtf8().contains("s=w&rd"));
+        QVERIFY(!body.contains(secret) &&
+                !body.contains(QUrl::toPercentEncoding(QString::fromLatin1(secret))));
+        QVERIFY(!QUrl::fromPercentEncoding(body).toUtf8().contains("s=w&rd"));
+    }
+}
+
+void tst_ParamEncryption::helperRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QStringList>("clear");
+    QTest::addColumn<QStringList>("inBlock");
+    QTest::newRow("password encrypted")
+        << QByteArray(R"(["password"])") << QStringList{"staySignedIn", "userName"}
+        << QStringList{"client_time", "password"};
+    QTest::newRow("everything encrypted")
+        << QByteArray(R"(["password","userName","staySignedIn"])") << QStringList{}
+        << QStringList{"client_time", "password", "staySignedIn", "userName"};
+    QTest::newRow("name the parameters lack")
+        << QByteArray(R"(["password","pin"])") << QStringList{"staySignedIn", "userName"}
+        << QStringList{"client_time", "password", "pin"};
+    QTest::newRow("names not an array: all in clear")
+        << QByteArray(R"("password")") << QStringList{"password", "staySignedIn", "userName"}
+        << QStringList{};
+}
+
+void tst_ParamEncryption::helperRoundTrip()
+{
+    QFETCH(QByteArray, names);
+    QFETCH(QStringList, clear);
+    QFETCH(QStringList, inBlock);
+    Recorder rec;
+    ParamEncryptHelper helper(nullptr);
+    Json::Value params(Json::objectValue);
+    params["userName"] = "admin";
+    params["password"] = kSecret;
+    params["staySignedIn"] = true;
+    helper.SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {}, rec.Callback(),
+                      ParseJson(names));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
+    QVERIFY(rec.oks[0]);
+    QCOMPARE(helper.GetWaitingCount(), 0);
+    const Json::Value &data = rec.replies[0];
+    QStringList clearNames;
+    for (const std::string &name : data["params"].getMemberNames()) {
+        if (name != "__cIpHeRtExT") {
+            clearNames << QString::fromStdString(name);
+        }
+    }
+    QCOMPARE(clearNames, clear);
+    QStringList blockNames;
+    for (const std::string &name : data["decrypted"].getMemberNames()) {
+        blockNames << QString::fromStdString(name);
+    }
+    QCOMPARE(blockNames, inBlock);
+    if (inBlock.contains(QStringLiteral("password"))) {
+        QCOMPARE(data["decrypted"]["password"].asString(), std::string(kSecret));
+        QVERIFY(!data["decrypted"]["client_time"].asString().empty());
+        VerifySecretNeverSent();
+    }
+    // The information came from the signed-in host; the call went as a GET of the plain
+    // entry script, with the session.
+    QCOMPARE(EntriesAt("/webapi/encryption.cgi").size(), 1u);
+    const Json::Value calls = EntriesAt("/webapi/entry.cgi");
+    QCOMPARE(calls.size(), 1u);
+    QCOMPARE(calls[0]["method"].asString(), std::string("GET"));
+    QCOMPARE(calls[0]["cookies"]["id"].asString(), std::string("sid-e"));
+    QCOMPARE(calls[0]["query"]["api"].asString(), std::string("SIM.Test"));
+    // The base64 cipher text travels percent-encoded: a raw "+" would arrive as a blank.
+    QVERIFY(!QByteArray::fromStdString(calls[0]["query_string"].asString()).contains('+'));
+}
+
+void tst_ParamEncryption::twoCallsMatchedById()
+{
+    Recorder rec;
+    ParamEncryptHelper helper(nullptr);
+    for (const char *user : {"first", "second"}) {
+        Json::Value params(Json::objectValue);
+        params["userName"] = user;
+        params["password"] = std::string(user) + "-secret";
+        helper.SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {},
+                          rec.Callback(), ParseJson(R"(["password"])"));
+    }
+    QCOMPARE(helper.GetWaitingCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 2, kWaitMs);
+    QCOMPARE(EntriesAt("/webapi/encryption.cgi").size(), 2u);
+    for (const Json::Value &data : rec.replies) {
+        QCOMPARE(data["decrypted"]["password"].asString(), data["params"]["userName"].asString() + "-secret");
+    }
+}
+
+void tst_ParamEncryption::requestIdWraps()
+{
+    ParamEncryptHelper helper(nullptr);
+    QCOMPARE(helper.GetRequestId(), 1);
+    QCOMPARE(helper.GetRequestId(), 2);
+    helper.SetLastRequestId(2147483645);
+    QCOMPARE(helper.GetRequestId(), 2147483646);
+    QCOMPARE(helper.GetRequestId(), 1);
+}
+
+void tst_ParamEncryption::helperFailsClosed_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("getinfo fails") << QByteArray(
+        R"({"match":{"path":"/webapi/encryption.cgi"},"reply":{"success":false,"error":{"code":101}}})");
+    QTest::newRow("not JSON") << QByteArray(R"({"match":{"path":"/webapi/encryption.cgi"},"body":"<html>"})");
+    QTest::newRow("HTTP error, empty body")
+        << QByteArray(R"({"match":{"path":"/webapi/encryption.cgi"},"status":502,"body":""})");
+    QTest::newRow("no public key") << QByteArray(
+        R"({"match":{"path":"/webapi/encryption.cgi"},"reply":{"success":true,"data":{"cipherkey":"k"}}})");
+}
+
+void tst_ParamEncryption::helperFailsClosed()
+{
+    QFETCH(QByteArray, script);
+    QVERIFY(m_sim.Script(ParseJson(script)));
+    Recorder rec;
+    ParamEncryptHelper helper(nullptr);
+    Json::Value params(Json::objectValue);
+    params["userName"] = "admin";
+    params["password"] = kSecret;
+    helper.SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {}, rec.Callback(),
+                      ParseJson(R"(["password"])"));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
+    QCOMPARE(rec.oks[0], false);
+    QCOMPARE(helper.GetWaitingCount(), 0);
+    QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
+    VerifySecretNeverSent();
+}
+
+void tst_ParamEncryption::controllerFailsClosed_data()
+{
+    helperFailsClosed_data();
+}
+
+void tst_ParamEncryption::controllerFailsClosed()
+{
+    QFETCH(QByteArray, script);
+    QVERIFY(m_sim.Script(ParseJson(script)));
+    Recorder rec;
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    Json::Value params(Json::objectValue);
+    params["account"] = "admin";
+    params["passwd"] = kSecret;
+    const int id = SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {},
+                              rec.Callback(), {"passwd"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
+    QCOMPARE(rec.oks[0], false);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(removed.begin(), removed.end(),
+                                         [id](const QList<QVariant> &args) { return args[0].toInt() == id; }),
+                             kWaitMs);
+    for (const Json::Value &entry : m_sim.Log()) {
+        QVERIFY(entry["api"].asString() != "SIM.Test");
+    }
+    VerifySecretNeverSent();
+    QVERIFY(!BorvWebApiMgr::GetInstance()->GetReqIdList(false).contains(id));
+}
+
+QTEST_MAIN(tst_ParamEncryption)
+#include "tst_ParamEncryption.moc"
