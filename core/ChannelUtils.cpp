@@ -6,15 +6,6 @@
 #include "core/VTRYJson.h"
 
 namespace ChannelUtilsFile {
-const Json::Value &Member(const Json::Value &obj, const char *key)
-{
-    static const Json::Value null;
-    if (!obj.isObject()) {
-        return null;
-    }
-    const Json::Value *v = obj.find(key, key + std::strlen(key));
-    return v ? *v : null;
-}
 
 bool FillChannel(int serverId, LayoutChnConf &conf, const Json::Value &item, bool allowGroup)
 {
@@ -28,7 +19,7 @@ bool FillChannel(int serverId, LayoutChnConf &conf, const Json::Value &item, boo
     conf.itemName = QString::fromStdString(JsonIn(item, "itemName", ""));
     conf.status = JsonIn(item, "status", 0);
 
-    const Json::Value &members = Member(item, "grpCamList");
+    const Json::Value &members = VTRYJson::MemberOrNull(item, "grpCamList");
     if (itemType == LAYOUT_ITEM_CAM_GROUP && members.isArray() && !members.empty()) {
         if (!allowGroup) {
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "Nested camera group member list ignored.");
@@ -59,7 +50,7 @@ bool FillChannel(int serverId, LayoutChnConf &conf, const Json::Value &item, boo
     }
     conf.digitalOutMap.clear();
     conf.hasDigitalOut = allowed;
-    const Json::Value &outs = Member(item, "digitalOutList");
+    const Json::Value &outs = VTRYJson::MemberOrNull(item, "digitalOutList");
     if (allowed && outs.isArray()) {
         for (Json::ArrayIndex k = 0; k < outs.size(); ++k) {
             const Json::Value &o = outs[k];

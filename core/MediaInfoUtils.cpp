@@ -27,17 +27,6 @@ const QHash<QString, QString> &ResolutionNames()
     return table;
 }
 
-// A member of an object, or a null value when the container is not an object.
-const Json::Value &Member(const Json::Value &obj, const char *key)
-{
-    static const Json::Value null;
-    if (!obj.isObject()) {
-        return null;
-    }
-    const Json::Value *v = obj.find(key, key + std::strlen(key));
-    return v ? *v : null;
-}
-
 QString Text(const Json::Value &obj, const char *key, const char *def = "")
 {
     return QString::fromStdString(JsonIn(obj, key, def));
@@ -220,7 +209,7 @@ void ParseStmInfo(sMediaInfo &media, const Json::Value &camera)
     si.advLiveTrigSingle = false;
     si.advLiveMinDuration = 10;
 
-    const Json::Value &list = MediaInfoUtilsFile::Member(camera, "stm_info");
+    const Json::Value &list = VTRYJson::MemberOrNull(camera, "stm_info");
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "jsonStmPrflList = %s", MediaJsonForLog(list).c_str());
     si.thirdStream = JsonIn(camera, "blThirdStream", false);
     si.defLiveProfile = JsonIn(camera, "defLiveProfile", 1);
@@ -403,13 +392,13 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
 
 bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
 {
-    const Json::Value &cameras = MediaInfoUtilsFile::Member(reply, "cameras");
+    const Json::Value &cameras = VTRYJson::MemberOrNull(reply, "cameras");
     if (!cameras.isArray() || cameras.empty() || !cameras[0u].isObject()) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Camera info reply without a camera.");
         return false;
     }
     const Json::Value &camera = cameras[0u];
-    const Json::Value &detail = MediaInfoUtilsFile::Member(camera, "detailInfo");
+    const Json::Value &detail = VTRYJson::MemberOrNull(camera, "detailInfo");
 
     media.serverId = JsonIn(camera, "ownerCrvId", 0);
     media.cameraId = media.serverId != 0 ? JsonIn(camera, "camIdOnRecServer", -1) : JsonIn(camera, "id", -1);
@@ -462,7 +451,7 @@ bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
     }
 
     ParseStmInfo(media, camera);
-    const Json::Value &fisheye = MediaInfoUtilsFile::Member(camera, "fisheyeParam");
+    const Json::Value &fisheye = VTRYJson::MemberOrNull(camera, "fisheyeParam");
     if (!fisheye.isNull()) {
         ParseFisheyeParam(media.fisheyeRegion.param, fisheye);
         media.fisheyeRegion.mountType = JsonIn(camera, "camMountType", 0);

@@ -87,14 +87,6 @@ void Redact(Json::Value &value)
     }
 }
 
-// The member of an object, or null when the value is no object or lacks it (one lookup).
-const Json::Value *FindMember(const Json::Value &object, const char *key)
-{
-    if (!key || object.type() != Json::objectValue)
-        return nullptr;
-    return object.find(key, key + std::strlen(key));
-}
-
 // Case-insensitive search of a lower-case ASCII word in a name, without copying the name.
 bool ContainsWordIgnoringCase(const std::string &name, const char *word)
 {
@@ -141,7 +133,7 @@ bool FitsUnsigned(unsigned long long n)
 template <typename T>
 T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const char *range)
 {
-    const Json::Value *member = FindMember(object, key);
+    const Json::Value *member = VTRYJson::FindMember(object, key);
     if (!member)
         return defaultValue;
     if (member->type() == Json::intValue) {
@@ -193,6 +185,20 @@ std::string Write(const Json::Value &value, bool compact)
     }
     Json::StyledWriter writer;
     return writer.write(value);
+}
+
+const Json::Value *FindMember(const Json::Value &object, const char *key)
+{
+    if (!key || object.type() != Json::objectValue)
+        return nullptr;
+    return object.find(key, key + std::strlen(key));
+}
+
+const Json::Value &MemberOrNull(const Json::Value &object, const char *key)
+{
+    static const Json::Value null;
+    const Json::Value *member = FindMember(object, key);
+    return member ? *member : null;
 }
 
 bool IsSecretMemberName(const std::string &name)
@@ -283,12 +289,12 @@ bool Compare::operator()(const Json::Value &a, const Json::Value &b) const
 
 bool HasJsonMember(const Json::Value &value, const char *name)
 {
-    return VTRYJsonFile::FindMember(value, name) != nullptr;
+    return VTRYJson::FindMember(value, name) != nullptr;
 }
 
 bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    const Json::Value *found = VTRYJson::FindMember(object, key);
     if (!found)
         return defaultValue;
     const Json::Value &member = *found;
@@ -324,7 +330,7 @@ unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned l
 
 double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 {
-    const Json::Value *found = VTRYJsonFile::FindMember(object, key);
+    const Json::Value *found = VTRYJson::FindMember(object, key);
     if (!found)
         return defaultValue;
     const Json::Value &member = *found;
@@ -342,7 +348,7 @@ double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
 {
-    const Json::Value *member = VTRYJsonFile::FindMember(object, key);
+    const Json::Value *member = VTRYJson::FindMember(object, key);
     if (member && member->type() == Json::stringValue)
         return member->asString();
     return defaultValue ? std::string(defaultValue) : std::string();

@@ -31,6 +31,12 @@ std::string Write(const Json::Value &value, bool compact = true);
 // "***". Use it whenever a whole value goes to the journal.
 std::string WriteRedacted(const Json::Value &value);
 
+// The member of an object, or null when the value is no object or lacks it (one lookup; no
+// member is ever added).
+const Json::Value *FindMember(const Json::Value &object, const char *key);
+// The same as a value: a null value stands for a missing member.
+const Json::Value &MemberOrNull(const Json::Value &object, const char *key);
+
 // True when a member of this name would be replaced by WriteRedacted.
 bool IsSecretMemberName(const std::string &name);
 

@@ -119,13 +119,6 @@ std::string TypeOf(const Json::Value &rule)
     return type->asString();
 }
 
-const Json::Value *Member(const Json::Value &object, const char *name)
-{
-    if (!object.isObject())
-        return nullptr;
-    return object.find(name, name + std::strlen(name));
-}
-
 }  // namespace VTRYJsonValidatorFile
 
 namespace VTRYJson {
@@ -237,10 +230,10 @@ int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &ru
 int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &value) const
 {
     std::set<std::string> requiredNames;
-    const Json::Value *required = VTRYJsonValidatorFile::Member(rule, "required");
+    const Json::Value *required = FindMember(rule, "required");
     if (required && required->isObject()) {
         for (const std::string &name : required->getMemberNames()) {
-            const Json::Value *member = VTRYJsonValidatorFile::Member(value, name.c_str());
+            const Json::Value *member = FindMember(value, name.c_str());
             if (!member) {
                 VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
                          name.c_str());
@@ -254,18 +247,18 @@ int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &v
             requiredNames.insert(name);
         }
     }
-    const Json::Value *optional = VTRYJsonValidatorFile::Member(rule, "optional");
+    const Json::Value *optional = FindMember(rule, "optional");
     if (!optional)
         return 0;
     if (!value.isObject())
         return 0;
-    const Json::Value *star = VTRYJsonValidatorFile::Member(*optional, "*");
+    const Json::Value *star = FindMember(*optional, "*");
     if (star && star->isNull())
         star = nullptr;
     for (const std::string &name : value.getMemberNames()) {
         if (requiredNames.count(name))
             continue;
-        const Json::Value *memberRule = VTRYJsonValidatorFile::Member(*optional, name.c_str());
+        const Json::Value *memberRule = FindMember(*optional, name.c_str());
         if (!memberRule)
             memberRule = star;
         if (!memberRule)
@@ -280,7 +273,7 @@ int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &v
 
 int ValidateWorker::ValidateArray(const Json::Value &rule, const Json::Value &value) const
 {
-    const Json::Value *element = VTRYJsonValidatorFile::Member(rule, "element");
+    const Json::Value *element = FindMember(rule, "element");
     if (!element)
         return 0;
     if (!value.isArray())
