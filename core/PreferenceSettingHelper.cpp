@@ -87,9 +87,12 @@ bool PreferenceSettingHelper::SaveJsonFile(const Json::Value &value, const QStri
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     const std::string text = Json::writeString(builder, value);
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    // Only a value that reached the file counts as saved (a full disk refuses the bytes).
+    const bool written =
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    const bool flushed = file.flush();
     file.close();
-    return true;
+    return written && flushed && file.error() == QFileDevice::NoError;
 }
 
 bool PreferenceSettingHelper::RemoveDir(const QString &path)

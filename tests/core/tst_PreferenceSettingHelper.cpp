@@ -33,6 +33,17 @@ private slots:
         QCOMPARE(back, v);
     }
 
+    void saveReportsAFailedWrite()
+    {
+        // The device opens for writing but refuses every byte (no space left): the value did
+        // not reach the file, so the save must not report success.
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        Json::Value v;
+        v["a"] = 1;
+        QVERIFY(!PreferenceSettingHelper::SaveJsonFile(v, QStringLiteral("/dev/full")));
+    }
+
     void loadInvalidJson()
     {
         QTemporaryDir dir;
