@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTextDocument>
 #include <QTranslator>
 
+#include "core/CursorMgr.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -30,6 +32,7 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
     GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    CursorMgr::CreateInstance();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
@@ -38,4 +41,16 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
     }
     done = true;
     return true;
+}
+
+// The text a tooltip shows: QToolTip renders what Qt takes for rich text as HTML and anything
+// else literally.
+inline QString ShownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }

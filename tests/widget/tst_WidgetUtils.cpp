@@ -192,20 +192,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("plain") << "Front door";
         QTest::newRow("markup-like name") << "<b>Lobby</b> & <i>hall</i>";
+        QTest::newRow("angle brackets") << "Door <north> & gate";
+        QTest::newRow("entity") << "R&amp;D lab";
     }
     void tooltipsShowNamesLiterally()
     {
         QFETCH(QString, text);
-        QTextDocument plain;
-        plain.setHtml(PlainToolTip(text));
-        if (Qt::mightBeRichText(PlainToolTip(text))) {
-            QCOMPARE(plain.toPlainText(), text);
-        } else {
-            QCOMPARE(PlainToolTip(text), text);
-        }
-        QTextDocument rich;
-        rich.setHtml(RichToolTip(text));
-        QCOMPARE(rich.toPlainText(), text);
+        QCOMPARE(ShownToolTip(PlainToolTip(text)), text);
+        QCOMPARE(ShownToolTip(RichToolTip(text)), text);
     }
 };
 

@@ -1,0 +1,297 @@
+// Base button (eliding, tooltips, size hint, cursor), shadow button, the plain button classes and
+// the revertable button group.
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonGroup.h"
+#include "widget/BorvButtonShadow.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvRedButton.h"
+#include "widget/BorvToggleButton.h"
+
+namespace {
+
+// Counts the layout requests its layout receives when a child's geometry hint changes.
+class LayoutHost : public QWidget
+{
+public:
+    int layoutRequests = 0;
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            ++layoutRequests;
+        }
+        return QWidget::event(event);
+    }
+};
+
+int ContentsWidth(BorvBaseButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+}  // namespace
+
+class TestButtons : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void baseButtonSetUp()
+    {
+        BorvBaseButton button;
+        QCOMPARE(button.height(), 28);
+        QCOMPARE(button.minimumWidth(), 28);
+        QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button.font().pixelSize(), 12);
+        QCOMPARE(button.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    }
+
+    void elidingAndTooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("alwaysTooltip");
+        QTest::newRow("fits") << "Apply" << 200 << false;
+        QTest::newRow("fits, always tooltip") << "Apply" << 200 << true;
+        QTest::newRow("cut") << "Export the selected recordings to the archive" << 120 << false;
+        QTest::newRow("cut markup-like name") << "<b>Lobby</b> camera with a long name" << 110 << false;
+    }
+    void elidingAndTooltip()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, alwaysTooltip);
+        QWidget parent;
+        auto *button = new BorvBaseButton(&parent, alwaysTooltip);
+        parent.show();
+        button->setFixedWidth(width);
+        button->setText(text);
+        QCOMPARE(button->GetCompleteText(), text);
+        const QString shown = button->fontMetrics().elidedText(text, Qt::ElideRight, ContentsWidth(button));
+        QCOMPARE(button->text(), shown);
+        if (shown == text && !alwaysTooltip) {
+            QCOMPARE(button->toolTip(), QString());
+        } else {
+            QCOMPARE(button->toolTip(), QStringLiteral("<a>%1</a>").arg(text.toHtmlEscaped()));
+        }
+    }
+
+    void resizeReElidesTheFullText()
+    {
+        QWidget parent;
+        auto *button = new BorvBaseButton(&parent);
+        const QString text = QStringLiteral("Restore the default settings of this page");
+        parent.show();
+        button->setFixedWidth(90);
+        button->setText(text);
+        QVERIFY(button->text() != text);
+        button->setFixedWidth(600);
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(button->GetCompleteText(), text);
+    }
+
+    void emptyTextClearsTextAndTooltip()
+    {
+        QWidget parent;
+        auto *button = new BorvBaseButton(&parent);
+        parent.show();
+        button->setFixedWidth(60);
+        button->setText(QStringLiteral("A text much longer than sixty pixels"));
+        QVERIFY(!button->toolTip().isEmpty());
+        button->setText(QString());
+        QCOMPARE(button->text(), QString());
+        QCOMPARE(button->toolTip(), QString());
+        button->setFixedWidth(300);
+        QCOMPARE(button->text(), QString());
+    }
+
+    void sameTextDoesNotAskForANewLayout()
+    {
+        LayoutHost host;
+        auto *layout = new QHBoxLayout(&host);
+        auto *button = new BorvBaseButton(&host);
+        layout->addWidget(button);
+        host.show();
+        QCoreApplication::sendPostedEvents();
+        button->setText(QStringLiteral("Save"));
+        QCoreApplication::sendPostedEvents();
+        const int afterFirst = host.layoutRequests;
+        QVERIFY(afterFirst >= 1);
+        button->setText(QStringLiteral("Save"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(host.layoutRequests, afterFirst);
+        button->setText(QStringLiteral("Save as"));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(host.layoutRequests > afterFirst);
+    }
+
+    void sizeHintMeasuresTheFullText()
+    {
+        QWidget parent;
+        auto *narrow = new BorvBaseButton(&parent);
+        auto *wide = new BorvBaseButton(&parent);
+        parent.show();
+        narrow->setFixedWidth(60);
+        wide->setFixedWidth(800);
+        const QString text = QStringLiteral("Synchronise the time with the server now");
+        narrow->setText(text);
+        wide->setText(text);
+        QVERIFY(narrow->text() != wide->text());
+        QCOMPARE(narrow->sizeHint(), wide->sizeHint());
+        QVERIFY(narrow->sizeHint().width() > narrow->fontMetrics().horizontalAdvance(text));
+    }
+
+    void disablingSwitchesTheCursor()
+    {
+        BorvBaseButton button;
+        button.setEnabled(false);
+        QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
+        button.setEnabled(true);
+        QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void hoverSignals()
+    {
+        BorvBaseButton button;
+        QSignalSpy enter(&button, &BorvBaseButton::SigMouseEnter);
+        QSignalSpy leave(&button, &BorvBaseButton::SigMouseLeave);
+        QHoverEvent in(QEvent::HoverEnter, QPointF(1, 1), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&button, &in);
+        QHoverEvent out(QEvent::HoverLeave, QPointF(-1, -1), QPointF(1, 1));
+        QCoreApplication::sendEvent(&button, &out);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(leave.count(), 1);
+    }
+
+    void shadowButtonCarriesARemovableShadow()
+    {
+        QWidget parent;
+        auto *button = new BorvButton(QStringLiteral("OK"), &parent);
+        QPointer<BorvButtonShadow> shadow = button->Shadow();
+        QVERIFY(shadow);
+        QCOMPARE(shadow->parentWidget(), &parent);
+        button->RemoveButtonShadow();
+        QVERIFY(!button->Shadow());
+        button->RemoveButtonShadow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shadow);
+    }
+
+    void plainButtonClasses()
+    {
+        BorvRedButton red;
+        BorvBlueButton blue;
+        BorvToggleButton toggle;
+        QCOMPARE(red.minimumWidth(), 80);
+        QCOMPARE(blue.minimumWidth(), 80);
+        QVERIFY(toggle.isCheckable());
+        QCOMPARE(QString::fromLatin1(red.metaObject()->className()), QStringLiteral("BorvRedButton"));
+    }
+
+    void groupDirtyRevertReset_data()
+    {
+        // Buttons are numbered 0..2; -1 means none.
+        QTest::addColumn<int>("committed");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<bool>("dirtyAfterClick");
+        QTest::addColumn<int>("afterRevert");
+        QTest::addColumn<int>("afterReset");
+        QTest::newRow("nothing committed, user checks") << -1 << -1 << 1 << true << -1 << -1;
+        QTest::newRow("committed 0, user checks 2") << 0 << -1 << 2 << true << 0 << -1;
+        QTest::newRow("committed 0, user checks 0") << 0 << -1 << 0 << false << 0 << -1;
+        QTest::newRow("default 1") << 0 << 1 << 2 << true << 0 << 1;
+    }
+    void groupDirtyRevertReset()
+    {
+        QFETCH(int, committed);
+        QFETCH(int, defaultButton);
+        QFETCH(int, clicked);
+        QFETCH(bool, dirtyAfterClick);
+        QFETCH(int, afterRevert);
+        QFETCH(int, afterReset);
+        QWidget parent;
+        BorvButtonGroup group(&parent);
+        QList<QAbstractButton *> buttons;
+        for (int i = 0; i < 3; ++i) {
+            auto *button = new BorvRadioButton(QStringLiteral("Option %1").arg(i), &parent);
+            group.addButton(button, i);
+            buttons.append(button);
+        }
+        auto checkedIndex = [&]() { return buttons.indexOf(group.checkedButton()); };
+        QVERIFY(!group.IsDirty());
+        if (committed >= 0) {
+            buttons.at(committed)->setChecked(true);
+        }
+        group.CommitChange();
+        QCOMPARE(group.GetOriginalId(), committed);
+        if (defaultButton >= 0) {
+            group.SetDefault(buttons.at(defaultButton));
+        }
+        buttons.at(clicked)->click();
+        QCOMPARE(group.IsDirty(), dirtyAfterClick);
+        group.Revert();
+        QCOMPARE(checkedIndex(), afterRevert);
+        QVERIFY(!group.IsDirty());
+        buttons.at(clicked)->click();
+        group.Reset();
+        QCOMPARE(checkedIndex(), afterReset);
+        QVERIFY(!group.IsDirty());
+        QVERIFY(group.IsDefault());
+        QVERIFY(group.exclusive());
+    }
+
+    void clearCheckedKeepsTheGroupExclusive()
+    {
+        QWidget parent;
+        BorvButtonGroup group(&parent);
+        auto *a = new BorvToggleButton(&parent);
+        auto *b = new BorvToggleButton(&parent);
+        group.addButton(a);
+        group.addButton(b);
+        a->setChecked(true);
+        group.ClearChecked();
+        QVERIFY(!group.checkedButton());
+        QVERIFY(group.exclusive());
+        b->setChecked(true);
+        a->setChecked(true);
+        QVERIFY(!b->isChecked());
+        group.SetEnabled(false);
+        QVERIFY(!a->isEnabled() && !b->isEnabled());
+    }
+
+    void deletedOriginalButtonReadsAsNone()
+    {
+        QWidget parent;
+        BorvButtonGroup group(&parent);
+        auto *a = new BorvToggleButton(&parent);
+        auto *b = new BorvToggleButton(&parent);
+        group.addButton(a);
+        group.addButton(b);
+        a->setChecked(true);
+        group.CommitChange();
+        group.SetDefault(a);
+        delete a;
+        QCOMPARE(group.GetOriginalId(), -1);
+        QVERIFY(!group.IsDirty());
+        group.Revert();
+        group.Reset();
+        QVERIFY(!b->isChecked());
+    }
+};
+
+QTEST_MAIN(TestButtons)
+#include "tst_Buttons.moc"
