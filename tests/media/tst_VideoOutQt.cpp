@@ -1,0 +1,242 @@
+// Qt video output: the pool of five frames and the display queue, wake-ups, closing, newest-
+// first taking in real-time live view, double queuing, the frame counter, and the timing
+// thread's handling of frames of other sessions, pause and single steps.
+#include <QtTest>
+#include <thread>
+
+#include "media/Clock.h"
+#include "media/GlobalInfoBase.h"
+#include "media/GlobalInfoOwner.h"
+#include "media/VideoOutQt.h"
+
+namespace tst_VideoOutQt_ {
+
+// Receives what the output hands to the player and returns it to the pool at once.
+class Owner : public GlobalInfoOwner
+{
+    Q_OBJECT
+public:
+    void ModuleReady(MODULE_ID) override {}
+    void ModuleUnReg(MODULE_ID, int) override {}
+    void ThreadChg(int) override {}
+    void CheckCreateModuleSts(int) override {}
+    VideoOutQt *out = nullptr;
+    QVector<qint64> shown;
+
+signals:
+    void SigFirstFrameDisplayed();
+
+public slots:
+    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
+    {
+        shown.append(frame->m_pts);
+        out->PutEmptyVideoFrame(frame);
+    }
+    void SlotRawImageSizeChanged() {}
+};
+
+QSharedPointer<VideoFrameQt> Fill(QSharedPointer<VideoFrameQt> frame, qint64 pts, int session)
+{
+    frame->m_pts = pts;
+    frame->m_sessionId = session;
+    frame->m_valid = true;
+    return frame;
+}
+
+}  // namespace tst_VideoOutQt_
+
+using namespace tst_VideoOutQt_;
+
+class tst_VideoOutQt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void poolOfFive();
+    void openNeedsClock();
+    void wakeUpReturnsEmptyOnce();
+    void closedOutputQueuesNothing();
+    void realTimeTakesNewest();
+    void playbackTakesOldest();
+    void doubleQueueKeepsOneEntry();
+    void frameCountResetsOnRead();
+    void otherSessionGoesBackUnseen();
+    void pausedOutputStepsOneFrame();
+};
+
+void tst_VideoOutQt::poolOfFive()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QCOMPARE(out.GetEmptyCount(), 5);
+    QSet<VideoFrameQt *> frames;
+    for (int i = 0; i < 5; ++i)
+        frames.insert(out.GetEmptyVideoFrame().data());
+    QCOMPARE(frames.size(), 5);
+    QCOMPARE(out.GetEmptyCount(), 0);
+    QCOMPARE(info.GetModule(MOD_VIDEO_OUT), static_cast<ModuleBase *>(&out));
+}
+
+void tst_VideoOutQt::openNeedsClock()
+{
+    VideoOutQt orphan(nullptr);
+    QCOMPARE(orphan.Open(), int(VIDEO_OUT_NO_CLOCK));
+    QVERIFY(!orphan.IsReady());
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    QVERIFY(out.IsReady());
+}
+
+void tst_VideoOutQt::wakeUpReturnsEmptyOnce()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QSharedPointer<VideoFrameBase> first;
+    std::thread taker([&] { first = out.RequestDisplayVideoFrame(); });
+    out.WakeUp(0);
+    taker.join();
+    QVERIFY(!first);
+    // The wake-up was used up: the next request waits for a frame.
+    QSharedPointer<VideoFrameBase> second;
+    std::thread waiter([&] { second = out.RequestDisplayVideoFrame(); });
+    QSharedPointer<VideoFrameQt> frame = Fill(out.GetEmptyVideoFrame(), 40, 1);
+    out.PutDisplayVideoFrame(frame);
+    waiter.join();
+    QCOMPARE(second.data(), static_cast<VideoFrameBase *>(frame.data()));
+}
+
+void tst_VideoOutQt::closedOutputQueuesNothing()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QSharedPointer<VideoFrameQt> a = Fill(out.GetEmptyVideoFrame(), 40, 1);
+    QSharedPointer<VideoFrameQt> b = Fill(out.GetEmptyVideoFrame(), 80, 1);
+    QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
+    out.PutDisplayVideoFrame(a);
+    out.PutEmptyVideoFrame(b);
+    QCOMPARE(out.GetDisplayCount(), 0);
+    QCOMPARE(out.GetEmptyCount(), 3);
+    // The frame given back is still reset.
+    QCOMPARE(b->m_pts, qint64(0));
+    QVERIFY(!b->IsValid());
+    QVERIFY(!out.GetEmptyVideoFrame());
+    QVERIFY(!out.RequestDisplayVideoFrame());
+}
+
+void tst_VideoOutQt::realTimeTakesNewest()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    QVERIFY(info.IsRealTime());
+    VideoOutQt out(&info);
+    QVector<QSharedPointer<VideoFrameQt>> frames;
+    for (int i = 0; i < 3; ++i) {
+        frames.append(Fill(out.GetEmptyVideoFrame(), 40 * (i + 1), 1));
+        out.PutDisplayVideoFrame(frames.last());
+    }
+    QCOMPARE(out.GetEmptyCount(), 2);
+    QSharedPointer<VideoFrameBase> taken = out.RequestDisplayVideoFrame();
+    QCOMPARE(taken.data(), static_cast<VideoFrameBase *>(frames[2].data()));
+    QCOMPARE(out.GetDisplayCount(), 0);
+    QCOMPARE(out.GetEmptyCount(), 4);
+    QCOMPARE(frames[0]->m_pts, qint64(0));
+    QVERIFY(!frames[1]->IsValid());
+    QCOMPARE(frames[2]->m_pts, qint64(120));
+}
+
+void tst_VideoOutQt::playbackTakesOldest()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    for (int i = 0; i < 3; ++i)
+        out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 40 * (i + 1), 1));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(out.RequestDisplayVideoFrame()->m_pts, qint64(40 * (i + 1)));
+}
+
+void tst_VideoOutQt::doubleQueueKeepsOneEntry()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QSharedPointer<VideoFrameQt> frame = Fill(out.GetEmptyVideoFrame(), 40, 1);
+    out.PutDisplayVideoFrame(frame);
+    out.PutDisplayVideoFrame(frame);
+    QCOMPARE(out.GetDisplayCount(), 1);
+    // Given back while still queued: neither reset nor queued twice.
+    out.PutEmptyVideoFrame(frame);
+    QCOMPARE(out.GetEmptyCount(), 4);
+    QCOMPARE(frame->m_pts, qint64(40));
+    QCOMPARE(out.RequestDisplayVideoFrame().data(), static_cast<VideoFrameBase *>(frame.data()));
+    out.PutEmptyVideoFrame(frame);
+    QCOMPARE(out.GetEmptyCount(), 5);
+}
+
+void tst_VideoOutQt::frameCountResetsOnRead()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    QSharedPointer<VideoFrameQt> a = Fill(out.GetEmptyVideoFrame(), 40, 1);
+    QSharedPointer<VideoFrameQt> b = Fill(out.GetEmptyVideoFrame(), 80, 1);
+    QSharedPointer<VideoFrameQt> c = Fill(out.GetEmptyVideoFrame(), 120, 1);
+    out.Display(a, true);
+    out.Display(b, true);
+    out.Display(c, false);
+    QCOMPARE(out.GetFrameCnt(), 2);
+    QCOMPARE(out.GetFrameCnt(), 0);
+    QCOMPARE(out.GetDisplayTimeMs(), qint64(80));
+    // The unshown frame went back to the pool.
+    QCOMPARE(out.GetEmptyCount(), 3);
+}
+
+void tst_VideoOutQt::otherSessionGoesBackUnseen()
+{
+    Owner owner;
+    GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    owner.out = &out;
+    QSignalSpy first(&owner, &Owner::SigFirstFrameDisplayed);
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    const int session = info.GetClock()->GetSessionId();
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 40, session + 1));
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 80, session));
+    QTRY_COMPARE(owner.shown.size(), 1);
+    QCOMPARE(owner.shown[0], qint64(80));
+    QTRY_COMPARE(out.GetEmptyCount(), 5);
+    QCOMPARE(out.GetFrameCnt(), 1);
+    QCOMPARE(first.count(), 1);
+    QVERIFY(info.GetClock()->IsVideoDisplayed());
+    QCOMPARE(info.GetLastVdoPts(), qint64(80));
+}
+
+void tst_VideoOutQt::pausedOutputStepsOneFrame()
+{
+    Owner owner;
+    GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_PLAYBACK);
+    VideoOutQt out(&info);
+    owner.out = &out;
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    out.Pause();
+    info.GetClock()->Pause();
+    QVERIFY(out.IsPause());
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    const int session = info.GetClock()->GetSessionId();
+    // Nothing shown yet in this session: a paused output still shows one frame.
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 40, session));
+    QTRY_COMPARE(owner.shown.size(), 1);
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 80, session));
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 120, session));
+    info.GetClock()->StepNext();
+    QCOMPARE(out.StepNext(), int(VIDEO_OUT_SUCCESS));
+    QTRY_COMPARE(owner.shown.size(), 2);
+    QCOMPARE(owner.shown[1], qint64(80));
+    QTRY_VERIFY(!out.IsStepNext());
+    QVERIFY(!info.IsVoStepNext());
+    info.GetClock()->StepNext();
+    out.StepNext();
+    QTRY_COMPARE(owner.shown.size(), 3);
+    QCOMPARE(owner.shown[2], qint64(120));
+    QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
+}
+
+QTEST_GUILESS_MAIN(tst_VideoOutQt)
+#include "tst_VideoOutQt.moc"
