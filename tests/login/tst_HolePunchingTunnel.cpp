@@ -102,12 +102,17 @@ private:
     {
         PunchStatus status = PUNCH_STATUS_PUNCHING;
         // The tunnel thread reports punching until it has an answer; the pre-start time bounds it.
+        // "None" is an answer only once punching was seen: before that the thread may simply
+        // not have begun yet (a busy machine), which is no failure of punching.
+        bool punchingSeen = false;
         for (int i = 0; i < 300; ++i) {
             status = PUNCH_STATUS_PUNCHING;
             HolePunchingMgr::GetInstance()->GetPunchStatus(status, *port);
             if (status == PUNCH_STATUS_PUNCHED)
                 return status;
-            if (status == PUNCH_STATUS_NONE && i > 0)
+            if (status == PUNCH_STATUS_PUNCHING)
+                punchingSeen = true;
+            else if (status == PUNCH_STATUS_NONE && punchingSeen)
                 return status;
             QTest::qWait(100);
         }
