@@ -40,7 +40,7 @@ int LocalDispShmDbgLogIPCKey()
     return 0x1818000A;
 }
 
-int GetHashKey(int, HASH_TABLE_TYPE type)
+int GetHashKey(int camId, HASH_TABLE_TYPE type)
 {
     ShmHashTable *table = VTRYShmCamHashTableAt();
     if (!table) {
@@ -48,7 +48,7 @@ int GetHashKey(int, HASH_TABLE_TYPE type)
                  static_cast<int>(type));
         return -1;
     }
-    return -1;
+    return table->GetKeyById(camId);
 }
 
 int LiveIPCKeyFromHash(int key, int stream)
