@@ -142,6 +142,16 @@ void WanHttpRequestSender::DoQuery()
     // Redirects are judged here, hop by hop.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     BorvNetworkMgr *manager = BorvNetworkMgr::GetThreadInstance();
+    if (url.scheme() == QLatin1String("https") && !m_blVerifyPeer) {
+        // Connections are pooled per host and port whatever their TLS settings: an
+        // unverified one must never serve a verified request of the thread's manager (nor
+        // the other way round), so unverified sends have a manager of their own.
+        if (!m_unverifiedManager) {
+            m_unverifiedManager = new BorvNetworkMgr(this, true);
+            m_unverifiedManager->setProxy(manager->proxy());
+        }
+        manager = m_unverifiedManager;
+    }
     QNetworkReply *reply = m_blPost ? manager->post(request, m_body.toUtf8()) : manager->get(request);
     connect(this, &WanHttpRequestSender::SigAbortRequest, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, this, &WanHttpRequestSender::CheckReply);

@@ -70,4 +70,5 @@ private:
     QTimer m_timer;
     bool m_blVerifyPeer = true;
     bool m_blSending = false;
+    class BorvNetworkMgr *m_unverifiedManager = nullptr;
 };

@@ -14,7 +14,9 @@ Test control (test mode only):
                                   port; answers {"port": n}. The files are written by the test.
     POST /__sim/tls/swap {"cert": path, "key": path}   connections made from now on get the
                                   other certificate
-    POST /__sim/proxy/start       a plain HTTP forward proxy on a free port; {"port": n}
+    POST /__sim/proxy/start       a plain HTTP forward proxy on a free port; {"port": n}. Host
+                                  names ending in ".sim.test" are forwarded to 127.0.0.1 (a
+                                  client sends loopback addresses past any proxy).
     GET  /__sim/proxy/log         the absolute URLs the proxy forwarded
 """
 
@@ -139,6 +141,8 @@ class _Proxy:
         rest = url[len("http://"):]
         authority, _, path = rest.partition("/")
         host, _, port = authority.partition(":")
+        if host.endswith(".sim.test"):
+            host = "127.0.0.1"
         headers = [h for h in lines[1:] if h and not h.lower().startswith(
             ("proxy-connection:", "connection:", "keep-alive:"))]
         headers.append("Connection: close")
