@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include "core/VersionUtils.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 
 class TestVersionUtils : public QObject
@@ -26,6 +28,7 @@ private slots:
     void versionNum();
     void versionNumOrder();
     void serverVersionsWithEmptyMap();
+    void serverVersionsFromUserInfo();
 
     // Changes the process-wide numbers.
     void parseLine_data();
@@ -190,6 +193,29 @@ void TestVersionUtils::serverVersionsWithEmptyMap()
     QCOMPARE(VersionUtils::GetServerFullVersion(true), QStringLiteral("..-"));
     QCOMPARE(VersionUtils::GetVntVersion(), QString());
     QCOMPARE(VersionUtils::GetMinVersionForPlatform(), QString());
+}
+
+void TestVersionUtils::serverVersionsFromUserInfo()
+{
+    // The user-info reply of a sign-in fills the map; numbers and texts both read as text.
+    Json::Value reply;
+    reply["CMSMinVersion"] = "9.1.2-11800";
+    reply["VntClientMinVersion"] = "1.2.0-0100";
+    reply["version"]["major"] = "9";
+    reply["version"]["minor"] = 1;
+    reply["version"]["small"] = "2";
+    reply["version"]["build"] = 11800;
+    GlobalStore::GetGlobalInfo()->SetUserInfo(reply);
+    QCOMPARE(VersionUtils::GetServerMajorMinorVersion(true), QStringLiteral("9.1.2"));
+    QCOMPARE(VersionUtils::GetServerMajorMinorVersion(false), QStringLiteral("9.1"));
+    QCOMPARE(VersionUtils::GetServerFullVersion(true), QStringLiteral("9.1.2-11800"));
+    QCOMPARE(VersionUtils::GetServerFullVersion(false), QStringLiteral("9.1-11800"));
+    QCOMPARE(VersionUtils::GetVntVersion(), QStringLiteral("9.1.2-11800"));
+    QCOMPARE(VersionUtils::GetMinVersionForPlatform(), QStringLiteral("1.2.0-0100"));
+    // Signing out forgets the server's versions.
+    GlobalStore::GetGlobalInfo()->Reset();
+    QCOMPARE(VersionUtils::GetServerFullVersion(true), QStringLiteral("..-"));
+    QCOMPARE(VersionUtils::GetVntVersion(), QString());
 }
 
 // A line of the version resource, and the client and minimum versions afterwards (from the
