@@ -26,6 +26,7 @@ StoreCallbackHolder::~StoreCallbackHolder()
 BorvWebApiStore::BorvWebApiStore(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<RecordPtrList>("RecordPtrList");
+    qRegisterMetaType<const BorvWebApiStore *>("const BorvWebApiStore*");
 }
 
 BorvWebApiStore::~BorvWebApiStore()

@@ -147,3 +147,5 @@ private:
     const RecordPtrList m_emptyList;
     Json::Value m_webResponse;
 };
+
+Q_DECLARE_METATYPE(const BorvWebApiStore *)

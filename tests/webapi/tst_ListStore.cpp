@@ -1,0 +1,422 @@
+// The paged list store against the simulator's paged list (pages, base parameters, abort of
+// a running load, failure), its reply rule on prepared data (ids, totals, missing and
+// mistyped fields, kept response), and the item model built from its loads (flat lists,
+// grouping, base items, mappings and defaults).
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiModel.h"
+#include "webapi/BorvWebApiStore.h"
+
+namespace {
+
+const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
+
+Json::Value ParseJson(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+QStringList Ids(const RecordPtrList &records)
+{
+    QStringList ids;
+    for (const auto &record : records) {
+        ids << QString::fromStdString(record->id);
+    }
+    return ids;
+}
+
+// The model as text: one line per item, indented by depth, "display|user".
+void Describe(const QStandardItem *parent, int depth, QStringList &out)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *item = parent->child(row);
+        out << QString(depth * 2, QLatin1Char(' ')) + item->data(Qt::DisplayRole).toString() +
+                   QLatin1Char('|') + item->data(Qt::UserRole).toString();
+        Describe(item, depth + 1, out);
+    }
+}
+
+QStringList Describe(QStandardItemModel &model)
+{
+    QStringList out;
+    Describe(model.invisibleRootItem(), 0, out);
+    return out;
+}
+
+}  // namespace
+
+class tst_ListStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void pagesFromTheServer();
+    void newLoadAbortsRunningLoad();
+    void failedRequestGivesEmptyList();
+    void replyRule_data();
+    void replyRule();
+    void keptResponseWithoutRecords();
+    void recordAccess();
+
+    void modelShapes_data();
+    void modelShapes();
+    void modelMappings();
+    void modelClearedByFailedLoad();
+
+private:
+    QSharedPointer<BorvWebApiStore> PagedStore();
+
+    SimServer m_sim;
+};
+
+void tst_ListStore::initTestCase()
+{
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                    QStringLiteral("sid-l"), false, QString(), QString());
+}
+
+void tst_ListStore::init()
+{
+    QVERIFY(m_sim.Reset());
+}
+
+void tst_ListStore::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+QSharedPointer<BorvWebApiStore> tst_ListStore::PagedStore()
+{
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1);
+    store->SetStructure(QStringLiteral("data"), QString(), QString());
+    store->SetFields(std::set<std::string>{"name", "vendor"});
+    store->SetBaseParams(ParseJson(R"({"limit":10,"start":0})"));
+    store->Setup();
+    return store;
+}
+
+void tst_ListStore::pagesFromTheServer()
+{
+    QSharedPointer<BorvWebApiStore> store = PagedStore();
+    QSignalSpy before(store.data(), &BorvWebApiStore::SigBeforeLoad);
+    QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
+    auto *callback = new BorvWebApiStoreCallback;
+    QSignalSpy called(callback, &BorvWebApiStoreCallback::SigCallback);
+    store->Load(ParseJson(R"({"start":20})"), callback);
+    QCOMPARE(before.count(), 1);
+    QVERIFY(store->IsLoading());
+    QVERIFY(loaded.wait(kWaitMs));
+    QVERIFY(!store->IsLoading());
+    QCOMPARE(called.count(), 1);
+    QCOMPARE(called.at(0).at(1).toBool(), true);
+    QCOMPARE(Ids(store->GetList()), (QStringList{"21", "22", "23"}));
+    QCOMPARE(store->GetTotalCount(), 23);
+    // Only the configured fields are kept.
+    QCOMPARE(VTRYJson::Write(store->GetAt(0)->data), std::string(R"({"name":"cam-21","vendor":"Acme"})"));
+    QCOMPARE(store->GetAt(0)->store, store.data());
+    // Caller's members win over the base parameters; the date format is added.
+    store->Load(ParseJson(R"({"start":5,"limit":2})"), nullptr);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(Ids(store->GetList()), (QStringList{"6", "7"}));
+    const Json::Value log = m_sim.Log();
+    QCOMPARE(log[0]["params"]["limit"].asInt(), 10);
+    QCOMPARE(log[0]["params"]["start"].asInt(), 20);
+    QVERIFY(log[0]["params"].isMember("dateFmt"));
+    QCOMPARE(log[1]["params"]["limit"].asInt(), 2);
+    // A parameter value that is not an object sends the base parameters only.
+    store->Load(ParseJson("[1,2]"), nullptr);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(store->GetList().size(), 10);
+    QCOMPARE(m_sim.Log()[2]["params"]["start"].asInt(), 0);
+}
+
+void tst_ListStore::newLoadAbortsRunningLoad()
+{
+    QVERIFY(m_sim.Script(ParseJson(R"({"match":{"method":"PagedList"},"delay_ms":300})")));
+    QSharedPointer<BorvWebApiStore> store = PagedStore();
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
+    QPointer<BorvWebApiStoreCallback> first = new BorvWebApiStoreCallback;
+    QSignalSpy firstCalled(first.data(), &BorvWebApiStoreCallback::SigCallback);
+    store->Load(ParseJson(R"({"start":0})"), first);
+    const int firstId = store->GetReqId();
+    auto *second = new BorvWebApiStoreCallback;
+    QSignalSpy secondCalled(second, &BorvWebApiStoreCallback::SigCallback);
+    store->Load(ParseJson(R"({"start":10})"), second);
+    QCOMPARE(aborted.count(), 1);
+    QCOMPARE(aborted.at(0).at(0).toInt(), firstId);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(secondCalled.count(), 1);
+    QCOMPARE(Ids(store->GetList()).first(), QStringLiteral("11"));
+    // The first load's callback was deleted without being called.
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kWaitMs);
+    QCOMPARE(firstCalled.count(), 0);
+}
+
+void tst_ListStore::failedRequestGivesEmptyList()
+{
+    QVERIFY(m_sim.Script(
+        ParseJson(R"({"match":{"method":"PagedList"},"reply":{"success":false,"error":{"code":105}}})")));
+    QSharedPointer<BorvWebApiStore> store = PagedStore();
+    store->SetTotalCount(99);
+    QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
+    auto *callback = new BorvWebApiStoreCallback;
+    QSignalSpy called(callback, &BorvWebApiStoreCallback::SigCallback);
+    store->Load(Json::Value(), callback);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(called.at(0).at(1).toBool(), false);
+    QVERIFY(called.at(0).at(0).value<RecordPtrList>().isEmpty());
+    QVERIFY(store->GetList().isEmpty());
+    QCOMPARE(store->GetTotalCount(), 0);
+}
+
+void tst_ListStore::replyRule_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("fields");  // name -> rule
+    QTest::addColumn<bool>("checkTotal");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("total");
+    QTest::newRow("one record") << QByteArray(R"({"data":[{"id":5,"name":"a","x":1}],"total":1})")
+                                << QByteArray(R"({"name":"all"})") << true << true << QStringList{"5"} << 1;
+    QTest::newRow("no total") << QByteArray(R"({"data":[{"id":5}]})") << QByteArray(R"({"name":"all"})")
+                              << true << false << QStringList{} << 0;
+    QTest::newRow("total off: count of elements, dropped ones too")
+        << QByteArray(R"({"data":[{"id":1,"name":"a","level":1},{"id":2,"name":"b"}]})")
+        << QByteArray(R"({"name":"all","level":"int"})") << false << true << QStringList{"1"} << 2;
+    QTest::newRow("text id") << QByteArray(R"({"data":[{"id":"x7"}],"total":1})") << QByteArray("{}") << true
+                             << true << QStringList{"x7"} << 1;
+    QTest::newRow("negative id") << QByteArray(R"({"data":[{"id":-4}],"total":1})") << QByteArray("{}")
+                                 << true << true << QStringList{"-4"} << 1;
+    QTest::newRow("id above 2^31") << QByteArray(R"({"data":[{"id":3000000000}],"total":1})")
+                                   << QByteArray("{}") << true << true << QStringList{"3000000000"} << 1;
+    QTest::newRow("id 2^32-1") << QByteArray(R"({"data":[{"id":4294967295}],"total":1})") << QByteArray("{}")
+                               << true << true << QStringList{"4294967295"} << 1;
+    QTest::newRow("id 2^32") << QByteArray(R"({"data":[{"id":4294967296}],"total":1})") << QByteArray("{}")
+                             << true << false << QStringList{} << 0;
+    QTest::newRow("real id") << QByteArray(R"({"data":[{"id":1.5}],"total":1})") << QByteArray("{}") << true
+                             << false << QStringList{} << 0;
+    QTest::newRow("record without id")
+        << QByteArray(R"({"data":[{"name":"a"}],"total":1})") << QByteArray(R"({"name":"all"})") << true
+        << false << QStringList{} << 0;
+    QTest::newRow("mistyped field fails the reply")
+        << QByteArray(R"({"data":[{"id":1,"level":"high"}],"total":1})") << QByteArray(R"({"level":"int"})")
+        << true << false << QStringList{} << 0;
+    QTest::newRow("union rule") << QByteArray(R"({"data":[{"id":1,"v":"a"},{"id":2,"v":3}],"total":2})")
+                                << QByteArray(R"({"v":"string|int"})") << true << true
+                                << QStringList{"1", "2"} << 2;
+    QTest::newRow("records not an array") << QByteArray(R"({"data":{"id":1},"total":1})") << QByteArray("{}")
+                                          << true << false << QStringList{} << 0;
+}
+
+void tst_ListStore::replyRule()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, fields);
+    QFETCH(bool, checkTotal);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, ids);
+    QFETCH(int, total);
+    BorvWebApiStore store;
+    std::map<std::string, std::string> fieldMap;
+    const Json::Value fieldJson = ParseJson(fields);
+    for (const std::string &name : fieldJson.getMemberNames()) {
+        fieldMap[name] = fieldJson[name].asString();
+    }
+    store.SetFields(fieldMap);
+    store.SetCheckTotalProperty(checkTotal);
+    store.Setup();
+    auto *callback = new BorvWebApiStoreCallback;
+    QSignalSpy called(callback, &BorvWebApiStoreCallback::SigCallback);
+    store.LoadData(ParseJson(data), callback);
+    QCOMPARE(called.count(), 1);
+    QCOMPARE(called.at(0).at(1).toBool(), ok);
+    QCOMPARE(Ids(store.GetList()), ids);
+    QCOMPARE(store.GetTotalCount(), total);
+    for (const auto &record : store.GetList()) {
+        for (const std::string &name : record->data.getMemberNames()) {
+            QVERIFY(fieldMap.count(name) == 1);
+        }
+    }
+}
+
+void tst_ListStore::keptResponseWithoutRecords()
+{
+    BorvWebApiStore store;
+    store.SetStructure(QStringLiteral("items"), QStringLiteral("count"), QStringLiteral("key"));
+    store.SetDropWebResponse(false);
+    store.Setup();
+    store.LoadData(ParseJson(R"({"items":[{"key":"k1"}],"count":1,"extra":{"a":1}})"), nullptr);
+    QCOMPARE(Ids(store.GetList()), QStringList{"k1"});
+    QCOMPARE(VTRYJson::Write(store.GetWebResponse()),
+             std::string(R"({"count":1,"extra":{"a":1},"items":[]})"));
+}
+
+void tst_ListStore::recordAccess()
+{
+    BorvWebApiStore store;
+    store.Setup();
+    store.LoadData(ParseJson(R"({"data":[{"id":1},{"id":2}],"total":2})"), nullptr);
+    QVERIFY(store.GetAt(-1).isNull());
+    QVERIFY(store.GetAt(2).isNull());
+    QCOMPARE(QString::fromStdString(store.GetAt(1)->id), QStringLiteral("2"));
+    store.ClearStore();
+    QVERIFY(store.GetAt(0).isNull());
+}
+
+void tst_ListStore::modelShapes_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("groupBy");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("baseItem");
+    QTest::addColumn<QStringList>("shape");
+    const QByteArray cams = R"([{"id":1,"name":"a","vendor":"V1","model":"M1"},
+        {"id":2,"name":"b","vendor":"V2","model":"M2"},
+        {"id":3,"name":"c","vendor":"V1","model":"M3"},
+        {"id":4,"name":"d","vendor":"V1","model":"M1"}])";
+    QTest::newRow("flat list") << cams << QStringList{} << 1 << false
+                               << QStringList{"a|1", "b|2", "c|3", "d|4"};
+    QTest::newRow("grouped") << cams << QStringList{"vendor"} << 2 << false
+                             << QStringList{"a|1", "  a|1", "  c|3", "  d|4", "b|2", "  b|2"};
+    QTest::newRow("groups only") << cams << QStringList{"vendor"} << 1 << false << QStringList{"a|1", "b|2"};
+    QTest::newRow("two levels") << cams << QStringList{"vendor", "model"} << 3 << false
+                                << QStringList{"a|1",     "  a|1", "    a|1", "    d|4", "  c|3",
+                                               "    c|3", "b|2",   "  b|2",   "    b|2"};
+    QTest::newRow("base item first") << cams << QStringList{"vendor"} << 2 << true
+                                     << QStringList{"All|", "a|1", "  a|1", "  c|3", "  d|4", "b|2", "  b|2"};
+    QTest::newRow("empty and missing group values left out")
+        << QByteArray(
+               R"([{"id":1,"name":"a","vendor":""},{"id":2,"name":"b"},{"id":3,"name":"c","vendor":"V"}])")
+        << QStringList{"vendor"} << 2 << false << QStringList{"c|3", "  c|3"};
+    QTest::newRow("only empty group values: base item stays")
+        << QByteArray(R"([{"id":1,"name":"a","vendor":""}])") << QStringList{"vendor"} << 2 << true
+        << QStringList{"All|"};
+    QTest::newRow("7 and \"7\" group together")
+        << QByteArray(R"([{"id":1,"name":"a","vendor":7},{"id":2,"name":"b","vendor":"7"}])")
+        << QStringList{"vendor"} << 2 << false << QStringList{"a|1", "  a|1", "  b|2"};
+    QTest::newRow("object group value left out")
+        << QByteArray(R"([{"id":1,"name":"a","vendor":{"x":1}},{"id":2,"name":"b","vendor":"V"}])")
+        << QStringList{"vendor"} << 2 << false << QStringList{"b|2", "  b|2"};
+    QTest::newRow("no name, no id") << QByteArray(R"([{"vendor":"V","id":"x"}])") << QStringList{} << 1
+                                    << false << QStringList{"|"};
+}
+
+void tst_ListStore::modelShapes()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, groupBy);
+    QFETCH(int, depth);
+    QFETCH(bool, baseItem);
+    QFETCH(QStringList, shape);
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetFields(std::set<std::string>{"id", "name", "vendor", "model"});
+    store->SetCheckTotalProperty(false);
+    store->Setup();
+    BorvWebApiModel model;
+    model.SetApiStore(store);
+    model.SetMaxDepth(depth);
+    QList<QByteArray> keys;  // the path steps hold the names by pointer
+    for (const QString &key : groupBy) {
+        keys << key.toLatin1();
+    }
+    for (const QByteArray &key : qAsConst(keys)) {
+        model.AddGroupBy(key.constData(), BorvWebApiModel::JSON_STR_GETTER);
+    }
+    if (baseItem) {
+        model.AddBaseItem(0, QSharedPointer<QStandardItem>(new QStandardItem(QStringLiteral("All"))));
+    }
+    QSignalSpy done(&model, &BorvWebApiModel::SigLoadDone);
+    Json::Value data(Json::objectValue);
+    data["data"] = ParseJson(records);
+    store->LoadData(data, nullptr);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(Describe(model), shape);
+    // A second load rebuilds the model from scratch.
+    store->LoadData(data, nullptr);
+    QCOMPARE(Describe(model), shape);
+}
+
+void tst_ListStore::modelMappings()
+{
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetFields(std::set<std::string>{"id", "name", "vendor", "ports"});
+    store->SetCheckTotalProperty(false);
+    store->Setup();
+    BorvWebApiModel model;
+    model.SetApiStore(store);
+    model.SetMaxDepth(2);
+    model.AddGroupBy("vendor", BorvWebApiModel::JSON_STR_GETTER);
+    // Level 1 only: level 0 gets an empty mapping list, not the default one.
+    model.AddMapping(1, "name", Json::Value("?"), Qt::DisplayRole, BorvWebApiModel::JSON_STR_GETTER);
+    model.AddMapping(
+        1,
+        BorvWebApiModel::JsonIndices({BorvWebApiModel::JsonIndex("ports"), BorvWebApiModel::JsonIndex(2u)},
+                                     Json::Value(-1)),
+        Qt::UserRole + 1, BorvWebApiModel::JSON_INT_GETTER);
+    model.AddMapping(1, "id", Json::Value(0), Qt::UserRole, BorvWebApiModel::JSON_INT_GETTER);
+    model.AddMapping(1, "name", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
+    Json::Value data(Json::objectValue);
+    data["data"] = ParseJson(R"([{"id":1,"name":"a","vendor":"V","ports":[10,20,30]},
+                                 {"id":2,"vendor":"V","ports":[10]}])");
+    store->LoadData(data, nullptr);
+    QCOMPARE(model.rowCount(), 1);
+    QStandardItem *group = model.item(0);
+    QVERIFY(!group->data(Qt::DisplayRole).isValid());
+    QCOMPARE(group->rowCount(), 2);
+    QCOMPARE(group->child(0)->data(Qt::DisplayRole).toString(), QStringLiteral("a"));
+    QCOMPARE(group->child(0)->data(Qt::UserRole + 1).toInt(), 30);
+    // A later mapping to the same role wins.
+    QCOMPARE(group->child(0)->data(Qt::UserRole).toString(), QStringLiteral("a"));
+    QCOMPARE(group->child(1)->data(Qt::DisplayRole).toString(), QStringLiteral("?"));
+    QCOMPARE(group->child(1)->data(Qt::UserRole + 1).toInt(), -1);
+    // The default mapping: name as text and tool tip, id as first user role.
+    QCOMPARE(BorvWebApiModel::DefaultMapping().size(), 3);
+    QCOMPARE(BorvWebApiModel::DefaultMapping().at(1).second, int(Qt::ToolTipRole));
+    // Int reading of texts and reals.
+    QCOMPARE((*BorvWebApiModel::JSON_INT_GETTER)(Json::Value("42")).toInt(), 42);
+    QCOMPARE((*BorvWebApiModel::JSON_INT_GETTER)(Json::Value(-2.7)).toInt(), -2);
+    QCOMPARE((*BorvWebApiModel::JSON_INT_GETTER)(Json::Value(true)).toInt(), 1);
+    QVERIFY(!(*BorvWebApiModel::JSON_INT_GETTER)(Json::Value("4x")).isValid());
+    QVERIFY(!(*BorvWebApiModel::JSON_INT_GETTER)(Json::Value(Json::UInt64(5000000000ULL))).isValid());
+}
+
+void tst_ListStore::modelClearedByFailedLoad()
+{
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetFields(std::set<std::string>{"id", "name"});
+    store->Setup();
+    BorvWebApiModel model;
+    model.SetApiStore(store);
+    model.AddBaseItem(0, QSharedPointer<QStandardItem>(new QStandardItem(QStringLiteral("All"))));
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"a"}],"total":1})"), nullptr);
+    QCOMPARE(Describe(model), (QStringList{"All|", "a|1"}));
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"a"}]})"), nullptr);  // no total: fails
+    QCOMPARE(model.rowCount(), 0);
+    // Without a store the model ignores loads.
+    model.SetApiStore(QSharedPointer<BorvWebApiStore>());
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"a"}],"total":1})"), nullptr);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+QTEST_MAIN(tst_ListStore)
+#include "tst_ListStore.moc"
