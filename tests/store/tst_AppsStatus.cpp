@@ -6,6 +6,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "store/ItemIdentifier.h"
 #include "store/StoreLinks.h"
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void sessionImport();
     void serviceList();
     void resetForgetsEverything();
+    void visibleOnEmap();
 };
 
 void tst_AppsStatus::initTestCase()
@@ -175,6 +177,17 @@ void tst_AppsStatus::resetForgetsEverything()
     QSignalSpy done(&status, &BorvAppsStatus::SigLoadAppsStatusDone);
     status.NotifySignInDone();
     QCOMPARE(done.count(), 1);
+}
+
+void tst_AppsStatus::visibleOnEmap()
+{
+    GlobalStore::GetAppsStatus()->UpdateAppStatus(J(R"({"appsStatus":{"Camera":false,"Emap":true}})"));
+    QVERIFY(!ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0).IsVisibleOnEmap());
+    QVERIFY(ItemIdentifier(LAYOUT_ITEM_EMAP, 1, 0).IsVisibleOnEmap());
+    QVERIFY(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 1, 0).IsVisibleOnEmap());
+    // A server that is not listed hides its items.
+    QVERIFY(!ItemIdentifier(LAYOUT_ITEM_EMAP, 1, 7).IsVisibleOnEmap());
+    GlobalStore::GetAppsStatus()->Reset();
 }
 
 QTEST_GUILESS_MAIN(tst_AppsStatus)

@@ -36,6 +36,22 @@ public:
         done = true;
     }
 };
+
+// Keeps one reply.
+class ReplyCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    bool ok = false;
+    int answered = 0;
+    Json::Value data;
+    void Back(bool success, const Json::Value &reply, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        ok = success;
+        data = reply;
+        ++answered;
+    }
+};
 }  // namespace
 
 class tst_StoresSim : public QObject
@@ -295,6 +311,36 @@ void tst_StoresSim::appsNetworkEmapAndSort()
     QCOMPARE(info->GetSubEmapOpenType(0), 2);
     QVERIFY(info->GetEmapFixedAspectRatio(0));
     QCOMPARE(info->GetSubEmapOpenType(3), 0);
+
+    // A failed query caches the defaults.
+    Json::Value failure;
+    failure["match"]["api"] = "BORV.Vantory.Emap";
+    failure["reply"]["success"] = false;
+    failure["reply"]["error"]["code"] = 105;
+    QVERIFY(m_sim.Script(failure));
+    info->QueryEmapSetting(0);
+    QTRY_COMPARE_WITH_TIMEOUT(emapBack.count(), 2, kWaitMs);
+    QCOMPARE(info->GetSubEmapOpenType(0), 0);
+    QVERIFY(!info->GetEmapFixedAspectRatio(0));
+
+    // The first-stage preload replies feed the app states and the sort settings.
+    ReplyCatcher init;
+    ReplyCatcher gbl;
+    Json::Value clientType;
+    clientType["clientType"] = 7;
+    SendWebApi(QStringLiteral("BORV.Vantory.Preload"), QStringLiteral("InitData"), 1, 0, clientType,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ReplyCatcher>(&init, &ReplyCatcher::Back)));
+    SendWebApi(QStringLiteral("BORV.Vantory.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ReplyCatcher>(&gbl, &ReplyCatcher::Back)));
+    QTRY_VERIFY_WITH_TIMEOUT(init.answered && gbl.answered, kWaitMs);
+    QVERIFY(init.ok && gbl.ok);
+    apps->UpdateAppStatus(init.data);
+    QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(38)));
+    QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(16)));
+    info->LoadSortInfo(gbl.data["sortInfo"]);
+    QCOMPARE(info->GetSortInfo(QStringLiteral("cms_server_list")), BorvSortInfo(1467, Qt::DescendingOrder));
 
     // Sort settings: the preload's object, then a change saved on the server.
     info->LoadSortInfo(Json::Value(Json::objectValue));
