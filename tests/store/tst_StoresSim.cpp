@@ -7,6 +7,7 @@
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
+#include "core/VersionUtils.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -182,6 +183,8 @@ void tst_StoresSim::signInOfUserClasses()
     QCOMPARE(info->GetUid(), uid);
     QCOMPARE(info->GetUserPriv(), priv);
     QCOMPARE(info->GetServName(), QStringLiteral("vantory-sim"));
+    QCOMPARE(VersionUtils::GetServerFullVersion(true), QStringLiteral("9.1.2-11800"));
+    QCOMPARE(info->GetClientMinVersion(), QStringLiteral("1.2.0-0100"));
     QCOMPARE(info->GetConnectionInfo().session.token, QStringLiteral("tok-session-1"));
     QCOMPARE(PrivUtils::IsAdmin(), priv == 1);
     QCOMPARE(PrivUtils::HasMgrPriv(), priv != 4);
