@@ -4,7 +4,8 @@
 
 #include "widget/WidgetUtils.h"
 
-BorvAutoElideLabel::BorvAutoElideLabel(QWidget *parent, const bool &autoTooltip) : QLabel(parent), m_autoTooltip(autoTooltip)
+BorvAutoElideLabel::BorvAutoElideLabel(QWidget *parent, const bool &autoTooltip)
+    : QLabel(parent), m_autoTooltip(autoTooltip)
 {
     setMinimumSize(0, 32);
 }

@@ -9,7 +9,8 @@
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 
-BorvBaseButton::BorvBaseButton(QWidget *parent, bool alwaysTooltip) : QPushButton(parent), m_alwaysTooltip(alwaysTooltip)
+BorvBaseButton::BorvBaseButton(QWidget *parent, bool alwaysTooltip)
+    : QPushButton(parent), m_alwaysTooltip(alwaysTooltip)
 {
     const Skin *skin = GetSkinInstance();
     setSizePolicy(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed, QSizePolicy::DefaultType));
@@ -22,7 +23,8 @@ BorvBaseButton::BorvBaseButton(QWidget *parent, bool alwaysTooltip) : QPushButto
     setFont(f);
 }
 
-BorvBaseButton::BorvBaseButton(QString text, QWidget *parent, bool alwaysTooltip) : BorvBaseButton(parent, alwaysTooltip)
+BorvBaseButton::BorvBaseButton(QString text, QWidget *parent, bool alwaysTooltip)
+    : BorvBaseButton(parent, alwaysTooltip)
 {
     setText(text);
 }
@@ -60,7 +62,8 @@ QSize BorvBaseButton::sizeHint() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const auto *box = qobject_cast<const QDialogButtonBox *>(parentWidget());
-    if (!icon().isNull() || (box && box->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, box))) {
+    if (!icon().isNull() ||
+        (box && box->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, box))) {
         const int iconWidth = option.iconSize.width();
         const int iconHeight = option.iconSize.height();
         w += iconWidth + 4;
@@ -79,7 +82,9 @@ QSize BorvBaseButton::sizeHint() const
         w += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
     }
     option.rect.setSize(QSize(w, h));
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(w, h), this).expandedTo(QApplication::globalStrut());
+    return style()
+        ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(w, h), this)
+        .expandedTo(QApplication::globalStrut());
 }
 
 void BorvBaseButton::resizeEvent(QResizeEvent *event)

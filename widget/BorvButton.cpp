@@ -1,8 +1,11 @@
 #include "widget/BorvButton.h"
 
-BorvButton::BorvButton(QWidget *parent, bool alwaysTooltip) : BorvShadowButton(parent, alwaysTooltip) {}
+BorvButton::BorvButton(QWidget *parent, bool alwaysTooltip) : BorvShadowButton(parent, alwaysTooltip)
+{
+}
 
-BorvButton::BorvButton(QString text, QWidget *parent, bool alwaysTooltip) : BorvShadowButton(parent, alwaysTooltip)
+BorvButton::BorvButton(QString text, QWidget *parent, bool alwaysTooltip)
+    : BorvShadowButton(parent, alwaysTooltip)
 {
     setText(text);
 }

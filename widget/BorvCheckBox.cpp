@@ -59,11 +59,15 @@ QSize BorvCheckBox::sizeHint() const
     ensurePolished();
     QStyleOptionButton option;
     initStyleOption(&option);
-    QSize size = style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, m_fullText).size();
+    QSize size =
+        style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, m_fullText).size();
     if (!option.icon.isNull()) {
-        size = QSize(size.width() + option.iconSize.width() + 4, qMax(size.height(), option.iconSize.height()));
+        size =
+            QSize(size.width() + option.iconSize.width() + 4, qMax(size.height(), option.iconSize.height()));
     }
-    return style()->sizeFromContents(QStyle::CT_CheckBox, &option, size, this).expandedTo(QApplication::globalStrut());
+    return style()
+        ->sizeFromContents(QStyle::CT_CheckBox, &option, size, this)
+        .expandedTo(QApplication::globalStrut());
 }
 
 bool BorvCheckBox::event(QEvent *event)

@@ -16,7 +16,9 @@ void BorvCmbShadow::Init()
     UpdateWidgetStatus();
 }
 
-void BorvCmbShadow::UpdateShadowRect(int, int, QRect *, double) {}
+void BorvCmbShadow::UpdateShadowRect(int, int, QRect *, double)
+{
+}
 
 void BorvCmbShadow::paintEvent(QPaintEvent *)
 {

@@ -2,7 +2,9 @@
 
 #include "core/JournalSender.h"
 
-BorvDelayInitPage::BorvDelayInitPage(QWidget *parent) : QWidget(parent) {}
+BorvDelayInitPage::BorvDelayInitPage(QWidget *parent) : QWidget(parent)
+{
+}
 
 void BorvDelayInitPage::SetInitFunc(std::function<void()> func)
 {

@@ -31,7 +31,8 @@ BorvDropShadowEffect::BorvDropShadowEffect(QObject *parent) : QGraphicsDropShado
     setOffset(skin->GetPoint(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::WINDOW_SHADOW_OFFSET));
 }
 
-BorvDropShadowEffect::BorvDropShadowEffect(const EffectArguments &arguments) : QGraphicsDropShadowEffect(nullptr)
+BorvDropShadowEffect::BorvDropShadowEffect(const EffectArguments &arguments)
+    : QGraphicsDropShadowEffect(nullptr)
 {
     setBlurRadius(arguments.blurRadius);
     setOffset(arguments.xOffset, arguments.yOffset);
@@ -66,7 +67,8 @@ void BorvDropShadowEffect::ApplyEffect(QWidget *widget, EFFECT_PRESET preset, bo
     if (DpiUtils::IsDprInt()) {
         EffectArguments arguments{};
         if (!PresetArguments(preset, arguments)) {
-            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "BorvDropShadowEffect: Unknown preset: %d", static_cast<int>(preset));
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "BorvDropShadowEffect: Unknown preset: %d",
+                     static_cast<int>(preset));
             return;
         }
         ApplyEffect(widget, arguments);

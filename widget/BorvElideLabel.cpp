@@ -8,7 +8,8 @@
 
 BorvElideLabel::BorvElideLabel(QWidget *parent) : QLabel(parent)
 {
-    setMinimumSize(0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_ELIDE_LABEL, SKIN_BORV_ELIDE_LABEL::MIN_HEIGHT));
+    setMinimumSize(
+        0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_ELIDE_LABEL, SKIN_BORV_ELIDE_LABEL::MIN_HEIGHT));
     setStyle(new BorvLabelStyle(this));
 }
 
@@ -155,8 +156,9 @@ QSize BorvElideLabel::sizeForWidth(int width) const
     }
     const QMargins cm = contentsMargins();
     const int flags = static_cast<int>(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
-    const QRect bounds = metrics.boundingRect(0, 0, (width < 0 ? 2000 : width) - hextra - cm.left() - cm.right(), 2000,
-                                              flags, m_completeText);
-    return QSize(bounds.width() + hextra + cm.left() + cm.right(), bounds.height() + vextra + cm.top() + cm.bottom())
+    const QRect bounds = metrics.boundingRect(
+        0, 0, (width < 0 ? 2000 : width) - hextra - cm.left() - cm.right(), 2000, flags, m_completeText);
+    return QSize(bounds.width() + hextra + cm.left() + cm.right(),
+                 bounds.height() + vextra + cm.top() + cm.bottom())
         .expandedTo(minimumSize());
 }

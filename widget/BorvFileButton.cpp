@@ -22,7 +22,8 @@ QString RunDirDialog(QWidget *parent, const QString &startDir)
 
 QString RunFileDialog(QWidget *parent, const QString &start, const QString &nameFilter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), start, nameFilter, nullptr, QFileDialog::Options());
+    return QFileDialog::getOpenFileName(parent, QString(), start, nameFilter, nullptr,
+                                        QFileDialog::Options());
 }
 
 BorvFileButton::DirDialogFunc &DirDialog()
@@ -39,7 +40,8 @@ BorvFileButton::FileDialogFunc &FileDialog()
 
 }  // namespace BorvFileButtonImpl
 
-BorvFileButton::BorvFileButton(QWidget *parent, bool noShadow, bool folderMode) : BorvShadowButton(parent, false)
+BorvFileButton::BorvFileButton(QWidget *parent, bool noShadow, bool folderMode)
+    : BorvShadowButton(parent, false)
 {
     if (folderMode) {
         connect(this, &QPushButton::clicked, this, &BorvFileButton::SlotOpenQtDirDialog);
@@ -73,7 +75,9 @@ QString BorvFileButton::GetOpenPath()
     return BorvFileButtonImpl::OpenPath();
 }
 
-void BorvFileButton::RetranslateUI() {}
+void BorvFileButton::RetranslateUI()
+{
+}
 
 void BorvFileButton::SetDialogFunctions(DirDialogFunc dirDialog, FileDialogFunc fileDialog)
 {

@@ -14,7 +14,8 @@ void BorvFootnoteLabel::SetFootnote(const QString &text)
 
 int BorvFootnoteLabel::GetBaseHeight() const
 {
-    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FOOTNOTE_LABEL, SKIN_BORV_FOOTNOTE_LABEL::FOOTNOTE_LABEL_BASE_HEIGHT);
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FOOTNOTE_LABEL,
+                                     SKIN_BORV_FOOTNOTE_LABEL::FOOTNOTE_LABEL_BASE_HEIGHT);
 }
 
 int BorvFootnoteLabel::GetIncrementHeight() const

@@ -17,7 +17,8 @@ BorvIconLabel::BorvIconLabel(QWidget *parent, QString iconPath, QString text, in
 QSize BorvIconLabel::sizeHint() const
 {
     const Skin *skin = GetSkinInstance();
-    const int textWidth = m_width - skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::ICON_WIDTH);
+    const int textWidth =
+        m_width - skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::ICON_WIDTH);
     const int textHeight = skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::TEXT_HEIGHT);
     const int padding = skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::TEXT_PADDING);
     // A width that leaves no room beside the icon counts the text as one line.
@@ -42,8 +43,8 @@ void BorvIconLabel::paintEvent(QPaintEvent *event)
     const int padding = skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::TEXT_PADDING);
     {
         QPainter painter(this);
-        m_icon.paint(&painter, QRect(0, 0, iconWidth, 2 * padding + textHeight), Qt::AlignCenter, QIcon::Normal,
-                     QIcon::Off);
+        m_icon.paint(&painter, QRect(0, 0, iconWidth, 2 * padding + textHeight), Qt::AlignCenter,
+                     QIcon::Normal, QIcon::Off);
     }
     QLabel::paintEvent(event);
 }

@@ -10,14 +10,14 @@ BorvImgToggleButton::BorvImgToggleButton(QWidget *parent, IMG_TOGGLE_BUTTON_TYPE
 QString BorvImgToggleButton::TypeName(int type)
 {
     switch (type) {
-    case IMG_TOGGLE_MINI_PLAY_STOP:
-        return QStringLiteral("MiniPlayStop");
-    case IMG_TOGGLE_MEDIUM_PLAY_STOP:
-        return QStringLiteral("MediumPlayStop");
-    case IMG_TOGGLE_RECORD_MIC:
-        return QStringLiteral("RecordMic");
-    default:
-        return QString();
+        case IMG_TOGGLE_MINI_PLAY_STOP:
+            return QStringLiteral("MiniPlayStop");
+        case IMG_TOGGLE_MEDIUM_PLAY_STOP:
+            return QStringLiteral("MediumPlayStop");
+        case IMG_TOGGLE_RECORD_MIC:
+            return QStringLiteral("RecordMic");
+        default:
+            return QString();
     }
 }
 

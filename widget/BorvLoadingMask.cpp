@@ -8,10 +8,12 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 
-BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style) : QWidget(masked), m_loadingWidget(this)
+BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style)
+    : QWidget(masked), m_loadingWidget(this)
 {
     setObjectName(QStringLiteral("MaskBackground"));
-    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MASK_MIN_SIZE));
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MASK_MIN_SIZE));
     SetMaskStyle(style);
     m_loadingWidget.hide();
     hide();
@@ -20,12 +22,13 @@ BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style) : QW
 void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)
 {
     switch (style) {
-    case LOADING_MASK_STYLE_DIMMED:
-        setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: rgba(238, 238, 238, 0.5);}"));
-        break;
-    case LOADING_MASK_STYLE_TRANSPARENT:
-        setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: transparent;}"));
-        break;
+        case LOADING_MASK_STYLE_DIMMED:
+            setStyleSheet(
+                QStringLiteral("QWidget#MaskBackground{background-color: rgba(238, 238, 238, 0.5);}"));
+            break;
+        case LOADING_MASK_STYLE_TRANSPARENT:
+            setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: transparent;}"));
+            break;
     }
 }
 
@@ -37,7 +40,8 @@ void BorvLoadingMask::SetLoadingStyle(LOADING_WIDGET_STYLE style)
 void BorvLoadingMask::SetMaskingWidget(QWidget *widget)
 {
     if (parentWidget() && parentWidget() != widget) {
-        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "WARNING: assigning masking widget from one to another");
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3,
+                 "WARNING: assigning masking widget from one to another");
     }
     const bool hidden = isHidden();
     setParent(widget);
@@ -61,7 +65,8 @@ void BorvLoadingMask::Show(bool showLoading)
     }
     resize(masked->size());
     CenterLoadingWidget();
-    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Show loading mask [w: %d, h: %d]", masked->width(), masked->height());
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Show loading mask [w: %d, h: %d]", masked->width(),
+             masked->height());
 }
 
 void BorvLoadingMask::Hide()
@@ -105,8 +110,8 @@ void BorvLoadingMask::CenterLoadingWidget()
     if (isVisible() && m_loadingWidget.isVisible() &&
         (loading.width() > mask.width() || loading.height() > mask.height())) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget bigger than masking widget");
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget = (%d, %d), masking widget = (%d, %d)", loading.width(),
-                 loading.height(), mask.width(), mask.height());
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget = (%d, %d), masking widget = (%d, %d)",
+                 loading.width(), loading.height(), mask.width(), mask.height());
     }
     m_loadingWidget.move(qFloor((mask.width() - loading.width()) * 0.5 + 0.5),
                          qFloor((mask.height() - loading.height()) * 0.5 + 0.5));

@@ -16,9 +16,11 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
     m_textLabel = new QLabel();
     m_iconLabel = new QLabel(this);
     m_iconLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_iconLabel->setFixedSize(skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_GIF_SIZE));
-    auto *movie = new QMovie(skin->GetPath(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::STYLE_LOADING_GIF),
-                             QByteArray(), m_iconLabel);
+    m_iconLabel->setFixedSize(
+        skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_GIF_SIZE));
+    auto *movie =
+        new QMovie(skin->GetPath(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::STYLE_LOADING_GIF),
+                   QByteArray(), m_iconLabel);
     m_iconLabel->setMovie(movie);
     m_iconLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
     SetText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
@@ -26,11 +28,14 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_iconLabel);
     layout->addWidget(m_textLabel);
-    layout->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MARGIN));
-    layout->setSpacing(skin->GetInt(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::ICON_TEXT_SPACING));
+    layout->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MARGIN));
+    layout->setSpacing(
+        skin->GetInt(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::ICON_TEXT_SPACING));
 
     setObjectName(QStringLiteral("LoadWidgetBg"));
-    setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_WIDGET_SIZE));
+    setMinimumSize(
+        skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_WIDGET_SIZE));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     SetStyle(LOADING_WIDGET_STYLE_BOXED);
     adjustSize();
@@ -63,16 +68,19 @@ void BorvLoadingWidget::SetStyle(LOADING_WIDGET_STYLE style)
 {
     const Skin *skin = GetSkinInstance();
     switch (style) {
-    case LOADING_WIDGET_STYLE_BOXED:
-        setStyleSheet(QStringLiteral("QWidget#LoadWidgetBg{background-color: %1; border: 1px solid %2; border-radius: 3px;}")
-                          .arg(skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR))
-                          .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BORDER)));
-        setGraphicsEffect(new BorvDropShadowEffect());
-        break;
-    case LOADING_WIDGET_STYLE_TRANSPARENT:
-        setStyleSheet(QStringLiteral("QWidget#LoadWidgetBg{background-color: transparent; border: 0px;}"));
-        setGraphicsEffect(nullptr);
-        break;
+        case LOADING_WIDGET_STYLE_BOXED:
+            setStyleSheet(
+                QStringLiteral(
+                    "QWidget#LoadWidgetBg{background-color: %1; border: 1px solid %2; border-radius: 3px;}")
+                    .arg(skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR))
+                    .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BORDER)));
+            setGraphicsEffect(new BorvDropShadowEffect());
+            break;
+        case LOADING_WIDGET_STYLE_TRANSPARENT:
+            setStyleSheet(
+                QStringLiteral("QWidget#LoadWidgetBg{background-color: transparent; border: 0px;}"));
+            setGraphicsEffect(nullptr);
+            break;
     }
 }
 
@@ -82,11 +90,13 @@ void BorvLoadingWidget::SetInfoIcon()
     QMovie *old = m_iconLabel->movie();
     m_iconLabel->setMovie(new QMovie(m_iconLabel));
     delete old;
-    m_iconLabel->setFixedSize(skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::INFO_ICON_SIZE));
-    m_iconLabel->setStyleSheet(
-        QStringLiteral("QWidget{background-image: url(%1); background-position: top center; background-repeat: no-repeat;}")
-            .arg(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::EXCLAMATION_ICON)));
-    setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_INFO_ICON_STYLE_SIZE));
+    m_iconLabel->setFixedSize(
+        skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::INFO_ICON_SIZE));
+    m_iconLabel->setStyleSheet(QStringLiteral("QWidget{background-image: url(%1); background-position: top "
+                                              "center; background-repeat: no-repeat;}")
+                                   .arg(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::EXCLAMATION_ICON)));
+    setMinimumSize(
+        skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_INFO_ICON_STYLE_SIZE));
 }
 
 void BorvLoadingWidget::RetranslateUi()

@@ -40,7 +40,8 @@ void BorvPlayButton::paintEvent(QPaintEvent *event)
     const int w = qRound(pixmap.width() / ratio);
     const int h = qRound(pixmap.height() / ratio);
     QPainter painter(this);
-    painter.drawPixmap(QRect((width() - 1) / 2 - (w - 1) / 2, (height() - 1) / 2 - (h - 1) / 2, w, h), pixmap);
+    painter.drawPixmap(QRect((width() - 1) / 2 - (w - 1) / 2, (height() - 1) / 2 - (h - 1) / 2, w, h),
+                       pixmap);
 }
 
 void BorvPlayButton::enterEvent(QEvent *event)

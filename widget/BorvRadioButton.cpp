@@ -6,7 +6,8 @@
 
 BorvRadioButton::BorvRadioButton(QWidget *parent) : QRadioButton(parent)
 {
-    setMinimumSize(0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_RADIO_BUTTON, SKIN_BORV_RADIO_BUTTON::MIN_HEIGHT));
+    setMinimumSize(
+        0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_RADIO_BUTTON, SKIN_BORV_RADIO_BUTTON::MIN_HEIGHT));
     SetDisablePalette();
 }
 

@@ -25,7 +25,8 @@ void BorvResizeRegion::Init()
     m_pressY = 0;
     m_startRect = QRect();
     SetCursorStyle();
-    m_regionWidth = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_RESIZE_REGION, SKIN_BORV_RESIZE_REGION::RESIZE_REGION_WIDTH);
+    m_regionWidth = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_RESIZE_REGION,
+                                              SKIN_BORV_RESIZE_REGION::RESIZE_REGION_WIDTH);
     m_alignment = RESIZE_REGION_INSIDE;
     AdjustGeomToParentWin();
     raise();
@@ -44,22 +45,22 @@ void BorvResizeRegion::SetRegionAlignment(ResizeRegionType alignment)
 void BorvResizeRegion::SetCursorStyle()
 {
     switch (m_position) {
-    case RESIZE_LEFT:
-    case RESIZE_RIGHT:
-        setCursor(Qt::SizeHorCursor);
-        break;
-    case RESIZE_TOP:
-    case RESIZE_BOTTOM:
-        setCursor(Qt::SizeVerCursor);
-        break;
-    case RESIZE_TOP_LEFT:
-    case RESIZE_BOTTOM_RIGHT:
-        setCursor(Qt::SizeFDiagCursor);
-        break;
-    case RESIZE_TOP_RIGHT:
-    case RESIZE_BOTTOM_LEFT:
-        setCursor(Qt::SizeBDiagCursor);
-        break;
+        case RESIZE_LEFT:
+        case RESIZE_RIGHT:
+            setCursor(Qt::SizeHorCursor);
+            break;
+        case RESIZE_TOP:
+        case RESIZE_BOTTOM:
+            setCursor(Qt::SizeVerCursor);
+            break;
+        case RESIZE_TOP_LEFT:
+        case RESIZE_BOTTOM_RIGHT:
+            setCursor(Qt::SizeFDiagCursor);
+            break;
+        case RESIZE_TOP_RIGHT:
+        case RESIZE_BOTTOM_LEFT:
+            setCursor(Qt::SizeBDiagCursor);
+            break;
     }
 }
 
@@ -74,30 +75,30 @@ void BorvResizeRegion::AdjustGeomToParentWin()
     QRect rect(0, 0, a, a);
     if (m_alignment == RESIZE_REGION_INSIDE) {
         switch (m_position) {
-        case RESIZE_LEFT:
-            rect = QRect(0, a, a, h - 2 * a);
-            break;
-        case RESIZE_RIGHT:
-            rect = QRect(w - a, a, a, h - 2 * a);
-            break;
-        case RESIZE_TOP:
-            rect = QRect(a, 0, w - 2 * a, a);
-            break;
-        case RESIZE_BOTTOM:
-            rect = QRect(a, h - a, w - 2 * a, a);
-            break;
-        case RESIZE_TOP_LEFT:
-            rect = QRect(0, 0, a, a);
-            break;
-        case RESIZE_TOP_RIGHT:
-            rect = QRect(w - a, 0, a, a);
-            break;
-        case RESIZE_BOTTOM_LEFT:
-            rect = QRect(0, h - a, a, a);
-            break;
-        case RESIZE_BOTTOM_RIGHT:
-            rect = QRect(w - a, h - a, a, a);
-            break;
+            case RESIZE_LEFT:
+                rect = QRect(0, a, a, h - 2 * a);
+                break;
+            case RESIZE_RIGHT:
+                rect = QRect(w - a, a, a, h - 2 * a);
+                break;
+            case RESIZE_TOP:
+                rect = QRect(a, 0, w - 2 * a, a);
+                break;
+            case RESIZE_BOTTOM:
+                rect = QRect(a, h - a, w - 2 * a, a);
+                break;
+            case RESIZE_TOP_LEFT:
+                rect = QRect(0, 0, a, a);
+                break;
+            case RESIZE_TOP_RIGHT:
+                rect = QRect(w - a, 0, a, a);
+                break;
+            case RESIZE_BOTTOM_LEFT:
+                rect = QRect(0, h - a, a, a);
+                break;
+            case RESIZE_BOTTOM_RIGHT:
+                rect = QRect(w - a, h - a, a, a);
+                break;
         }
     } else if (m_alignment == RESIZE_REGION_HANDLE) {
         const int half = static_cast<int>(a / 2.0);

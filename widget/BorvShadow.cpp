@@ -68,7 +68,8 @@ void BorvShadow::LoadShadowImage(const QString &path)
 {
     m_image = QImage(path).convertToFormat(QImage::Format_ARGB32);
     if (m_image.isNull()) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load shadow image [%s]", path.toUtf8().constData());
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load shadow image [%s]",
+                 path.toUtf8().constData());
         return;
     }
     // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
@@ -102,12 +103,13 @@ void BorvShadow::UpdateShadowRect(int width, int height, QRect *slices, double r
     const int m = static_cast<int>(width / ratio - 2 * c);
     const int n = static_cast<int>(height / ratio - t - b);
     const int logical[kSliceCount][4] = {
-        {0, 0, c, t},     {c, 0, m, t},     {c + m, 0, c, t},     {0, t, c, n},     {c, t, m, n},
+        {0, 0, c, t},     {c, 0, m, t},     {c + m, 0, c, t}, {0, t, c, n},         {c, t, m, n},
         {c + m, t, c, n}, {0, t + n, c, b}, {c, t + n, m, b}, {c + m, t + n, c, b},
     };
     auto scaled = [ratio](int v) { return qFloor(v * ratio + 0.5); };
     for (int i = 0; i < kSliceCount; ++i) {
-        slices[i] = QRect(scaled(logical[i][0]), scaled(logical[i][1]), scaled(logical[i][2]), scaled(logical[i][3]));
+        slices[i] =
+            QRect(scaled(logical[i][0]), scaled(logical[i][1]), scaled(logical[i][2]), scaled(logical[i][3]));
     }
 }
 
@@ -130,7 +132,8 @@ void BorvShadow::SlotWidgetResized(QWidget *pWidget)
     if (!CheckSensed(pWidget)) {
         return;
     }
-    const QSize size(pWidget->width() + 2 * m_extentLeftRight, pWidget->height() + m_extentTop + m_extentBottom);
+    const QSize size(pWidget->width() + 2 * m_extentLeftRight,
+                     pWidget->height() + m_extentTop + m_extentBottom);
     UpdateShadowRect(size.width(), size.height(), m_targetSlices, 1.0);
     resize(size);
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Widget size = (%d, %d)", pWidget->width(), pWidget->height());

@@ -2,7 +2,8 @@
 
 #include "widget/BorvButtonShadow.h"
 
-BorvShadowButton::BorvShadowButton(QWidget *parent, bool alwaysTooltip) : BorvBaseButton(parent, alwaysTooltip)
+BorvShadowButton::BorvShadowButton(QWidget *parent, bool alwaysTooltip)
+    : BorvBaseButton(parent, alwaysTooltip)
 {
     m_shadow = new BorvButtonShadow(this);
 }

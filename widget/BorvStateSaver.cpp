@@ -19,7 +19,8 @@ QHash<QString, QVariant> BorvStateSaver::ExportState()
     return m_currentState;
 }
 
-void BorvStateSaver::LogDifference(const QString &key, const QVariant &original, const QVariant &current) const
+void BorvStateSaver::LogDifference(const QString &key, const QVariant &original,
+                                   const QVariant &current) const
 {
     const QByteArray name = key.toUtf8();
     if (VTRYJson::IsSecretMemberName(name.toStdString())) {
@@ -27,7 +28,8 @@ void BorvStateSaver::LogDifference(const QString &key, const QVariant &original,
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "State '%s' is different, (ori, cur) = ('%s', '%s')",
-             name.constData(), original.toString().toUtf8().constData(), current.toString().toUtf8().constData());
+             name.constData(), original.toString().toUtf8().constData(),
+             current.toString().toUtf8().constData());
 }
 
 template bool BorvStateSaver::CompareState<QString>(const QString &);

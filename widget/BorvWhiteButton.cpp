@@ -4,5 +4,6 @@
 
 BorvWhiteButton::BorvWhiteButton(QWidget *parent) : BorvShadowButton(parent, false)
 {
-    setMinimumWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::COLORFUL_BTN_MIN_WIDTH));
+    setMinimumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::COLORFUL_BTN_MIN_WIDTH));
 }

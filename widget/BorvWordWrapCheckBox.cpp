@@ -8,7 +8,8 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvWordWrapLabel.h"
 
-BorvWordWrapCheckBox::BorvWordWrapCheckBox(const QString &text, QWidget *parent, bool withInfoIcon) : QWidget(parent)
+BorvWordWrapCheckBox::BorvWordWrapCheckBox(const QString &text, QWidget *parent, bool withInfoIcon)
+    : QWidget(parent)
 {
     m_checkBox = new BorvCheckBox(this);
     m_label = new BorvWordWrapLabel(text, this, withInfoIcon);
@@ -31,7 +32,9 @@ BorvWordWrapCheckBox::BorvWordWrapCheckBox(const QString &text, QWidget *parent,
     connect(m_checkBox, &QCheckBox::toggled, this, &BorvWordWrapCheckBox::SigToggled);
 }
 
-BorvWordWrapCheckBox::BorvWordWrapCheckBox(QWidget *parent) : BorvWordWrapCheckBox(QString(), parent, false) {}
+BorvWordWrapCheckBox::BorvWordWrapCheckBox(QWidget *parent) : BorvWordWrapCheckBox(QString(), parent, false)
+{
+}
 
 void BorvWordWrapCheckBox::SetChecked(bool checked)
 {

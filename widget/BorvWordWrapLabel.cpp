@@ -20,7 +20,9 @@ BorvWordWrapLabel::BorvWordWrapLabel(const QString &text, QWidget *parent, bool 
     m_lineHeight = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
 }
 
-BorvWordWrapLabel::BorvWordWrapLabel(QWidget *parent) : BorvWordWrapLabel(QString(), parent, false) {}
+BorvWordWrapLabel::BorvWordWrapLabel(QWidget *parent) : BorvWordWrapLabel(QString(), parent, false)
+{
+}
 
 QString BorvWordWrapLabel::Text() const
 {
@@ -117,7 +119,8 @@ BorvWordWrapLabel::Layout BorvWordWrapLabel::LayoutText(int width) const
     return result;
 }
 
-BorvWordWrapLabel::Layout BorvWordWrapLabel::SmartLayout(int width, const QStringList &parts, int maxLines, int top) const
+BorvWordWrapLabel::Layout BorvWordWrapLabel::SmartLayout(int width, const QStringList &parts, int maxLines,
+                                                         int top) const
 {
     Layout result;
     const int lineHeight = LineHeight();

@@ -11,7 +11,8 @@
 BorvWrapLabel::BorvWrapLabel(QWidget *parent, SizeHintPoicy policy) : QLabel(parent), m_policy(policy)
 {
     setWordWrap(true);
-    setMinimumSize(0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WRAP_LABEL, SKIN_BORV_WRAP_LABEL::BASE_HEIGHT));
+    setMinimumSize(
+        0, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WRAP_LABEL, SKIN_BORV_WRAP_LABEL::BASE_HEIGHT));
 }
 
 BorvWrapLabel::BorvWrapLabel(QString text, QWidget *parent) : BorvWrapLabel(parent, POLICY_FULL_WIDTH)
@@ -19,7 +20,8 @@ BorvWrapLabel::BorvWrapLabel(QString text, QWidget *parent) : BorvWrapLabel(pare
     QLabel::setText(text);
 }
 
-BorvWrapLabel::BorvWrapLabel(QWidget *parent, QWidget *tracked, float ratio) : BorvWrapLabel(parent, POLICY_FULL_WIDTH)
+BorvWrapLabel::BorvWrapLabel(QWidget *parent, QWidget *tracked, float ratio)
+    : BorvWrapLabel(parent, POLICY_FULL_WIDTH)
 {
     EnableAutoWrap(tracked, ratio);
 }
@@ -32,7 +34,8 @@ void BorvWrapLabel::EnableAutoWrap(QWidget *tracked, float ratio)
     }
     if (ratio == kAutoWrapOff) {
         m_ratio = kAutoWrapOff;
-        setSizePolicy(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum, QSizePolicy::DefaultType));
+        setSizePolicy(
+            QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum, QSizePolicy::DefaultType));
         updateGeometry();
         return;
     }

@@ -36,7 +36,8 @@ QLinearGradient SwitchButton::GetThumbGradient() const
 {
     QLinearGradient gradient(QPointF(1, 1), QPointF(1, height() - 2));
     gradient.setColorAt(0, QColor(QStringLiteral("#F5FAFF")));
-    gradient.setColorAt(1, QColor((isEnabled() && m_hovered) ? QStringLiteral("#E6EBF0") : QStringLiteral("#EBF0F5")));
+    gradient.setColorAt(
+        1, QColor((isEnabled() && m_hovered) ? QStringLiteral("#E6EBF0") : QStringLiteral("#EBF0F5")));
     return gradient;
 }
 
@@ -50,18 +51,21 @@ void SwitchButton::paintEvent(QPaintEvent *)
     const int lineX = m_on ? 36 : 27;
     painter.drawLine(lineX, 0, lineX, height() - 1);
 
-    const int fontSize = GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SWITCH_BTN_ON_OFF_FONT_SIZE);
+    const int fontSize =
+        GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SWITCH_BTN_ON_OFF_FONT_SIZE);
     const bool enabled = isEnabled();
     if (m_on) {
         const QRect area(QPoint(1, 1), QPoint(35, 22));
-        PainterStyleModifier modifier(&painter, QFont::Normal, fontSize,
-                                      QColor(enabled ? QStringLiteral("#FFFFFF") : QStringLiteral("#E5F4FF")));
+        PainterStyleModifier modifier(
+            &painter, QFont::Normal, fontSize,
+            QColor(enabled ? QStringLiteral("#FFFFFF") : QStringLiteral("#E5F4FF")));
         painter.fillRect(area, QColor(enabled ? QStringLiteral("#0086E5") : QStringLiteral("#99D4FF")));
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("ON"));
     } else {
         const QRect area(QPoint(28, 1), QPoint(62, 22));
-        PainterStyleModifier modifier(&painter, QFont::Normal, fontSize,
-                                      QColor(enabled ? QStringLiteral("#505A64") : QStringLiteral("#96A0AA")));
+        PainterStyleModifier modifier(
+            &painter, QFont::Normal, fontSize,
+            QColor(enabled ? QStringLiteral("#505A64") : QStringLiteral("#96A0AA")));
         painter.fillRect(area, QColor(enabled ? QStringLiteral("#F5FAFF") : QStringLiteral("#E6EBF0")));
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("OFF"));
     }

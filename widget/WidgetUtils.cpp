@@ -112,8 +112,8 @@ void SetPainterPenColor(QPainter *painter, QColor color)
 
 QRect GetRectCenterAlign(const QRect &rect, const QSize &size)
 {
-    return QRect(rect.left() + (rect.width() - size.width()) / 2, rect.top() + (rect.height() - size.height()) / 2,
-                 size.width(), size.height());
+    return QRect(rect.left() + (rect.width() - size.width()) / 2,
+                 rect.top() + (rect.height() - size.height()) / 2, size.width(), size.height());
 }
 
 void MoveCenter(QWidget *widget, QRect rect)
@@ -155,7 +155,8 @@ QRect AvailableDisplayForWidget(QWidget *widget, int margin)
     if (parent && parent == mainDialog && lookup) {
         const QRect desktop = lookup(QCursor::pos());
         if (!desktop.isNull()) {
-            area = QRect(mainDialog->mapToGlobal(desktop.topLeft()), mainDialog->mapToGlobal(desktop.bottomRight()));
+            area = QRect(mainDialog->mapToGlobal(desktop.topLeft()),
+                         mainDialog->mapToGlobal(desktop.bottomRight()));
             fromDesktop = true;
         }
     }

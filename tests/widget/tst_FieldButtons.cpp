@@ -94,7 +94,8 @@ private slots:
         BorvFileButton folderButton(nullptr, true, true);
         fileButton.SetFileDialogParam(0, 0, QStringLiteral("Images (*.png *.jpg)"));
         QSignalSpy chosen(&fileButton, &BorvFileButton::SigFileSelected);
-        dialogs.answers = QStringList{QStringLiteral("/data/maps/floor1.png"), QStringLiteral("/data/maps/floor2.png")};
+        dialogs.answers =
+            QStringList{QStringLiteral("/data/maps/floor1.png"), QStringLiteral("/data/maps/floor2.png")};
         fileButton.click();
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("/data/maps/floor1.png"));

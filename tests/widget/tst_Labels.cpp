@@ -28,8 +28,9 @@ const QString kLong = QStringLiteral("Recording server at the north entrance of 
 QString TextOfWidth(const QFontMetrics &metrics, int width)
 {
     QString text;
-    const QStringList words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi "
-                                             "omicron pi rho sigma tau upsilon phi chi psi omega")
+    const QStringList words = QStringLiteral(
+                                  "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi "
+                                  "omicron pi rho sigma tau upsilon phi chi psi omega")
                                   .split(' ');
     int i = 0;
     while (metrics.horizontalAdvance(text) < width) {
@@ -70,7 +71,8 @@ private slots:
         label->SetForceTip(forceTip);
         label->setText(text);
         QCOMPARE(label->GetCompleteText(), text);
-        const QString expected = label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
+        const QString expected =
+            label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
         QCOMPARE(label->text(), expected);
         QCOMPARE(label->text() != text, elided);
         QCOMPARE(label->toolTip(), tooltip ? QStringLiteral("<a>%1</a>").arg(text) : QString());
@@ -94,8 +96,10 @@ private slots:
     void completeTextSurvivesResizes_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("anchor tags in a plain name") << "Gate <a>north</a> camera of the parking garage level two";
-        QTest::newRow("escaped-looking name") << "R&amp;D lab &lt;3rd floor&gt; entrance camera number twelve";
+        QTest::newRow("anchor tags in a plain name")
+            << "Gate <a>north</a> camera of the parking garage level two";
+        QTest::newRow("escaped-looking name")
+            << "R&amp;D lab &lt;3rd floor&gt; entrance camera number twelve";
     }
     void completeTextSurvivesResizes()
     {
@@ -148,8 +152,9 @@ private slots:
         QVERIFY(narrow->text() != wide->text());
         QCOMPARE(narrow->sizeHint(), wide->sizeHint());
         const QFontMetrics metrics = narrow->fontMetrics();
-        QCOMPARE(narrow->sizeHint().width(), metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, kLong).width() +
-                                                 narrow->contentsMargins().left() + narrow->contentsMargins().right());
+        QCOMPARE(narrow->sizeHint().width(),
+                 metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, kLong).width() +
+                     narrow->contentsMargins().left() + narrow->contentsMargins().right());
         QCOMPARE(narrow->heightForWidth(80), qMax(metrics.height(), narrow->minimumHeight()));
     }
 
@@ -173,7 +178,8 @@ private slots:
         QTest::newRow("fits, plain tip") << "Main" << false;
         QTest::newRow("fits, rich tip") << "Main" << true;
         QTest::newRow("cut, rich tip") << kLong << true;
-        QTest::newRow("cut markup-like, plain tip") << "<i>Side</i> door with a very long camera name" << false;
+        QTest::newRow("cut markup-like, plain tip")
+            << "<i>Side</i> door with a very long camera name" << false;
     }
     void setElidedTextAlwaysSetsTheTooltip()
     {
@@ -261,7 +267,8 @@ private slots:
         QCOMPARE(label->sizeHint(), expected);
         QCOMPARE(label->heightForWidth(10), expected.height());
         tracked.resize(600, 200);
-        QCOMPARE(label->sizeHint().width() == 300 - 16, policy == BorvWrapLabel::POLICY_FULL_WIDTH || longText);
+        QCOMPARE(label->sizeHint().width() == 300 - 16,
+                 policy == BorvWrapLabel::POLICY_FULL_WIDTH || longText);
     }
 
     void wrapLabelAutoWrapOffIgnoresTheTracked()
@@ -311,10 +318,11 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<double>("widthFactor");  // of the wider sentence's width
         QTest::addColumn<bool>("sentencePerLine");
-        QTest::newRow("room for each sentence")
-            << "Short first sentence. " << "The second one starts a line" << 1.05 << true;
+        QTest::newRow("room for each sentence") << "Short first sentence. "
+                                                << "The second one starts a line" << 1.05 << true;
         QTest::newRow("sentences would need more lines")
-            << "Stop. " << "The second sentence is long enough to wrap on its own" << 0.7 << false;
+            << "Stop. "
+            << "The second sentence is long enough to wrap on its own" << 0.7 << false;
     }
     void smartLineBreak()
     {
@@ -356,7 +364,8 @@ private slots:
         label->resize(200, 28);
         parent.show();
         label->grab();
-        QCOMPARE(label->InfoIcon()->pos(), QPoint(label->fontMetrics().horizontalAdvance(QStringLiteral("Fits")) + 1, 0));
+        QCOMPARE(label->InfoIcon()->pos(),
+                 QPoint(label->fontMetrics().horizontalAdvance(QStringLiteral("Fits")) + 1, 0));
         // A taller label centres its lines.
         label->resize(200, 100);
         label->grab();
@@ -389,8 +398,8 @@ private slots:
 
     void clickOnTheTextTogglesTheBox()
     {
-        BorvWordWrapCheckBox box(QStringLiteral("Overwrite the oldest recordings when the volume is full"), nullptr,
-                                 false);
+        BorvWordWrapCheckBox box(QStringLiteral("Overwrite the oldest recordings when the volume is full"),
+                                 nullptr, false);
         box.resize(300, 60);
         box.show();
         QSignalSpy toggled(&box, &BorvWordWrapCheckBox::SigToggled);
@@ -420,8 +429,8 @@ private slots:
         QFETCH(int, textWidth);
         BorvIconLabel probe(nullptr, QString(), QString(), width);
         const QString text = textWidth ? TextOfWidth(probe.fontMetrics(), textWidth) : QString();
-        BorvIconLabel label(nullptr, QStringLiteral(":/ux/images/1x/indicator/icon_indicator_status_info.png"), text,
-                            width);
+        BorvIconLabel label(
+            nullptr, QStringLiteral(":/ux/images/1x/indicator/icon_indicator_status_info.png"), text, width);
         const int textColumn = width - 24;
         const int lines = textColumn > 0 ? label.fontMetrics().horizontalAdvance(text) / textColumn + 1 : 1;
         QCOMPARE(label.sizeHint(), QSize(qMax(textColumn, 0), 22 * lines + 6));

@@ -8,7 +8,8 @@
 
 namespace {
 
-void Mouse(QWidget *widget, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons)
+void Mouse(QWidget *widget, QEvent::Type type, QPoint global, Qt::MouseButton button,
+           Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, widget->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -30,17 +31,23 @@ private slots:
         const int inside = RESIZE_REGION_INSIDE;
         const int handle = RESIZE_REGION_HANDLE;
         QTest::newRow("inside left") << inside << int(BorvResizeRegion::RESIZE_LEFT) << QRect(0, 6, 6, 288);
-        QTest::newRow("inside right") << inside << int(BorvResizeRegion::RESIZE_RIGHT) << QRect(394, 6, 6, 288);
+        QTest::newRow("inside right")
+            << inside << int(BorvResizeRegion::RESIZE_RIGHT) << QRect(394, 6, 6, 288);
         QTest::newRow("inside top") << inside << int(BorvResizeRegion::RESIZE_TOP) << QRect(6, 0, 388, 6);
-        QTest::newRow("inside bottom") << inside << int(BorvResizeRegion::RESIZE_BOTTOM) << QRect(6, 294, 388, 6);
-        QTest::newRow("inside top-right") << inside << int(BorvResizeRegion::RESIZE_TOP_RIGHT) << QRect(394, 0, 6, 6);
-        QTest::newRow("inside bottom-right") << inside << int(BorvResizeRegion::RESIZE_BOTTOM_RIGHT)
-                                             << QRect(394, 294, 6, 6);
-        QTest::newRow("handle top-left") << handle << int(BorvResizeRegion::RESIZE_TOP_LEFT) << QRect(-3, -3, 6, 6);
-        QTest::newRow("handle right") << handle << int(BorvResizeRegion::RESIZE_RIGHT) << QRect(397, 147, 6, 6);
-        QTest::newRow("handle bottom") << handle << int(BorvResizeRegion::RESIZE_BOTTOM) << QRect(197, 297, 6, 6);
-        QTest::newRow("handle bottom-left") << handle << int(BorvResizeRegion::RESIZE_BOTTOM_LEFT)
-                                            << QRect(-3, 297, 6, 6);
+        QTest::newRow("inside bottom")
+            << inside << int(BorvResizeRegion::RESIZE_BOTTOM) << QRect(6, 294, 388, 6);
+        QTest::newRow("inside top-right")
+            << inside << int(BorvResizeRegion::RESIZE_TOP_RIGHT) << QRect(394, 0, 6, 6);
+        QTest::newRow("inside bottom-right")
+            << inside << int(BorvResizeRegion::RESIZE_BOTTOM_RIGHT) << QRect(394, 294, 6, 6);
+        QTest::newRow("handle top-left")
+            << handle << int(BorvResizeRegion::RESIZE_TOP_LEFT) << QRect(-3, -3, 6, 6);
+        QTest::newRow("handle right")
+            << handle << int(BorvResizeRegion::RESIZE_RIGHT) << QRect(397, 147, 6, 6);
+        QTest::newRow("handle bottom")
+            << handle << int(BorvResizeRegion::RESIZE_BOTTOM) << QRect(197, 297, 6, 6);
+        QTest::newRow("handle bottom-left")
+            << handle << int(BorvResizeRegion::RESIZE_BOTTOM_LEFT) << QRect(-3, 297, 6, 6);
     }
     void placement()
     {
@@ -71,17 +78,18 @@ private slots:
         QTest::addColumn<QPoint>("delta");
         QTest::addColumn<QRect>("reported");
         // The target sits at (100, 100), 400 x 300, minimum 300 x 200, in a 1000 x 800 window.
-        QTest::newRow("left grows") << int(BorvResizeRegion::RESIZE_LEFT) << QPoint(-40, 0) << QRect(60, 100, 440, 300);
-        QTest::newRow("left stops at minimum") << int(BorvResizeRegion::RESIZE_LEFT) << QPoint(150, 0)
-                                               << QRect(200, 100, 300, 300);
-        QTest::newRow("right shrinks to minimum") << int(BorvResizeRegion::RESIZE_RIGHT) << QPoint(-500, 0)
-                                                  << QRect(100, 100, 300, 300);
-        QTest::newRow("bottom-right grows") << int(BorvResizeRegion::RESIZE_BOTTOM_RIGHT) << QPoint(20, 30)
-                                            << QRect(100, 100, 420, 330);
-        QTest::newRow("top inside the window") << int(BorvResizeRegion::RESIZE_TOP) << QPoint(0, -50)
-                                               << QRect(100, 50, 400, 350);
-        QTest::newRow("top above the window") << int(BorvResizeRegion::RESIZE_TOP) << QPoint(0, -300)
-                                              << QRect(100, 0, 400, 400);
+        QTest::newRow("left grows") << int(BorvResizeRegion::RESIZE_LEFT) << QPoint(-40, 0)
+                                    << QRect(60, 100, 440, 300);
+        QTest::newRow("left stops at minimum")
+            << int(BorvResizeRegion::RESIZE_LEFT) << QPoint(150, 0) << QRect(200, 100, 300, 300);
+        QTest::newRow("right shrinks to minimum")
+            << int(BorvResizeRegion::RESIZE_RIGHT) << QPoint(-500, 0) << QRect(100, 100, 300, 300);
+        QTest::newRow("bottom-right grows")
+            << int(BorvResizeRegion::RESIZE_BOTTOM_RIGHT) << QPoint(20, 30) << QRect(100, 100, 420, 330);
+        QTest::newRow("top inside the window")
+            << int(BorvResizeRegion::RESIZE_TOP) << QPoint(0, -50) << QRect(100, 50, 400, 350);
+        QTest::newRow("top above the window")
+            << int(BorvResizeRegion::RESIZE_TOP) << QPoint(0, -300) << QRect(100, 0, 400, 400);
     }
     void drag()
     {

@@ -15,7 +15,10 @@ namespace {
 class Recorder : public BorvRevertable
 {
 public:
-    explicit Recorder(QStringList *log, QString name, bool dirty = false) : m_log(log), m_name(name), m_dirty(dirty) {}
+    explicit Recorder(QStringList *log, QString name, bool dirty = false)
+        : m_log(log), m_name(name), m_dirty(dirty)
+    {
+    }
     void Reset() override { m_log->append(m_name + ":Reset"); }
     void Revert() override { m_log->append(m_name + ":Revert"); }
     bool IsDirty() override

@@ -59,7 +59,8 @@ private slots:
     void argumentEffectsAreNotApplied()
     {
         QWidget widget;
-        BorvDropShadowEffect::ApplyEffect(&widget, BorvDropShadowEffect::EffectArguments{4, 0, 2, QColor(0, 0, 0, 63)});
+        BorvDropShadowEffect::ApplyEffect(
+            &widget, BorvDropShadowEffect::EffectArguments{4, 0, 2, QColor(0, 0, 0, 63)});
         QVERIFY(!widget.graphicsEffect());
     }
 

@@ -48,11 +48,14 @@ private slots:
         QTest::addColumn<QSize>("shadowSize");
         QTest::addColumn<QPoint>("offset");
         QTest::addColumn<QSize>("corner");
-        QTest::newRow("widget 100x40") << "widget" << QSize(100, 40) << QSize(110, 50) << QPoint(-5, -5) << QSize(8, 10);
-        QTest::newRow("window 400x300") << "window" << QSize(400, 300) << QSize(422, 322) << QPoint(-11, -7)
-                                        << QSize(22, 22);
-        QTest::newRow("button 80x28") << "button" << QSize(80, 28) << QSize(88, 36) << QPoint(-4, -4) << QSize(4, 4);
-        QTest::newRow("combo 120x28") << "combo" << QSize(120, 28) << QSize(120, 29) << QPoint(0, 0) << QSize(0, 0);
+        QTest::newRow("widget 100x40")
+            << "widget" << QSize(100, 40) << QSize(110, 50) << QPoint(-5, -5) << QSize(8, 10);
+        QTest::newRow("window 400x300")
+            << "window" << QSize(400, 300) << QSize(422, 322) << QPoint(-11, -7) << QSize(22, 22);
+        QTest::newRow("button 80x28")
+            << "button" << QSize(80, 28) << QSize(88, 36) << QPoint(-4, -4) << QSize(4, 4);
+        QTest::newRow("combo 120x28")
+            << "combo" << QSize(120, 28) << QSize(120, 29) << QPoint(0, 0) << QSize(0, 0);
     }
     void shadowGeometry()
     {
@@ -93,9 +96,9 @@ private slots:
         auto *widget = new QWidget(&parent);
         widget->resize(400, 300);
         BorvWindowShadow shadow(widget);
-        const QRect expected[] = {{0, 0, 22, 22},    {22, 0, 378, 22},    {400, 0, 22, 22},
-                                  {0, 22, 22, 278},     {22, 22, 378, 278}, {400, 22, 22, 278},
-                                  {0, 300, 22, 22},  {22, 300, 378, 22},  {400, 300, 22, 22}};
+        const QRect expected[] = {{0, 0, 22, 22},   {22, 0, 378, 22},   {400, 0, 22, 22},
+                                  {0, 22, 22, 278}, {22, 22, 378, 278}, {400, 22, 22, 278},
+                                  {0, 300, 22, 22}, {22, 300, 378, 22}, {400, 300, 22, 22}};
         for (int i = 0; i < BorvShadow::kSliceCount; ++i) {
             QCOMPARE(shadow.TargetSlice(i), expected[i]);
         }
@@ -111,7 +114,8 @@ private slots:
         QTest::addColumn<QRect>("centre");
         QTest::addColumn<QRect>("bottomRight");
         QTest::newRow("1x") << 1.0 << QRect(0, 0, 8, 10) << QRect(8, 10, 4, 4) << QRect(12, 14, 8, 6);
-        QTest::newRow("2x image") << 2.0 << QRect(0, 0, 16, 20) << QRect(16, 20, 8, 8) << QRect(24, 28, 16, 12);
+        QTest::newRow("2x image") << 2.0 << QRect(0, 0, 16, 20) << QRect(16, 20, 8, 8)
+                                  << QRect(24, 28, 16, 12);
     }
     void nineSlicesScaleWithThePixelRatio()
     {

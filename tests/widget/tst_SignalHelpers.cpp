@@ -244,10 +244,12 @@ private slots:
         data["path"] = "/share/archive";
         page.SetInitData(data);
         data["path"] = "changed";
-        QCOMPARE(QString::fromStdString(page.GetInitData()["path"].asString()), QStringLiteral("/share/archive"));
+        QCOMPARE(QString::fromStdString(page.GetInitData()["path"].asString()),
+                 QStringLiteral("/share/archive"));
         page.show();  // no function: the page stays empty and keeps its data
         QVERIFY(page.IsInited());
-        QCOMPARE(QString::fromStdString(page.GetInitData()["path"].asString()), QStringLiteral("/share/archive"));
+        QCOMPARE(QString::fromStdString(page.GetInitData()["path"].asString()),
+                 QStringLiteral("/share/archive"));
     }
 };
 

@@ -41,8 +41,10 @@ private slots:
         QTest::addColumn<QVariant>("current");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("differs");
-        QTest::newRow("text 5 vs int 5 as int") << QVariant(QStringLiteral("5")) << QVariant(5) << "int" << false;
-        QTest::newRow("text 5 vs int 5 as text") << QVariant(QStringLiteral("5")) << QVariant(5) << "QString" << false;
+        QTest::newRow("text 5 vs int 5 as int")
+            << QVariant(QStringLiteral("5")) << QVariant(5) << "int" << false;
+        QTest::newRow("text 5 vs int 5 as text")
+            << QVariant(QStringLiteral("5")) << QVariant(5) << "QString" << false;
         QTest::newRow("int 3 vs int 4") << QVariant(3) << QVariant(4) << "int" << true;
         QTest::newRow("bool flip") << QVariant(true) << QVariant(false) << "bool" << true;
         QTest::newRow("missing vs false") << QVariant() << QVariant(false) << "bool" << false;
@@ -50,8 +52,10 @@ private slots:
         QTest::newRow("missing vs 7") << QVariant() << QVariant(7) << "int" << true;
         const QDateTime utc(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
         const QDateTime plusTwo(QDate(2026, 3, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200);
-        QTest::newRow("same instant, other zone") << QVariant(utc) << QVariant(plusTwo) << "QDateTime" << false;
-        QTest::newRow("one hour later") << QVariant(utc) << QVariant(utc.addSecs(3600)) << "QDateTime" << true;
+        QTest::newRow("same instant, other zone")
+            << QVariant(utc) << QVariant(plusTwo) << "QDateTime" << false;
+        QTest::newRow("one hour later")
+            << QVariant(utc) << QVariant(utc.addSecs(3600)) << "QDateTime" << true;
     }
     void compareByType()
     {

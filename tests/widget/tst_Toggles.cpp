@@ -49,7 +49,8 @@ private slots:
         const QString text = QStringLiteral("Enable recording on <motion> & audio events");
         box->setText(text);
         QCOMPARE(box->GetCompleteText(), text);
-        QCOMPARE(box->text(), box->fontMetrics().elidedText(text, Qt::ElideRight, CheckBoxContentsWidth(box)));
+        QCOMPARE(box->text(),
+                 box->fontMetrics().elidedText(text, Qt::ElideRight, CheckBoxContentsWidth(box)));
         QVERIFY(box->text() != text);
         // The tooltip shows the name literally, not as markup.
         QCOMPARE(ShownToolTip(box->toolTip()), text);

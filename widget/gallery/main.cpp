@@ -65,9 +65,10 @@ QLabel *Caption(const QString &text, QWidget *parent)
 QGroupBox *Section(const QString &title, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
-    box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #D4D8DB; margin-top: 14px; "
-                                      "padding: 10px 8px 8px 8px; background: #FFFFFF; } "
-                                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #D4D8DB; margin-top: 14px; "
+                       "padding: 10px 8px 8px 8px; background: #FFFFFF; } "
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
     return box;
 }
 
@@ -228,7 +229,8 @@ QWidget *TogglesSection(QWidget *parent)
 
     grid->addWidget(Caption(QStringLiteral("BorvImgToggleButton"), box), row, 0);
     auto *toggles = new QHBoxLayout();
-    const IMG_TOGGLE_BUTTON_TYPE types[] = {IMG_TOGGLE_MINI_PLAY_STOP, IMG_TOGGLE_MEDIUM_PLAY_STOP, IMG_TOGGLE_RECORD_MIC};
+    const IMG_TOGGLE_BUTTON_TYPE types[] = {IMG_TOGGLE_MINI_PLAY_STOP, IMG_TOGGLE_MEDIUM_PLAY_STOP,
+                                            IMG_TOGGLE_RECORD_MIC};
     for (IMG_TOGGLE_BUTTON_TYPE type : types) {
         auto *off = new BorvImgToggleButton(box, type);
         toggles->addWidget(off);
@@ -242,8 +244,9 @@ QWidget *TogglesSection(QWidget *parent)
 
     grid->addWidget(Caption(QStringLiteral("BorvWordWrapCheckBox"), box), row, 0);
     auto *wrapCheck = new BorvWordWrapCheckBox(
-        QStringLiteral("Keep recordings of this camera when the storage is full. Older recordings of other cameras "
-                       "are removed first."),
+        QStringLiteral(
+            "Keep recordings of this camera when the storage is full. Older recordings of other cameras "
+            "are removed first."),
         box, true);
     wrapCheck->SetInfoIconToolTip(QStringLiteral("Applies to this camera only"));
     wrapCheck->setFixedWidth(360);
@@ -284,9 +287,10 @@ QWidget *LabelsSection(QWidget *parent)
     ++row;
 
     grid->addWidget(Caption(QStringLiteral("BorvWrapLabel"), box), row, 0);
-    auto *wrap = new BorvWrapLabel(QStringLiteral("A wrapping label follows the width of the widget it tracks and reports "
-                                                  "the height its lines need."),
-                                   box);
+    auto *wrap = new BorvWrapLabel(
+        QStringLiteral("A wrapping label follows the width of the widget it tracks and reports "
+                       "the height its lines need."),
+        box);
     wrap->setFixedWidth(300);
     grid->addWidget(wrap, row, 1, 1, 3);
     ++row;
@@ -310,7 +314,8 @@ QWidget *LabelsSection(QWidget *parent)
 
     grid->addWidget(Caption(QStringLiteral("BorvWordWrapLabel"), box), row, 0);
     auto *wordWrap = new BorvWordWrapLabel(
-        QStringLiteral("The first sentence is short. The second one starts on a line of its own."), box, true);
+        QStringLiteral("The first sentence is short. The second one starts on a line of its own."), box,
+        true);
     wordWrap->SetSmartLineBreak(true);
     wordWrap->setFixedWidth(330);
     wordWrap->setFixedHeight(wordWrap->heightForWidth(330));
@@ -319,8 +324,9 @@ QWidget *LabelsSection(QWidget *parent)
 
     grid->addWidget(Caption(QStringLiteral("BorvIconLabel"), box), row, 0);
     auto *iconLabel =
-        new BorvIconLabel(box, DpiUtils::GetImageDprReplacedPath(
-                                   QStringLiteral(":/ux/images/%x/indicator/icon_indicator_status_info.png"), 0),
+        new BorvIconLabel(box,
+                          DpiUtils::GetImageDprReplacedPath(
+                              QStringLiteral(":/ux/images/%x/indicator/icon_indicator_status_info.png"), 0),
                           QStringLiteral("An explanatory note with an icon in a column at its left."), 260);
     grid->addWidget(iconLabel, row, 1, 1, 3);
     ++row;
@@ -372,8 +378,9 @@ QWidget *OverlaysSection(QWidget *parent)
     target->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 1px solid #C6C6C6;"));
     target->setGeometry(220, 130, 140, 50);
     const BorvResizeRegion::ResizePosition positions[] = {
-        BorvResizeRegion::RESIZE_LEFT,     BorvResizeRegion::RESIZE_TOP,         BorvResizeRegion::RESIZE_RIGHT,
-        BorvResizeRegion::RESIZE_BOTTOM,   BorvResizeRegion::RESIZE_TOP_LEFT,    BorvResizeRegion::RESIZE_TOP_RIGHT,
+        BorvResizeRegion::RESIZE_LEFT,        BorvResizeRegion::RESIZE_TOP,
+        BorvResizeRegion::RESIZE_RIGHT,       BorvResizeRegion::RESIZE_BOTTOM,
+        BorvResizeRegion::RESIZE_TOP_LEFT,    BorvResizeRegion::RESIZE_TOP_RIGHT,
         BorvResizeRegion::RESIZE_BOTTOM_LEFT, BorvResizeRegion::RESIZE_BOTTOM_RIGHT};
     for (auto position : positions) {
         auto *region = new BorvResizeRegion(canvas, target, position);
@@ -392,7 +399,10 @@ QWidget *OverlaysSection(QWidget *parent)
     loadingColumn->addWidget(transparent, 0, Qt::AlignLeft);
     auto *masked = new QLabel(QStringLiteral("A list under a loading mask"), box);
     masked->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    masked->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 1px solid #C6C6C6;"));
+    // A selector keeps the frame off the mask's children.
+    masked->setObjectName(QStringLiteral("ListStandIn"));
+    masked->setStyleSheet(
+        QStringLiteral("QLabel#ListStandIn { background: #FFFFFF; border: 1px solid #C6C6C6; }"));
     masked->setFixedSize(260, 90);
     auto *mask = new BorvLoadingMask(masked);
     QTimer::singleShot(0, mask, [mask]() { mask->Show(true); });
@@ -410,7 +420,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a screenshot to <file> and quit."),
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a screenshot to <file> and quit."),
                                   QStringLiteral("file"));
     parser.addOption(screenshot);
     parser.process(app);
