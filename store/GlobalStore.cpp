@@ -8,6 +8,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/StoreUtilsBridge.h"
 #include "store/TimeInfo.h"
 
 BorvGlobalInfo *GlobalStore::GetGlobalInfo()
@@ -54,6 +55,9 @@ void GlobalStore::InitGlobalStore()
     GetSession();
     GetAppsStatus();
     GetTimeInfo();
+    // The common helpers read session settings and the server clock from here on.
+    static StoreUtilsBridge bridge;
+    UtilsStoreBridge::Install(&bridge);
 }
 
 void GlobalStore::Reset()

@@ -14,7 +14,8 @@ class GlobalStore
 public:
     GlobalStore() = delete;
 
-    // Once, on the application's main thread, after the application object exists.
+    // Once, on the application's main thread, after the application object exists; also
+    // installs the stores' answers for the common helpers (UtilsStoreBridge).
     static void InitGlobalStore();
     // Sign-out: every store drops its pending requests and its contents.
     static void Reset();

@@ -6,6 +6,7 @@
 
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "core/UtilsStoreBridge.h"
 #include "core/VTRYJson.h"
 #include "core/VersionUtils.h"
 #include "store/BorvAppsStatus.h"
@@ -205,6 +206,13 @@ void tst_StoresSim::signInOfUserClasses()
     time->SlotUpdateTimeFromSession();
     QCOMPARE(time->GetServerZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), 28800);
     QVERIFY2(qAbs(time->GetTimeDiff() - 90) <= 2, qPrintable(QString::number(time->GetTimeDiff())));
+    // The common helpers see the same session and clock.
+    const UtilsStoreBridge *bridge = UtilsStoreBridge::Get();
+    QCOMPARE(bridge->GetSessionStr(QStringLiteral("DATE_FORMAT"), QString()), QStringLiteral("YYYY/MM/DD"));
+    QCOMPARE(bridge->GetDateTimeFromUtc(1000, true).toSecsSinceEpoch(), 1000 + time->GetTimeDiff());
+    time->SetTimeSource(false);
+    QCOMPARE(bridge->GetTimezoneOffsetMinutes(QDateTime::currentDateTimeUtc(), true), 480);
+    time->SetTimeSource(true);
 
     // Add-on services from the session: the list sets services 0..9.
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
