@@ -286,10 +286,11 @@ void tst_StoresSim::serverListLoadFailureKeepsList()
     slow["match"]["api"] = "BORV.Vantory.CMS.SlavecrvList";
     slow["delay_ms"] = 300;
     QVERIFY(m_sim.Script(slow));
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    const int first = list->LoadServerList();
     list->LoadServerList();
-    list->LoadServerList();
+    QVERIFY(aborted.count() == 1 && aborted[0][0].toInt() == first);  // never answered
     QVERIFY(done.wait(kWaitMs));
-    QTest::qWait(600);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.last()[0].toBool(), true);
 }
@@ -314,10 +315,11 @@ void tst_StoresSim::appsNetworkEmapAndSort()
 
     QSignalSpy emapBack(info, &BorvGlobalInfo::SigQueryEmapSettingBack);
     QCOMPARE(info->GetSubEmapOpenType(0), 0);
-    info->QueryEmapSetting(3);
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    const int first = info->QueryEmapSetting(3);
     info->QueryEmapSetting(0);
+    QVERIFY(aborted.count() == 1 && aborted[0][0].toInt() == first);  // never answered
     QVERIFY(emapBack.wait(kWaitMs));
-    QTest::qWait(200);
     QCOMPARE(emapBack.count(), 1);
     QCOMPARE(info->GetSubEmapOpenType(0), 2);
     QVERIFY(info->GetEmapFixedAspectRatio(0));
