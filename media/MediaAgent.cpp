@@ -43,11 +43,15 @@ MediaAgent::~MediaAgent()
 
 bool MediaAgent::LockUnlessCleaning()
 {
-    while (!m_lock.try_lock_for(std::chrono::milliseconds(5))) {
+    // Only a stop holds the lock for long, and then m_cleaning is set; other holders take it
+    // for a few calls.
+    for (;;) {
+        if (m_lock.try_lock())
+            return true;
         if (m_cleaning)
             return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
 }
 
 int MediaAgent::CheckStsDone(bool abort)
@@ -122,7 +126,7 @@ int MediaAgent::Stop()
              static_cast<void *>(this));
     m_cleaning = true;
     {
-        std::lock_guard<std::recursive_timed_mutex> locker(m_lock);
+        std::lock_guard<std::recursive_mutex> locker(m_lock);
         if (m_status == AGENT_STATUS_PAUSED)
             ResumeLocked();
         if (m_status == AGENT_STATUS_STARTING || m_status == AGENT_STATUS_PLAYING) {
@@ -526,7 +530,7 @@ void MediaAgent::ThreadChg(int runningThreads)
 void MediaAgent::CheckCreateModuleSts(int result)
 {
     // Module creation ends before any stop cleans up, so this lock is always taken.
-    std::lock_guard<std::recursive_timed_mutex> locker(m_lock);
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_flags &= ~AGENT_FLAG_CREATING;
     if (result == DEMUX_SUCCESS) {
         if (m_demux && m_startMs > 0 && m_demux->SetCurTimeMS(m_startMs) != DEMUX_SUCCESS)

@@ -139,7 +139,7 @@ private:
     VideoOutBase *m_videoOut = nullptr;
     AudioOutBase *m_audioOut = nullptr;
     QString m_path;
-    mutable std::recursive_timed_mutex m_lock;
+    mutable std::recursive_mutex m_lock;
     std::atomic<int> m_status{AGENT_STATUS_NEW};
     GlobalInfoBase m_context;
     DemuxThread m_demuxThread;
