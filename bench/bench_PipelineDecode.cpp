@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <thread>
 
@@ -73,14 +75,19 @@ void PlayToEnd(std::vector<std::unique_ptr<MediaAgent>> &agents)
         MediaAgent *a = agent.get();
         plays.emplace_back([a] { a->Play(0); });
     }
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        bool all = true;
-        for (auto &agent : agents)
-            all = all && agent->GetStatus() == AGENT_STATUS_STOPPED;
-        if (all)
-            break;
-    }
+    // The agents' frames arrive as queued calls on this thread; a timer looks at their status
+    // (a spinning loop would count its own CPU as the pipeline's).
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        for (auto &agent : agents) {
+            if (agent->GetStatus() != AGENT_STATUS_STOPPED)
+                return;
+        }
+        loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
     for (std::thread &t : plays)
         t.join();
 }
