@@ -2,6 +2,7 @@
 // -> FFmpeg decoder -> video output -> media agent: every frame in order with its time stamp,
 // pause, single step, resume, seek, a start beyond the end, a stop during the start, and the
 // player facade's frame steps.
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -36,6 +37,7 @@ public:
         agent->SetVoWidgetReady(true);
     }
     QVector<Shown> frames;
+    QImage firstImage;
 
 signals:
     void Frame();
@@ -44,6 +46,8 @@ public slots:
     void OnFrame(QSharedPointer<VideoFrameQt> frame)
     {
         frames.append({frame->m_pts, frame->m_sessionId, frame->m_image.size()});
+        if (firstImage.isNull())
+            firstImage = frame->m_image.copy();
         m_agent->SlotRecycleVideoFrame(frame);
         emit Frame();
     }
@@ -97,6 +101,8 @@ private slots:
     void cleanupTestCase();
     void playsEveryFrame_data();
     void playsEveryFrame();
+    void firstPictureMatchesFfmpeg_data();
+    void firstPictureMatchesFfmpeg();
     void pauseStepResume();
     void seekWhilePausedThenStep();
     void previousFrameSeeksBackAndSteps();
@@ -184,6 +190,59 @@ void tst_PipelinePlayback::playsEveryFrame()
         QCOMPARE(sink.frames[i].size, QSize(width, height));
     }
     QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+}
+
+void tst_PipelinePlayback::firstPictureMatchesFfmpeg_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("h264") << "h264";
+    QTest::newRow("hevc") << "hevc";
+}
+
+void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
+{
+    QFETCH(QString, codec);
+    MediaFixtures::ClipSpec spec;
+    spec.codec = codec;
+    spec.bframes = 2;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    // ffmpeg's own picture of the first frame, as 32-bit BGRA (the byte order of QImage's RGB32).
+    const QString raw = m_dir.filePath(codec + QStringLiteral("_first.bgra"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-y"), QStringLiteral("-i"), clip, QStringLiteral("-frames:v"),
+                  QStringLiteral("1"), QStringLiteral("-pix_fmt"), QStringLiteral("bgra"),
+                  QStringLiteral("-f"), QStringLiteral("rawvideo"), raw});
+    QVERIFY(ffmpeg.waitForFinished(-1));
+    QFile file(raw);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray reference = file.readAll();
+    QCOMPARE(reference.size(), spec.width * spec.height * 4);
+
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
+    FrameSink sink(&agent);
+    agent.SetMaxRate(true);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!sink.firstImage.isNull(), 60000);
+    QCOMPARE(agent.Stop(), 0);
+    const QImage image = sink.firstImage.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(spec.width, spec.height));
+    // Same picture, same colours: the mean difference per colour byte stays below one step.
+    qint64 diff = 0;
+    for (int y = 0; y < spec.height; ++y) {
+        const uchar *mine = image.constScanLine(y);
+        const uchar *theirs = reinterpret_cast<const uchar *>(reference.constData()) + y * spec.width * 4;
+        for (int x = 0; x < spec.width * 4; ++x) {
+            if (x % 4 != 3)
+                diff += qAbs(int(mine[x]) - int(theirs[x]));
+        }
+    }
+    const double mean = double(diff) / (spec.width * spec.height * 3);
+    QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
 }
 
 void tst_PipelinePlayback::pauseStepResume()
@@ -339,6 +398,8 @@ void tst_PipelinePlayback::stopDuringStart()
         Job stop([&] { return agent.Stop(); });
         QTRY_VERIFY_WITH_TIMEOUT(agent.GetGlobalInfo()->GetAbort(), 30000);
         QVERIFY(!stop.done);
+        // Rate changes are refused while the modules are being made.
+        QCOMPARE(agent.SetRate(2000), int(AGENT_FAILED));
         {
             std::lock_guard<std::mutex> locker(lock);
             release = true;
