@@ -65,5 +65,4 @@ async def _ctl_options(request):
 
 
 def routes(app):
-    if app["vsim"].test_mode:
-        app.router.add_post("/__sim/compound", _ctl_options)
+    vsim.add_control_route(app, "POST", "compound", _ctl_options)

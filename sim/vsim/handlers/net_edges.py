@@ -26,6 +26,8 @@ import ssl
 
 from aiohttp import web
 
+import vsim
+
 # Per application (one per simulator process): the TLS front and the proxy once started.
 _FRONTS = {}
 _PROXIES = {}
@@ -222,8 +224,7 @@ def routes(app):
     app.router.add_get("/sim/net/hang", _hang)
     app.router.add_get("/sim/net/nul", _nul)
     app.router.add_get("/sim/net/headers", _headers)
-    if app["vsim"].test_mode:
-        app.router.add_post("/__sim/tls/start", _ctl_tls_start)
-        app.router.add_post("/__sim/tls/swap", _ctl_tls_swap)
-        app.router.add_post("/__sim/proxy/start", _ctl_proxy_start)
-        app.router.add_get("/__sim/proxy/log", _ctl_proxy_log)
+    vsim.add_control_route(app, "POST", "tls/start", _ctl_tls_start)
+    vsim.add_control_route(app, "POST", "tls/swap", _ctl_tls_swap)
+    vsim.add_control_route(app, "POST", "proxy/start", _ctl_proxy_start)
+    vsim.add_control_route(app, "GET", "proxy/log", _ctl_proxy_log)

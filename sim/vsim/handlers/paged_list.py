@@ -57,5 +57,4 @@ async def _ctl_list(request):
 
 
 def routes(app):
-    if app["vsim"].test_mode:
-        app.router.add_post("/__sim/list", _ctl_list)
+    vsim.add_control_route(app, "POST", "list", _ctl_list)

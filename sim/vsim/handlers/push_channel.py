@@ -128,8 +128,7 @@ async def _ctl_poll(request):
 
 def routes(app):
     app.router.add_get("/vtry_message_task/", _socket)
-    if app["vsim"].test_mode:
-        app.router.add_post("/__sim/push/session", _ctl_session)
-        app.router.add_post("/__sim/push/send", _ctl_send)
-        app.router.add_get("/__sim/push/state", _ctl_state)
-        app.router.add_post("/__sim/push/poll", _ctl_poll)
+    vsim.add_control_route(app, "POST", "push/session", _ctl_session)
+    vsim.add_control_route(app, "POST", "push/send", _ctl_send)
+    vsim.add_control_route(app, "GET", "push/state", _ctl_state)
+    vsim.add_control_route(app, "POST", "push/poll", _ctl_poll)
