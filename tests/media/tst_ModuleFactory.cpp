@@ -19,6 +19,7 @@ private slots:
     void decoderNeedsClock();
     void videoOutNeedsClock();
     void rtspAccessRefusedWithoutCredentialsInLog();
+    void abortedSearchLogsNoFailure();
     void stripUserInfo_data();
     void stripUserInfo();
 };
@@ -89,6 +90,16 @@ void tst_ModuleFactory::rtspAccessRefusedWithoutCredentialsInLog()
     QVERIFY(
         journal.Contains(QStringLiteral("Failed to create Demux module, MediaURL=[http://cam/video.cgi]")));
     QVERIFY(!journal.Contains(QStringLiteral("user:pw")));
+}
+
+void tst_ModuleFactory::abortedSearchLogsNoFailure()
+{
+    JournalCapture journal;
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    info.SetAbort(true);
+    QVERIFY(!GetAccessDemuxModule(QStringLiteral("rtsp://cam/live"), &info));
+    QVERIFY(journal.Contains(QStringLiteral("GetAccessDemuxModule end.")));
+    QVERIFY(!journal.Contains(QStringLiteral("Failed to create Demux module")));
 }
 
 void tst_ModuleFactory::stripUserInfo_data()
