@@ -29,6 +29,7 @@
 #include "platform/KnownFolders.h"
 #include "skin/Skin.h"
 #include "store/BorvConnectionInfo.h"
+#include "store/GlobalStore.h"
 #include "store/BorvServerInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallback.h"
@@ -229,6 +230,8 @@ void Display::Init()
     BorvWebApiMgr::CreateInstance();
     CursorMgr::CreateInstance();
     CrvSearchThread::CreateInstance();
+    // The global stores are prepared where the main dialog's own initialisation begins.
+    GlobalStore::InitGlobalStore();
     m_initialised = true;
 }
 
