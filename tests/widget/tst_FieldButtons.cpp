@@ -86,6 +86,21 @@ private slots:
         QVERIFY(trigger->IsLegal());
     }
 
+    void illegalTriggerTurnsRedAtOnce()
+    {
+        QWidget parent;
+        auto *trigger = new BorvTriggerButton(&parent);
+        trigger->setGeometry(0, 0, 160, 28);
+        parent.show();
+        trigger->setText(QStringLiteral("Camera"));
+        const int middle = trigger->height() / 2;
+        QCOMPARE(trigger->grab().toImage().pixelColor(0, middle).name(), QStringLiteral("#bfbfbf"));
+        trigger->SetLegal(false);
+        QCOMPARE(trigger->grab().toImage().pixelColor(0, middle).name(), QStringLiteral("#fa4b4b"));
+        trigger->Reset();
+        QCOMPARE(trigger->grab().toImage().pixelColor(0, middle).name(), QStringLiteral("#bfbfbf"));
+    }
+
     void fileChoiceMovesEveryFolderDialog()
     {
         ScriptedDialogs dialogs;

@@ -440,15 +440,60 @@ private slots:
         }
     }
 
+    void infoIconType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("information") << 0 << true;
+        QTest::newRow("warning") << 1 << true;
+        QTest::newRow("unknown") << 5 << false;
+    }
     void infoIconType()
     {
-        BorvInfoIcon icon;
-        QCOMPARE(icon.GetType(), 0);
-        QCOMPARE(icon.minimumSize(), QSize(24, 28));
-        icon.SetType(1);
-        QCOMPARE(icon.property("Type").toInt(), 1);
-        icon.SetType(5);
-        QCOMPARE(icon.GetType(), 5);
+        QFETCH(int, type);
+        QFETCH(bool, drawn);
+        QWidget parent;
+        auto *icon = new BorvInfoIcon(&parent);
+        QCOMPARE(icon->GetType(), 0);
+        QCOMPARE(icon->minimumSize(), QSize(24, 28));
+        icon->resize(24, 28);
+        parent.show();
+        icon->SetType(type);
+        QCOMPARE(icon->property("Type").toInt(), type);
+        // The type's image shows at once (the icon re-polishes itself).
+        const QImage image = icon->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                inked += image.pixelColor(x, y) != image.pixelColor(0, 0) ? 1 : 0;
+            }
+        }
+        QCOMPARE(inked > 0, drawn);
+    }
+
+    void highlightRecoloursAtOnce()
+    {
+        QWidget parent;
+        auto *label = new BorvElideLabel(QStringLiteral("HHHH"), &parent);
+        label->resize(80, 22);
+        parent.show();
+        // Text pixels are antialiased: count the cyan ones (green well above red).
+        auto cyanPixels = [label]() {
+            const QImage image = label->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.green() - c.red() > 60 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(cyanPixels(), 0);
+        label->SetHighlight(true);
+        QVERIFY(cyanPixels() > 10);
+        label->SetHighlight(false);
+        QCOMPARE(cyanPixels(), 0);
     }
 };
 
