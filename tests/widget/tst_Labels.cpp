@@ -14,6 +14,7 @@
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvIconLabel.h"
 #include "widget/BorvInfoIcon.h"
+#include "widget/BorvLabelStyle.h"
 #include "widget/BorvNoteLabel.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/BorvWordWrapLabel.h"
@@ -156,6 +157,29 @@ private slots:
                  metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, kLong).width() +
                      narrow->contentsMargins().left() + narrow->contentsMargins().right());
         QCOMPARE(narrow->heightForWidth(80), qMax(metrics.height(), narrow->minimumHeight()));
+    }
+
+    void labelStyleDrawsDisabledTextOnce_data()
+    {
+        QTest::addColumn<int>("hint");
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("etch") << int(QStyle::SH_EtchDisabledText) << true;
+        QTest::newRow("dither") << int(QStyle::SH_DitherDisabledText) << true;
+        QTest::newRow("other hint") << int(QStyle::SH_Button_FocusPolicy) << false;
+    }
+    void labelStyleDrawsDisabledTextOnce()
+    {
+        QFETCH(int, hint);
+        QFETCH(bool, zero);
+        BorvLabelStyle style;
+        const int answer = style.styleHint(QStyle::StyleHint(hint));
+        if (zero) {
+            QCOMPARE(answer, 0);
+        } else {
+            QCOMPARE(answer, style.baseStyle()->styleHint(QStyle::StyleHint(hint)));
+        }
+        BorvElideLabel label;
+        QVERIFY(label.findChild<BorvLabelStyle *>());
     }
 
     void highlightProperty()

@@ -134,6 +134,27 @@ private slots:
         QCOMPARE(child->pos(), moved);
     }
 
+    void keepInDisplayUsesTheDesktopOfTheMainDialog()
+    {
+        QWidget mainDialog;
+        mainDialog.setGeometry(QRect(0, 0, 800, 600));
+        // The desktop under the cursor leaves 30 pixels for the taskbar at its top.
+        RegisterMainDialog(&mainDialog, [](const QPoint &) { return QRect(0, 30, 800, 570); });
+        auto *popup = new QWidget(&mainDialog);
+        popup->setGeometry(QRect(100, 10, 200, 100));
+        mainDialog.show();
+        QCOMPARE(GetRegisteredMainDialog(), &mainDialog);
+        KeepInDisplay(popup, 0);
+        QCOMPARE(popup->pos(), QPoint(100, 30));
+        // Where no client screen is under the cursor, the parent's area serves.
+        RegisterMainDialog(&mainDialog, [](const QPoint &) { return QRect(); });
+        popup->move(100, -20);
+        KeepInDisplay(popup, 0);
+        QCOMPARE(popup->pos(), QPoint(100, 0));
+        RegisterMainDialog(nullptr, DesktopRectLookup());
+        QCOMPARE(GetRegisteredMainDialog(), nullptr);
+    }
+
     void layoutHelpers()
     {
         QWidget parent;
