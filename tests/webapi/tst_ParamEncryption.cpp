@@ -64,6 +64,7 @@ private slots:
     void helperFailsClosed();
     void controllerFailsClosed_data();
     void controllerFailsClosed();
+    void destroyedHelperDropsWaitingCalls();
 
 private:
     Json::Value EntriesAt(const std::string &path);
@@ -266,6 +267,23 @@ void tst_ParamEncryption::controllerFailsClosed()
     }
     VerifySecretNeverSent();
     QVERIFY(!BorvWebApiMgr::GetInstance()->GetReqIdList(false).contains(id));
+}
+
+void tst_ParamEncryption::destroyedHelperDropsWaitingCalls()
+{
+    QVERIFY(m_sim.Script(ParseJson(R"({"match":{"path":"/webapi/encryption.cgi"},"delay_ms":200})")));
+    Recorder rec;
+    auto *helper = new ParamEncryptHelper(nullptr);
+    Json::Value params(Json::objectValue);
+    params["password"] = kSecret;
+    helper->SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {}, rec.Callback(),
+                       ParseJson(R"(["password"])"));
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    delete helper;
+    QVERIFY(removed.wait(kWaitMs));
+    QTest::qWait(0);
+    QVERIFY(rec.oks.isEmpty());
+    QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
 }
 
 QTEST_MAIN(tst_ParamEncryption)

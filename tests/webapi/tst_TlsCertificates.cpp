@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QThread>
 #include <QWebSocket>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "webapi/SslUtils.h"
 #include "webapi/WebSocketHandler.h"
 #include "webapi/WebSocketNotifier.h"
+#include "webapi/WebSocketUtils.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ private slots:
     void certChangedCheck();
     void pushSocketOverTls_data();
     void pushSocketOverTls();
+    void configuredSocket_data();
+    void configuredSocket();
+    void threadManagersTakeThePack();
 
 private:
     bool Present(const QString &name);
@@ -349,6 +354,53 @@ void tst_TlsCertificates::pushSocketOverTls()
     QTRY_VERIFY_WITH_TIMEOUT(!up.isEmpty() || !lost.isEmpty(), kWaitMs);
     QCOMPARE(!up.isEmpty(), connects);
     notifier.DeActivate();
+}
+
+void tst_TlsCertificates::configuredSocket_data()
+{
+    pushSocketOverTls_data();
+}
+
+void tst_TlsCertificates::configuredSocket()
+{
+    // Any websocket of the client (media, transactions, analytics) gets the accepted-
+    // certificate check through WebSocketUtils::Configure alone.
+    QFETCH(QString, presented);
+    QFETCH(QString, host);
+    QFETCH(bool, connects);
+    QVERIFY(Present(presented));
+    Accept(QStringLiteral("self-a"));
+    QWebSocket socket;
+    WebSocketUtils::Configure(&socket);
+    QCOMPARE(socket.sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+    QCOMPARE(socket.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    QSignalSpy up(&socket, &QWebSocket::connected);
+    QSignalSpy failed(&socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
+    socket.open(QUrl(QStringLiteral("wss://%1:%2/vtry_message_task/").arg(host).arg(m_tlsPort)));
+    QTRY_VERIFY_WITH_TIMEOUT(!up.isEmpty() || !failed.isEmpty(), kWaitMs);
+    // The simulator refuses the upgrade (no session): a verified connection still reports
+    // a handshake error of the websocket, not a TLS one.
+    const bool tlsFailed = !failed.isEmpty() && failed.at(0).at(0).value<QAbstractSocket::SocketError>() ==
+                                                    QAbstractSocket::SslHandshakeFailedError;
+    QCOMPARE(!tlsFailed, connects);
+    socket.abort();
+}
+
+void tst_TlsCertificates::threadManagersTakeThePack()
+{
+    QVERIFY(Present(QStringLiteral("self-a")));
+    Accept(QStringLiteral("self-a"));
+    QList<QNetworkReply::NetworkError> errors;
+    for (int i = 0; i < 2; ++i) {
+        QThread *thread = QThread::create([this, &errors]() {
+            BorvNetworkMgr *manager = BorvNetworkMgr::GetThreadInstance();
+            errors << Fetch(*manager, QStringLiteral("127.0.0.1"));
+        });
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), kWaitMs);
+        delete thread;
+    }
+    QCOMPARE(errors, (QList<QNetworkReply::NetworkError>{QNetworkReply::NoError, QNetworkReply::NoError}));
 }
 
 QTEST_MAIN(tst_TlsCertificates)

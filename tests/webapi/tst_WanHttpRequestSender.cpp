@@ -6,7 +6,10 @@
 
 #include <QNetworkProxy>
 #include <QThread>
+#include <QTimer>
+
 #include <QtTest>
+#include <atomic>
 
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
@@ -44,6 +47,7 @@ private slots:
     void peerVerification_data();
     void peerVerification();
     void sendOnWorkerThread();
+    void cancelFromAnotherThread();
     void proxyModes_data();
     void proxyModes();
 
@@ -226,6 +230,29 @@ void tst_WanHttpRequestSender::sendOnWorkerThread()
     QVERIFY(ok);
     QCOMPARE(reply, QStringLiteral("end"));
     QCOMPARE(finalUrl, Url(QStringLiteral("/sim/net/chain?n=0")));
+}
+
+void tst_WanHttpRequestSender::cancelFromAnotherThread()
+{
+    // The sender waits on a worker thread; the GUI thread cancels through a queued signal,
+    // which the sender's local event loop delivers.
+    QObject canceller;
+    bool ok = true;
+    QThread *thread = QThread::create([&]() {
+        WanHttpRequestSender sender;
+        sender.SetTimeoutMs(600000);
+        QObject::connect(&canceller, &QObject::objectNameChanged, &sender,
+                         &WanHttpRequestSender::SigAbortRequest, Qt::QueuedConnection);
+        QString reply;
+        ok = sender.SendHttpGetWithBlock(m_sim.BaseUrl() + QStringLiteral("/sim/net/hang"), reply);
+    });
+    thread->start();
+    // Cancel once the request has reached the simulator.
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim.Log().size() == 1u, 20000);
+    canceller.setObjectName(QStringLiteral("cancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+    delete thread;
+    QVERIFY(!ok);
 }
 
 void tst_WanHttpRequestSender::proxyModes_data()
