@@ -1,9 +1,9 @@
 #pragma once
 // A one-line label that elides its text at the right to the width it gets. The complete text
 // is kept, is the basis of the size hint and shows as tooltip while elided (or always with the
-// force-tip flag). A plain text is always shown as plain text, whatever characters it holds;
-// a caller who wants markup says so with setTextFormat(Qt::RichText) (or passes text that Qt
-// takes for rich text while the format is automatic), and such text is shown unelided.
+// force-tip flag). Texts are plain by default: names and server texts show exactly as written,
+// whatever characters they hold. A caller who wants markup says so with
+// setTextFormat(Qt::RichText), or Qt::AutoText to let Qt guess; markup is shown unelided.
 
 #include <QLabel>
 #include <QVariant>
@@ -53,7 +53,7 @@ private:
     QString m_emptyText;
     QVariant m_data;
     QString m_completeText;
-    Qt::TextFormat m_format = Qt::AutoText;
+    Qt::TextFormat m_format = Qt::PlainText;
 };
 
 // Shows text elided at the right to the widget's width less margin and always sets the complete

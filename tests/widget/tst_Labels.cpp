@@ -108,7 +108,6 @@ private slots:
         QWidget parent;
         auto *label = new BorvElideLabel(&parent);
         parent.show();
-        label->setTextFormat(Qt::PlainText);
         label->setFixedWidth(120);
         label->setText(text);
         QVERIFY(label->text() != text);
@@ -129,6 +128,7 @@ private slots:
         rich->setFixedWidth(60);
         wrapping->setFixedWidth(60);
         wrapping->setWordWrap(true);
+        rich->setTextFormat(Qt::AutoText);
         rich->setToolTip(QStringLiteral("kept"));
         wrapping->setToolTip(QStringLiteral("kept"));
         const QString markup = QStringLiteral("<b>Bold</b> and a long explanation after it");
