@@ -78,6 +78,9 @@ int DecoderVideoFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
 
 int DecoderVideoFFMpeg::DoFFMpegInit(unsigned int fourcc, const unsigned char *extra, int extraSize)
 {
+    // Normally done at start-up; repeated here (once per process) so that FFmpeg's messages
+    // never bypass the journal's level cap.
+    FFMpegInit();
     const FFMpegCodec *entry = GetFfmpegCodec(fourcc);
     if (!entry) {
         DECODERVIDEOFFMPEG_LOG(ELOG_LEVEL_ERROR, "Unsupported FourCC...");
