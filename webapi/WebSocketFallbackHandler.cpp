@@ -82,13 +82,23 @@ void WebSocketFallbackHandler::FetchBack(bool success, const Json::Value &data, 
                                          QSharedPointer<Destructible>)
 {
     m_pendingReqId = 0;
+    if (success && !data.isObject()) {
+        // Reply data of the wrong shape counts as a failed poll.
+        success = false;
+    }
     if (success) {
-        m_timeStamp = JsonIn(data, "TimeStamp", static_cast<long long>(0));
-        if (data.isObject()) {
-            // The notifier that owns this handler (the process-wide one in the client).
-            WebSocketNotifier *notifier = qobject_cast<WebSocketNotifier *>(parent());
-            (notifier ? notifier : WebSocketNotifier::GetInstance())->HandleUpdate(data["LongPollingData"]);
+        const Json::Value &stamp = data["TimeStamp"];
+        if (stamp.isNull()) {
+            m_timeStamp = 0;
+        } else if (stamp.isIntegral()) {
+            m_timeStamp = JsonIn(data, "TimeStamp", m_timeStamp);
+        } else {
+            // A stamp of another kind is not the server's: keep the last one.
+            VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_WARNING, "Long polling reply without a usable TimeStamp");
         }
+        // The notifier that owns this handler (the process-wide one in the client).
+        WebSocketNotifier *notifier = qobject_cast<WebSocketNotifier *>(parent());
+        (notifier ? notifier : WebSocketNotifier::GetInstance())->HandleUpdate(data["LongPollingData"]);
     } else {
         VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_ERROR, "Failed to fetch websocket data");
     }

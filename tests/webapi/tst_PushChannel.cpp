@@ -469,14 +469,25 @@ void tst_PushChannel::failedPollKeepsTimeStamp()
     QTRY_COMPARE_WITH_TIMEOUT(fallback->GetPendingReqId(), 0, kWaitMs);
     QCOMPARE(fallback->GetTimeStamp(), 77);
     QVERIFY(fallback->GetTimer().isActive());
-    // A reply whose data has the wrong shapes neither stops nor breaks the polling.
+    // Replies of the wrong shapes neither stop nor break the polling, and keep the stamp.
     QVERIFY(m_sim.Script(ParseJson(
         R"({"match":{"method":"LongPolling"},"reply":{"success":true,"data":{"TimeStamp":"x","LongPollingData":{"camUpdate":1}}}})")));
     fallback->SlotFetch();
     QTRY_COMPARE_WITH_TIMEOUT(fallback->GetPendingReqId(), 0, kWaitMs);
-    QCOMPARE(fallback->GetTimeStamp(), 0);
+    QCOMPARE(fallback->GetTimeStamp(), 77);
+    QVERIFY(
+        m_sim.Script(ParseJson(R"({"match":{"method":"LongPolling"},"reply":{"success":true,"data":[1]}})")));
+    fallback->SlotFetch();
+    QTRY_COMPARE_WITH_TIMEOUT(fallback->GetPendingReqId(), 0, kWaitMs);
+    QCOMPARE(fallback->GetTimeStamp(), 77);
     QCOMPARE(log.entries.size(), 1);
     QVERIFY(fallback->GetTimer().isActive());
+    // A successful reply without a stamp starts again from 0.
+    QVERIFY(
+        m_sim.Script(ParseJson(R"({"match":{"method":"LongPolling"},"reply":{"success":true,"data":{}}})")));
+    fallback->SlotFetch();
+    QTRY_COMPARE_WITH_TIMEOUT(fallback->GetPendingReqId(), 0, kWaitMs);
+    QCOMPARE(fallback->GetTimeStamp(), 0);
 }
 
 void tst_PushChannel::refusedPollRearms()
