@@ -1,5 +1,6 @@
 // Loading widget and loading mask: showing, hiding, centring, texts and the spinner.
 
+#include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
@@ -116,6 +117,25 @@ private slots:
         QCOMPARE(movie->state(), QMovie::NotRunning);
         mask.Show(true);
         QCOMPARE(movie->state(), QMovie::Running);
+    }
+
+    void infoIconReplacesTheSpinner()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        page.show();
+        BorvLoadingMask mask(&page);
+        mask.SetInfoIcon();
+        mask.SetText(QStringLiteral("No data"));
+        mask.Show(true);
+        QCOMPARE(mask.LoadingWidget()->minimumSize(), QSize(80, 88));
+        QMovie *movie = mask.LoadingWidget()->Movie();
+        QVERIFY(movie);
+        QCOMPARE(movie->fileName(), QString());
+        auto *icon = mask.LoadingWidget()->findChildren<QLabel *>().value(0);
+        QVERIFY(icon);
+        QCOMPARE(icon->size(), QSize(48, 48));
+        QVERIFY(icon->styleSheet().contains(QStringLiteral("icon_information.png")));
     }
 
     void maskMovesToAnotherWidget()

@@ -34,6 +34,26 @@ private slots:
         QCOMPARE(result.size(), size);
     }
 
+    void moveCenter_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("smaller") << QSize(40, 20) << QRect(10, 10, 101, 51) << QPoint(40, 25);
+        QTest::newRow("larger") << QSize(200, 100) << QRect(0, 0, 100, 50) << QPoint(-50, -25);
+    }
+    void moveCenter()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, rect);
+        QFETCH(QPoint, pos);
+        QWidget parent;
+        auto *widget = new QWidget(&parent);
+        widget->resize(size);
+        MoveCenter(widget, rect);
+        QCOMPARE(widget->pos(), pos);
+    }
+
     void textHeight_data()
     {
         QTest::addColumn<int>("lineHeight");
