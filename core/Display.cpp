@@ -33,7 +33,9 @@
 #include "store/BorvServerInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallback.h"
+#include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
 #include "webapi/WebApiInfo.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
@@ -228,8 +230,10 @@ void Display::Init()
     HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
     BorvWebApiMgr::CreateInstance();
+    WebSocketNotifier::CreateInstance();
     CursorMgr::CreateInstance();
     CrvSearchThread::CreateInstance();
+    BackgroundWsHandler::CreateInstance();
     // The global stores are prepared where the main dialog's own initialisation begins.
     GlobalStore::InitGlobalStore();
     m_initialised = true;
@@ -240,7 +244,9 @@ void Display::Release()
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
     CrvSearchThread::FreeInstance();
     CursorMgr::FreeInstance();
+    WebSocketNotifier::FreeInstance();
     BorvWebApiMgr::FreeInstance();
+    BackgroundWsHandler::FreeInstance();
     HolePunchingMgr::FreeInstance();
     m_initialised = false;
 }
