@@ -33,7 +33,7 @@ tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print
 if [ -n "$tsan_targets" ]; then
   # shellcheck disable=SC2086
   cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
-  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp" \
+  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
      ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
 fi
 end=$(date +%s)
