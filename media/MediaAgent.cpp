@@ -79,7 +79,8 @@ int MediaAgent::Play(long long startMs)
     int result = AGENT_FAILED;
     bool started = false;
     if (LockUnlessCleaning()) {
-        if (m_status == AGENT_STATUS_NEW) {
+        // A stop may have set the abort flag since the test above.
+        if (m_status == AGENT_STATUS_NEW && !m_context.GetAbort()) {
             m_status = AGENT_STATUS_STARTING;
             m_startMs = startMs;
             m_context.SetNodify(true);
@@ -146,6 +147,9 @@ void MediaAgent::CleanResource()
 {
     VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_DEBUG2, "MediaAgent::CleanResource() begin");
     m_demuxThread.Stop();
+    // A demux thread stopped before it began never reports its modules; nothing is being
+    // made any more, so a Play still waiting sees the abort.
+    m_flags &= ~AGENT_FLAG_CREATING;
     if (m_demux)
         ClearModuleLocked(MOD_DEMUX);
     if (m_videoDecoder)
