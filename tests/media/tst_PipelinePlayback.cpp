@@ -103,6 +103,8 @@ private slots:
     void playsEveryFrame();
     void firstPictureMatchesFfmpeg_data();
     void firstPictureMatchesFfmpeg();
+    void predictedStartShowsNothingBeforeKey_data();
+    void predictedStartShowsNothingBeforeKey();
     void pauseStepResume();
     void seekWhilePausedThenStep();
     void previousFrameSeeksBackAndSteps();
@@ -243,6 +245,36 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
     }
     const double mean = double(diff) / (spec.width * spec.height * 3);
     QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
+}
+
+void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("h264") << "h264";
+    QTest::newRow("hevc") << "hevc";
+}
+
+void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
+{
+    QFETCH(QString, codec);
+    MediaFixtures::ClipSpec spec;
+    spec.codec = codec;
+    const QString clip = Clip(spec);
+    QVERIFY(!clip.isEmpty());
+    // Start at the sixth picture (200 ms) with the parameter sets but without its key frame:
+    // pictures the codec conceals from missing references are never shown.
+    sMediaInfo info = Info(clip, 4);
+    info.path += QStringLiteral("&skip=5");
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
+    FrameSink sink(&agent);
+    agent.SetMaxRate(true);
+    Job play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(play.result.load(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
+    // The next key frame is at 1 s; from there on every picture.
+    QCOMPARE(sink.frames.size(), spec.fps * (spec.seconds - 1));
+    QCOMPARE(sink.frames.first().pts, qint64(1000));
 }
 
 void tst_PipelinePlayback::pauseStepResume()

@@ -52,6 +52,36 @@ QByteArray RewriteStartCodes(const uint8_t *data, int size, int len)
     return out;
 }
 
+// The parameter-set NAL units (H.264 SPS and PPS, H.265 VPS, SPS and PPS) of an access unit,
+// with their start codes.
+QByteArray ParameterSets(const QByteArray &au, bool hevc)
+{
+    QByteArray out;
+    const int size = au.size();
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(au.constData());
+    int i = 0;
+    while (i + 3 < size) {
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+            const int start = (i > 0 && data[i - 1] == 0) ? i - 1 : i;
+            const int type = hevc ? (data[i + 3] >> 1) & 0x3F : data[i + 3] & 0x1F;
+            int end = i + 3;
+            while (end + 2 < size && !(data[end] == 0 && data[end + 1] == 0 && data[end + 2] == 1))
+                ++end;
+            if (end + 2 >= size)
+                end = size;
+            else if (data[end - 1] == 0)
+                --end;
+            const bool ps = hevc ? (type >= 32 && type <= 34) : (type == 7 || type == 8);
+            if (ps)
+                out.append(au.mid(start, end - start));
+            i = end;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 EsFileDemux::EsFileDemux(const QString &url, GlobalInfoBase *info) : DemuxBase("EsFileDemux", info)
@@ -62,6 +92,7 @@ EsFileDemux::EsFileDemux(const QString &url, GlobalInfoBase *info) : DemuxBase("
     if (query.queryItemValue(QStringLiteral("startcode")) == QLatin1String("3"))
         m_startCode = 3;
     m_drop = query.queryItemValue(QStringLiteral("drop")) == QLatin1String("1");
+    m_skip = query.queryItemValue(QStringLiteral("skip")).toInt();
     RegModule();
 }
 
@@ -143,6 +174,11 @@ int EsFileDemux::Open(ModuleBase *)
     int height = 0;
     if (!LoadClip(m_path, m_startCode, m_packets, fourcc, width, height, m_durationUs))
         return DEMUX_FAILED;
+    if (m_skip > 0 && m_skip < static_cast<int>(m_packets.size())) {
+        const QByteArray ps = ParameterSets(m_packets[0].data, fourcc == VTRY_FOURCC('h', 'e', 'v', 'c'));
+        m_packets.erase(m_packets.begin(), m_packets.begin() + m_skip);
+        m_packets[0].data.prepend(ps);
+    }
     ESFormat format;
     format.Init(ES_KIND_VIDEO);
     format.codec = fourcc;

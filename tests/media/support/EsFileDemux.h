@@ -3,7 +3,9 @@
 // (libavformat), rewrites every start code to the 3- or 4-byte form, and feeds it to the
 // pipeline through one ESOut with the clip's time stamps. Seeks go to the last key frame at or
 // before the target. It is picked up through SetExtraDemuxCreator for URLs of the form
-//   esfile://<path>[?startcode=3|4][&drop=1]
+//   esfile://<path>[?startcode=3|4][&drop=1][&skip=N]
+// skip=N starts at packet N (decode order), with the clip's parameter sets put in front of it,
+// so that the stream begins with predicted pictures.
 
 #include <QString>
 #include <atomic>
@@ -53,6 +55,7 @@ private:
     QString m_path;
     int m_startCode = 4;
     bool m_drop = false;
+    int m_skip = 0;
     std::vector<Packet> m_packets;
     size_t m_next = 0;
     qint64 m_durationUs = 0;
