@@ -3,9 +3,60 @@
 #include <QtTest>
 
 #include "media/Block.h"
+#include "media/BlockFifo.h"
 #include "media/Clock.h"
+#include "media/DecoderAudioBase.h"
 #include "media/DecoderVideoFFMpeg.h"
 #include "media/GlobalInfoBase.h"
+
+namespace tst_DecoderBase_ {
+
+// An audio decoder that records the blocks it is given.
+class RecordingAudioDecoder : public DecoderAudioBase
+{
+public:
+    explicit RecordingAudioDecoder(GlobalInfoBase *info) : DecoderAudioBase("RecordingAudioDecoder", info)
+    {
+        RegModule();
+    }
+    ~RecordingAudioDecoder() override
+    {
+        m_worker.Destroy();
+        UnregModule();
+    }
+    int Open(const ESFormat &, BlockFifo *fifo) override
+    {
+        m_fifo = fifo;
+        SetModReady();
+        return DECODER_SUCCESS;
+    }
+    int Close() override { return DECODER_SUCCESS; }
+    bool DecodeAudio(Block *block) override
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        decoded.append(block->pts);
+        block->offset = block->size;
+        return true;
+    }
+    QVector<qint64> Decoded()
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        return decoded;
+    }
+    std::mutex lock;
+    QVector<qint64> decoded;
+};
+
+Block *AudioBlock(qint64 pts)
+{
+    Block *block = new Block(8);
+    block->pts = pts;
+    return block;
+}
+
+}  // namespace tst_DecoderBase_
+
+using namespace tst_DecoderBase_;
 
 class tst_DecoderBase : public QObject
 {
@@ -14,6 +65,8 @@ private slots:
     void seekFilter_data();
     void seekFilter();
     void noSeekPassesEverything();
+    void audioDecoderDrainsQueueBeforeEnd();
+    void liveAudioFullQueueIsEmptied();
 };
 
 void tst_DecoderBase::seekFilter_data()
@@ -64,6 +117,42 @@ void tst_DecoderBase::noSeekPassesEverything()
     QVERIFY(!decoder.CheckBlockPtsValid(&block));
     block.dts = 3800000;
     QVERIFY(decoder.CheckBlockPtsValid(&block));
+}
+
+void tst_DecoderBase::audioDecoderDrainsQueueBeforeEnd()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    BlockFifo fifo;
+    RecordingAudioDecoder decoder(&info);
+    QCOMPARE(decoder.Open(ESFormat(), &fifo), int(DECODER_SUCCESS));
+    for (qint64 pts : {1000, 2000, 3000})
+        fifo.Put(AudioBlock(pts));
+    // The stream ends: the queue is told so and the decoder asked to finish before it runs.
+    fifo.WakeUp(BLOCK_FIFO_ENDING);
+    decoder.DestroyWhenDone();
+    QCOMPARE(decoder.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    QTRY_VERIFY(decoder.GetThread()->IsReadyDestroy());
+    QCOMPARE(decoder.Decoded(), (QVector<qint64>{1000, 2000, 3000}));
+    QCOMPARE(decoder.GetResult(), int(DECODER_ENDED));
+}
+
+void tst_DecoderBase::liveAudioFullQueueIsEmptied()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    BlockFifo fifo;
+    fifo.SetDepth(1, 5);
+    RecordingAudioDecoder decoder(&info);
+    QCOMPARE(decoder.Open(ESFormat(), &fifo), int(DECODER_SUCCESS));
+    for (int i = 0; i < 4; ++i)
+        fifo.Put(AudioBlock(1000 * (i + 1)));
+    QVERIFY(fifo.IsFull());
+    QCOMPARE(decoder.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    // Live audio that fell behind is thrown away whole.
+    QTRY_COMPARE(fifo.FifoDepth(), 0);
+    fifo.WakeUp(BLOCK_FIFO_ENDING);
+    decoder.DestroyWhenDone();
+    QTRY_VERIFY(decoder.GetThread()->IsReadyDestroy());
+    QVERIFY(decoder.Decoded().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_DecoderBase)
