@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "core/CmdLineArgUtils.h"
+#include "core/CommonUtils.h"
 #include "core/Display.h"
 #include "core/DpiInfo.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
+#include "media/EngineInit.h"
 #include "platform/SocketCompat.h"
 
 int main(int argc, char **argv)
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
         JournalSender::FreeInstance();
         return 0;
     }
+    PrepareSysParam();
+    UTIL_Init();
     if (SocketCompat::Startup() != 0) {
         JournalSender::FreeInstance();
         return 0;
