@@ -84,10 +84,10 @@ void tst_PipelineConcurrency::initTestCase()
 {
     UTIL_Init();
     SetExtraDemuxCreator(&EsFileDemux::Create);
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 4;
-    spec.bframes = 2;
-    m_clip = MediaFixtures::MakeClip(m_dir.path(), spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 4;
+    params.bframes = 2;
+    m_clip = MediaFixtures::MakeClip(m_dir.path(), params);
     QVERIFY2(!m_clip.isEmpty(), qPrintable(MediaFixtures::LastError()));
 }
 

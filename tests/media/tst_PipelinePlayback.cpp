@@ -114,13 +114,13 @@ private slots:
     void stopWhilePaused();
 
 private:
-    QString Clip(const MediaFixtures::ClipSpec &spec);
+    QString Clip(const MediaFixtures::ClipSpec &params);
     QTemporaryDir m_dir;
 };
 
-QString tst_PipelinePlayback::Clip(const MediaFixtures::ClipSpec &spec)
+QString tst_PipelinePlayback::Clip(const MediaFixtures::ClipSpec &params)
 {
-    const QString path = MediaFixtures::MakeClip(m_dir.path(), spec);
+    const QString path = MediaFixtures::MakeClip(m_dir.path(), params);
     if (path.isEmpty())
         qWarning("%s", qPrintable(MediaFixtures::LastError()));
     return path;
@@ -163,13 +163,13 @@ void tst_PipelinePlayback::playsEveryFrame()
     QFETCH(int, bframes);
     QFETCH(int, seconds);
     QFETCH(int, startCode);
-    MediaFixtures::ClipSpec spec;
-    spec.codec = codec;
-    spec.width = width;
-    spec.height = height;
-    spec.bframes = bframes;
-    spec.seconds = seconds;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.codec = codec;
+    params.width = width;
+    params.height = height;
+    params.bframes = bframes;
+    params.seconds = seconds;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
 
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, startCode));
@@ -184,10 +184,10 @@ void tst_PipelinePlayback::playsEveryFrame()
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 120000);
     QCOMPARE(first.count(), 1);
 
-    const int expected = spec.fps * seconds;
+    const int expected = params.fps * seconds;
     QCOMPARE(sink.frames.size(), expected);
     for (int i = 0; i < expected; ++i) {
-        QCOMPARE(sink.frames[i].pts, qint64(i) * 1000 / spec.fps);
+        QCOMPARE(sink.frames[i].pts, qint64(i) * 1000 / params.fps);
         QCOMPARE(sink.frames[i].session, sink.frames[0].session);
         QCOMPARE(sink.frames[i].size, QSize(width, height));
     }
@@ -204,10 +204,10 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg_data()
 void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
 {
     QFETCH(QString, codec);
-    MediaFixtures::ClipSpec spec;
-    spec.codec = codec;
-    spec.bframes = 2;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.codec = codec;
+    params.bframes = 2;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     // ffmpeg's own picture of the first frame, as 32-bit BGRA (the byte order of QImage's RGB32).
     const QString raw = m_dir.filePath(codec + QStringLiteral("_first.bgra"));
@@ -221,7 +221,7 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
     QFile file(raw);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray reference = file.readAll();
-    QCOMPARE(reference.size(), spec.width * spec.height * 4);
+    QCOMPARE(reference.size(), params.width * params.height * 4);
 
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
@@ -232,18 +232,18 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
     QTRY_VERIFY_WITH_TIMEOUT(!sink.firstImage.isNull(), 60000);
     QCOMPARE(agent.Stop(), 0);
     const QImage image = sink.firstImage.convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(spec.width, spec.height));
+    QCOMPARE(image.size(), QSize(params.width, params.height));
     // Same picture, same colours: the mean difference per colour byte stays below one step.
     qint64 diff = 0;
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < params.height; ++y) {
         const uchar *mine = image.constScanLine(y);
-        const uchar *theirs = reinterpret_cast<const uchar *>(reference.constData()) + y * spec.width * 4;
-        for (int x = 0; x < spec.width * 4; ++x) {
+        const uchar *theirs = reinterpret_cast<const uchar *>(reference.constData()) + y * params.width * 4;
+        for (int x = 0; x < params.width * 4; ++x) {
             if (x % 4 != 3)
                 diff += qAbs(int(mine[x]) - int(theirs[x]));
         }
     }
-    const double mean = double(diff) / (spec.width * spec.height * 3);
+    const double mean = double(diff) / (params.width * params.height * 3);
     QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
 }
 
@@ -257,9 +257,9 @@ void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey_data()
 void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
 {
     QFETCH(QString, codec);
-    MediaFixtures::ClipSpec spec;
-    spec.codec = codec;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.codec = codec;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     // Start at the sixth picture (200 ms) with the parameter sets but without its key frame:
     // pictures the codec conceals from missing references are never shown.
@@ -273,15 +273,15 @@ void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
     QCOMPARE(play.result.load(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
     // The next key frame is at 1 s; from there on every picture.
-    QCOMPARE(sink.frames.size(), spec.fps * (spec.seconds - 1));
+    QCOMPARE(sink.frames.size(), params.fps * (params.seconds - 1));
     QCOMPARE(sink.frames.first().pts, qint64(1000));
 }
 
 void tst_PipelinePlayback::pauseStepResume()
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 6;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 6;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
@@ -318,10 +318,10 @@ void tst_PipelinePlayback::pauseStepResume()
 
 void tst_PipelinePlayback::seekWhilePausedThenStep()
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 6;
-    spec.bframes = 2;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 6;
+    params.bframes = 2;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 3));
     FrameSink sink(&agent);
@@ -351,9 +351,9 @@ void tst_PipelinePlayback::seekWhilePausedThenStep()
 
 void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 6;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 6;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     BorvMpeg4Player player(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     MediaAgent *agent = player.GetAgent();
@@ -387,8 +387,8 @@ void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
 
 void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
 {
-    MediaFixtures::ClipSpec spec;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
@@ -400,14 +400,14 @@ void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
     QVERIFY(agent.GetFlags() & AGENT_FLAG_SEEK_REJECTED);
     QCOMPARE(play.result.load(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
-    QCOMPARE(sink.frames.size(), spec.fps * spec.seconds);
+    QCOMPARE(sink.frames.size(), params.fps * params.seconds);
     QCOMPARE(sink.frames.first().pts, qint64(0));
 }
 
 void tst_PipelinePlayback::stopDuringStart()
 {
-    MediaFixtures::ClipSpec spec;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     std::mutex lock;
     std::condition_variable cond;
@@ -449,9 +449,9 @@ void tst_PipelinePlayback::stopDuringStart()
 
 void tst_PipelinePlayback::secondPlayIsRefused()
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 6;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 6;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
@@ -465,9 +465,9 @@ void tst_PipelinePlayback::secondPlayIsRefused()
 
 void tst_PipelinePlayback::stopWhilePaused()
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = 6;
-    const QString clip = Clip(spec);
+    MediaFixtures::ClipSpec params;
+    params.seconds = 6;
+    const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);

@@ -15,16 +15,16 @@ QString LastError()
     return g_lastError;
 }
 
-QString MakeClip(const QString &folder, const ClipSpec &spec)
+QString MakeClip(const QString &folder, const ClipSpec &params)
 {
     const QString name = QStringLiteral("%1_%2x%3_%4fps_%5s_b%6_g%7.ts")
-                             .arg(spec.codec)
-                             .arg(spec.width)
-                             .arg(spec.height)
-                             .arg(spec.fps)
-                             .arg(spec.seconds)
-                             .arg(spec.bframes)
-                             .arg(spec.gop);
+                             .arg(params.codec)
+                             .arg(params.width)
+                             .arg(params.height)
+                             .arg(params.fps)
+                             .arg(params.seconds)
+                             .arg(params.bframes)
+                             .arg(params.gop);
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo(path).size() > 0)
         return path;
@@ -36,22 +36,22 @@ QString MakeClip(const QString &folder, const ClipSpec &spec)
         QStringLiteral("-f"),
         QStringLiteral("lavfi"),
         QStringLiteral("-i"),
-        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(spec.width).arg(spec.height).arg(spec.fps),
+        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(params.width).arg(params.height).arg(params.fps),
         QStringLiteral("-t"),
-        QString::number(spec.seconds),
+        QString::number(params.seconds),
         QStringLiteral("-pix_fmt"),
         QStringLiteral("yuv420p")};
-    if (spec.codec == QLatin1String("hevc")) {
+    if (params.codec == QLatin1String("hevc")) {
         args << QStringLiteral("-c:v") << QStringLiteral("libx265") << QStringLiteral("-preset")
              << QStringLiteral("ultrafast") << QStringLiteral("-x265-params")
              << QStringLiteral("log-level=error:bframes=%1:keyint=%2:min-keyint=%2:scenecut=0:open-gop=0")
-                    .arg(spec.bframes)
-                    .arg(spec.gop);
+                    .arg(params.bframes)
+                    .arg(params.gop);
     } else {
         args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
-             << QStringLiteral("veryfast") << QStringLiteral("-bf") << QString::number(spec.bframes)
-             << QStringLiteral("-g") << QString::number(spec.gop) << QStringLiteral("-keyint_min")
-             << QString::number(spec.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0");
+             << QStringLiteral("veryfast") << QStringLiteral("-bf") << QString::number(params.bframes)
+             << QStringLiteral("-g") << QString::number(params.gop) << QStringLiteral("-keyint_min")
+             << QString::number(params.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0");
     }
     args << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("mpegts") << path;
     QProcess ffmpeg;

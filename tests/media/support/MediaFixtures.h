@@ -17,8 +17,8 @@ struct ClipSpec
     int gop = 25;  // frames between key frames
 };
 
-// Makes (once per folder and spec) the clip and returns its path; empty when ffmpeg failed.
-QString MakeClip(const QString &folder, const ClipSpec &spec);
+// Makes (once per folder and set of parameters) the clip and returns its path; empty when ffmpeg failed.
+QString MakeClip(const QString &folder, const ClipSpec &params);
 // The ffmpeg command's own error output of the last failed MakeClip.
 QString LastError();
 
