@@ -562,8 +562,14 @@ void tst_WebApiConcurrency::requesterGoneGetsNoCall()
     QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     const int id = rec->Send(QStringLiteral("SIM.Test"), QStringLiteral("Echo"));
     delete rec;
-    QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), kWaitMs);
-    QCOMPARE(removed.takeFirst().at(0).toInt(), id);
+    // A removal of an earlier test's request may still arrive first: wait for this one.
+    const auto removedThis = [&removed, id]() {
+        for (const QList<QVariant> &arguments : removed) {
+            if (arguments.at(0).toInt() == id) return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(removedThis(), kWaitMs);
 }
 
 void tst_WebApiConcurrency::encryptedParameters()
