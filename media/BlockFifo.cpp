@@ -95,17 +95,24 @@ Block *BlockFifo::FetchBlock()
     return b;
 }
 
-Block *BlockFifo::Get()
+bool BlockFifo::WaitNotEmpty(std::unique_lock<std::mutex> &locker)
 {
-    std::unique_lock<std::mutex> locker(m_lock);
     while (!m_head) {
         if (m_flags & BLOCK_FIFO_WAKE_MASK) {
             m_flags &= ~BLOCK_FIFO_WOKEN;
-            return nullptr;
+            return false;
         }
         m_notEmpty.wait(locker);
     }
     m_flags &= ~BLOCK_FIFO_WOKEN;
+    return true;
+}
+
+Block *BlockFifo::Get()
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    if (!WaitNotEmpty(locker))
+        return nullptr;
     Block *b = FetchBlock();
     m_notFull.notify_all();
     return b;
@@ -114,14 +121,8 @@ Block *BlockFifo::Get()
 Block *BlockFifo::Show()
 {
     std::unique_lock<std::mutex> locker(m_lock);
-    while (!m_head) {
-        if (m_flags & BLOCK_FIFO_WAKE_MASK) {
-            m_flags &= ~BLOCK_FIFO_WOKEN;
-            return nullptr;
-        }
-        m_notEmpty.wait(locker);
-    }
-    m_flags &= ~BLOCK_FIFO_WOKEN;
+    if (!WaitNotEmpty(locker))
+        return nullptr;
     return m_head;
 }
 

@@ -77,6 +77,9 @@ protected:
     Block *m_maxDepthBlock = nullptr;
 
 private:
+    // Waits on `locker` (holding m_lock) until a block is queued and clears the woken bit;
+    // false when the FIFO is woken while still empty.
+    bool WaitNotEmpty(std::unique_lock<std::mutex> &locker);
     void DeleteAll();
     void LocateMaxDepthBlock();
 };
