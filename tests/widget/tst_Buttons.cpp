@@ -40,6 +40,21 @@ int ContentsWidth(BorvBaseButton *button)
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
+// Two toggle buttons in one group, the first one checked.
+struct TwoToggleGroup
+{
+    TwoToggleGroup()
+    {
+        group.addButton(a);
+        group.addButton(b);
+        a->setChecked(true);
+    }
+    QWidget parent;
+    BorvButtonGroup group{&parent};
+    BorvToggleButton *a = new BorvToggleButton(&parent);
+    BorvToggleButton *b = new BorvToggleButton(&parent);
+};
+
 }  // namespace
 
 class TestButtons : public QObject
@@ -256,40 +271,28 @@ private slots:
 
     void clearCheckedKeepsTheGroupExclusive()
     {
-        QWidget parent;
-        BorvButtonGroup group(&parent);
-        auto *a = new BorvToggleButton(&parent);
-        auto *b = new BorvToggleButton(&parent);
-        group.addButton(a);
-        group.addButton(b);
-        a->setChecked(true);
-        group.ClearChecked();
-        QVERIFY(!group.checkedButton());
-        QVERIFY(group.exclusive());
-        b->setChecked(true);
-        a->setChecked(true);
-        QVERIFY(!b->isChecked());
-        group.SetEnabled(false);
-        QVERIFY(!a->isEnabled() && !b->isEnabled());
+        TwoToggleGroup f;
+        f.group.ClearChecked();
+        QVERIFY(!f.group.checkedButton());
+        QVERIFY(f.group.exclusive());
+        f.b->setChecked(true);
+        f.a->setChecked(true);
+        QVERIFY(!f.b->isChecked());
+        f.group.SetEnabled(false);
+        QVERIFY(!f.a->isEnabled() && !f.b->isEnabled());
     }
 
     void deletedOriginalButtonReadsAsNone()
     {
-        QWidget parent;
-        BorvButtonGroup group(&parent);
-        auto *a = new BorvToggleButton(&parent);
-        auto *b = new BorvToggleButton(&parent);
-        group.addButton(a);
-        group.addButton(b);
-        a->setChecked(true);
-        group.CommitChange();
-        group.SetDefault(a);
-        delete a;
-        QCOMPARE(group.GetOriginalId(), -1);
-        QVERIFY(!group.IsDirty());
-        group.Revert();
-        group.Reset();
-        QVERIFY(!b->isChecked());
+        TwoToggleGroup f;
+        f.group.CommitChange();
+        f.group.SetDefault(f.a);
+        delete f.a;
+        QCOMPARE(f.group.GetOriginalId(), -1);
+        QVERIFY(!f.group.IsDirty());
+        f.group.Revert();
+        f.group.Reset();
+        QVERIFY(!f.b->isChecked());
     }
 };
 
