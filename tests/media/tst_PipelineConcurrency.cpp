@@ -3,55 +3,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <thread>
 
 #include "EsFileDemux.h"
+#include "FrameSink.h"
 #include "MediaFixtures.h"
+#include "WorkerJob.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
 
 namespace tst_PipelineConcurrency_ {
-
-class FrameSink : public QObject
-{
-    Q_OBJECT
-public:
-    explicit FrameSink(MediaAgent *agent) : m_agent(agent)
-    {
-        connect(agent, &MediaAgent::SigVideoFrameReady, this, &FrameSink::OnFrame);
-        agent->SetVoWidgetReady(true);
-    }
-    QVector<QPair<int, qint64>> frames;  // session, pts
-
-public slots:
-    void OnFrame(QSharedPointer<VideoFrameQt> frame)
-    {
-        frames.append({frame->m_sessionId, frame->m_pts});
-        m_agent->SlotRecycleVideoFrame(frame);
-    }
-
-private:
-    MediaAgent *m_agent;
-};
-
-class Job
-{
-public:
-    explicit Job(std::function<int()> fn)
-        : m_thread([this, fn] {
-              result = fn();
-              done = true;
-          })
-    {
-    }
-    ~Job() { m_thread.join(); }
-    std::atomic<int> result{-1};
-    std::atomic<bool> done{false};
-
-private:
-    std::thread m_thread;
-};
 
 sMediaInfo Info(const QString &clip)
 {
@@ -100,12 +61,12 @@ void tst_PipelineConcurrency::fourPlayersUnderControls()
 {
     std::vector<std::unique_ptr<MediaAgent>> agents;
     std::vector<std::unique_ptr<FrameSink>> sinks;
-    std::vector<std::unique_ptr<Job>> plays;
+    std::vector<std::unique_ptr<WorkerJob>> plays;
     for (int i = 0; i < 4; ++i) {
         agents.emplace_back(new MediaAgent(MEDIA_PLAYER_MODE_PLAYBACK, Info(m_clip)));
         sinks.emplace_back(new FrameSink(agents.back().get()));
         MediaAgent *agent = agents.back().get();
-        plays.emplace_back(new Job([agent] { return agent->Play(0); }));
+        plays.emplace_back(new WorkerJob([agent] { return agent->Play(0); }));
     }
     for (auto &play : plays)
         QTRY_VERIFY_WITH_TIMEOUT(play->done, 120000);
@@ -126,10 +87,10 @@ void tst_PipelineConcurrency::fourPlayersUnderControls()
         QTest::qWait(0);
         QCoreApplication::processEvents();
     }
-    std::vector<std::unique_ptr<Job>> stops;
+    std::vector<std::unique_ptr<WorkerJob>> stops;
     for (auto &agent : agents) {
         MediaAgent *a = agent.get();
-        stops.emplace_back(new Job([a] { return a->Stop(); }));
+        stops.emplace_back(new WorkerJob([a] { return a->Stop(); }));
     }
     for (auto &stop : stops)
         QTRY_VERIFY_WITH_TIMEOUT(stop->done, 120000);
@@ -140,8 +101,8 @@ void tst_PipelineConcurrency::fourPlayersUnderControls()
         // Within a session, frames come in time order.
         const auto &frames = sinks[i]->frames;
         for (int k = 1; k < frames.size(); ++k) {
-            if (frames[k].first == frames[k - 1].first)
-                QVERIFY(frames[k].second > frames[k - 1].second);
+            if (frames[k].session == frames[k - 1].session)
+                QVERIFY(frames[k].pts > frames[k - 1].pts);
         }
     }
     QCoreApplication::processEvents();
@@ -153,8 +114,8 @@ void tst_PipelineConcurrency::stopRacesStart()
         MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(m_clip));
         FrameSink sink(&agent);
         {
-            Job play([&] { return agent.Play(0); });
-            Job stop([&] { return agent.Stop(); });
+            WorkerJob play([&] { return agent.Play(0); });
+            WorkerJob stop([&] { return agent.Stop(); });
             QTRY_VERIFY_WITH_TIMEOUT(play.done && stop.done, 120000);
         }
         QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
@@ -171,13 +132,13 @@ void tst_PipelineConcurrency::endOfClipRacesOwnerStop()
         FrameSink sink(&agent);
         agent.SetMaxRate(true);
         {
-            Job play([&] { return agent.Play(0); });
+            WorkerJob play([&] { return agent.Play(0); });
             QTRY_VERIFY_WITH_TIMEOUT(play.done, 120000);
         }
         // The clip ends on its own (the agent stops itself on a worker) while the owner stops.
         QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 20 + 20 * i, 120000);
         {
-            Job stop([&] { return agent.Stop(); });
+            WorkerJob stop([&] { return agent.Stop(); });
             QTRY_VERIFY_WITH_TIMEOUT(stop.done, 120000);
             QCOMPARE(stop.result.load(), 0);
         }

@@ -5,10 +5,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <thread>
 
 #include "EsFileDemux.h"
+#include "FrameSink.h"
 #include "MediaFixtures.h"
+#include "WorkerJob.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/Clock.h"
 #include "media/EngineInit.h"
@@ -19,65 +20,18 @@
 
 namespace tst_PipelinePlayback_ {
 
-struct Shown
+// Play() returned no result within its wait.
+const int kPlayNotReturned = -1;
+
+// Calls agent.Play(startMs) on a worker thread while this thread's events run (the agent posts
+// to them during the start) and returns its result.
+int PlayOnWorker(MediaAgent &agent, long long startMs = 0, int timeoutMs = 60000)
 {
-    qint64 pts;
-    int session;
-    QSize size;
-};
-
-// Stands for the view: records every frame it gets and hands it straight back.
-class FrameSink : public QObject
-{
-    Q_OBJECT
-public:
-    explicit FrameSink(MediaAgent *agent) : m_agent(agent)
-    {
-        connect(agent, &MediaAgent::SigVideoFrameReady, this, &FrameSink::OnFrame);
-        agent->SetVoWidgetReady(true);
-    }
-    QVector<Shown> frames;
-    QImage firstImage;
-
-signals:
-    void Frame();
-
-public slots:
-    void OnFrame(QSharedPointer<VideoFrameQt> frame)
-    {
-        frames.append({frame->m_pts, frame->m_sessionId, frame->m_image.size()});
-        if (firstImage.isNull())
-            firstImage = frame->m_image.copy();
-        m_agent->SlotRecycleVideoFrame(frame);
-        emit Frame();
-    }
-
-private:
-    MediaAgent *m_agent;
-};
-
-// Runs a blocking call of the agent on a worker thread while the test's event loop runs.
-class Job
-{
-public:
-    explicit Job(std::function<int()> fn)
-        : m_thread([this, fn] {
-              result = fn();
-              done = true;
-          })
-    {
-    }
-    ~Job()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    std::atomic<int> result{-1};
-    std::atomic<bool> done{false};
-
-private:
-    std::thread m_thread;
-};
+    WorkerJob play([&] { return agent.Play(startMs); });
+    if (!QTest::qWaitFor([&] { return play.done.load(); }, timeoutMs))
+        return kPlayNotReturned;
+    return play.result.load();
+}
 
 sMediaInfo Info(const QString &clip, int startCode)
 {
@@ -177,9 +131,7 @@ void tst_PipelinePlayback::playsEveryFrame()
     QSignalSpy first(&agent, &MediaAgent::SigFirstFrameDisplayed);
     // As fast as frames decode: the test checks order and time stamps, not pacing.
     agent.SetMaxRate(true);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 120000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent, 0, 120000), 0);
     // At the end of the clip the last module thread ends and the agent stops itself.
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 120000);
     QCOMPARE(first.count(), 1);
@@ -226,9 +178,7 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
     agent.SetMaxRate(true);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sink.firstImage.isNull(), 60000);
     QCOMPARE(agent.Stop(), 0);
     const QImage image = sink.firstImage.convertToFormat(QImage::Format_RGB32);
@@ -268,9 +218,7 @@ void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
     FrameSink sink(&agent);
     agent.SetMaxRate(true);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
     // The next key frame is at 1 s; from there on every picture.
     QCOMPARE(sink.frames.size(), params.fps * (params.seconds - 1));
@@ -285,9 +233,7 @@ void tst_PipelinePlayback::pauseStepResume()
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 3, 60000);
 
     QCOMPARE(agent.Pause(), 0);
@@ -325,9 +271,7 @@ void tst_PipelinePlayback::seekWhilePausedThenStep()
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 3));
     FrameSink sink(&agent);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QCOMPARE(agent.Pause(), 0);
     QCoreApplication::processEvents();
     const int oldSession = agent.GetGlobalInfo()->GetClock()->GetSessionId();
@@ -358,7 +302,7 @@ void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
     BorvMpeg4Player player(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     MediaAgent *agent = player.GetAgent();
     FrameSink sink(agent);
-    Job play([&] { return player.Play(0) ? 0 : 1; });
+    WorkerJob play([&] { return player.Play(0) ? 0 : 1; });
     QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
     QCOMPARE(play.result.load(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty() && sink.frames.last().pts >= 2500, 60000);
@@ -393,12 +337,10 @@ void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
     agent.SetMaxRate(true);
-    Job play([&] { return agent.Play(100000); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    // The demuxer refused the start position and plays from where it stands: that is no
+    // The demuxer refuses the start position and plays from where it stands: that is no
     // failed play.
+    QCOMPARE(PlayOnWorker(agent, 100000), 0);
     QVERIFY(agent.GetFlags() & AGENT_FLAG_SEEK_REJECTED);
-    QCOMPARE(play.result.load(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
     QCOMPARE(sink.frames.size(), params.fps * params.seconds);
     QCOMPARE(sink.frames.first().pts, qint64(0));
@@ -422,12 +364,12 @@ void tst_PipelinePlayback::stopDuringStart()
     {
         MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
         FrameSink sink(&agent);
-        Job play([&] { return agent.Play(0); });
+        WorkerJob play([&] { return agent.Play(0); });
         {
             std::unique_lock<std::mutex> locker(lock);
             cond.wait(locker, [&] { return entered; });
         }
-        Job stop([&] { return agent.Stop(); });
+        WorkerJob stop([&] { return agent.Stop(); });
         QTRY_VERIFY_WITH_TIMEOUT(agent.GetGlobalInfo()->GetAbort(), 30000);
         QVERIFY(!stop.done);
         // Rate changes are refused while the modules are being made.
@@ -455,9 +397,7 @@ void tst_PipelinePlayback::secondPlayIsRefused()
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
-    QCOMPARE(play.result.load(), 0);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QCOMPARE(agent.Play(0), int(AGENT_FAILED));
     QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PLAYING));
     QCOMPARE(agent.Stop(), 0);
@@ -471,11 +411,10 @@ void tst_PipelinePlayback::stopWhilePaused()
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
     FrameSink sink(&agent);
-    Job play([&] { return agent.Play(0); });
-    QTRY_VERIFY_WITH_TIMEOUT(play.done, 60000);
+    QCOMPARE(PlayOnWorker(agent), 0);
     QCOMPARE(agent.Pause(), 0);
     QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PAUSED));
-    Job stop([&] { return agent.Stop(); });
+    WorkerJob stop([&] { return agent.Stop(); });
     QTRY_VERIFY_WITH_TIMEOUT(stop.done, 60000);
     QCOMPARE(stop.result.load(), 0);
     QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
