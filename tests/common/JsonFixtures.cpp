@@ -12,4 +12,11 @@ Json::Value ParseJsonOk(const QString &text)
         qFatal("fixture does not parse: %s", qPrintable(text));
     return value;
 }
+
+Json::Value ParseJson(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
 }  // namespace TestSupport

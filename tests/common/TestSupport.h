@@ -3,6 +3,8 @@
 #include <QString>
 
 namespace TestSupport {
+// Upper bound of a wait for an event from a server or another thread, never a measured time.
+constexpr int kWaitMs = 20000;
 // Absolute path of a file below the source tree (fixtures, simulator data).
 QString SourcePath(const QString &relative);
-}
+}  // namespace TestSupport

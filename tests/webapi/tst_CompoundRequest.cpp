@@ -7,50 +7,48 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ReplyRecorder.h"
+#include "WebApiSim.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvCompoundWebApi.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
 
 namespace {
 
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
-
-class Recorder : public QObject
+// The replies' "<owner id>:ok|fail" and the compound's own end ("finished") in one ordered list.
+class Recorder : public ReplyRecorder
 {
     Q_OBJECT
 public:
-    QSharedPointer<BorvWebApiCallback> Callback()
+    // The data of the last reply to the call with owner `tag` (null when none came).
+    Json::Value DataOf(int tag) const
     {
-        return QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<Recorder>(this, &Recorder::OnReply));
-    }
-    static QSharedPointer<Destructible> Tag(int tag)
-    {
-        return QSharedPointer<Destructible>(new IdHolder(tag));
-    }
-
-    void OnReply(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible> owner)
-    {
-        const int tag = owner ? static_cast<IdHolder *>(owner.data())->GetId() : -1;
-        events << QStringLiteral("%1:%2").arg(tag).arg(ok ? QStringLiteral("ok") : QStringLiteral("fail"));
-        replies.insert(tag, data);
+        for (auto it = replies.crbegin(); it != replies.crend(); ++it) {
+            if (it->ownerId == tag)
+                return it->data;
+        }
+        return Json::Value();
     }
     QStringList events;
-    QMap<int, Json::Value> replies;
 
 public slots:
     void SlotFinished() { events << QStringLiteral("finished"); }
+
+protected:
+    void Recorded(const Reply &reply) override
+    {
+        events << QStringLiteral("%1:%2")
+                      .arg(reply.ownerId)
+                      .arg(reply.ok ? QStringLiteral("ok") : QStringLiteral("fail"));
+    }
 };
 
 }  // namespace
@@ -84,10 +82,8 @@ private:
 
 void tst_CompoundRequest::initTestCase()
 {
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
-                                                    QStringLiteral("sid-c"), false, QString(), QString());
+    QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
+    WebApiSim::SignIn(m_sim, QStringLiteral("sid-c"));
 }
 
 void tst_CompoundRequest::init()
@@ -97,8 +93,7 @@ void tst_CompoundRequest::init()
 
 void tst_CompoundRequest::cleanupTestCase()
 {
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    WebApiSim::Stop(m_sim);
 }
 
 bool tst_CompoundRequest::SetOptions(const QByteArray &options)
@@ -123,10 +118,10 @@ void tst_CompoundRequest::wireCarriesCallsInOrder()
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1,
-                     ParseJson(R"({"n":1,"api":"Evil"})"), Recorder::Tag(1), rec.Callback());
+                     ParseJson(R"({"n":1,"api":"Evil"})"), Recorder::Owner(1), rec.Callback());
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1,
-                     ParseJson(R"({"start":0,"limit":2})"), Recorder::Tag(2), rec.Callback());
-    compound->AddApi(QStringLiteral("SIM.Other"), QStringLiteral("Get"), 3, Json::Value(), Recorder::Tag(3),
+                     ParseJson(R"({"start":0,"limit":2})"), Recorder::Owner(2), rec.Callback());
+    compound->AddApi(QStringLiteral("SIM.Other"), QStringLiteral("Get"), 3, Json::Value(), Recorder::Owner(3),
                      rec.Callback());
     QVERIFY(compound->Process(false, false, 0) > 0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
@@ -140,8 +135,8 @@ void tst_CompoundRequest::wireCarriesCallsInOrder()
                          R"({"api":"SIM.Test","limit":2,"method":"PagedList","start":0,"version":1},)"
                          R"({"api":"SIM.Other","method":"Get","version":3}])"));
     QCOMPARE(rec.events, (QStringList{"1:ok", "2:ok", "3:fail", "finished"}));
-    QCOMPARE(rec.replies[2]["total"].asInt(), 23);
-    QCOMPARE(rec.replies[3]["error"]["code"].asInt(), 102);
+    QCOMPARE(rec.DataOf(2)["total"].asInt(), 23);
+    QCOMPARE(rec.DataOf(3)["error"]["code"].asInt(), 102);
 }
 
 void tst_CompoundRequest::emptyCompound()
@@ -189,17 +184,17 @@ void tst_CompoundRequest::routing()
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
     compound->AddApi(failFirst ? QStringLiteral("SIM.Missing") : QStringLiteral("SIM.Test"),
-                     QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"), Recorder::Tag(1), rec.Callback());
+                     QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"), Recorder::Owner(1), rec.Callback());
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 2, ParseJson(R"({"n":2})"),
-                     Recorder::Tag(2), rec.Callback());
+                     Recorder::Owner(2), rec.Callback());
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1, ParseJson(R"({"limit":1})"),
-                     Recorder::Tag(3), rec.Callback());
+                     Recorder::Owner(3), rec.Callback());
     QPointer<BorvCompoundWebApi> guard(compound);
     compound->Process(stopWhenError, false, 0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
     QCOMPARE(rec.events, events);
-    if (rec.replies[2].isMember("params")) {
-        QCOMPARE(rec.replies[2]["params"]["n"].asInt(), 2);
+    if (rec.DataOf(2).isMember("params")) {
+        QCOMPARE(rec.DataOf(2)["params"]["n"].asInt(), 2);
     }
     // The object deletes itself after the answer.
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
@@ -210,14 +205,14 @@ void tst_CompoundRequest::sameKeyCallsEachGetTheirResult()
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"),
-                     Recorder::Tag(1), rec.Callback());
+                     Recorder::Owner(1), rec.Callback());
     compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":2})"),
-                     Recorder::Tag(2), rec.Callback());
+                     Recorder::Owner(2), rec.Callback());
     compound->Process(false, true, 0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
     QCOMPARE(rec.events, (QStringList{"1:ok", "2:ok", "finished"}));
-    QCOMPARE(rec.replies[1]["params"]["n"].asInt(), 1);
-    QCOMPARE(rec.replies[2]["params"]["n"].asInt(), 2);
+    QCOMPARE(rec.DataOf(1)["params"]["n"].asInt(), 1);
+    QCOMPARE(rec.DataOf(2)["params"]["n"].asInt(), 2);
 }
 
 void tst_CompoundRequest::resultWithoutVersionMatchesVersionZero()
@@ -228,12 +223,12 @@ void tst_CompoundRequest::resultWithoutVersionMatchesVersionZero()
         {"api":"X.Y","method":"Other","version":1,"success":true,"data":{}}]}}})")));
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
-    compound->AddApi(QStringLiteral("X.Y"), QStringLiteral("Get"), 0, Json::Value(), Recorder::Tag(1),
+    compound->AddApi(QStringLiteral("X.Y"), QStringLiteral("Get"), 0, Json::Value(), Recorder::Owner(1),
                      rec.Callback());
     compound->Process(false, false, 0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
     QCOMPARE(rec.events, (QStringList{"1:ok", "finished"}));
-    QCOMPARE(rec.replies[1]["x"].asInt(), 1);
+    QCOMPARE(rec.DataOf(1)["x"].asInt(), 1);
 }
 
 void tst_CompoundRequest::wholeFailureFailsEveryCall_data()
@@ -260,15 +255,15 @@ void tst_CompoundRequest::wholeFailureFailsEveryCall()
     QVERIFY(m_sim.Script(ParseJson(script)));
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
-    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Owner(1),
                      rec.Callback());
-    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 2, Json::Value(), Recorder::Tag(2),
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 2, Json::Value(), Recorder::Owner(2),
                      rec.Callback());
     compound->Process(false, false, 0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
     QCOMPARE(rec.events, (QStringList{"1:fail", "2:fail", "finished"}));
     if (code > 0) {
-        QCOMPARE(rec.replies[1]["error"]["code"].asInt(), code);
+        QCOMPARE(rec.DataOf(1)["error"]["code"].asInt(), code);
     }
 }
 
@@ -287,7 +282,7 @@ void tst_CompoundRequest::destroyAbortsUnlessDetached()
     QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
     QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
-    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Owner(1),
                      rec.Callback());
     const int id = compound->Process(false, false, 0);
     if (detach) {
@@ -310,7 +305,7 @@ void tst_CompoundRequest::abortedRequestRemovesObject()
     QVERIFY(m_sim.Script(ParseJson(R"({"match":{"api":"BORV.Entry.Request"},"hang":true})")));
     Recorder rec;
     auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
-    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Tag(1),
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, Json::Value(), Recorder::Owner(1),
                      rec.Callback());
     QPointer<BorvCompoundWebApi> guard(compound);
     AbortReq(compound->Process(false, false, 0));

@@ -7,7 +7,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "WebApiSim.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -15,16 +18,10 @@
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/BorvWebApiStore.h"
 
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
+
 namespace {
-
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
 
 QStringList Ids(const RecordPtrList &records)
 {
@@ -84,10 +81,8 @@ private:
 
 void tst_ListStore::initTestCase()
 {
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
-                                                    QStringLiteral("sid-l"), false, QString(), QString());
+    QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
+    WebApiSim::SignIn(m_sim, QStringLiteral("sid-l"));
 }
 
 void tst_ListStore::init()
@@ -97,8 +92,7 @@ void tst_ListStore::init()
 
 void tst_ListStore::cleanupTestCase()
 {
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    WebApiSim::Stop(m_sim);
 }
 
 QSharedPointer<BorvWebApiStore> tst_ListStore::PagedStore()

@@ -8,43 +8,23 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "ReplyRecorder.h"
+#include "WebApiSim.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ParamEncryptHelper.h"
 
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
+
 namespace {
 
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
 const char kSecret[] = "p+a/s s=w&rd";
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
-
-class Recorder : public QObject
-{
-    Q_OBJECT
-public:
-    QSharedPointer<BorvWebApiCallback> Callback()
-    {
-        return QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<Recorder>(this, &Recorder::OnReply));
-    }
-    void OnReply(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
-    {
-        oks << ok;
-        replies << data;
-    }
-    QList<bool> oks;
-    QList<Json::Value> replies;
-};
 
 }  // namespace
 
@@ -75,10 +55,8 @@ private:
 
 void tst_ParamEncryption::initTestCase()
 {
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
-                                                    QStringLiteral("sid-e"), false, QString(), QString());
+    QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
+    WebApiSim::SignIn(m_sim, QStringLiteral("sid-e"));
 }
 
 void tst_ParamEncryption::init()
@@ -88,8 +66,7 @@ void tst_ParamEncryption::init()
 
 void tst_ParamEncryption::cleanupTestCase()
 {
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    WebApiSim::Stop(m_sim);
 }
 
 Json::Value tst_ParamEncryption::EntriesAt(const std::string &path)
@@ -141,7 +118,7 @@ void tst_ParamEncryption::helperRoundTrip()
     QFETCH(QByteArray, names);
     QFETCH(QStringList, clear);
     QFETCH(QStringList, inBlock);
-    Recorder rec;
+    ReplyRecorder rec;
     ParamEncryptHelper helper(nullptr);
     Json::Value params(Json::objectValue);
     params["userName"] = "admin";
@@ -149,10 +126,10 @@ void tst_ParamEncryption::helperRoundTrip()
     params["staySignedIn"] = true;
     helper.SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {}, rec.Callback(),
                       ParseJson(names));
-    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
-    QVERIFY(rec.oks[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.replies.size(), 1, kWaitMs);
+    QVERIFY(rec.replies[0].ok);
     QCOMPARE(helper.GetWaitingCount(), 0);
-    const Json::Value &data = rec.replies[0];
+    const Json::Value &data = rec.replies[0].data;
     QStringList clearNames;
     for (const std::string &name : data["params"].getMemberNames()) {
         if (name != "__cIpHeRtExT") {
@@ -184,7 +161,7 @@ void tst_ParamEncryption::helperRoundTrip()
 
 void tst_ParamEncryption::twoCallsMatchedById()
 {
-    Recorder rec;
+    ReplyRecorder rec;
     ParamEncryptHelper helper(nullptr);
     for (const char *user : {"first", "second"}) {
         Json::Value params(Json::objectValue);
@@ -194,9 +171,10 @@ void tst_ParamEncryption::twoCallsMatchedById()
                           rec.Callback(), ParseJson(R"(["password"])"));
     }
     QCOMPARE(helper.GetWaitingCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.replies.size(), 2, kWaitMs);
     QCOMPARE(EntriesAt("/webapi/encryption.cgi").size(), 2u);
-    for (const Json::Value &data : rec.replies) {
+    for (const ReplyRecorder::Reply &reply : rec.replies) {
+        const Json::Value &data = reply.data;
         QCOMPARE(data["decrypted"]["password"].asString(), data["params"]["userName"].asString() + "-secret");
     }
 }
@@ -227,15 +205,15 @@ void tst_ParamEncryption::helperFailsClosed()
 {
     QFETCH(QByteArray, script);
     QVERIFY(m_sim.Script(ParseJson(script)));
-    Recorder rec;
+    ReplyRecorder rec;
     ParamEncryptHelper helper(nullptr);
     Json::Value params(Json::objectValue);
     params["userName"] = "admin";
     params["password"] = kSecret;
     helper.SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {}, rec.Callback(),
                       ParseJson(R"(["password"])"));
-    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
-    QCOMPARE(rec.oks[0], false);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.replies.size(), 1, kWaitMs);
+    QCOMPARE(rec.replies[0].ok, false);
     QCOMPARE(helper.GetWaitingCount(), 0);
     QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
     VerifySecretNeverSent();
@@ -250,15 +228,15 @@ void tst_ParamEncryption::controllerFailsClosed()
 {
     QFETCH(QByteArray, script);
     QVERIFY(m_sim.Script(ParseJson(script)));
-    Recorder rec;
+    ReplyRecorder rec;
     QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     Json::Value params(Json::objectValue);
     params["account"] = "admin";
     params["passwd"] = kSecret;
     const int id = SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params, {},
                               rec.Callback(), {"passwd"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
-    QTRY_COMPARE_WITH_TIMEOUT(rec.oks.size(), 1, kWaitMs);
-    QCOMPARE(rec.oks[0], false);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.replies.size(), 1, kWaitMs);
+    QCOMPARE(rec.replies[0].ok, false);
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(removed.begin(), removed.end(),
                                          [id](const QList<QVariant> &args) { return args[0].toInt() == id; }),
                              kWaitMs);
@@ -272,7 +250,7 @@ void tst_ParamEncryption::controllerFailsClosed()
 void tst_ParamEncryption::destroyedHelperDropsWaitingCalls()
 {
     QVERIFY(m_sim.Script(ParseJson(R"({"match":{"path":"/webapi/encryption.cgi"},"delay_ms":200})")));
-    Recorder rec;
+    ReplyRecorder rec;
     auto *helper = new ParamEncryptHelper(nullptr);
     Json::Value params(Json::objectValue);
     params["password"] = kSecret;
@@ -282,7 +260,7 @@ void tst_ParamEncryption::destroyedHelperDropsWaitingCalls()
     delete helper;
     QVERIFY(removed.wait(kWaitMs));
     QTest::qWait(0);
-    QVERIFY(rec.oks.isEmpty());
+    QVERIFY(rec.replies.isEmpty());
     QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
 }
 

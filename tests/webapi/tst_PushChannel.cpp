@@ -8,7 +8,10 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include "WebApiSim.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -19,16 +22,10 @@
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketNotifierRetry.h"
 
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
+
 namespace {
-
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
 
 // Every emission of a notifier as "cmd=compact data".
 class UpdateLog : public QObject
@@ -93,15 +90,12 @@ private:
 
 void tst_PushChannel::initTestCase()
 {
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     // The tests fire the polls themselves.
     QCOMPARE(WebSocketFallbackHandler::GetIntervalMs(), 3000);
     WebSocketFallbackHandler::SetIntervalMs(3600000);
-    BorvWebApiMgr::CreateInstance();
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), QStringLiteral("sid-push"), false,
-                            QString(), QString());
-    info->SetBorvToken(QStringLiteral("tok-push"));
+    QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
+    WebApiSim::SignIn(m_sim, QStringLiteral("sid-push"));
+    GlobalStore::GetGlobalInfo()->SetBorvToken(QStringLiteral("tok-push"));
 }
 
 void tst_PushChannel::init()
@@ -119,8 +113,7 @@ void tst_PushChannel::cleanupTestCase()
 {
     BackgroundWsHandler::FreeInstance();
     WebSocketNotifier::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    WebApiSim::Stop(m_sim);
 }
 
 BorvConnectionInfo tst_PushChannel::Connection(const QString &sid) const
@@ -502,8 +495,7 @@ void tst_PushChannel::refusedPollRearms()
     QTRY_VERIFY_WITH_TIMEOUT(fallback->GetTimer().isActive(), kWaitMs);
     QCOMPARE(fallback->GetPendingReqId(), 0);
     // Unblock: the connection record is set again.
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
-                                                    QStringLiteral("sid-push"), false, QString(), QString());
+    WebApiSim::SignIn(m_sim, QStringLiteral("sid-push"));
 }
 
 void tst_PushChannel::stopDropsRunningPoll()

@@ -11,8 +11,10 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -23,18 +25,8 @@
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
 
-namespace {
-
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
-
-}  // namespace
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
 
 class tst_TlsCertificates : public QObject
 {

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <atomic>
 
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "core/VTRYJson.h"
@@ -18,16 +19,7 @@
 #include "store/GlobalStore.h"
 #include "webapi/WanHttpRequestSender.h"
 
-namespace {
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
-
-}  // namespace
+using TestSupport::ParseJson;
 
 class tst_WanHttpRequestSender : public QObject
 {

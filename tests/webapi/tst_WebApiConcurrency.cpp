@@ -6,40 +6,29 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ReplyRecorder.h"
+#include "WebApiSim.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiController.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 
+using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
+
 namespace {
 
-const int kWaitMs = 20000;  // upper bound of a wait for an event, never a measured time
-
-Json::Value ParseJson(const QByteArray &text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text.toStdString(), value);
-    return value;
-}
-
 // Records every reply and every manager signal in one ordered list.
-class Recorder : public QObject
+class Recorder : public ReplyRecorder
 {
     Q_OBJECT
 public:
-    struct Reply
-    {
-        bool ok = false;
-        Json::Value data;
-        Json::Value params;
-        int ownerId = -1;
-    };
-
     Recorder()
     {
         BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
@@ -47,12 +36,6 @@ public:
                 [this](int id) { events << QStringLiteral("aborted:%1").arg(id); });
         connect(mgr, &BorvWebApiMgr::SigReqRemoved, this,
                 [this](int id) { events << QStringLiteral("removed:%1").arg(id); });
-    }
-
-    QSharedPointer<BorvWebApiCallback> Callback()
-    {
-        return QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<Recorder>(this, &Recorder::OnReply));
     }
 
     QSharedPointer<BorvWebApiCallback> RawCallback()
@@ -67,25 +50,10 @@ public:
     {
         QSharedPointer<Destructible> owner;
         if (ownerId >= 0) {
-            owner.reset(new IdHolder(ownerId));
+            owner = Owner(ownerId);
         }
         return SendWebApi(api, method, 1, serverId, params, owner, Callback(), encNames, nullptr,
                           BorvWebApi::REDIRECT_NONE, false, false);
-    }
-
-    void OnReply(bool ok, const Json::Value &data, const Json::Value &params,
-                 QSharedPointer<Destructible> owner)
-    {
-        Reply reply;
-        reply.ok = ok;
-        reply.data = data;
-        reply.params = params;
-        if (auto *holder = dynamic_cast<IdHolder *>(owner.data())) {
-            reply.ownerId = holder->GetId();
-        }
-        replies << reply;
-        events << QStringLiteral("cb:%1").arg(reply.ownerId);
-        emit Got();
     }
 
     void OnRaw(QByteArray body, QNetworkReply::NetworkError error,
@@ -98,14 +66,13 @@ public:
         emit Got();
     }
 
-    QList<Reply> replies;
     QStringList events;
     QByteArray rawBody;
     QNetworkReply::NetworkError rawError = QNetworkReply::NoError;
     QList<QPair<QByteArray, QByteArray>> rawCookies;
 
-signals:
-    void Got();
+protected:
+    void Recorded(const Reply &reply) override { events << QStringLiteral("cb:%1").arg(reply.ownerId); }
 };
 
 // Captures the result code the parser set, besides what adapters see.
@@ -190,8 +157,7 @@ private:
 
 void tst_WebApiConcurrency::initTestCase()
 {
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    BorvWebApiMgr::CreateInstance();
+    QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
     SignIn(QStringLiteral("sid-A"));
 }
 
@@ -212,9 +178,8 @@ void tst_WebApiConcurrency::init()
 
 void tst_WebApiConcurrency::SignIn(const QString &sid)
 {
+    WebApiSim::SignIn(m_sim, sid, QStringLiteral("dev-1"));
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(),
-                            QStringLiteral("dev-1"));
     info->SetBorvToken(QStringLiteral("tok-1"));
     info->SetDualAuthCookie(QStringLiteral("dual-1"));
 }
@@ -565,7 +530,8 @@ void tst_WebApiConcurrency::requesterGoneGetsNoCall()
     // A removal of an earlier test's request may still arrive first: wait for this one.
     const auto removedThis = [&removed, id]() {
         for (const QList<QVariant> &arguments : removed) {
-            if (arguments.at(0).toInt() == id) return true;
+            if (arguments.at(0).toInt() == id)
+                return true;
         }
         return false;
     };

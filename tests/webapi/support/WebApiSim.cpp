@@ -1,0 +1,30 @@
+#include "WebApiSim.h"
+
+#include "common/SimServer.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+
+namespace WebApiSim {
+
+bool Start(SimServer &sim)
+{
+    if (!sim.Start())
+        return false;
+    BorvWebApiMgr::CreateInstance();
+    return true;
+}
+
+void SignIn(const SimServer &sim, const QString &sid, const QString &deviceId)
+{
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false,
+                                                    QString(), deviceId);
+}
+
+void Stop(SimServer &sim)
+{
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
+}
+
+}  // namespace WebApiSim
