@@ -33,6 +33,14 @@ int PlayOnWorker(MediaAgent &agent, long long startMs = 0, int timeoutMs = 60000
     return play.result.load();
 }
 
+// One row for each codec the pipeline decodes, in a "codec" column.
+void AddCodecRows()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("h264") << "h264";
+    QTest::newRow("hevc") << "hevc";
+}
+
 sMediaInfo Info(const QString &clip, int startCode)
 {
     sMediaInfo info;
@@ -148,9 +156,7 @@ void tst_PipelinePlayback::playsEveryFrame()
 
 void tst_PipelinePlayback::firstPictureMatchesFfmpeg_data()
 {
-    QTest::addColumn<QString>("codec");
-    QTest::newRow("h264") << "h264";
-    QTest::newRow("hevc") << "hevc";
+    AddCodecRows();
 }
 
 void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
@@ -199,9 +205,7 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
 
 void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey_data()
 {
-    QTest::addColumn<QString>("codec");
-    QTest::newRow("h264") << "h264";
-    QTest::newRow("hevc") << "hevc";
+    AddCodecRows();
 }
 
 void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
