@@ -19,14 +19,19 @@ DemuxThread::~DemuxThread()
     std::lock_guard<std::mutex> locker(m_lock);
     if (m_demux && m_info)
         m_info->SetDemux(nullptr);
+    DeleteModules();
+    free(m_mrl);
+    m_mrl = nullptr;
+}
+
+void DemuxThread::DeleteModules()
+{
     delete m_demux;
     m_demux = nullptr;
     delete m_stream;
     m_stream = nullptr;
     delete m_access;
     m_access = nullptr;
-    free(m_mrl);
-    m_mrl = nullptr;
 }
 
 int DemuxThread::PlayMediaURL(const QString &url, GlobalInfoBase *info)
@@ -219,12 +224,7 @@ int DemuxThread::Stop()
     Destroy();
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        delete m_demux;
-        m_demux = nullptr;
-        delete m_stream;
-        m_stream = nullptr;
-        delete m_access;
-        m_access = nullptr;
+        DeleteModules();
     }
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "DemuxThread stop end.");
     return DEMUX_SUCCESS;

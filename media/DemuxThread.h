@@ -34,6 +34,9 @@ protected:
     void Execute() override;
 
 private:
+    // Deletes the demuxer, stream and access modules; the caller holds m_lock.
+    void DeleteModules();
+
     std::mutex m_lock;
     DemuxBase *m_demux = nullptr;
     ModuleBase *m_access = nullptr;
