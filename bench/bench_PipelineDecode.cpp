@@ -92,6 +92,17 @@ void PlayToEnd(std::vector<std::unique_ptr<MediaAgent>> &agents)
         t.join();
 }
 
+// PlayToEnd, adding the wall time and the process's CPU time it took (seconds).
+void TimedPlayToEnd(std::vector<std::unique_ptr<MediaAgent>> &agents, double &wall, double &cpu)
+{
+    const double cpu0 = CpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    PlayToEnd(agents);
+    wall += timer.nsecsElapsed() / 1e9;
+    cpu += CpuSeconds() - cpu0;
+}
+
 void BM_PipelineDecode1080p(benchmark::State &state)
 {
     int frames = 0;
@@ -102,12 +113,7 @@ void BM_PipelineDecode1080p(benchmark::State &state)
         agents.emplace_back(new MediaAgent(MEDIA_PLAYER_MODE_PLAYBACK, Info(g_clip1080, false)));
         agents.back()->SetMaxRate(true);
         Counter counter(agents.back().get());
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        PlayToEnd(agents);
-        wall += timer.nsecsElapsed() / 1e9;
-        cpu += CpuSeconds() - cpu0;
+        TimedPlayToEnd(agents, wall, cpu);
         frames += counter.shown;
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
@@ -162,12 +168,7 @@ void BM_Pipeline16Streams360p(benchmark::State &state)
             agents.emplace_back(new MediaAgent(MEDIA_PLAYER_MODE_PLAYBACK, Info(g_clip360, true)));
             counters.emplace_back(new Counter(agents.back().get()));
         }
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        PlayToEnd(agents);
-        wall += timer.nsecsElapsed() / 1e9;
-        cpu += CpuSeconds() - cpu0;
+        TimedPlayToEnd(agents, wall, cpu);
         for (auto &c : counters)
             shown += c->shown;
     }
