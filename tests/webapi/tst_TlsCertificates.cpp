@@ -39,6 +39,8 @@ private slots:
     void managerAcceptsOnlyTheAcceptedCertificate_data();
     void managerAcceptsOnlyTheAcceptedCertificate();
     void managerForgetsPackAfterSwapAndSignOut();
+    void managerFollowsTheNextSession_data();
+    void managerFollowsTheNextSession();
     void probe_data();
     void probe();
     void probeOfClosedPort();
@@ -209,6 +211,52 @@ void tst_TlsCertificates::managerForgetsPackAfterSwapAndSignOut()
     Accept(QStringLiteral("self-b"));
     QCOMPARE(Fetch(manager, QStringLiteral("127.0.0.1")), QNetworkReply::NoError);
     QCOMPARE(certChanged.count(), 2);
+    QVERIFY(Present(QStringLiteral("self-a")));
+}
+
+void tst_TlsCertificates::managerFollowsTheNextSession_data()
+{
+    QTest::addColumn<QString>("presented");  // by the server in the next session
+    QTest::addColumn<QString>("accepted");   // in the next session; empty: nothing
+    QTest::addColumn<QString>("acceptedHost");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing accepted after reset") << "self-a"
+                                                  << ""
+                                                  << "127.0.0.1" << false << false;
+    QTest::newRow("new certificate accepted") << "self-b"
+                                              << "self-b"
+                                              << "127.0.0.1" << true << false;
+    QTest::newRow("accepted for another host") << "self-a"
+                                               << "self-a"
+                                               << "localhost" << false << false;
+    QTest::newRow("same certificate accepted again") << "self-a"
+                                                     << "self-a"
+                                                     << "127.0.0.1" << true << false;
+}
+
+void tst_TlsCertificates::managerFollowsTheNextSession()
+{
+    // A worker's manager outlives the session: after the stores are reset and the next
+    // sign-in accepts (or does not accept) a certificate, the manager must judge by that
+    // and never by what the previous session accepted.
+    QFETCH(QString, presented);
+    QFETCH(QString, accepted);
+    QFETCH(QString, acceptedHost);
+    QFETCH(bool, ok);
+    QFETCH(bool, changed);
+    BorvNetworkMgr manager(nullptr, false);
+    QVERIFY(Present(QStringLiteral("self-a")));
+    Accept(QStringLiteral("self-a"));
+    QCOMPARE(Fetch(manager, QStringLiteral("127.0.0.1")), QNetworkReply::NoError);
+    GlobalStore::Reset();
+    QVERIFY(Present(presented));
+    Accept(accepted, acceptedHost);
+    manager.SlotClearAccessCache();
+    QSignalSpy certChanged(&manager, &BorvNetworkMgr::SigSslCertChanged);
+    const QNetworkReply::NetworkError error = Fetch(manager, QStringLiteral("127.0.0.1"));
+    QCOMPARE(error, ok ? QNetworkReply::NoError : QNetworkReply::SslHandshakeFailedError);
+    QCOMPARE(certChanged.count(), changed ? 1 : 0);
     QVERIFY(Present(QStringLiteral("self-a")));
 }
 
