@@ -40,7 +40,9 @@ void BorvNetworkMgr::SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSsl
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "error = %d, msg = %s", static_cast<int>(error.error()),
                  error.errorString().toUtf8().constData());
     }
-    if (!m_pack.IsValid() && !m_blFixedPack) {
+    if (!m_blFixedPack) {
+        // The managers outlive the session: judge by what the current session accepted
+        // (emptied when the stores are reset), never by a copy kept from an earlier one.
         m_pack = GlobalStore::GetGlobalInfo()->GetCertificate();
     }
     const QUrl url = pReply->request().url();
