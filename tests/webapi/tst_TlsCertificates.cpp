@@ -44,6 +44,7 @@ private slots:
     void probe_data();
     void probe();
     void probeOfClosedPort();
+    void probeOfSilentServer();
     void certChangedCheck_data();
     void certChangedCheck();
     void pushSocketOverTls_data();
@@ -311,6 +312,25 @@ void tst_TlsCertificates::probeOfClosedPort()
     QVERIFY(done.wait(kWaitMs));
     QCOMPARE(done.at(0).at(0).value<HttpsConnChecker::CHECK_RESULT>(), HttpsConnChecker::CR_NON_SSL_ERROR);
     QVERIFY(!checker.IsRunning());
+}
+
+void tst_TlsCertificates::probeOfSilentServer()
+{
+    // A server that takes the connection and never answers the handshake: the probe ends
+    // as a failed connection instead of waiting for ever.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    HttpsConnChecker checker(nullptr);
+    checker.SetTimeoutMs(50);
+    QSignalSpy done(&checker, &HttpsConnChecker::SigCheckDone);
+    checker.CheckSslConnection(QStringLiteral("127.0.0.1"), server.serverPort());
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).value<HttpsConnChecker::CHECK_RESULT>(), HttpsConnChecker::CR_NON_SSL_ERROR);
+    QVERIFY(!checker.IsRunning());
+    QVERIFY(checker.GetPeerCertification().isNull());
+    QTest::qWait(0);
+    QCOMPARE(done.count(), 1);
 }
 
 void tst_TlsCertificates::certChangedCheck_data()
