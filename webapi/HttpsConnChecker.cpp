@@ -25,6 +25,9 @@ HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent), m_socket(
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     config.setCaCertificates(cas);
     m_socket->setSslConfiguration(config);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDefaultTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &HttpsConnChecker::SlotTimeout);
 }
 
 void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
@@ -34,6 +37,7 @@ void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
     m_socket->abort();
     m_peerCert = QSslCertificate();
     m_blRunning = true;
+    m_timer.start();
     m_socket->connectToHostEncrypted(host, static_cast<quint16>(port), QIODevice::ReadWrite,
                                      QAbstractSocket::AnyIPProtocol);
 }
@@ -46,6 +50,7 @@ bool HttpsConnChecker::IsRunning() const
 void HttpsConnChecker::Abort()
 {
     m_blRunning = false;
+    m_timer.stop();
     m_socket->abort();
 }
 
@@ -61,6 +66,7 @@ void HttpsConnChecker::SlotConnSuccess()
         return;
     }
     m_blRunning = false;
+    m_timer.stop();
     m_peerCert = m_socket->peerCertificate();
     m_socket->abort();
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "SSL connection is verified!");
@@ -81,6 +87,7 @@ void HttpsConnChecker::SlotConnError(QAbstractSocket::SocketError SockError)
         return;
     }
     m_blRunning = false;
+    m_timer.stop();
     const QString errorText = m_socket->errorString();
     const QSslCertificate presented = m_socket->peerCertificate();
     m_peerCert = presented;
@@ -100,4 +107,19 @@ void HttpsConnChecker::SlotConnError(QAbstractSocket::SocketError SockError)
              "SSL connection error occured: ConnResult=[%d] SockError=[%d] ErrorStr=[%s]",
              static_cast<int>(result), static_cast<int>(SockError), errorText.toUtf8().constData());
     emit SigCheckDone(result);
+}
+
+void HttpsConnChecker::SlotTimeout()
+{
+    if (!m_blRunning) {
+        return;
+    }
+    m_blRunning = false;
+    m_peerCert = m_socket->peerCertificate();
+    m_socket->abort();
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
+             "SSL connection error occured: ConnResult=[%d] SockError=[%d] ErrorStr=[%s]",
+             static_cast<int>(CR_NON_SSL_ERROR), static_cast<int>(QAbstractSocket::SocketTimeoutError),
+             "probe timed out");
+    emit SigCheckDone(CR_NON_SSL_ERROR);
 }

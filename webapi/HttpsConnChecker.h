@@ -7,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslError>
 #include <QSslSocket>
+#include <QTimer>
 
 class HttpsConnChecker : public QObject
 {
@@ -20,6 +21,10 @@ public:
     };
     Q_ENUM(CHECK_RESULT)
 
+    // A probe that has not ended after this long (a server that takes the connection and
+    // never answers the handshake) ends as a failed connection.
+    static const int kDefaultTimeoutMs = 30000;
+
     explicit HttpsConnChecker(QObject *parent);
 
     void CheckSslConnection(const QString &host, int port);
@@ -29,6 +34,7 @@ public:
     bool IsRunning() const;
     void Abort();
     void Reset();
+    void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
 
 signals:
     void SigCheckDone(HttpsConnChecker::CHECK_RESULT Result);
@@ -38,9 +44,13 @@ public slots:
     void SlotDebugSslErrors(const QList<QSslError> &SslErrors);
     void SlotConnError(QAbstractSocket::SocketError SockError);
 
+private slots:
+    void SlotTimeout();
+
 private:
     QSslSocket *m_socket;
     QSslCertificate m_prevCert;
     QSslCertificate m_peerCert;
     bool m_blRunning = false;
+    QTimer m_timer;
 };
