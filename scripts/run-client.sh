@@ -34,5 +34,8 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   exec_prefix=()
 fi
+# The password travels on standard input (base64 lines: password, session id, dual-auth
+# cookie), never on the command line where every local user could read it.
+credentials=$(printf '%s\n%s\n%s\n' "$(printf '%s' "${VANTORY_PASSWORD:-admin}" | base64 -w0)" "" "")
 "${exec_prefix[@]}" "$BUILD_DIR/bin/vantory-client" --host 127.0.0.1 --port "$PORT" \
-  --username admin --auto-login < <(printf '%s\n' "${VANTORY_PASSWORD:-admin}")
+  --username "${VANTORY_USER:-admin}" --stdin-credentials --auto-login <<<"$credentials"
