@@ -2,22 +2,16 @@
 // item kinds, reset.
 #include <QtTest>
 
-#include "core/VTRYJson.h"
+#include "common/JsonFixtures.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/ItemIdentifier.h"
 #include "store/StoreLinks.h"
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-Json::Value J(const char *text)
-{
-    Json::Value v;
-    if (VTRYJson::Parse(text, v) != 0) {
-        qFatal("bad fixture %s", text);
-    }
-    return v;
-}
 BORV_APP App(int v)
 {
     return static_cast<BORV_APP>(v);
@@ -80,7 +74,8 @@ void tst_AppsStatus::serviceSignal()
 void tst_AppsStatus::appsFromReply()
 {
     BorvAppsStatus status;
-    status.UpdateAppStatus(J(R"({"appsStatus":{"Lumenbox":false,"CMS":1,"Transactions":0,"Door":true,
+    status.UpdateAppStatus(
+        ParseJsonOk(R"({"appsStatus":{"Lumenbox":false,"CMS":1,"Transactions":0,"Door":true,
                                    "Unknown":false,"IPSpeaker":"no"}})"));
     QVERIFY(!status.IsAppEnabled(App(38)));
     QVERIFY(status.IsAppEnabled(App(16)));
@@ -90,7 +85,7 @@ void tst_AppsStatus::appsFromReply()
     status.SetAppEnabled(App(44), true);
     QVERIFY(status.IsAppEnabled(App(44)));
     // A reply without "appsStatus" leaves no entries: every app enabled.
-    status.UpdateAppStatus(J(R"({"other":1})"));
+    status.UpdateAppStatus(ParseJsonOk(R"({"other":1})"));
     QVERIFY(status.GetAppStates().isEmpty());
     QVERIFY(status.IsAppEnabled(App(38)));
 }
@@ -114,7 +109,8 @@ void tst_AppsStatus::itemKinds()
     QFETCH(int, kind);
     QFETCH(bool, enabled);
     BorvAppsStatus status;
-    status.UpdateAppStatus(J(R"({"appsStatus":{"Camera":false,"Emap":true,"Door":false,"Transactions":true,
+    status.UpdateAppStatus(
+        ParseJsonOk(R"({"appsStatus":{"Camera":false,"Emap":true,"Door":false,"Transactions":true,
                                    "IPSpeaker":false}})"));
     QCOMPARE(status.IsAppEnabled(static_cast<LAYOUT_ITEM_TYPE>(kind)), enabled);
 }
@@ -158,7 +154,7 @@ void tst_AppsStatus::sessionImport()
 void tst_AppsStatus::serviceList()
 {
     BorvAppsStatus status;
-    status.UpdateServiceStatus(J(R"({"list":[{"service":7,"info":{"blEnabled":true}},{"service":0,
+    status.UpdateServiceStatus(ParseJsonOk(R"({"list":[{"service":7,"info":{"blEnabled":true}},{"service":0,
         "info":{"blEnabled":true}},{"service":11},{"info":{"blEnabled":true}}]})"));
     QVERIFY(status.IsServiceEnabled(ADDON_SERVICE_TRANSACTIONS));
     QVERIFY(!status.IsServiceEnabled(ADDON_SERVICE_ARCHIVING));
@@ -169,7 +165,7 @@ void tst_AppsStatus::serviceList()
 void tst_AppsStatus::resetForgetsEverything()
 {
     BorvAppsStatus status;
-    status.UpdateAppStatus(J(R"({"appsStatus":{"CMS":false}})"));
+    status.UpdateAppStatus(ParseJsonOk(R"({"appsStatus":{"CMS":false}})"));
     status.SetServiceStatus(ADDON_SERVICE_CMS, true);
     status.Reset();
     QVERIFY(status.IsAppEnabled(App(16)));
@@ -181,7 +177,8 @@ void tst_AppsStatus::resetForgetsEverything()
 
 void tst_AppsStatus::visibleOnEmap()
 {
-    GlobalStore::GetAppsStatus()->UpdateAppStatus(J(R"({"appsStatus":{"Camera":false,"Emap":true}})"));
+    GlobalStore::GetAppsStatus()->UpdateAppStatus(
+        ParseJsonOk(R"({"appsStatus":{"Camera":false,"Emap":true}})"));
     QVERIFY(!ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0).IsVisibleOnEmap());
     QVERIFY(ItemIdentifier(LAYOUT_ITEM_EMAP, 1, 0).IsVisibleOnEmap());
     QVERIFY(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 1, 0).IsVisibleOnEmap());

@@ -2,18 +2,13 @@
 // and deleted ids.
 #include <QtTest>
 
+#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "store/GblStoreUtils.h"
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-Json::Value J(const char *text)
-{
-    Json::Value v;
-    if (VTRYJson::Parse(text, v) != 0) {
-        qFatal("bad fixture %s", text);
-    }
-    return v;
-}
 QList<int> Ids(const Json::Value &store, const char *key)
 {
     QList<int> ids;
@@ -98,12 +93,13 @@ void tst_GblStoreUtils::merge()
     QFETCH(QList<int>, updated);
     QFETCH(QList<int>, deleted);
 
-    Json::Value records = J(store.constData());
+    Json::Value records = ParseJsonOk(store.constData());
     QList<int> updatedIds;
     QList<int> deletedIds;
-    GblStoreUtils::OnDataUpdate(records, updatedIds, deletedIds, J(group.constData()), "id", "layout");
+    GblStoreUtils::OnDataUpdate(records, updatedIds, deletedIds, ParseJsonOk(group.constData()), "id",
+                                "layout");
     QCOMPARE(QString::fromStdString(VTRYJson::Write(records)),
-             QString::fromStdString(VTRYJson::Write(J(expected.constData()))));
+             QString::fromStdString(VTRYJson::Write(ParseJsonOk(expected.constData()))));
     QCOMPARE(updatedIds, updated);
     QCOMPARE(deletedIds, deleted);
 }
@@ -141,13 +137,13 @@ void tst_GblStoreUtils::parse()
 
     QMap<int, Json::Value> updated;
     QList<int> deletedIds;
-    QCOMPARE(GblStoreUtils::ParseWebSocketData(updated, deletedIds, J(message.constData()), "crvRecord",
-                                               "uid", "slavecrv"),
+    QCOMPARE(GblStoreUtils::ParseWebSocketData(updated, deletedIds, ParseJsonOk(message.constData()),
+                                               "crvRecord", "uid", "slavecrv"),
              found);
     QCOMPARE(updated.keys(), updatedKeys);
     if (!firstUpdated.isEmpty()) {
         QCOMPARE(QString::fromStdString(VTRYJson::Write(updated.first())),
-                 QString::fromStdString(VTRYJson::Write(J(firstUpdated.constData()))));
+                 QString::fromStdString(VTRYJson::Write(ParseJsonOk(firstUpdated.constData()))));
     }
     if (updatedKeys.contains(4)) {
         QCOMPARE(updated.value(4)["n"].asInt(), 2);

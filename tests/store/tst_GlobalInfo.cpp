@@ -2,20 +2,14 @@
 // accepted certificate, sort and e-map settings, client-mode flags, sign-out.
 #include <QtTest>
 
-#include "core/VTRYJson.h"
+#include "common/JsonFixtures.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-Json::Value J(const char *text)
-{
-    Json::Value v;
-    if (VTRYJson::Parse(text, v) != 0) {
-        qFatal("bad fixture %s", text);
-    }
-    return v;
-}
 
 // A self-signed certificate valid between the two dates, made with the simulator's Python.
 QSslCertificate MakeCertificate(const QString &from, const QString &to)
@@ -97,7 +91,7 @@ void tst_GlobalInfo::userInfo()
     QFETCH(int, priv);
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
     QSignalSpy done(info, &BorvGlobalInfo::SigLoadInfoDone);
-    info->SetUserInfo(J(reply.constData()));
+    info->SetUserInfo(ParseJsonOk(reply.constData()));
     QCOMPARE(done.count(), 1);
     QCOMPARE(info->GetLMX100MinVersion(), lmx100);
     QCOMPARE(info->GetLMXApp100MinVersion(), lmxApp100);
@@ -177,7 +171,7 @@ void tst_GlobalInfo::certificates()
 void tst_GlobalInfo::sortSettings()
 {
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->LoadSortInfo(J(R"({"archiving_task_list":"name,desc","broken":5})"));
+    info->LoadSortInfo(ParseJsonOk(R"({"archiving_task_list":"name,desc","broken":5})"));
     QCOMPARE(info->GetSortInfo(QStringLiteral("archiving_task_list")),
              BorvSortInfo(1467, Qt::DescendingOrder));
     QCOMPARE(info->GetSortInfo(QStringLiteral("missing")), BorvSortInfo());
@@ -209,7 +203,7 @@ void tst_GlobalInfo::emapCache()
 void tst_GlobalInfo::resetClearsTheSession()
 {
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetUserInfo(J(R"({"uid":1024,"userPriv":1,"hostname":"nvr","CMSMinVersion":"9.1.2-11800",
+    info->SetUserInfo(ParseJsonOk(R"({"uid":1024,"userPriv":1,"hostname":"nvr","CMSMinVersion":"9.1.2-11800",
         "version":{"major":"9"},"defaultWallpaperCount":3,"remindFarlinkTunnel":false})"));
     info->SetUserName(QStringLiteral("admin"));
     info->SetPassword(QStringLiteral("secret"));

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/VTRYJson.h"
+#include "common/JsonFixtures.h"
 #include "store/BorvConnectionInfo.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
@@ -14,15 +14,9 @@
 #include "store/ItemIdentifier.h"
 #include "store/PtzPatrolInfo.h"
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-Json::Value J(const char *text)
-{
-    Json::Value v;
-    if (VTRYJson::Parse(text, v) != 0) {
-        qFatal("bad fixture %s", text);
-    }
-    return v;
-}
 
 // Receives a connection record on its own thread.
 class ConnectionSink : public QObject
@@ -275,7 +269,7 @@ void tst_StoreRecords::camItem()
     QFETCH(int, privilege);
 
     BorvDevInfo dev(QStringLiteral("built"));
-    dev.ParseCamJson(J(item.constData()));
+    dev.ParseCamJson(ParseJsonOk(item.constData()));
     QCOMPARE(dev.idOnRec, idOnRec);
     QCOMPARE(dev.crvId, crvId);
     QCOMPARE(dev.addon.analytics.analyticsObjSize, objSize);
@@ -303,7 +297,7 @@ void tst_StoreRecords::preloadStatus()
 {
     QFETCH(int, status);
     QFETCH(int, camStatus);
-    Json::Value item = J(R"({"id":4,"ip":"10.0.0.9","camIdOnRecServer":8})");
+    Json::Value item = ParseJsonOk(R"({"id":4,"ip":"10.0.0.9","camIdOnRecServer":8})");
     item["status"] = status;
     BorvDevInfo dev;
     dev.ParsePreloadJson(item, 6);
@@ -341,17 +335,17 @@ void tst_StoreRecords::ioPorts()
     QCOMPARE(ports[0].alertChecked, checked);
 
     // The pairing entry is the one at the port's idx, not at its position in the list.
-    Json::Value paired = J(R"({"io_list":[{"idx":1},{"idx":0}],
+    Json::Value paired = ParseJsonOk(R"({"io_list":[{"idx":1},{"idx":0}],
         "io_port_pairing":[{"blEnablePairing":false,"cam_id":10},{"blEnablePairing":true,"cam_id":11}]})");
     const QList<IOPortDevInfo> pairs = BorvDevInfo::GetIOPortListFromJson(paired, "none");
     QCOMPARE(pairs[0].pairedCamId, 11);
     QVERIFY(pairs[0].pairingEnabled);
     QCOMPARE(pairs[1].pairedCamId, 10);
-    QVERIFY(BorvDevInfo::GetIOPortListFromJson(J("{}"), "x").isEmpty());
+    QVERIFY(BorvDevInfo::GetIOPortListFromJson(ParseJsonOk("{}"), "x").isEmpty());
 
     BorvDevInfo module;
     module.ParseIOModuleJson(
-        J(R"({"id":3,"owner_crv_id":2,"id_on_rec_server":1,"io_list":[{"idx":0,"io_type":3}]})"));
+        ParseJsonOk(R"({"id":3,"owner_crv_id":2,"id_on_rec_server":1,"io_list":[{"idx":0,"io_type":3}]})"));
     QVERIFY(module.IsCamHasDi());
     QCOMPARE(module.idOnRec, 1);
 }
@@ -359,7 +353,8 @@ void tst_StoreRecords::ioPorts()
 void tst_StoreRecords::deviceEqualityIgnoresStatus()
 {
     BorvDevInfo a;
-    a.ParseCamJson(J(R"({"id":1,"name":"Cam","camStatus":1,"vendor":"Borvath","model":"Pocketlens"})"));
+    a.ParseCamJson(
+        ParseJsonOk(R"({"id":1,"name":"Cam","camStatus":1,"vendor":"Borvath","model":"Pocketlens"})"));
     BorvDevInfo b = a;
     b.camStatus = 7;
     b.addon.recStatus = 3;
@@ -374,24 +369,25 @@ void tst_StoreRecords::deviceEqualityIgnoresStatus()
 
 void tst_StoreRecords::posSpeakerAndGroupRecords()
 {
-    const BorvPosInfo host(J(R"({"id":4,"id_on_rec_server":9,"name":"Till"})"));
+    const BorvPosInfo host(ParseJsonOk(R"({"id":4,"id_on_rec_server":9,"name":"Till"})"));
     QCOMPARE(host.idOnRec, 4);
     QCOMPARE(host.encoding, QStringLiteral("UTF-8"));
     QCOMPARE(host.baudrate, 9600);
     QCOMPARE(host.status, 3);
-    const BorvPosInfo remote(J(R"({"id":4,"crv_id":2,"id_on_rec_server":9,"status":1})"));
+    const BorvPosInfo remote(ParseJsonOk(R"({"id":4,"crv_id":2,"id_on_rec_server":9,"status":1})"));
     QCOMPARE(remote.idOnRec, 9);
     QVERIFY(host == remote);
 
     const BorvIpSpeakerInfo none;
     QCOMPARE(none.status, -1);
-    const BorvIpSpeakerInfo speaker(J(R"({"id":2,"ownerCrvId":3,"idOnRecServer":7,"cap":{"blG726LE":true},
+    const BorvIpSpeakerInfo speaker(
+        ParseJsonOk(R"({"id":2,"ownerCrvId":3,"idOnRecServer":7,"cap":{"blG726LE":true},
                                           "password":"speaker-secret"})"));
     QCOMPARE(speaker.idOnRec, 7);
     QVERIFY(speaker.g726Le);
-    QVERIFY(!BorvIpSpeakerInfo(J(R"({"id":2})")).g726Le);
+    QVERIFY(!BorvIpSpeakerInfo(ParseJsonOk(R"({"id":2})")).g726Le);
 
-    const BorvIpSpeakerGrpInfo group(J(R"({"id":8,"pairedCamId":0,"grpIpSpeakers":[
+    const BorvIpSpeakerGrpInfo group(ParseJsonOk(R"({"id":8,"pairedCamId":0,"grpIpSpeakers":[
         {"crvId":0,"ipSpeakerId":2,"ipSpeakerIdOnRec":5,"ipSpeakerName":"A","role":1},
         {"crvId":3,"ipSpeakerId":6,"ipSpeakerIdOnRec":1,"ipSpeakerName":"B"}]})"));
     QVERIFY(!group.paired);
