@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApi.h"
@@ -14,16 +15,9 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiUtils.h"
 
-namespace {
+using TestSupport::ParseJsonOk;
 
-Json::Value ParseJson(const char *text)
-{
-    Json::Value value;
-    if (VTRYJson::Parse(text, value) != 0) {
-        qFatal("bad JSON in test table: %s", text);
-    }
-    return value;
-}
+namespace {
 
 QSharedPointer<WebApiInfo> MakeCall(const QString &api, const QString &method, int version, int serverId,
                                     const Json::Value &params, QList<std::string> encNames = {},
@@ -125,14 +119,14 @@ void tst_WebApiWire::postBody()
     QFETCH(int, redirect);
     QFETCH(QByteArray, body);
     auto info = MakeCall(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 9, serverId,
-                         ParseJson(params.toUtf8().constData()), {}, BorvWebApi::REDIRECT_TYPE(redirect));
+                         ParseJsonOk(params), {}, BorvWebApi::REDIRECT_TYPE(redirect));
     QCOMPARE(BorvWebApi::JsonValueToPostData(*BorvWebApi::ConstructJsonParam(info)), body);
 }
 
 void tst_WebApiWire::redirectBodyCarriesWholeCall()
 {
     auto info = MakeCall(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 9, 5,
-                         ParseJson(R"({"limit":10,"offset":0,"method":"Evil"})"));
+                         ParseJsonOk(R"({"limit":10,"offset":0,"method":"Evil"})"));
     // A parameter named like a base member replaces it inside "webAPI" too; the URL keeps the call.
     const QByteArray body = BorvWebApi::JsonValueToPostData(*BorvWebApi::ConstructJsonParam(info));
     QCOMPARE(body,
@@ -159,7 +153,7 @@ void tst_WebApiWire::requestUrl()
     QFETCH(int, serverId);
     QFETCH(QString, api);
     QFETCH(QString, query);
-    auto info = MakeCall(api, QStringLiteral("List"), 9, serverId, ParseJson(R"({"api":"other"})"));
+    auto info = MakeCall(api, QStringLiteral("List"), 9, serverId, ParseJsonOk(R"({"api":"other"})"));
     const QString entry = BorvWebApi::GetSchemeAuthorityPath(false, QStringLiteral("10.0.0.2"), 5000);
     QCOMPARE(entry, QStringLiteral("http://10.0.0.2:5000/webapi/") + QString(55, QLatin1Char('_')) +
                         QStringLiteral("entry.cgi"));
@@ -381,7 +375,7 @@ void tst_WebApiWire::errorText()
 {
     QFETCH(QString, reply);
     QFETCH(QString, text);
-    QCOMPARE(GetErrorMsg(ParseJson(reply.toUtf8().constData())), text);
+    QCOMPARE(GetErrorMsg(ParseJsonOk(reply)), text);
 }
 
 void tst_WebApiWire::errorClasses_data()
@@ -413,8 +407,8 @@ void tst_WebApiWire::errorClasses()
 void tst_WebApiWire::errorCodeOfMalformedReply()
 {
     QCOMPARE(GetErrorCodeInt(Json::Value()), 100);
-    QCOMPARE(GetErrorCodeInt(ParseJson(R"({"error":{"code":"105"}})")), 100);
-    QCOMPARE(GetErrorCodeInt(ParseJson(R"({"error":{"code":419}})")), 419);
+    QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"error":{"code":"105"}})")), 100);
+    QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"error":{"code":419}})")), 419);
 }
 
 void tst_WebApiWire::redactedUrlHidesSecrets()
