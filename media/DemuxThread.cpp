@@ -224,6 +224,10 @@ int DemuxThread::Stop()
     Destroy();
     {
         std::lock_guard<std::mutex> locker(m_lock);
+        // A demuxer finished after the stop began was handed to the player's state by the
+        // thread; it must not stay named there once deleted.
+        if (m_demux && m_info)
+            m_info->SetDemux(nullptr);
         DeleteModules();
     }
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "DemuxThread stop end.");

@@ -288,6 +288,12 @@ void GlobalInfoBase::SetDemux(ModuleBase *demux)
     m_demux = demux;
 }
 
+ModuleBase *GlobalInfoBase::GetDemux()
+{
+    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
+    return m_demux;
+}
+
 bool GlobalInfoBase::IsOnlySpeakerAdoStream() const
 {
     std::lock_guard<std::recursive_mutex> locker(m_stateLock);

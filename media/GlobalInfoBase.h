@@ -60,6 +60,7 @@ public:
     bool GetAbort();
     // The demuxer in use; SetAbort(true) aborts it.
     void SetDemux(ModuleBase *demux);
+    ModuleBase *GetDemux();
     bool IsOnlySpeakerAdoStream() const;
     bool IsVoStepNext();
     void SetLastVdoPts(int sessionId, long long ptsMs);
