@@ -533,18 +533,22 @@ void MediaAgent::ThreadChg(int runningThreads)
 
 void MediaAgent::CheckCreateModuleSts(int result)
 {
-    // Module creation ends before any stop cleans up, so this lock is always taken.
-    std::lock_guard<std::recursive_mutex> locker(m_lock);
+    // A stop racing the start of the play may be cleaning up already: it holds the lock while
+    // it waits for the demux thread, which is the thread reporting here. Waiting for the lock
+    // would hold both, so the report then only records its result.
+    const bool locked = LockUnlessCleaning();
     m_flags &= ~AGENT_FLAG_CREATING;
     if (result == DEMUX_SUCCESS) {
-        if (m_demux && m_startMs > 0 && m_demux->SetCurTimeMS(m_startMs) != DEMUX_SUCCESS)
+        if (locked && m_demux && m_startMs > 0 && m_demux->SetCurTimeMS(m_startMs) != DEMUX_SUCCESS)
             m_flags |= AGENT_FLAG_SEEK_REJECTED;
-        return;
+    } else {
+        VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_INFO, "Media Agent SigStop");
+        m_playSuccessful = false;
+        m_context.SetAbort(true);
+        emit SigStop();
     }
-    VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_INFO, "Media Agent SigStop");
-    m_playSuccessful = false;
-    m_context.SetAbort(true);
-    emit SigStop();
+    if (locked)
+        m_lock.unlock();
 }
 
 void MediaAgent::SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
