@@ -1,6 +1,7 @@
 #include "widget/BorvComboBox.h"
 
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -17,7 +18,8 @@ void BorvComboBox::addItem(const QString &text, const QVariant &data)
         return;
     }
     QComboBox::addItem(text, data);
-    setItemData(count() - 1, text, Qt::ToolTipRole);
+    // Item texts are often names from the server: the tooltip shows them as written.
+    setItemData(count() - 1, PlainToolTip(text), Qt::ToolTipRole);
 }
 
 int BorvComboBox::SelectByData(const QVariant &data, int fallbackIndex)
