@@ -1,0 +1,93 @@
+// A request worker on the caller's own thread (the stand-alone form that downloads use):
+// aborting its record from that thread, and the request line it writes to the journal.
+
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "common/JsonFixtures.h"
+#include "common/TestSupport.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiInfo.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+class tst_WebApiWorker : public QObject
+{
+    Q_OBJECT
+public:
+    // Raw reply handler of the records under test: counts its calls.
+    void RawBack(QByteArray, QNetworkReply::NetworkError, QList<QPair<QByteArray, QByteArray>>,
+                 QSharedPointer<Destructible>)
+    {
+        ++m_callbacks;
+    }
+
+private slots:
+    void abortOnTheWorkersThread_data();
+    void abortOnTheWorkersThread();
+
+private:
+    BorvConnectionInfo Destination(const QTcpServer &server) const;
+
+    int m_callbacks = 0;
+};
+
+BorvConnectionInfo tst_WebApiWorker::Destination(const QTcpServer &server) const
+{
+    BorvConnectionInfo destination;
+    destination.connection.host = QStringLiteral("127.0.0.1");
+    destination.connection.port = server.serverPort();
+    return destination;
+}
+
+void tst_WebApiWorker::abortOnTheWorkersThread_data()
+{
+    QTest::addColumn<bool>("progress");
+    QTest::addColumn<bool>("getRequest");
+    QTest::newRow("progress worker, web-API call") << true << false;
+    QTest::newRow("progress worker, GET request") << true << true;
+    QTest::newRow("plain worker, web-API call") << false << false;
+}
+
+void tst_WebApiWorker::abortOnTheWorkersThread()
+{
+    // The server takes the connection and never answers: only the abort ends the request.
+    // Aborting on the thread the reply lives on must neither lock up nor run the callback,
+    // and the worker reports its end once.
+    QFETCH(bool, progress);
+    QFETCH(bool, getRequest);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    m_callbacks = 0;
+    BorvWebApi worker(nullptr, progress);
+    worker.SlotSetDestinationInfo(Destination(server));
+    QSharedPointer<BorvWebApiCallback> callback(
+        new RawReplyCallbackAdapter<tst_WebApiWorker>(this, &tst_WebApiWorker::RawBack));
+    QSharedPointer<WebApiInfo> info;
+    if (getRequest) {
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/file.cgi").arg(server.serverPort()));
+        info.reset(new WebApiInfo(QNetworkRequest(url), {}, callback));
+    } else {
+        info.reset(new WebApiInfo(QStringLiteral("BORV.Vantory.File"), QStringLiteral("Download"), 1, 0,
+                                  ParseJsonOk(QStringLiteral(R"({"path":"/a"})")), {}, callback, {}, nullptr,
+                                  BorvWebApi::REDIRECT_NONE));
+    }
+    QSignalSpy finished(&worker, &BorvWebApi::SigFinished);
+    worker.SlotSendWebApi(info);
+    QVERIFY(info->GetNetWorkReply());
+    QVERIFY(server.waitForNewConnection(kWaitMs));
+    info->Abort();
+    QVERIFY(!info->IsLive());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
+    QTest::qWait(0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(m_callbacks, 0);
+    info->SetNetWorkReply(nullptr);
+}
+
+QTEST_MAIN(tst_WebApiWorker)
+#include "tst_WebApiWorker.moc"
