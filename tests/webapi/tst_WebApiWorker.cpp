@@ -77,9 +77,10 @@ void tst_WebApiWorker::abortOnTheWorkersThread()
                                   BorvWebApi::REDIRECT_NONE));
     }
     QSignalSpy finished(&worker, &BorvWebApi::SigFinished);
+    QSignalSpy connected(&server, &QTcpServer::newConnection);
     worker.SlotSendWebApi(info);
     QVERIFY(info->GetNetWorkReply());
-    QVERIFY(server.waitForNewConnection(kWaitMs));
+    QVERIFY(connected.wait(kWaitMs));
     info->Abort();
     QVERIFY(!info->IsLive());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
