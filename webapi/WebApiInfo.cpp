@@ -60,6 +60,9 @@ void WebApiInfo::Abort()
     m_live.fetchAndStoreOrdered(0);
     QMutexLocker locker(&m_mutex);
     if (m_reply) {
-        QMetaObject::invokeMethod(m_reply, "abort", Qt::AutoConnection);
+        // Always queued: on the reply's own thread (a stand-alone worker of the GUI thread)
+        // a direct abort would finish the reply at once, and its worker would then wait for
+        // this record's lock while it is still held here.
+        QMetaObject::invokeMethod(m_reply, "abort", Qt::QueuedConnection);
     }
 }
