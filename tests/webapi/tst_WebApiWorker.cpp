@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/TestSupport.h"
 #include "webapi/BorvWebApi.h"
@@ -29,6 +30,8 @@ public:
 private slots:
     void abortOnTheWorkersThread_data();
     void abortOnTheWorkersThread();
+    void sendLineHidesSecrets_data();
+    void sendLineHidesSecrets();
 
 private:
     BorvConnectionInfo Destination(const QTcpServer &server) const;
@@ -88,6 +91,45 @@ void tst_WebApiWorker::abortOnTheWorkersThread()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_callbacks, 0);
     info->SetNetWorkReply(nullptr);
+}
+
+void tst_WebApiWorker::sendLineHidesSecrets_data()
+{
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("host, top-level password") << 0 << R"({"account":"admin","password":"pw-top-1"})"
+                                              << "pw-top-1";
+    QTest::newRow("host, nested passwd") << 0 << R"({"user":{"name":"ann","passwd":"pw-nested-2"}})"
+                                         << "pw-nested-2";
+    QTest::newRow("host, token in a list") << 0 << R"({"list":[{"id":1,"token":"tok-list-3"}]})"
+                                           << "tok-list-3";
+    QTest::newRow("redirected password") << 5 << R"({"account":"admin","password":"pw-redirect-4"})"
+                                         << "pw-redirect-4";
+    QTest::newRow("redirected nested sid") << 5 << R"({"session":{"sid":"sid-redirect-5"}})"
+                                           << "sid-redirect-5";
+}
+
+void tst_WebApiWorker::sendLineHidesSecrets()
+{
+    // The request line of the journal (written at the most verbose level) shows the call's
+    // parameters but never a secret among them, however deep it sits in the call.
+    QFETCH(int, serverId);
+    QFETCH(QString, params);
+    QFETCH(QString, secret);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    JournalCapture journal;
+    BorvWebApi worker(nullptr, false);
+    worker.SlotSetDestinationInfo(Destination(server));
+    QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.Auth"),
+                                                   QStringLiteral("Check"), 1, serverId, ParseJsonOk(params),
+                                                   {}, {}, {}, nullptr, BorvWebApi::REDIRECT_NONE));
+    worker.SlotSendWebApi(info);
+    QVERIFY(info->GetNetWorkReply());
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Send webapi: url=")), kWaitMs);
+    QVERIFY2(!journal.Contains(secret), qPrintable(journal.Lines().join(QLatin1Char('\n'))));
+    info->Abort();
 }
 
 QTEST_MAIN(tst_WebApiWorker)
