@@ -12,8 +12,8 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 
 namespace BorvWebApiControllerFile {
 // Process-wide request counter, shared by all controllers; GUI thread only.
@@ -193,6 +193,17 @@ void BorvWebApiController::SlotReqFinished()
     SlotProcessQueue();
 }
 
+void BorvWebApiController::AbortInFlight(int reqId)
+{
+    QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
+    if (info && info->IsLive()) {
+        emit SigReqAborted(reqId);
+        emit SigReqRemoved(reqId);
+        info->Abort();
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in WebApiInfo", reqId);
+    }
+}
+
 void BorvWebApiController::AbortReq(int reqId)
 {
     CheckThread("AbortReq");
@@ -201,24 +212,12 @@ void BorvWebApiController::AbortReq(int reqId)
         const int encId = wait.value();
         m_encryptionWaits.erase(wait);
         AbortReq(encId);
-        QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
-        if (info && info->IsLive()) {
-            emit SigReqAborted(reqId);
-            emit SigReqRemoved(reqId);
-            info->Abort();
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in WebApiInfo", reqId);
-        }
+        AbortInFlight(reqId);
         // No worker holds a call that waits for its encryption information.
         m_inFlight.remove(reqId);
         return;
     }
-    QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
-    if (info && info->IsLive()) {
-        emit SigReqAborted(reqId);
-        emit SigReqRemoved(reqId);
-        info->Abort();
-        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Abort request %d in WebApiInfo", reqId);
-    }
+    AbortInFlight(reqId);
     for (int i = 0; i < m_queue.size(); ++i) {
         if (m_queue.at(i)->GetReqId() == reqId) {
             m_queue.removeAt(i);

@@ -67,6 +67,9 @@ public slots:
 
 private:
     void CheckThread(const char *operation) const;
+    // Aborts the call `reqId` when it is in flight and still live, and reports it aborted and
+    // removed.
+    void AbortInFlight(int reqId);
     void Refuse(int reqId);
 
     QHash<int, QSharedPointer<WebApiInfo>> m_inFlight;
