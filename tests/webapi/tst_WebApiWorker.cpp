@@ -6,12 +6,37 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/TestSupport.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 #include "webapi/WebApiInfo.h"
+
+namespace {
+
+// Hexadecimal modulus of a fresh RSA key, as a server publishes it; empty on failure.
+QString MakeModulusHex()
+{
+    EVP_PKEY *key = EVP_RSA_gen(1024u);
+    BIGNUM *n = nullptr;
+    QString hex;
+    if (key && EVP_PKEY_get_bn_param(key, OSSL_PKEY_PARAM_RSA_N, &n) == 1) {
+        char *text = BN_bn2hex(n);
+        hex = QString::fromLatin1(text);
+        OPENSSL_free(text);
+        BN_free(n);
+    }
+    EVP_PKEY_free(key);
+    return hex;
+}
+
+}  // namespace
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -98,16 +123,21 @@ void tst_WebApiWorker::sendLineHidesSecrets_data()
     QTest::addColumn<int>("serverId");
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("secret");
+    QTest::addColumn<bool>("encrypted");  // "passwd" travels encrypted
     QTest::newRow("host, top-level password") << 0 << R"({"account":"admin","password":"pw-top-1"})"
-                                              << "pw-top-1";
+                                              << "pw-top-1" << false;
     QTest::newRow("host, nested passwd") << 0 << R"({"user":{"name":"ann","passwd":"pw-nested-2"}})"
-                                         << "pw-nested-2";
+                                         << "pw-nested-2" << false;
     QTest::newRow("host, token in a list") << 0 << R"({"list":[{"id":1,"token":"tok-list-3"}]})"
-                                           << "tok-list-3";
+                                           << "tok-list-3" << false;
     QTest::newRow("redirected password") << 5 << R"({"account":"admin","password":"pw-redirect-4"})"
-                                         << "pw-redirect-4";
+                                         << "pw-redirect-4" << false;
     QTest::newRow("redirected nested sid") << 5 << R"({"session":{"sid":"sid-redirect-5"}})"
-                                           << "sid-redirect-5";
+                                           << "sid-redirect-5" << false;
+    QTest::newRow("host, encrypted passwd") << 0 << R"({"account":"admin","passwd":"pw-enc-6"})"
+                                            << "pw-enc-6" << true;
+    QTest::newRow("redirected, encrypted passwd") << 5 << R"({"account":"admin","passwd":"pw-enc-7"})"
+                                                  << "pw-enc-7" << true;
 }
 
 void tst_WebApiWorker::sendLineHidesSecrets()
@@ -117,18 +147,33 @@ void tst_WebApiWorker::sendLineHidesSecrets()
     QFETCH(int, serverId);
     QFETCH(QString, params);
     QFETCH(QString, secret);
+    QFETCH(bool, encrypted);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     JournalCapture journal;
     BorvWebApi worker(nullptr, false);
     worker.SlotSetDestinationInfo(Destination(server));
+    const QList<std::string> encNames = encrypted ? QList<std::string>{"passwd"} : QList<std::string>();
     QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.Auth"),
                                                    QStringLiteral("Check"), 1, serverId, ParseJsonOk(params),
-                                                   {}, {}, {}, nullptr, BorvWebApi::REDIRECT_NONE));
+                                                   {}, {}, encNames, nullptr, BorvWebApi::REDIRECT_NONE));
+    if (encrypted) {
+        Json::Value encInfo(Json::objectValue);
+        encInfo["public_key"] = MakeModulusHex().toStdString();
+        encInfo["cipherkey"] = "__cIpHeRtExT";
+        encInfo["ciphertoken"] = "client_time";
+        encInfo["server_time"] = 1700000000;
+        info->SetEncInfo(encInfo);
+    }
     worker.SlotSendWebApi(info);
     QVERIFY(info->GetNetWorkReply());
     QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Send webapi: url=")), kWaitMs);
-    QVERIFY2(!journal.Contains(secret), qPrintable(journal.Lines().join(QLatin1Char('\n'))));
+    const QString lines = journal.Lines().join(QLatin1Char('\n'));
+    QVERIFY2(!journal.Contains(secret), qPrintable(lines));
+    if (encrypted) {
+        // The cipher text is named, never shown.
+        QVERIFY2(journal.Contains(QStringLiteral(R"("__cIpHeRtExT":"***")")), qPrintable(lines));
+    }
     info->Abort();
 }
 
