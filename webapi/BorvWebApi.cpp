@@ -49,6 +49,40 @@ std::string LoggableParams(const WebApiInfo &info)
     return VTRYJson::WriteRedacted(params);
 }
 
+// The form body of a call fit for the journal. Its members are JSON texts: an object or a
+// list among them (a nested parameter, the whole call inside a redirect) is shown with the
+// secrets inside it hidden too, and the cipher text of encrypted parameters is never shown.
+std::string LoggableBody(const Json::Value &body, const WebApiInfo &info)
+{
+    Json::Value loggable = body;
+    if (!loggable.isObject()) {
+        return VTRYJson::WriteRedacted(loggable);
+    }
+    if (!info.GetEncInfo()) {
+        for (const std::string &name : info.GetEncNames()) {
+            loggable.removeMember(name);
+        }
+    }
+    const std::string cipherName =
+        info.GetEncInfo() ? JsonIn(*info.GetEncInfo(), "cipherkey", "") : std::string();
+    for (const std::string &name : loggable.getMemberNames()) {
+        Json::Value &member = loggable[name];
+        if (!cipherName.empty() && name == cipherName) {
+            member = "***";
+            continue;
+        }
+        if (!member.isString()) {
+            continue;
+        }
+        const std::string text = member.asString();
+        Json::Value nested;
+        if (!text.empty() && (text[0] == '{' || text[0] == '[') && VTRYJson::Parse(text, nested) == 0) {
+            member = VTRYJson::WriteRedacted(nested);
+        }
+    }
+    return VTRYJson::WriteRedacted(loggable);
+}
+
 QByteArray PercentEncode(const QString &text)
 {
     return QUrl::toPercentEncoding(text);
@@ -414,14 +448,8 @@ QNetworkReply *BorvWebApi::SendWebApiRequest(const QSharedPointer<WebApiInfo> &i
     const QByteArray body = JsonValueToPostData(*params);
     if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3)) {
         // The journal gets the parameters with secrets hidden, never the body itself.
-        Json::Value loggable = *params;
-        if (!info->GetEncInfo()) {
-            for (const std::string &name : info->GetEncNames()) {
-                loggable.removeMember(name);
-            }
-        }
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi: url=[%s] data=[%s]",
-                 url.toUtf8().constData(), VTRYJson::WriteRedacted(loggable).c_str());
+                 url.toUtf8().constData(), BorvWebApiFile::LoggableBody(*params, *info).c_str());
     }
     return m_manager->post(request, body);
 }
