@@ -89,7 +89,10 @@ int BaseThread::WaitEvent(unsigned long timeoutMs)
     if (timeoutMs == kWaitForever) {
         m_event.wait(locker, woken);
     } else {
-        m_event.wait_for(locker, std::chrono::milliseconds(timeoutMs), woken);
+        // A time-out beyond the clock's range (a frame stamped far ahead asks for one) would
+        // overflow into a wait that ends at once; such a wait is cut to what the clock holds.
+        const unsigned long bounded = timeoutMs < kMaxTimedWaitMs ? timeoutMs : kMaxTimedWaitMs;
+        m_event.wait_for(locker, std::chrono::milliseconds(static_cast<long long>(bounded)), woken);
     }
     --m_waiters;
     if (m_status == STATUS_QUITTING)

@@ -33,6 +33,8 @@ public:
         WAIT_EVENT = 2
     };
     static constexpr unsigned long kWaitForever = ULONG_MAX;
+    // The longest timed wait (about 30 years); longer time-outs wait this long.
+    static constexpr unsigned long kMaxTimedWaitMs = 30UL * 365 * 24 * 60 * 60 * 1000;
     static constexpr unsigned long kStopTimeoutMs = 30000;
     static constexpr unsigned long kJoinTimeoutMs = 5000;
 

@@ -110,6 +110,8 @@ private slots:
     void resumeBetweenQuitTestAndWait();
     void triggersFromManyThreads();
     void contextCallbacksOutsideLocks();
+    void longTimeOutWaitsForTrigger_data();
+    void longTimeOutWaitsForTrigger();
 };
 
 void tst_BaseThreadConcurrency::resumeBetweenQuitTestAndWait()
@@ -189,6 +191,49 @@ void tst_BaseThreadConcurrency::contextCallbacksOutsideLocks()
     QCOMPARE(owner.callbacks.load(), rounds * 3);
     QCOMPARE(info.GetModuleCnt(), 0);
     QCOMPARE(info.GetThreadCnt(), 0);
+}
+
+void tst_BaseThreadConcurrency::longTimeOutWaitsForTrigger_data()
+{
+    // Time-outs too long for the clock (a video frame stamped far ahead asks for such a wait)
+    // must still wait, not run out at once.
+    QTest::addColumn<qulonglong>("timeoutMs");
+    QTest::newRow("nanoseconds beyond 64 bits") << qulonglong(18446744073709551ULL);
+    QTest::newRow("2^62 ms") << qulonglong(1ULL << 62);
+    QTest::newRow("above the signed millisecond range") << qulonglong(ULONG_MAX - 1);
+}
+
+void tst_BaseThreadConcurrency::longTimeOutWaitsForTrigger()
+{
+    QFETCH(qulonglong, timeoutMs);
+    class LongWaiter : public BaseThread
+    {
+    public:
+        ~LongWaiter() override { Destroy(); }
+        unsigned long timeout = 0;
+        std::atomic<int> result{-1};
+        Semaphore entered;
+        Semaphore done;
+
+    protected:
+        void Execute() override
+        {
+            entered.release();
+            result = WaitEvent(timeout);
+            done.release();
+            while (WaitEvent(kWaitForever) != WAIT_QUIT) {
+            }
+        }
+    } waiter;
+    waiter.timeout = static_cast<unsigned long>(timeoutMs);
+    waiter.Start(QStringLiteral("LongWaiter"), QThread::NormalPriority);
+    waiter.entered.acquire();
+    // Nothing but the trigger below may end the wait.
+    QVERIFY(!waiter.done.tryAcquire(1, 100));
+    waiter.TrigEvent();
+    waiter.done.acquire();
+    QCOMPARE(waiter.result.load(), int(BaseThread::WAIT_EVENT));
+    waiter.Destroy();
 }
 
 QTEST_GUILESS_MAIN(tst_BaseThreadConcurrency)
