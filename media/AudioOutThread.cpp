@@ -91,7 +91,9 @@ void AudioOutThread::Execute()
             if (d <= 0)
                 break;
             const qint64 before = UTIL_GetCurrentTimeMS();
-            const int result = WaitEvent(static_cast<unsigned long>(static_cast<quint32>(d)));
+            // The whole wait: cut to 32 bits, a block stamped far ahead would wait a moment,
+            // count as hugely early and push every later block's wait out of reach.
+            const int result = WaitEvent(static_cast<unsigned long>(d));
             if (result == WAIT_QUIT) {
                 audible = false;
                 break;

@@ -21,7 +21,17 @@ private slots:
     void liveViewPauseMutes();
     void playbackPauseUpdatesFocus();
     void stepPlaysBlocksBehindClockAndEnds();
+    void farAheadBlockKeepsLaterBlocksOnTime_data();
+    void farAheadBlockKeepsLaterBlocksOnTime();
 };
+
+namespace tst_AudioOutBase_ {
+// A wall clock that stands still, so that the clock's waits depend on the time stamps only.
+qint64 StillNow()
+{
+    return 1700000000000LL;
+}
+}  // namespace tst_AudioOutBase_
 
 void tst_AudioOutBase::startsWithEightyEmptyBlocks()
 {
@@ -205,6 +215,45 @@ void tst_AudioOutBase::stepPlaysBlocksBehindClockAndEnds()
     QVERIFY(played[1].stepPending);
     QVERIFY(!played[2].stepPending);
     QVERIFY(!out.IsStepNext());
+}
+
+void tst_AudioOutBase::farAheadBlockKeepsLaterBlocksOnTime_data()
+{
+    // How far ahead of the first block a bad time stamp lies: just past what 32 bits of
+    // milliseconds hold, and further.
+    QTest::addColumn<qint64>("aheadMs");
+    QTest::newRow("2^32 + 1 ms") << (qint64(1) << 32) + 1;
+    QTest::newRow("2^33 + 1 ms") << (qint64(1) << 33) + 1;
+    QTest::newRow("2^35 + 7 ms") << (qint64(1) << 35) + 7;
+}
+
+void tst_AudioOutBase::farAheadBlockKeepsLaterBlocksOnTime()
+{
+    QFETCH(qint64, aheadMs);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    Clock *clock = info.GetClock();
+    clock->SetNowSource(&tst_AudioOutBase_::StillNow);
+    FakeAudioOut out(&info);
+    QCOMPARE(out.Open(), int(AUDIO_OUT_SUCCESS));
+    const auto put = [&](qint64 ms) {
+        Block *block = out.GetEmptyBlock();
+        block->pts = ms * 1000;
+        block->session_id = clock->GetSessionId();
+        out.PutPlayBlock(block);
+    };
+    // The first block anchors the clock and plays at once; the second waits for its far time.
+    put(1000);
+    put(1000 + aheadMs);
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    QTRY_COMPARE(out.PlayedBlocks().size(), 1);
+    // A seek drops the waiting block; the next one is due now and must play without waiting.
+    out.FlushBuffer();
+    QTRY_COMPARE(out.PlayedBlocks().size(), 2);
+    QVERIFY(!out.PlayedBlocks()[1].play);
+    put(1000);
+    QTRY_COMPARE(out.PlayedBlocks().size(), 3);
+    QVERIFY(out.PlayedBlocks()[2].play);
+    QCOMPARE(out.PlayedBlocks()[2].pts, qint64(1000000));
 }
 
 QTEST_GUILESS_MAIN(tst_AudioOutBase)
