@@ -17,6 +17,8 @@
 #include "webapi/BorvWebApi.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 #include "webapi/WebApiInfo.h"
+#include "webapi/WebSocketHandler.h"
+#include "webapi/WebSocketNotifier.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ private slots:
     void abortOnTheWorkersThread();
     void sendLineHidesSecrets_data();
     void sendLineHidesSecrets();
+    void unparsedTextHidesSecrets_data();
+    void unparsedTextHidesSecrets();
 
 private:
     BorvConnectionInfo Destination(const QTcpServer &server) const;
@@ -175,6 +179,46 @@ void tst_WebApiWorker::sendLineHidesSecrets()
         QVERIFY2(journal.Contains(QStringLiteral(R"("__cIpHeRtExT":"***")")), qPrintable(lines));
     }
     info->Abort();
+}
+
+void tst_WebApiWorker::unparsedTextHidesSecrets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("kept");  // text around the secret that stays readable
+    QTest::newRow("cut after a session id") << R"({"success":true,"data":{"sid":"sid-cut-1","account":"ann")"
+                                            << "sid-cut-1"
+                                            << "account";
+    QTest::newRow("cut inside a token") << R"({"data":{"authToken":"tok-cut-2)"
+                                        << "tok-cut-2"
+                                        << "data";
+    QTest::newRow("blanks around the colon") << R"({"Password" :  "pw-blank-3", oops})"
+                                             << "pw-blank-3"
+                                             << "oops";
+    QTest::newRow("cookie among others") << R"({"name":"n","cookie":"ck-4","x":})"
+                                         << "ck-4"
+                                         << "name";
+}
+
+void tst_WebApiWorker::unparsedTextHidesSecrets()
+{
+    // A reply or push message that is not JSON goes to the journal as text for diagnosis, but
+    // a secret member in it is hidden all the same.
+    QFETCH(QString, text);
+    QFETCH(QString, secret);
+    QFETCH(QString, kept);
+    JournalCapture journal;
+    Json::Value out;
+    QCOMPARE(BorvWebApi::ParseReply(text.toUtf8(), out), 400);
+    WebSocketNotifier notifier(nullptr, false);
+    WebSocketHandler handler(&notifier);
+    QSignalSpy updates(&notifier, &WebSocketNotifier::SigWebsocketUpdate);
+    handler.SlotMessageReceived(text);
+    QCOMPARE(updates.count(), 0);
+    const QString lines = journal.Lines().join(QLatin1Char('\n'));
+    QCOMPARE(lines.count(QStringLiteral("Failed to parse json. ")), 2);
+    QVERIFY2(!lines.contains(secret), qPrintable(lines));
+    QVERIFY2(lines.contains(kept), qPrintable(lines));
 }
 
 QTEST_MAIN(tst_WebApiWorker)
