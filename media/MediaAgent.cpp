@@ -270,6 +270,10 @@ int MediaAgent::SeekTime(long long ms)
     if (!LockUnlessCleaning())
         return AGENT_FAILED;
     const int result = m_demux && m_demux->SetCurTimeMS(ms) == DEMUX_SUCCESS ? AGENT_OK : AGENT_FAILED;
+    // A paused video output sleeps until an event once its session's frame is shown; the seek
+    // began a new session, whose first frame it must show.
+    if (result == AGENT_OK && m_videoOut)
+        m_videoOut->TrigEvent();
     m_lock.unlock();
     return result;
 }

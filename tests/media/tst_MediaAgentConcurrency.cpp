@@ -1,12 +1,15 @@
 // Media agent against its module threads: a module-creation report that arrives while a stop
-// cleans up (and waits for those very threads) must not wait for the stop.
+// cleans up (and waits for those very threads) must not wait for the stop; a seek while paused
+// wakes the video output, which shows the first frame of the new session.
 #include <QtTest>
 #include <atomic>
 #include <thread>
 
+#include "media/Clock.h"
 #include "media/DemuxBase.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
+#include "media/VideoOutQt.h"
 
 namespace tst_MediaAgentConcurrency_ {
 
@@ -41,7 +44,7 @@ public:
         ClearModReady();
         return DEMUX_SUCCESS;
     }
-    long long GetTotalTimeMS() override { return 0; }
+    long long GetTotalTimeMS() override { return 10000; }
     long long GetCurTimeMS() override { return 0; }
 };
 
@@ -77,6 +80,7 @@ private slots:
     void cleanupTestCase() { SetExtraDemuxCreator(nullptr); }
     void creationReportDuringStop_data();
     void creationReportDuringStop();
+    void seekWhilePausedShowsNewSession();
 };
 
 void tst_MediaAgentConcurrency::creationReportDuringStop_data()
@@ -116,6 +120,44 @@ void tst_MediaAgentConcurrency::creationReportDuringStop()
     g_holdClose = false;
     threads.stopper.join();
     QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
+}
+
+void tst_MediaAgentConcurrency::seekWhilePausedShowsNewSession()
+{
+    g_holdClose = false;
+    sMediaInfo info;
+    info.path = QStringLiteral("heldclose:x");
+    info.lvInfo.speakerOnly = true;
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
+    QCOMPARE(agent.Play(0), int(AGENT_OK));
+    GlobalInfoBase *context = agent.GetGlobalInfo();
+    Clock *clock = context->GetClock();
+    agent.SetVoWidgetReady(true);
+    QSignalSpy shown(&agent, &MediaAgent::SigVideoFrameReady);
+    {
+        VideoOutQt out(context);
+        QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));  // reports ready: the agent starts it
+        const auto queue = [&](qint64 pts) {
+            QSharedPointer<VideoFrameQt> frame = out.GetEmptyVideoFrame();
+            frame->m_pts = pts;
+            frame->m_sessionId = clock->GetSessionId();
+            frame->m_valid = true;
+            out.PutDisplayVideoFrame(frame);
+        };
+        queue(1000);
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(agent.Pause(), int(AGENT_OK));
+        // The output takes the next frame and holds it: paused, with this session's frame shown.
+        queue(1040);
+        QTRY_COMPARE(out.GetDisplayCount(), 0);
+        const int oldSession = clock->GetSessionId();
+        QCOMPARE(agent.SeekTime(3000), int(AGENT_OK));
+        QVERIFY(clock->GetSessionId() != oldSession);
+        queue(3000);
+        QTRY_COMPARE(shown.count(), 2);
+        QCOMPARE(shown.at(1).at(0).value<QSharedPointer<VideoFrameQt>>()->m_pts, qint64(3000));
+        QCOMPARE(agent.Stop(), int(AGENT_OK));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_MediaAgentConcurrency)
