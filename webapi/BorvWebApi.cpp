@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QNetworkCookie>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
@@ -318,6 +319,28 @@ QString BorvWebApi::RedactedUrl(const QUrl &url)
     return copy.toString();
 }
 
+std::string BorvWebApi::RedactedText(const std::string &text)
+{
+    // A quoted name, its colon, then a quoted value (perhaps cut off) or a bare one.
+    static const QRegularExpression member(
+        QStringLiteral(R"re("((?:[^"\\]|\\.)*)"\s*:\s*("(?:[^"\\]|\\.)*"?|[^\s,}\]"]+))re"));
+    const QString input = QString::fromUtf8(text.c_str());
+    QString output;
+    int last = 0;
+    QRegularExpressionMatchIterator it = member.globalMatch(input);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!VTRYJson::IsSecretMemberName(match.captured(1).toStdString())) {
+            continue;
+        }
+        output += input.midRef(last, match.capturedStart(2) - last);
+        output += QStringLiteral("\"***\"");
+        last = match.capturedEnd(2);
+    }
+    output += input.midRef(last);
+    return output.toStdString();
+}
+
 // ---- replies ----------------------------------------------------------------------------
 
 int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
@@ -372,7 +395,7 @@ int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out)
     const std::string text(body.constData(), qstrnlen(body.constData(), static_cast<uint>(body.size())));
     if (VTRYJson::Parse(text, parsed, true) != 0) {
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
-                 QByteArray(body).left(512).constData());
+                 RedactedText(QByteArray(body).left(512).toStdString()).c_str());
         out = Json::Value();
         return 400;
     }

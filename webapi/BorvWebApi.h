@@ -79,6 +79,9 @@ public:
 
     // Text of a URL fit for the journal: values of secret-named query items hidden.
     static QString RedactedUrl(const QUrl &url);
+    // Text that is not (or not complete) JSON fit for the journal: the value after every
+    // secret-named member hidden, also when the text ends inside that value.
+    static std::string RedactedText(const std::string &text);
 
 signals:
     void SigSendWebApi(WebApiInfoPtr pInfo);

@@ -107,7 +107,8 @@ void WebSocketHandler::SlotMessageReceived(QString strMessage)
     const std::string text(utf8.constData(), qstrnlen(utf8.constData(), static_cast<uint>(utf8.size())));
     Json::Value root;
     if (VTRYJson::Parse(text, root, true) != 0) {
-        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s", text.c_str());
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
+                 BorvWebApi::RedactedText(text).c_str());
         return;
     }
     if (!root.isObject()) {
