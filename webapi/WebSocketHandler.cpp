@@ -23,8 +23,12 @@ WebSocketHandler::~WebSocketHandler()
 
 QString WebSocketHandler::MakeUrl(const BorvConnectionInfo &info)
 {
+    // An IPv6 address goes in brackets, as on the request path; bare, its colons would be
+    // read as the port.
+    const QString &host = info.connection.host;
     return QStringLiteral("%1://%2:%3/vtry_message_task/")
-        .arg(info.connection.https ? QStringLiteral("wss") : QStringLiteral("ws"), info.connection.host,
+        .arg(info.connection.https ? QStringLiteral("wss") : QStringLiteral("ws"),
+             host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host) : host,
              QString::number(info.connection.port));
 }
 

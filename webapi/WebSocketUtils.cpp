@@ -96,8 +96,10 @@ WEBSOCKET_MSG_CMD WebSocketUtils::GetCmdType(const QString &name)
 QString WebSocketUtils::GetSchemeIpPath(int serverId)
 {
     const BorvServerInfo server = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    const QString ip = server.GetIp();
     return QStringLiteral("%1://%2:%3")
-        .arg(server.IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws"), server.GetIp(),
+        .arg(server.IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws"),
+             ip.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(ip) : ip,
              QString::number(server.GetPort()));
 }
 
