@@ -61,6 +61,8 @@ private slots:
     void sendLineHidesSecrets();
     void unparsedTextHidesSecrets_data();
     void unparsedTextHidesSecrets();
+    void getLineHidesSecrets_data();
+    void getLineHidesSecrets();
 
 private:
     BorvConnectionInfo Destination(const QTcpServer &server) const;
@@ -219,6 +221,41 @@ void tst_WebApiWorker::unparsedTextHidesSecrets()
     QCOMPARE(lines.count(QStringLiteral("Failed to parse json. ")), 2);
     QVERIFY2(!lines.contains(secret), qPrintable(lines));
     QVERIFY2(lines.contains(kept), qPrintable(lines));
+}
+
+void tst_WebApiWorker::getLineHidesSecrets_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("cipher text of encrypted parameters") << "account=admin&__cIpHeRtExT=Q2lwaGVy%2Bdext"
+                                                         << "Q2lwaGVy";
+    QTest::newRow("cipher text, other spelling") << "account=admin&cipherText=Q2lwaGVy%2Bdext"
+                                                 << "Q2lwaGVy";
+    QTest::newRow("password in clear") << "account=admin&passwd=pw-get-1"
+                                       << "pw-get-1";
+}
+
+void tst_WebApiWorker::getLineHidesSecrets()
+{
+    // A GET request (the encrypted calls of the parameter encryption helper travel this way)
+    // is logged with its query, but without the secrets and the cipher text in it.
+    QFETCH(QString, query);
+    QFETCH(QString, secret);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    JournalCapture journal;
+    BorvWebApi worker(nullptr, false);
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi?api=BORV.Vantory.Auth&%2")
+                       .arg(server.serverPort())
+                       .arg(query));
+    QSharedPointer<WebApiInfo> info(new WebApiInfo(QNetworkRequest(url), {}, {}));
+    worker.SlotSendWebApi(info);
+    QVERIFY(info->GetNetWorkReply());
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Send get: url=")), kWaitMs);
+    const QString lines = journal.Lines().join(QLatin1Char('\n'));
+    QVERIFY2(!lines.contains(secret), qPrintable(lines));
+    QVERIFY2(lines.contains(QStringLiteral("account=admin")), qPrintable(lines));
+    info->Abort();
 }
 
 QTEST_MAIN(tst_WebApiWorker)
