@@ -308,7 +308,10 @@ QString BorvWebApi::RedactedUrl(const QUrl &url)
     QUrlQuery query(url);
     QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
     for (auto &item : items) {
-        if (VTRYJson::IsSecretMemberName(QUrl::fromPercentEncoding(item.first.toUtf8()).toStdString())) {
+        const QString name = QUrl::fromPercentEncoding(item.first.toUtf8());
+        // The server names the parameter of the cipher text itself; its names say "cipher".
+        if (VTRYJson::IsSecretMemberName(name.toStdString()) ||
+            name.contains(QLatin1String("cipher"), Qt::CaseInsensitive)) {
             item.second = QStringLiteral("***");
         }
     }
