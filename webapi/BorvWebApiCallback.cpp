@@ -5,5 +5,6 @@ void BorvWebApiCallback::SlotCallback(WebApiInfoPtr pWebApiInfo)
     if (!pWebApiInfo || !pWebApiInfo->IsLive()) {
         return;
     }
+    pWebApiInfo->MarkDelivered();
     Execute(pWebApiInfo->GetResultCode() == 0, pWebApiInfo);
 }

@@ -196,7 +196,8 @@ void BorvWebApiController::SlotReqFinished()
 void BorvWebApiController::AbortInFlight(int reqId)
 {
     QSharedPointer<WebApiInfo> info = m_inFlight.value(reqId);
-    if (info && info->IsLive()) {
+    // A call whose callback has run has ended; its removal follows when its worker is done.
+    if (info && info->IsLive() && !info->IsDelivered()) {
         emit SigReqAborted(reqId);
         emit SigReqRemoved(reqId);
         info->Abort();

@@ -47,6 +47,10 @@ public:
     // Marks the request aborted and asks its reply (if any yet) to abort on its own thread.
     void Abort();
     bool IsLive() const { return m_live.loadAcquire() != 0; }
+    // Set when the callback runs: the request has ended that way, and an abort that comes
+    // before its removal (from inside the callback, say) no longer counts.
+    void MarkDelivered() { m_delivered.storeRelease(1); }
+    bool IsDelivered() const { return m_delivered.loadAcquire() != 0; }
     bool IsGetRequest() const { return !m_getRequest.url().isEmpty(); }
 
     int GetReqId() const { return m_reqId; }
@@ -100,6 +104,7 @@ private:
     mutable QMutex m_mutex;
     QNetworkReply *m_reply = nullptr;
     QAtomicInt m_live{1};
+    QAtomicInt m_delivered{0};
     QByteArray m_replyBody;
     QNetworkRequest m_getRequest;
     QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
