@@ -325,8 +325,10 @@ QString BorvWebApi::RedactedUrl(const QUrl &url)
 std::string BorvWebApi::RedactedText(const std::string &text)
 {
     // A quoted name, its colon, then a quoted value (perhaps cut off) or a bare one.
-    static const QRegularExpression member(
-        QStringLiteral(R"re("((?:[^"\\]|\\.)*)"\s*:\s*("(?:[^"\\]|\\.)*"?|[^\s,}\]"]+))re"));
+    // The pattern is a plain raw string: inside a macro argument (QStringLiteral) a raw string
+    // does not survive every preprocessing path of the compiler cache.
+    static const char kMemberPattern[] = R"re("((?:[^"\\]|\\.)*)"\s*:\s*("(?:[^"\\]|\\.)*"?|[^\s,}\]"]+))re";
+    static const QRegularExpression member(QString::fromLatin1(kMemberPattern));
     const QString input = QString::fromUtf8(text.c_str());
     QString output;
     int last = 0;
