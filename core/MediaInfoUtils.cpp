@@ -144,16 +144,7 @@ VIDEO_TYPE MapVideoType(VIDEO_TYPE type)
 
 void ParseImageAnalysisInfo(sMediaInfo &media, const Json::Value &camera)
 {
-    ImageAnalysisInfo &ia = media.imageAnalysis;
-    ia.analyticsType = JsonIn(camera, "analyticsType", 0);
-    ia.analyticsFrame = JsonIn(camera, "analyticsFrame", false);
-    ia.analyticsLine = JsonIn(camera, "analyticsLine", false);
-    ia.analyticsVirtualFence = JsonIn(camera, "analyticsVirtualFence", false);
-    ia.analyticsSens = JsonIn(camera, "analyticsSens", 0);
-    ia.analyticsDirection = JsonIn(camera, "analyticsDirection", 0);
-    ia.analyticsDwellTime = JsonIn(camera, "analyticsDwellTime", 0);
-    ia.analyticsObjSize = std::min(25, std::max(1, JsonIn(camera, "analyticsObjSize", 1)));
-    ia.analyticsRegion = MediaInfoUtilsFile::Text(camera, "analyticsRegion");
+    media.imageAnalysis.LoadCameraFields(camera);
 }
 
 void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &json)

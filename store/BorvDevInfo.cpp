@@ -106,15 +106,7 @@ void CamAddonInfo::Parse(const Json::Value &item)
     pirDepend = JsonIn(item, "PDDepend", 0);
     videoRotation = JsonIn(item, "video_rotation", 0);
     streamInfo = item.isObject() ? item["stm_info"] : Json::Value();
-    analytics.analyticsType = JsonIn(item, "analyticsType", 0);
-    analytics.analyticsFrame = JsonIn(item, "analyticsFrame", false);
-    analytics.analyticsLine = JsonIn(item, "analyticsLine", false);
-    analytics.analyticsVirtualFence = JsonIn(item, "analyticsVirtualFence", false);
-    analytics.analyticsSens = JsonIn(item, "analyticsSens", 0);
-    analytics.analyticsDirection = JsonIn(item, "analyticsDirection", 0);
-    analytics.analyticsDwellTime = JsonIn(item, "analyticsDwellTime", 0);
-    analytics.analyticsObjSize = qBound(1, JsonIn(item, "analyticsObjSize", 1), 25);
-    analytics.analyticsRegion = Text(item, "analyticsRegion");
+    analytics.LoadCameraFields(item);
     rtspProtocol = JsonIn(item, "camRtspProtocol", 4);
 }
 

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace Json {
+class Value;
+}
+
 class ImageAnalysisInfo
 {
 public:
@@ -21,6 +25,9 @@ public:
         analyticsRegion.clear();
         interval = 0;
     }
+    // Reads the analytics members of a camera record; the detection interval is the client's
+    // own and stays as it is.
+    void LoadCameraFields(const Json::Value &camera);
     bool operator==(const ImageAnalysisInfo &o) const
     {
         return analyticsType == o.analyticsType && analyticsFrame == o.analyticsFrame &&
