@@ -189,6 +189,8 @@ int main(int argc, char **argv)
     }
     g_sim = &sim;
     BorvWebApiMgr::CreateInstance();
+    // The request path reads the connection from the stores once they are set up, as in the client.
+    GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.port,
                                                     QStringLiteral("bench-sid"), false, QString(),
                                                     QStringLiteral("dev"));

@@ -5,8 +5,10 @@
 #       (globbed, so adding a file needs no CMake edit). Files named main.cpp are left out
 #       (program entries belong to executables). A folder without sources yields an
 #       INTERFACE library so that dependents can already name it.
-#   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...])
-#       One Qt Test executable registered with CTest, run under the offscreen platform.
+#   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...]
+#                [NO_SUPPORT])
+#       One Qt Test executable registered with CTest, run under the offscreen platform, linked
+#       with the shared test support (tests/common) unless NO_SUPPORT.
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -83,9 +85,6 @@ function(vantory_library folder)
     if(VANTORY_UNITY)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
-    # Static libraries may call each other in both directions (a store read by a helper
-    # of a lower layer); let the linker revisit them.
-    set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -97,9 +96,12 @@ function(vantory_library folder)
 endfunction()
 
 function(vantory_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SUPPORT" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantory_testsupport Qt5::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt5::Test)
+  if(NOT ARG_NO_SUPPORT)
+    target_link_libraries(${name} PRIVATE vantory_testsupport)
+  endif()
   _vantory_apply_common(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name} COMMAND ${name})
@@ -116,6 +118,14 @@ endfunction()
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  # The shared test support (tests/common) sits at the core layer: tests of lower folders do
+  # without it, so that they link only their own layer and below.
+  set(support)
+  list(FIND VANTORY_SOURCE_DIRS ${folder} rank)
+  list(FIND VANTORY_SOURCE_DIRS core support_rank)
+  if(rank GREATER_EQUAL 0 AND rank LESS support_rank)
+    set(support NO_SUPPORT)
+  endif()
   foreach(src IN LISTS tests)
     get_filename_component(base "${src}" NAME_WE)
     set(extra)
@@ -129,6 +139,6 @@ function(vantory_discover_tests folder)
       list(APPEND labels tsan)
     endif()
     vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
-                 LABELS ${labels})
+                 LABELS ${labels} ${support})
   endforeach()
 endfunction()

@@ -8,7 +8,7 @@
 #include <QRect>
 
 #include "media/CMediaPlayer.h"
-#include "player/sMediaInfo.h"
+#include "store/sMediaInfo.h"
 
 class MediaAgent;
 

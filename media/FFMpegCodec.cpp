@@ -8,9 +8,9 @@ extern "C" {
 }
 
 #include "core/JournalSender.h"
-#include "core/StatusStrUtils.h"
 #include "media/ESFormat.h"
 #include "media/LogThread.h"
+#include "storeutil/StatusStrUtils.h"
 
 namespace FFMpegCodec_ {
 

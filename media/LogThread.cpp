@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/StatusStrUtils.h"
 #include "media/MediaUtils.h"
+#include "storeutil/StatusStrUtils.h"
 
 namespace LogThread_ {
 

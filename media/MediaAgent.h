@@ -21,7 +21,7 @@
 #include "media/GlobalInfoBase.h"
 #include "media/GlobalInfoOwner.h"
 #include "media/VideoFrameQt.h"
-#include "player/sMediaInfo.h"
+#include "store/sMediaInfo.h"
 
 class AudioOutBase;
 class DecoderAudioBase;

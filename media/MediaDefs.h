@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // LiveviewInfo, RecordingInfo, VIDEO_TYPE and DROP_BLOCK_MODE come with the media description.
-#include "player/sMediaInfo.h"
+#include "store/sMediaInfo.h"
 
 // Module types; a module's type mask is 1 << id.
 enum MODULE_ID : int

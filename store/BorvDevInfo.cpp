@@ -1,7 +1,6 @@
 #include "store/BorvDevInfo.h"
 
 #include "core/JournalSender.h"
-#include "core/MediaInfoUtils.h"
 #include "core/VTRYJson.h"
 
 namespace BorvDevInfoFile {
@@ -35,7 +34,7 @@ void ReadFisheye(FisheyeParameter &fisheye, const Json::Value &item)
     fisheye.Reset();
     const Json::Value &param = item.isObject() ? item["fisheyeParam"] : Json::Value::nullSingleton();
     if (param.isObject() && !param.empty()) {
-        ParseFisheyeParam(fisheye, param);
+        fisheye.LoadJson(param);
     }
 }
 

@@ -16,9 +16,9 @@
 
 #include <json/json.h>
 
-#include "store/BorvConnectionInfo.h"
 #include "store/BorvSortInfo.h"
-#include "store/SslCertificatePack.h"
+#include "webapi/BorvConnectionInfo.h"
+#include "webapi/SslCertificatePack.h"
 
 class Destructible;
 

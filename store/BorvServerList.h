@@ -11,8 +11,8 @@
 
 #include <json/json.h>
 
-#include "store/BorvServerInfo.h"
 #include "store/StorePushLink.h"
+#include "webapi/BorvServerInfo.h"
 
 class Destructible;
 

@@ -4,6 +4,10 @@
 #include <QMetaType>
 #include <QString>
 
+namespace Json {
+class Value;
+}
+
 class FisheyeParameter
 {
 public:
@@ -29,6 +33,11 @@ public:
         limitYMin = 0;
         limitShape = QStringLiteral("none");
     }
+    // Reads a "fisheyeParam" object: marks the parameters valid and takes every member (texts
+    // that are no number read as 0; a "radius_factor" of four comma-separated values fills
+    // radiusFactors and leaves radiusFactor 0). Leaves the parameters untouched when the value is
+    // not an object or is empty.
+    void LoadJson(const Json::Value &json);
     bool operator==(const FisheyeParameter &o) const
     {
         for (int i = 0; i < 4; ++i) {

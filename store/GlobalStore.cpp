@@ -9,6 +9,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/StoreUtilsBridge.h"
+#include "store/StoreWebApiContext.h"
 #include "store/TimeInfo.h"
 
 BorvGlobalInfo *GlobalStore::GetGlobalInfo()
@@ -58,6 +59,12 @@ void GlobalStore::InitGlobalStore()
     // The common helpers read session settings and the server clock from here on.
     static StoreUtilsBridge bridge;
     UtilsStoreBridge::Install(&bridge);
+    // The request path reads the login connection, the certificate and the server records here.
+    static StoreWebApiContext webApiContext;
+    WebApiContext::Install(&webApiContext);
+    QObject::connect(GetGlobalInfo(), &BorvGlobalInfo::SigConnectionInfoChanged, WebApiContext::Instance(),
+                     &WebApiContext::SigConnectionInfoChanged,
+                     static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 void GlobalStore::Reset()

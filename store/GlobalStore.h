@@ -15,7 +15,8 @@ public:
     GlobalStore() = delete;
 
     // Once, on the application's main thread, after the application object exists; also
-    // installs the stores' answers for the common helpers (UtilsStoreBridge).
+    // installs the stores' answers for the common helpers (UtilsStoreBridge) and for the web
+    // API (WebApiContext), which then follows the login connection of the global info.
     static void InitGlobalStore();
     // Sign-out: every store drops its pending requests and its contents.
     static void Reset();

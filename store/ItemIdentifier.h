@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QString>
 
-#include "player/sMediaInfo.h"
+#include "store/sMediaInfo.h"
 
 // Port type of an I/O item (input or output).
 typedef int DEVIO_TYPE;

@@ -1,7 +1,9 @@
 #pragma once
-// Answers the stores need from layers built above them (the app registry, the task queue).
-// Those layers install their functions at start-up; until then the answers are those of an
-// empty registry: no app is known by name, no server is an analytics model, badges go nowhere.
+// Answers the stores need from layers built above them. Those layers install their functions at
+// start-up: the app registry of the window manager (desktop/) installs appTypeByName and
+// isCrvHasQva (its app helpers judge a server's model), the task queue (desktop/) installs
+// setBadgeNum. Until then the answers are those of an empty registry: no app is known by name,
+// no server is an analytics model, badges go nowhere.
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The common helpers' view of the global stores: session settings from the session data and
-// the server clock and zone from the time store. GlobalStore::InitGlobalStore() installs it;
-// the answers about stores not held here stay those of the default bridge.
+// the server clock and zone from the time store. GlobalStore::InitGlobalStore() installs it.
 
 #include "core/UtilsStoreBridge.h"
 

@@ -5,8 +5,7 @@
 #include <QThreadStorage>
 
 #include "core/JournalSender.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
+#include "webapi/WebApiContext.h"
 
 namespace BorvNetworkMgrFile {
 QThreadStorage<BorvNetworkMgr *> g_threadInstances;
@@ -43,7 +42,7 @@ void BorvNetworkMgr::SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSsl
     if (!m_blFixedPack) {
         // The managers outlive the session: judge by what the current session accepted
         // (emptied when the stores are reset), never by a copy kept from an earlier one.
-        m_pack = GlobalStore::GetGlobalInfo()->GetCertificate();
+        m_pack = WebApiContext::GetCertificate();
     }
     const QUrl url = pReply->request().url();
     if (!m_pack.IsValid()) {

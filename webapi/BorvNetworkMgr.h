@@ -7,14 +7,14 @@
 #include <QNetworkAccessManager>
 #include <QSslError>
 
-#include "store/SslCertificatePack.h"
+#include "webapi/SslCertificatePack.h"
 
 class BorvNetworkMgr : public QNetworkAccessManager
 {
     Q_OBJECT
 public:
     // blFixedPack: the accepted pack is only what SetSslCertificate gave; never taken
-    // from the global info.
+    // from the signed-in state (WebApiContext).
     BorvNetworkMgr(QObject *parent, bool blFixedPack);
     ~BorvNetworkMgr() override;
 

@@ -2,19 +2,17 @@
 
 #include <QUrl>
 
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvWebApi.h"
+#include "webapi/WebApiContext.h"
 
 BorvNetworkRequest::BorvNetworkRequest(const QString &url, int serverId)
     : QNetworkRequest(QUrl(url, QUrl::TolerantMode))
 {
     CrvSessionInfo session;
     if (serverId != 0) {
-        session.sid = GlobalStore::GetServerList()->GetServerInfo(serverId).GetSid();
+        session.sid = WebApiContext::GetServerInfo(serverId).GetSid();
     } else {
-        session = GlobalStore::GetGlobalInfo()->GetConnectionInfo().session;
+        session = WebApiContext::GetConnectionInfo().session;
     }
     BorvWebApi::ConfigureRequest(*this, session);
 }

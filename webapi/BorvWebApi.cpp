@@ -12,12 +12,11 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvCrypto.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCallback.h"
+#include "webapi/WebApiContext.h"
 #include "webapi/WebApiUtils.h"
 
 namespace BorvWebApiFile {
@@ -142,7 +141,7 @@ QString BorvWebApi::GetSchemeAuthorityPath(bool https, const QString &ip, int po
 
 QString BorvWebApi::GetSchemeAuthorityPath(int serverId)
 {
-    const BorvServerInfo info = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    const BorvServerInfo info = WebApiContext::GetServerInfo(serverId);
     return GetSchemeAuthorityPath(info.IsHttps(), info.GetIp(), info.GetPort());
 }
 

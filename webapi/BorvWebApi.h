@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "store/BorvConnectionInfo.h"
+#include "webapi/BorvConnectionInfo.h"
 
 class WebApiInfo;
 class BorvNetworkMgr;

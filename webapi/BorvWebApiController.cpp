@@ -7,13 +7,11 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/WebApiContext.h"
 
 namespace BorvWebApiControllerFile {
 // Process-wide request counter, shared by all controllers; GUI thread only.
@@ -48,7 +46,7 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
         m_idle.append(worker);
     }
     if (!blLocal) {
-        connect(GlobalStore::GetGlobalInfo(), &BorvGlobalInfo::SigConnectionInfoChanged, this,
+        connect(WebApiContext::Instance(), &WebApiContext::SigConnectionInfoChanged, this,
                 &BorvWebApiController::SlotUpdateWorker);
     }
     m_webThread->setStackSize(kThreadStackSize);
@@ -259,7 +257,7 @@ void BorvWebApiController::UpdateWorker(const BorvConnectionInfo &info)
 
 void BorvWebApiController::SlotUpdateWorker()
 {
-    UpdateWorker(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    UpdateWorker(WebApiContext::GetConnectionInfo());
 }
 
 void BorvWebApiController::BlockRequest()
@@ -269,7 +267,7 @@ void BorvWebApiController::BlockRequest()
 
 void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
 {
-    const BorvServerInfo host = GlobalStore::GetServerList()->GetServerInfo(0);
+    const BorvServerInfo host = WebApiContext::GetServerInfo(0);
     const QString url =
         QStringLiteral(
             "%1://%2:%3/webapi/encryption.cgi?format=module&api=BORV.API.Encryption&method=getinfo&version=1")

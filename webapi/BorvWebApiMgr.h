@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "store/BorvConnectionInfo.h"
+#include "webapi/BorvConnectionInfo.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"

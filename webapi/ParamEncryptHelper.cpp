@@ -4,12 +4,11 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvCrypto.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiContext.h"
 #include "webapi/WebApiUtils.h"
 
 namespace ParamEncryptHelperFile {
@@ -18,7 +17,7 @@ const int kNotSentCode = 400;
 
 QString RootOf(int serverId)
 {
-    const BorvServerInfo server = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    const BorvServerInfo server = WebApiContext::GetServerInfo(serverId);
     return WebApiUtils::GetSchemeIpRootPath(server.IsHttps(), server.GetIp(), server.GetPort());
 }
 }  // namespace ParamEncryptHelperFile

@@ -4,8 +4,7 @@
 #include <QSslSocket>
 
 #include "core/JournalSender.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
+#include "webapi/WebApiContext.h"
 
 void SslUtils::SetReqVerifyNone(QNetworkRequest &request)
 {
@@ -20,7 +19,7 @@ bool SslUtils::CheckCertChanged(const QList<QSslError> &errors, const QString &h
         VTRY_LOG(LOG_CATEG_VTRYSOCKET, LOG_LEVEL_DEBUG3, "error = %d, msg = %s",
                  static_cast<int>(error.error()), error.errorString().toUtf8().constData());
     }
-    const SslCertificatePack pack = GlobalStore::GetGlobalInfo()->GetCertificate();
+    const SslCertificatePack pack = WebApiContext::GetCertificate();
     if (!pack.IsValid() || !socket) {
         return false;
     }

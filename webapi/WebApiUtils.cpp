@@ -3,8 +3,7 @@
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
+#include "webapi/WebApiContext.h"
 
 namespace WebApiUtilsFile {
 
@@ -67,7 +66,7 @@ QString WebApiUtils::GetSchemeIpRootPath(bool https, const QString &ip, int port
 
 QString WebApiUtils::GetSchemeIpRootPath(int serverId)
 {
-    const BorvServerInfo info = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    const BorvServerInfo info = WebApiContext::GetServerInfo(serverId);
     return GetSchemeIpRootPath(info.IsHttps(), info.GetIp(), info.GetPort());
 }
 

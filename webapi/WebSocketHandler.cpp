@@ -6,9 +6,8 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvWebApi.h"
+#include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
 
@@ -34,7 +33,7 @@ QString WebSocketHandler::MakeUrl(const BorvConnectionInfo &info)
 
 void WebSocketHandler::Start()
 {
-    Start(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    Start(WebApiContext::GetConnectionInfo());
 }
 
 void WebSocketHandler::Start(const BorvConnectionInfo &info)

@@ -9,7 +9,7 @@
 #include <QSslError>
 #include <QStringList>
 
-#include "store/BorvConnectionInfo.h"
+#include "webapi/BorvConnectionInfo.h"
 
 class QWebSocket;
 class WebSocketNotifier;

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "store/BorvConnectionInfo.h"
+#include "webapi/BorvConnectionInfo.h"
 #include "webapi/WebSocketUtils.h"
 
 class WebSocketHandler;
@@ -33,7 +33,7 @@ public:
     WebSocketNotifier(QObject *parent, bool blShowPanel);
     ~WebSocketNotifier() override;
 
-    // Starts the websocket to the signed-in host (connection record of the global info).
+    // Starts the websocket to the signed-in host (the login connection of WebApiContext).
     void Activate();
     // Starts the websocket to the given connection, kept for later reconnections.
     void Activate(const BorvConnectionInfo &info);

@@ -3,9 +3,7 @@
 #include <QSslConfiguration>
 #include <QWebSocket>
 
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
+#include "webapi/WebApiContext.h"
 
 namespace WebSocketUtilsFile {
 QMap<WEBSOCKET_MSG_CMD, QString> BuildCmdMap()
@@ -95,7 +93,7 @@ WEBSOCKET_MSG_CMD WebSocketUtils::GetCmdType(const QString &name)
 
 QString WebSocketUtils::GetSchemeIpPath(int serverId)
 {
-    const BorvServerInfo server = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    const BorvServerInfo server = WebApiContext::GetServerInfo(serverId);
     const QString ip = server.GetIp();
     return QStringLiteral("%1://%2:%3")
         .arg(server.IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws"),
@@ -105,7 +103,7 @@ QString WebSocketUtils::GetSchemeIpPath(int serverId)
 
 bool WebSocketUtils::IsAcceptedPeer(const QString &host, const QSslCertificate &peer)
 {
-    const SslCertificatePack pack = GlobalStore::GetGlobalInfo()->GetCertificate();
+    const SslCertificatePack pack = WebApiContext::GetCertificate();
     return pack.IsValid() && pack.host == host && !peer.isNull() && peer == pack.certificate;
 }
 

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QStyleOptionButton>
 
-#include "core/CursorMgr.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "core/CursorMgr.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 
 BorvPlayButton::BorvPlayButton(QWidget *parent) : QPushButton(parent)

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/CursorMgr.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 

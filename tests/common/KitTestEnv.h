@@ -10,9 +10,9 @@
 #include <QTextDocument>
 #include <QTranslator>
 
-#include "core/CursorMgr.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 

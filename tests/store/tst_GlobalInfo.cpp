@@ -1,11 +1,13 @@
 // Global user and login information: user-info reply, connection setters and the host record,
-// accepted certificate, sort and e-map settings, client-mode flags, sign-out.
+// accepted certificate, sort and e-map settings, client-mode flags, sign-out, and what the web API
+// reads of them once the stores are set up.
 #include <QtTest>
 
 #include "common/JsonFixtures.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "webapi/WebApiContext.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -50,6 +52,7 @@ private slots:
     void sortSettings();
     void emapCache();
     void resetClearsTheSession();
+    void webApiReadsTheStores();
 };
 
 void tst_GlobalInfo::init()
@@ -234,6 +237,33 @@ void tst_GlobalInfo::resetClearsTheSession()
     QVERIFY(info->IsStandaloneAppMode());
     QCOMPARE(static_cast<int>(info->GetStandaloneAppType()), 48);
     QCOMPARE(info->GetStandaloneAppLaunchParam(), QStringLiteral("{}"));
+}
+
+void tst_GlobalInfo::webApiReadsTheStores()
+{
+    // Set up twice (a second sign-in set-up must not double the change reports).
+    GlobalStore::InitGlobalStore();
+    GlobalStore::InitGlobalStore();
+    QSignalSpy changed(WebApiContext::Instance(), &WebApiContext::SigConnectionInfoChanged);
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetConnectionInfo(QStringLiteral("10.2.3.4"), 5001, QStringLiteral("sid-1"), true, QString(),
+                            QString());
+    info->SetBorvToken(QStringLiteral("tok"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(WebApiContext::GetConnectionInfo().session.token, QStringLiteral("tok"));
+    const BorvServerInfo host = WebApiContext::GetServerInfo(0);
+    QCOMPARE(host.GetIp(), QStringLiteral("10.2.3.4"));
+    QCOMPARE(host.GetSid(), QStringLiteral("sid-1"));
+    QVERIFY(host.IsHttps());
+    SslCertificatePack pack;
+    pack.host = QStringLiteral("10.2.3.4");
+    info->SetCertificate(pack);
+    QCOMPARE(WebApiContext::GetCertificate().host, QStringLiteral("10.2.3.4"));
+
+    GlobalStore::Reset();
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(WebApiContext::GetConnectionInfo().session.sid.isEmpty());
+    QVERIFY(!WebApiContext::GetCertificate().IsValid());
 }
 
 QTEST_GUILESS_MAIN(tst_GlobalInfo)

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/JsonFixtures.h"
-#include "store/BorvConnectionInfo.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
 #include "store/BorvPosInfo.h"
@@ -13,6 +12,7 @@
 #include "store/FisheyeRegionInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/PtzPatrolInfo.h"
+#include "webapi/BorvConnectionInfo.h"
 
 using TestSupport::ParseJsonOk;
 

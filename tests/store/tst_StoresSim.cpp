@@ -8,7 +8,6 @@
 #include "common/SimServer.h"
 #include "core/UtilsStoreBridge.h"
 #include "core/VTRYJson.h"
-#include "core/VersionUtils.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -19,6 +18,7 @@
 #include "store/TimeInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
 
 namespace {
@@ -184,9 +184,16 @@ void tst_StoresSim::signInOfUserClasses()
     QCOMPARE(info->GetUid(), uid);
     QCOMPARE(info->GetUserPriv(), priv);
     QCOMPARE(info->GetServName(), QStringLiteral("vantory-sim"));
-    QCOMPARE(VersionUtils::GetServerFullVersion(true), QStringLiteral("9.1.2-11800"));
+    const QVariantMap version = info->GetVntVerMap();
+    QCOMPARE(QStringLiteral("%1.%2.%3-%4")
+                 .arg(version.value("major").toString(), version.value("minor").toString(),
+                      version.value("small").toString(), version.value("build").toString()),
+             QStringLiteral("9.1.2-11800"));
     QCOMPARE(info->GetClientMinVersion(), QStringLiteral("1.2.0-0100"));
     QCOMPARE(info->GetConnectionInfo().session.token, QStringLiteral("tok-session-1"));
+    // The request path reads the same connection and host record from the stores.
+    QCOMPARE(WebApiContext::GetConnectionInfo().session.token, QStringLiteral("tok-session-1"));
+    QCOMPARE(WebApiContext::GetServerInfo(0).GetPort(), m_sim.Port());
     QCOMPARE(PrivUtils::IsAdmin(), priv == 1);
     QCOMPARE(PrivUtils::HasMgrPriv(), priv != 4);
     QVERIFY(!PrivUtils::IsLmxStandaloneMode());

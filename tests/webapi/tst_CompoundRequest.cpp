@@ -13,8 +13,6 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvCompoundWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 

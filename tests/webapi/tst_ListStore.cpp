@@ -12,8 +12,6 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/BorvWebApiStore.h"

@@ -8,13 +8,12 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include "TestWebApiContext.h"
 #include "WebApiSim.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketFallbackHandler.h"
@@ -95,7 +94,7 @@ void tst_PushChannel::initTestCase()
     WebSocketFallbackHandler::SetIntervalMs(3600000);
     QVERIFY2(WebApiSim::Start(m_sim), qPrintable(m_sim.ErrorText()));
     WebApiSim::SignIn(m_sim, QStringLiteral("sid-push"));
-    GlobalStore::GetGlobalInfo()->SetBorvToken(QStringLiteral("tok-push"));
+    TestWebApiContext::Get()->SetBorvToken(QStringLiteral("tok-push"));
 }
 
 void tst_PushChannel::init()

@@ -11,13 +11,13 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include "TestWebApiContext.h"
+
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/HttpsConnChecker.h"
 #include "webapi/SslUtils.h"
@@ -82,7 +82,7 @@ void tst_TlsCertificates::initTestCase()
 void tst_TlsCertificates::init()
 {
     QVERIFY(m_sim.Reset());
-    GlobalStore::GetGlobalInfo()->SetCertificate(SslCertificatePack());
+    TestWebApiContext::Get()->SetCertificate(SslCertificatePack());
 }
 
 void tst_TlsCertificates::cleanupTestCase()
@@ -109,7 +109,7 @@ void tst_TlsCertificates::Accept(const QString &name, const QString &host)
         pack.host = host;
         pack.certificate = m_certs.Certificate(name);
     }
-    GlobalStore::GetGlobalInfo()->SetCertificate(pack);
+    TestWebApiContext::Get()->SetCertificate(pack);
 }
 
 QNetworkReply::NetworkError tst_TlsCertificates::Fetch(BorvNetworkMgr &manager, const QString &host)
@@ -250,7 +250,7 @@ void tst_TlsCertificates::managerFollowsTheNextSession()
     QVERIFY(Present(QStringLiteral("self-a")));
     Accept(QStringLiteral("self-a"));
     QCOMPARE(Fetch(manager, QStringLiteral("127.0.0.1")), QNetworkReply::NoError);
-    GlobalStore::Reset();
+    TestWebApiContext::Get()->Reset();
     QVERIFY(Present(presented));
     Accept(accepted, acceptedHost);
     manager.SlotClearAccessCache();

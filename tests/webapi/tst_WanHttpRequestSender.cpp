@@ -11,12 +11,12 @@
 #include <QtTest>
 #include <atomic>
 
+#include "TestWebApiContext.h"
+
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/WanHttpRequestSender.h"
 
 using TestSupport::ParseJson;
@@ -186,7 +186,7 @@ void tst_WanHttpRequestSender::peerVerification()
 {
     QFETCH(bool, verify);
     QFETCH(bool, ok);
-    GlobalStore::GetGlobalInfo()->SetCertificate(SslCertificatePack());
+    TestWebApiContext::Get()->SetCertificate(SslCertificatePack());
     WanHttpRequestSender sender;
     sender.SetVerifyPeer(verify);
     QString reply;

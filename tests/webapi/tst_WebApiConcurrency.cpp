@@ -7,13 +7,12 @@
 #include <QtTest>
 
 #include "ReplyRecorder.h"
+#include "TestWebApiContext.h"
 #include "WebApiSim.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiController.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -179,9 +178,9 @@ void tst_WebApiConcurrency::init()
 void tst_WebApiConcurrency::SignIn(const QString &sid)
 {
     WebApiSim::SignIn(m_sim, sid, QStringLiteral("dev-1"));
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetBorvToken(QStringLiteral("tok-1"));
-    info->SetDualAuthCookie(QStringLiteral("dual-1"));
+    TestWebApiContext *context = TestWebApiContext::Get();
+    context->SetBorvToken(QStringLiteral("tok-1"));
+    context->SetDualAuthCookie(QStringLiteral("dual-1"));
 }
 
 Json::Value tst_WebApiConcurrency::WaitForLog(int count)

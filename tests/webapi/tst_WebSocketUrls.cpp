@@ -4,8 +4,8 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
+#include "TestWebApiContext.h"
+
 #include "webapi/WebSocketHandler.h"
 #include "webapi/WebSocketUtils.h"
 
@@ -51,7 +51,7 @@ void tst_WebSocketUrls::hostForms()
     QCOMPARE(url.host(QUrl::FullyDecoded), urlHost);
     QCOMPARE(url.port(), 5000);
 
-    GlobalStore::GetServerList()->SetLocalhostConnectionInfo(host, 5000, QString(), https);
+    TestWebApiContext::Get()->SetConnectionInfo(host, 5000, QString(), https);
     const QUrl root(WebSocketUtils::GetSchemeIpPath(0) + QStringLiteral("/vtry_message_task/"));
     QCOMPARE(root.toString(), pushUrl);
     QCOMPARE(root.host(QUrl::FullyDecoded), urlHost);

@@ -1,8 +1,7 @@
 #include "WebApiSim.h"
 
+#include "TestWebApiContext.h"
 #include "common/SimServer.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace WebApiSim {
@@ -17,8 +16,8 @@ bool Start(SimServer &sim)
 
 void SignIn(const SimServer &sim, const QString &sid, const QString &deviceId)
 {
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false,
-                                                    QString(), deviceId);
+    TestWebApiContext::Get()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false,
+                                                QString(), deviceId);
 }
 
 void Stop(SimServer &sim)

@@ -1,0 +1,253 @@
+#include "shell/CmdLineArgUtils.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "core/DpiInfo.h"
+#include "core/JournalSender.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+
+namespace CmdLineArgUtilsLocal {
+
+const char *const kStdinCredentials = "stdin-credentials";
+
+struct Credentials
+{
+    bool read = false;
+    QString password;
+    QString sid;
+    QString cookie;
+};
+
+Credentials &StdinCredentials()
+{
+    static Credentials credentials;
+    return credentials;
+}
+
+QList<QCommandLineOption> Options()
+{
+    return {
+        QCommandLineOption(QStringLiteral("detect-dpi"), QStringLiteral("Detect the screen's pixel ratio")),
+        QCommandLineOption(QStringLiteral("auto-login"), QStringLiteral("Login with the given login data")),
+        QCommandLineOption(QStringLiteral("https"), QStringLiteral("Login with Https")),
+        QCommandLineOption(QStringLiteral("host"), QStringLiteral("Specify host address"),
+                           QStringLiteral("host")),
+        QCommandLineOption(QStringLiteral("port"), QStringLiteral("Specify host port"),
+                           QStringLiteral("port"), QStringLiteral("5000")),
+        QCommandLineOption(QStringLiteral("username"), QStringLiteral("Specify username"),
+                           QStringLiteral("username")),
+        QCommandLineOption(QStringLiteral("password"), QStringLiteral("Specify password"),
+                           QStringLiteral("password")),
+        QCommandLineOption(QStringLiteral("ssl-cert"), QStringLiteral("Specify ssl certificate"),
+                           QStringLiteral("ssl-cert")),
+        QCommandLineOption(QStringLiteral("offline"),
+                           QStringLiteral("Launch standalone application in offline mode")),
+        QCommandLineOption(QStringLiteral("standalone"),
+                           QStringLiteral("Specify type of standalone application"),
+                           QStringLiteral("standalone")),
+        QCommandLineOption(QStringLiteral("launchParam"), QStringLiteral("Specify shortcut launch parameter"),
+                           QStringLiteral("launchParam")),
+        QCommandLineOption(QStringLiteral("sid"), QStringLiteral("Specify Sid"), QStringLiteral("sid")),
+        QCommandLineOption(QStringLiteral("da-cookie"), QStringLiteral("Specify Dual Auth Cookie"),
+                           QStringLiteral("da-cookie")),
+        QCommandLineOption(QString::fromLatin1(kStdinCredentials),
+                           QStringLiteral("Read password, Sid and Dual Auth Cookie from standard input")),
+    };
+}
+
+QByteArray ReadAllStdin()
+{
+    QByteArray data;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+        if (n <= 0) {
+            break;
+        }
+        data.append(buffer, int(n));
+        if (data.size() > 65536) {
+            break;
+        }
+    }
+    return data;
+}
+
+}  // namespace CmdLineArgUtilsLocal
+
+bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &parser)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    parser.addOptions(CmdLineArgUtilsLocal::Options());
+    parser.process(arguments);
+
+    if (parser.isSet(QString::fromLatin1(CmdLineArgUtilsLocal::kStdinCredentials))) {
+        CmdLineArgUtilsLocal::Credentials &credentials = CmdLineArgUtilsLocal::StdinCredentials();
+        credentials.read = ReadCredentials(CmdLineArgUtilsLocal::ReadAllStdin(), credentials.password,
+                                           credentials.sid, credentials.cookie);
+    }
+
+    if (parser.isSet(QStringLiteral("detect-dpi"))) {
+        double ratio = 1.0;
+        double density = 1.0;
+        {
+            int appArgc = argc;
+            QApplication probe(appArgc, argv);
+            QTimer::singleShot(0, &probe, [&ratio, &density]() {
+                DpiInfo::CreateInstance();
+                if (DpiInfo *dpi = DpiInfo::GetInstance()) {
+                    ratio = dpi->GetScreenDpr();
+                    density = dpi->GetPixelDensity();
+                }
+                DpiInfo::FreeInstance();
+                QCoreApplication::quit();
+            });
+            probe.exec();
+        }
+        const QByteArray line = FormatDprLine(ratio, density).toLatin1() + '\n';
+        fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        fflush(stdout);
+        return false;
+    }
+    return true;
+}
+
+QString CmdLineArgUtils::FormatDprLine(double ratio, double density)
+{
+    // Default stream formatting: six significant digits, no trailing zeros.
+    return QString::number(ratio, 'g', 6) + QLatin1Char(',') + QString::number(density, 'g', 6);
+}
+
+void CmdLineArgUtils::ParseDprLine(const QString &text, double &ratio, double &density)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(','), Qt::KeepEmptyParts);
+    ratio = parts.size() > 0 ? parts.at(0).trimmed().toDouble() : 0.0;
+    density = parts.size() > 1 ? parts.at(1).trimmed().toDouble() : 0.0;
+    if (!(ratio > 0.0)) {
+        ratio = 1.0;
+    }
+    if (!(density > 0.0)) {
+        density = 1.0;
+    }
+}
+
+void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QString &path)
+{
+    ratio = 1.0;
+    density = 1.0;
+    auto *probe = new QProcess();
+    probe->start(QFileInfo(path).absoluteDir().filePath(QStringLiteral("dpitest")), QStringList(),
+                 QIODevice::ReadOnly);
+    probe->waitForFinished(30000);
+    const QString output = QString::fromLocal8Bit(probe->readAllStandardOutput());
+    VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG2, "dpi test result = [%s]", output.toUtf8().constData());
+    ParseDprLine(output, ratio, density);
+    if (probe->state() != QProcess::NotRunning) {
+        probe->kill();
+        probe->waitForFinished(1000);
+    }
+    probe->deleteLater();
+}
+
+void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
+{
+    // The sign-in itself belongs to the login controller; until it exists the options are
+    // only read, and the secrets handed over on standard input are kept for it.
+    const CmdLineArgUtilsLocal::Credentials &credentials = CmdLineArgUtilsLocal::StdinCredentials();
+    const bool forced = parser.isSet(QStringLiteral("auto-login"));
+    VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG, "Command line: auto-login [%d], credentials on stdin [%d]",
+             forced ? 1 : 0, credentials.read ? 1 : 0);
+}
+
+void CmdLineArgUtils::MakeProcessArgList(QStringList &args)
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    const BorvConnectionInfo connection = info->GetConnectionInfo();
+    const SslCertificatePack certificate = info->GetCertificate();
+    QString host = connection.connection.host;
+    QString port = QString::number(connection.connection.port);
+    if (!connection.connection.farlinkId.isEmpty()) {
+        host = connection.connection.farlinkId;
+        port = QStringLiteral("0");
+    }
+    args << QStringLiteral("--host") << host << QStringLiteral("--port") << port
+         << QStringLiteral("--username") << info->GetUserName() << QStringLiteral("--ssl-cert")
+         << (certificate.IsValid() ? BorvGlobalInfo::ConvertCertToBase64Str(certificate.certificate)
+                                   : QString());
+    if (connection.connection.https) {
+        args << QStringLiteral("--https");
+    }
+    args << QStringLiteral("--") + QString::fromLatin1(CmdLineArgUtilsLocal::kStdinCredentials);
+}
+
+QByteArray CmdLineArgUtils::MakeProcessCredentials()
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    const CrvSessionInfo session = info->GetConnectionInfo().session;
+    return info->GetPassword().toUtf8().toBase64() + '\n' + session.sid.toUtf8().toBase64() + '\n' +
+           session.dualAuthCookie.toUtf8().toBase64() + '\n';
+}
+
+bool CmdLineArgUtils::ReadCredentials(const QByteArray &data, QString &password, QString &sid,
+                                      QString &cookie)
+{
+    const QList<QByteArray> lines = data.split('\n');
+    if (lines.size() < 3) {
+        return false;
+    }
+    password = QString::fromUtf8(QByteArray::fromBase64(lines.at(0).trimmed()));
+    sid = QString::fromUtf8(QByteArray::fromBase64(lines.at(1).trimmed()));
+    cookie = QString::fromUtf8(QByteArray::fromBase64(lines.at(2).trimmed()));
+    return true;
+}
+
+QString CmdLineArgUtils::ProgramPath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+qint64 CmdLineArgUtils::RestartClient(int exitCode, const QString &program)
+{
+    if (exitCode != 1 && exitCode != 2) {
+        return 0;
+    }
+    QStringList args;
+    QProcess child;
+    int fds[2] = {-1, -1};
+    if (exitCode == 2) {
+        MakeProcessArgList(args);
+        args << QStringLiteral("--auto-login");
+        // The secrets wait in a pipe that becomes the child's standard input; the pipe holds
+        // them after this process has gone.
+        const QByteArray secrets = MakeProcessCredentials();
+        if (::pipe(fds) == 0) {
+            const ssize_t written = ::write(fds[1], secrets.constData(), size_t(secrets.size()));
+            Q_UNUSED(written);
+            ::close(fds[1]);
+            fds[1] = -1;
+            child.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(fds[0]));
+        }
+    }
+    child.setProgram(program);
+    child.setArguments(args);
+    qint64 pid = 0;
+    if (!child.startDetached(&pid)) {
+        pid = 0;
+    }
+    if (fds[0] >= 0) {
+        ::close(fds[0]);
+    }
+    return pid;
+}

@@ -1,0 +1,70 @@
+// Program entry of the client: prepares what must exist before the application object,
+// runs the event loop and, on a restart request, starts the client again.
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstring>
+#include <memory>
+
+#include "core/CommonUtils.h"
+#include "core/DpiInfo.h"
+#include "core/JournalConfigurer.h"
+#include "core/JournalSender.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/ClientSettingsUtils.h"
+#include "media/EngineInit.h"
+#include "platform/SocketCompat.h"
+#include "shell/CmdLineArgUtils.h"
+#include "shell/Display.h"
+
+int main(int argc, char **argv)
+{
+    // Termination signals wait until the application object routes them into its event loop.
+    Display::HoldTerminationSignals();
+    Display::InstallMessageHandler();
+
+    ClientSettingsUtils::RunUpgrader();
+    JournalConfigurer *firstConfig = ClientSettingsUtils::CreateFirstJournalConfig();
+    JournalSender::CreateInstance(QStringLiteral("displayd"));
+    // Deleted only now: the sender's own accessor has attached to the configuration above.
+    delete firstConfig;
+
+    QCommandLineParser parser;
+    if (!CmdLineArgUtils::ParseCommand(argc, argv, parser)) {
+        JournalSender::FreeInstance();
+        return 0;
+    }
+    PrepareSysParam();
+    UTIL_Init();
+    if (SocketCompat::Startup() != 0) {
+        JournalSender::FreeInstance();
+        return 0;
+    }
+    ClientSettings settings;
+
+    const QString programPath = CmdLineArgUtils::ProgramPath();
+    double ratio = 1.0;
+    double density = 1.0;
+    CmdLineArgUtils::GetPlatformDpr(ratio, density, programPath);
+    if (settings.GetDisplayZoom() != 0.0f) {
+        density = settings.GetDisplayZoom();
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
+
+    // The application object sees only these two arguments; options are read from the parser.
+    int appArgc = 2;
+    char appName[] = "./displayd";
+    char appOption[] = "-nomouse";
+    char *appArgv[] = {appName, appOption, nullptr};
+    int exitCode = 0;
+    {
+        Display app(appArgc, appArgv);
+        app.Init();
+        CmdLineArgUtils::SetCmdLineInput(parser);
+        exitCode = app.exec();
+        app.Release();
+        CmdLineArgUtils::RestartClient(exitCode, programPath);
+        JournalSender::FreeInstance();
+    }
+    return 0;
+}

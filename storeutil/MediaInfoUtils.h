@@ -1,0 +1,28 @@
+#pragma once
+// Filling the media description of a player from server JSON (layout items, the camera
+// "GetInfo" reply), and the codec and resolution tests players make before starting.
+
+#include <json/json.h>
+#include <QSize>
+#include <QString>
+
+#include "store/sMediaInfo.h"
+
+// Fills the record from a layout item; server id 0 is the connected host. False, with the
+// record untouched, when the item is not a JSON object.
+bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &item);
+// Fills the record from the first camera of a "GetInfo" reply. False when the reply has no
+// camera object, or when the camera's server has no known address (the record then keeps an
+// empty address, and nothing is played from a guessed one).
+bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media);
+void ParseStmInfo(sMediaInfo &media, const Json::Value &camera);
+void ParseImageAnalysisInfo(sMediaInfo &media, const Json::Value &camera);
+void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &fisheyeParam);
+QSize GetResoPair(const QString &resolution, VIDEO_ROTATE rotation);
+bool IsResoSupport(VIDEO_TYPE type, int width, int height);
+bool IsVideoUnsupported(VIDEO_TYPE type, const QSize &size);
+VIDEO_TYPE MapVideoType(VIDEO_TYPE type);
+bool IsMulticastSettingAvailable(const sMediaInfo &media);
+bool IsInSubnet(QString address);
+// The JSON of an item for the journal: secret-named members and camera paths masked.
+std::string MediaJsonForLog(const Json::Value &value);
