@@ -9,6 +9,9 @@ JOBS=${JOBS:-$(nproc)}
 
 scripts/install-deps.sh
 
+# The folders are layers (VANTORY_SOURCE_DIRS): an include or link that goes up fails CI here.
+/usr/bin/python3 scripts/check_layers.py
+
 start=$(date +%s)
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR" -j "$JOBS"
