@@ -8,7 +8,9 @@ BUILD_DIR=${BUILD_DIR:-build}
 PORT=${PORT:-5000}
 
 scripts/install-deps.sh
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=OFF -DVANTORY_BENCH=OFF
+# The same options as scripts/test.sh, so that either script reuses the other's build; only the
+# client is built here.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" --target vantory-client
 
 SIM_OUT=$(mktemp)

@@ -13,7 +13,8 @@ scripts/install-deps.sh
 /usr/bin/python3 scripts/check_layers.py
 
 start=$(date +%s)
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The same options as scripts/run-client.sh, so that either script reuses the other's build.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 end=$(date +%s)
 echo "build wall time: $((end - start)) s"
