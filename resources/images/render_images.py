@@ -4,7 +4,8 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-frames, shadows (strips and nine-slice boxes) and spinners are drawn here at the exact sizes the manifest gives. The PNGs
+frames, shadows (strips and nine-slice boxes), spinners and the mouse cursors (PTZ directions,
+absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
 spinners, ImageMagick's convert.
@@ -69,6 +70,45 @@ def spinner_svg(w, h, colour, step, steps):
             % (w, h, ''.join(parts)))
 
 
+# Mouse cursors: drawn in a 47-unit square whose centre pixel (23, 23) is the hot spot the cursor
+# manager gives every image cursor; a dark outline keeps them visible on bright video.
+CURSOR_OUTLINE = '#1E2226'
+
+
+def cursor_svg(w, h, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 47 47">%s</svg>'
+            % (w, h, body))
+
+
+def ptz_direction_svg(w, h, colour, direction):
+    # Direction n of the 32-point compass of the PTZ control: (n - 1) x 11.25 degrees from the
+    # positive x axis towards the positive y axis (clockwise on screen).
+    arrow = ('<path d="M44 23.5 L33 14.5 L33 20.5 L27 20.5 L27 26.5 L33 26.5 L33 32.5 Z" fill="%s" '
+             'stroke="%s" stroke-width="1.5" stroke-linejoin="round" transform="rotate(%.2f 23.5 23.5)"/>'
+             % (colour, CURSOR_OUTLINE, (direction - 1) * 11.25))
+    dot = '<circle cx="23.5" cy="23.5" r="3" fill="%s" stroke="%s" stroke-width="1.5"/>' % (colour, CURSOR_OUTLINE)
+    return cursor_svg(w, h, arrow + dot)
+
+
+def ptz_absolute_svg(w, h, colour):
+    # A target: ring and cross hairs around the hot spot.
+    parts = []
+    for stroke, width in ((CURSOR_OUTLINE, 4.5), (colour, 2)):
+        parts.append('<circle cx="23.5" cy="23.5" r="10" fill="none" stroke="%s" stroke-width="%s"/>'
+                     '<path d="M23.5 6 V17 M23.5 30 V41 M6 23.5 H17 M30 23.5 H41" stroke="%s" '
+                     'stroke-width="%s" stroke-linecap="round"/>' % (stroke, width, stroke, width))
+    return cursor_svg(w, h, ''.join(parts))
+
+
+def cross_svg(w, h, colour):
+    # A plain cross centred on the hot spot.
+    parts = []
+    for stroke, width in ((CURSOR_OUTLINE, 4.5), (colour, 2)):
+        parts.append('<path d="M23.5 8 V39 M8 23.5 H39" stroke="%s" stroke-width="%s" '
+                     'stroke-linecap="round"/>' % (stroke, width))
+    return cursor_svg(w, h, ''.join(parts))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -100,6 +140,14 @@ def render(entry, icons):
         elif icon.startswith('shape:boxshadow-'):
             left, top, right, bottom = (int(v) for v in icon.split('-')[1:5])
             rasterise(box_shadow_svg(sw, sh, left, top, right, bottom, scale), sw, sh, out)
+        elif icon.startswith('shape:ptzdir-'):
+            rasterise(ptz_direction_svg(sw, sh, colour, int(icon.split('-', 1)[1])), sw, sh, out)
+        elif icon == 'shape:ptzabs':
+            rasterise(ptz_absolute_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:cross':
+            rasterise(cross_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:blank':
+            rasterise(cursor_svg(sw, sh, ''), sw, sh, out)
         elif icon.startswith('shape:shadow-'):
             rasterise(shadow_svg(sw, sh, icon.split('-', 1)[1]), sw, sh, out)
         else:

@@ -1,5 +1,6 @@
 // The client program as a whole: the probe mode, a clean run under a virtual X server ended
-// by a termination signal, and a start-up failure reported as such.
+// by a termination signal (with no toolkit warning in its journal), and a start-up failure
+// reported as such.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,6 +95,9 @@ private slots:
         QVERIFY(xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 30000);
 
+        // The journal is written while its folder exists.
+        const QString journalDir = m_home.filePath(QStringLiteral("Desktop/vntclient_debug"));
+        QVERIFY(QDir().mkpath(journalDir));
         QProcess client;
         QProcessEnvironment env = m_env;
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -108,6 +112,13 @@ private slots:
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QVERIFY2(client.exitCode() == 0, errors.constData());
         QVERIFY2(!errors.contains("vantory-client:"), errors.constData());
+        // Every cursor of the cursor manager found its image: no toolkit warning about cursors.
+        QFile journal(journalDir + QStringLiteral("/localdisplay.log"));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray lines = journal.readAll();
+        QVERIFY2(lines.contains("[Start]"), lines.constData());
+        QVERIFY2(!lines.contains("QCursor"), lines.constData());
+        QVERIFY2(!lines.contains("QT Warning"), lines.constData());
 
         xvfb.terminate();
         xvfb.waitForFinished(30000);

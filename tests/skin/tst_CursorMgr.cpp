@@ -3,6 +3,16 @@
 #include <QtTest>
 
 #include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+
+namespace {
+QStringList g_messages;
+
+void CaptureMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_messages.append(text);
+}
+}  // namespace
 
 class TestCursorMgr : public QObject
 {
@@ -59,6 +69,40 @@ private slots:
         CursorMgr::FreeInstance();
         QVERIFY(!CursorMgr::GetInstance());
         QCOMPARE(GetCursor(CURSOR_CROSS).shape(), Qt::ArrowCursor);
+    }
+
+    // With the skin loaded, as the application object loads it before it creates the manager,
+    // every image cursor finds its image: creating the table warns about nothing, and each image
+    // type is a bitmap cursor with the hot spot (23, 23). Runs last: the tests above rely on no
+    // skin being loaded.
+    void everyTypeGivesAValidCursorWithTheSkin()
+    {
+        GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
+        CursorMgr::CreateInstance();
+        qInstallMessageHandler(previous);
+        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
+
+        const Qt::CursorShape shapes[] = {Qt::ArrowCursor,        Qt::OpenHandCursor, Qt::ClosedHandCursor,
+                                          Qt::PointingHandCursor, Qt::WaitCursor,     Qt::CrossCursor};
+        for (int t = 0; t < CURSOR_TYPE_TOTAL; ++t) {
+            const QCursor cursor = GetCursor(static_cast<CURSOR_TYPE>(t));
+            const QByteArray what = "type " + QByteArray::number(t);
+            if (t <= CURSOR_CROSS) {
+                QVERIFY2(cursor.shape() == shapes[t], what.constData());
+                continue;
+            }
+            QVERIFY2(cursor.shape() == Qt::BitmapCursor, what.constData());
+            QVERIFY2(!cursor.pixmap().isNull(), what.constData());
+            QVERIFY2(cursor.hotSpot() == QPoint(23, 23), what.constData());
+        }
+        // The direction pointers point their own ways, and the pressed look differs.
+        const QImage east = GetCursor(CURSOR_PTZ_DIR_01).pixmap().toImage();
+        QVERIFY(east != GetCursor(static_cast<CURSOR_TYPE>(CURSOR_PTZ_DIR_01 + 8)).pixmap().toImage());
+        QVERIFY(east != GetCursor(CURSOR_PTZ_DIR_01_PRESSED).pixmap().toImage());
     }
 };
 
