@@ -34,7 +34,8 @@ set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
 
 # Qt and standard headers are compiled once into this object library and reused.
 function(vantory_setup_pch)
-  file(WRITE "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp" "// precompiled header carrier\n")
+  # Written only when it differs, so that configuring again rebuilds nothing.
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp" CONTENT "// precompiled header carrier\n")
   add_library(vantory_pch OBJECT "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp")
   target_link_libraries(vantory_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network
                         PkgConfig::JSONCPP)
