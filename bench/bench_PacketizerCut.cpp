@@ -14,6 +14,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/log.h>
 }
 
 #include "PacketizerFeed.h"
@@ -113,11 +114,9 @@ void Report(benchmark::State &state, const Input &in, int units, bool video)
     const double passes = static_cast<double>(state.iterations());
     state.counters["units"] = benchmark::Counter(units, benchmark::Counter::kAvgIterations);
     state.counters["units_per_s"] = benchmark::Counter(units, benchmark::Counter::kIsRate);
-    state.counters["MB_per_s"] =
-        benchmark::Counter(static_cast<double>(in.bytes) * passes / 1e6, benchmark::Counter::kIsRate);
     if (video) {
-        state.counters["Mmacroblocks_per_s"] = benchmark::Counter(
-            static_cast<double>(units) * in.macroblocksPerPicture / 1e6, benchmark::Counter::kIsRate);
+        state.counters["macroblocks_per_s"] = benchmark::Counter(
+            static_cast<double>(units) * in.macroblocksPerPicture, benchmark::Counter::kIsRate);
     }
     state.SetBytesProcessed(static_cast<int64_t>(in.bytes * passes));
 }
@@ -173,11 +172,12 @@ BENCHMARK(BM_AAC_ADTS_LibavParser)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
             if (!run.error_occurred && run.iterations > 0)
-                g_seconds[run.benchmark_name()] =
+                g_seconds[run.run_name.function_name] =
                     run.real_accumulated_time / static_cast<double>(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
@@ -199,6 +199,7 @@ void PrintRatio(const char *what, const char *ours, const char *theirs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    av_log_set_level(AV_LOG_QUIET);  // the parsers complain about the trailing delimiters
     QTemporaryDir dir;
     StreamFixtures::VideoSpec video;
     video.width = 1920;
