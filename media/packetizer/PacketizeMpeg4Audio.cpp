@@ -159,8 +159,6 @@ int PayloadLength(const LatmStream &st, __tag_BITS_STREAN *bs)
 
 }  // namespace PacketizeMpeg4AudioImpl
 
-using namespace PacketizeMpeg4AudioImpl;
-
 int PacketizeMpeg4Audio::InitPacket(Mpeg4Stream *stream)
 {
     PacketizerAudioState &a = stream->audio;
@@ -173,7 +171,9 @@ int PacketizeMpeg4Audio::InitPacket(Mpeg4Stream *stream)
     if (fourcc != VTRY_FOURCC('m', 'p', '4', 'a')) {
         m_type = TYPE_COPY;
         const unsigned int normalised =
-            IsPcmFourcc(fourcc) ? PcmFourcc(fourcc, format.audio.bitsPerSample) : NormalisedFourcc(fourcc);
+            PacketizeMpeg4AudioImpl::IsPcmFourcc(fourcc)
+                ? PacketizeMpeg4AudioImpl::PcmFourcc(fourcc, format.audio.bitsPerSample)
+                : PacketizeMpeg4AudioImpl::NormalisedFourcc(fourcc);
         if (!normalised)
             return -1;
         format.codec = normalised;
@@ -317,17 +317,17 @@ Block *PacketizeMpeg4Audio::PacketizeStreamBlock(Mpeg4Stream *stream, Block **in
     }
     BlockByteStreamPush(&bs, block);
 
-    uint8_t header[kAdtsHeaderPeek];
+    uint8_t header[PacketizeMpeg4AudioImpl::kAdtsHeaderPeek];
     for (;;) {
         switch (a.state) {
             case AUDIO_STATE_NOSYNC:
                 while (BlockPeekBytes(&bs, header, 2) == 0) {
-                    if (IsAdtsSync(header)) {
+                    if (PacketizeMpeg4AudioImpl::IsAdtsSync(header)) {
                         a.kind = AUDIO_KIND_ADTS;
                         a.state = AUDIO_STATE_SYNC;
                         break;
                     }
-                    if (IsLoasSync(header)) {
+                    if (PacketizeMpeg4AudioImpl::IsLoasSync(header)) {
                         a.kind = AUDIO_KIND_LOAS;
                         a.state = AUDIO_STATE_SYNC;
                         break;
@@ -349,11 +349,11 @@ Block *PacketizeMpeg4Audio::PacketizeStreamBlock(Mpeg4Stream *stream, Block **in
 
             case AUDIO_STATE_HEADER:
                 if (a.kind == AUDIO_KIND_ADTS) {
-                    if (BlockPeekBytes(&bs, header, kAdtsHeaderPeek) != 0)
+                    if (BlockPeekBytes(&bs, header, PacketizeMpeg4AudioImpl::kAdtsHeaderPeek) != 0)
                         return nullptr;
                     a.frame_size = ADTSSyncInfo(stream, header);
                 } else {
-                    if (BlockPeekBytes(&bs, header, kLoasHeaderSize) != 0)
+                    if (BlockPeekBytes(&bs, header, PacketizeMpeg4AudioImpl::kLoasHeaderSize) != 0)
                         return nullptr;
                     a.frame_size = LOASSyncInfo(stream, header);
                 }
@@ -374,8 +374,8 @@ Block *PacketizeMpeg4Audio::PacketizeStreamBlock(Mpeg4Stream *stream, Block **in
                 if (BlockPeekOffsetBytes(&bs, static_cast<size_t>(a.header_size + a.frame_size), header, 2) !=
                     0)
                     return nullptr;
-                if ((a.kind == AUDIO_KIND_ADTS && !IsAdtsSync(header)) ||
-                    (a.kind == AUDIO_KIND_LOAS && !IsLoasSync(header))) {
+                if ((a.kind == AUDIO_KIND_ADTS && !PacketizeMpeg4AudioImpl::IsAdtsSync(header)) ||
+                    (a.kind == AUDIO_KIND_LOAS && !PacketizeMpeg4AudioImpl::IsLoasSync(header))) {
                     BlockSkipByte(&bs);  // the next frame does not follow: an emulated sync word
                     a.state = AUDIO_STATE_NOSYNC;
                     break;
@@ -453,7 +453,7 @@ int PacketizeMpeg4Audio::ADTSSyncInfo(Mpeg4Stream *stream, const uint8_t *h)
 
 int PacketizeMpeg4Audio::LOASSyncInfo(Mpeg4Stream *stream, const uint8_t *h)
 {
-    stream->audio.header_size = kLoasHeaderSize;
+    stream->audio.header_size = PacketizeMpeg4AudioImpl::kLoasHeaderSize;
     return ((h[1] & 0x1F) << 8) | h[2];
 }
 
@@ -491,7 +491,8 @@ int PacketizeMpeg4Audio::LOASParse(Mpeg4Stream *stream, uint8_t *data, int size)
             int payload[LATM_MAX_PROGRAM][LATM_MAX_LAYER] = {};
             for (int program = 0; program < m.programs; ++program) {
                 for (int layer = 0; layer < m.layers[program]; ++layer)
-                    payload[program][layer] = PayloadLength(m.stream[m.stream_index[program][layer]], &bs);
+                    payload[program][layer] =
+                        PacketizeMpeg4AudioImpl::PayloadLength(m.stream[m.stream_index[program][layer]], &bs);
             }
             // Only program 0, layer 0 is taken; written in front of what it is read from.
             const int length = payload[0][0];
@@ -508,7 +509,7 @@ int PacketizeMpeg4Audio::LOASParse(Mpeg4Stream *stream, uint8_t *data, int size)
             for (int chunk = 0; chunk < chunks; ++chunk) {
                 const LatmStream &st = m.stream[BitStreamRead(&bs, 4)];
                 if (st.frame_length_type == 0) {
-                    PayloadLength(st, &bs);
+                    PacketizeMpeg4AudioImpl::PayloadLength(st, &bs);
                     BitStreamSkip(&bs, 1);  // AuEndFlag
                 } else if (st.frame_length_type == 3 || st.frame_length_type == 5 ||
                            st.frame_length_type == 7) {

@@ -104,8 +104,6 @@ void ReleaseFrame(PacketizerVideoState &v)
 
 }  // namespace PacketizeMpeg4VideoImpl
 
-using namespace PacketizeMpeg4VideoImpl;
-
 PacketizeMpeg4Video::PacketizeMpeg4Video(bool zero_poc_rule) : m_zeroPocRule(zero_poc_rule)
 {
 }
@@ -119,18 +117,18 @@ int PacketizeMpeg4Video::InitPacket(Mpeg4Stream *stream)
     const unsigned int fourcc = format.codec;
     const bool avc1 = fourcc == VTRY_FOURCC('a', 'v', 'c', '1');
 
-    if (IsMpeg4VisualFourcc(fourcc)) {
+    if (PacketizeMpeg4VideoImpl::IsMpeg4VisualFourcc(fourcc)) {
         m_type = VIDEO_PACKET_MPEG4;
         memcpy(v.startcode, "\0\0\1", 3);
         v.startcode_len = 3;
         if (format.extraSize > 0)
             ParseVOL(stream, &format, format.extra, format.extraSize);
-    } else if ((avc1 && format.extraSize >= 7) || IsH264Fourcc(fourcc)) {
+    } else if ((avc1 && format.extraSize >= 7) || PacketizeMpeg4VideoImpl::IsH264Fourcc(fourcc)) {
         m_type = VIDEO_PACKET_H264;
         memcpy(v.startcode, "\0\0\0\1", 4);
         v.startcode_len = 4;
         format.codec = VTRY_FOURCC('h', '2', '6', '4');
-        ClearSlice(&v.slice);
+        PacketizeMpeg4VideoImpl::ClearSlice(&v.slice);
         CCDataInit(&v.cc[0]);
         CCDataInit(&v.cc[1]);
         // The payload is Annex B, so an avcC record becomes its Annex B parameter sets (for this
@@ -421,7 +419,7 @@ void PacketizeMpeg4Video::PacketizeReset(Mpeg4Stream *stream, bool broken)
     switch (m_type) {
         case VIDEO_PACKET_H264:
             if (broken) {
-                ReleaseFrame(v);
+                PacketizeMpeg4VideoImpl::ReleaseFrame(v);
                 v.slice.picture_type = 0;
                 v.slice_pending = false;
             }
@@ -430,7 +428,7 @@ void PacketizeMpeg4Video::PacketizeReset(Mpeg4Stream *stream, bool broken)
             break;
         case VIDEO_PACKET_MPEG4:
             if (broken)
-                ReleaseFrame(v);
+                PacketizeMpeg4VideoImpl::ReleaseFrame(v);
             v.interpolated_pts = 0;
             v.interpolated_dts = 0;
             v.last_ref_pts = 0;
@@ -441,7 +439,7 @@ void PacketizeMpeg4Video::PacketizeReset(Mpeg4Stream *stream, bool broken)
             break;
         case VIDEO_PACKET_HEVC_HVCC:
         case VIDEO_PACKET_HEVC_ANNEXB:
-            ReleaseFrame(v);
+            PacketizeMpeg4VideoImpl::ReleaseFrame(v);
             break;
         default:
             break;
@@ -463,13 +461,14 @@ Block *PacketizeMpeg4Video::ParseNALBlock(Mpeg4Stream *stream, bool *used_ts, Bl
     Block *picture = nullptr;
 
     if (v.slice_pending && (!v.sps_seen || !v.pps_seen)) {
-        ReleaseFrame(v);
+        PacketizeMpeg4VideoImpl::ReleaseFrame(v);
         v.slice.picture_type = 0;
         v.slice_pending = false;
         CCDataFlush(&v.cc[v.cc_out ^ 1]);
     }
 
-    if (nalType >= H264_NAL_SLICE && nalType <= H264_NAL_SLICE_IDR) {
+    if (nalType >= PacketizeMpeg4VideoImpl::H264_NAL_SLICE &&
+        nalType <= PacketizeMpeg4VideoImpl::H264_NAL_SLICE_IDR) {
         if (!v.sps_seen || !v.pps_seen) {
             v.slice_pending = true;
         } else {
@@ -480,19 +479,21 @@ Block *PacketizeMpeg4Video::ParseNALBlock(Mpeg4Stream *stream, bool *used_ts, Bl
             v.slice = slice;
             v.slice_pending = true;
         }
-    } else if (nalType == H264_NAL_SPS || nalType == H264_NAL_PPS) {
+    } else if (nalType == PacketizeMpeg4VideoImpl::H264_NAL_SPS ||
+               nalType == PacketizeMpeg4VideoImpl::H264_NAL_PPS) {
         if (v.slice_pending)
             picture = OutputPicture(stream);
-        if (nalType == H264_NAL_SPS)
+        if (nalType == PacketizeMpeg4VideoImpl::H264_NAL_SPS)
             PutSPS(stream, frag);
         else
             PutPPS(stream, frag);
         frag = nullptr;  // kept (or dropped) as a parameter set
-    } else if (nalType == H264_NAL_SEI || nalType == H264_NAL_AU_DELIMITER ||
+    } else if (nalType == PacketizeMpeg4VideoImpl::H264_NAL_SEI ||
+               nalType == PacketizeMpeg4VideoImpl::H264_NAL_AU_DELIMITER ||
                (nalType >= 13 && nalType <= 18)) {
         if (v.slice_pending)
             picture = OutputPicture(stream);
-        if (nalType == H264_NAL_SEI)
+        if (nalType == PacketizeMpeg4VideoImpl::H264_NAL_SEI)
             ParseSei(stream, frag);
     }
 
@@ -557,7 +558,7 @@ bool PacketizeMpeg4Video::ParseSlice(Mpeg4Stream *stream, __tag_slice_t *out, in
             slice.bottom_field_flag = static_cast<int>(BitStreamRead1(&bs));
     }
     slice.idr_pic_id = last.idr_pic_id;
-    if (nal_type == H264_NAL_SLICE_IDR)
+    if (nal_type == PacketizeMpeg4VideoImpl::H264_NAL_SLICE_IDR)
         slice.idr_pic_id = static_cast<int>(bs_read_ue(&bs));
     slice.pic_order_cnt_lsb = -1;
     slice.delta_pic_order_cnt_bottom = -1;
@@ -593,7 +594,8 @@ bool PacketizeMpeg4Video::ParseSlice(Mpeg4Stream *stream, __tag_slice_t *out, in
                                              slice.delta_pic_order_cnt1 != last.delta_pic_order_cnt1)) {
         newPicture = true;
     }
-    if ((slice.nal_unit_type == H264_NAL_SLICE_IDR || last.nal_unit_type == H264_NAL_SLICE_IDR) &&
+    if ((slice.nal_unit_type == PacketizeMpeg4VideoImpl::H264_NAL_SLICE_IDR ||
+         last.nal_unit_type == PacketizeMpeg4VideoImpl::H264_NAL_SLICE_IDR) &&
         (slice.nal_unit_type != last.nal_unit_type || slice.idr_pic_id != last.idr_pic_id))
         newPicture = true;
     *out = slice;
@@ -630,7 +632,7 @@ void PacketizeMpeg4Video::PutSPS(Mpeg4Stream *stream, Block *frag)
             const int lists = chromaFormat == 3 ? 12 : 8;
             for (int i = 0; i < lists; ++i) {
                 if (BitStreamRead1(&bs))
-                    SkipScalingList(&bs, i < 6 ? 16 : 64);
+                    PacketizeMpeg4VideoImpl::SkipScalingList(&bs, i < 6 ? 16 : 64);
             }
         }
     }
