@@ -25,18 +25,20 @@
 #include "core/VersionUtils.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
+#include "login/history/HistoryManager.h"
+#include "login/settings/ClientSettingManager.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
 #include "skin/Skin.h"
 #include "store/BorvConnectionInfo.h"
-#include "store/GlobalStore.h"
 #include "store/BorvServerInfo.h"
+#include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BackgroundWsHandler.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebSocketNotifier.h"
 #include "webapi/WebApiInfo.h"
+#include "webapi/WebSocketNotifier.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
 
@@ -229,10 +231,12 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+    ClientSettingManager::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     WebSocketNotifier::CreateInstance();
     CursorMgr::CreateInstance();
     CrvSearchThread::CreateInstance();
+    HistoryManager::CreateInstance();
     BackgroundWsHandler::CreateInstance();
     // The global stores are prepared where the main dialog's own initialisation begins.
     GlobalStore::InitGlobalStore();
@@ -242,10 +246,12 @@ void Display::Init()
 void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
+    HistoryManager::FreeInstance();
     CrvSearchThread::FreeInstance();
     CursorMgr::FreeInstance();
     WebSocketNotifier::FreeInstance();
     BorvWebApiMgr::FreeInstance();
+    ClientSettingManager::FreeInstance();
     BackgroundWsHandler::FreeInstance();
     HolePunchingMgr::FreeInstance();
     m_initialised = false;
