@@ -11,6 +11,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/CrvConnectionInfo.h"
 #include "store/GlobalStore.h"
+#include "webapi/HttpsConnChecker.h"
 #include "webapi/NetUtils.h"
 
 ConnectionMgr::ConnectionMgr(QObject *parent) : QObject(parent)
@@ -18,7 +19,11 @@ ConnectionMgr::ConnectionMgr(QObject *parent) : QObject(parent)
     ClearConnection();
     m_finder = new ConnectionFinder(this);
     m_httpsChecker = new HttpsConnChecker(this);
-    connect(m_httpsChecker, &HttpsConnChecker::SigCheckDone, this, &ConnectionMgr::SlotCheckDone);
+    connect(m_httpsChecker, &HttpsConnChecker::SigCheckDone, this,
+            [this](HttpsConnChecker::CHECK_RESULT result) {
+                m_sslValidateResult = result;
+                emit SigFinished();
+            });
 }
 
 ConnectionMgr::~ConnectionMgr()
@@ -75,12 +80,6 @@ void ConnectionMgr::CheckHttpsCert()
         previous = history->GetCert(info.farlinkId, info.host, info.port, m_userName);
     m_httpsChecker->SetPrevCertificate(previous);
     m_httpsChecker->CheckSslConnection(info.host, info.port);
-}
-
-void ConnectionMgr::SlotCheckDone(HttpsConnChecker::CHECK_RESULT result)
-{
-    m_sslValidateResult = result;
-    emit SigFinished();
 }
 
 void ConnectionMgr::Abort()

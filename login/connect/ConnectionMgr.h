@@ -15,10 +15,10 @@
 #include <QString>
 
 #include "login/connect/AutoConnectResult.h"
-#include "webapi/HttpsConnChecker.h"
 
 class ConnectionFinder;
 class CrvConnectionInfo;
+class HttpsConnChecker;
 
 class ConnectionMgr : public QObject
 {
@@ -36,6 +36,8 @@ public:
     bool HasConnection() const { return !m_result.IsEmpty(); }
     const AutoConnectResult &GetConnectResult() const { return m_result; }
     QString GetUiDisplayUrl() const { return m_displayUrl; }
+    // The last certificate probe (HttpsConnChecker::CHECK_RESULT): 0 none, verified or equal to
+    // the saved certificate; 1 no TLS connection; 2 a certificate the user must confirm.
     int GetSslValidateResult() const { return m_sslValidateResult; }
     QSslCertificate GetPeerCertification() const;
 
@@ -53,7 +55,6 @@ signals:
     void SigAborted();
 
 private:
-    void SlotCheckDone(HttpsConnChecker::CHECK_RESULT result);
     void CheckHttpsCert();
     void UpdateDisplayUrl();
     void EmitLater(void (ConnectionMgr::*signal)());
