@@ -1,6 +1,8 @@
 #pragma once
-// Helpers around the client settings that the program entry needs before the application
-// object exists.
+// Helpers around the client settings: what the program entry needs before the application
+// object exists, and the protection of stored passwords and cookies.
+
+#include <QString>
 
 class JournalConfigurer;
 
@@ -13,4 +15,12 @@ public:
     // caller, never null.
     static JournalConfigurer *CreateFirstJournalConfig();
     static float GetDisplayZoom();
+
+    // The protected, Base64-encoded form of a password (its UTF-8 bytes up to the first zero
+    // byte), bound to the current user and the program's entropy value; empty on failure.
+    static QString EncryptString(const QString &text);
+    // The plain text of a protected form, or empty: for an empty text, and whenever the form
+    // cannot be unprotected (another user's key, a changed byte, other entropy). withoutEntropy
+    // reads forms made without the entropy value.
+    static QString DecryptString(const QString &text, bool withoutEntropy);
 };

@@ -23,6 +23,8 @@
 #include "core/JournalSender.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
+#include "login/history/HistoryManager.h"
+#include "login/settings/ClientSettingManager.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
 #include "skin/CursorMgr.h"
@@ -229,10 +231,12 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+    ClientSettingManager::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     WebSocketNotifier::CreateInstance();
     CursorMgr::CreateInstance();
     CrvSearchThread::CreateInstance();
+    HistoryManager::CreateInstance();
     BackgroundWsHandler::CreateInstance();
     // The global stores are prepared where the main dialog's own initialisation begins.
     GlobalStore::InitGlobalStore();
@@ -242,10 +246,12 @@ void Display::Init()
 void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
+    HistoryManager::FreeInstance();
     CrvSearchThread::FreeInstance();
     CursorMgr::FreeInstance();
     WebSocketNotifier::FreeInstance();
     BorvWebApiMgr::FreeInstance();
+    ClientSettingManager::FreeInstance();
     BackgroundWsHandler::FreeInstance();
     HolePunchingMgr::FreeInstance();
     m_initialised = false;

@@ -5,6 +5,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QUrl>
 
@@ -151,6 +152,16 @@ void WanHttpRequestSender::DoQuery()
             m_unverifiedManager->setProxy(manager->proxy());
         }
         manager = m_unverifiedManager;
+    } else if (url.scheme() == QLatin1String("https") && !m_extraCas.isEmpty()) {
+        QSslConfiguration config = request.sslConfiguration();
+        config.addCaCertificates(m_extraCas);
+        request.setSslConfiguration(config);
+        // The same for connections verified against more certificates than the system's.
+        if (!m_extraCaManager) {
+            m_extraCaManager = new BorvNetworkMgr(this, true);
+            m_extraCaManager->setProxy(manager->proxy());
+        }
+        manager = m_extraCaManager;
     }
     QNetworkReply *reply = m_blPost ? manager->post(request, m_body.toUtf8()) : manager->get(request);
     connect(this, &WanHttpRequestSender::SigAbortRequest, reply, &QNetworkReply::abort);

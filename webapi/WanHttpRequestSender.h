@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QObject>
 #include <QPair>
+#include <QSslCertificate>
 #include <QString>
 #include <QTimer>
 
@@ -44,6 +45,8 @@ public:
 
     void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
     void SetVerifyPeer(bool verify) { m_blVerifyPeer = verify; }
+    // Certificates trusted for verified HTTPS sends of this sender besides the system's.
+    void SetCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCas = certificates; }
     bool SendHttpGetWithBlock(const QString &url, QString &reply);
     bool SendHttpPostWithBlock(const QString &url, const QString &body, QString &reply);
     QString GetFinalUrl() const { return m_currentUrl; }
@@ -71,4 +74,6 @@ private:
     bool m_blVerifyPeer = true;
     bool m_blSending = false;
     class BorvNetworkMgr *m_unverifiedManager = nullptr;
+    QList<QSslCertificate> m_extraCas;
+    class BorvNetworkMgr *m_extraCaManager = nullptr;
 };

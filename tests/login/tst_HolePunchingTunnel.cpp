@@ -10,12 +10,12 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "RelayFrontEnd.h"
+#include "RelayTestPeer.h"
 #include "common/SimServer.h"
 #include "login/HolePunchingMgr.h"
 #include "login/RelaySettings.h"
 #include "login/libpunch/UdtRelayDaemon.h"
-#include "tst_HolePunchingTunnel/RelayFrontEnd.h"
-#include "tst_HolePunchingTunnel/RelayTestPeer.h"
 
 using namespace LibPunch;
 

@@ -89,6 +89,9 @@ class _TlsFront:
         self.backend_port = backend_port
         self.context = None
         self.server = None
+        # Local ports of the front's connections to the simulator: a request whose peer
+        # port is one of them came in over TLS.
+        self.backend_ports = set()
 
     @staticmethod
     def make_context(cert: str, key: str):
@@ -114,7 +117,12 @@ class _TlsFront:
         except OSError:
             writer.close()
             return
-        await asyncio.gather(_pipe(reader, back_writer), _pipe(back_reader, writer))
+        local_port = back_writer.get_extra_info("sockname")[1]
+        self.backend_ports.add(local_port)
+        try:
+            await asyncio.gather(_pipe(reader, back_writer), _pipe(back_reader, writer))
+        finally:
+            self.backend_ports.discard(local_port)
 
 
 class _Proxy:
@@ -215,6 +223,13 @@ async def _ctl_proxy_start(request):
 async def _ctl_proxy_log(request):
     proxy = _PROXIES.get(id(request.app))
     return web.json_response({"success": True, "data": proxy.log if proxy else []})
+
+
+def came_through_tls(request) -> bool:
+    """True when the request reached the simulator through its TLS front."""
+    front = _FRONTS.get(id(request.app))
+    peer = request.transport.get_extra_info("peername") if request.transport else None
+    return bool(front and peer and peer[1] in front.backend_ports)
 
 
 def routes(app):

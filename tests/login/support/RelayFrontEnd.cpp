@@ -32,6 +32,8 @@ bool RelayFrontEnd::Start(const QStringList &extraArgs)
     if (!MakeCertificate())
         return false;
     QFile::remove(LogPath());
+    m_sitePorts.clear();
+    m_forwardPort = 0;
     m_process = new QProcess();
     QStringList args{QStringLiteral(VANTORY_SIM_DIR "/relay_service.py"),
                      QStringLiteral("--cert"),
@@ -49,7 +51,15 @@ bool RelayFrontEnd::Start(const QStringList &extraArgs)
     while (m_process->waitForReadyRead(20000)) {
         while (m_process->canReadLine()) {
             const QByteArray line = m_process->readLine().trimmed();
-            if (line.startsWith("LISTENING ")) {
+            if (line.startsWith("SITES")) {
+                m_sitePorts.clear();
+                for (const QByteArray &word : line.mid(5).simplified().split(' ')) {
+                    if (!word.isEmpty())
+                        m_sitePorts.append(word.toInt());
+                }
+            } else if (line.startsWith("FORWARD ")) {
+                m_forwardPort = line.mid(8).toInt();
+            } else if (line.startsWith("LISTENING ")) {
                 m_port = line.mid(10).toInt();
                 return m_port > 0;
             }

@@ -1,7 +1,8 @@
 #pragma once
-// Starts sim/relay_service.py (the relay service's HTTPS front end) with a certificate made for
-// the test, and points the relay settings at it.
+// Starts sim/relay_service.py (the relay service's HTTPS front end, its extra sites and relay
+// forwarder) with a certificate made for the test.
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ public:
     bool Start(const QStringList &extraArgs);
     void Stop();
     int Port() const { return m_port; }
+    // The "--extra-sites" listeners, in order, and the "--forward" listener (0 without).
+    QList<int> SitePorts() const { return m_sitePorts; }
+    int ForwardPort() const { return m_forwardPort; }
     QString CertPath() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
     QString LogPath() const { return m_dir.filePath(QStringLiteral("requests.log")); }
     QString ErrorText() const { return m_error; }
@@ -25,5 +29,7 @@ private:
     QTemporaryDir m_dir;
     QProcess *m_process = nullptr;
     int m_port = 0;
+    QList<int> m_sitePorts;
+    int m_forwardPort = 0;
     QString m_error;
 };

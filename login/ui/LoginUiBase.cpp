@@ -1,0 +1,6 @@
+#include "login/ui/LoginUiBase.h"
+
+LoginUiBase::~LoginUiBase()
+{
+    m_signalHelper.EmitSigDestroyed();
+}
