@@ -1,0 +1,69 @@
+#include "widget/MainDialogBase.h"
+
+#include "core/JournalDefs.h"
+
+namespace MainDialogBaseFile {
+MainDialogBase *g_instance = nullptr;
+}
+
+MainDialogBase::MainDialogBase(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    if (MainDialogBaseFile::g_instance) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "A second main dialog replaces the registered one");
+    }
+    MainDialogBaseFile::g_instance = this;
+}
+
+MainDialogBase::~MainDialogBase()
+{
+    if (MainDialogBaseFile::g_instance == this) {
+        MainDialogBaseFile::g_instance = nullptr;
+    }
+}
+
+MainDialogBase *MainDialogBase::GetInstance()
+{
+    return MainDialogBaseFile::g_instance;
+}
+
+ScreenBaseIf *MainDialogBase::GetScreen(int id)
+{
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unavailable screen id = [%d]", id);
+    return nullptr;
+}
+
+ScreenBaseIf *MainDialogBase::GetScreenByGlbPos(const QPoint &globalPos)
+{
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "This pos [%d][%d] does not contain in any screens",
+             globalPos.x(), globalPos.y());
+    return nullptr;
+}
+
+QRect MainDialogBase::GetNonClippedRect(QRect rect, ScreenBaseIf *, bool)
+{
+    return rect;
+}
+
+ScreenBaseIf *MainDialogBase::HighlightScreen(bool, BorvBaseWindow *)
+{
+    return nullptr;
+}
+
+QList<bool> MainDialogBase::HasAdjacentScreen()
+{
+    return {false, false, false, false};
+}
+
+void MainDialogBase::ShowFullScreen(bool) {}
+
+bool MainDialogBase::IsUserSignIn() const
+{
+    return false;
+}
+
+void MainDialogBase::HandleEvent(QObject *, QEvent *) {}
+
+MainDialogBase *GetMainDialog()
+{
+    return MainDialogBase::GetInstance();
+}

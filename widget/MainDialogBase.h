@@ -1,0 +1,58 @@
+#pragma once
+// The part of the client's one top-level window (the main dialog) that the lower layers see.
+// The main dialog itself lives in the application shell and derives from this class; the kit,
+// the desktop and the sign-in layers reach it through GetMainDialog() and the virtual calls
+// here, never by naming the shell. Until a main dialog exists GetMainDialog() returns null and
+// every caller falls back (a widget's own top-level window, no screens).
+//
+// Contract: exactly one instance is registered at a time (the constructor registers it, the
+// destructor unregisters it). The signals are the dialog's own: the shell emits them. All calls
+// on the GUI thread.
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class ScreenBaseIf;
+class BorvBaseWindow;
+class QEvent;
+
+class MainDialogBase : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainDialogBase(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainDialogBase() override;
+
+    // The registered main dialog, or null.
+    static MainDialogBase *GetInstance();
+
+    // Screens. The defaults describe a dialog without screens.
+    virtual ScreenBaseIf *GetScreen(int id);
+    // The client screen whose area holds a global position; null (logged) when none does.
+    virtual ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos);
+    // rect moved (and shrunk where needed) into the visible desktop area of screen; with bound
+    // true it is kept on that one screen.
+    virtual QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound);
+    // The screen under the cursor; with highlight true it is highlighted when it is not the
+    // window's own screen (every other highlight removed); false removes all highlights.
+    virtual ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window);
+    // Whether the points 150 px left of, above, right of and below the cursor lie on a screen.
+    virtual QList<bool> HasAdjacentScreen();
+    virtual void ShowFullScreen(bool on);
+    virtual bool IsUserSignIn() const;
+
+    // The application-wide event hook, called for every event before normal delivery.
+    virtual void HandleEvent(QObject *receiver, QEvent *event);
+
+signals:
+    void SigResized();
+    void SigRetranslateUi();
+    void SigSignIn();
+    void SigSignInDone();
+    void SigSignOut();
+    void SigNonRecModeChanged(bool nonRecMode);
+};
+
+// The registered main dialog, or null.
+MainDialogBase *GetMainDialog();
