@@ -5,13 +5,10 @@
 
 #include "core/JournalSender.h"
 #include "media/Block.h"
-#include "media/BlockFifo.h"
-#include "media/Clock.h"
 #include "media/ESOut.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaUtils.h"
 #include "media/ModuleFactory.h"
-#include "media/demux/CodecNameSetup.h"
 #include "media/demux/DemuxMFDataReader.h"
 
 namespace DemuxMF_ {
@@ -21,10 +18,22 @@ std::mutex g_fpsLock;
 qint64 g_prePrintFpsTime = 0;  // s; 0 until the first call
 
 constexpr long long kMaxJumpUs = 100000000;  // 100 s
+
+// A part without a time stamp is stamped with the wall clock.
+long long PartTime(long long timestamp)
+{
+    return timestamp != 0 ? timestamp : UTIL_GetCurrentTimeMS() * 1000;
+}
+
+void Stamp(Block *block, long long timestamp)
+{
+    block->pts = timestamp;
+    block->pts_ms = timestamp / 1000;
+}
 }  // namespace DemuxMF_
 
 DemuxMF::DemuxMF(const QString &url, GlobalInfoBase *info, DemuxMFDataReader *reader)
-    : DemuxBase("DemuxMF", info), m_reader(reader)
+    : DemuxReaderBase("DemuxMF", info, reader)
 {
     m_timeJumpCheck = info && info->IsLiveview() && !info->IsRealTime();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "strMediaURL: %s, pGIBObj: %p, pDataReader: %p",
@@ -34,73 +43,24 @@ DemuxMF::DemuxMF(const QString &url, GlobalInfoBase *info, DemuxMFDataReader *re
     RegModule();
 }
 
-DemuxMF::~DemuxMF()
-{
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "~DemuxMF begin.");
-    Close();
-    UnregModule();
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "~DemuxMF end.");
-}
-
-Block *DemuxMF::ReadPart(int length, long long &timestamp)
-{
-    Block *block = new Block(length);
-    if (!block->buffer || m_reader->Read(block->buffer, length) != 0) {
-        delete block;
-        return nullptr;
-    }
-    if (timestamp == 0)
-        timestamp = UTIL_GetCurrentTimeMS() * 1000;
-    block->pts = timestamp;
-    block->pts_ms = timestamp / 1000;
-    return block;
-}
+DemuxMF::~DemuxMF() = default;
 
 int DemuxMF::Open(ModuleBase *)
 {
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxMF open begin.");
-    if (!m_reader) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_ERROR, "The DemuxMFDataReader is null.");
-        return DEMUX_NO_READER;
-    }
-    if (!m_reader->IsSupported()) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "The media is not supported.");
-        return DEMUX_NO_MODULE;
-    }
-    if (m_info)
-        m_info->SetDemux(this);
-    m_videoFormat.Init(ES_KIND_VIDEO);
-    m_videoFormat.codec = VTRY_FOURCC('M', 'J', 'P', 'G');
-    if (m_reader->BeginRead() != DATA_READER_OK) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Failed to prepare data feed");
-        return DEMUX_FAILED;
-    }
+    const int opened = OpenReader(LOG_LEVEL_INFO);
+    if (opened != DEMUX_SUCCESS)
+        return opened;
     const int mediaType = m_reader->GetMediaType();
     const int length = m_reader->GetDataLength();
-    long long timestamp = m_reader->GetTimestamp();
-    if (!m_videoES) {
-        const int created = CreateESOut(m_reader);
-        if (created != DEMUX_SUCCESS) {
-            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Failed to create elementary stream out.");
-            return created;
-        }
-    }
-    Block *block = ReadPart(length, timestamp);
+    const long long timestamp = DemuxMF_::PartTime(m_reader->GetTimestamp());
+    Block *block = ReadPart(length);
     if (!block) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Failed to fetch contents[ContentLen: %d]", length);
         return DEMUX_FAILED;
     }
-    if (mediaType == MEDIA_ES_VIDEO && m_videoES) {
-        if (m_clock)
-            m_clock->CorrectTime(block, MEDIA_ES_VIDEO);
-        m_videoES->SendData(block);
-    } else if (mediaType == MEDIA_ES_AUDIO && m_audioES) {
-        if (m_clock)
-            m_clock->CorrectTime(block, MEDIA_ES_AUDIO);
-        m_audioES->SendData(block);
-    } else {
-        delete block;
-    }
+    DemuxMF_::Stamp(block, timestamp);
+    // The first part is delivered as it is: no key-frame wait, not counted in the frame rate.
+    SendPart(block, mediaType, false);
     m_windowStart = UTIL_GetCurrentTimeMS();
     UpdateStreamSize(length);
     SetModReady();
@@ -121,11 +81,11 @@ int DemuxMF::Demux()
     }
     const int length = m_reader->GetDataLength();
     const int mediaType = m_reader->GetMediaType();
-    long long timestamp = m_reader->GetTimestamp();
+    const long long partTime = m_reader->GetTimestamp();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3,
-             "Data feeder: ContentLen=[%d] MediaType=[%d] Timestamp=[%lld]", length, mediaType, timestamp);
+             "Data feeder: ContentLen=[%d] MediaType=[%d] Timestamp=[%lld]", length, mediaType, partTime);
     if (length > 0) {
-        Block *block = ReadPart(length, timestamp);
+        Block *block = ReadPart(length);
         if (!block)
             return DEMUX_FAILED;
         if (m_waitKeyFrame && mediaType == MEDIA_ES_VIDEO)
@@ -134,33 +94,27 @@ int DemuxMF::Demux()
         if (m_waitKeyFrame) {
             delete block;
         } else {
+            const long long timestamp = DemuxMF_::PartTime(partTime);
             if (m_timeJumpCheck && m_lastSentTime != 0 &&
                 qAbs(timestamp - m_lastSentTime) > DemuxMF_::kMaxJumpUs) {
                 delete block;
                 return DEMUX_FAILED;
             }
-            if (mediaType == MEDIA_ES_VIDEO && m_videoES) {
-                if (m_clock)
-                    m_clock->CorrectTime(block, MEDIA_ES_VIDEO);
-                if (m_videoES->SendData(block) == ES_OUT_DROPPED) {
+            DemuxMF_::Stamp(block, timestamp);
+            const int sent = SendPart(block, mediaType, false);
+            if (mediaType == MEDIA_ES_VIDEO && sent >= 0) {
+                if (sent == ES_OUT_DROPPED) {
                     m_waitKeyFrame = true;
                 } else {
                     ++DemuxMF_::g_allChnFrames;
                     PrintFPS();
-                    if (m_timeJumpCheck)
-                        m_lastSentTime = timestamp;
                 }
                 VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "[VIDEO] m_pVideoES->SendData()");
-            } else if (mediaType == MEDIA_ES_AUDIO && m_audioES) {
-                if (m_clock)
-                    m_clock->CorrectTime(block, MEDIA_ES_AUDIO);
-                m_audioES->SendData(block);
+            } else if (mediaType == MEDIA_ES_AUDIO && sent >= 0) {
                 VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "[AUDIO] m_pAudioES->SendData()");
-                if (m_timeJumpCheck)
-                    m_lastSentTime = timestamp;
-            } else {
-                delete block;
             }
+            if (m_timeJumpCheck && sent >= 0 && sent != ES_OUT_DROPPED)
+                m_lastSentTime = timestamp;
         }
     }
     UpdateStreamSize(length);
@@ -182,70 +136,6 @@ void DemuxMF::PrintFPS()
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Demux FPS = %d",
              static_cast<int>(DemuxMF_::g_allChnFrames.exchange(0) / elapsed));
     DemuxMF_::g_prePrintFpsTime = nowSec;
-}
-
-int DemuxMF::CreateESOut(DemuxMFDataReader *reader)
-{
-    CreateVdoESOut(reader);
-    CreateAdoESOut(reader);
-    if (!m_videoES)
-        return DEMUX_NO_MODULE;
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxMF create es out end.");
-    return DEMUX_SUCCESS;
-}
-
-QString DemuxMF::GetVdoCodec(DemuxMFDataReader *reader)
-{
-    return CodecNameSetup::VideoCodecName(reader->GetCodec());
-}
-
-QString DemuxMF::GetAdoCodec(DemuxMFDataReader *reader)
-{
-    return CodecNameSetup::AudioCodecName(reader->GetCodec());
-}
-
-void DemuxMF::CreateVdoESOut(DemuxMFDataReader *reader)
-{
-    CodecNameSetup::SetUpVideo("DemuxMF", GetVdoCodec(reader), reader, m_info, m_videoFormat, m_videoES,
-                               m_keyFrameTest);
-}
-
-void DemuxMF::CreateAdoESOut(DemuxMFDataReader *reader)
-{
-    CodecNameSetup::SetUpAudio("DemuxMF", GetAdoCodec(reader), reader, m_info, m_audioFormat, m_audioES);
-}
-
-int DemuxMF::NotifyNextLevel2Destory()
-{
-    CodecNameSetup::NotifyOutputsToFinish(m_videoES, m_audioES);
-    return MODULE_THREAD_SUCCESS;
-}
-
-void DemuxMF::Abort()
-{
-    if (m_reader)
-        m_reader->AbortDataRead();
-}
-
-int DemuxMF::Close()
-{
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxMF close start.");
-    // A candidate the factory dropped must not forget the demuxer that replaced it.
-    if (m_info && m_info->GetDemux() == this)
-        m_info->SetDemux(nullptr);
-    Abort();
-    CodecNameSetup::WakeOutputs(m_videoES, m_audioES, BLOCK_FIFO_CLOSING);
-    if (m_thread)
-        ThreadStop();
-    delete m_reader;
-    m_reader = nullptr;
-    delete m_videoES;
-    m_videoES = nullptr;
-    delete m_audioES;
-    m_audioES = nullptr;
-    ClearModReady();
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxMF close end.");
-    return DEMUX_SUCCESS;
 }
 
 long long DemuxMF::GetTotalTimeMS()

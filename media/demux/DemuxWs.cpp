@@ -10,51 +10,23 @@
 #include "media/ESOut.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaUtils.h"
-#include "media/demux/CodecNameSetup.h"
 #include "media/demux/DemuxMFDataReader.h"
 
-DemuxWs::DemuxWs(GlobalInfoBase *info, DemuxMFDataReader *reader)
-    : DemuxBase("DemuxWs", info), m_reader(reader)
+DemuxWs::DemuxWs(GlobalInfoBase *info, DemuxMFDataReader *reader) : DemuxReaderBase("DemuxWs", info, reader)
 {
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "pGIBObj: %p, pDataReader: %p", static_cast<void *>(info),
              static_cast<void *>(reader));
     RegModule();
 }
 
-DemuxWs::~DemuxWs()
-{
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "~DemuxWs begin.");
-    Close();
-    UnregModule();
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "~DemuxWs end.");
-}
+DemuxWs::~DemuxWs() = default;
 
 int DemuxWs::Open(ModuleBase *)
 {
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs open begin.");
-    if (!m_reader) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_ERROR, "The DemuxMFDataReader is null.");
-        return DEMUX_NO_READER;
-    }
-    if (!m_reader->IsSupported()) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "The media is not supported.");
-        return DEMUX_NO_MODULE;
-    }
-    if (m_info)
-        m_info->SetDemux(this);
-    m_videoFormat.Init(ES_KIND_VIDEO);
-    m_videoFormat.codec = VTRY_FOURCC('M', 'J', 'P', 'G');
-    if (m_reader->BeginRead() != DATA_READER_OK) {
-        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Failed to prepare data feed");
-        return DEMUX_FAILED;
-    }
-    if (!m_videoES) {
-        const int created = CreateESOut(m_reader);
-        if (created != DEMUX_SUCCESS) {
-            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Failed to create elementary stream out.");
-            return created;
-        }
-    }
+    const int opened = OpenReader(LOG_LEVEL_DEBUG);
+    if (opened != DEMUX_SUCCESS)
+        return opened;
+    // The first frame, which BeginRead prepared.
     const int first = Demux();
     if (first != DEMUX_SUCCESS)
         return first;
@@ -90,14 +62,13 @@ int DemuxWs::Demux()
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3,
              "Data feeder: ContentLen=[%d] MediaType=[%d] Timestamp=[%lld]", length, mediaType, timestamp);
     if (length > 0) {
-        Block *block = new Block(length);
-        if (!block->buffer || m_reader->Read(block->buffer, length) != 0) {
-            delete block;
+        Block *block = ReadPart(length);
+        if (!block)
             return DEMUX_FAILED;
-        }
         block->pts = timestamp;
         block->pts_ms = timestamp / 1000;
-        m_curTimeMs = block->pts_ms;
+        const long long timeMs = block->pts_ms;
+        m_curTimeMs = timeMs;
         if (m_waitKeyFrame) {
             if (mediaType != MEDIA_ES_VIDEO ||
                 !m_keyFrameTest(block->buffer, static_cast<unsigned int>(block->size))) {
@@ -106,27 +77,16 @@ int DemuxWs::Demux()
             }
             m_waitKeyFrame = false;
         }
-        ESOut *out = mediaType == MEDIA_ES_VIDEO   ? m_videoES
-                     : mediaType == MEDIA_ES_AUDIO ? m_audioES
-                                                   : nullptr;
-        if (out) {
-            const qint64 timeMs = block->pts_ms;
-            if (m_clock)
-                m_clock->CorrectTimeFile(block, static_cast<MediaES>(mediaType));
-            const int sent = out->SendData(block);
-            if (sent == ES_OUT_DROPPED) {
-                m_waitKeyFrame = true;
-                return DEMUX_SUCCESS;
-            }
-            if (sent != ES_OUT_QUEUED)
-                return DEMUX_FAILED;
-            if (mediaType == MEDIA_ES_VIDEO)
-                m_lastVideoTimeMs = timeMs;
-        } else {
-            if (mediaType == MEDIA_ES_VIDEO)
-                m_lastVideoTimeMs = block->pts_ms;
-            delete block;
+        const int sent = SendPart(block, mediaType, true);
+        if (sent == ES_OUT_DROPPED) {
+            m_waitKeyFrame = true;
+            return DEMUX_SUCCESS;
         }
+        if (sent > 0)
+            return DEMUX_FAILED;
+        // Video read without a video output counts as well.
+        if (mediaType == MEDIA_ES_VIDEO)
+            m_lastVideoTimeMs = timeMs;
     }
     UpdateStreamSize(length);
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "DemuxWs demux end.");
@@ -235,67 +195,4 @@ long long DemuxWs::GetTotalTimeMS()
 long long DemuxWs::GetCurTimeMS()
 {
     return m_curTimeMs;
-}
-
-int DemuxWs::CreateESOut(DemuxMFDataReader *reader)
-{
-    CreateVdoESOut(reader);
-    CreateAdoESOut(reader);
-    if (!m_videoES)
-        return DEMUX_NO_MODULE;
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs create es out end.");
-    return DEMUX_SUCCESS;
-}
-
-QString DemuxWs::GetVdoCodec(DemuxMFDataReader *reader)
-{
-    return CodecNameSetup::VideoCodecName(reader->GetCodec());
-}
-
-QString DemuxWs::GetAdoCodec(DemuxMFDataReader *reader)
-{
-    return CodecNameSetup::AudioCodecName(reader->GetCodec());
-}
-
-void DemuxWs::CreateVdoESOut(DemuxMFDataReader *reader)
-{
-    CodecNameSetup::SetUpVideo("DemuxWs", GetVdoCodec(reader), reader, m_info, m_videoFormat, m_videoES,
-                               m_keyFrameTest);
-}
-
-void DemuxWs::CreateAdoESOut(DemuxMFDataReader *reader)
-{
-    CodecNameSetup::SetUpAudio("DemuxWs", GetAdoCodec(reader), reader, m_info, m_audioFormat, m_audioES);
-}
-
-int DemuxWs::NotifyNextLevel2Destory()
-{
-    CodecNameSetup::NotifyOutputsToFinish(m_videoES, m_audioES);
-    return MODULE_THREAD_SUCCESS;
-}
-
-void DemuxWs::Abort()
-{
-    if (m_reader)
-        m_reader->AbortDataRead();
-}
-
-int DemuxWs::Close()
-{
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs close start.");
-    if (m_info && m_info->GetDemux() == this)
-        m_info->SetDemux(nullptr);
-    Abort();
-    CodecNameSetup::WakeOutputs(m_videoES, m_audioES, BLOCK_FIFO_CLOSING);
-    if (m_thread)
-        ThreadStop();
-    delete m_reader;
-    m_reader = nullptr;
-    delete m_videoES;
-    m_videoES = nullptr;
-    delete m_audioES;
-    m_audioES = nullptr;
-    ClearModReady();
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs close end.");
-    return DEMUX_SUCCESS;
 }

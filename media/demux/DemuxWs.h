@@ -1,10 +1,10 @@
 #pragma once
 // The demuxer of the server's websocket media stream, live and recorded, over a data reader
 // (a WsStreamReader from the module factory). It sets up its outputs from the first frame's
-// codec names as DemuxMF does, and steers the server-side stream: pause and rate go to the
-// server in recorded playback, a seek or a changed request is queued and sent as one merged
-// query with a new request stamp (decoders and queues flushed at a seek), and the end of a
-// recording is told apart from a lost connection.
+// codec names as DemuxMF does (DemuxReaderBase), and steers the server-side stream: pause and
+// rate go to the server in recorded playback, a seek or a changed request is queued and sent
+// as one merged query with a new request stamp (decoders and queues flushed at a seek), and
+// the end of a recording is told apart from a lost connection.
 //
 // Queries come from the player's threads (UpdateQuery, SetSeekFlags) and wait in a list
 // until the demux thread's next UpdateWsConfig merges and sends them, so none is lost or sent
@@ -17,27 +17,20 @@
 #include <QString>
 #include <atomic>
 
-#include "media/DemuxBase.h"
-#include "media/ESFormat.h"
+#include "media/demux/DemuxReaderBase.h"
 
-class DemuxMFDataReader;
-class ESOut;
-
-class DemuxWs : public DemuxBase
+class DemuxWs : public DemuxReaderBase
 {
 public:
     // Takes ownership of `reader` (may be null: Open and Demux then fail).
     DemuxWs(GlobalInfoBase *info, DemuxMFDataReader *reader);
     ~DemuxWs() override;
 
-    int NotifyNextLevel2Destory() override;
     void UpdateQuery(const QString &query) override;
     bool UpdateWsConfig() override;
     int Demux() override;
     // The stream argument is not used (the reader is the source).
     int Open(ModuleBase *stream) override;
-    void Abort() override;
-    int Close() override;
     // The length of the player's recording, (end - start) x 1000 ms.
     long long GetTotalTimeMS() override;
     long long GetCurTimeMS() override;
@@ -50,26 +43,9 @@ public:
     // Flushes decoders and queues at a seek to `ms`.
     void HandleSeek(long long ms);
 
-    int CreateESOut(DemuxMFDataReader *reader);
-    QString GetVdoCodec(DemuxMFDataReader *reader);
-    QString GetAdoCodec(DemuxMFDataReader *reader);
-    void CreateVdoESOut(DemuxMFDataReader *reader);
-    void CreateAdoESOut(DemuxMFDataReader *reader);
-
-    ESOut *GetVideoES() const { return m_videoES; }
-    ESOut *GetAudioES() const { return m_audioES; }
-    const ESFormat &GetVideoFormat() const { return m_videoFormat; }
-    const ESFormat &GetAudioFormat() const { return m_audioFormat; }
     int PendingQueryCount() const { return m_pendingCount.load(); }
     // Time (ms) of the last video part handed to the video output.
     long long GetLastVideoTimeMS() const { return m_lastVideoTimeMs; }
-
-protected:
-    DemuxMFDataReader *m_reader;
-    ESOut *m_videoES = nullptr;
-    ESOut *m_audioES = nullptr;
-    ESFormat m_videoFormat;
-    ESFormat m_audioFormat;
 
 private:
     QMutex m_queryMutex;

@@ -22,12 +22,6 @@
 
 namespace tst_DemuxMF_ {
 
-// An undecodable H.264 key picture: enough for the outputs, whose decoder makes empty frames.
-QByteArray KeyPart()
-{
-    return QByteArray("\0\0\0\1\x65", 5) + QByteArray(16, '\x5a');
-}
-
 // Gives tests the demux base's key-frame wait flag.
 class TestDemuxMF : public DemuxMF
 {
@@ -159,7 +153,7 @@ void tst_DemuxMF::openResults()
     if (reader) {
         reader->SetCodec(codec);
         reader->SetBeginResult(beginResult);
-        reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
+        reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
     }
     DemuxMF demux(QStringLiteral("http://host/stream"), &info, reader);
     QCOMPARE(demux.Open(nullptr), result);
@@ -178,7 +172,7 @@ void tst_DemuxMF::readerTakesUrlAndIsFreed()
     auto *reader = new ScriptedDataReader();
     reader->deleted = &deleted;
     reader->SetCodec(QStringLiteral("H264"));
-    reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
     {
         DemuxMF demux(QStringLiteral("http://user:secret@host/stream"), &info, reader);
         QCOMPARE(reader->url, QStringLiteral("http://user:secret@host/stream"));
@@ -196,7 +190,7 @@ void tst_DemuxMF::emptyPartDeliversNothing()
     GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
     auto *reader = new ScriptedDataReader();
     reader->SetCodec(QStringLiteral("H264"));
-    reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
     reader->Append(MEDIA_ES_VIDEO, 80000, QByteArray());
     DemuxMF demux(QStringLiteral("x"), &info, reader);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
@@ -230,10 +224,10 @@ void tst_DemuxMF::timeJumps()
     auto *reader = new ScriptedDataReader();
     reader->SetCodec(QStringLiteral("H264"));
     const qint64 base = 500000000000LL;
-    reader->Append(MEDIA_ES_VIDEO, base, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, base, ScriptedDataReader::H264Part(true));
     // The check starts from the first part a Demux step delivers.
-    reader->Append(MEDIA_ES_VIDEO, base + 40000, KeyPart());
-    reader->Append(MEDIA_ES_VIDEO, base + 40000 + stepSec * 1000000, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, base + 40000, ScriptedDataReader::H264Part(true));
+    reader->Append(MEDIA_ES_VIDEO, base + 40000 + stepSec * 1000000, ScriptedDataReader::H264Part(true));
     DemuxMF demux(QStringLiteral("x"), &info, reader);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
     QCOMPARE(demux.Demux(), int(DEMUX_SUCCESS));
@@ -332,7 +326,7 @@ void tst_DemuxMF::abortEndsBlockedRead()
     auto *reader = new ScriptedDataReader();
     reader->SetCodec(QStringLiteral("H264"));
     reader->SetWaitForParts(true);
-    reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
     DemuxMF demux(QStringLiteral("x"), &info, reader);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
     WorkerJob step([&] { return demux.Demux(); });

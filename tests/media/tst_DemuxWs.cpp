@@ -14,16 +14,6 @@
 
 namespace tst_DemuxWs_ {
 
-QByteArray KeyPart()
-{
-    return QByteArray("\0\0\0\1\x65", 5) + QByteArray(16, '\x5a');
-}
-
-QByteArray PredictedPart()
-{
-    return QByteArray("\0\0\0\1\x41", 5) + QByteArray(16, '\x5a');
-}
-
 class TestDemuxWs : public DemuxWs
 {
 public:
@@ -38,7 +28,7 @@ struct Opened
     explicit Opened(MEDIA_PLAYER_MODE mode) : info(nullptr, mode), reader(new ScriptedDataReader())
     {
         reader->SetCodec(QStringLiteral("H264"));
-        reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
+        reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
         demux.reset(new TestDemuxWs(&info, reader));
         result = demux->Open(nullptr);
     }
@@ -105,8 +95,8 @@ void tst_DemuxWs::openResults()
     auto *reader = new ScriptedDataReader(supported);
     reader->SetCodec(codec);
     reader->SetBeginResult(beginResult);
-    reader->Append(MEDIA_ES_VIDEO, 40000, KeyPart());
-    reader->Append(MEDIA_ES_VIDEO, 80000, KeyPart());
+    reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
+    reader->Append(MEDIA_ES_VIDEO, 80000, ScriptedDataReader::H264Part(true));
     DemuxWs demux(&info, reader);
     QCOMPARE(demux.Open(nullptr), result);
     QCOMPARE(reader->taken.load(), taken);
@@ -233,7 +223,7 @@ void tst_DemuxWs::demuxResults()
     QFETCH(bool, lastShown);
     QFETCH(int, result);
     Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
-    opened.reader->Append(MEDIA_ES_VIDEO, 80000, KeyPart());
+    opened.reader->Append(MEDIA_ES_VIDEO, 80000, ScriptedDataReader::H264Part(true));
     QCOMPARE(opened.demux->Demux(), int(DEMUX_SUCCESS));
     QCOMPARE(opened.demux->GetLastVideoTimeMS(), 80LL);
     Clock *clock = opened.info.GetClock();
@@ -250,9 +240,9 @@ void tst_DemuxWs::waitsForKeyFrame()
     Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
     opened.demux->WaitForKeyFrame();
     opened.reader->Append(MEDIA_ES_AUDIO, 90000, QByteArray(160, '\xff'));
-    opened.reader->Append(MEDIA_ES_VIDEO, 120000, PredictedPart());
-    opened.reader->Append(MEDIA_ES_VIDEO, 160000, KeyPart());
-    opened.reader->Append(MEDIA_ES_VIDEO, 200000, PredictedPart());
+    opened.reader->Append(MEDIA_ES_VIDEO, 120000, ScriptedDataReader::H264Part(false));
+    opened.reader->Append(MEDIA_ES_VIDEO, 160000, ScriptedDataReader::H264Part(true));
+    opened.reader->Append(MEDIA_ES_VIDEO, 200000, ScriptedDataReader::H264Part(false));
     // The audio part and the predicted part before the key part are read but not delivered.
     const long long lastVideo[] = {40, 40, 160, 200};
     const bool waiting[] = {true, true, false, false};

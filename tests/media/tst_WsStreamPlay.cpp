@@ -16,7 +16,6 @@
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
-#include "core/VTRYJson.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
@@ -47,6 +46,22 @@ QVector<qint64> Times(const FrameSink &sink, int from = 0)
     for (int i = from; i < sink.frames.size(); ++i)
         times.append(sink.frames[i].pts);
     return times;
+}
+
+// The clip's video times.
+QVector<qint64> ClipTimes(const Json::Value &clip)
+{
+    QVector<qint64> times;
+    for (const Json::Value &ms : clip["video_ms"])
+        times.append(ms.asInt64());
+    return times;
+}
+
+// A "video" and an "audio" column of clip codecs.
+void AddCodecColumns()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
 }
 
 bool Increasing(const QVector<qint64> &times)
@@ -86,8 +101,6 @@ private slots:
     void tlsAcceptedAndChangedCertificate();
 
 private:
-    Json::Value Control(const QByteArray &method, const QString &path,
-                        const Json::Value &body = Json::Value());
     // Registers the clip of camera 1; its summary.
     Json::Value Clip(const QString &video, const QString &audio, int seconds = 2);
     sMediaInfo Info(bool recorded, int seconds, const QString &query = QString(),
@@ -116,7 +129,7 @@ void tst_WsStreamPlay::init()
     Json::Value account(Json::objectValue);
     account["account"] = "admin";
     m_sid = QString::fromStdString(
-        Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
+        m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
     QVERIFY(!m_sid.isEmpty());
 }
 
@@ -131,18 +144,6 @@ void tst_WsStreamPlay::cleanupTestCase()
     m_sim.Stop();
 }
 
-Json::Value tst_WsStreamPlay::Control(const QByteArray &method, const QString &path, const Json::Value &body)
-{
-    int status = 0;
-    QByteArray reply;
-    const QByteArray text = body.isNull() ? QByteArray() : QByteArray::fromStdString(VTRYJson::Write(body));
-    if (!m_sim.Call(method, path, text, &status, &reply) || status != 200)
-        return Json::Value();
-    Json::Value value;
-    VTRYJson::Parse(reply.toStdString(), value);
-    return value;
-}
-
 Json::Value tst_WsStreamPlay::Clip(const QString &video, const QString &audio, int seconds)
 {
     Json::Value spec(Json::objectValue);
@@ -150,7 +151,7 @@ Json::Value tst_WsStreamPlay::Clip(const QString &video, const QString &audio, i
     spec["video"] = video.toStdString();
     spec["audio"] = audio.toStdString();
     spec["seconds"] = seconds;
-    return Control("POST", QStringLiteral("/__sim/webstream/clip"), spec)["data"];
+    return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), spec)["data"];
 }
 
 sMediaInfo tst_WsStreamPlay::Info(bool recorded, int seconds, const QString &query, const QString &origin)
@@ -189,8 +190,7 @@ bool tst_WsStreamPlay::Sent(const QString &item)
 
 void tst_WsStreamPlay::playsRecorded_data()
 {
-    QTest::addColumn<QString>("video");
-    QTest::addColumn<QString>("audio");
+    AddCodecColumns();
     QTest::newRow("H.264 with AAC") << "h264"
                                     << "aac";
     QTest::newRow("H.264 with G.711") << "h264"
@@ -212,17 +212,13 @@ void tst_WsStreamPlay::playsRecorded()
     QCOMPARE(PlayOnWorker(agent), 0);
     // At the end of the recording the last frame is shown and the play ends by itself.
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), TestSupport::kWaitMs);
-    QVector<qint64> expected;
-    for (const Json::Value &ms : clip["video_ms"])
-        expected.append(ms.asInt64());
-    QCOMPARE(Times(sink), expected);
+    QCOMPARE(Times(sink), ClipTimes(clip));
     QCOMPARE(sink.frames.first().size, QSize(640, 360));
 }
 
 void tst_WsStreamPlay::playsLive_data()
 {
-    QTest::addColumn<QString>("video");
-    QTest::addColumn<QString>("audio");
+    AddCodecColumns();
     QTest::newRow("H.264 with AAC") << "h264"
                                     << "aac";
     QTest::newRow("H.265 with G.711 A-law") << "hevc"
@@ -278,7 +274,7 @@ void tst_WsStreamPlay::cutConnectionEndsPlay()
     QCOMPARE(PlayOnWorker(agent), 0);
     Json::Value cut(Json::objectValue);
     cut["close_after"] = 10;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/webstream/switch"), cut).isObject());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), cut).isObject());
     // Without "close=eof" the stream failed: the play ends even though it would wait at an end.
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), TestSupport::kWaitMs);
     QVERIFY(journal.Contains(QStringLiteral("Quit Demux thread due to Rtn [12290]")));
@@ -302,7 +298,7 @@ void tst_WsStreamPlay::seeksMergedWhilePaused()
     Json::Value stale(Json::objectValue);
     stale["stale"] = 8;
     stale["stale_from_ms"] = 2000;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/webstream/switch"), stale).isObject());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stale).isObject());
     QCOMPARE(agent.SeekTime(3000), 0);
     QCOMPARE(agent.SeekTime(0), 0);
     const int shownBeforeResume = sink.frames.size();
@@ -314,10 +310,7 @@ void tst_WsStreamPlay::seeksMergedWhilePaused()
             requests << text;
     }
     QCOMPARE(requests, QStringList{QStringLiteral("stmSrc=1&start=0&flushTo=0&stamp=1")});
-    QVector<qint64> expected;
-    for (const Json::Value &ms : clip["video_ms"])
-        expected.append(ms.asInt64());
-    QCOMPARE(Times(sink, shownBeforeResume), expected);
+    QCOMPARE(Times(sink, shownBeforeResume), ClipTimes(clip));
 }
 
 void tst_WsStreamPlay::pauseAndSpeedInRecordedPlayOnly_data()
@@ -367,7 +360,7 @@ void tst_WsStreamPlay::stallEndsAfterDataTimeOut()
     QCOMPARE(PlayOnWorker(agent), 0);
     Json::Value stall(Json::objectValue);
     stall["stall_ms"] = -1;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/webstream/switch"), stall).isObject());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall).isObject());
     // No frame for more than 15 s by the clients' clock (moved on by 1 s at every look): the
     // wait for data gives up and the play ends.
     QTRY_VERIFY_WITH_TIMEOUT((g_offset += 1000, agent.GetStatus() == AGENT_STATUS_STOPPED),
@@ -382,7 +375,7 @@ void tst_WsStreamPlay::stopDuringWait()
     QCOMPARE(PlayOnWorker(agent), 0);
     Json::Value stall(Json::objectValue);
     stall["stall_ms"] = -1;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/webstream/switch"), stall).isObject());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall).isObject());
     // The stop ends the wait for data at once (the clients' clock stands still meanwhile,
     // so only the abort can end it).
     WorkerJob stop([&] { return agent.Stop(); });
@@ -402,7 +395,7 @@ void tst_WsStreamPlay::malformedFramesSurvived()
     for (const char *kind :
          {"short", "end_small", "end_beyond", "vdo_big", "vdo_beyond", "ado_big", "ado_beyond"})
         malformed["malformed"].append(kind);
-    QVERIFY(Control("POST", QStringLiteral("/__sim/webstream/switch"), malformed).isObject());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), malformed).isObject());
     QTRY_COMPARE_WITH_TIMEOUT(journal.Lines().filter(QStringLiteral("Drop malformed frame")).size(), 3,
                               TestSupport::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -422,7 +415,7 @@ void tst_WsStreamPlay::refusedHandshake()
     info.cookie = QStringLiteral("id=not-signed-in");
     MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, info);
     QCOMPARE(PlayOnWorker(agent), 100);
-    QCOMPARE(Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["refused"].asInt(), 1);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["refused"].asInt(), 1);
 }
 
 void tst_WsStreamPlay::tlsAcceptedAndChangedCertificate()
@@ -432,7 +425,7 @@ void tst_WsStreamPlay::tlsAcceptedAndChangedCertificate()
     Json::Value front(Json::objectValue);
     front["cert"] = certs.CertPath(TestCertificates::kSelfA).toStdString();
     front["key"] = certs.KeyPath(TestCertificates::kSelfA).toStdString();
-    const int port = Control("POST", QStringLiteral("/__sim/tls/start"), front)["data"]["port"].asInt();
+    const int port = m_sim.Control("POST", QStringLiteral("/__sim/tls/start"), front)["data"]["port"].asInt();
     QVERIFY(port > 0);
     SslCertificatePack pack;
     pack.host = QStringLiteral("127.0.0.1");
@@ -451,11 +444,13 @@ void tst_WsStreamPlay::tlsAcceptedAndChangedCertificate()
     Json::Value swap(Json::objectValue);
     swap["cert"] = certs.CertPath(TestCertificates::kSelfB).toStdString();
     swap["key"] = certs.KeyPath(TestCertificates::kSelfB).toStdString();
-    QVERIFY(Control("POST", QStringLiteral("/__sim/tls/swap"), swap).isObject());
-    const int opened = Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["opened"].asInt();
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tls/swap"), swap).isObject());
+    const int opened =
+        m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["opened"].asInt();
     MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, Info(false, 0, QString(), origin));
     QCOMPARE(PlayOnWorker(agent), 100);
-    QCOMPARE(Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["opened"].asInt(), opened);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["opened"].asInt(),
+             opened);
 }
 
 QTEST_MAIN(tst_WsStreamPlay)

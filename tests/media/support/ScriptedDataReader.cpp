@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+QByteArray ScriptedDataReader::H264Part(bool key)
+{
+    return QByteArray("\0\0\0\1", 4) + (key ? '\x65' : '\x41') + QByteArray(16, '\x5a');
+}
+
 ScriptedDataReader::ScriptedDataReader(bool supported) : m_supported(supported)
 {
 }

@@ -25,6 +25,10 @@ public:
         QByteArray data;
     };
 
+    // An undecodable H.264 access unit (key or predicted picture, no parameter sets): enough
+    // for an output, whose decoder turns it into an empty frame.
+    static QByteArray H264Part(bool key);
+
     explicit ScriptedDataReader(bool supported = true);
     ~ScriptedDataReader() override;
 
