@@ -101,21 +101,38 @@ QString StreamUrl(int camId, bool recordedFast)
         .arg(recordedFast ? QStringLiteral("stmSrc=1&start=0&pace=fast") : QStringLiteral("stmSrc=0"));
 }
 
-// Runs `receive` (one whole stream; false when it did not reach the stream's end) once per
-// iteration and reports frames per second and CPU per frame, also into `fps` and `cpuPerFrame`.
-void MeasureReceive(benchmark::State &state, const std::function<bool(int &frames)> &receive, double &fps,
-                    double &cpuPerFrame)
+// Wall and CPU time from the first frame to the end of one stream (connection set-up left
+// out: the path of the frames is measured).
+struct ReceiveSpan
+{
+    qint64 wallNs = 0;
+    double cpu0 = 0;
+    QElapsedTimer timer;
+    void Start()
+    {
+        cpu0 = CpuSeconds();
+        timer.start();
+    }
+    void Stop(double &wall, double &cpu)
+    {
+        wall += timer.nsecsElapsed() / 1e9;
+        cpu += CpuSeconds() - cpu0;
+    }
+};
+
+// Runs `receive` (one whole stream, timed by the span it is given; false when it did not reach
+// the stream's end) once per iteration and reports frames per second and CPU per frame, also
+// into `fps` and `cpuPerFrame`.
+void MeasureReceive(benchmark::State &state, const std::function<bool(ReceiveSpan &, int &frames)> &receive,
+                    double &fps, double &cpuPerFrame)
 {
     int frames = 0;
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {
-        const double cpu0 = CpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        const bool ended = receive(frames);
-        wall += timer.nsecsElapsed() / 1e9;
-        cpu += CpuSeconds() - cpu0;
+        ReceiveSpan span;
+        const bool ended = receive(span, frames);
+        span.Stop(wall, cpu);
         if (!ended) {
             state.SkipWithError("the stream did not reach its end");
             return;
@@ -132,12 +149,13 @@ void BM_WsReaderReceive1080p(benchmark::State &state)
 {
     MeasureReceive(
         state,
-        [](int &frames) {
+        [](ReceiveSpan &span, int &frames) {
             GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
             info.SetCookie(QStringLiteral("id=%1").arg(g_sid));
             WsStreamReader reader(&info, StreamUrl(1, true));
             std::vector<unsigned char> buffer;
             int result = reader.BeginRead();
+            span.Start();
             while (result == 0) {
                 const int length = reader.GetDataLength();
                 if (length > 0) {
@@ -151,13 +169,13 @@ void BM_WsReaderReceive1080p(benchmark::State &state)
         },
         g_readerFps, g_readerCpuPerFrame);
 }
-BENCHMARK(BM_WsReaderReceive1080p)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WsReaderReceive1080p)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareQWebSocketReceive1080p(benchmark::State &state)
 {
     MeasureReceive(
         state,
-        [](int &frames) {
+        [](ReceiveSpan &span, int &frames) {
             QWebSocket socket;
             socket.setReadBufferSize(4194304);
             QEventLoop loop;
@@ -166,6 +184,8 @@ void BM_BareQWebSocketReceive1080p(benchmark::State &state)
                              [&](const QByteArray &message) {
                                  if (message.size() < 4)
                                      return;
+                                 if (!span.timer.isValid())
+                                     span.Start();
                                  const int headerEnd = (uchar(message[0]) << 24) | (uchar(message[1]) << 16) |
                                                        (uchar(message[2]) << 8) | uchar(message[3]);
                                  if (message.mid(4, headerEnd - 4).contains("close=eof")) {
@@ -184,7 +204,7 @@ void BM_BareQWebSocketReceive1080p(benchmark::State &state)
         },
         g_bareFps, g_bareCpuPerFrame);
 }
-BENCHMARK(BM_BareQWebSocketReceive1080p)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQWebSocketReceive1080p)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 struct PlayFigures
 {
