@@ -3,12 +3,14 @@
 // and rate passed on only in recorded playback, the results of a demux step (rate change,
 // lost connection, end of a recording before and after its last frame is shown), the wait
 // for a key frame, and the length of a recording beyond 32-bit milliseconds.
+#include <QTcpServer>
 #include <QtTest>
 
 #include "ScriptedDataReader.h"
 #include "media/Clock.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
+#include "media/ModuleFactory.h"
 #include "media/demux/DemuxWs.h"
 #include "media/ws/WsStreamReader.h"
 
@@ -53,6 +55,8 @@ private slots:
     void openResults_data();
     void openResults();
     void otherUrlDoesNotConnect();
+    void factoryCandidate_data();
+    void factoryCandidate();
     void mergesQueuedQueries_data();
     void mergesQueuedQueries();
     void seeksMergeIntoOneRequest();
@@ -117,6 +121,29 @@ void tst_DemuxWs::otherUrlDoesNotConnect()
     DemuxWs demux(&info, reader);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_NO_MODULE));
     QVERIFY(!reader->GetClient());
+}
+
+void tst_DemuxWs::factoryCandidate_data()
+{
+    QTest::addColumn<QString>("url");
+    // A port nobody listens on: the connection is refused at once.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 closed = server.serverPort();
+    server.close();
+    QTest::newRow("another kind of stream") << "esfile:///tmp/clip.ts";
+    QTest::newRow("websocket stream, refused")
+        << QStringLiteral("ws://127.0.0.1:%1/vtry_webstream_task/?camId=1&method=MixStream").arg(closed);
+}
+
+void tst_DemuxWs::factoryCandidate()
+{
+    QFETCH(QString, url);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    QVERIFY(!GetWsDemuxModule(url, &info));
+    // Nothing of the dropped candidate stays registered for the next one.
+    QCOMPARE(info.GetModuleCnt(), 0);
+    QVERIFY(!info.GetDemux());
 }
 
 void tst_DemuxWs::mergesQueuedQueries_data()
