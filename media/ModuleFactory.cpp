@@ -12,6 +12,8 @@
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"
 #include "media/VideoOutQt.h"
+#include "media/demux/DemuxWs.h"
+#include "media/ws/WsStreamReader.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -53,10 +55,16 @@ DemuxBase *GetExtraDemuxModule(const QString &url, GlobalInfoBase *info)
     return demux;
 }
 
-DemuxBase *GetWsDemuxModule(const QString &, GlobalInfoBase *)
+DemuxBase *GetWsDemuxModule(const QString &url, GlobalInfoBase *info)
 {
-    // The websocket stream reader and its demuxer are not part of this build.
-    return nullptr;
+    // The reader accepts only the server's websocket stream URLs; others fail Open at once.
+    DemuxBase *demux = new DemuxWs(info, new WsStreamReader(info, url));
+    if (demux->Open(nullptr) != DEMUX_SUCCESS) {
+        demux->NotifyNextLevel2Destory();
+        delete demux;
+        return nullptr;
+    }
+    return demux;
 }
 
 DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)

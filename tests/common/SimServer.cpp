@@ -207,6 +207,14 @@ bool SimServer::ControlCall(const QByteArray &method, const QString &path, const
     return true;
 }
 
+Json::Value SimServer::Control(const QByteArray &method, const QString &path, const Json::Value &body)
+{
+    Json::Value reply;
+    if (!ControlCall(method, path, body.isNull() ? QByteArray() : SimServerHelpers::WriteJson(body), &reply))
+        return Json::Value();
+    return reply;
+}
+
 Json::Value SimServer::Log()
 {
     Json::Value reply;

@@ -58,6 +58,11 @@ public:
 
     QString ErrorText() const { return m_error; }
 
+    // One call of a test-control endpoint of a handler module ("/__sim/<name>") with a JSON
+    // body (none when null): the JSON answer, or null when the call failed.
+    Json::Value Control(const QByteArray &method, const QString &path,
+                        const Json::Value &body = Json::Value());
+
     // One synchronous HTTP call to the simulator (method "GET" or "POST"), bounded by
     // CALL_TIMEOUT_MS. Returns false on a network error or time-out; status and body are
     // filled with what arrived.

@@ -1,0 +1,240 @@
+#include "media/ws/VTRYWsClient.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include "media/MediaUtils.h"
+#include "media/ws/VTRYWsStreamWorker.h"
+
+namespace VTRYWsClient_ {
+std::atomic<VTRYWsClient::NowFn> g_now{nullptr};
+
+// Waits on `cond` for `ms` (at least 1, so that a wait never becomes unbounded).
+void WaitFor(QWaitCondition &cond, QMutex &mutex, qint64 ms)
+{
+    cond.wait(&mutex, static_cast<unsigned long>(qMax<qint64>(1, ms)));
+}
+}  // namespace VTRYWsClient_
+
+void VTRYWsClient::SetNowSource(NowFn fn)
+{
+    VTRYWsClient_::g_now = fn;
+}
+
+qint64 VTRYWsClient::Now()
+{
+    const NowFn fn = VTRYWsClient_::g_now.load();
+    return fn ? fn() : UTIL_GetCurrentTimeMS();
+}
+
+float VTRYWsClient::SpeedTarget(bool queueEmpty, qint64 spanMs)
+{
+    if (queueEmpty)
+        return 1.2f;
+    return spanMs <= kTargetSpanMs ? 1.0f : 0.8f;
+}
+
+VTRYWsClient::VTRYWsClient(const QString &url, const QString &cookie)
+    : m_url(url), m_cookie(cookie), m_thread(new QThread())
+{
+    m_thread->setObjectName(QStringLiteral("WsStreamThread"));
+    m_thread->setStackSize(kStackSize);
+}
+
+VTRYWsClient::~VTRYWsClient()
+{
+    Abort();
+    if (m_worker) {
+        // Deleted on its own thread, where its socket lives; a thread that ends deletes
+        // what was scheduled for deletion on it.
+        m_worker->deleteLater();
+        m_worker = nullptr;
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+int VTRYWsClient::SendRequest()
+{
+    if (m_abort)
+        return 3;
+    m_worker = new VTRYWsStreamWorker(m_url, m_cookie, this);
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(m_worker, "SlotExecute", Qt::QueuedConnection);
+    return WaitForConnected() ? 0 : 3;
+}
+
+bool VTRYWsClient::WaitForConnected()
+{
+    QMutexLocker locker(&m_mutex);
+    const qint64 start = Now();
+    while (!m_connected) {
+        const qint64 elapsed = Now() - start;
+        if (elapsed >= kConnectTimeoutMs || m_abort || m_closed)
+            break;
+        VTRYWsClient_::WaitFor(m_cond, m_mutex, kConnectTimeoutMs - elapsed);
+    }
+    return m_connected;
+}
+
+bool VTRYWsClient::WaitForData()
+{
+    QMutexLocker locker(&m_mutex);
+    const qint64 now = Now();
+    if (m_controlEnabled && now - m_lastAdjust > kAdjustIntervalMs) {
+        const float target = SpeedTarget(m_queue.isEmpty(), qAbs(m_front - m_back));
+        m_lastAdjust = now;
+        if (target != m_speedFactor) {
+            m_speedFactor = target;
+            locker.unlock();
+            SyncControl();
+            locker.relock();
+        }
+    }
+    const qint64 start = Now();
+    while (m_queue.isEmpty() && !m_abort && m_connected) {
+        const qint64 rest = kDataTimeoutMs - (Now() - start);
+        VTRYWsClient_::WaitFor(m_cond, m_mutex, qMin<qint64>(kDataWaitSliceMs, rest));
+        if (Now() - start > kDataTimeoutMs || m_speedChanged)
+            break;
+    }
+    return !m_queue.isEmpty();
+}
+
+WsPackageData VTRYWsClient::GetData()
+{
+    if (!WaitForData())
+        return WsPackageData();
+    QMutexLocker locker(&m_mutex);
+    if (m_queue.isEmpty())
+        return WsPackageData();
+    WsPackageData package = m_queue.takeFirst();
+    if (m_queue.isEmpty())
+        m_front = m_back = 0;
+    else
+        m_front = m_queue.first().msec;
+    m_cond.wakeAll();
+    return package;
+}
+
+void VTRYWsClient::UpdateControl(int speed, bool pause)
+{
+    if (speed == m_speed && pause == m_pause)
+        return;
+    m_speed = speed;
+    m_pause = pause;
+    m_speedFactor = 1.0f;
+    SyncControl();
+}
+
+void VTRYWsClient::EnableControl(bool enable)
+{
+    m_controlEnabled = enable;
+}
+
+bool VTRYWsClient::IsPause() const
+{
+    return m_pause;
+}
+
+int VTRYWsClient::GetSpeed() const
+{
+    return m_speed;
+}
+
+void VTRYWsClient::SyncControl()
+{
+    if (!m_controlEnabled)
+        return;
+    m_requestedSpeed = static_cast<int>(m_speed * m_speedFactor);
+    m_requestedPause = m_pause;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_lastAdjust = Now();
+        m_cond.wakeAll();
+    }
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, "SlotUpdateControl", Qt::AutoConnection);
+}
+
+void VTRYWsClient::SendText(const QString &text)
+{
+    if (!m_worker)
+        return;
+    m_worker->RegisterWriteMessage(text);
+    QMetaObject::invokeMethod(m_worker, "SlotProcessWrite", Qt::QueuedConnection);
+    // A worker waiting for room in the queue sends from its wait loop; let it do so now.
+    QMutexLocker locker(&m_mutex);
+    m_cond.wakeAll();
+}
+
+void VTRYWsClient::Abort()
+{
+    QMutexLocker locker(&m_mutex);
+    m_abort = true;
+    m_cond.wakeAll();
+}
+
+void VTRYWsClient::SetSpeedChanged(bool changed)
+{
+    QMutexLocker locker(&m_mutex);
+    m_speedChanged = changed;
+    m_cond.wakeAll();
+}
+
+int VTRYWsClient::QueuedCount()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_queue.size();
+}
+
+bool VTRYWsClient::AdmitLocked(qint64 msec)
+{
+    if (m_front == 0 || msec == 0) {
+        m_front = m_back = msec;
+        return true;
+    }
+    if (qAbs(m_front - m_back) >= kQueueSpanMs)
+        return false;
+    m_back = msec;
+    return true;
+}
+
+bool VTRYWsClient::Enqueue(const WsPackageData &package, const std::function<void()> &service)
+{
+    QMutexLocker locker(&m_mutex);
+    for (;;) {
+        if (service) {
+            locker.unlock();
+            service();
+            locker.relock();
+        }
+        if (m_abort)
+            return false;
+        if (AdmitLocked(package.msec))
+            break;
+        m_cond.wait(&m_mutex, kRoomWaitSliceMs);
+        if (m_abort)
+            return false;
+        if (AdmitLocked(package.msec))
+            break;
+    }
+    m_queue.append(package);
+    m_cond.wakeAll();
+    return true;
+}
+
+void VTRYWsClient::SetConnected(bool connected)
+{
+    QMutexLocker locker(&m_mutex);
+    if (connected) {
+        m_queue.clear();
+        m_front = m_back = 0;
+    } else {
+        m_closed = true;
+    }
+    m_connected = connected;
+    m_cond.wakeAll();
+}

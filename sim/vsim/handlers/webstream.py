@@ -1,0 +1,349 @@
+"""The media stream websocket "/vtry_webstream_task/": live and recorded video with audio, one
+binary frame per message, steered by the client's text messages.
+
+Handshake: the cookie "id" must name a signed-in session (POST /__sim/stores/signin opens
+one); other requests get HTTP 403.
+
+Stream query (the handshake URL's query; later stamped queries change it):
+    camId=N        the camera, whose clip a test registered (default 1)
+    stmSrc=1       recorded play; anything else is live
+    start=S        recorded play starts at the key picture at or before S seconds
+    pace=fast      recorded frames go out as fast as the connection takes them (benchmarks)
+
+Binary frame: 4 bytes header end L (big-endian), the header "msec=..&stamp=..&mediaType=.."
+(+ "vdoCodec", "vdoExtra", "adoCodec", "adoExtra" on the first frame after every start),
+the configuration blocks, the frame. Live: real time without end (the clip loops), msec is the
+wall clock. Recorded: paced by the requested speed, msec is the position in the recording,
+the end is a header-only frame "close=eof". Every frame carries the stamp of the request it
+answers.
+
+Client text messages, each recorded in the request log (method "WSTEXT", member "text"):
+"keepAlive"; "pause=true|false" and/or "speed=F" (recorded play); a query ending in "stamp=N"
+restarts the stream under that stamp (at its "start" in recorded play).
+
+Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py).
+
+Test control (test mode only):
+    POST /__sim/webstream/clip {"camId": n, "video": "h264"|"hevc", "audio": "none"|"aac"|
+                 "pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop"}
+                 makes (or reuses) the clip of a camera; answers its summary {"video_ms",
+                 "keys_ms", "audio_frames", "duration_ms", "video_codec", "audio_codec"}
+    POST /__sim/webstream/switch {...}  test switches of the open and next streams:
+                 "stale": n        after the next stamped query, n more frames of the old
+                                   request under the old stamp before the restart: from the
+                                   old position, or with "stale_from_ms": p from the key
+                                   picture at or before p
+                 "stall_ms": n     no frame for n ms (-1: until switched off with 0)
+                 "close_after": n  the connection is cut (no close frame) after n more frames
+                 "malformed": [kinds]  frames sent once before the next frame: "short" (2
+                                   bytes), "end_small" (L = 2), "end_beyond" (L past the end),
+                                   "vdo_big" (vdoExtra 2000 present in full), "vdo_beyond"
+                                   (vdoExtra past the end), "ado_beyond", "ado_big"
+    GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
+                 "paused", "speed", "sent", "position_ms"}]}
+"""
+
+import asyncio
+import json
+import struct
+import time
+from urllib.parse import parse_qsl
+
+from aiohttp import WSMsgType, web
+
+import vsim
+from vsim import mediaclip
+
+KEY = "webstream"
+_STREAMS = set()
+
+
+def _data(sim) -> dict:
+    data = sim.state.get(KEY)
+    if data is None:
+        data = {"cams": {}, "switch": {}, "opened": 0, "refused": 0}
+        sim.state[KEY] = data
+    return data
+
+
+def _now_ms() -> int:
+    return int(time.time() * 1000)
+
+
+def _message(header: str, *blocks: bytes) -> bytes:
+    head = header.encode("ascii")
+    return struct.pack(">I", 4 + len(head)) + head + b"".join(blocks)
+
+
+def _malformed(kind: str, stamp: int) -> bytes:
+    header = f"msec={_now_ms()}&stamp={stamp}&mediaType=1"
+    if kind == "short":
+        return b"\x00\x00"
+    if kind == "end_small":
+        return struct.pack(">I", 2) + header.encode() + b"\x00" * 8
+    if kind == "end_beyond":
+        head = header.encode()
+        return struct.pack(">I", 4 + len(head) + 100) + head + b"\x00" * 8
+    if kind == "vdo_big":
+        return _message(header + "&vdoExtra=2000", b"\x00" * 2000, b"\x00\x00\x00\x01\x09")
+    if kind == "vdo_beyond":
+        return _message(header + "&vdoExtra=500", b"\x00" * 10)
+    if kind == "ado_big":
+        return _message(header + "&adoExtra=1500", b"\x00" * 1500, b"\x00" * 8)
+    if kind == "ado_beyond":
+        return _message(header + "&vdoExtra=4&adoExtra=40", b"\x00" * 12)
+    raise ValueError(kind)
+
+
+class Stream:
+    def __init__(self, sim, request, ws, clip, query: dict):
+        self.sim = sim
+        self.request = request
+        self.ws = ws
+        self.clip = clip
+        self.recorded = query.get("stmSrc") == "1"
+        self.fast = query.get("pace") == "fast"
+        self.stamp = 0
+        self.paused = False
+        self.speed = 1.0
+        self.sent = 0
+        self.wake = asyncio.Event()
+        self.pending_restart = None   # (stamp, start seconds)
+        self.loop_offset = 0
+        self.index = 0
+        self.anchor_wall = 0.0
+        self.anchor_pos = 0
+        self.live_base = 0
+        self.announce = True
+        self.finished = False
+        self._restart(self._start_of(query))
+
+    @staticmethod
+    def _start_of(query: dict) -> float:
+        try:
+            return float(query.get("start", "0"))
+        except ValueError:
+            return 0.0
+
+    def _restart(self, start_s: float) -> None:
+        self.index = self.clip.key_index(int(start_s * 1000)) if self.recorded else 0
+        self.loop_offset = 0
+        self.live_base = _now_ms()
+        self._anchor()
+        self.announce = True
+        self.finished = False
+
+    def _anchor(self) -> None:
+        self.anchor_wall = time.monotonic()
+        frames = self.clip.frames
+        self.anchor_pos = frames[self.index].pos + self.loop_offset if self.index < len(frames) else 0
+
+    def state(self) -> dict:
+        frames = self.clip.frames
+        position = frames[self.index].pos if self.index < len(frames) else self.clip.duration_ms
+        return {"stamp": self.stamp, "recorded": self.recorded, "paused": self.paused,
+                "speed": self.speed, "sent": self.sent, "position_ms": position}
+
+    # Client messages -------------------------------------------------------------------------
+    def on_text(self, text: str) -> None:
+        if text == "keepAlive":
+            return
+        items = dict(parse_qsl(text, keep_blank_values=True))
+        if "stamp" in items:
+            try:
+                stamp = int(items["stamp"])
+            except ValueError:
+                return
+            self.pending_restart = (stamp, self._start_of(items))
+        if self.recorded and "pause" in items:
+            self.paused = items["pause"] == "true"
+            self._anchor()
+        if self.recorded and "speed" in items:
+            try:
+                self.speed = max(0.01, float(items["speed"]))
+            except ValueError:
+                pass
+            self._anchor()
+        self.wake.set()
+
+    # Sending ---------------------------------------------------------------------------------
+    def _header(self, frame) -> str:
+        position = frame.pos + self.loop_offset
+        msec = self.live_base + position if not self.recorded else position
+        header = f"msec={msec}&stamp={self.stamp}&mediaType={frame.kind}"
+        if self.announce:
+            clip = self.clip
+            header += f"&vdoCodec={clip.video_codec}&vdoExtra={len(clip.video_config)}"
+            if clip.audio_codec:
+                header += f"&adoCodec={clip.audio_codec}&adoExtra={len(clip.audio_config)}"
+        return header
+
+    async def _send_frame(self, frame) -> None:
+        blocks = []
+        if self.announce:
+            blocks = [self.clip.video_config, self.clip.audio_config if self.clip.audio_codec else b""]
+        await self.ws.send_bytes(_message(self._header(frame), *blocks, frame.data))
+        self.announce = False
+        self.sent += 1
+
+    async def _sleep(self, seconds: float) -> bool:
+        """Waits, or less when a message arrives; True when woken."""
+        try:
+            await asyncio.wait_for(self.wake.wait(), timeout=max(0.0, seconds))
+            return True
+        except asyncio.TimeoutError:
+            return False
+        finally:
+            self.wake.clear()
+
+    async def _switches(self) -> bool:
+        """Applies the test switches before a frame; False when the connection was cut."""
+        switch = _data(self.sim)["switch"]
+        for kind in switch.pop("malformed", []):
+            await self.ws.send_bytes(_malformed(kind, self.stamp))
+        stall = switch.get("stall_ms", 0)
+        if stall:
+            if stall < 0:
+                await self._sleep(0.05)
+                return True
+            switch["stall_ms"] = 0
+            await asyncio.sleep(stall / 1000.0)
+            self._anchor()
+        close_after = switch.get("close_after")
+        if close_after is not None:
+            if close_after <= 0:
+                switch.pop("close_after")
+                transport = self.request.transport
+                if transport is not None:
+                    transport.abort()
+                return False
+            switch["close_after"] = close_after - 1
+        return True
+
+    async def _take_restart(self) -> None:
+        stamp, start = self.pending_restart
+        self.pending_restart = None
+        switch = _data(self.sim)["switch"]
+        stale = switch.pop("stale", 0)
+        stale_from = switch.pop("stale_from_ms", None)
+        if stale and stale_from is not None:
+            self.index = self.clip.key_index(int(stale_from))
+        frames = self.clip.frames
+        for _ in range(stale):
+            if self.index >= len(frames):
+                break
+            await self._send_frame(frames[self.index])
+            self.index += 1
+        self.stamp = stamp
+        self._restart(start)
+
+    async def run(self) -> None:
+        frames = self.clip.frames
+        while not self.ws.closed:
+            if self.pending_restart is not None:
+                await self._take_restart()
+                continue
+            if _data(self.sim)["switch"].get("stall_ms", 0) < 0:
+                await self._sleep(0.05)
+                continue
+            if self.paused or self.finished:
+                await self._sleep(1.0)
+                continue
+            if self.index >= len(frames):
+                if self.recorded:
+                    await self.ws.send_bytes(_message(f"stamp={self.stamp}&close=eof"))
+                    self.finished = True
+                    continue
+                self.loop_offset += self.clip.duration_ms
+                self.index = 0
+            frame = frames[self.index]
+            if not self.fast:
+                due = self.anchor_wall + (frame.pos + self.loop_offset - self.anchor_pos) / 1000.0 / \
+                    (self.speed if self.recorded else 1.0)
+                if due > time.monotonic() and await self._sleep(due - time.monotonic()):
+                    continue
+            if not await self._switches():
+                return
+            if _data(self.sim)["switch"].get("stall_ms", 0) < 0 or self.pending_restart is not None:
+                continue
+            await self._send_frame(frame)
+            self.index += 1
+
+
+async def _socket(request):
+    sim = request.app["vsim"]
+    data = _data(sim)
+    if sim.state.session_user(request.cookies.get("id")) is None:
+        data["refused"] += 1
+        return web.Response(status=403, text="session refused")
+    cam = request.query.get("camId", "1")
+    clip = data["cams"].get(cam)
+    if clip is None:
+        return web.Response(status=404, text="no clip for this camera")
+    ws = web.WebSocketResponse(max_msg_size=0)
+    await ws.prepare(request)
+    data["opened"] += 1
+    stream = Stream(sim, request, ws, clip, dict(request.query))
+    _STREAMS.add(stream)
+    sender = asyncio.ensure_future(stream.run())
+    try:
+        async for msg in ws:
+            if msg.type == WSMsgType.TEXT:
+                entry = sim.log.begin(request, msg.data.encode("utf-8"))
+                entry["method"] = "WSTEXT"
+                entry["text"] = msg.data
+                sim.log.finish(entry, None, "answered")
+                stream.on_text(msg.data)
+            elif msg.type == WSMsgType.ERROR:
+                break
+    finally:
+        _STREAMS.discard(stream)
+        sender.cancel()
+        try:
+            await sender
+        except (asyncio.CancelledError, ConnectionError):
+            pass
+    return ws
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _ctl_clip(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
+    try:
+        clip = await mediaclip.make(body)
+    except mediaclip.ClipError as e:
+        return web.json_response({"success": False, "error": str(e)}, status=400)
+    _data(request.app["vsim"])["cams"][str(body.get("camId", 1))] = clip
+    return web.json_response({"success": True, "data": clip.summary()})
+
+
+async def _ctl_switch(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
+    _data(request.app["vsim"])["switch"].update(body)
+    for stream in list(_STREAMS):
+        stream.wake.set()
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    data = _data(request.app["vsim"])
+    return web.json_response({"success": True, "data": {
+        "open": len(_STREAMS), "opened": data["opened"], "refused": data["refused"],
+        "streams": [s.state() for s in list(_STREAMS)]}})
+
+
+def routes(app):
+    app.router.add_get("/vtry_webstream_task/", _socket)
+    vsim.add_control_route(app, "POST", "webstream/clip", _ctl_clip)
+    vsim.add_control_route(app, "POST", "webstream/switch", _ctl_switch)
+    vsim.add_control_route(app, "GET", "webstream/state", _ctl_state)

@@ -1,0 +1,266 @@
+"""Media clips made by ffmpeg at run time and cut into frames, for the stream endpoints.
+
+A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `gop` frames)
+with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at 32 kbit/s), each written as
+a raw elementary stream and cut here:
+  * video: Annex B with an access-unit delimiter in front of every picture, so that a picture
+    runs from one delimiter to the next; key pictures carry their parameter sets in-band;
+  * AAC: ADTS frames, the header taken off (1024 samples a frame);
+  * G.711 and G.726: constant-rate bytes cut into 20 ms frames.
+
+Positions are milliseconds from the start of the clip. Clips are kept per process, keyed by
+their parameters, in a temporary folder removed at exit.
+"""
+
+import asyncio
+import atexit
+import json
+import os
+import shutil
+import tempfile
+from typing import Dict, List, Optional
+
+VIDEO_CODECS = {"h264": "H264", "hevc": "H265"}
+# name -> (codec name in the stream header, configuration text before the codec data)
+AUDIO_CODECS = {
+    "aac": "MPEG4-GENERIC",
+    "pcmu": "PCMU",
+    "pcma": "PCMA",
+    "g726": "G726-32",
+}
+AAC_RATES = [96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000,
+             7350]
+
+
+class ClipError(Exception):
+    pass
+
+
+class Frame:
+    __slots__ = ("pos", "kind", "data", "key")
+
+    def __init__(self, pos: int, kind: int, data: bytes, key: bool = False):
+        self.pos = pos      # ms from the start of the clip
+        self.kind = kind    # 1 video, 2 audio
+        self.data = data
+        self.key = key
+
+
+class Clip:
+    def __init__(self, spec: dict):
+        self.spec = spec
+        self.frames: List[Frame] = []   # video and audio, in order of position
+        self.video_codec = VIDEO_CODECS[spec["video"]]
+        self.video_config = b""
+        self.audio_codec: Optional[str] = None
+        self.audio_config = b""
+        self.duration_ms = 0
+
+    def key_index(self, position_ms: int) -> int:
+        """Index of the last key picture at or before position_ms (the first one for earlier)."""
+        best = None
+        for i, frame in enumerate(self.frames):
+            if frame.kind == 1 and frame.key:
+                if frame.pos <= position_ms or best is None:
+                    best = i
+                if frame.pos > position_ms:
+                    break
+        return best or 0
+
+    def summary(self) -> dict:
+        video = [f for f in self.frames if f.kind == 1]
+        return {
+            "video_ms": [f.pos for f in video],
+            "keys_ms": [f.pos for f in video if f.key],
+            "audio_frames": sum(1 for f in self.frames if f.kind == 2),
+            "duration_ms": self.duration_ms,
+            "video_codec": self.video_codec,
+            "audio_codec": self.audio_codec,
+        }
+
+
+_CLIPS: Dict[str, Clip] = {}
+_FOLDER: Optional[str] = None
+
+
+def _folder() -> str:
+    global _FOLDER
+    if _FOLDER is None:
+        _FOLDER = tempfile.mkdtemp(prefix="vsim-clips-")
+        atexit.register(shutil.rmtree, _FOLDER, True)
+    return _FOLDER
+
+
+def normalise(spec: dict) -> dict:
+    out = {
+        "video": spec.get("video", "h264"),
+        "audio": spec.get("audio", "none"),
+        "width": int(spec.get("width", 640)),
+        "height": int(spec.get("height", 360)),
+        "fps": int(spec.get("fps", 25)),
+        "seconds": int(spec.get("seconds", 4)),
+        "gop": int(spec.get("gop", 25)),
+    }
+    if out["video"] not in VIDEO_CODECS:
+        raise ClipError(f"video codec {out['video']!r}: one of {sorted(VIDEO_CODECS)}")
+    if out["audio"] != "none" and out["audio"] not in AUDIO_CODECS:
+        raise ClipError(f"audio codec {out['audio']!r}: none or one of {sorted(AUDIO_CODECS)}")
+    if not (0 < out["fps"] <= 60 and 0 < out["seconds"] <= 120 and out["gop"] > 0):
+        raise ClipError("fps, seconds or gop out of range")
+    return out
+
+
+async def _ffmpeg(args: List[str]) -> None:
+    proc = await asyncio.create_subprocess_exec(
+        "ffmpeg", "-hide_banner", "-loglevel", "error", "-y", *args,
+        stdout=asyncio.subprocess.DEVNULL, stderr=asyncio.subprocess.PIPE)
+    _, err = await proc.communicate()
+    if proc.returncode != 0:
+        raise ClipError(f"ffmpeg failed: {err.decode('utf-8', 'replace')[-2000:]}")
+
+
+def _video_args(spec: dict, path: str) -> List[str]:
+    source = f"testsrc2=size={spec['width']}x{spec['height']}:rate={spec['fps']}"
+    args = ["-f", "lavfi", "-i", source, "-t", str(spec["seconds"]), "-pix_fmt", "yuv420p"]
+    gop = str(spec["gop"])
+    if spec["video"] == "hevc":
+        args += ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
+                 f"log-level=error:bframes=0:keyint={gop}:min-keyint={gop}:scenecut=0:open-gop=0",
+                 "-bsf:v", "hevc_metadata=aud=insert", "-f", "hevc"]
+    else:
+        args += ["-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", gop,
+                 "-keyint_min", gop, "-sc_threshold", "0",
+                 "-bsf:v", "h264_metadata=aud=insert", "-f", "h264"]
+    return args + [path]
+
+
+def _audio_args(spec: dict, path: str) -> List[str]:
+    audio = spec["audio"]
+    rate = 16000 if audio == "aac" else 8000
+    args = ["-f", "lavfi", "-i", f"sine=frequency=440:sample_rate={rate}", "-t",
+            str(spec["seconds"]), "-ac", "1"]
+    if audio == "aac":
+        args += ["-c:a", "aac", "-b:a", "32k", "-f", "adts"]
+    elif audio == "pcmu":
+        args += ["-c:a", "pcm_mulaw", "-f", "mulaw"]
+    elif audio == "pcma":
+        args += ["-c:a", "pcm_alaw", "-f", "alaw"]
+    else:
+        args += ["-c:a", "g726", "-b:a", "32k", "-f", "g726"]
+    return args + [path]
+
+
+def _nal_units(data: bytes):
+    """(start, payload start, end) of every NAL unit of an Annex B stream; `start` includes a
+    4-byte start code's leading zero."""
+    starts = []
+    i = data.find(b"\x00\x00\x01")
+    while i >= 0:
+        begin = i - 1 if i > 0 and data[i - 1] == 0 else i
+        starts.append((begin, i + 3))
+        i = data.find(b"\x00\x00\x01", i + 3)
+    for n, (begin, payload) in enumerate(starts):
+        end = starts[n + 1][0] if n + 1 < len(starts) else len(data)
+        yield begin, payload, end
+
+
+def cut_video(data: bytes, hevc: bool, fps: int):
+    """Pictures (pos, bytes, key) and the parameter sets in front of the first picture."""
+    aud = 35 if hevc else 9
+    parameter_sets = (32, 33, 34) if hevc else (7, 8)
+    pictures = []
+    config = b""
+    current = None  # [begin, key]
+    for begin, payload, end in _nal_units(data):
+        if payload >= len(data):
+            break
+        nal_type = (data[payload] >> 1) & 0x3F if hevc else data[payload] & 0x1F
+        if nal_type == aud:
+            if current is not None:
+                pictures.append((current[0], begin, current[1]))
+            current = [begin, False]
+            continue
+        if current is None:
+            current = [begin, False]
+        if (hevc and 16 <= nal_type <= 21) or (not hevc and nal_type == 5):
+            current[1] = True
+        if not pictures and nal_type in parameter_sets:
+            config += data[begin:end]
+    if current is not None:
+        pictures.append((current[0], len(data), current[1]))
+    frames = [Frame(i * 1000 // fps, 1, data[b:e], key) for i, (b, e, key) in enumerate(pictures)]
+    return frames, config
+
+
+def cut_adts(data: bytes):
+    """Raw AAC frames (pos, bytes) and the AudioSpecificConfig, rate and channels."""
+    frames = []
+    config = b""
+    rate = 0
+    channels = 0
+    i = 0
+    n = 0
+    while i + 7 <= len(data):
+        if data[i] != 0xFF or (data[i + 1] & 0xF0) != 0xF0:
+            raise ClipError("ADTS sync lost")
+        protection_absent = data[i + 1] & 1
+        profile = (data[i + 2] >> 6) & 3
+        rate_index = (data[i + 2] >> 2) & 0xF
+        channels = ((data[i + 2] & 1) << 2) | ((data[i + 3] >> 6) & 3)
+        length = ((data[i + 3] & 3) << 11) | (data[i + 4] << 3) | (data[i + 5] >> 5)
+        header = 7 if protection_absent else 9
+        if length < header or i + length > len(data):
+            break
+        rate = AAC_RATES[rate_index]
+        if not config:
+            object_type = profile + 1
+            value = (object_type << 11) | (rate_index << 7) | (channels << 3)
+            config = bytes([value >> 8, value & 0xFF])
+        frames.append(Frame(n * 1024 * 1000 // rate, 2, data[i + header:i + length]))
+        n += 1
+        i += length
+    return frames, config, rate, channels
+
+
+def cut_constant(data: bytes, bytes_per_ms: int, frame_ms: int = 20):
+    step = bytes_per_ms * frame_ms
+    return [Frame(n * frame_ms, 2, data[i:i + step]) for n, i in enumerate(range(0, len(data), step))]
+
+
+async def make(spec: dict) -> Clip:
+    spec = normalise(spec)
+    key = json.dumps(spec, sort_keys=True)
+    if key in _CLIPS:
+        return _CLIPS[key]
+    name = "_".join(str(spec[k]) for k in sorted(spec))
+    folder = _folder()
+    video_path = os.path.join(folder, name + ".video")
+    await _ffmpeg(_video_args(spec, video_path))
+    with open(video_path, "rb") as f:
+        video = f.read()
+    clip = Clip(spec)
+    frames, clip.video_config = cut_video(video, spec["video"] == "hevc", spec["fps"])
+    if not frames or not frames[0].key:
+        raise ClipError("the video does not start with a key picture")
+    if spec["audio"] != "none":
+        audio_path = os.path.join(folder, name + ".audio")
+        await _ffmpeg(_audio_args(spec, audio_path))
+        with open(audio_path, "rb") as f:
+            audio = f.read()
+        clip.audio_codec = AUDIO_CODECS[spec["audio"]]
+        if spec["audio"] == "aac":
+            audio_frames, asc, rate, channels = cut_adts(audio)
+            clip.audio_config = f"{channels}|{rate}|".encode() + asc
+        elif spec["audio"] == "g726":
+            audio_frames = cut_constant(audio, 4)
+            clip.audio_config = b"1|8000|32"
+        else:
+            audio_frames = cut_constant(audio, 8)
+            clip.audio_config = b"1|8000|"
+        frames += audio_frames
+    # Video before audio at the same position, so that a stream starts with a key picture.
+    frames.sort(key=lambda f: (f.pos, f.kind))
+    clip.frames = frames
+    clip.duration_ms = spec["seconds"] * 1000
+    _CLIPS[key] = clip
+    return clip

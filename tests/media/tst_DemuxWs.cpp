@@ -1,0 +1,303 @@
+// Websocket demuxer over a scripted data reader: queries queued from other threads merged
+// into one request (later keys win, one new stamp, one flush at the last seek target), pause
+// and rate passed on only in recorded playback, the results of a demux step (rate change,
+// lost connection, end of a recording before and after its last frame is shown), the wait
+// for a key frame, and the length of a recording beyond 32-bit milliseconds.
+#include <QTcpServer>
+#include <QtTest>
+
+#include "ScriptedDataReader.h"
+#include "media/Clock.h"
+#include "media/EngineInit.h"
+#include "media/GlobalInfoBase.h"
+#include "media/ModuleFactory.h"
+#include "media/demux/DemuxWs.h"
+#include "media/ws/WsStreamReader.h"
+
+namespace tst_DemuxWs_ {
+
+class TestDemuxWs : public DemuxWs
+{
+public:
+    using DemuxWs::DemuxWs;
+    void WaitForKeyFrame() { m_waitKeyFrame = true; }
+    bool IsWaitingForKeyFrame() const { return m_waitKeyFrame; }
+};
+
+// A demuxer opened over a scripted H.264 reader whose first part (time 40 ms) it delivered.
+struct Opened
+{
+    explicit Opened(MEDIA_PLAYER_MODE mode) : info(nullptr, mode), reader(new ScriptedDataReader())
+    {
+        reader->SetCodec(QStringLiteral("H264"));
+        reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
+        demux.reset(new TestDemuxWs(&info, reader));
+        result = demux->Open(nullptr);
+    }
+    GlobalInfoBase info;
+    ScriptedDataReader *reader;
+    std::unique_ptr<TestDemuxWs> demux;
+    int result = 0;
+};
+
+typedef QList<QPair<QString, bool>> Queries;
+
+}  // namespace tst_DemuxWs_
+
+using namespace tst_DemuxWs_;
+Q_DECLARE_METATYPE(Queries)
+
+class tst_DemuxWs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void openResults_data();
+    void openResults();
+    void otherUrlDoesNotConnect();
+    void factoryCandidate_data();
+    void factoryCandidate();
+    void mergesQueuedQueries_data();
+    void mergesQueuedQueries();
+    void seeksMergeIntoOneRequest();
+    void controlOnlyInRecordedPlay_data();
+    void controlOnlyInRecordedPlay();
+    void demuxResults_data();
+    void demuxResults();
+    void waitsForKeyFrame();
+    void speedChangeReachesReader();
+    void totalTimeBeyond32Bits();
+};
+
+void tst_DemuxWs::initTestCase()
+{
+    UTIL_Init();
+}
+
+void tst_DemuxWs::openResults_data()
+{
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<int>("beginResult");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("not a websocket stream") << false << 0 << "H264" << int(DEMUX_NO_MODULE) << 0;
+    QTest::newRow("no connection or no first frame") << true << -1 << "H264" << int(DEMUX_FAILED) << 0;
+    QTest::newRow("no video decoder") << true << 0 << "G726" << int(DEMUX_NO_MODULE) << 1;
+    QTest::newRow("first frame delivered, not read again")
+        << true << 0 << "H265;PCMU" << int(DEMUX_SUCCESS) << 1;
+}
+
+void tst_DemuxWs::openResults()
+{
+    QFETCH(bool, supported);
+    QFETCH(int, beginResult);
+    QFETCH(QString, codec);
+    QFETCH(int, result);
+    QFETCH(int, taken);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    auto *reader = new ScriptedDataReader(supported);
+    reader->SetCodec(codec);
+    reader->SetBeginResult(beginResult);
+    reader->Append(MEDIA_ES_VIDEO, 40000, ScriptedDataReader::H264Part(true));
+    reader->Append(MEDIA_ES_VIDEO, 80000, ScriptedDataReader::H264Part(true));
+    DemuxWs demux(&info, reader);
+    QCOMPARE(demux.Open(nullptr), result);
+    QCOMPARE(reader->taken.load(), taken);
+    QCOMPARE(demux.IsReady(), result == DEMUX_SUCCESS);
+    if (result == DEMUX_SUCCESS) {
+        QCOMPARE(demux.GetLastVideoTimeMS(), 40LL);
+        QCOMPARE(demux.GetCurTimeMS(), 40LL);
+    }
+    DemuxWs none(&info, nullptr);
+    QCOMPARE(none.Open(nullptr), int(DEMUX_NO_READER));
+    QCOMPARE(none.Demux(), int(DEMUX_NO_READER));
+}
+
+void tst_DemuxWs::otherUrlDoesNotConnect()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    auto *reader = new WsStreamReader(&info, QStringLiteral("rtsp://127.0.0.1:9/live"));
+    DemuxWs demux(&info, reader);
+    QCOMPARE(demux.Open(nullptr), int(DEMUX_NO_MODULE));
+    QVERIFY(!reader->GetClient());
+}
+
+void tst_DemuxWs::factoryCandidate_data()
+{
+    QTest::addColumn<QString>("url");
+    // A port nobody listens on: the connection is refused at once.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 closed = server.serverPort();
+    server.close();
+    QTest::newRow("another kind of stream") << "esfile:///tmp/clip.ts";
+    QTest::newRow("websocket stream, refused")
+        << QStringLiteral("ws://127.0.0.1:%1/vtry_webstream_task/?camId=1&method=MixStream").arg(closed);
+}
+
+void tst_DemuxWs::factoryCandidate()
+{
+    QFETCH(QString, url);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    QVERIFY(!GetWsDemuxModule(url, &info));
+    // Nothing of the dropped candidate stays registered for the next one.
+    QCOMPARE(info.GetModuleCnt(), 0);
+    QVERIFY(!info.GetDemux());
+}
+
+void tst_DemuxWs::mergesQueuedQueries_data()
+{
+    QTest::addColumn<Queries>("queries");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("newStamp");
+    QTest::newRow("one query") << Queries{{"camId=1&stmSrc=0", true}} << "camId=1&stmSrc=0" << true;
+    QTest::newRow("later value wins and moves to the end")
+        << Queries{{"a=1&b=2&c=3", false}, {"b=9", false}} << "a=1&c=3&b=9" << false;
+    QTest::newRow("any new stamp counts")
+        << Queries{{"a=1", false}, {"b=2", true}, {"c=3", false}} << "a=1&b=2&c=3" << true;
+    QTest::newRow("whole new request while a seek waits")
+        << Queries{{"stmSrc=1&start=5&flushTo=5", true}, {"camId=2&stmSrc=1&start=0&method=MixStream", true}}
+        << "flushTo=5&camId=2&stmSrc=1&start=0&method=MixStream" << true;
+}
+
+void tst_DemuxWs::mergesQueuedQueries()
+{
+    QFETCH(Queries, queries);
+    QFETCH(QString, sent);
+    QFETCH(bool, newStamp);
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    QCOMPARE(opened.result, int(DEMUX_SUCCESS));
+    // Nothing queued: nothing sent.
+    QVERIFY(!opened.demux->UpdateWsConfig());
+    QVERIFY(opened.reader->writes.isEmpty());
+    for (const auto &query : queries)
+        opened.demux->QueueQuery(query.first, query.second);
+    QCOMPARE(opened.demux->PendingQueryCount(), queries.size());
+    opened.demux->WaitForKeyFrame();
+    QVERIFY(opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->writes.size(), 1);
+    QCOMPARE(opened.reader->writes[0].first, sent);
+    QCOMPARE(opened.reader->writes[0].second, newStamp);
+    QCOMPARE(opened.demux->PendingQueryCount(), 0);
+    // The answer to a new stamp starts afresh, so the key-frame wait ends with it.
+    QCOMPARE(opened.demux->IsWaitingForKeyFrame(), !newStamp);
+    QVERIFY(!opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->writes.size(), 1);
+}
+
+void tst_DemuxWs::seeksMergeIntoOneRequest()
+{
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    Clock *clock = opened.info.GetClock();
+    const int session = clock->GetSessionId();
+    opened.demux->SetSeekFlags(3400);
+    opened.demux->SetSeekFlags(7900);
+    QVERIFY(opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->writes.size(), 1);
+    QCOMPARE(opened.reader->writes[0], qMakePair(QStringLiteral("stmSrc=1&start=7&flushTo=7"), true));
+    // Flushed once, at the second target in whole seconds; the clock is in a new session.
+    QCOMPARE(opened.demux->GetCurTimeMS(), 7000LL);
+    QVERIFY(clock->GetSessionId() != session);
+    // Reverse play asks for the start alone.
+    clock->SetReverse(true);
+    opened.demux->SetSeekFlags(12000);
+    QVERIFY(opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->writes.last(), qMakePair(QStringLiteral("stmSrc=1&start=12"), true));
+}
+
+void tst_DemuxWs::controlOnlyInRecordedPlay_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("recorded") << int(MEDIA_PLAYER_MODE_PLAYBACK) << true;
+    QTest::newRow("live") << int(MEDIA_PLAYER_MODE_LIVEVIEW) << false;
+}
+
+void tst_DemuxWs::controlOnlyInRecordedPlay()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, enabled);
+    Opened opened(static_cast<MEDIA_PLAYER_MODE>(mode));
+    QVERIFY(!opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->controlEnables, QList<bool>{enabled});
+    QVERIFY(opened.reader->controls.isEmpty());
+    opened.info.GetClock()->SetRate(2000);
+    QVERIFY(opened.demux->UpdateWsConfig());
+    QVERIFY(!opened.demux->UpdateWsConfig());
+    // The reader gets the rate either way; it sends it only when control is enabled.
+    QCOMPARE(opened.reader->controls, (QList<QPair<int, bool>>{{2000, false}}));
+}
+
+void tst_DemuxWs::demuxResults_data()
+{
+    QTest::addColumn<int>("readResult");
+    QTest::addColumn<bool>("eof");
+    QTest::addColumn<bool>("lastShown");
+    QTest::addColumn<int>("result");
+    QTest::newRow("rate changed while waiting")
+        << int(DATA_READER_SPEED_CHANGED) << false << false << int(DEMUX_SUCCESS);
+    QTest::newRow("connection lost") << int(DATA_READER_FAILED) << false << false << int(DEMUX_FAILED);
+    QTest::newRow("end, last frame not shown yet")
+        << int(DATA_READER_FAILED) << true << false << int(DEMUX_AGAIN);
+    QTest::newRow("end, last frame shown") << int(DATA_READER_FAILED) << true << true << int(DEMUX_EOS);
+}
+
+void tst_DemuxWs::demuxResults()
+{
+    QFETCH(int, readResult);
+    QFETCH(bool, eof);
+    QFETCH(bool, lastShown);
+    QFETCH(int, result);
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    opened.reader->Append(MEDIA_ES_VIDEO, 80000, ScriptedDataReader::H264Part(true));
+    QCOMPARE(opened.demux->Demux(), int(DEMUX_SUCCESS));
+    QCOMPARE(opened.demux->GetLastVideoTimeMS(), 80LL);
+    Clock *clock = opened.info.GetClock();
+    opened.info.SetLastVdoPts(clock->GetSessionId(), lastShown ? 80 : 40);
+    opened.reader->SetEOF(eof);
+    opened.reader->FailNextRead(readResult);
+    QCOMPARE(opened.demux->Demux(), result);
+    QCOMPARE(opened.reader->speedChanges,
+             readResult == DATA_READER_SPEED_CHANGED ? QList<bool>{false} : QList<bool>());
+}
+
+void tst_DemuxWs::waitsForKeyFrame()
+{
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    opened.demux->WaitForKeyFrame();
+    opened.reader->Append(MEDIA_ES_AUDIO, 90000, QByteArray(160, '\xff'));
+    opened.reader->Append(MEDIA_ES_VIDEO, 120000, ScriptedDataReader::H264Part(false));
+    opened.reader->Append(MEDIA_ES_VIDEO, 160000, ScriptedDataReader::H264Part(true));
+    opened.reader->Append(MEDIA_ES_VIDEO, 200000, ScriptedDataReader::H264Part(false));
+    // The audio part and the predicted part before the key part are read but not delivered.
+    const long long lastVideo[] = {40, 40, 160, 200};
+    const bool waiting[] = {true, true, false, false};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(opened.demux->Demux(), int(DEMUX_SUCCESS));
+        QCOMPARE(opened.demux->GetLastVideoTimeMS(), lastVideo[i]);
+        QCOMPARE(opened.demux->IsWaitingForKeyFrame(), waiting[i]);
+    }
+    QCOMPARE(opened.demux->GetCurTimeMS(), 200LL);
+}
+
+void tst_DemuxWs::speedChangeReachesReader()
+{
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    opened.demux->NotifySpeedChanged();
+    QCOMPARE(opened.reader->speedChanges, QList<bool>{true});
+}
+
+void tst_DemuxWs::totalTimeBeyond32Bits()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    RecordingInfo rec;
+    rec.startTime = 1600000000;
+    rec.stopTime = rec.startTime + 30 * 86400;
+    info.SetRecInfo(rec);
+    DemuxWs demux(&info, nullptr);
+    QCOMPARE(demux.GetTotalTimeMS(), 30LL * 86400 * 1000);
+}
+
+QTEST_GUILESS_MAIN(tst_DemuxWs)
+#include "tst_DemuxWs.moc"
