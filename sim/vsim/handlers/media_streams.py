@@ -18,6 +18,8 @@ Paths (no session needed; the query selects everything):
         extra=1              "vdo-extrasize" (H.264 parameter sets) or "ado-extrasize" (G.726
                              "1|8000|32") lines followed by the raw bytes
         ts=0                 no "timestamp" lines (default: microseconds, one frame step apart)
+        comment=TEXT         mjpeg: each frame carries TEXT in a JPEG comment segment (text that
+                             resembles the boundary inside a body)
         caps=1               header names and the codec value in capitals ("CODEC: H264")
         audio=1|only         mxpeg: every second frame carries an APP13 segment of A-law
                              samples (1), or every second part is audio only (only)
@@ -274,8 +276,12 @@ async def _parts(q):
             index += 1
     else:
         jpegs = await fixture("mjpeg")
+        comment = q.get("comment", "").encode()
         while True:
-            yield _Part("image/jpeg", jpegs[index % len(jpegs)], (index + 1) * step_us)
+            jpeg = jpegs[index % len(jpegs)]
+            if comment:
+                jpeg = jpeg[:2] + b"\xff\xfe" + (len(comment) + 2).to_bytes(2, "big") + comment + jpeg[2:]
+            yield _Part("image/jpeg", jpeg, (index + 1) * step_us)
             index += 1
 
 
