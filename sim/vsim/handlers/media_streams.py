@@ -17,7 +17,8 @@ Paths (no session needed; the query selects everything):
         head=1               the body starts with a part head, without a boundary line
         extra=1              "vdo-extrasize" (H.264 parameter sets) or "ado-extrasize" (G.726
                              "1|8000|32") lines followed by the raw bytes
-        ts=0                 no "timestamp" lines (default: microseconds, one frame step apart)
+        ts=0                 no "timestamp" lines (default: microseconds, one frame step apart);
+                             mxpeg: time stamps 0 in the frame and audio headers
         comment=TEXT         mjpeg: each frame carries TEXT in a JPEG comment segment (text that
                              resembles the boundary inside a body)
         caps=1               header names and the codec value in capitals ("CODEC: H264")
@@ -261,8 +262,9 @@ async def _parts(q):
         alaw = await fixture("alaw")
         mode = q.get("audio", "")
         samples = 8000 // (fps if fps > 0 else FPS_DEFAULT)
+        zero = q.get("ts") == "0"
         while True:
-            ts = (index + 1) * step_us
+            ts = 0 if zero else (index + 1) * step_us
             offset = (index * samples) % (len(alaw) - samples)
             audio = app13_audio(alaw[offset:offset + samples], ts)
             if mode == "only" and index % 2 == 1:
