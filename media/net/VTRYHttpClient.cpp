@@ -192,23 +192,26 @@ QByteArray VTRYHttpClient::AuthorizationLine()
     return QByteArray();
 }
 
+QByteArray VTRYHttpClient::GetRequestHead() const
+{
+    QByteArray head = "GET /" + m_path + " HTTP/1.0\r\nHost: " + HostValue() + "\r\n";
+    if (!m_cookie.isEmpty())
+        head += "Cookie: " + m_cookie + "\r\n";
+    return head;
+}
+
 int VTRYHttpClient::SendRequestByGet()
 {
     if (Connect() != 0)
         return 3;
-    QList<QByteArray> lines;
-    lines << "GET /" + m_path + " HTTP/1.0\r\n";
-    lines << "Host: " + HostValue() + "\r\n";
-    if (!m_cookie.isEmpty())
-        lines << "Cookie: " + m_cookie + "\r\n";
+    // One write: separate small writes would wait for the peer's delayed acknowledgement.
+    QByteArray request = GetRequestHead();
     const QByteArray auth = AuthorizationLine();
     if (!auth.isEmpty())
-        lines << auth + "\r\n";
-    lines << "\r\n";
-    for (const QByteArray &line : lines) {
-        if (m_socket->WriteData(line.constData(), line.size()) < 1)
-            return 3;
-    }
+        request += auth + "\r\n";
+    request += "\r\n";
+    if (m_socket->WriteData(request.constData(), request.size()) < 1)
+        return 3;
     m_state = 1;
     m_result = CheckHttpResponse();
     return 0;
@@ -285,9 +288,7 @@ int VTRYHttpClient::SendFileRequest(unsigned long long offset)
     }
     if (Connect() != 0)
         return 3;
-    QByteArray request = "GET /" + m_path + " HTTP/1.0\r\nHost: " + HostValue() + "\r\n";
-    if (!m_cookie.isEmpty())
-        request += "Cookie: " + m_cookie + "\r\n";
+    QByteArray request = GetRequestHead();
     request += "User-Agent: Borvath Media Player\r\nRange: bytes=" + QByteArray::number(offset) +
                "-\r\nIcy-MetaData: 1\r\n\r\n";
     if (m_socket->WriteData(request.constData(), request.size()) < 1)

@@ -107,6 +107,8 @@ private:
     };
 
     bool InputsAreSafe() const;
+    // The request line, Host and Cookie of a GET.
+    QByteArray GetRequestHead() const;
     int SendRequestByGet();
     int CheckHttpResponse();
     // Chooses the answer to the challenges of the last 401; false when none can be given.

@@ -1,0 +1,193 @@
+// Reading multipart HTTP streams part by part through the engine's socket and raw HTTP client
+// (the multipart fetcher), beside libavformat's multipart-JPEG demuxer ("mpjpeg" over its http
+// protocol) reading the same bytes in the same run: parts per second, MB/s and CPU ms per MB of
+// the reading thread, with and without Content-Length, and the ratio of the two.
+//
+// The streams are recorded once from the simulator (its MJPEG fixture, 2000 parts) and served
+// from memory by a local server, so that the Python simulator does not bound the rate.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "RawServer.h"
+#include "common/SimServer.h"
+#include "media/net/MultipartFetch.h"
+
+namespace {
+
+const int kParts = 2000;
+
+struct Stream
+{
+    QByteArray response;  // status line, head and body as the simulator sent them
+    qint64 bodyBytes = 0;
+};
+
+std::map<std::string, Stream> g_streams;
+std::map<std::string, double> g_cpuPerMb;  // by benchmark name, for the ratios
+std::unique_ptr<RawServer> g_server;
+QByteArray g_serving;
+
+double ThreadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Records a whole answer of the simulator through a plain socket.
+bool Record(SimServer &sim, const std::string &name, const QByteArray &query)
+{
+    QByteArray response;
+    const QByteArray path = "/sim/media/multipart?fps=0&frames=" + QByteArray::number(kParts) + "&" + query;
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(sim.Port()));
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write("GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    while (socket.waitForReadyRead(10000) || socket.bytesAvailable())
+        response += socket.readAll();
+    const int headEnd = response.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return false;
+    g_streams[name] = {response, response.size() - headEnd - 4};
+    return true;
+}
+
+// The parts a reader can deliver: without lengths the last body ends at the close, with no
+// boundary after it, and is not a part.
+qint64 PartsToRead(const std::string &name)
+{
+    return name == "no_length" ? kParts - 1 : kParts;
+}
+
+void Serve(const std::string &name)
+{
+    g_serving = g_streams[name].response;
+    g_server.reset(new RawServer);
+    g_server->Push([](int fd) {
+        g_server->ReadRequest(fd);
+        RawServer::Send(fd, g_serving);
+    });
+}
+
+void Report(benchmark::State &state, const std::string &key, qint64 parts, qint64 bytes, double wall,
+            double cpu)
+{
+    const double mb = bytes / 1e6;
+    state.counters["parts_per_s"] = parts / wall;
+    state.counters["MB_per_s"] = mb / wall;
+    state.counters["cpu_ms_per_MB"] = cpu * 1000 / mb;
+    g_cpuPerMb[key] = cpu * 1000 / mb;
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_MultipartFetch(benchmark::State &state, const std::string &name)
+{
+    Serve(name);
+    const QByteArray path = "/stream";
+    std::vector<unsigned char> buffer(1 << 20);
+    qint64 parts = 0;
+    qint64 bytes = 0;
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpu0 = ThreadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        MultipartFetch fetch("127.0.0.1", g_server->Port(), path.constData(), nullptr, nullptr, nullptr,
+                             false);
+        unsigned size = 0;
+        char type[64];
+        while (fetch.NextPartInfo(size, type, sizeof(type)) == 0 &&
+               fetch.FetchContent(buffer.data(), static_cast<unsigned>(buffer.size())) == 0) {
+            ++parts;
+            bytes += size;
+        }
+        wall += clock.nsecsElapsed() / 1e9;
+        cpu += ThreadCpuSeconds() - cpu0;
+    }
+    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
+        state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
+    Report(state, "fetch/" + name, parts, bytes, wall, cpu);
+}
+
+void BM_LibavformatMpjpeg(benchmark::State &state, const std::string &name)
+{
+    Serve(name);
+    const std::string url = "http://127.0.0.1:" + std::to_string(g_server->Port()) + "/stream";
+    const AVInputFormat *mpjpeg = av_find_input_format("mpjpeg");
+    qint64 parts = 0;
+    qint64 bytes = 0;
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpu0 = ThreadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        AVFormatContext *fmt = nullptr;
+        if (avformat_open_input(&fmt, url.c_str(), mpjpeg, nullptr) < 0) {
+            state.SkipWithError("libavformat could not open the stream");
+            return;
+        }
+        AVPacket *pkt = av_packet_alloc();
+        while (av_read_frame(fmt, pkt) >= 0) {
+            ++parts;
+            bytes += pkt->size;
+            av_packet_unref(pkt);
+        }
+        av_packet_free(&pkt);
+        avformat_close_input(&fmt);
+        wall += clock.nsecsElapsed() / 1e9;
+        cpu += ThreadCpuSeconds() - cpu0;
+    }
+    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
+        state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
+    Report(state, "mpjpeg/" + name, parts, bytes, wall, cpu);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    av_log_set_level(AV_LOG_ERROR);
+    avformat_network_init();
+    SimServer sim;
+    if (!sim.Start() || !Record(sim, "length", "") || !Record(sim, "no_length", "length=0")) {
+        fprintf(stderr, "could not record the simulator's streams: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    sim.Stop();
+    for (const std::string name : {"length", "no_length"}) {
+        benchmark::RegisterBenchmark(("BM_MultipartFetch/" + name).c_str(), BM_MultipartFetch, name)
+            ->Iterations(5)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LibavformatMpjpeg/" + name).c_str(), BM_LibavformatMpjpeg, name)
+            ->Iterations(5)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_server.reset();
+    for (const std::string name : {"length", "no_length"}) {
+        const auto ours = g_cpuPerMb.find("fetch/" + name);
+        const auto ref = g_cpuPerMb.find("mpjpeg/" + name);
+        if (ours != g_cpuPerMb.end() && ref != g_cpuPerMb.end())
+            printf("CPU per MB, fetcher / mpjpeg (%s): %.2f\n", name.c_str(), ours->second / ref->second);
+    }
+    return 0;
+}
