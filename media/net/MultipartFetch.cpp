@@ -133,29 +133,16 @@ int MultipartFetch::GetMIMEInfo()
 int MultipartFetch::SearchForBoundry()
 {
     d->lengthKnown = false;
-    for (int i = 0; i < MultipartFetch_::kMaxLines; ++i) {
-        const int n = d->client->ReadToLineEnd(d->line, MultipartFetch_::kLineSize);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            continue;
-        if (MultipartUtils::LineHasBoundary(d->line, d->delimiter))
-            return 0;
-        MultipartUtils::StringToLower(d->line, MultipartFetch_::kLineSize);
-        const MultipartFetch_::HeaderTokens tokens = MultipartFetch_::Split(d->line);
-        if (tokens.name == "content-length") {
-            // A part head without a boundary line before it.
-            if (!MultipartUtils::ParseLength(tokens.value.constData(), d->bodyLen))
-                return -2;
-            d->lengthKnown = true;
-            VTRY_LOG(LOG_CATEG_MF, LOG_LEVEL_DEBUG, "m_Priv BodyLen = [%d]", d->bodyLen);
-            MultipartUtils::SkipToHeaderEnd(d->client, d->line, MultipartFetch_::kLineSize,
-                                            MultipartFetch_::kMaxLines);
-            return -2;
-        }
+    const int found = MultipartUtils::FindBoundary(d->client, d->line, MultipartFetch_::kLineSize,
+                                                   d->delimiter, MultipartFetch_::kMaxLines, d->bodyLen);
+    if (found == 1) {
+        d->lengthKnown = true;
+        VTRY_LOG(LOG_CATEG_MF, LOG_LEVEL_DEBUG, "m_Priv BodyLen = [%d]", d->bodyLen);
+        return -2;
     }
-    VTRY_LOG(LOG_CATEG_MF, LOG_LEVEL_DEBUG, "Can not match the boundry in body header!");
-    return -2;
+    if (found == -2)
+        VTRY_LOG(LOG_CATEG_MF, LOG_LEVEL_DEBUG, "Can not match the boundry in body header!");
+    return found;
 }
 
 int MultipartFetch::Connector()

@@ -95,6 +95,33 @@ bool MultipartUtils::DropBytes(VTRYHttpClient *client, unsigned char *buf, int c
     return true;
 }
 
+int MultipartUtils::FindBoundary(VTRYHttpClient *client, char *line, int lineSize,
+                                 const QByteArray &delimiter, int maxLines, int &bodyLen)
+{
+    for (int i = 0; i < maxLines; ++i) {
+        const int n = client->ReadToLineEnd(line, lineSize);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            continue;
+        if (LineHasBoundary(line, delimiter))
+            return 0;
+        StringToLower(line, lineSize);
+        // A part head without a boundary line before it.
+        const char *p = line + strspn(line, " :");
+        const size_t nameLen = strcspn(p, " :");
+        if (nameLen != 14 || strncmp(p, "content-length", 14) != 0)
+            continue;
+        p += nameLen;
+        p += strspn(p, " :");
+        if (!ParseLength(p, bodyLen))
+            return -2;
+        SkipToHeaderEnd(client, line, lineSize, maxLines);
+        return 1;
+    }
+    return -2;
+}
+
 int MultipartUtils::SkipToHeaderEnd(VTRYHttpClient *client, char *line, int lineSize, int maxLines)
 {
     for (int i = 0; i < maxLines; ++i) {

@@ -33,6 +33,11 @@ public:
                         int &bodyLen);
     // Reads and drops `len` body bytes through `buf`: true when all arrived.
     static bool DropBytes(VTRYHttpClient *client, unsigned char *buf, int capacity, int len);
+    // Reads up to `maxLines` lines for the boundary: 0 when a line holds it; 1 when a part head
+    // with a Content-Length came first (its length in `bodyLen`, the head read to its end);
+    // -1 on a read failure; -2 after `maxLines` lines or for a length without a value.
+    static int FindBoundary(VTRYHttpClient *client, char *line, int lineSize, const QByteArray &delimiter,
+                            int maxLines, int &bodyLen);
     // Reads lines until an empty one: 0; -1 on a read failure; -2 after `maxLines` lines.
     static int SkipToHeaderEnd(VTRYHttpClient *client, char *line, int lineSize, int maxLines);
     // A decimal length of 0 .. INT_MAX: true with `out`.
