@@ -16,7 +16,8 @@ Paths (no session needed; the query selects everything):
         mixed=1              multipart/mixed instead of multipart/x-mixed-replace
         head=1               the body starts with a part head, without a boundary line
         extra=1              "vdo-extrasize" (H.264 parameter sets) or "ado-extrasize" (G.726
-                             "1|8000|32") lines followed by the raw bytes
+                             "1|8000|32") lines followed by the raw bytes; bigextra=1 pads the
+                             H.264 configuration to 2000 bytes
         ts=0                 no "timestamp" lines (default: microseconds, one frame step apart);
                              mxpeg: time stamps 0 in the frame and audio headers
         comment=TEXT         mjpeg: each frame carries TEXT in a JPEG comment segment (text that
@@ -30,7 +31,8 @@ Paths (no session needed; the query selects everything):
         stall=N              part N stops in the middle of its body; the answer then hangs
         status=N             answer N (401, 404, 500, ...) with a short text
         plain=1              answer 200 text/plain "not a stream" (no multipart)
-        auth=basic|digest|both  the stream needs credentials user/pass (query "user", "pass");
+        auth=basic|digest|both  the stream needs credentials: query "user" and "pass", by default
+                             camuser / Pa55word;
                              a request without valid ones gets 401 with the challenge(s);
                              qop=auth|list|none chooses the Digest qop (default auth; list =
                              "auth,auth-int"); a Digest answer must count nc up per nonce
@@ -73,6 +75,10 @@ _OPAQUE = secrets.token_hex(8)
 # Per application: the late-accepting TLS fronts started.
 _FRONTS = {}
 REALM = "vsim-camera"
+# The credentials a stream with "auth" wants when the query names none (so that a test can
+# keep the password out of the URL, which readers may log).
+DEFAULT_USER = "camuser"
+DEFAULT_PASSWORD = "Pa55word"
 
 
 # Fixtures ------------------------------------------------------------------------------------
@@ -245,6 +251,8 @@ async def _parts(q):
     index = 0
     if codec == "h264":
         units, extra = await fixture("h264")
+        if q.get("bigextra") == "1":
+            extra = extra + b"\x00" * (2000 - len(extra))
         while True:
             yield _Part("image/h264", units[index % len(units)], (index + 1) * step_us, "h264",
                         "vdo-extrasize" if with_extra else "", extra)
@@ -318,7 +326,7 @@ async def multipart(request):
     if "status" in q:
         return web.Response(status=int(q["status"]), text="refused by the test")
     auth = q.get("auth")
-    if auth and not _authorized(request, auth, q.get("user", ""), q.get("pass", "")):
+    if auth and not _authorized(request, auth, q.get("user", DEFAULT_USER), q.get("pass", DEFAULT_PASSWORD)):
         response = web.Response(status=401, text="authorization required")
         for challenge in _challenges(auth, q.get("qop", "auth")):
             response.headers.add("WWW-Authenticate", challenge)
