@@ -50,9 +50,9 @@ The raw requests are in the request log like any other (their Authorization head
 
 import asyncio
 import atexit
-import json
 import base64
 import hashlib
+import json
 import os
 import re
 import secrets
@@ -64,6 +64,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.handlers.net_edges import _TlsFront
 
 FPS_DEFAULT = 10
 # Per process: the fixture folder and the frames made so far.
@@ -382,61 +383,37 @@ async def file_range(request):
 
 
 # A TLS front that accepts late ------------------------------------------------------------
-async def _pipe(reader, writer):
-    try:
-        while True:
-            data = await reader.read(65536)
-            if not data:
-                break
-            writer.write(data)
-            await writer.drain()
-    except (ConnectionError, OSError):
-        pass
-    finally:
-        writer.close()
+class _LateTlsFront(_TlsFront):
+    """The TLS front of net_edges, holding back the connections of its first delay_ms."""
 
-
-class _LateTlsFront:
-    def __init__(self, backend_port: int, context, delay_ms: int):
-        self.backend_port = backend_port
-        self.context = context
+    def __init__(self, backend_port: int, delay_ms: int):
+        super().__init__(backend_port)
         self.delay = delay_ms / 1000.0
         self.first = None
-        self.server = None
 
     async def _client(self, reader, writer):
         now = time.monotonic()
         if self.first is None:
             self.first = now
-        if now - self.first < self.delay:
-            try:
-                while await reader.read(4096):
-                    pass
-            except (ConnectionError, OSError):
-                pass
-            writer.close()
+        if now - self.first >= self.delay:
+            await super()._client(reader, writer)
             return
         try:
-            await writer.start_tls(self.context)
-            back_reader, back_writer = await asyncio.open_connection("127.0.0.1", self.backend_port)
-        except (ssl.SSLError, ConnectionError, OSError):
-            writer.close()
-            return
-        await asyncio.gather(_pipe(reader, back_writer), _pipe(back_reader, writer))
+            while await reader.read(4096):
+                pass
+        except (ConnectionError, OSError):
+            pass
+        writer.close()
 
 
 async def _ctl_late_tls(request):
     try:
         body = json.loads(await request.read())
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(body["cert"], body["key"])
-        delay = int(body.get("delay_ms", 0))
+        front = _LateTlsFront(request.transport.get_extra_info("sockname")[1], int(body.get("delay_ms", 0)))
+        port = await front.start(body["cert"], body["key"])
     except (ValueError, KeyError, OSError, ssl.SSLError):
         return web.json_response({"success": False}, status=400)
-    front = _LateTlsFront(request.transport.get_extra_info("sockname")[1], context, delay)
-    front.server = await asyncio.start_server(front._client, "127.0.0.1", 0)
     _FRONTS.setdefault(id(request.app), []).append(front)
-    port = front.server.sockets[0].getsockname()[1]
     return web.json_response({"success": True, "data": {"port": port}})
 
 
