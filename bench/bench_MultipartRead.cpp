@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -92,11 +93,12 @@ void Report(benchmark::State &state, const std::string &key, qint64 parts, qint6
     state.SetBytesProcessed(bytes);
 }
 
-void BM_MultipartFetch(benchmark::State &state, const std::string &name)
+// Reads the stream `name` once per iteration with `readStream` (which adds the parts and bytes
+// it read, and returns false when it could not start) and reports the rates under `key`.
+void Measure(benchmark::State &state, const std::string &name, const std::string &key,
+             const std::function<bool(int port, qint64 &parts, qint64 &bytes)> &readStream)
 {
     Serve(name);
-    const QByteArray path = "/stream";
-    std::vector<unsigned char> buffer(1 << 20);
     qint64 parts = 0;
     qint64 bytes = 0;
     double wall = 0;
@@ -105,8 +107,23 @@ void BM_MultipartFetch(benchmark::State &state, const std::string &name)
         const double cpu0 = ThreadCpuSeconds();
         QElapsedTimer clock;
         clock.start();
-        MultipartFetch fetch("127.0.0.1", g_server->Port(), path.constData(), nullptr, nullptr, nullptr,
-                             false);
+        if (!readStream(g_server->Port(), parts, bytes)) {
+            state.SkipWithError("the reader could not open the stream");
+            return;
+        }
+        wall += clock.nsecsElapsed() / 1e9;
+        cpu += ThreadCpuSeconds() - cpu0;
+    }
+    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
+        state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
+    Report(state, key + "/" + name, parts, bytes, wall, cpu);
+}
+
+void BM_MultipartFetch(benchmark::State &state, const std::string &name)
+{
+    std::vector<unsigned char> buffer(1 << 20);
+    Measure(state, name, "fetch", [&buffer](int port, qint64 &parts, qint64 &bytes) {
+        MultipartFetch fetch("127.0.0.1", port, "/stream", nullptr, nullptr, nullptr, false);
         unsigned size = 0;
         char type[64];
         while (fetch.NextPartInfo(size, type, sizeof(type)) == 0 &&
@@ -114,32 +131,18 @@ void BM_MultipartFetch(benchmark::State &state, const std::string &name)
             ++parts;
             bytes += size;
         }
-        wall += clock.nsecsElapsed() / 1e9;
-        cpu += ThreadCpuSeconds() - cpu0;
-    }
-    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
-        state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
-    Report(state, "fetch/" + name, parts, bytes, wall, cpu);
+        return true;
+    });
 }
 
 void BM_LibavformatMpjpeg(benchmark::State &state, const std::string &name)
 {
-    Serve(name);
-    const std::string url = "http://127.0.0.1:" + std::to_string(g_server->Port()) + "/stream";
     const AVInputFormat *mpjpeg = av_find_input_format("mpjpeg");
-    qint64 parts = 0;
-    qint64 bytes = 0;
-    double wall = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        const double cpu0 = ThreadCpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
+    Measure(state, name, "mpjpeg", [mpjpeg](int port, qint64 &parts, qint64 &bytes) {
+        const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/stream";
         AVFormatContext *fmt = nullptr;
-        if (avformat_open_input(&fmt, url.c_str(), mpjpeg, nullptr) < 0) {
-            state.SkipWithError("libavformat could not open the stream");
-            return;
-        }
+        if (avformat_open_input(&fmt, url.c_str(), mpjpeg, nullptr) < 0)
+            return false;
         AVPacket *pkt = av_packet_alloc();
         while (av_read_frame(fmt, pkt) >= 0) {
             ++parts;
@@ -148,12 +151,8 @@ void BM_LibavformatMpjpeg(benchmark::State &state, const std::string &name)
         }
         av_packet_free(&pkt);
         avformat_close_input(&fmt);
-        wall += clock.nsecsElapsed() / 1e9;
-        cpu += ThreadCpuSeconds() - cpu0;
-    }
-    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
-        state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
-    Report(state, "mpjpeg/" + name, parts, bytes, wall, cpu);
+        return true;
+    });
 }
 
 }  // namespace
