@@ -13,7 +13,11 @@
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"
 #include "media/VideoOutQt.h"
+#include "media/demux/DemuxMF.h"
 #include "media/demux/DemuxMxpeg.h"
+#include "media/demux/DemuxSpeaker.h"
+#include "media/net/HttpStreamReader.h"
+#include "media/shm/StreamFifoReader.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -69,7 +73,10 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     // The order is the selection rule: speaker, shared-memory, RTSP, MxPEG, multipart HTTP and
     // MPEG-file demuxers (the RTSP and MPEG-file ones are not part of this build yet).
     const std::function<DemuxBase *()> candidates[] = {
+        [&] { return new DemuxSpeaker(url, info, new HttpStreamReader(info)); },
+        [&] { return new DemuxMF(url, info, new StreamFifoReader()); },
         [&] { return new DemuxMxpeg(url, info); },
+        [&] { return new DemuxMF(url, info, new HttpStreamReader(info)); },
     };
     DemuxBase *demux = nullptr;
     bool aborted = false;

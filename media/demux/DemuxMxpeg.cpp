@@ -8,6 +8,7 @@
 #include "media/ESOut.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaUtils.h"
+#include "media/demux/CodecNameSetup.h"
 #include "media/net/MultipartFetch.h"
 #include "webapi/NetUtils.h"
 
@@ -184,10 +185,7 @@ int DemuxMxpeg::Close()
     if (m_info)
         m_info->SetDemux(nullptr);
     Abort();
-    for (ESOut *out : {m_videoES, m_audioES}) {
-        if (out && out->GetFifo())
-            out->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-    }
+    CodecNameSetup::WakeOutputs(m_videoES, m_audioES, BLOCK_FIFO_CLOSING);
     if (m_thread)
         ThreadStop();
     {
@@ -204,13 +202,6 @@ int DemuxMxpeg::Close()
 
 int DemuxMxpeg::NotifyNextLevel2Destory()
 {
-    for (ESOut *out : {m_videoES, m_audioES}) {
-        if (!out)
-            continue;
-        if (out->GetFifo())
-            out->GetFifo()->WakeUp(BLOCK_FIFO_ENDING);
-        if (out->GetDecoder())
-            out->GetDecoder()->DestroyWhenDone();
-    }
+    CodecNameSetup::NotifyOutputsToFinish(m_videoES, m_audioES);
     return MODULE_THREAD_SUCCESS;
 }
