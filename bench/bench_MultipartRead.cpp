@@ -1,10 +1,13 @@
 // Reading multipart HTTP streams part by part through the engine's socket and raw HTTP client
-// (the multipart fetcher), beside libavformat's multipart-JPEG demuxer ("mpjpeg" over its http
-// protocol) reading the same bytes in the same run: parts per second, MB/s and CPU ms per MB of
-// the reading thread, with and without Content-Length, and the ratio of the two.
+// (the multipart fetcher, and the multipart stream reader of the live players), beside
+// libavformat's multipart-JPEG demuxer ("mpjpeg" over its http protocol) reading the same bytes
+// in the same run: parts per second, MB/s and CPU ms per MB of the reading thread, for MJPEG and
+// H.264 parts with and without Content-Length, and the ratios to the reference.
 //
-// The streams are recorded once from the simulator (its MJPEG fixture, 2000 parts) and served
-// from memory by a local server, so that the Python simulator does not bound the rate.
+// The streams are recorded once from the simulator (its MJPEG and H.264 fixtures, 2000 parts
+// each; the H.264 parts are labelled image/jpeg, which is all mpjpeg accepts, and the labels
+// are of equal length) and served from memory by a local server, so that the Python simulator
+// does not bound the rate.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -22,6 +25,7 @@ extern "C" {
 
 #include "RawServer.h"
 #include "common/SimServer.h"
+#include "media/net/HttpStreamReader.h"
 #include "media/net/MultipartFetch.h"
 
 namespace {
@@ -61,6 +65,7 @@ bool Record(SimServer &sim, const std::string &name, const QByteArray &query)
     const int headEnd = response.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return false;
+    response.replace("image/h264", "image/jpeg");
     g_streams[name] = {response, response.size() - headEnd - 4};
     return true;
 }
@@ -69,7 +74,7 @@ bool Record(SimServer &sim, const std::string &name, const QByteArray &query)
 // boundary after it, and is not a part.
 qint64 PartsToRead(const std::string &name)
 {
-    return name == "no_length" ? kParts - 1 : kParts;
+    return name.find("no_length") != std::string::npos ? kParts - 1 : kParts;
 }
 
 void Serve(const std::string &name)
@@ -114,8 +119,11 @@ void Measure(benchmark::State &state, const std::string &name, const std::string
         wall += clock.nsecsElapsed() / 1e9;
         cpu += ThreadCpuSeconds() - cpu0;
     }
-    if (parts != static_cast<qint64>(state.iterations()) * PartsToRead(name))
+    // The engine's readers must deliver every part; the reference's shortfall is only reported.
+    const qint64 missing = static_cast<qint64>(state.iterations()) * PartsToRead(name) - parts;
+    if (missing != 0 && key != "mpjpeg")
         state.SkipWithError(("read " + std::to_string(parts) + " parts").c_str());
+    state.counters["missing_parts"] = static_cast<double>(missing);
     Report(state, key + "/" + name, parts, bytes, wall, cpu);
 }
 
@@ -131,6 +139,27 @@ void BM_MultipartFetch(benchmark::State &state, const std::string &name)
             ++parts;
             bytes += size;
         }
+        return true;
+    });
+}
+
+void BM_HttpStreamReader(benchmark::State &state, const std::string &name)
+{
+    std::vector<unsigned char> buffer(1 << 20);
+    Measure(state, name, "reader", [&buffer, &name](int port, qint64 &parts, qint64 &bytes) {
+        HttpStreamReader reader(nullptr);
+        reader.SetMediaURL(QStringLiteral("http://127.0.0.1:%1/stream").arg(port));
+        // The reader asks again at once when a stream ends, so it stops after the stream's parts.
+        qint64 read = 0;
+        for (int result = reader.BeginRead(); result == 0 && read < PartsToRead(name);
+             result = reader.PrepareNextRead()) {
+            const int size = reader.GetDataLength();
+            if (reader.Read(buffer.data(), static_cast<int>(buffer.size())) != 0)
+                break;
+            ++read;
+            bytes += size;
+        }
+        parts += read;
         return true;
     });
 }
@@ -162,31 +191,42 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     av_log_set_level(AV_LOG_ERROR);
     avformat_network_init();
+    const std::pair<std::string, QByteArray> streams[] = {{"mjpeg_length", ""},
+                                                          {"mjpeg_no_length", "length=0"},
+                                                          {"h264_length", "codec=h264"},
+                                                          {"h264_no_length", "codec=h264&length=0"}};
     SimServer sim;
-    if (!sim.Start() || !Record(sim, "length", "") || !Record(sim, "no_length", "length=0")) {
+    bool recorded = sim.Start();
+    for (const auto &stream : streams)
+        recorded = recorded && Record(sim, stream.first, stream.second);
+    if (!recorded) {
         fprintf(stderr, "could not record the simulator's streams: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
     sim.Stop();
-    for (const std::string name : {"length", "no_length"}) {
-        benchmark::RegisterBenchmark(("BM_MultipartFetch/" + name).c_str(), BM_MultipartFetch, name)
-            ->Iterations(5)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_LibavformatMpjpeg/" + name).c_str(), BM_LibavformatMpjpeg, name)
-            ->Iterations(5)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
+    const std::pair<const char *, void (*)(benchmark::State &, const std::string &)> readers[] = {
+        {"BM_MultipartFetch/", BM_MultipartFetch},
+        {"BM_HttpStreamReader/", BM_HttpStreamReader},
+        {"BM_LibavformatMpjpeg/", BM_LibavformatMpjpeg}};
+    for (const auto &stream : streams) {
+        for (const auto &reader : readers)
+            benchmark::RegisterBenchmark((reader.first + stream.first).c_str(), reader.second, stream.first)
+                ->Iterations(5)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_server.reset();
-    for (const std::string name : {"length", "no_length"}) {
-        const auto ours = g_cpuPerMb.find("fetch/" + name);
-        const auto ref = g_cpuPerMb.find("mpjpeg/" + name);
-        if (ours != g_cpuPerMb.end() && ref != g_cpuPerMb.end())
-            printf("CPU per MB, fetcher / mpjpeg (%s): %.2f\n", name.c_str(), ours->second / ref->second);
+    for (const auto &stream : streams) {
+        const auto ref = g_cpuPerMb.find("mpjpeg/" + stream.first);
+        for (const char *key : {"fetch", "reader"}) {
+            const auto ours = g_cpuPerMb.find(std::string(key) + "/" + stream.first);
+            if (ours != g_cpuPerMb.end() && ref != g_cpuPerMb.end())
+                printf("CPU per MB, %s / mpjpeg (%s): %.2f\n", key, stream.first.c_str(),
+                       ours->second / ref->second);
+        }
     }
     return 0;
 }
