@@ -7,40 +7,21 @@
 #include <QtTest>
 #include <thread>
 
+#include "ReaderPart.h"
+#include "SimTls.h"
 #include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
-#include "core/VTRYJson.h"
 #include "media/GlobalInfoBase.h"
 #include "media/net/HttpStreamReader.h"
 
 namespace tst_HttpStreamReader_ {
 
-struct Part
-{
-    int result = -1;
-    int type = 0;
-    long long timestamp = 0;
-    QString codec;
-    QByteArray body;
-};
+typedef ReaderPart Part;
 
-// The current part's fields and body (Read into a buffer of exactly its length).
 Part Take(HttpStreamReader &reader, int prepared)
 {
-    Part part;
-    part.result = prepared;
-    if (prepared != 0)
-        return part;
-    part.type = reader.GetMediaType();
-    part.timestamp = reader.GetTimestamp();
-    part.codec = reader.GetCodec();
-    part.body.resize(reader.GetDataLength());
-    if (part.body.isEmpty())
-        return part;
-    part.result = reader.Read(reinterpret_cast<unsigned char *>(part.body.data()), part.body.size());
-    return part;
+    return ReaderPart::Take(reader, prepared);
 }
 
 QByteArray Extra(const HttpStreamReader &reader, MediaES type)
@@ -95,14 +76,7 @@ void tst_HttpStreamReader::initTestCase()
     QVERIFY2(m_certs.Create(), qPrintable(m_certs.ErrorText()));
     m_certs.TrustCa();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    Json::Value body(Json::objectValue);
-    body["cert"] = m_certs.CertPath(TestCertificates::kCaSigned).toStdString();
-    body["key"] = m_certs.KeyPath(TestCertificates::kCaSigned).toStdString();
-    QByteArray reply;
-    int status = 0;
-    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/start"),
-                       QByteArray::fromStdString(VTRYJson::Write(body)), &status, &reply));
-    m_tlsPort = TestSupport::ParseJson(reply)["data"]["port"].asInt();
+    m_tlsPort = SimTls::StartFront(m_sim, m_certs, TestCertificates::kCaSigned);
     QVERIFY(m_tlsPort > 0);
 }
 

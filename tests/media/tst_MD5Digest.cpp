@@ -101,9 +101,9 @@ void tst_MD5Digest::rfc1321_data()
                                     << QByteArray("f96b697d7cb7938d525a2f31aaf161d0");
     QTest::newRow("alphabet") << QByteArray("abcdefghijklmnopqrstuvwxyz")
                               << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
-    QTest::newRow("alphanumeric")
-        << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
-        << QByteArray("d174ab98d277d9f5a5611c2c9f419d9f");
+    QTest::newRow("alphanumeric") << QByteArray(
+                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
+                                  << QByteArray("d174ab98d277d9f5a5611c2c9f419d9f");
     QTest::newRow("digits 80") << QByteArray("1234567890").repeated(8)
                                << QByteArray("57edf4a22be3c955ac49da2e2107b67a");
 }

@@ -6,11 +6,10 @@
 
 #include "AgentPlay.h"
 #include "FrameSink.h"
+#include "SimTls.h"
 #include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
-#include "core/VTRYJson.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
 #include "media/EngineInit.h"
@@ -46,14 +45,7 @@ void tst_MultipartPlay::initTestCase()
     QVERIFY2(m_certs.Create(), qPrintable(m_certs.ErrorText()));
     m_certs.TrustCa();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    Json::Value body(Json::objectValue);
-    body["cert"] = m_certs.CertPath(TestCertificates::kCaSigned).toStdString();
-    body["key"] = m_certs.KeyPath(TestCertificates::kCaSigned).toStdString();
-    QByteArray reply;
-    int status = 0;
-    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/start"),
-                       QByteArray::fromStdString(VTRYJson::Write(body)), &status, &reply));
-    m_tlsPort = TestSupport::ParseJson(reply)["data"]["port"].asInt();
+    m_tlsPort = SimTls::StartFront(m_sim, m_certs, TestCertificates::kCaSigned);
     QVERIFY(m_tlsPort > 0);
 }
 

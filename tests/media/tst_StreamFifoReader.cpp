@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "ReaderPart.h"
 #include "common/JournalCapture.h"
 #include "core/ShmSegmentProvider.h"
 #include "core/ShmStreamFifo.h"
@@ -42,25 +43,11 @@ void Write(ShmStreamFifo *fifo, const QByteArray &payload, long long ts, bool ke
                     1);
 }
 
-struct Part
-{
-    int result = -1;
-    int type = 0;
-    long long timestamp = 0;
-    QByteArray body;
-};
+typedef ReaderPart Part;
 
 Part Take(StreamFifoReader &reader, int prepared)
 {
-    Part part;
-    part.result = prepared;
-    if (prepared != 0)
-        return part;
-    part.type = reader.GetMediaType();
-    part.timestamp = reader.GetTimestamp();
-    part.body.resize(reader.GetDataLength());
-    part.result = reader.Read(reinterpret_cast<unsigned char *>(part.body.data()), part.body.size());
-    return part;
+    return ReaderPart::Take(reader, prepared);
 }
 
 qint64 ModifiedSec(const QString &path)

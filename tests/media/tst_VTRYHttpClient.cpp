@@ -8,11 +8,10 @@
 #include <QtTest>
 
 #include "RawServer.h"
+#include "SimTls.h"
 #include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
-#include "core/VTRYJson.h"
 #include "media/net/VTRYHttpClient.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -109,14 +108,7 @@ void tst_VTRYHttpClient::initTestCase()
     QVERIFY2(m_certs.Create(), qPrintable(m_certs.ErrorText()));
     m_certs.TrustCa();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    Json::Value body(Json::objectValue);
-    body["cert"] = m_certs.CertPath(TestCertificates::kCaSigned).toStdString();
-    body["key"] = m_certs.KeyPath(TestCertificates::kCaSigned).toStdString();
-    QByteArray reply;
-    int status = 0;
-    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/start"),
-                       QByteArray::fromStdString(VTRYJson::Write(body)), &status, &reply));
-    m_tlsPort = TestSupport::ParseJson(reply)["data"]["port"].asInt();
+    m_tlsPort = SimTls::StartFront(m_sim, m_certs, TestCertificates::kCaSigned);
     QVERIFY(m_tlsPort > 0);
 }
 

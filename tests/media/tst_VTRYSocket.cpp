@@ -8,12 +8,11 @@
 #include <thread>
 
 #include "RawServer.h"
+#include "SimTls.h"
 #include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
-#include "core/VTRYJson.h"
 #include "media/net/VTRYSocket.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -61,7 +60,6 @@ private slots:
     void writeWithoutData();
 
 private:
-    int StartTlsFront(const QString &control, const QString &cert, int delayMs = 0);
     SimServer m_sim;
     TestCertificates m_certs;
 };
@@ -78,19 +76,6 @@ void tst_VTRYSocket::cleanupTestCase()
     GlobalStore::GetGlobalInfo()->SetCertificate(SslCertificatePack());
     VTRYSocket::SetCertChangedReceiver(nullptr, nullptr);
     m_sim.Stop();
-}
-
-int tst_VTRYSocket::StartTlsFront(const QString &control, const QString &cert, int delayMs)
-{
-    Json::Value body(Json::objectValue);
-    body["cert"] = m_certs.CertPath(cert).toStdString();
-    body["key"] = m_certs.KeyPath(cert).toStdString();
-    body["delay_ms"] = delayMs;
-    QByteArray reply;
-    int status = 0;
-    if (!m_sim.Call("POST", control, QByteArray::fromStdString(VTRYJson::Write(body)), &status, &reply))
-        return 0;
-    return TestSupport::ParseJson(reply)["data"]["port"].asInt();
 }
 
 void tst_VTRYSocket::readsLines_data()
@@ -259,7 +244,7 @@ void tst_VTRYSocket::stalledReadTimesOut()
 void tst_VTRYSocket::lateTlsAccept()
 {
     const int port =
-        StartTlsFront(QStringLiteral("/__sim/media/late_tls"), TestCertificates::kCaSigned, 2500);
+        SimTls::StartFront(m_sim, m_certs, TestCertificates::kCaSigned, SimTls::kLateFront, 2500);
     QVERIFY(port > 0);
     VTRYSocket socket(QStringLiteral("127.0.0.1"), port, true, 30, 0);
     QElapsedTimer clock;
@@ -300,7 +285,7 @@ void tst_VTRYSocket::certificateCheck()
     QFETCH(QString, host);
     QFETCH(int, result);
     QFETCH(int, changed);
-    const int port = StartTlsFront(QStringLiteral("/__sim/tls/start"), presented);
+    const int port = SimTls::StartFront(m_sim, m_certs, presented);
     QVERIFY(port > 0);
     SslCertificatePack pack;
     if (!accepted.isEmpty()) {
