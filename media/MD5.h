@@ -1,7 +1,7 @@
 #pragma once
-// MD5 message digest of one message, fed in pieces.
+// MD5 message digest of one message, fed in pieces (a wrapper of the engine's MD5 functions).
 
-#include <cstdint>
+#include "media/digest/MD5Digest.h"
 
 class MD5
 {
@@ -10,14 +10,11 @@ public:
     void Init();
     void AddMD5(const unsigned char *data, unsigned int len);
     void EndMD5();
-    // The digest as 32 lower-case hexadecimal characters in a malloc'ed string that the caller
-    // frees; null when the allocation fails.
+    // The digest of the message ended by EndMD5 as 32 lower-case hexadecimal characters in a
+    // malloc'ed string that the caller frees; null when the allocation fails.
     char *psz_md5_hash() const;
 
 private:
-    void Transform(const unsigned char *block);
-
-    uint32_t m_bits[2];  // message length in bits: low word, high word
-    uint32_t m_state[4];
-    unsigned char m_buffer[64];
+    __tag_MD5_CTX m_ctx;
+    unsigned char m_digest[16];
 };

@@ -7,6 +7,7 @@
 #include "media/Clock.h"
 #include "media/DecoderAudioBase.h"
 #include "media/DemuxBase.h"
+#include "media/ModuleFactory.h"
 #include "media/VideoOutBase.h"
 #include "media/VideoOutQt.h"
 
@@ -75,7 +76,7 @@ int MediaAgent::Play(long long startMs)
     if (m_context.GetAbort())
         return AGENT_FAILED;
     VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_DEBUG2, "MediaAgent::Play() [%p] begin, strPath = [%s]",
-             static_cast<void *>(this), m_path.toUtf8().constData());
+             static_cast<void *>(this), StripUserInfo(m_path).toUtf8().constData());
     int result = AGENT_FAILED;
     bool started = false;
     if (LockUnlessCleaning()) {

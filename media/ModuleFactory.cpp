@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <atomic>
+#include <functional>
 
 #include "core/JournalSender.h"
 #include "media/AudioOutBase.h"
@@ -14,6 +15,11 @@
 #include "media/VideoOutQt.h"
 #include "media/demux/DemuxWs.h"
 #include "media/ws/WsStreamReader.h"
+#include "media/demux/DemuxMF.h"
+#include "media/demux/DemuxMxpeg.h"
+#include "media/demux/DemuxSpeaker.h"
+#include "media/net/HttpStreamReader.h"
+#include "media/shm/StreamFifoReader.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -72,10 +78,35 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     const QByteArray safeUrl = StripUserInfo(url).toUtf8();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "GetAccessDemuxModule start. MediaURL=[%s]",
              safeUrl.constData());
-    // The speaker, shared-memory, RTSP, MxPEG, multipart HTTP and MPEG-file demuxers come in
-    // this order once they exist; none is part of this build.
+    // The order is the selection rule: speaker, shared-memory, RTSP, MxPEG, multipart HTTP and
+    // MPEG-file demuxers (the RTSP and MPEG-file ones are not part of this build yet).
+    const std::function<DemuxBase *()> candidates[] = {
+        [&] { return new DemuxSpeaker(url, info, new HttpStreamReader(info)); },
+        [&] { return new DemuxMF(url, info, new StreamFifoReader()); },
+        [&] { return new DemuxMxpeg(url, info); },
+        [&] { return new DemuxMF(url, info, new HttpStreamReader(info)); },
+    };
     DemuxBase *demux = nullptr;
-    if (!(info && info->GetAbort()))
+    bool aborted = false;
+    for (const auto &create : candidates) {
+        if (info && info->GetAbort()) {
+            aborted = true;
+            break;
+        }
+        DemuxBase *candidate = create();
+        if (candidate->Open(nullptr) == DEMUX_SUCCESS) {
+            demux = candidate;
+            break;
+        }
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "Open [%s] failed. Delete and try next one...",
+                 candidate->GetModuleName().toUtf8().constData());
+        candidate->NotifyNextLevel2Destory();
+        delete candidate;
+    }
+    if (demux)
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Demux module, MediaURL=[%s]",
+                 demux->GetModuleName().toUtf8().constData(), safeUrl.constData());
+    else if (!aborted)
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_NOTICE, "Failed to create Demux module, MediaURL=[%s]",
                  safeUrl.constData());
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "GetAccessDemuxModule end.");

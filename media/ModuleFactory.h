@@ -3,8 +3,9 @@
 // it, keeps it on success and otherwise destroys it and tries the next. The order of the
 // candidate lists is the selection rule; the caller owns what is returned.
 //
-// Candidates present in this build: the video decoder (DecoderVideoFFMpeg) and the Qt video
-// output (VideoOutQt). The websocket, live-view and file demuxers, the access and stream
+// Candidates present in this build: the live-view speaker, shared-memory, MxPEG and multipart
+// HTTP demuxers, the video decoder (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt).
+// The websocket and file demuxers, the RTSP and MPEG-file demuxers, the access and stream
 // modules, the audio decoder and the audio output to the mixer join their lists as they are
 // built; until then those functions find no candidate and return null.
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AgentPlay.h"
 #include "EsFileDemux.h"
 #include "FrameSink.h"
 #include "MediaFixtures.h"
@@ -20,18 +21,8 @@
 
 namespace tst_PipelinePlayback_ {
 
-// Play() returned no result within its wait.
-const int kPlayNotReturned = -1;
-
-// Calls agent.Play(startMs) on a worker thread while this thread's events run (the agent posts
-// to them during the start) and returns its result.
-int PlayOnWorker(MediaAgent &agent, long long startMs = 0, int timeoutMs = 60000)
-{
-    WorkerJob play([&] { return agent.Play(startMs); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, timeoutMs))
-        return kPlayNotReturned;
-    return play.result.load();
-}
+using AgentPlay::kPlayNotReturned;
+using AgentPlay::PlayOnWorker;
 
 // One row for each codec the pipeline decodes, in a "codec" column.
 void AddCodecRows()

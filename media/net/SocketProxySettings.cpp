@@ -1,0 +1,6 @@
+#include "media/net/SocketProxySettings.h"
+
+SocketProxySettings GetSocketProxySettings()
+{
+    return SocketProxySettings();
+}
