@@ -22,7 +22,7 @@
 
 #include "media/demux/DemuxMFDataReader.h"
 #include "media/ws/WsPackageData.h"
-#include "store/CrvSessionInfo.h"
+#include "webapi/CrvSessionInfo.h"
 
 class GlobalInfoBase;
 class VTRYWsClient;
