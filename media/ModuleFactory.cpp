@@ -12,6 +12,8 @@
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"
 #include "media/VideoOutQt.h"
+#include "media/access/AccessFile.h"
+#include "media/access/StreamVlc.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -74,25 +76,39 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     return demux;
 }
 
-ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *)
+ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *info)
 {
     if (access == QLatin1String("rtsp")) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Access module with %s", "Rtsp",
                  StripUserInfo(url).toUtf8().constData());
         return nullptr;
     }
-    // The HTTP and file access modules are not part of this build.
-    return nullptr;
+    // http and https take the HTTP access, which comes with the engine's raw HTTP client.
+    if (access == QLatin1String("http") || access == QLatin1String("https"))
+        return nullptr;
+    AccessBase *module = new AccessFile(info);
+    if (module->Open(url) != ACCESS_SUCCESS) {
+        delete module;
+        return nullptr;
+    }
+    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Access module with %s",
+             module->GetModuleName().toUtf8().constData(), StripUserInfo(url).toUtf8().constData());
+    return module;
 }
 
 ModuleBase *GetStreamModule(ModuleBase *access, GlobalInfoBase *info)
 {
-    if (!access)
+    AccessBase *opened = dynamic_cast<AccessBase *>(access);
+    if (!opened)
         return nullptr;
-    // The cached stream over an access is not part of this build.
-    LogThread::EngineLog(info ? info->GetLogger() : nullptr, ELOG_LEVEL_ERROR, "src/ModuleFactory", __LINE__,
-                         "Failed to open access object...");
-    return nullptr;
+    StreamVlc *stream = new StreamVlc(info);
+    if (stream->Open(opened) != ACCESS_SUCCESS) {
+        LogThread::EngineLog(info ? info->GetLogger() : nullptr, ELOG_LEVEL_ERROR, "src/ModuleFactory",
+                             __LINE__, "Failed to open access object...");
+        delete stream;
+        return nullptr;
+    }
+    return stream;
 }
 
 DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *)
