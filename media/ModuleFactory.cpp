@@ -14,6 +14,8 @@
 #include "media/VideoOutQt.h"
 #include "media/access/AccessFile.h"
 #include "media/access/StreamVlc.h"
+#include "media/avi/DemuxAVI.h"
+#include "media/mp4/DemuxMp4.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -111,12 +113,30 @@ ModuleBase *GetStreamModule(ModuleBase *access, GlobalInfoBase *info)
     return stream;
 }
 
-DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *)
+DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *info)
 {
     const qint64 start = UTIL_GetCurrentTimeMS();
     if (!stream || !stream->IsReady())
         return nullptr;
-    // The MP4 and AVI demuxers are not part of this build.
+    StreamBase *input = dynamic_cast<StreamBase *>(stream);
+    const long long begin = input ? input->GetPosition() : 0;
+    DemuxBase *(*const candidates[])(GlobalInfoBase *) = {
+        [](GlobalInfoBase *i) -> DemuxBase * { return new DemuxMp4(i); },
+        [](GlobalInfoBase *i) -> DemuxBase * { return new DemuxAVI(i); },
+    };
+    for (auto create : candidates) {
+        // Each candidate reads the stream from where the first one began.
+        if (input && input->GetPosition() != begin)
+            input->Seek(begin);
+        DemuxBase *demux = create(info);
+        if (demux->Open(stream) == DEMUX_SUCCESS) {
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Demux module",
+                     demux->GetModuleName().toUtf8().constData());
+            return demux;
+        }
+        demux->NotifyNextLevel2Destory();
+        delete demux;
+    }
     stream->Abort();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_NOTICE, "Failed to create Demux module, Time=[%lld]",
              static_cast<long long>(UTIL_GetCurrentTimeMS() - start));

@@ -4,10 +4,10 @@
 // candidate lists is the selection rule; the caller owns what is returned.
 //
 // Candidates present in this build: the file access (AccessFile) and the cached stream over it
-// (StreamVlc), the video decoder (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt).
-// The websocket, live-view and file demuxers, the HTTP access, the audio decoder and the audio
-// output to the mixer join their lists as they are built; until then those functions find no
-// candidate and return null.
+// (StreamVlc), the MP4 and AVI demuxers (DemuxMp4, DemuxAVI), the video decoder
+// (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt). The websocket and live-view
+// demuxers, the HTTP access, the audio decoder and the audio output to the mixer join their
+// lists as they are built; until then those functions find no candidate and return null.
 
 #include <QString>
 

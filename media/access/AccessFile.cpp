@@ -6,12 +6,9 @@
 
 #include <cerrno>
 
-#include "media/GlobalInfoBase.h"
-#include "media/LogThread.h"
+#include "media/EngineLogLine.h"
 
-#define ACCESSFILE_LOG(level, ...)                                                                  \
-    LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, level, "src/AccessFile", __LINE__, \
-                         __VA_ARGS__)
+#define ACCESSFILE_LOG(level, ...) EngineLogLine(m_info, level, "src/AccessFile", __LINE__, __VA_ARGS__)
 
 AccessFile::AccessFile(GlobalInfoBase *info) : AccessBase("AccessFile", info)
 {
@@ -30,7 +27,7 @@ int AccessFile::OpenFile(const QString &path)
 {
     const int fd = ::open(path.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        ACCESSFILE_LOG(ELOG_LEVEL_ERROR, "cannot open file %S", path.toUtf8().constData());
+        ACCESSFILE_LOG(ELOG_LEVEL_ERROR, "cannot open file %s", path.toUtf8().constData());
     return fd;
 }
 

@@ -598,10 +598,9 @@ void MP4_BoxFree(MP4_Box_s *box, GlobalInfoBase *info)
             box->pf_free ? box->pf_free : LibMp4_::FindFunction(box->i_type).release;
         if (release) {
             release(box);
-        } else if (IsCreateLog()) {
-            LogThread::EngineLog(info ? info->GetLogger() : nullptr, ELOG_LEVEL_WARNING, "src/LibMp4",
-                                 __LINE__, "cannot free box %4.4s, type unknown",
-                                 MP4_FourccText(box->i_type).text);
+        } else {
+            EngineLogLine(info, ELOG_LEVEL_WARNING, "src/LibMp4", __LINE__,
+                          "cannot free box %4.4s, type unknown", MP4_FourccText(box->i_type).text);
         }
         free(box->data);
         box->data = nullptr;

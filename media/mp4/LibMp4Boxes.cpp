@@ -52,6 +52,23 @@ char *CopyText(Mp4BoxReader &r, int64_t n)
     return text;
 }
 
+// 'stts' and 'ctts': runs of {sample count, signed 32-bit value}.
+template <typename Record>
+int ReadRunTable(StreamBase *stream, MP4_Box_s *box, int32_t *Record::*values, const char *notice)
+{
+    MP4_READER_BEGIN(Record)
+    r.GetFullHeader(d->i_version, d->i_flags);
+    d->i_entry_count = r.EntriesFit(r.Get4(), 8);
+    if (!Mp4NewTables(d->i_entry_count, &d->i_sample_count, &(d->*values)))
+        return 0;
+    for (uint32_t i = 0; i < d->i_entry_count; ++i) {
+        d->i_sample_count[i] = r.Get4();
+        (d->*values)[i] = static_cast<int32_t>(r.Get4());
+    }
+    MP4_LOG(stream, ELOG_LEVEL_DEBUG, notice, static_cast<int>(d->i_entry_count));
+    return 1;
+}
+
 }  // namespace LibMp4Boxes_
 
 int MP4_ReadBox_ftyp(StreamBase *stream, MP4_Box_s *box)
@@ -61,8 +78,7 @@ int MP4_ReadBox_ftyp(StreamBase *stream, MP4_Box_s *box)
     d->i_minor_version = r.Get4();
     d->i_compatible_brands_count = r.EntriesFit(UINT32_MAX, 4);
     if (d->i_compatible_brands_count) {
-        d->i_compatible_brands = Mp4NewTable<uint32_t>(d->i_compatible_brands_count);
-        if (!d->i_compatible_brands)
+        if (!Mp4NewTables(d->i_compatible_brands_count, &d->i_compatible_brands))
             return 0;
         for (uint32_t i = 0; i < d->i_compatible_brands_count; ++i)
             d->i_compatible_brands[i] = r.Get4();
@@ -290,22 +306,8 @@ int MP4_ReadBox_dref(StreamBase *stream, MP4_Box_s *box)
 
 int MP4_ReadBox_stts(StreamBase *stream, MP4_Box_s *box)
 {
-    MP4_READER_BEGIN(MP4_BoxData_stts)
-    r.GetFullHeader(d->i_version, d->i_flags);
-    d->i_entry_count = r.EntriesFit(r.Get4(), 8);
-    if (d->i_entry_count) {
-        d->i_sample_count = Mp4NewTable<uint32_t>(d->i_entry_count);
-        d->i_sample_delta = Mp4NewTable<int32_t>(d->i_entry_count);
-        if (!d->i_sample_count || !d->i_sample_delta)
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i) {
-            d->i_sample_count[i] = r.Get4();
-            d->i_sample_delta[i] = static_cast<int32_t>(r.Get4());
-        }
-    }
-    MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stts\" entry-count %d",
-            static_cast<int>(d->i_entry_count));
-    return 1;
+    return LibMp4Boxes_::ReadRunTable(stream, box, &MP4_BoxData_stts::i_sample_delta,
+                                      "read box: \"stts\" entry-count %d");
 }
 
 void MP4_FreeBox_stts(MP4_Box_s *box)
@@ -319,22 +321,8 @@ void MP4_FreeBox_stts(MP4_Box_s *box)
 
 int MP4_ReadBox_ctts(StreamBase *stream, MP4_Box_s *box)
 {
-    MP4_READER_BEGIN(MP4_BoxData_ctts)
-    r.GetFullHeader(d->i_version, d->i_flags);
-    d->i_entry_count = r.EntriesFit(r.Get4(), 8);
-    if (d->i_entry_count) {
-        d->i_sample_count = Mp4NewTable<uint32_t>(d->i_entry_count);
-        d->i_sample_offset = Mp4NewTable<int32_t>(d->i_entry_count);
-        if (!d->i_sample_count || !d->i_sample_offset)
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i) {
-            d->i_sample_count[i] = r.Get4();
-            d->i_sample_offset[i] = static_cast<int32_t>(r.Get4());
-        }
-    }
-    MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"ctts\" entry-count %d",
-            static_cast<int>(d->i_entry_count));
-    return 1;
+    return LibMp4Boxes_::ReadRunTable(stream, box, &MP4_BoxData_ctts::i_sample_offset,
+                                      "read box: \"ctts\" entry-count %d");
 }
 
 void MP4_FreeBox_ctts(MP4_Box_s *box)
@@ -381,10 +369,8 @@ int MP4_ReadBox_stsc(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 12);
     if (d->i_entry_count) {
-        d->i_first_chunk = Mp4NewTable<uint32_t>(d->i_entry_count);
-        d->i_samples_per_chunk = Mp4NewTable<uint32_t>(d->i_entry_count);
-        d->i_sample_description_index = Mp4NewTable<uint32_t>(d->i_entry_count);
-        if (!d->i_first_chunk || !d->i_samples_per_chunk || !d->i_sample_description_index)
+        if (!Mp4NewTables(d->i_entry_count, &d->i_first_chunk, &d->i_samples_per_chunk,
+                          &d->i_sample_description_index))
             return 0;
         for (uint32_t i = 0; i < d->i_entry_count; ++i) {
             d->i_first_chunk[i] = r.Get4();
@@ -413,8 +399,7 @@ int MP4_ReadBox_stco_co64(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), wide ? 8 : 4);
     if (d->i_entry_count) {
-        d->i_chunk_offset = Mp4NewTable<uint64_t>(d->i_entry_count);
-        if (!d->i_chunk_offset)
+        if (!Mp4NewTables(d->i_entry_count, &d->i_chunk_offset))
             return 0;
         for (uint32_t i = 0; i < d->i_entry_count; ++i)
             d->i_chunk_offset[i] = wide ? r.Get8() : r.Get4();
@@ -437,8 +422,7 @@ int MP4_ReadBox_stss(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 4);
     if (d->i_entry_count) {
-        d->i_sample_number = Mp4NewTable<uint32_t>(d->i_entry_count);
-        if (!d->i_sample_number)
+        if (!Mp4NewTables(d->i_entry_count, &d->i_sample_number))
             return 0;
         for (uint32_t i = 0; i < d->i_entry_count; ++i)
             d->i_sample_number[i] = r.Get4() - 1;
@@ -461,9 +445,7 @@ int MP4_ReadBox_stsh(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 8);
     if (d->i_entry_count) {
-        d->i_shadowed_sample_number = Mp4NewTable<uint32_t>(d->i_entry_count);
-        d->i_sync_sample_number = Mp4NewTable<uint32_t>(d->i_entry_count);
-        if (!d->i_shadowed_sample_number || !d->i_sync_sample_number)
+        if (!Mp4NewTables(d->i_entry_count, &d->i_shadowed_sample_number, &d->i_sync_sample_number))
             return 0;
         for (uint32_t i = 0; i < d->i_entry_count; ++i) {
             d->i_shadowed_sample_number[i] = r.Get4();
@@ -489,8 +471,7 @@ int MP4_ReadBox_stdp(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     const uint32_t count = r.EntriesFit(UINT32_MAX, 2);
     if (count) {
-        d->i_priority = Mp4NewTable<uint16_t>(count);
-        if (!d->i_priority)
+        if (!Mp4NewTables(count, &d->i_priority))
             return 0;
         for (uint32_t i = 0; i < count; ++i)
             d->i_priority[i] = r.Get2();
@@ -514,11 +495,7 @@ int MP4_ReadBox_padb(StreamBase *stream, MP4_Box_s *box)
     const uint32_t count =
         r.EntriesFit(static_cast<uint32_t>((static_cast<uint64_t>(d->i_sample_count) + 1) / 2), 1);
     if (count) {
-        d->i_reserved1 = Mp4NewTable<uint16_t>(count);
-        d->i_pad2 = Mp4NewTable<uint16_t>(count);
-        d->i_reserved2 = Mp4NewTable<uint16_t>(count);
-        d->i_pad1 = Mp4NewTable<uint16_t>(count);
-        if (!d->i_reserved1 || !d->i_pad2 || !d->i_reserved2 || !d->i_pad1)
+        if (!Mp4NewTables(count, &d->i_reserved1, &d->i_pad2, &d->i_reserved2, &d->i_pad1))
             return 0;
         for (uint32_t i = 0; i < count; ++i) {
             const uint8_t v = r.Get1();
@@ -548,12 +525,8 @@ int MP4_ReadBox_elst(StreamBase *stream, MP4_Box_s *box)
     const bool wide = d->i_version == 1;
     d->i_entry_count = r.EntriesFit(r.Get4(), wide ? 20 : 12);
     if (d->i_entry_count) {
-        d->i_segment_duration = Mp4NewTable<uint64_t>(d->i_entry_count);
-        d->i_media_time = Mp4NewTable<int64_t>(d->i_entry_count);
-        d->i_media_rate_integer = Mp4NewTable<uint16_t>(d->i_entry_count);
-        d->i_media_rate_fraction = Mp4NewTable<uint16_t>(d->i_entry_count);
-        if (!d->i_segment_duration || !d->i_media_time || !d->i_media_rate_integer ||
-            !d->i_media_rate_fraction)
+        if (!Mp4NewTables(d->i_entry_count, &d->i_segment_duration, &d->i_media_time,
+                          &d->i_media_rate_integer, &d->i_media_rate_fraction))
             return 0;
         for (uint32_t i = 0; i < d->i_entry_count; ++i) {
             if (wide) {

@@ -1,30 +1,13 @@
 #include "media/mp4/Mp4BoxReader.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
-#include "core/StatusStrUtils.h"
-#include "media/GlobalInfoBase.h"
 #include "media/access/StreamBase.h"
 
 namespace Mp4BoxReader_ {
 // Above this a box is not read into memory, whatever the file says.
 const uint64_t kMaxBoxRead = uint64_t(1) << 30;
 }  // namespace Mp4BoxReader_
-
-void Mp4Log(StreamBase *stream, ELOG_LEVEL level, int line, const char *format, ...)
-{
-    if (!IsCreateLog())
-        return;
-    char text[LogThread::kLineSize];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    GlobalInfoBase *info = stream ? stream->GetGlobalInfo() : nullptr;
-    LogThread::EngineLog(info ? info->GetLogger() : nullptr, level, "src/LibMp4", line, "%s", text);
-}
 
 Mp4BoxReader::Mp4BoxReader(StreamBase *stream, MP4_Box_s *box) : m_stream(stream), m_box(box)
 {

@@ -9,15 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "media/LogThread.h"
+#include "media/EngineLogLine.h"
+#include "media/access/StreamBase.h"
 #include "media/mp4/LibMp4.h"
 
-class StreamBase;
-
-// One engine-log line of the box reader, formatted only while the engine log is on.
-void Mp4Log(StreamBase *stream, ELOG_LEVEL level, int line, const char *format, ...)
-    __attribute__((format(printf, 4, 5)));
-#define MP4_LOG(stream, level, ...) Mp4Log(stream, level, __LINE__, __VA_ARGS__)
+// One engine-log line of the box reader for the player of `stream` (a StreamBase*).
+#define MP4_LOG(stream, level, ...) \
+    EngineLogLine((stream) ? (stream)->GetGlobalInfo() : nullptr, level, "src/LibMp4", __LINE__, __VA_ARGS__)
 
 class Mp4BoxReader
 {
@@ -90,6 +88,16 @@ template <typename T>
 T *Mp4NewTable(uint32_t count)
 {
     return count ? static_cast<T *>(calloc(count, sizeof(T))) : nullptr;
+}
+
+// Creates each table with `count` entries: false when one cannot be created (those created stay
+// for the record's free operation).
+template <typename... T>
+bool Mp4NewTables(uint32_t count, T **...tables)
+{
+    bool ok = true;
+    ((*tables = Mp4NewTable<T>(count), ok = ok && (*tables || !count)), ...);
+    return ok;
 }
 
 // Driver steps the readers call (LibMp4.cpp).

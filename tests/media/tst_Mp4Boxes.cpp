@@ -11,23 +11,6 @@ using namespace BoxBytes;
 
 namespace tst_Mp4Boxes_ {
 
-QByteArray U8(int v)
-{
-    return BE(quint64(v), 1);
-}
-QByteArray U16(int v)
-{
-    return BE(quint64(v), 2);
-}
-QByteArray U32(quint64 v)
-{
-    return BE(v, 4);
-}
-QByteArray U64(quint64 v)
-{
-    return BE(v, 8);
-}
-
 template <typename T>
 QString List(const T *values, quint64 count)
 {

@@ -79,10 +79,7 @@ private:
 
 QString tst_Mp4Files::Make(const Spec &spec)
 {
-    const QString path = ContainerFixtures::Make(m_dir.path(), spec);
-    if (path.isEmpty())
-        qWarning("%s", qPrintable(ContainerFixtures::LastError()));
-    return path;
+    return ContainerFixtures::Make(m_dir.path(), spec);
 }
 
 void tst_Mp4Files::initTestCase()

@@ -14,6 +14,22 @@ namespace BoxBytes {
 
 // `width` bytes of `value`, most significant first.
 QByteArray BE(quint64 value, int width);
+inline QByteArray U8(int v)
+{
+    return BE(quint64(v), 1);
+}
+inline QByteArray U16(int v)
+{
+    return BE(quint64(v), 2);
+}
+inline QByteArray U32(quint64 v)
+{
+    return BE(v, 4);
+}
+inline QByteArray U64(quint64 v)
+{
+    return BE(v, 8);
+}
 // A box with a 32-bit size: size, type, payload.
 QByteArray Box(const char *type, const QByteArray &payload);
 // A full box: version, 24-bit flags, payload.

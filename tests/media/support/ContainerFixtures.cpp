@@ -6,13 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QtDebug>
 #include <cmath>
+
+#include "MediaFixtures.h"
 
 namespace ContainerFixtures {
 
 namespace {
-
-QString g_lastError;
 
 QString Name(const Spec &s)
 {
@@ -50,11 +51,20 @@ qint64 Ms(const QJsonValue &seconds)
     return qint64(std::llround(seconds.toString().toDouble() * 1000.0));
 }
 
+// Runs ffmpeg for `output`; a failure is also reported as a warning of the running test.
+bool Run(const QStringList &args, const QString &output)
+{
+    if (MediaFixtures::RunFfmpeg(args, output))
+        return true;
+    qWarning("ffmpeg failed: %s", qPrintable(MediaFixtures::LastError()));
+    return false;
+}
+
 }  // namespace
 
 QString LastError()
 {
-    return g_lastError;
+    return MediaFixtures::LastError();
 }
 
 QString Make(const QString &folder, const Spec &s)
@@ -109,15 +119,53 @@ QString Make(const QString &folder, const Spec &s)
     if (s.fragmented)
         args << QStringLiteral("-movflags") << QStringLiteral("frag_keyframe+empty_moov");
     args << s.extra << path;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
-        ffmpeg.exitCode() != 0) {
-        g_lastError = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
-        QFile::remove(path);
+    return Run(args, path) ? path : QString();
+}
+
+QString MakeLong(const QString &folder, const Spec &spec, int times)
+{
+    Spec segment = spec;
+    segment.faststart = false;
+    const QString part = Make(folder, segment);
+    if (part.isEmpty())
         return QString();
-    }
-    return path;
+    const QString path = QDir(folder).filePath(QStringLiteral("long%1_").arg(times) + Name(spec));
+    if (QFileInfo(path).size() > 0)
+        return path;
+    const QString list = path + QStringLiteral(".txt");
+    QFile file(list);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < times; ++i)
+        file.write(QStringLiteral("file '%1'\n").arg(part).toUtf8());
+    file.close();
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                     QStringLiteral("error"),        QStringLiteral("-y"),
+                     QStringLiteral("-f"),           QStringLiteral("concat"),
+                     QStringLiteral("-safe"),        QStringLiteral("0"),
+                     QStringLiteral("-i"),           list,
+                     QStringLiteral("-c"),           QStringLiteral("copy")};
+    if (spec.faststart)
+        args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    args << path;
+    return Run(args, path) ? path : QString();
+}
+
+QString CutAviIndex(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = in.readAll();
+    const int idx1 = bytes.lastIndexOf("idx1");
+    if (idx1 < 0)
+        return QString();
+    bytes.truncate(idx1);
+    const QString cut = path + QStringLiteral(".noindex.avi");
+    QFile out(cut);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return cut;
 }
 
 QList<Stream> Probe(const QString &path)
@@ -153,8 +201,10 @@ QList<Packet> Packets(const QString &path, const QString &type)
     for (const QJsonValue &value : root.value(QStringLiteral("packets")).toArray()) {
         const QJsonObject o = value.toObject();
         Packet p;
-        p.ptsMs = Ms(o.value(QStringLiteral("pts_time")));
         p.dtsMs = Ms(o.value(QStringLiteral("dts_time")));
+        // AVI packets carry no presentation time: it is the decoding time.
+        const QJsonValue pts = o.value(QStringLiteral("pts_time"));
+        p.ptsMs = pts.toString() == QLatin1String("N/A") || pts.isUndefined() ? p.dtsMs : Ms(pts);
         p.key = o.value(QStringLiteral("flags")).toString().contains(QLatin1Char('K'));
         p.size = o.value(QStringLiteral("size")).toString().toInt();
         packets << p;

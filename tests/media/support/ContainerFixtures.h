@@ -27,10 +27,16 @@ struct Spec
     QStringList extra;      // further output options
 };
 
-// Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed.
+// Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed
+// (its error text is then also a warning of the running test).
 QString Make(const QString &folder, const Spec &spec);
+// A long file (benchmarks): the file of `spec` (a segment of spec.seconds) repeated `times`
+// times by stream copy; the movie box first when spec.faststart. Empty on failure.
+QString MakeLong(const QString &folder, const Spec &spec, int times);
 // The ffmpeg command's own error output of the last failed Make.
 QString LastError();
+// A copy of an AVI file (beside it) without its 'idx1' chunk, the last one ffmpeg writes.
+QString CutAviIndex(const QString &path);
 
 struct Stream
 {
@@ -43,7 +49,7 @@ QList<Stream> Probe(const QString &path);
 
 struct Packet
 {
-    qint64 ptsMs = 0;
+    qint64 ptsMs = 0;  // the decoding time where the container has none (AVI)
     qint64 dtsMs = 0;
     bool key = false;
     int size = 0;
