@@ -495,15 +495,8 @@ int DemuxAVI::Demux()
                     DEMUXAVI_LOG(ELOG_LEVEL_WARNING, "cannot get packet header, track disabled");
                     return EndOfStream();
                 }
-                if (packet.i_stream < count &&
-                    (packet.i_cat == AVI_CAT_VIDEO || packet.i_cat == AVI_CAT_AUDIO)) {
+                if (AVI_IndexPacket(packet)) {
                     avi_track_t &track = m_tracks[packet.i_stream];
-                    avi_entry_t entry{};
-                    entry.i_id = packet.i_fourcc;
-                    entry.i_flags = AVI_GetKeyFlag(track.i_codec, packet.i_peek);
-                    entry.i_pos = packet.i_pos;
-                    entry.i_length = packet.i_size;
-                    avi_index_Append(&track.idx, &m_lastIndexed, &entry);
                     ToRead &r = plan[packet.i_stream];
                     r.pos = nextPosition(track);
                     if (track.p_es && r.ok && AVI_GetDPTS(&track, r.toread) > DemuxAVI_::kLateUs) {

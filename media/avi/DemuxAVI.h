@@ -61,6 +61,9 @@ public:
     int AVI_IndexFind_idx1(avi_chunk_idx1_s **idx1, uint64_t *base);
     int AVI_PacketGetHeader(avi_packet_t *packet);
     int AVI_PacketNext();
+    // Appends a packet met while scanning to the index of its track: false when it is no
+    // video or sound chunk of a track.
+    bool AVI_IndexPacket(const avi_packet_t &packet);
     int AVI_StreamChunkFind(unsigned track);
     int AVI_StreamChunkSet(unsigned track, unsigned chunk);
     int AVI_StreamBytesSet(unsigned track, int64_t byte);

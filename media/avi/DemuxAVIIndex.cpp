@@ -317,6 +317,20 @@ int DemuxAVI::AVI_PacketNext()
     return AVI_OK;
 }
 
+bool DemuxAVI::AVI_IndexPacket(const avi_packet_t &packet)
+{
+    if (packet.i_stream >= TrackCount() || (packet.i_cat != AVI_CAT_VIDEO && packet.i_cat != AVI_CAT_AUDIO))
+        return false;
+    avi_track_t &track = m_tracks[packet.i_stream];
+    avi_entry_t entry{};
+    entry.i_id = packet.i_fourcc;
+    entry.i_flags = AVI_GetKeyFlag(track.i_codec, packet.i_peek);
+    entry.i_pos = packet.i_pos;
+    entry.i_length = packet.i_size;
+    avi_index_Append(&track.idx, &m_lastIndexed, &entry);
+    return true;
+}
+
 int DemuxAVI::AVI_StreamChunkFind(unsigned wanted)
 {
     if (m_lastIndexed >= m_moviStart + 12) {
@@ -332,18 +346,8 @@ int DemuxAVI::AVI_StreamChunkFind(unsigned wanted)
             DEMUXAVIINDEX_LOG(ELOG_LEVEL_WARNING, "cannot get packet header");
             return AVI_ERROR;
         }
-        if (packet.i_stream < TrackCount() &&
-            (packet.i_cat == AVI_CAT_VIDEO || packet.i_cat == AVI_CAT_AUDIO)) {
-            avi_track_t &track = m_tracks[packet.i_stream];
-            avi_entry_t entry{};
-            entry.i_id = packet.i_fourcc;
-            entry.i_flags = AVI_GetKeyFlag(track.i_codec, packet.i_peek);
-            entry.i_pos = packet.i_pos;
-            entry.i_length = packet.i_size;
-            avi_index_Append(&track.idx, &m_lastIndexed, &entry);
-            if (packet.i_stream == wanted)
-                return AVI_OK;
-        }
+        if (AVI_IndexPacket(packet) && packet.i_stream == wanted)
+            return AVI_OK;
         if (AVI_PacketNext() != AVI_OK)
             return AVI_ERROR;
     }
