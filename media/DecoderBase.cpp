@@ -2,6 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "media/Block.h"
+#include "media/BlockFifo.h"
 #include "media/Clock.h"
 
 namespace DecoderBase_ {
@@ -63,4 +64,12 @@ bool DecoderBase::CheckPtsValid(int sessionId, long long ptsMs)
     VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_INFO, "Ignore PTS [%10lld %10lld], SessionId = [%d %d]", ptsMs,
              m_seekTarget, m_lastSessionId, sessionId);
     return false;
+}
+
+void DecoderBase::RequestDrain()
+{
+    m_drainRequested = true;
+    // A decoder thread waiting on its empty queue looks at the request at once.
+    if (m_fifo)
+        m_fifo->WakeUp(0);
 }

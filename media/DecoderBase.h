@@ -2,6 +2,7 @@
 // Base of the decoders: the input format and block queue, the player's clock and the seek
 // filter that refuses blocks from before a seek.
 
+#include <atomic>
 #include <mutex>
 
 #include "media/ESFormat.h"
@@ -42,6 +43,12 @@ public:
     BlockFifo *GetFifo() const { return m_fifo; }
     const ESFormat &GetFormat() const { return m_format; }
     int GetLastSessionId();
+    // The demuxer has sent the last block of its stream: once the queue has run empty, the
+    // decoder thread hands out the pictures the codec still holds and stays open (a seek may
+    // follow). Callable from any thread.
+    void RequestDrain();
+    // Whether a drain was requested since the last call (decoder thread).
+    bool TakeDrainRequest() { return m_drainRequested.exchange(false); }
     long long GetDisplayDate() { return 0; }
     int GetDisplayRate() { return 0; }
 
@@ -52,4 +59,5 @@ protected:
     long long m_seekTarget = 0;
     unsigned int m_seekFlags = 0;
     int m_lastSessionId = 0;
+    std::atomic<bool> m_drainRequested{false};
 };

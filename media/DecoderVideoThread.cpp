@@ -39,6 +39,8 @@ void DecoderVideoThread::Execute()
                 while (m_pObj->DecodeVideo(block) && block->offset < block->size) {
                 }
                 delete block;
+                if (fifo->FifoDepth() == 0 && m_pObj->TakeDrainRequest())
+                    m_pObj->DrainDecoder();
                 continue;
             }
             if (m_pObj->IsDestroyWhenDone()) {
@@ -47,6 +49,8 @@ void DecoderVideoThread::Execute()
                 m_pObj->DrainDecoder();
                 break;
             }
+            if (m_pObj->TakeDrainRequest())
+                m_pObj->DrainDecoder();
             WaitEvent(20);
         }
     }

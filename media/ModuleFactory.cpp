@@ -20,6 +20,10 @@
 #include "media/demux/DemuxSpeaker.h"
 #include "media/net/HttpStreamReader.h"
 #include "media/shm/StreamFifoReader.h"
+#include "media/access/AccessFile.h"
+#include "media/access/StreamVlc.h"
+#include "media/avi/DemuxAVI.h"
+#include "media/mp4/DemuxMp4.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -113,33 +117,65 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     return demux;
 }
 
-ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *)
+ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *info)
 {
     if (access == QLatin1String("rtsp")) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Access module with %s", "Rtsp",
                  StripUserInfo(url).toUtf8().constData());
         return nullptr;
     }
-    // The HTTP and file access modules are not part of this build.
-    return nullptr;
+    // http and https take the HTTP access, which comes with the engine's raw HTTP client.
+    if (access == QLatin1String("http") || access == QLatin1String("https"))
+        return nullptr;
+    AccessBase *module = new AccessFile(info);
+    if (module->Open(url) != ACCESS_SUCCESS) {
+        delete module;
+        return nullptr;
+    }
+    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Access module with %s",
+             module->GetModuleName().toUtf8().constData(), StripUserInfo(url).toUtf8().constData());
+    return module;
 }
 
 ModuleBase *GetStreamModule(ModuleBase *access, GlobalInfoBase *info)
 {
-    if (!access)
+    AccessBase *opened = dynamic_cast<AccessBase *>(access);
+    if (!opened)
         return nullptr;
-    // The cached stream over an access is not part of this build.
-    LogThread::EngineLog(info ? info->GetLogger() : nullptr, ELOG_LEVEL_ERROR, "src/ModuleFactory", __LINE__,
-                         "Failed to open access object...");
-    return nullptr;
+    StreamVlc *stream = new StreamVlc(info);
+    if (stream->Open(opened) != ACCESS_SUCCESS) {
+        LogThread::EngineLog(info ? info->GetLogger() : nullptr, ELOG_LEVEL_ERROR, "src/ModuleFactory",
+                             __LINE__, "Failed to open access object...");
+        delete stream;
+        return nullptr;
+    }
+    return stream;
 }
 
-DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *)
+DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *info)
 {
     const qint64 start = UTIL_GetCurrentTimeMS();
     if (!stream || !stream->IsReady())
         return nullptr;
-    // The MP4 and AVI demuxers are not part of this build.
+    StreamBase *input = dynamic_cast<StreamBase *>(stream);
+    const long long begin = input ? input->GetPosition() : 0;
+    DemuxBase *(*const candidates[])(GlobalInfoBase *) = {
+        [](GlobalInfoBase *i) -> DemuxBase * { return new DemuxMp4(i); },
+        [](GlobalInfoBase *i) -> DemuxBase * { return new DemuxAVI(i); },
+    };
+    for (auto create : candidates) {
+        // Each candidate reads the stream from where the first one began.
+        if (input && input->GetPosition() != begin)
+            input->Seek(begin);
+        DemuxBase *demux = create(info);
+        if (demux->Open(stream) == DEMUX_SUCCESS) {
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Demux module",
+                     demux->GetModuleName().toUtf8().constData());
+            return demux;
+        }
+        demux->NotifyNextLevel2Destory();
+        delete demux;
+    }
     stream->Abort();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_NOTICE, "Failed to create Demux module, Time=[%lld]",
              static_cast<long long>(UTIL_GetCurrentTimeMS() - start));

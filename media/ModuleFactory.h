@@ -3,11 +3,12 @@
 // it, keeps it on success and otherwise destroys it and tries the next. The order of the
 // candidate lists is the selection rule; the caller owns what is returned.
 //
-// Candidates present in this build: the live-view speaker, shared-memory, MxPEG and multipart
-// HTTP demuxers, the video decoder (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt).
-// The websocket and file demuxers, the RTSP and MPEG-file demuxers, the access and stream
-// modules, the audio decoder and the audio output to the mixer join their lists as they are
-// built; until then those functions find no candidate and return null.
+// Candidates present in this build: the file access (AccessFile) and the cached stream over it
+// (StreamVlc); the websocket demuxer (DemuxWs) tried first for every URL; the MP4 and AVI
+// demuxers (DemuxMp4, DemuxAVI); the live-view speaker, shared-memory, MxPEG and multipart HTTP
+// demuxers; the video decoder (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt). The
+// RTSP and MPEG-file demuxers, the HTTP access, the audio decoder and the audio output to the
+// mixer join their lists as they are built; until then those functions find no candidate.
 
 #include <QString>
 

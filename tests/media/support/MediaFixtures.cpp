@@ -54,15 +54,20 @@ QString MakeClip(const QString &folder, const ClipSpec &params)
              << QString::number(params.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0");
     }
     args << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("mpegts") << path;
+    return RunFfmpeg(args, path) ? path : QString();
+}
+
+bool RunFfmpeg(const QStringList &args, const QString &output)
+{
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
     if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0) {
         g_lastError = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
-        QFile::remove(path);
-        return QString();
+        QFile::remove(output);
+        return false;
     }
-    return path;
+    return true;
 }
 
 }  // namespace MediaFixtures

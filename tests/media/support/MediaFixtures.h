@@ -3,6 +3,7 @@
 // pattern, in an MPEG transport stream (Annex B with time stamps), into a folder of the caller.
 
 #include <QString>
+#include <QStringList>
 
 namespace MediaFixtures {
 
@@ -19,7 +20,10 @@ struct ClipSpec
 
 // Makes (once per folder and set of parameters) the clip and returns its path; empty when ffmpeg failed.
 QString MakeClip(const QString &folder, const ClipSpec &params);
-// The ffmpeg command's own error output of the last failed MakeClip.
+// The ffmpeg command's own error output of the last failed MakeClip or RunFfmpeg.
 QString LastError();
+// Runs ffmpeg with `args`, which write `output`: true when it succeeded; otherwise the output
+// is removed and LastError() holds the command's error text.
+bool RunFfmpeg(const QStringList &args, const QString &output);
 
 }  // namespace MediaFixtures

@@ -1,0 +1,62 @@
+#pragma once
+// Container files (MP4, QuickTime, AVI) made on the spot by the ffmpeg command from test
+// patterns, into a folder of the caller, and what ffprobe reports about them: streams and the
+// packets of a stream.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace ContainerFixtures {
+
+struct Spec
+{
+    QString video = QStringLiteral("h264");  // "h264", "hevc", "mjpeg" or empty (none)
+    QString audio;                           // "aac", "pcm_s16le", "pcm_s16be", "pcm_alaw", "mp3" or empty
+    QString format = QStringLiteral("mp4");  // "mp4", "mov" or "avi"
+    bool faststart = false;                  // movie box before the media data
+    bool fragmented = false;                 // movie fragments
+    int width = 320;
+    int height = 240;
+    int fps = 25;
+    int seconds = 2;
+    int gop = 25;
+    int bframes = 0;
+    int startOffsetMs = 0;  // presentation starts later (an empty edit)
+    QStringList extra;      // further output options
+};
+
+// Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed
+// (its error text is then also a warning of the running test).
+QString Make(const QString &folder, const Spec &spec);
+// A long file (benchmarks): the file of `spec` (a segment of spec.seconds) repeated `times`
+// times by stream copy; the movie box first when spec.faststart. Empty on failure.
+QString MakeLong(const QString &folder, const Spec &spec, int times);
+// The ffmpeg command's own error output of the last failed Make.
+QString LastError();
+// A copy of an AVI file (beside it) without its 'idx1' chunk, the last one ffmpeg writes.
+QString CutAviIndex(const QString &path);
+
+struct Stream
+{
+    QString type;  // "video", "audio"
+    QString codec;
+    QString tag;
+    int frames = 0;
+};
+QList<Stream> Probe(const QString &path);
+
+struct Packet
+{
+    qint64 ptsMs = 0;  // the decoding time where the container has none (AVI)
+    qint64 dtsMs = 0;
+    bool key = false;
+    int size = 0;
+};
+// The packets of the first stream of `type` ("v" or "a"), in file order.
+QList<Packet> Packets(const QString &path, const QString &type = QStringLiteral("v"));
+
+}  // namespace ContainerFixtures
+
+Q_DECLARE_METATYPE(ContainerFixtures::Spec)

@@ -1,0 +1,124 @@
+// AVI files made by ffmpeg (MJPEG with PCM, H.264 with MP3) played through the whole pipeline,
+// with the index ffmpeg writes and with the index cut away (the demuxer scans instead): every
+// frame in order with the time stamps ffprobe reports, the end reported once the last frame was
+// shown, seeks that restart at the key frame before the target, pause and single steps.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ContainerFixtures.h"
+#include "FilePlayback.h"
+#include "FrameSink.h"
+#include "media/EngineInit.h"
+#include "media/GlobalInfoBase.h"
+#include "media/MediaAgent.h"
+#include "media/MediaUtils.h"
+#include "media/ModuleBase.h"
+
+using ContainerFixtures::Spec;
+using namespace FilePlayback;
+
+class tst_AviPlayback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void playsEveryFrame_data();
+    void playsEveryFrame();
+    void seekRestartsAtKeyFrame_data();
+    void seekRestartsAtKeyFrame();
+    void pauseAndSingleSteps();
+
+private:
+    // The file of `spec`, without its 'idx1' when `indexed` is false.
+    QString Make(const Spec &spec, bool indexed);
+    QTemporaryDir m_dir;
+};
+
+QString tst_AviPlayback::Make(const Spec &spec, bool indexed)
+{
+    const QString path = ContainerFixtures::Make(m_dir.path(), spec);
+    return indexed || path.isEmpty() ? path : ContainerFixtures::CutAviIndex(path);
+}
+
+void tst_AviPlayback::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    UTIL_Init();
+}
+
+void tst_AviPlayback::playsEveryFrame_data()
+{
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<bool>("indexed");
+    Spec mjpeg;
+    mjpeg.format = QStringLiteral("avi");
+    mjpeg.video = QStringLiteral("mjpeg");
+    mjpeg.audio = QStringLiteral("pcm_s16le");
+    Spec h264;
+    h264.format = QStringLiteral("avi");
+    h264.audio = QStringLiteral("mp3");
+    QTest::newRow("mjpeg + PCM, indexed") << mjpeg << true;
+    QTest::newRow("mjpeg + PCM, index cut away") << mjpeg << false;
+    QTest::newRow("h264 + MP3, indexed") << h264 << true;
+    QTest::newRow("h264 + MP3, index cut away") << h264 << false;
+}
+
+void tst_AviPlayback::playsEveryFrame()
+{
+    QFETCH(Spec, spec);
+    QFETCH(bool, indexed);
+    const QString path = Make(spec, indexed);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(ProbeTimes(path).size() >= spec.fps * spec.seconds - 1);
+    PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxAVI"));
+}
+
+void tst_AviPlayback::seekRestartsAtKeyFrame_data()
+{
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<qint64>("target");
+    Spec s;
+    s.format = QStringLiteral("avi");
+    s.audio = QStringLiteral("mp3");
+    s.seconds = 6;
+    QTest::newRow("h264, between key frames") << s << true << qint64(2680);
+    s.gop = 100;
+    QTest::newRow("h264, sparse key frames") << s << true << qint64(3500);
+    s = Spec();
+    s.format = QStringLiteral("avi");
+    s.video = QStringLiteral("mjpeg");
+    s.audio = QStringLiteral("pcm_s16le");
+    s.seconds = 6;
+    // Without an index the chunks ahead are found by scanning.
+    QTest::newRow("mjpeg, without index, ahead") << s << false << qint64(4100);
+    s.extra << QStringLiteral("-map") << QStringLiteral("1:a") << QStringLiteral("-map")
+            << QStringLiteral("0:v");
+    QTest::newRow("mjpeg, sound as the first track") << s << true << qint64(3020);
+    QTest::newRow("mjpeg, sound first, near the end") << s << true << qint64(5990);
+}
+
+void tst_AviPlayback::seekRestartsAtKeyFrame()
+{
+    QFETCH(Spec, spec);
+    QFETCH(bool, indexed);
+    QFETCH(qint64, target);
+    const QString path = Make(spec, indexed);
+    QVERIFY(!path.isEmpty());
+    SeekPausedThenStep(path, target);
+}
+
+void tst_AviPlayback::pauseAndSingleSteps()
+{
+    Spec s;
+    s.format = QStringLiteral("avi");
+    s.video = QStringLiteral("mjpeg");
+    s.audio = QStringLiteral("pcm_s16le");
+    s.seconds = 6;
+    const QString path = Make(s, true);
+    QVERIFY(!path.isEmpty());
+    PauseAndSingleSteps(path);
+}
+
+QTEST_GUILESS_MAIN(tst_AviPlayback)
+#include "tst_AviPlayback.moc"

@@ -1,0 +1,252 @@
+// Box trees of MP4 and QuickTime files made by ffmpeg, read through the file access and the
+// cached stream, against what ffprobe reports (tracks, codecs, sample counts; a fragmented
+// file's tree ends after its first media box), and truncated and corrupt variants cut from
+// them: they read without a crash and without large allocations.
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "BoxBytes.h"
+#include "ContainerFixtures.h"
+#include "media/access/AccessFile.h"
+#include "media/access/StreamVlc.h"
+#include "media/mp4/LibMp4.h"
+
+using ContainerFixtures::Spec;
+
+namespace tst_Mp4Files_ {
+
+// The process's peak virtual size in KiB (a large allocation raises it, touched or not).
+qint64 VmPeakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The tree of a file read as a player reads it.
+class FileTree
+{
+public:
+    explicit FileTree(const QString &path) : m_access(nullptr), m_stream(nullptr)
+    {
+        opened = m_access.Open(path) == ACCESS_SUCCESS && m_stream.Open(&m_access) == ACCESS_SUCCESS;
+        if (opened)
+            root = MP4_BoxGetRoot(&m_stream);
+    }
+    ~FileTree() { MP4_BoxFree(root, nullptr); }
+    bool opened = false;
+    MP4_Box_s *root = nullptr;
+
+private:
+    AccessFile m_access;
+    StreamVlc m_stream;
+};
+
+QString TopLevel(const MP4_Box_s *root)
+{
+    QStringList types;
+    for (const MP4_Box_s *b = root ? root->p_first : nullptr; b; b = b->p_next)
+        types << BoxBytes::Fourcc(b->i_type);
+    return types.join(QLatin1Char(' '));
+}
+
+}  // namespace tst_Mp4Files_
+
+using namespace tst_Mp4Files_;
+
+class tst_Mp4Files : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treesAgreeWithFfprobe_data();
+    void treesAgreeWithFfprobe();
+    void fragmentedTreeEndsAfterFirstMediaBox();
+    void damagedFilesReadWithinBounds_data();
+    void damagedFilesReadWithinBounds();
+
+private:
+    QString Make(const Spec &spec);
+    QTemporaryDir m_dir;
+};
+
+QString tst_Mp4Files::Make(const Spec &spec)
+{
+    return ContainerFixtures::Make(m_dir.path(), spec);
+}
+
+void tst_Mp4Files::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_Mp4Files::treesAgreeWithFfprobe_data()
+{
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<QString>("topLevel");
+    Spec s;
+    s.audio = QStringLiteral("aac");
+    s.bframes = 2;
+    QTest::newRow("h264+aac, movie box at the end") << s << "ftyp free mdat moov";
+    s.faststart = true;
+    QTest::newRow("h264+aac, movie box at the start") << s << "ftyp moov free mdat";
+    s = Spec();
+    s.video = QStringLiteral("hevc");
+    s.bframes = 2;
+    QTest::newRow("hevc") << s << "ftyp free mdat moov";
+    s = Spec();
+    s.video = QStringLiteral("mjpeg");
+    QTest::newRow("mjpeg in mp4") << s << "ftyp free mdat moov";
+    s = Spec();
+    s.format = QStringLiteral("mov");
+    s.audio = QStringLiteral("pcm_alaw");
+    QTest::newRow("mov h264+alaw") << s << "ftyp wide mdat moov";
+    s = Spec();
+    s.format = QStringLiteral("mov");
+    s.video = QStringLiteral("mjpeg");
+    s.audio = QStringLiteral("pcm_s16be");
+    QTest::newRow("mov mjpeg+pcm") << s << "ftyp wide mdat moov";
+}
+
+void tst_Mp4Files::treesAgreeWithFfprobe()
+{
+    QFETCH(Spec, spec);
+    QFETCH(QString, topLevel);
+    const QString path = Make(spec);
+    QVERIFY(!path.isEmpty());
+    const QList<ContainerFixtures::Stream> streams = ContainerFixtures::Probe(path);
+    QVERIFY(!streams.isEmpty());
+    FileTree tree(path);
+    QVERIFY(tree.opened && tree.root);
+    QCOMPARE(TopLevel(tree.root), topLevel);
+    QCOMPARE(MP4_BoxCount(tree.root, "/moov/trak"), streams.size());
+    for (int i = 0; i < streams.size(); ++i) {
+        MP4_Box_s *trak = MP4_BoxGet(tree.root, "/moov/trak[%d]", i);
+        const auto *hdlr = MP4_BoxData<MP4_BoxData_hdlr>(MP4_BoxGet(trak, "mdia/hdlr"));
+        QVERIFY(hdlr);
+        QCOMPARE(BoxBytes::Fourcc(hdlr->i_handler_type),
+                 streams[i].type == QLatin1String("video") ? QStringLiteral("vide") : QStringLiteral("soun"));
+        MP4_Box_s *entry = MP4_BoxGet(trak, "mdia/minf/stbl/stsd/[0]");
+        QVERIFY(entry && entry->data);
+        QCOMPARE(BoxBytes::Fourcc(entry->i_type), streams[i].tag);
+        const auto *stsz = MP4_BoxData<MP4_BoxData_stsz>(MP4_BoxGet(trak, "mdia/minf/stbl/stsz"));
+        QVERIFY(stsz);
+        QCOMPARE(int(stsz->i_sample_count), streams[i].frames);
+        if (streams[i].type == QLatin1String("video")) {
+            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_VIDEO);
+            const auto *vide = MP4_BoxData<MP4_BoxData_sample_vide>(entry);
+            QCOMPARE(int(vide->i_width), spec.width);
+            QCOMPARE(int(vide->i_height), spec.height);
+        } else {
+            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_SOUND);
+        }
+    }
+    const QString codec = streams.first().codec;
+    MP4_Box_s *entry = MP4_BoxGet(tree.root, "/moov/trak[0]/mdia/minf/stbl/stsd/[0]");
+    if (codec == QLatin1String("h264"))
+        QVERIFY(MP4_BoxData<MP4_BoxData_avcC>(MP4_BoxGet(entry, "avcC"))->i_sps == 1);
+    if (codec == QLatin1String("hevc"))
+        QVERIFY(MP4_BoxData<MP4_BoxData_Binary>(MP4_BoxGet(entry, "hvcC"))->i_blob > 23);
+    if (codec == QLatin1String("mjpeg") && spec.format == QLatin1String("mp4"))
+        QCOMPARE(MP4_BoxData<MP4_BoxData_esds>(MP4_BoxGet(entry, "esds"))
+                     ->p_decConfigDescr->i_objectTypeIndication,
+                 uint8_t(0x6C));
+}
+
+void tst_Mp4Files::fragmentedTreeEndsAfterFirstMediaBox()
+{
+    Spec s;
+    s.fragmented = true;
+    s.gop = 10;
+    const QString path = Make(s);
+    QVERIFY(!path.isEmpty());
+    FileTree tree(path);
+    QVERIFY(tree.root);
+    QCOMPARE(TopLevel(tree.root), QStringLiteral("ftyp moov moof mdat"));
+    const auto *stsz = MP4_BoxData<MP4_BoxData_stsz>(MP4_BoxGet(tree.root, "/moov/trak/mdia/minf/stbl/stsz"));
+    QVERIFY(stsz);
+    QCOMPARE(stsz->i_sample_count, 0u);
+    QVERIFY(MP4_BoxGet(tree.root, "/moov/mvex"));
+}
+
+void tst_Mp4Files::damagedFilesReadWithinBounds_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut in the movie box") << "cut-moov";
+    QTest::newRow("cut in the media data") << "cut-mdat";
+    QTest::newRow("cut after 7 bytes") << "cut-7";
+    QTest::newRow("every table count 0xFFFFFFFF") << "counts";
+    QTest::newRow("every box size 0xFFFFFFF0") << "sizes";
+    QTest::newRow("random bytes in the movie box") << "random";
+}
+
+void tst_Mp4Files::damagedFilesReadWithinBounds()
+{
+    QFETCH(QString, damage);
+    Spec s;
+    s.audio = QStringLiteral("aac");
+    s.bframes = 2;
+    s.seconds = 4;
+    const QString source = Make(s);
+    QVERIFY(!source.isEmpty());
+    QFile in(source);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    const int moov = bytes.indexOf("moov") - 4;
+    QVERIFY(moov > 0);
+    if (damage == QLatin1String("cut-moov")) {
+        bytes.truncate(moov + (bytes.size() - moov) / 2);
+    } else if (damage == QLatin1String("cut-mdat")) {
+        bytes.truncate(bytes.indexOf("mdat") + 1000);
+    } else if (damage == QLatin1String("cut-7")) {
+        bytes.truncate(7);
+    } else if (damage == QLatin1String("counts")) {
+        for (const char *type : {"stts", "ctts", "stsc", "stsz", "stco", "stss", "elst"}) {
+            for (int at = bytes.indexOf(type, moov); at > 0; at = bytes.indexOf(type, at + 4)) {
+                // Full-box header, then the count ('stsz': the sample size first).
+                const int field = at + 4 + 4 + (qstrcmp(type, "stsz") == 0 ? 4 : 0);
+                bytes.replace(field, 4, QByteArray(4, '\xff'));
+            }
+        }
+    } else if (damage == QLatin1String("sizes")) {
+        for (const char *type : {"trak", "stbl", "stsz", "stco", "avcC", "esds"}) {
+            for (int at = bytes.indexOf(type, moov); at > 0; at = bytes.indexOf(type, at + 4))
+                bytes.replace(at - 4, 4, QByteArray::fromHex("fffffff0"));
+        }
+    } else {
+        QRandomGenerator random(7);
+        for (int i = 0; i < 200; ++i)
+            bytes[moov + 8 + int(random.bounded(bytes.size() - moov - 8))] = char(random.bounded(256));
+    }
+    const QString path = m_dir.filePath(damage + QStringLiteral(".mp4"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    const qint64 before = VmPeakKb();
+    {
+        FileTree tree(path);
+        QVERIFY(tree.opened);
+        QVERIFY(tree.root);
+        // Whatever survived is a well-formed tree.
+        for (MP4_Box_s *trak = MP4_BoxGet(tree.root, "/moov/trak"); trak; trak = trak->p_next) {
+            if (const auto *stsz = MP4_BoxData<MP4_BoxData_stsz>(MP4_BoxGet(trak, "mdia/minf/stbl/stsz"))) {
+                if (!stsz->i_sample_size)
+                    QVERIFY(qint64(stsz->i_sample_count) * 4 <= bytes.size());
+            }
+        }
+    }
+    // Reading allocates no more than a small multiple of the file.
+    QVERIFY2(VmPeakKb() - before < 64 * 1024, qPrintable(QString::number(VmPeakKb() - before)));
+}
+
+QTEST_GUILESS_MAIN(tst_Mp4Files)
+#include "tst_Mp4Files.moc"
