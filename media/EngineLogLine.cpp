@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/StatusStrUtils.h"
+#include "storeutil/StatusStrUtils.h"
 #include "media/GlobalInfoBase.h"
 
 void EngineLogLine(GlobalInfoBase *info, ELOG_LEVEL level, const char *source, int line, const char *format,

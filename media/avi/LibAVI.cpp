@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/StatusStrUtils.h"
+#include "storeutil/StatusStrUtils.h"
 #include "media/EngineLogLine.h"
 #include "media/access/StreamBase.h"
 

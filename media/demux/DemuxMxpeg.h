@@ -17,6 +17,7 @@
 #include "media/DemuxBase.h"
 #include "media/ESFormat.h"
 
+class Block;
 class ESOut;
 class MultipartFetch;
 

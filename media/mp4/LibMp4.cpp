@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/StatusStrUtils.h"
+#include "storeutil/StatusStrUtils.h"
 #include "media/GlobalInfoBase.h"
 #include "media/access/StreamBase.h"
 #include "media/mp4/Mp4BoxReader.h"

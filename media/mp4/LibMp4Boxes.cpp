@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/StatusStrUtils.h"
+#include "storeutil/StatusStrUtils.h"
 #include "media/access/StreamBase.h"
 #include "media/mp4/Mp4BoxReader.h"
 

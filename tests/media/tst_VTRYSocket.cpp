@@ -67,6 +67,8 @@ private:
 void tst_VTRYSocket::initTestCase()
 {
     QVERIFY2(m_certs.Create(), qPrintable(m_certs.ErrorText()));
+    // The request path reads the accepted certificate through the stores.
+    GlobalStore::InitGlobalStore();
     m_certs.TrustCa();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
 }

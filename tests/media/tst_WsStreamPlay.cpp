@@ -118,6 +118,8 @@ private:
 void tst_WsStreamPlay::initTestCase()
 {
     UTIL_Init();
+    // The request path reads the accepted certificate through the stores.
+    GlobalStore::InitGlobalStore();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     VTRYWsClient::SetNowSource(&OffsetNow);
 }

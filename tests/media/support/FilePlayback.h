@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "player/sMediaInfo.h"
+#include "store/sMediaInfo.h"
 
 class FrameSink;
 class MediaAgent;
