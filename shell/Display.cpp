@@ -117,13 +117,14 @@ Display::~Display()
 
 void Display::InitCrashReport()
 {
-    // Fatal signals write a report into the client's data folder.
-    CrashHandler::Init();
+    // Fatal signals write a report into the client's data folder. The report's place and header
+    // are set before the handlers go in, so a signal that comes at once still finds them.
     const QString folder = KnownFolders::ClientDataFolder();
-    if (folder.isEmpty())
-        return;
-    CrashHandler::SetHeader(QStringLiteral("vantory-client ") + VersionUtils::GetClientFullVersion());
-    CrashHandler::SetLogFileName(QDir(folder).path() + QStringLiteral("/BorvathVantoryClient.RPT"));
+    if (!folder.isEmpty()) {
+        CrashHandler::SetHeader(QStringLiteral("vantory-client ") + VersionUtils::GetClientFullVersion());
+        CrashHandler::SetLogFileName(QDir(folder).path() + QStringLiteral("/BorvathVantoryClient.RPT"));
+    }
+    CrashHandler::Init();
 }
 
 void Display::SetThreadName()
