@@ -3,10 +3,11 @@
 // it, keeps it on success and otherwise destroys it and tries the next. The order of the
 // candidate lists is the selection rule; the caller owns what is returned.
 //
-// Candidates present in this build: the video decoder (DecoderVideoFFMpeg) and the Qt video
-// output (VideoOutQt). The websocket, live-view and file demuxers, the access and stream
-// modules, the audio decoder and the audio output to the mixer join their lists as they are
-// built; until then those functions find no candidate and return null.
+// Candidates present in this build: the video and audio decoders (DecoderVideoFFMpeg,
+// DecoderAudioFFMpeg), the Qt video output (VideoOutQt) and the audio output to the mixer
+// (AudioOutMix). The websocket, live-view and file demuxers and the access and stream modules
+// join their lists as they are built; until then those functions find no candidate and
+// return null.
 
 #include <QString>
 
