@@ -15,6 +15,67 @@ QString LastError()
     return g_lastError;
 }
 
+namespace {
+bool RunFfmpeg(const QStringList &args, const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0) {
+        g_lastError = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+QString MakeAudioClip(const QString &folder, const AudioClipSpec &params)
+{
+    QString encoder = params.codec;
+    QStringList output;
+    QString suffix;
+    if (params.codec == QLatin1String("aac")) {
+        suffix = QStringLiteral("m4a");
+    } else if (params.codec == QLatin1String("aac_adts")) {
+        encoder = QStringLiteral("aac");
+        suffix = QStringLiteral("aac");
+        output << QStringLiteral("-f") << QStringLiteral("adts");
+    } else if (params.codec.startsWith(QLatin1String("pcm_"))) {
+        suffix = QStringLiteral("wav");
+    } else {
+        suffix = params.codec;
+        output << QStringLiteral("-b:a") << QStringLiteral("32k") << QStringLiteral("-f") << params.codec;
+    }
+    const QString name = QStringLiteral("%1_%2hz_%3ch_%4s_%5.%6")
+                             .arg(params.codec)
+                             .arg(params.rate)
+                             .arg(params.channels)
+                             .arg(params.seconds)
+                             .arg(params.frequency)
+                             .arg(suffix);
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo(path).size() > 0)
+        return path;
+    QStringList args{
+        QStringLiteral("-hide_banner"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=%1:sample_rate=%2").arg(params.frequency).arg(params.rate),
+        QStringLiteral("-t"),
+        QString::number(params.seconds),
+        QStringLiteral("-ac"),
+        QString::number(params.channels),
+        QStringLiteral("-c:a"),
+        encoder};
+    args << output << path;
+    return RunFfmpeg(args, path) ? path : QString();
+}
+
 QString MakeClip(const QString &folder, const ClipSpec &params)
 {
     const QString name = QStringLiteral("%1_%2x%3_%4fps_%5s_b%6_g%7.ts")
@@ -54,15 +115,7 @@ QString MakeClip(const QString &folder, const ClipSpec &params)
              << QString::number(params.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0");
     }
     args << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("mpegts") << path;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
-        ffmpeg.exitCode() != 0) {
-        g_lastError = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
-        QFile::remove(path);
-        return QString();
-    }
-    return path;
+    return RunFfmpeg(args, path) ? path : QString();
 }
 
 }  // namespace MediaFixtures
