@@ -25,6 +25,8 @@
 #include "core/VersionUtils.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
 #include "skin/Skin.h"
@@ -229,6 +231,11 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+    // The device first: the mixer's constructor reads the speaker format. The mixer is started
+    // here until the main dialog exists to start it with its services.
+    AudioDeviceBase::CreateInstance();
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
     BorvWebApiMgr::CreateInstance();
     WebSocketNotifier::CreateInstance();
     CursorMgr::CreateInstance();
@@ -247,6 +254,9 @@ void Display::Release()
     WebSocketNotifier::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     BackgroundWsHandler::FreeInstance();
+    // Stopped here until the main dialog exists to stop it when it goes.
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     HolePunchingMgr::FreeInstance();
     m_initialised = false;
 }

@@ -1,5 +1,17 @@
 #include "RecordingAudioDevice.h"
 
+#include <chrono>
+#include <thread>
+
+namespace RecordingAudioDevice_ {
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace RecordingAudioDevice_
+
 RecordingAudioDevice::RecordingAudioDevice(int periodBytes) : m_period(periodBytes)
 {
     m_aoFormat.channelCount = 2;
@@ -54,6 +66,25 @@ bool RecordingAudioDevice::WriteAoData(int &written, const unsigned char *data, 
         return true;
     }
     written = qMin(len, m_period);
+    if (m_paced) {
+        // Bytes per nanosecond of the speaker format.
+        const double perNs = GetAoBufferSizePerMs() / 1e6;
+        const qint64 now = RecordingAudioDevice_::NowNs();
+        const qint64 dry = m_pacedStartNs + static_cast<qint64>(m_pacedBytes / perNs);
+        if (m_pacedStartNs == 0 || now - dry > static_cast<qint64>(m_period / perNs)) {
+            if (m_pacedStartNs != 0)
+                ++m_late;
+            m_pacedStartNs = now;
+            m_pacedBytes = 0;
+        } else if (dry - now > static_cast<qint64>(m_period / perNs)) {
+            // More than a period queued: wait until only one is.
+            locker.unlock();
+            std::this_thread::sleep_for(
+                std::chrono::nanoseconds(dry - now - static_cast<qint64>(m_period / perNs)));
+            locker.lock();
+        }
+        m_pacedBytes += written;
+    }
     m_bytes += written;
     if (m_keep)
         m_data.append(reinterpret_cast<const char *>(data), written);
@@ -92,6 +123,21 @@ void RecordingAudioDevice::ChangeDefault()
 {
     std::lock_guard<std::mutex> locker(m_lock);
     m_changed = true;
+}
+
+void RecordingAudioDevice::SetPaced(bool paced)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_paced = paced;
+    m_pacedStartNs = 0;
+    m_pacedBytes = 0;
+    m_late = 0;
+}
+
+int RecordingAudioDevice::LateWrites()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_late;
 }
 
 void RecordingAudioDevice::SetKeepData(bool keep)

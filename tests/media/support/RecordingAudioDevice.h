@@ -4,6 +4,8 @@
 // period; 0 bytes written when it has no room). It can hold every write until the test allows
 // it (gated), so that a test steps the mixer period by period, refuse to open (no default
 // device), report no room for a number of writes, and report a change of the default device.
+// Paced, it takes sound no faster than a speaker plays it and counts the periods that came
+// too late (the speaker would have run dry).
 
 #include <QByteArray>
 #include <condition_variable>
@@ -37,6 +39,10 @@ public:
     void ChangeDefault();
     // Keep the bytes written (on by default; the benchmarks count only).
     void SetKeepData(bool keep);
+    // Real-time pace: a write waits until the speaker would have played what came before.
+    void SetPaced(bool paced);
+    // Paced writes that came more than a period after the speaker ran out.
+    int LateWrites();
 
     QByteArray Data();
     qint64 BytesWritten();
@@ -59,6 +65,10 @@ private:
     int m_noRoom = 0;
     bool m_changed = false;
     bool m_keep = true;
+    bool m_paced = false;
+    qint64 m_pacedStartNs = 0;
+    qint64 m_pacedBytes = 0;
+    int m_late = 0;
     QByteArray m_data;
     qint64 m_bytes = 0;
     int m_writes = 0;
