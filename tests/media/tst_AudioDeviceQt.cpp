@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cmath>
 
+#include "PcmTone.h"
 #include "PulseServer.h"
 #include "media/audio/AudioDeviceQt.h"
 #include "media/audio/AudioMixerThread.h"
@@ -19,31 +19,7 @@ const int kOwner = 1;
 // `ms` of a `hz` tone in the speaker format (48000 Hz, stereo, 16 bits).
 QByteArray Tone(int ms, int hz)
 {
-    const int frames = 48 * ms;
-    QByteArray data(frames * 4, '\0');
-    qint16 *s = reinterpret_cast<qint16 *>(data.data());
-    for (int i = 0; i < frames; ++i)
-        s[2 * i] = s[2 * i + 1] = static_cast<qint16>(10000 * std::sin(2 * M_PI * hz * i / 48000.0));
-    return data;
-}
-
-// Rising zero crossings per second of the left channel over the loud part of a recording.
-double Frequency(const QByteArray &pcm)
-{
-    const qint16 *s = reinterpret_cast<const qint16 *>(pcm.constData());
-    const int frames = pcm.size() / 4;
-    int first = -1;
-    int last = -1;
-    int crossings = 0;
-    for (int i = 1; i < frames; ++i) {
-        if (s[2 * (i - 1)] < 0 && s[2 * i] >= 0) {
-            if (first < 0)
-                first = i;
-            last = i;
-            ++crossings;
-        }
-    }
-    return crossings > 1 ? (crossings - 1) * 48000.0 / (last - first) : 0;
+    return PcmTone::Make(48 * ms, 48000, 2, hz);
 }
 
 }  // namespace tst_AudioDeviceQt_
@@ -130,10 +106,11 @@ void tst_AudioDeviceQt::mixerSoundReachesSink()
              tone.size());
     QByteArray recorded;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (recorded += recorder.readAllStandardOutput(), Frequency(recorded.right(48000)) > 900), 20000);
+        (recorded += recorder.readAllStandardOutput(), PcmTone::Frequency(recorded.right(48000)) > 900),
+        20000);
     recorder.kill();
     recorder.waitForFinished();
-    const double hz = Frequency(recorded.right(48000));
+    const double hz = PcmTone::Frequency(recorded.right(48000));
     QVERIFY2(hz > 990 && hz < 1010, qPrintable(QString::number(hz)));
     QVERIFY(mixer->RemoveFocus(&kOwner, MIXER_INPUT_PATTERN));
     AudioMixerThread::FreeInstance();

@@ -2,8 +2,8 @@
 // counts, the caller's buffer kept or replaced, no conversion before Init, and a source
 // larger than one pool buffer converted whole in chunks.
 #include <QtTest>
-#include <cmath>
 
+#include "PcmTone.h"
 #include "RecordingAudioDevice.h"
 #include "media/audio/AudioResampler.h"
 
@@ -12,14 +12,7 @@ namespace tst_AudioResampler_ {
 // `frames` frames of a 440 Hz tone, 16-bit, `channels` interleaved.
 QByteArray Tone(int frames, int rate, int channels)
 {
-    QByteArray data(frames * channels * 2, '\0');
-    qint16 *s = reinterpret_cast<qint16 *>(data.data());
-    for (int i = 0; i < frames; ++i) {
-        const qint16 v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        for (int c = 0; c < channels; ++c)
-            s[i * channels + c] = v;
-    }
-    return data;
+    return PcmTone::Make(frames, rate, channels, 440, 8000);
 }
 
 }  // namespace tst_AudioResampler_
@@ -151,16 +144,10 @@ void tst_AudioResampler::largeSourceIsConvertedWhole()
     const unsigned int expected = 48000 * 30 * 4;
     QVERIFY2(bytes <= expected && bytes >= expected - 32 * 6 * 4, qPrintable(QString::number(bytes)));
     QCOMPARE(capacity, bytes);
-    // The tone is still a 440 Hz tone at the new rate: count its rising zero crossings in the
-    // left channel of the last second.
-    const qint16 *s = reinterpret_cast<const qint16 *>(dst);
-    const int frames = static_cast<int>(bytes / 4);
-    int crossings = 0;
-    for (int i = frames - 48000 + 1; i < frames; ++i) {
-        if (s[2 * (i - 1)] < 0 && s[2 * i] >= 0)
-            ++crossings;
-    }
-    QVERIFY2(crossings >= 438 && crossings <= 442, qPrintable(QString::number(crossings)));
+    // The tone is still a 440 Hz tone at the new rate (the last second).
+    const QByteArray last(reinterpret_cast<const char *>(dst) + bytes - 192000, 192000);
+    const double hz = PcmTone::Frequency(last);
+    QVERIFY2(hz > 438 && hz < 442, qPrintable(QString::number(hz)));
     delete[] dst;
 }
 

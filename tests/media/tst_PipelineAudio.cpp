@@ -8,6 +8,7 @@
 #include "EsFileDemux.h"
 #include "FrameSink.h"
 #include "MediaFixtures.h"
+#include "PcmTone.h"
 #include "RecordingAudioDevice.h"
 #include "WorkerJob.h"
 #include "media/EngineInit.h"
@@ -25,25 +26,6 @@ int PlayOnWorker(MediaAgent &agent)
     return play.result.load();
 }
 
-// Rising zero crossings per second of the left channel of 48000 Hz stereo 16-bit PCM.
-double Frequency(const QByteArray &pcm)
-{
-    const qint16 *s = reinterpret_cast<const qint16 *>(pcm.constData());
-    const int frames = pcm.size() / 4;
-    int first = -1;
-    int last = -1;
-    int crossings = 0;
-    for (int i = 1; i < frames; ++i) {
-        if (s[2 * (i - 1)] < 0 && s[2 * i] >= 0) {
-            if (first < 0)
-                first = i;
-            last = i;
-            ++crossings;
-        }
-    }
-    return crossings > 1 ? (crossings - 1) * 48000.0 / (last - first) : 0;
-}
-
 constexpr int kBytesPerSec = 192000;
 
 }  // namespace tst_PipelineAudio_
@@ -59,8 +41,8 @@ private slots:
     void codecArrivesAsSpeakerPcm_data();
     void codecArrivesAsSpeakerPcm();
     void onlyFocusedPlayerIsHeard();
-    void pausedRecordingGivesUpInput();
-    void rateChangeGivesUpInput();
+    void leavingNormalPlayGivesUpInput_data();
+    void leavingNormalPlayGivesUpInput();
 
 private:
     sMediaInfo Info(const QString &codec, int rate, int channels, int hz, bool g726LE = false);
@@ -149,7 +131,7 @@ void tst_PipelineAudio::codecArrivesAsSpeakerPcm()
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= kBytesPerSec * 3 / 2, 30000);
     const QByteArray heard = m_device->Data().mid(static_cast<int>(before));
     // A second from the middle: the tone at 48 kHz, two channels.
-    const double hz = Frequency(heard.mid(kBytesPerSec / 4, kBytesPerSec));
+    const double hz = PcmTone::Frequency(heard.mid(kBytesPerSec / 4, kBytesPerSec));
     QVERIFY2(hz > 990 && hz < 1010, qPrintable(QString::number(hz)));
     QCOMPARE(agent.Stop(), 0);
 }
@@ -171,7 +153,7 @@ void tst_PipelineAudio::onlyFocusedPlayerIsHeard()
     QTRY_VERIFY(Heard(a));
     qint64 start = m_device->BytesWritten();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec, 30000);
-    double hz = Frequency(m_device->Data().mid(static_cast<int>(start), kBytesPerSec));
+    double hz = PcmTone::Frequency(m_device->Data().mid(static_cast<int>(start), kBytesPerSec));
     QVERIFY2(hz > 430 && hz < 450, qPrintable(QString::number(hz)));
 
     // The focus moves: from now on only the second player's tone.
@@ -180,36 +162,25 @@ void tst_PipelineAudio::onlyFocusedPlayerIsHeard()
     QTRY_VERIFY(Heard(b));
     start = m_device->BytesWritten();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec, 30000);
-    hz = Frequency(m_device->Data().mid(static_cast<int>(start) + kBytesPerSec / 10, kBytesPerSec * 8 / 10));
+    hz = PcmTone::Frequency(
+        m_device->Data().mid(static_cast<int>(start) + kBytesPerSec / 10, kBytesPerSec * 8 / 10));
     QVERIFY2(hz > 1980 && hz < 2020, qPrintable(QString::number(hz)));
     QCOMPARE(a.Stop(), 0);
     QCOMPARE(b.Stop(), 0);
     QCOMPARE(AudioMixerThread::GetInstance()->GetOwner(MIXER_INPUT_PLAYER), nullptr);
 }
 
-void tst_PipelineAudio::pausedRecordingGivesUpInput()
+void tst_PipelineAudio::leavingNormalPlayGivesUpInput_data()
 {
-    const sMediaInfo info = Info(QStringLiteral("pcm_mulaw"), 8000, 1, 1000);
-    QVERIFY2(!info.path.isEmpty(), qPrintable(MediaFixtures::LastError()));
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
-    FrameSink sink(&agent);
-    agent.SetVolume(50);
-    agent.SetFocus(true);
-    QCOMPARE(PlayOnWorker(agent), 0);
-    QTRY_VERIFY(Heard(agent));
-    QCOMPARE(agent.Pause(), 0);
-    QVERIFY(!Heard(agent));
-    QCOMPARE(AudioMixerThread::GetInstance()->GetOwner(MIXER_INPUT_PLAYER), nullptr);
-    QCOMPARE(AudioMixerThread::GetInstance()->GetBufferedBytes(MIXER_INPUT_PLAYER), 0);
-    QCOMPARE(agent.Resume(), 0);
-    QVERIFY(Heard(agent));
-    const qint64 start = m_device->BytesWritten();
-    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec / 2, 30000);
-    QCOMPARE(agent.Stop(), 0);
+    QTest::addColumn<int>("rate");  // 0: pause instead
+    QTest::newRow("pause of a recording") << 0;
+    QTest::newRow("double rate") << 2000;
+    QTest::newRow("half rate") << 500;
 }
 
-void tst_PipelineAudio::rateChangeGivesUpInput()
+void tst_PipelineAudio::leavingNormalPlayGivesUpInput()
 {
+    QFETCH(int, rate);
     const sMediaInfo info = Info(QStringLiteral("pcm_mulaw"), 8000, 1, 1000);
     QVERIFY2(!info.path.isEmpty(), qPrintable(MediaFixtures::LastError()));
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
@@ -218,11 +189,11 @@ void tst_PipelineAudio::rateChangeGivesUpInput()
     agent.SetFocus(true);
     QCOMPARE(PlayOnWorker(agent), 0);
     QTRY_VERIFY(Heard(agent));
-    QCOMPARE(agent.SetRate(2000), 0);
-    QVERIFY(!Heard(agent));
-    QCOMPARE(agent.SetRate(500), 0);
-    QVERIFY(!Heard(agent));
-    QCOMPARE(agent.SetRate(1000), 0);
+    QCOMPARE(rate ? agent.SetRate(rate) : agent.Pause(), 0);
+    QCOMPARE(AudioMixerThread::GetInstance()->GetOwner(MIXER_INPUT_PLAYER), nullptr);
+    QCOMPARE(AudioMixerThread::GetInstance()->GetBufferedBytes(MIXER_INPUT_PLAYER), 0);
+    // Back to normal play at normal rate: heard again.
+    QCOMPARE(rate ? agent.SetRate(1000) : agent.Resume(), 0);
     QVERIFY(Heard(agent));
     const qint64 start = m_device->BytesWritten();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec / 2, 30000);

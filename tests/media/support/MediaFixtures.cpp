@@ -16,6 +16,16 @@ QString LastError()
 }
 
 namespace {
+// The ffmpeg arguments that read `seconds` of a lavfi source.
+QStringList LavfiArgs(const QString &source, int seconds)
+{
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"),        QStringLiteral("-y"),
+            QStringLiteral("-f"),           QStringLiteral("lavfi"),
+            QStringLiteral("-i"),           source,
+            QStringLiteral("-t"),           QString::number(seconds)};
+}
+
 bool RunFfmpeg(const QStringList &args, const QString &path)
 {
     QProcess ffmpeg;
@@ -57,21 +67,10 @@ QString MakeAudioClip(const QString &folder, const AudioClipSpec &params)
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo(path).size() > 0)
         return path;
-    QStringList args{
-        QStringLiteral("-hide_banner"),
-        QStringLiteral("-loglevel"),
-        QStringLiteral("error"),
-        QStringLiteral("-y"),
-        QStringLiteral("-f"),
-        QStringLiteral("lavfi"),
-        QStringLiteral("-i"),
-        QStringLiteral("sine=frequency=%1:sample_rate=%2").arg(params.frequency).arg(params.rate),
-        QStringLiteral("-t"),
-        QString::number(params.seconds),
-        QStringLiteral("-ac"),
-        QString::number(params.channels),
-        QStringLiteral("-c:a"),
-        encoder};
+    QStringList args =
+        LavfiArgs(QStringLiteral("sine=frequency=%1:sample_rate=%2").arg(params.frequency).arg(params.rate),
+                  params.seconds);
+    args << QStringLiteral("-ac") << QString::number(params.channels) << QStringLiteral("-c:a") << encoder;
     args << output << path;
     return RunFfmpeg(args, path) ? path : QString();
 }
@@ -89,19 +88,10 @@ QString MakeClip(const QString &folder, const ClipSpec &params)
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo(path).size() > 0)
         return path;
-    QStringList args{
-        QStringLiteral("-hide_banner"),
-        QStringLiteral("-loglevel"),
-        QStringLiteral("error"),
-        QStringLiteral("-y"),
-        QStringLiteral("-f"),
-        QStringLiteral("lavfi"),
-        QStringLiteral("-i"),
+    QStringList args = LavfiArgs(
         QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(params.width).arg(params.height).arg(params.fps),
-        QStringLiteral("-t"),
-        QString::number(params.seconds),
-        QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p")};
+        params.seconds);
+    args << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
     if (params.codec == QLatin1String("hevc")) {
         args << QStringLiteral("-c:v") << QStringLiteral("libx265") << QStringLiteral("-preset")
              << QStringLiteral("ultrafast") << QStringLiteral("-x265-params")
