@@ -154,15 +154,12 @@ bool EsFileDemux::LoadAudioClip(const QString &path, std::vector<Packet> &packet
             const AVRational us{1, 1000000};
             const qint64 start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
             AVPacket *pkt = av_packet_alloc();
-            // To the engine a time stamp of 0 means none (an audio output stamps such a block
-            // with the wall clock): the clip's audio starts 1 µs in.
-            constexpr qint64 kFirstUs = 1;
-            qint64 nextUs = kFirstUs;
+            qint64 nextUs = 0;
             while (av_read_frame(fmt, pkt) >= 0) {
                 if (pkt->stream_index == index) {
                     qint64 ptsUs = nextUs;
                     if (pkt->pts != AV_NOPTS_VALUE)
-                        ptsUs = kFirstUs + av_rescale_q(pkt->pts - start, stream->time_base, us);
+                        ptsUs = av_rescale_q(pkt->pts - start, stream->time_base, us);
                     const int step = chunk > 0 ? chunk : pkt->size;
                     for (int at = 0; at < pkt->size; at += step) {
                         Packet p;
