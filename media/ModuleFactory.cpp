@@ -24,6 +24,8 @@
 #include "media/access/StreamVlc.h"
 #include "media/avi/DemuxAVI.h"
 #include "media/mp4/DemuxMp4.h"
+#include "media/audio/AudioOutMix.h"
+#include "media/audio/DecoderAudioFFMpeg.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -196,7 +198,16 @@ ThreadModuleBase *GetDecoderModule(const ESFormat &format, BlockFifo *fifo, Glob
                              __LINE__, "Failed to create Video Decoder object");
         return nullptr;
     }
-    // The FFmpeg audio decoder is not part of this build.
+    if (format.kind == ES_KIND_AUDIO) {
+        DecoderAudioFFMpeg *decoder = new DecoderAudioFFMpeg(info);
+        if (decoder->Open(format, fifo) == DECODER_SUCCESS) {
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Audio Decoder module",
+                     decoder->GetModuleName().toUtf8().constData());
+            return decoder;
+        }
+        delete decoder;
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -213,9 +224,15 @@ VideoOutQt *GetVideoOutQtModule(GlobalInfoBase *info)
     return nullptr;
 }
 
-AudioOutBase *GetAudioOutModule(GlobalInfoBase *)
+AudioOutBase *GetAudioOutModule(GlobalInfoBase *info)
 {
-    // The audio output to the mixer is not part of this build.
+    AudioOutMix *out = new AudioOutMix(info);
+    if (out->Open() == AUDIO_OUT_SUCCESS) {
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Audio Out module",
+                 out->GetModuleName().toUtf8().constData());
+        return out;
+    }
+    delete out;
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_ERROR, "Failed to create audio out module...");
     return nullptr;
 }

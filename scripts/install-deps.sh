@@ -16,6 +16,7 @@ PACKAGES=(
   libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev
   # tests and benchmarks
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  pulseaudio pulseaudio-utils
   # simulator
   python3 python3-aiohttp
   # fonts

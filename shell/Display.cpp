@@ -25,6 +25,8 @@
 #include "login/HolePunchingMgr.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
 #include "skin/CursorMgr.h"
@@ -232,6 +234,11 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     HolePunchingMgr::CreatInstance();
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+    // The device first: the mixer's constructor reads the speaker format. The mixer is started
+    // here until the main dialog exists to start it with its services.
+    AudioDeviceBase::CreateInstance();
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
     ClientSettingManager::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     WebSocketNotifier::CreateInstance();
@@ -254,6 +261,9 @@ void Display::Release()
     BorvWebApiMgr::FreeInstance();
     ClientSettingManager::FreeInstance();
     BackgroundWsHandler::FreeInstance();
+    // Stopped here until the main dialog exists to stop it when it goes.
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     HolePunchingMgr::FreeInstance();
     m_initialised = false;
 }
