@@ -36,5 +36,5 @@ protected:
 
 private:
     bool m_borderLess = false;
-    QTimer m_delayTimer;
+    QTimer m_delayTimer{this};
 };

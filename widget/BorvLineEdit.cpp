@@ -697,7 +697,9 @@ void BorvLineEdit::SetStatus(bool legal, QString tip, bool richText)
     } else if (richText) {
         // The link tag turns the tip into rich text; a tip that shows as plain text on its own is
         // escaped first, so that a name in it shows as written and cannot add markup or a link.
-        setToolTip(QStringLiteral("<a>%1</a>").arg(Qt::mightBeRichText(tip) ? tip : tip.toHtmlEscaped()));
+        const QString shown =
+            Qt::mightBeRichText(tip) ? tip : tip.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        setToolTip(QStringLiteral("<a>%1</a>").arg(shown));
     } else {
         setToolTip(tip);
     }
