@@ -258,6 +258,8 @@ void BorvContextMenu::AdjustMenuSize()
     }
     setFixedSize(contentWidth + m.left() + m.right() + 2 * border,
                  contentHeight + m.top() + m.bottom() + 2 * border);
+    // The entries were sized one by one: the column lays them out again across its width.
+    m_columnLayout->invalidate();
 }
 
 bool BorvContextMenu::IsContentVisible()

@@ -151,7 +151,7 @@ void BorvHintPanel::AdjustTextLabel()
         } else {
             document.setPlainText(part);
         }
-        const int width = qMin(qCeil(document.size().width()) - 8, available);
+        const int width = qMin(qCeil(document.size().width()), available);
         widest = qMax(widest, width);
     }
     m_textLabel->setMinimumWidth(widest);

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The width the panel gives one line: the laid-out width less 8, as the panel measures it.
+// The width the panel gives one line: its laid-out width, margins left out.
 int LineWidth(const QLabel *label, const QString &line)
 {
     QTextDocument document;
@@ -23,7 +23,7 @@ int LineWidth(const QLabel *label, const QString &line)
     } else {
         document.setPlainText(line);
     }
-    return qCeil(document.size().width()) - 8;
+    return qCeil(document.size().width());
 }
 
 }  // namespace
@@ -76,6 +76,9 @@ private slots:
         QWidget *box = panel.GetBox();
         QCOMPARE(box->objectName(), QStringLiteral("HintPanel"));
         QVERIFY(box->width() < 300);
+        // A short line stays on one line.
+        QLabel *label = panel.GetTextLabel();
+        QCOMPARE(label->heightForWidth(label->width()), label->fontMetrics().height());
         QVERIFY(qAbs(box->geometry().center().x() - panel.rect().center().x()) <= 1);
         QVERIFY(qAbs(box->geometry().center().y() - panel.rect().center().y()) <= 1);
         QCOMPARE(panel.GetIconLabel()->size(), QSize(48, 48));
