@@ -1,6 +1,10 @@
 #include "widget/BorvShadow.h"
 
+#include <QHideEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimerEvent>
 #include <QtMath>
 

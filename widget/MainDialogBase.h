@@ -8,13 +8,22 @@
 // Contract: exactly one instance is registered at a time (the constructor registers it, the
 // destructor unregisters it). The signals are the dialog's own: the shell emits them. All calls
 // on the GUI thread.
+//
+// It also keeps the list of shown floating menus: a menu registers itself when it shows and
+// unregisters when it hides. Every mouse press of the application reaches HandleEvent (from the
+// application's event dispatch), which hands it to each registered menu so that a press outside
+// a menu closes it; a subclass that overrides HandleEvent calls this one. A resize of the dialog
+// closes every menu.
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 class ScreenBaseIf;
 class BorvBaseWindow;
+class BorvFloatMenu;
 class QEvent;
 
 class MainDialogBase : public QWidget
@@ -42,8 +51,18 @@ public:
     virtual void ShowFullScreen(bool on);
     virtual bool IsUserSignIn() const;
 
-    // The application-wide event hook, called for every event before normal delivery.
+    // The application-wide event hook, called for every event before normal delivery. A mouse
+    // press delivered to a widget goes to every registered floating menu.
     virtual void HandleEvent(QObject *receiver, QEvent *event);
+
+    // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
+    // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still
+    // exists.
+    void SetFloatMenu(BorvFloatMenu *menu);
+    void RemoveFloatMenu(BorvFloatMenu *menu);
+    void HideFloatMenu();
+    // The registered menus that still exist.
+    QList<BorvFloatMenu *> GetFloatMenus() const;
 
 signals:
     void SigResized();
@@ -52,6 +71,12 @@ signals:
     void SigSignInDone();
     void SigSignOut();
     void SigNonRecModeChanged(bool nonRecMode);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<QPointer<BorvFloatMenu>> m_floatMenus;
 };
 
 // The registered main dialog, or null.
