@@ -4,13 +4,17 @@
 
 #include "platform/SharedSegment.h"
 
-JournalRotationMark::JournalRotationMark(const QString &folder)
+QString JournalRotationMark::SegmentName(const QString &folder)
 {
     // One counter per folder, whatever path a process names it by.
     const QFileInfo info(folder);
     const QString canonical = info.canonicalFilePath();
-    m_segment.reset(new SharedSegment(QStringLiteral("journal-rotation:") +
-                                      (canonical.isEmpty() ? info.absoluteFilePath() : canonical)));
+    return QStringLiteral("journal-rotation:") + (canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+}
+
+JournalRotationMark::JournalRotationMark(const QString &folder)
+{
+    m_segment.reset(new SharedSegment(SegmentName(folder)));
     switch (m_segment->Open(static_cast<int>(sizeof(quint32)))) {
         case SharedSegment::Created:
             m_segment->Unlock();  // zero-filled: nothing else to write first

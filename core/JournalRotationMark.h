@@ -20,6 +20,10 @@ public:
     JournalRotationMark(const JournalRotationMark &) = delete;
     JournalRotationMark &operator=(const JournalRotationMark &) = delete;
 
+    // The name of the folder's shared segment (its key file is SharedSegment::KeyFilePath() of
+    // it; key files stay in place by design, tests remove theirs).
+    static QString SegmentName(const QString &folder);
+
     bool IsShared() const;
     quint32 Value() const;
     void Bump();

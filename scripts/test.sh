@@ -40,23 +40,33 @@ end=$(date +%s)
 echo "tsan wall time: $((end - start)) s"
 
 # --- AddressSanitizer + UndefinedBehaviorSanitizer run, then the fuzz programs ---------------
-# One clang build folder serves both: -DVANTORY_FUZZ=ON builds every library and test with both
+# One clang build folder serves both: -DVANTORY_FUZZ=ON builds the libraries and tests with both
 # sanitizers (and libFuzzer's coverage counters) and adds the fuzz programs. Any report ends the
 # program that made it (halt_on_error; UBSan without recovery) and so fails its test. The leaks
-# of Qt's own platform plugin are suppressed (scripts/lsan.supp, with the reasons).
+# of Qt's own plugins are suppressed (scripts/lsan.supp, with the reasons).
+# A second full build of every test would take CI past 30 minutes on two cores, so the run covers
+# the tests of the readers of outside input (server replies, push messages, shared memory, relay
+# and LAN packets, skin files), of the media pipeline and of the signal helpers; ASAN_TESTS=all
+# runs every test.
 cd "$ROOT"
 ASAN_DIR=${ASAN_BUILD_DIR:-build-asan}
+ASAN_TESTS=${ASAN_TESTS:-'^(media_tst_.*|core_tst_(VTRYJson|VTRYJsonValidator|MediaInfoUtils|ShmStreamFifo|JournalSharedConfig|JsonQtModel)|webapi_tst_(WebApiWire|WebApiWorker|PushChannel|ListStore|CompoundRequest)|store_tst_(SessionData|GblStoreUtils|StoreRecords)|login_tst_(FHOSTPacket|RelayFrames)|skin_tst_Skin|platform_tst_SharedSegment|widget_tst_SignalHelpers)$'}
+if [ "$ASAN_TESTS" = all ]; then
+  ASAN_TESTS='.'
+fi
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
-cmake --build "$ASAN_DIR" -j "$JOBS"
+asan_targets=$(cd "$ASAN_DIR" && ctest -N -R "$ASAN_TESTS" | awk '/Test +#[0-9]+:/ {print $3}')
+# shellcheck disable=SC2086
+cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
 # Full stacks at every allocation (Qt has no frame pointers): the suppressions name Qt's frames.
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
 # test waits until a handler for SIGSEGV is installed.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
-(cd "$ASAN_DIR" && ctest --output-on-failure -j "$JOBS" --timeout 900)
+(cd "$ASAN_DIR" && ctest -R "$ASAN_TESTS" --output-on-failure -j "$JOBS" --timeout 900)
 end=$(date +%s)
 echo "asan wall time: $((end - start)) s"
 
@@ -75,8 +85,10 @@ for program in "$ASAN_DIR"/fuzz/fuzz_*; do
   seeds=()
   while IFS= read -r dir; do seeds+=("$dir"); done < <(find tests -type d -path "*/fuzz/corpus/${name#fuzz_}")
   log="$ASAN_DIR/fuzz-artifacts/$name.log"
-  if ! "$program" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 \
-       -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" "$work" "${seeds[@]}" >"$log" 2>&1; then
+  # The sanitizers' defaults (fast stacks, their own crash handler) suit libFuzzer.
+  if ! ASAN_OPTIONS="halt_on_error=1" "$program" -max_total_time="$FUZZ_SECONDS" \
+       -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" \
+       "$work" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz: $name failed; its input is kept in $ASAN_DIR/fuzz-artifacts/" >&2
     exit 1
