@@ -60,10 +60,9 @@ CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWi
 asan_targets=$(cd "$ASAN_DIR" && ctest -N -R "$ASAN_TESTS" | awk '/Test +#[0-9]+:/ {print $3}')
 # shellcheck disable=SC2086
 cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
-# Full stacks at every allocation (Qt has no frame pointers): the suppressions name Qt's frames.
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
 # test waits until a handler for SIGSEGV is installed.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 (cd "$ASAN_DIR" && ctest -R "$ASAN_TESTS" --output-on-failure -j "$JOBS" --timeout 900)
