@@ -115,13 +115,15 @@ std::string GetChnPosListStr(int layoutType, const Json::Value &chnPosList)
             continue;
         }
         for (const Json::Value &n : cell) {
-            if (!n.isIntegral()) {
+            // isInt64() is the range check of asInt64(): integers above the signed 64-bit range
+            // (and integral reals beyond it) are bad entries like texts, not a thrown error.
+            if (!n.isInt64()) {
                 continue;
             }
             if (!text.empty()) {
                 text += ',';
             }
-            text += std::to_string(n.asLargestInt());
+            text += std::to_string(n.asInt64());
         }
     }
     return text;

@@ -501,6 +501,13 @@ private slots:
                                             << "0,0,2,2,2,0,1,1";
         QTest::newRow("wrong kinds skipped") << "[[0,\"a\",1],5]"
                                              << "0,1";
+        // Positions outside the signed 64-bit range are bad entries too, never a thrown error.
+        QTest::newRow("above int64 skipped") << "[[1,18446744073709551615,2]]"
+                                             << "1,2";
+        QTest::newRow("integral real above int64 skipped") << "[[1e19,3]]"
+                                                           << "3";
+        QTest::newRow("integral real kept") << "[[4.0,5]]"
+                                            << "4,5";
     }
     void chnPosList()
     {
