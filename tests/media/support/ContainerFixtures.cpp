@@ -67,6 +67,17 @@ QString LastError()
     return MediaFixtures::LastError();
 }
 
+Spec Bulky(bool faststart)
+{
+    Spec s;
+    s.audio = QStringLiteral("aac");
+    s.bframes = 2;
+    s.faststart = faststart;
+    s.extra << QStringLiteral("-qp") << QStringLiteral("0") << QStringLiteral("-vf")
+            << QStringLiteral("noise=alls=40:allf=t");
+    return s;
+}
+
 QString Make(const QString &folder, const Spec &s)
 {
     const QString path = QDir(folder).filePath(Name(s));

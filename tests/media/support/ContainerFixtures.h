@@ -27,6 +27,10 @@ struct Spec
     QStringList extra;      // further output options
 };
 
+// An H.264 + AAC file of 2 s whose media data (about 5.5 MB: noise, coded losslessly) are larger
+// than the cached stream reads ahead, so that passing over them takes a seek of the access.
+Spec Bulky(bool faststart);
+
 // Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed
 // (its error text is then also a warning of the running test).
 QString Make(const QString &folder, const Spec &spec);
