@@ -193,6 +193,15 @@ int AccessHttp::Seek(unsigned long long pos)
 {
     if (!(m_caps & (ACCESS_CAP_SEEK | ACCESS_CAP_FAST_SEEK)))
         return ACCESS_NOT_SUPPORTED;
+    if (m_size > 0 && pos >= static_cast<unsigned long long>(m_size)) {
+        // Nothing lies there to ask for (a server answers 416). As in a file, the position moves
+        // and reading there ends at once: readers pass over a last chunk to the end this way.
+        if (m_client)
+            m_client->Disconnect();
+        m_status |= ACCESS_STATUS_END;
+        m_position = static_cast<long long>(pos);
+        return ACCESS_SUCCESS;
+    }
     if (!m_client || m_client->SendFileRequest(pos) != 0) {
         ACCESSHTTP_LOG(ELOG_LEVEL_ERROR, "Failed to do Seek to %lld", static_cast<long long>(pos));
         m_status |= ACCESS_STATUS_END;

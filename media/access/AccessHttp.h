@@ -5,7 +5,8 @@
 // asked offset is read as media: 206 with a Content-Range starting there, or 200 for offset 0
 // (a server that ignores ranges sends the whole body, an error page may come with any status).
 // A refused answer fails the open or the seek and leaves nothing readable until the next
-// successful seek. No credentials are sent; the player's cookie goes with every request.
+// successful seek. A seek to the end of the resource or past it asks nothing and reads nothing,
+// as in a file. No credentials are sent; the player's cookie goes with every request.
 //
 // Threads: the demux thread creates, opens, reads, seeks and releases the module (the socket
 // refuses to connect from another thread). Abort may come from any thread: a blocked read ends

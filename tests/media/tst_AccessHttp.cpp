@@ -57,6 +57,7 @@ private slots:
     void refusedReRequestLeavesNothingReadable_data();
     void refusedReRequestLeavesNothingReadable();
     void shortBodyEndsRead();
+    void seekToEndOrPastAsksNothing();
     void stalledBodyEndsAtReadTimeOut();
     void abortEndsStalledRead();
     void requestsCarryCookieAndNoCredentials();
@@ -255,8 +256,6 @@ void tst_AccessHttp::refusedReRequestLeavesNothingReadable_data()
     QTest::newRow("Range ignored: the whole body again") << QStringLiteral("norange=1") << qint64(5000);
     QTest::newRow("error page with 200") << QStringLiteral("repage=200") << qint64(5000);
     QTest::newRow("error page with 500") << QStringLiteral("repage=500") << qint64(5000);
-    QTest::newRow("range past the end (416)") << QString() << qint64(kFileSize + 10);
-    QTest::newRow("range at the very end (416)") << QString() << qint64(kFileSize);
 }
 
 void tst_AccessHttp::refusedReRequestLeavesNothingReadable()
@@ -290,6 +289,25 @@ void tst_AccessHttp::shortBodyEndsRead()
     QCOMPARE(access.Read(buf, 1000), 0);
     QCOMPARE(access.Read(buf, 0), 0);
     QCOMPARE(access.Read(nullptr, 10), 0);
+}
+
+void tst_AccessHttp::seekToEndOrPastAsksNothing()
+{
+    AccessHttp access(nullptr);
+    QCOMPARE(access.Open(m_files.Url(m_path)), int(ACCESS_SUCCESS));
+    unsigned char buf[100];
+    QCOMPARE(access.Read(buf, 100), 100);
+    for (const qint64 offset : {qint64(kFileSize), qint64(kFileSize + 10)}) {
+        QCOMPARE(access.Seek(static_cast<unsigned long long>(offset)), int(ACCESS_SUCCESS));
+        QCOMPARE(access.GetPosition(), offset);
+        QVERIFY(access.AccessStatus(ACCESS_STATUS_END));
+        // Neither new bytes nor those left of the answer before.
+        QCOMPARE(access.Read(buf, 100), 0);
+    }
+    QCOMPARE(Ranges(), QStringList{QStringLiteral("bytes=0-")});
+    QCOMPARE(access.Seek(kFileSize - 100), int(ACCESS_SUCCESS));
+    QCOMPARE(access.Read(buf, 100), 100);
+    QCOMPARE(Bytes(buf, 100), m_bytes.right(100));
 }
 
 void tst_AccessHttp::stalledBodyEndsAtReadTimeOut()
