@@ -13,6 +13,7 @@
 #include "FrameSink.h"
 #include "HttpFiles.h"
 #include "MediaFixtures.h"
+#include "WorkerJob.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
@@ -39,6 +40,7 @@ private slots:
     void seeksOverHttp_data();
     void seeksOverHttp();
     void stalledPlayStopsAtOnce();
+    void stopWhileOpeningOverStalledBody();
 
 private:
     QString Make(const Spec &spec);
@@ -287,6 +289,29 @@ void tst_Mp4Playback::stalledPlayStopsAtOnce()
     const QList<qint64> shown = ShownTimes(sink);
     QVERIFY(shown.size() < expected.size());
     QCOMPARE(shown, expected.mid(0, shown.size()));
+}
+
+void tst_Mp4Playback::stopWhileOpeningOverStalledBody()
+{
+    QVERIFY(m_files.Start());
+    Spec s;
+    s.bframes = 2;
+    const QString path = Make(s);
+    QVERIFY(!path.isEmpty());
+    // The movie box lies after the stall: the demuxer's open waits for the body.
+    const QString url = m_files.Url(path, QStringLiteral("stall=%1").arg(QFileInfo(path).size() / 2));
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url));
+    FrameSink sink(&agent);
+    WorkerJob play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(m_files.Stalled() >= 1, 60000);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(agent.Stop(), 0);
+    // The abort reaches the access before any demuxer exists (the read time-out is 15 s).
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(play.done.load(), 10000);
+    QCOMPARE(play.result.load(), int(AGENT_FAILED));
+    QVERIFY(sink.frames.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Mp4Playback)
