@@ -2,17 +2,15 @@
 // loopback, each beside a reference doing the same work in the same run:
 // - ranged reads to the end through the HTTP access (and through the cached stream over it)
 //   beside QNetworkAccessManager downloading the same file;
-// - the box tree (movie box at the end and at the start) beside avformat_open_input on the same
-//   URL (time, and heap held once open);
 // - the seek to the first picture of a movie whose movie box lies at the end: DemuxMp4 over the
 //   HTTP access beside av_seek_frame + av_read_frame on the same URL, both on an opened file,
 //   and once more including the open.
-// The ratios (ours / reference, speed; above 1 is faster) are printed at the end.
+// The ratios (ours / reference, speed; above 1 is faster) are printed at the end. The box tree
+// over HTTP is measured with the local one, in bench_ContainerOpen.
 //
-// The files are made by ffmpeg into a temporary folder when the program starts (a 10 s segment
+// The file is made by ffmpeg into a temporary folder when the program starts (a 10 s segment
 // repeated by stream copy); the simulator is started through the tests' launcher.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +20,10 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -33,37 +33,27 @@ extern "C" {
 #include "ContainerFixtures.h"
 #include "CountingOutputs.h"
 #include "HttpFiles.h"
+#include "media/Block.h"
+#include "media/BlockFifo.h"
+#include "media/ESOut.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/access/AccessHttp.h"
 #include "media/access/StreamVlc.h"
 #include "media/mp4/DemuxMp4.h"
-#include "media/mp4/LibMp4.h"
 
 namespace {
 
-QString g_movieLast;   // URL
-QString g_movieFirst;  // URL
-// Per benchmark key: the rate measured (bytes or items per second), the heap held (KiB).
+QString g_movieLast;  // URL
+// Per benchmark key: the rate measured (bytes or items per second).
 std::map<std::string, double> g_rate;
-std::map<std::string, double> g_heap;
 // Seek targets (ms), the same for both sides.
 std::vector<long long> g_targets;
 long long g_durationMs = 0;
 
-const QString &Url(int64_t which)
-{
-    return which ? g_movieFirst : g_movieLast;
-}
-
 std::string Key(const char *what, const benchmark::State &state)
 {
     return std::string(what) + "/" + std::to_string(state.range(0));
-}
-
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
 }
 
 // The whole file in pieces of 64 KiB: range(0) 0 straight from the access, 1 through the
@@ -135,64 +125,65 @@ void BM_QnamDownload(benchmark::State &state)
 }
 BENCHMARK(BM_QnamDownload)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_HttpBoxTree(benchmark::State &state)
+// The outputs of a demuxer, each drained by a thread of its own while the demuxer runs. A seek
+// empties the queues (which clears their wake-up), and the run of samples from the sync sample
+// on would otherwise wait for a reader.
+class DrainedOutputs
 {
-    double seconds = 0;
-    double heap = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const size_t before = HeapInUse();
-        AccessHttp access(nullptr);
-        StreamVlc stream(nullptr);
-        if (access.Open(Url(state.range(0))) != ACCESS_SUCCESS || stream.Open(&access) != ACCESS_SUCCESS) {
-            state.SkipWithError("cannot open the URL");
-            return;
-        }
-        MP4_Box_s *root = MP4_BoxGetRoot(&stream);
-        const double elapsed = timer.nsecsElapsed() / 1e9;
-        heap += (double(HeapInUse()) - double(before)) / 1024.0;
-        if (MP4_BoxCount(root, "/moov/trak") != 2) {
-            state.SkipWithError("the tree has no tracks");
-            MP4_BoxFree(root, nullptr);
-            return;
-        }
-        MP4_BoxFree(root, nullptr);
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
+public:
+    ~DrainedOutputs() { Stop(); }
+    // Index of the queue of `es` (-1 without one); its decoder thread is stopped.
+    int Add(ESOut *es)
+    {
+        CountingOutputs decoderStop;
+        if (decoderStop.Add(es) < 0)
+            return -1;
+        BlockFifo *fifo = es->GetFifo();
+        fifo->Empty();
+        m_fifos.push_back(fifo);
+        m_taken.emplace_back(new std::atomic<int64_t>(0));
+        std::atomic<int64_t> *taken = m_taken.back().get();
+        m_threads.emplace_back([this, fifo, taken] {
+            for (;;) {
+                if (Block *block = fifo->Get()) {
+                    delete block;
+                    ++*taken;
+                } else if (m_stop) {
+                    return;
+                }
+            }
+        });
+        return static_cast<int>(m_fifos.size()) - 1;
     }
-    state.counters["heap_kb"] = heap / state.iterations();
-    g_rate[Key("tree", state)] = state.iterations() / seconds;
-    g_heap[Key("tree", state)] = heap / state.iterations();
-}
-BENCHMARK(BM_HttpBoxTree)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_AvformatOpenHttp(benchmark::State &state)
-{
-    double seconds = 0;
-    double heap = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const size_t before = HeapInUse();
-        AVFormatContext *fmt = nullptr;
-        if (avformat_open_input(&fmt, Url(state.range(0)).toUtf8().constData(), nullptr, nullptr) < 0) {
-            state.SkipWithError("avformat_open_input failed");
-            return;
+    // Blocks that have reached queue `i` so far (taken out or still queued), once every queue
+    // has been emptied.
+    int64_t Reached(int i) const { return *m_taken[i] + m_fifos[i]->FifoDepth(); }
+    void WaitAllTaken() const
+    {
+        for (BlockFifo *fifo : m_fifos) {
+            while (fifo->FifoDepth() > 0)
+                std::this_thread::yield();
         }
-        const double elapsed = timer.nsecsElapsed() / 1e9;
-        heap += (double(HeapInUse()) - double(before)) / 1024.0;
-        avformat_close_input(&fmt);
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
     }
-    state.counters["heap_kb"] = heap / state.iterations();
-    g_rate[Key("avformat", state)] = state.iterations() / seconds;
-    g_heap[Key("avformat", state)] = heap / state.iterations();
-}
-BENCHMARK(BM_AvformatOpenHttp)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+    void Stop()
+    {
+        m_stop = true;
+        for (BlockFifo *fifo : m_fifos)
+            fifo->WakeUp(BLOCK_FIFO_CLOSING);
+        for (std::thread &thread : m_threads)
+            thread.join();
+        m_threads.clear();
+        m_fifos.clear();
+    }
 
-// DemuxMp4 over the HTTP access of the movie-box-last file, its outputs counting.
+private:
+    std::vector<BlockFifo *> m_fifos;
+    std::vector<std::unique_ptr<std::atomic<int64_t>>> m_taken;
+    std::vector<std::thread> m_threads;
+    std::atomic<bool> m_stop{false};
+};
+
+// DemuxMp4 over the HTTP access of the movie-box-last file.
 struct OpenedMp4
 {
     OpenedMp4() : info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK), access(&info), stream(&info), demux(&info)
@@ -205,33 +196,34 @@ struct OpenedMp4
             if (demux.Track(i)->fmt.kind == ES_KIND_VIDEO && video < 0)
                 video = queue;
         }
-        opened = video >= 0;
     }
+    bool ok() const { return video >= 0; }
     ~OpenedMp4()
     {
+        outputs.Stop();
         demux.Close();
         access.ReleaseQTObject();
     }
     // Seeks to `ms` and demuxes until the first picture reaches the video queue.
     bool FirstPictureAt(long long ms)
     {
-        outputs.Drain();
+        outputs.WaitAllTaken();
+        const int64_t before = outputs.Reached(video);
         demux.SetSeekFlags(ms);
-        for (int64_t pictures = 0; pictures == 0;) {
+        for (;;) {
             const int result = demux.Demux();
-            outputs.Drain(video, &pictures);
+            if (outputs.Reached(video) > before)
+                return true;
             if (result != DEMUX_SUCCESS && result != DEMUX_AGAIN)
-                return pictures > 0;
+                return false;
         }
-        return true;
     }
     GlobalInfoBase info;
     AccessHttp access;
     StreamVlc stream;
     DemuxMp4 demux;
-    CountingOutputs outputs;
+    DrainedOutputs outputs;
     int video = -1;
-    bool opened = false;
 };
 
 struct OpenedAv
@@ -243,6 +235,7 @@ struct OpenedAv
         video = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         packet = av_packet_alloc();
     }
+    bool ok() const { return packet != nullptr; }
     ~OpenedAv()
     {
         av_packet_free(&packet);
@@ -265,30 +258,28 @@ struct OpenedAv
     int video = -1;
 };
 
-// range(0) 0: seeks on an opened file; 1: open, seek and first picture.
-void BM_Mp4SeekFirstPicture(benchmark::State &state)
+// range(0) 0: seeks on an opened file; 1: open, seek and first picture. `Opened` opens the
+// movie-box-last URL on construction and tells whether it could (ok()).
+template <typename Opened>
+void SeekFirstPicture(benchmark::State &state, const char *key)
 {
     const bool withOpen = state.range(0) != 0;
-    std::unique_ptr<OpenedMp4> opened;
-    if (!withOpen) {
-        opened.reset(new OpenedMp4);
-        if (!opened->opened) {
-            state.SkipWithError("DemuxMp4 refused the URL");
-            return;
-        }
-    }
+    std::unique_ptr<Opened> opened;
     size_t next = 0;
     double seconds = 0;
     for (auto _ : state) {
         const long long target = g_targets[next++ % g_targets.size()];
         QElapsedTimer timer;
         timer.start();
-        if (withOpen) {
-            opened.reset(new OpenedMp4);
-            if (!opened->opened) {
-                state.SkipWithError("DemuxMp4 refused the URL");
+        if (withOpen || !opened) {
+            opened.reset(new Opened);
+            if (!opened->ok()) {
+                state.SkipWithError("the URL could not be opened");
                 return;
             }
+            // Seeks on an opened file: their one open is not timed.
+            if (!withOpen)
+                timer.restart();
         }
         if (!opened->FirstPictureAt(target)) {
             state.SkipWithError("no picture after the seek");
@@ -300,47 +291,30 @@ void BM_Mp4SeekFirstPicture(benchmark::State &state)
         state.SetIterationTime(elapsed);
         seconds += elapsed;
     }
-    g_rate[Key("seek", state)] = state.iterations() / seconds;
+    g_rate[Key(key, state)] = state.iterations() / seconds;
 }
-BENCHMARK(BM_Mp4SeekFirstPicture)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Mp4SeekFirstPicture(benchmark::State &state)
+{
+    SeekFirstPicture<OpenedMp4>(state, "seek");
+}
+BENCHMARK(BM_Mp4SeekFirstPicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AvSeekFirstPicture(benchmark::State &state)
 {
-    const bool withOpen = state.range(0) != 0;
-    std::unique_ptr<OpenedAv> opened;
-    if (!withOpen) {
-        opened.reset(new OpenedAv);
-        if (!opened->packet) {
-            state.SkipWithError("avformat_open_input failed");
-            return;
-        }
-    }
-    size_t next = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const long long target = g_targets[next++ % g_targets.size()];
-        QElapsedTimer timer;
-        timer.start();
-        if (withOpen) {
-            opened.reset(new OpenedAv);
-            if (!opened->packet) {
-                state.SkipWithError("avformat_open_input failed");
-                return;
-            }
-        }
-        if (!opened->FirstPictureAt(target)) {
-            state.SkipWithError("no picture after the seek");
-            return;
-        }
-        const double elapsed = timer.nsecsElapsed() / 1e9;
-        if (withOpen)
-            opened.reset();
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
-    }
-    g_rate[Key("avseek", state)] = state.iterations() / seconds;
+    SeekFirstPicture<OpenedAv>(state, "avseek");
 }
-BENCHMARK(BM_AvSeekFirstPicture)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvSeekFirstPicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void PrintRatio(const char *what, const std::string &ours, const std::string &reference)
 {
@@ -363,9 +337,7 @@ int main(int argc, char **argv)
     spec.bframes = 2;
     spec.audio = QStringLiteral("aac");
     const QString last = ContainerFixtures::MakeLong(dir.path(), spec, 360);
-    spec.faststart = true;
-    const QString first = ContainerFixtures::MakeLong(dir.path(), spec, 360);
-    if (last.isEmpty() || first.isEmpty()) {
+    if (last.isEmpty()) {
         fprintf(stderr, "ffmpeg could not make the files: %s\n", qPrintable(ContainerFixtures::LastError()));
         return 1;
     }
@@ -373,11 +345,10 @@ int main(int argc, char **argv)
     if (!files.Start())
         return 1;
     g_movieLast = files.Url(last);
-    g_movieFirst = files.Url(first);
     g_durationMs = 3600 * 1000;
     QRandomGenerator random(43);
     for (int i = 0; i < 30; ++i)
-        g_targets.push_back(10000 + random.bounded(qint64(g_durationMs - 20000)));
+        g_targets.push_back(10000 + static_cast<long long>(random.bounded(quint32(g_durationMs - 20000))));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -385,17 +356,6 @@ int main(int argc, char **argv)
     printf("\nRatios, ours / reference (speed; above 1 is faster):\n");
     PrintRatio("ranged reads, HTTP access / QNAM download", "ranged/0", "qnam/0");
     PrintRatio("ranged reads, cached stream / QNAM download", "ranged/1", "qnam/0");
-    PrintRatio("box tree over HTTP, movie box last", "tree/0", "avformat/0");
-    PrintRatio("box tree over HTTP, movie box first", "tree/1", "avformat/1");
-    for (const char *arg : {"0", "1"}) {
-        const std::string ours = std::string("tree/") + arg;
-        const std::string ref = std::string("avformat/") + arg;
-        if (g_heap.count(ours) && g_heap.count(ref))
-            printf("%-52s %.2f (%.0f KiB beside %.0f KiB)\n",
-                   arg[0] == '0' ? "heap held once open over HTTP, movie box last"
-                                 : "heap held once open over HTTP, movie box first",
-                   g_heap[ours] / g_heap[ref], g_heap[ours], g_heap[ref]);
-    }
     PrintRatio("seek to first picture, opened, movie box last", "seek/0", "avseek/0");
     PrintRatio("open, seek and first picture, movie box last", "seek/1", "avseek/1");
     return 0;

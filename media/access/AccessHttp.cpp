@@ -76,10 +76,10 @@ void AccessHttp::InitHttpMgr(const char *host, int port, const char *path, const
 
 VTRYHttpClient *AccessHttp::CreateHttpMgr()
 {
-    VTRYHttpClient *client =
-        new VTRYHttpClient(m_host.toLocal8Bit().toStdString(), m_port, m_path.toLocal8Bit().toStdString(),
-                           m_secure, m_user.toLocal8Bit().toStdString(), m_password.toLocal8Bit().toStdString(),
-                           m_cookie.toLocal8Bit().toStdString(), AccessHttp_::kClientSpare, 0, false);
+    VTRYHttpClient *client = new VTRYHttpClient(
+        m_host.toLocal8Bit().toStdString(), m_port, m_path.toLocal8Bit().toStdString(), m_secure,
+        m_user.toLocal8Bit().toStdString(), m_password.toLocal8Bit().toStdString(),
+        m_cookie.toLocal8Bit().toStdString(), AccessHttp_::kClientSpare, 0, false);
     if (m_readTimeoutMs > 0)
         client->GetSocket()->SetReadTimeoutMs(m_readTimeoutMs);
     return client;

@@ -101,7 +101,8 @@ QStringList tst_AccessHttp::Ranges()
             continue;
         QString range = QStringLiteral("none");
         for (const Json::Value &header : entry["headers"]) {
-            if (QString::fromStdString(header[0].asString()).compare(QLatin1String("Range"), Qt::CaseInsensitive) == 0)
+            if (QString::fromStdString(header[0].asString())
+                    .compare(QLatin1String("Range"), Qt::CaseInsensitive) == 0)
                 range = QString::fromStdString(header[1].asString());
         }
         ranges << range;
@@ -117,7 +118,8 @@ void tst_AccessHttp::opensByAnswer_data()
     QTest::newRow("206 with Content-Range from 0") << QString() << int(ACCESS_SUCCESS) << qint64(kFileSize);
     QTest::newRow("Range ignored: 200, whole body")
         << QStringLiteral("norange=1") << int(ACCESS_SUCCESS) << qint64(kFileSize);
-    QTest::newRow("closed after the body") << QStringLiteral("close=1") << int(ACCESS_SUCCESS) << qint64(kFileSize);
+    QTest::newRow("closed after the body")
+        << QStringLiteral("close=1") << int(ACCESS_SUCCESS) << qint64(kFileSize);
     QTest::newRow("no Content-Length") << QStringLiteral("nolength=1") << int(ACCESS_FAILED) << qint64(0);
     QTest::newRow("401") << QStringLiteral("status=401") << int(ACCESS_FAILED) << qint64(0);
     QTest::newRow("404") << QStringLiteral("status=404") << int(ACCESS_FAILED) << qint64(0);
@@ -155,7 +157,8 @@ void tst_AccessHttp::statusVerdicts_data()
     QTest::newRow("401") << QStringLiteral("sim status=401") << int(ACCESS_OPEN_FAILED) << int(ACCESS_FAILED);
     QTest::newRow("404") << QStringLiteral("sim status=404") << int(ACCESS_OPEN_FAILED) << int(ACCESS_FAILED);
     QTest::newRow("500") << QStringLiteral("sim status=500") << int(ACCESS_OPEN_FAILED) << int(ACCESS_FAILED);
-    QTest::newRow("nothing listening") << QStringLiteral("refused") << int(ACCESS_FAILED) << int(ACCESS_FAILED);
+    QTest::newRow("nothing listening")
+        << QStringLiteral("refused") << int(ACCESS_FAILED) << int(ACCESS_FAILED);
     QTest::newRow("ftp scheme") << QStringLiteral("ftp://127.0.0.1/x.mp4") << -1 << int(ACCESS_NOT_SUPPORTED);
     QTest::newRow("file scheme") << QStringLiteral("file:///tmp/x.mp4") << -1 << int(ACCESS_NOT_SUPPORTED);
     QTest::newRow("no scheme") << QStringLiteral("/tmp/x.mp4") << -1 << int(ACCESS_NOT_SUPPORTED);
@@ -245,8 +248,9 @@ void tst_AccessHttp::readsToEndAndSeeksBack()
     QCOMPARE(access.Seek(1000), int(ACCESS_SUCCESS));
     QCOMPARE(access.Read(buf, 10), 10);
     QCOMPARE(Bytes(buf, 10), m_bytes.mid(1000, 10));
-    QCOMPARE(Ranges(), (QStringList{"bytes=0-", "bytes=123457-", QStringLiteral("bytes=%1-").arg(kFileSize - 10),
-                                    "bytes=0-", "bytes=1000-", "bytes=1000-"}));
+    QCOMPARE(Ranges(),
+             (QStringList{"bytes=0-", "bytes=123457-", QStringLiteral("bytes=%1-").arg(kFileSize - 10),
+                          "bytes=0-", "bytes=1000-", "bytes=1000-"}));
 }
 
 void tst_AccessHttp::refusedReRequestLeavesNothingReadable_data()
@@ -376,8 +380,8 @@ void tst_AccessHttp::requestsCarryCookieAndNoCredentials()
     for (const Json::Value &entry : log) {
         QCOMPARE(QString::fromStdString(entry["cookies"]["id"].asString()), QStringLiteral("s3ss10n"));
         for (const Json::Value &header : entry["headers"])
-            QVERIFY(QString::fromStdString(header[0].asString()).compare(QLatin1String("Authorization"),
-                                                                         Qt::CaseInsensitive) != 0);
+            QVERIFY(QString::fromStdString(header[0].asString())
+                        .compare(QLatin1String("Authorization"), Qt::CaseInsensitive) != 0);
     }
 }
 
@@ -388,7 +392,8 @@ void tst_AccessHttp::factoryKeepsOnlyOpenedAccess_data()
     QTest::addColumn<bool>("created");
     QTest::newRow("http") << QStringLiteral("http") << QString() << true;
     QTest::newRow("http, 404") << QStringLiteral("http") << QStringLiteral("status=404") << false;
-    QTest::newRow("http, no Content-Length") << QStringLiteral("http") << QStringLiteral("nolength=1") << false;
+    QTest::newRow("http, no Content-Length")
+        << QStringLiteral("http") << QStringLiteral("nolength=1") << false;
 }
 
 void tst_AccessHttp::factoryKeepsOnlyOpenedAccess()

@@ -181,15 +181,10 @@ void tst_AviPlayback::playsOverHttp()
     QVERIFY(!path.isEmpty());
     const QString url = m_files.Url(path, switches);
     QVERIFY(!url.isEmpty());
-    if (plays) {
+    if (plays)
         PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxAVI"), url);
-        return;
-    }
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url));
-    FrameSink sink(&agent);
-    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
-    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
-    QVERIFY(sink.frames.isEmpty());
+    else
+        IsRefused(url);
 }
 
 void tst_AviPlayback::seeksOverHttp_data()

@@ -200,23 +200,26 @@ void tst_Mp4Files::treesOverHttp_data()
     Spec mov;
     mov.format = QStringLiteral("mov");
     mov.audio = QStringLiteral("pcm_alaw");
-    QTest::newRow("movie box last") << small << QString() << "tree";
-    QTest::newRow("movie box first") << smallFirst << QString() << "tree";
-    QTest::newRow("mov") << mov << QString() << "tree";
-    QTest::newRow("large, movie box last") << last << QString() << "tree";
-    QTest::newRow("large, movie box last, closed after each body") << last << "close=1" << "tree";
-    QTest::newRow("large, movie box first, Range ignored") << first << "norange=1" << "tree";
-    QTest::newRow("large, movie box last, Range ignored") << last << "norange=1" << "no moov";
+    auto row = [](const char *name, const Spec &spec, const char *switches, const char *outcome) {
+        QTest::newRow(name) << spec << QString::fromLatin1(switches) << QString::fromLatin1(outcome);
+    };
+    row("movie box last", small, "", "tree");
+    row("movie box first", smallFirst, "", "tree");
+    row("mov", mov, "", "tree");
+    row("large, movie box last", last, "", "tree");
+    row("large, movie box last, closed after each body", last, "close=1", "tree");
+    row("large, movie box first, Range ignored", first, "norange=1", "tree");
+    row("large, movie box last, Range ignored", last, "norange=1", "no moov");
     // Within the read-ahead the media data are read through, no seek needed.
-    QTest::newRow("movie box last, Range ignored") << small << "norange=1" << "tree";
-    QTest::newRow("large, movie box first, error page") << first << "repage=200" << "tree";
-    QTest::newRow("large, movie box last, error page 200") << last << "repage=200" << "no moov";
-    QTest::newRow("large, movie box last, error page 500") << last << "repage=500" << "no moov";
-    QTest::newRow("large, movie box first, stalled") << first << "stall" << "tree";
-    QTest::newRow("movie box last, stalled") << small << "stall" << "no moov";
-    QTest::newRow("no Content-Length") << small << "nolength=1" << "refused";
-    QTest::newRow("401") << small << "status=401" << "refused";
-    QTest::newRow("404") << small << "status=404" << "refused";
+    row("movie box last, Range ignored", small, "norange=1", "tree");
+    row("large, movie box first, error page", first, "repage=200", "tree");
+    row("large, movie box last, error page 200", last, "repage=200", "no moov");
+    row("large, movie box last, error page 500", last, "repage=500", "no moov");
+    row("large, movie box first, stalled", first, "stall", "tree");
+    row("movie box last, stalled", small, "stall", "no moov");
+    row("no Content-Length", small, "nolength=1", "refused");
+    row("401", small, "status=401", "refused");
+    row("404", small, "status=404", "refused");
 }
 
 void tst_Mp4Files::treesOverHttp()

@@ -181,12 +181,7 @@ void tst_Mp4Playback::refusesWhatNoDemuxerReads()
         path = Make(s);
     }
     QVERIFY(!path.isEmpty());
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
-    FrameSink sink(&agent);
-    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
-    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
-    QVERIFY(sink.frames.isEmpty());
-    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+    IsRefused(path);
 }
 
 void tst_Mp4Playback::playsOverHttp_data()
@@ -230,16 +225,10 @@ void tst_Mp4Playback::playsOverHttp()
     QVERIFY(!path.isEmpty());
     const QString url = m_files.Url(path, switches);
     QVERIFY(!url.isEmpty());
-    if (plays) {
+    if (plays)
         PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxMp4"), url);
-        return;
-    }
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url));
-    FrameSink sink(&agent);
-    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
-    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
-    QVERIFY(sink.frames.isEmpty());
-    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+    else
+        IsRefused(url);
 }
 
 void tst_Mp4Playback::seeksOverHttp_data()

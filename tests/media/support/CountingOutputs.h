@@ -8,8 +8,8 @@
 
 #include "media/Block.h"
 #include "media/BlockFifo.h"
-#include "media/ModuleBase.h"
 #include "media/ESOut.h"
+#include "media/ModuleBase.h"
 
 class CountingOutputs
 {

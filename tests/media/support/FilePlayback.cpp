@@ -82,6 +82,16 @@ void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer, co
     QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
 }
 
+void IsRefused(const QString &pathOrUrl)
+{
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(pathOrUrl));
+    FrameSink sink(&agent);
+    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
+    QVERIFY(sink.frames.isEmpty());
+    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+}
+
 void SeekPausedThenStep(const QString &path, qint64 target, const QString &url)
 {
     const qint64 first = FirstAfterSeek(path, target);

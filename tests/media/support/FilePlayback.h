@@ -31,6 +31,9 @@ qint64 FirstAfterSeek(const QString &path, qint64 target);
 // the last one, the demuxer named `demuxer` serving it. With `url` the player reads the file
 // from there (an http URL serving it), ffprobe still reads `path`.
 void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer, const QString &url = QString());
+// A play of `pathOrUrl` is refused: Play fails, the player stops, nothing is shown and no
+// module thread is left.
+void IsRefused(const QString &pathOrUrl);
 // Paused, a seek to `target` and a step show FirstAfterSeek's frame in a new session; playing
 // on shows the following frames 40 ms apart, to the end of the file when it is near. `url`:
 // as for PlaysEveryFrame.

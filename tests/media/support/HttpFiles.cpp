@@ -18,11 +18,11 @@ QString HttpFiles::Url(const QString &path, const QString &switches)
 {
     const QFileInfo file(path);
     // One name per path, keeping the suffix (players and logs show it).
-    const QString name =
-        QString::fromLatin1(QCryptographicHash::hash(file.absoluteFilePath().toUtf8(), QCryptographicHash::Md5)
-                                .toHex()
-                                .left(12)) +
-        QLatin1Char('_') + file.fileName();
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(file.absoluteFilePath().toUtf8(),
+                                                                      QCryptographicHash::Md5)
+                                                 .toHex()
+                                                 .left(12)) +
+                         QLatin1Char('_') + file.fileName();
     Json::Value body;
     body["name"] = name.toStdString();
     body["path"] = file.absoluteFilePath().toStdString();
