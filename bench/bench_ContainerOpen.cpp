@@ -74,7 +74,8 @@ void BM_Mp4BoxTree(benchmark::State &state)
         else
             access.reset(new AccessFile(nullptr));
         StreamVlc stream(nullptr);
-        if (access->Open(File(state.range(0))) != ACCESS_SUCCESS || stream.Open(access.get()) != ACCESS_SUCCESS) {
+        if (access->Open(File(state.range(0))) != ACCESS_SUCCESS ||
+            stream.Open(access.get()) != ACCESS_SUCCESS) {
             state.SkipWithError("cannot open the file");
             return;
         }
@@ -245,8 +246,8 @@ int main(int argc, char **argv)
         PrintRatio(("box tree open, " + std::string(g_treeNames[which])).c_str(), ours, ref);
         if (g_heap.count(ours) && g_heap.count(ref))
             printf("%-48s %.2f (%.0f KiB beside %.0f KiB)\n",
-                   ("heap held once open, " + std::string(g_treeNames[which])).c_str(), g_heap[ours] / g_heap[ref],
-                   g_heap[ours], g_heap[ref]);
+                   ("heap held once open, " + std::string(g_treeNames[which])).c_str(),
+                   g_heap[ours] / g_heap[ref], g_heap[ours], g_heap[ref]);
     }
     PrintRatio("sequential read, 4 KiB pieces", "read/4096", "plain/4096");
     PrintRatio("sequential read, 64 KiB pieces", "read/65536", "plain/65536");
