@@ -330,12 +330,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     UTIL_Init();
     avformat_network_init();
-    ContainerFixtures::Spec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.seconds = 10;
-    spec.bframes = 2;
-    spec.audio = QStringLiteral("aac");
+    ContainerFixtures::Spec spec = ContainerFixtures::HourSegment();
     const QString last = ContainerFixtures::MakeLong(dir.path(), spec, 360);
     if (last.isEmpty()) {
         fprintf(stderr, "ffmpeg could not make the files: %s\n", qPrintable(ContainerFixtures::LastError()));

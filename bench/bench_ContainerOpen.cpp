@@ -217,12 +217,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    ContainerFixtures::Spec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.seconds = 10;
-    spec.bframes = 2;
-    spec.audio = QStringLiteral("aac");
+    ContainerFixtures::Spec spec = ContainerFixtures::HourSegment();
     g_movieLast = ContainerFixtures::MakeLong(dir.path(), spec, 360);
     spec.faststart = true;
     g_movieFirst = ContainerFixtures::MakeLong(dir.path(), spec, 360);

@@ -78,6 +78,17 @@ Spec Bulky(bool faststart)
     return s;
 }
 
+Spec HourSegment()
+{
+    Spec s;
+    s.width = 160;
+    s.height = 120;
+    s.seconds = 10;
+    s.bframes = 2;
+    s.audio = QStringLiteral("aac");
+    return s;
+}
+
 QString Make(const QString &folder, const Spec &s)
 {
     const QString path = QDir(folder).filePath(Name(s));
