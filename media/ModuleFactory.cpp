@@ -21,6 +21,7 @@
 #include "media/net/HttpStreamReader.h"
 #include "media/shm/StreamFifoReader.h"
 #include "media/access/AccessFile.h"
+#include "media/access/AccessHttp.h"
 #include "media/access/StreamVlc.h"
 #include "media/avi/DemuxAVI.h"
 #include "media/mp4/DemuxMp4.h"
@@ -126,10 +127,11 @@ ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInf
                  StripUserInfo(url).toUtf8().constData());
         return nullptr;
     }
-    // http and https take the HTTP access, which comes with the engine's raw HTTP client.
+    AccessBase *module;
     if (access == QLatin1String("http") || access == QLatin1String("https"))
-        return nullptr;
-    AccessBase *module = new AccessFile(info);
+        module = new AccessHttp(info);
+    else
+        module = new AccessFile(info);
     if (module->Open(url) != ACCESS_SUCCESS) {
         delete module;
         return nullptr;

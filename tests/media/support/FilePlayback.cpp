@@ -61,11 +61,11 @@ qint64 FirstAfterSeek(const QString &path, qint64 target)
     return -1;
 }
 
-void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer)
+void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer, const QString &url)
 {
     const QList<qint64> expected = ProbeTimes(path);
     QVERIFY(!expected.isEmpty());
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url.isEmpty() ? path : url));
     FrameSink sink(&agent);
     // As fast as frames decode: order and time stamps are checked, not pacing.
     agent.SetMaxRate(true);
@@ -82,13 +82,23 @@ void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer)
     QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
 }
 
-void SeekPausedThenStep(const QString &path, qint64 target)
+void IsRefused(const QString &pathOrUrl)
+{
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(pathOrUrl));
+    FrameSink sink(&agent);
+    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
+    QVERIFY(sink.frames.isEmpty());
+    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+}
+
+void SeekPausedThenStep(const QString &path, qint64 target, const QString &url)
 {
     const qint64 first = FirstAfterSeek(path, target);
     QVERIFY(first >= 0);
     const QList<qint64> times = ProbeTimes(path);
     const int left = int(times.size() - times.indexOf(first));
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url.isEmpty() ? path : url));
     FrameSink sink(&agent);
     QCOMPARE(PlayOnWorker(agent), 0);
     QCOMPARE(agent.Pause(), 0);
