@@ -1,5 +1,6 @@
 #include "media/rtsp/DemuxRtsp.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -48,7 +49,7 @@ struct DemuxRtsp::RTSP_PRIV
     bool connected = false;
     int transport = RTSP_TRANSPORT_NONE;
     int preferred = RTSP_TRANSPORT_NONE;
-    int failures = 0;
+    std::atomic<int> failures{0};  // read by GetFailures from any thread
     bool sessionVideo = false;  // the current session delivered video
     bool endRound = false;      // a refusal that no other transport can change
     RtspFrame video;

@@ -1,5 +1,6 @@
 #include "media/rtsp/RtspStreamFormat.h"
 
+#include <QByteArray>
 #include <cstring>
 
 extern "C" {
@@ -78,19 +79,9 @@ const Row *Find(const Row (&rows)[N], int codecId)
     return nullptr;
 }
 
-int Decode64(unsigned char c)
+bool IsBase64(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 }  // namespace RtspStreamFormat_
@@ -155,22 +146,15 @@ bool RtspStreamFormat::IsJpeg(const ESFormat &format)
 
 int RtspStreamFormat::B64Decode(char *dst, const char *src)
 {
-    int count = 0;
-    unsigned bits = 0;
-    int held = 0;
+    // Cameras break long parameter sets into lines and pad them: only the alphabet counts.
+    QByteArray text;
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(src); *p; ++p) {
-        const int value = RtspStreamFormat_::Decode64(*p);
-        if (value < 0)
-            continue;
-        bits = (bits << 6) | static_cast<unsigned>(value);
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            dst[count++] = static_cast<char>((bits >> held) & 0xFF);
-        }
+        if (RtspStreamFormat_::IsBase64(*p))
+            text += static_cast<char>(*p);
     }
-    dst[count] = '\0';
-    return count;
+    const int count = Base64Decode(text.constData(), reinterpret_cast<unsigned char *>(dst), text.size() * 3 / 4);
+    dst[count > 0 ? count : 0] = '\0';
+    return count > 0 ? count : 0;
 }
 
 unsigned char *RtspStreamFormat::ParseH264ConfigStr(const char *text, unsigned &size)
