@@ -56,16 +56,10 @@ async def _clip():
 
 
 async def box_stream(request):
+    refused = media_streams.refusal(request)
+    if refused is not None:
+        return refused
     q = request.query
-    if "status" in q:
-        return web.Response(status=int(q["status"]), text="refused by the test")
-    auth = q.get("auth")
-    if auth and not media_streams._authorized(request, auth, q.get("user", media_streams.DEFAULT_USER),
-                                              q.get("pass", media_streams.DEFAULT_PASSWORD)):
-        response = web.Response(status=401, text="authorization required")
-        for challenge in media_streams._challenges(auth, q.get("qop", "auth")):
-            response.headers.add("WWW-Authenticate", challenge)
-        return response
     head, fragments = await _clip()
     fps = int(q.get("fps", FPS_DEFAULT))
     foreign = int(q.get("foreign", -1))
