@@ -71,6 +71,14 @@ void StopDecoding(DemuxRtsp &demux)
     }
 }
 
+// Aborts the demuxer that another thread drives; whether that thread's `result` became 0x3002
+// within 1.5 s.
+bool AbortEndsItPromptly(DemuxRtsp &demux, const std::atomic<int> &result)
+{
+    demux.Abort();
+    return QTest::qWaitFor([&] { return result.load() == DEMUX_FAILED; }, 1500);
+}
+
 void VerifyNoCredentials(const JournalCapture &journal)
 {
     for (const QString &line : journal.Lines()) {
@@ -381,11 +389,7 @@ void tst_RtspPlay::stopWhileConnecting()
     QTRY_COMPARE(server.Accepted(), 1);
     QTest::qWait(300);
     QCOMPARE(result.load(), -1);
-    QElapsedTimer timer;
-    timer.start();
-    demux.Abort();
-    QTRY_COMPARE_WITH_TIMEOUT(result.load(), int(DEMUX_FAILED), 1500);
-    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(AbortEndsItPromptly(demux, result));
     opener.join();
     // Nothing more is tried once stopped.
     QCOMPARE(server.Accepted(), 1);
@@ -400,11 +404,7 @@ void tst_RtspPlay::stopWhileWaitingForFrames()
     std::thread reader([&] { result = demux.Demux(); });
     QTest::qWait(300);
     QCOMPARE(result.load(), -1);
-    QElapsedTimer timer;
-    timer.start();
-    demux.Abort();
-    QTRY_COMPARE_WITH_TIMEOUT(result.load(), int(DEMUX_FAILED), 1500);
-    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(AbortEndsItPromptly(demux, result));
     reader.join();
 }
 
@@ -429,11 +429,7 @@ void tst_RtspPlay::stopBetweenAttempts()
     });
     // Attempts fail at once against the closed port; the pauses between them grow.
     QTRY_VERIFY_WITH_TIMEOUT(demux.GetFailures() >= 2, 10000);
-    QElapsedTimer timer;
-    timer.start();
-    demux.Abort();
-    QTRY_COMPARE_WITH_TIMEOUT(last.load(), int(DEMUX_FAILED), 1500);
-    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(AbortEndsItPromptly(demux, last));
     running = false;
     loop.join();
 }
