@@ -16,9 +16,11 @@
 #include "media/demux/DemuxWs.h"
 #include "media/ws/WsStreamReader.h"
 #include "media/demux/DemuxMF.h"
+#include "media/demux/DemuxMpegFile.h"
 #include "media/demux/DemuxMxpeg.h"
 #include "media/demux/DemuxSpeaker.h"
 #include "media/net/HttpStreamReader.h"
+#include "media/rtsp/DemuxRtsp.h"
 #include "media/shm/StreamFifoReader.h"
 #include "media/access/AccessFile.h"
 #include "media/access/AccessHttp.h"
@@ -86,12 +88,14 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "GetAccessDemuxModule start. MediaURL=[%s]",
              safeUrl.constData());
     // The order is the selection rule: speaker, shared-memory, RTSP, MxPEG, multipart HTTP and
-    // MPEG-file demuxers (the RTSP and MPEG-file ones are not part of this build yet).
+    // MPEG-file demuxers.
     const std::function<DemuxBase *()> candidates[] = {
         [&] { return new DemuxSpeaker(url, info, new HttpStreamReader(info)); },
         [&] { return new DemuxMF(url, info, new StreamFifoReader()); },
+        [&] { return new DemuxRtsp(url, info); },
         [&] { return new DemuxMxpeg(url, info); },
         [&] { return new DemuxMF(url, info, new HttpStreamReader(info)); },
+        [&] { return new DemuxMpegFile(url, info); },
     };
     DemuxBase *demux = nullptr;
     bool aborted = false;
