@@ -96,7 +96,8 @@ void BorvLayoutInfo::Reset()
 
 void BorvLayoutInfo::FilterPreviewFromLayout(Json::Value &layout)
 {
-    if (!layout.isObject() || !layout["Channels"].isArray()) {
+    // Tested through the const view: the non-const operator[] would add the member it asks for.
+    if (!VTRYJson::MemberOrNull(layout, "Channels").isArray()) {
         return;
     }
     for (Json::Value &channel : layout["Channels"]) {
@@ -104,7 +105,8 @@ void BorvLayoutInfo::FilterPreviewFromLayout(Json::Value &layout)
             continue;
         }
         channel.removeMember("preview");
-        if (JsonIn(channel, "itemType", -2) == BorvLayoutInfoFile::kCamGroupItem && channel["grpCamList"].isArray()) {
+        if (JsonIn(channel, "itemType", -2) == BorvLayoutInfoFile::kCamGroupItem &&
+            VTRYJson::MemberOrNull(channel, "grpCamList").isArray()) {
             for (Json::Value &camera : channel["grpCamList"]) {
                 if (camera.isObject()) {
                     camera.removeMember("preview");

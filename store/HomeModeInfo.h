@@ -49,6 +49,8 @@ public:
     void AnswerConfirm(int crvId, bool on, bool yes, bool noMoreReminders);
     bool IsAskBeforeSwitch() const { return m_askBeforeSwitch; }
     int GetLastTaskId() const { return m_lastTaskId; }
+    // Requests sent and not answered yet.
+    int GetPendingCount() const { return m_running.size(); }
     // Sign-out; see the header paragraph.
     void ResetToDefault();
 
