@@ -367,68 +367,80 @@ void BorvSrcList::PreloadEmapBack(const Json::Value &data)
 
 // ---- Lookups -----------------------------------------------------------------------------
 
-BorvDevInfo BorvSrcList::GetCamInfo(int crvId, int idOnHost, int idOnRec, int mountId) const
+const BorvDevInfo *BorvSrcList::FindCam(int crvId, int idOnHost, int idOnRec, int mountId) const
 {
     if (mountId > 0) {
         // Mounted recordings are few and small: walked, with the same rules.
-        const BorvSrcInfo mount = m_mounts.value(mountId);
-        if (idOnHost > 0) {
-            const int pos = FirstIndexOf(mount.cameras, idOnHost);
-            if (pos >= 0) {
-                return mount.cameras.at(pos);
+        auto mount = m_mounts.constFind(mountId);
+        if (mount == m_mounts.constEnd()) {
+            if (idOnHost <= 0 && (crvId < 0 || idOnRec <= 0)) {
+                VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "Query ALL_SERVERS must input valid CamIdOnHost");
             }
-            const int del = FirstIndexOf(mount.deletedCameras, idOnHost);
-            return del >= 0 ? mount.deletedCameras.at(del) : BorvDevInfo();
+            return nullptr;
+        }
+        if (idOnHost > 0) {
+            const int pos = FirstIndexOf(mount->cameras, idOnHost);
+            if (pos >= 0) {
+                return &mount->cameras.at(pos);
+            }
+            const int del = FirstIndexOf(mount->deletedCameras, idOnHost);
+            return del >= 0 ? &mount->deletedCameras.at(del) : nullptr;
         }
         if (crvId < 0 || idOnRec <= 0) {
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "Query ALL_SERVERS must input valid CamIdOnHost");
-            return BorvDevInfo();
+            return nullptr;
         }
-        for (const QList<BorvDevInfo> *list : {&mount.cameras, &mount.deletedCameras}) {
+        for (const QList<BorvDevInfo> *list : {&mount->cameras, &mount->deletedCameras}) {
             for (const BorvDevInfo &dev : *list) {
                 if (dev.idOnRec == idOnRec) {
-                    return dev;
+                    return &dev;
                 }
             }
         }
-        return BorvDevInfo();
+        return nullptr;
     }
     const int key = crvId < 0 ? -1 : crvId;
     const BorvSrcInfo *set = FindSetConst(key);
     if (idOnHost > 0) {
         if (!set) {
-            return BorvDevInfo();
+            return nullptr;
         }
         const Private::SetIndex &index = d->IndexOf(key, *set);
         int pos = index.cams.Id(idOnHost);
         if (pos >= 0) {
-            return set->cameras.at(pos);
+            return &set->cameras.at(pos);
         }
         pos = index.deleted.Id(idOnHost);
-        return pos >= 0 ? set->deletedCameras.at(pos) : BorvDevInfo();
+        return pos >= 0 ? &set->deletedCameras.at(pos) : nullptr;
     }
     if (crvId < 0 || idOnRec <= 0) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "Query ALL_SERVERS must input valid CamIdOnHost");
-        return BorvDevInfo();
+        return nullptr;
     }
     if (!set) {
-        return BorvDevInfo();
+        return nullptr;
     }
     const Private::SetIndex &index = d->IndexOf(key, *set);
     int pos = index.cams.Rec(idOnRec);
     if (pos >= 0) {
-        return set->cameras.at(pos);
+        return &set->cameras.at(pos);
     }
     pos = index.deleted.Rec(idOnRec);
-    return pos >= 0 ? set->deletedCameras.at(pos) : BorvDevInfo();
+    return pos >= 0 ? &set->deletedCameras.at(pos) : nullptr;
 }
 
-BorvDevInfo BorvSrcList::GetIOModuleInfo(int crvId, int idOnHost, int idOnRec) const
+BorvDevInfo BorvSrcList::GetCamInfo(int crvId, int idOnHost, int idOnRec, int mountId) const
+{
+    const BorvDevInfo *dev = FindCam(crvId, idOnHost, idOnRec, mountId);
+    return dev ? *dev : BorvDevInfo();
+}
+
+const BorvDevInfo *BorvSrcList::FindIOModule(int crvId, int idOnHost, int idOnRec) const
 {
     const int key = crvId < 0 ? -1 : crvId;
     const BorvSrcInfo *set = FindSetConst(key);
     if (!set) {
-        return BorvDevInfo();
+        return nullptr;
     }
     int pos = -1;
     if (idOnHost > 0) {
@@ -436,7 +448,13 @@ BorvDevInfo BorvSrcList::GetIOModuleInfo(int crvId, int idOnHost, int idOnRec) c
     } else if (crvId >= 0 && idOnRec > 0) {
         pos = d->IndexOf(key, *set).io.Rec(idOnRec);
     }
-    return pos >= 0 ? set->ioModules.at(pos) : BorvDevInfo();
+    return pos >= 0 ? &set->ioModules.at(pos) : nullptr;
+}
+
+BorvDevInfo BorvSrcList::GetIOModuleInfo(int crvId, int idOnHost, int idOnRec) const
+{
+    const BorvDevInfo *dev = FindIOModule(crvId, idOnHost, idOnRec);
+    return dev ? *dev : BorvDevInfo();
 }
 
 BorvPosInfo BorvSrcList::GetPosInfo(int crvId, int idOnHost, int idOnRec) const
@@ -480,7 +498,8 @@ BorvIpSpeakerGrpInfo BorvSrcList::GetIpSpeakerGrpInfo(int id) const
 
 QString BorvSrcList::GetCamName(int idOnHost) const
 {
-    return GetCamInfo(-1, idOnHost, 0, 0).name;
+    const BorvDevInfo *dev = FindCam(-1, idOnHost, 0, 0);
+    return dev ? dev->name : QString();
 }
 
 bool BorvSrcList::IsCamLvAble(int crvId, int idOnHost, int idOnRec)
@@ -488,24 +507,41 @@ bool BorvSrcList::IsCamLvAble(int crvId, int idOnHost, int idOnRec)
     return (GlobalStore::GetSrcList()->GetCamInfo(crvId, idOnHost, idOnRec, 0).privilege & 1) != 0;
 }
 
+// The conversions read the record in place: no copy of it is made.
 int BorvSrcList::GetCamIdOnHost(int crvId, int idOnRec) const
 {
-    return crvId == 0 ? idOnRec : GetCamInfo(crvId, 0, idOnRec, 0).id;
+    if (crvId == 0) {
+        return idOnRec;
+    }
+    const BorvDevInfo *dev = FindCam(crvId, 0, idOnRec, 0);
+    return dev ? dev->id : 0;
 }
 
 int BorvSrcList::GetCamIdOnRec(int crvId, int idOnHost) const
 {
-    return crvId == 0 ? idOnHost : GetCamInfo(crvId, idOnHost, 0, 0).idOnRec;
+    if (crvId == 0) {
+        return idOnHost;
+    }
+    const BorvDevInfo *dev = FindCam(crvId, idOnHost, 0, 0);
+    return dev ? dev->idOnRec : 0;
 }
 
 int BorvSrcList::GetIOModuleIdOnHost(int crvId, int idOnRec) const
 {
-    return crvId == 0 ? idOnRec : GetIOModuleInfo(crvId, 0, idOnRec).id;
+    if (crvId == 0) {
+        return idOnRec;
+    }
+    const BorvDevInfo *dev = FindIOModule(crvId, 0, idOnRec);
+    return dev ? dev->id : 0;
 }
 
 int BorvSrcList::GetIOModuleIdOnRec(int crvId, int idOnHost) const
 {
-    return crvId == 0 ? idOnHost : GetIOModuleInfo(crvId, idOnHost, 0).idOnRec;
+    if (crvId == 0) {
+        return idOnHost;
+    }
+    const BorvDevInfo *dev = FindIOModule(crvId, idOnHost, 0);
+    return dev ? dev->idOnRec : 0;
 }
 
 int BorvSrcList::GetPosIdOnHost(int crvId, int idOnRec) const

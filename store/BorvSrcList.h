@@ -215,6 +215,9 @@ private:
         REQ_COUNT
     };
 
+    // The record a lookup answers with, in place; null for the default record.
+    const BorvDevInfo *FindCam(int crvId, int idOnHost, int idOnRec, int mountId) const;
+    const BorvDevInfo *FindIOModule(int crvId, int idOnHost, int idOnRec) const;
     typedef void (BorvSrcList::*Back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);
     int Send(Request req, const QString &api, const QString &method, int version, const Json::Value &params, Back back);
     // The camera list in one request or in parallel parts; returns every request id.
