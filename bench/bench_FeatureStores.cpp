@@ -169,8 +169,8 @@ void BM_IsCamExist(benchmark::State &state)
     int i = 1;
     for (auto _ : state) {
         const QString host = QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250);
-        benchmark::DoNotOptimize(src->IsCamExist(QStringLiteral("Vendor"), QStringLiteral("Model"), host,
-                                                 QStringLiteral("80")));
+        benchmark::DoNotOptimize(
+            src->IsCamExist(QStringLiteral("Vendor"), QStringLiteral("Model"), host, QStringLiteral("80")));
         i = i % kCount + 1;
     }
 }
@@ -246,12 +246,13 @@ SimServer *Sim()
         Json::Value account;
         account["account"] = "admin";
         const Json::Value data = sim->Control("POST", QStringLiteral("/__sim/stores/signin"), account);
-        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim->Port(),
-                                                        QString::fromStdString(data["data"]["sid"].asString()),
-                                                        false, QString(), QString());
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(
+            QStringLiteral("127.0.0.1"), sim->Port(), QString::fromStdString(data["data"]["sid"].asString()),
+            false, QString(), QString());
         GlobalStore::GetGlobalInfo()->SetUid(1024);
         QEventLoop loop;
-        QObject::connect(GlobalStore::GetServerList(), &BorvServerList::SigServerLoadDone, &loop, &QEventLoop::quit);
+        QObject::connect(GlobalStore::GetServerList(), &BorvServerList::SigServerLoadDone, &loop,
+                         &QEventLoop::quit);
         GlobalStore::GetServerList()->LoadServerList();
         loop.exec();
     }
@@ -319,7 +320,8 @@ public:
         };
         for (const auto &pair : pairs) {
             if (times.count(pair.first) && times.count(pair.second) && times[pair.second] > 0) {
-                std::printf("ratio %s / %s = %.2f\n", pair.first, pair.second, times[pair.first] / times[pair.second]);
+                std::printf("ratio %s / %s = %.2f\n", pair.first, pair.second,
+                            times[pair.first] / times[pair.second]);
             }
         }
     }

@@ -34,17 +34,19 @@ int BorvArchivingInfo::SlotLoad()
     }
     m_reqId = SendWebApi(QStringLiteral("BORV.Vantory.Archiving.Pull"), QStringLiteral("ListTask"), 1, 0,
                          Json::Value(),
-                         QSharedPointer<BorvWebApiCallback>(
-                             new BorvWebApiCallbackAdapter<BorvArchivingInfo>(this, &BorvArchivingInfo::LoadBack)));
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvArchivingInfo>(
+                             this, &BorvArchivingInfo::LoadBack)));
     return m_reqId;
 }
 
-void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
 {
     m_reqId = 0;
     if (ok) {
         if (VTRY_LOG_ENABLED(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG)) {
-            VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Archiving info:%s", VTRYJson::WriteRedacted(data).c_str());
+            VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Archiving info:%s",
+                     VTRYJson::WriteRedacted(data).c_str());
         }
         const Json::Value &tasks = VTRYJson::MemberOrNull(data, "task");
         if (tasks.isArray()) {

@@ -60,7 +60,8 @@ public:
     // kind 6 with the task id.
     BorvSrcInfo GetSrcInfo(int id) const;
 
-    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
 
 signals:
     void SigLoadArchivingInfoBack();

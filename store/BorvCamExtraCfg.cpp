@@ -143,8 +143,8 @@ void BorvCamExtraCfg::InsertRegion(int crvId, int camId, const Json::Value &list
                 // A fractional zoom is cut toward zero; a missing one is 25.
                 const Json::Value &zoom = VTRYJson::MemberOrNull(pane, "zoom");
                 const int zoomValue = zoom.isNumeric() ? static_cast<int>(zoom.asDouble()) : 25;
-                region.subregions.append(FisheyeSubregionInfo(JsonIn(pane, "type", 0), JsonIn(pane, "posX", 0),
-                                                              JsonIn(pane, "posY", 0), zoomValue));
+                region.subregions.append(FisheyeSubregionInfo(
+                    JsonIn(pane, "type", 0), JsonIn(pane, "posX", 0), JsonIn(pane, "posY", 0), zoomValue));
             }
         }
         regions.insert(region.id, region);
@@ -200,10 +200,11 @@ void BorvCamExtraCfg::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json:
         if (handler.cmd != CmdType) {
             continue;
         }
-        const QString rule = QStringLiteral(
-                                 "{type: object, required: {%1: {type: object, required: {updData: {type: object, "
-                                 "required: {%1: {type: object}}}}}}}")
-                                 .arg(QLatin1String(handler.key));
+        const QString rule =
+            QStringLiteral(
+                "{type: object, required: {%1: {type: object, required: {updData: {type: object, "
+                "required: {%1: {type: object}}}}}}}")
+                .arg(QLatin1String(handler.key));
         if (VTRYJson::Validate(rule.toStdString(), jsonData) != 0) {
             continue;
         }

@@ -63,7 +63,8 @@ void BorvEmapInfo::StoreRecords(const Json::Value &list, int count)
     }
 }
 
-void BorvEmapInfo::ListBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void BorvEmapInfo::ListBack(bool ok, const Json::Value &data, const Json::Value &,
+                            QSharedPointer<Destructible>)
 {
     m_reqId = 0;
     if (!ok || !HasJsonMember(data, "emap")) {
@@ -162,7 +163,8 @@ void BorvEmapInfo::GetEmapTreeItemSet(int emapId, QSet<ItemIdentifier> &items) c
 
 ItemIdentifier BorvEmapInfo::EmapItem2Identifier(const Json::Value &item)
 {
-    const LAYOUT_ITEM_TYPE type = EmapUtils::EmapType2LayoutType(static_cast<EMAP_ITEM_TYPE>(JsonIn(item, "type", -1)));
+    const LAYOUT_ITEM_TYPE type =
+        EmapUtils::EmapType2LayoutType(static_cast<EMAP_ITEM_TYPE>(JsonIn(item, "type", -1)));
     const int crvId = JsonIn(item, "crvId", 0);
     const int devId = crvId != 0 ? JsonIn(item, "id", 0) : JsonIn(item, "uniqueId", 0);
     ItemIdentifier key(type, devId, crvId);

@@ -50,7 +50,8 @@ public:
     void Reset();
 
     // The list reply (public for the loader's preload path and for tests).
-    void ListBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void ListBack(bool ok, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
 
 signals:
     void SigEmapUpdated();

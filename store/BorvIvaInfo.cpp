@@ -26,7 +26,8 @@ int BorvIvaInfo::SlotLoad()
     return m_reqId;
 }
 
-void BorvIvaInfo::LoadBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void BorvIvaInfo::LoadBack(bool ok, const Json::Value &data, const Json::Value &,
+                           QSharedPointer<Destructible>)
 {
     m_reqId = 0;
     if (!ok) {
@@ -34,7 +35,8 @@ void BorvIvaInfo::LoadBack(bool ok, const Json::Value &data, const Json::Value &
         return;
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "Iva info:%s", VTRYJson::WriteRedacted(data).c_str());
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "Iva info:%s",
+                 VTRYJson::WriteRedacted(data).c_str());
     }
     QList<int> ids;
     const Json::Value &tasks = VTRYJson::MemberOrNull(data, "task");
@@ -74,7 +76,8 @@ void BorvIvaInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &
         return;
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG3)) {
-        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG3, "%s", VTRYJson::WriteRedacted(jsonData).c_str());
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG3, "%s",
+                 VTRYJson::WriteRedacted(jsonData).c_str());
     }
     const Json::Value &record = jsonData["videoAnalyticsTaskRecord"];
     QList<int> ids;
@@ -127,7 +130,8 @@ int BorvIvaInfo::GetAnalyzeType(int id) const
 
 int BorvIvaInfo::GetAlertDetectType(int id) const
 {
-    return JsonIn(TaskOf(id), "trigger_alert", 0) != 0 ? static_cast<int>(AlertEventType::kAnalyticsTask) : -1;
+    return JsonIn(TaskOf(id), "trigger_alert", 0) != 0 ? static_cast<int>(AlertEventType::kAnalyticsTask)
+                                                       : -1;
 }
 
 bool BorvIvaInfo::IsTaskEnabled(int id) const

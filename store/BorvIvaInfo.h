@@ -53,7 +53,8 @@ public:
     QList<QPair<QString, int>> GetNameIdList() const;
     void ResetToDefault();
 
-    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
 
 signals:
     void SigIvaTaskChanged(int TaskId, const Json::Value &jsonTask);

@@ -51,8 +51,9 @@ int BorvLayoutInfo::Send(int &reqId, const char *method, const Json::Value &para
     if (reqId > 0) {
         AbortReq(reqId);
     }
-    reqId = SendWebApi(QStringLiteral("BORV.Vantory.Layout"), QString::fromLatin1(method), 2, 0, params,
-                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvLayoutInfo>(this, back)));
+    reqId = SendWebApi(
+        QStringLiteral("BORV.Vantory.Layout"), QString::fromLatin1(method), 2, 0, params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvLayoutInfo>(this, back)));
     return reqId;
 }
 
@@ -275,7 +276,8 @@ void BorvLayoutInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::
         emit SigLvLayoutUpdated();
         emit SigLvLayoutModified(updated.keys(), deleted);
     } else if (CmdType == WS_CMD_TIMELINE_LAYOUT_UPDATE) {
-        if (!GblStoreUtils::ParseWebSocketData(updated, deleted, jsonData, "timelineLayoutRecord", "id", "layout")) {
+        if (!GblStoreUtils::ParseWebSocketData(updated, deleted, jsonData, "timelineLayoutRecord", "id",
+                                               "layout")) {
             return;
         }
         UpdateStore(m_tlLayouts, updated, deleted);
@@ -285,7 +287,8 @@ void BorvLayoutInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::
 
 void BorvLayoutInfo::SlotServiceStatusChanged(ADDON_SERVICE Service)
 {
-    if (Service == ADDON_SERVICE_DOOR || Service == ADDON_SERVICE_TRANSACTIONS || Service == ADDON_SERVICE_IPSPEAKER) {
+    if (Service == ADDON_SERVICE_DOOR || Service == ADDON_SERVICE_TRANSACTIONS ||
+        Service == ADDON_SERVICE_IPSPEAKER) {
         UpdateLvLayout();
     }
 }

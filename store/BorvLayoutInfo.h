@@ -76,7 +76,8 @@ public slots:
 
 private:
     int Send(int &reqId, const char *method, const Json::Value &params,
-             void (BorvLayoutInfo::*back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>));
+             void (BorvLayoutInfo::*back)(bool, const Json::Value &, const Json::Value &,
+                                          QSharedPointer<Destructible>));
 
     int m_lvReqId = 0;
     int m_tlReqId = 0;

@@ -211,8 +211,8 @@ public:
 
     BorvEmapInfo emap;
     // Split camera load.
-    int camLoad = 0;          // number of the current load; replies of older loads are dropped
-    int camParts = 0;         // parts of the current load
+    int camLoad = 0;   // number of the current load; replies of older loads are dropped
+    int camParts = 0;  // parts of the current load
     bool camFirstDone = false;
     int camRestarts = 0;
     QList<QPointer<BorvWebApiCompounder>> camGroups;  // groups waiting for the camera load
@@ -663,15 +663,16 @@ bool BorvSrcList::IsReadyForSrcCmb() const
 
 // ---- Requests ----------------------------------------------------------------------------
 
-int BorvSrcList::Send(Request req, const QString &api, const QString &method, int version, const Json::Value &params,
-                      Back back)
+int BorvSrcList::Send(Request req, const QString &api, const QString &method, int version,
+                      const Json::Value &params, Back back)
 {
     if (m_reqIds[req] > 0) {
         AbortReq(m_reqIds[req]);
         m_reqIds[req] = 0;
     }
-    m_reqIds[req] = SendWebApi(api, method, version, 0, params,
-                               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvSrcList>(this, back)));
+    m_reqIds[req] = SendWebApi(
+        api, method, version, 0, params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvSrcList>(this, back)));
     return m_reqIds[req];
 }
 
@@ -733,11 +734,12 @@ QList<int> BorvSrcList::DoCameraLoad(const Json::Value &params)
     for (int i = 0; i < workers; ++i) {
         partParams["start"] = i * per;
         partParams["limit"] = i == workers - 1 ? 0 : per;  // the last part takes the rest
-        const int id = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, partParams,
-                                  QSharedPointer<Destructible>(new CamPartOwner(i, d->camLoad)),
-                                  QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvSrcList>(
-                                      this, &BorvSrcList::BatchCamListLoadBack)),
-                                  nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+        const int id =
+            SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, partParams,
+                       QSharedPointer<Destructible>(new CamPartOwner(i, d->camLoad)),
+                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvSrcList>(
+                           this, &BorvSrcList::BatchCamListLoadBack)),
+                       nullptr, BorvWebApi::REDIRECT_NONE, false, false);
         m_batchRequests.insert(i, id);
         ids.append(id);
     }
@@ -781,8 +783,8 @@ int BorvSrcList::SendPosWebapi()
         return 0;
     }
     m_ready[READY_POS] = false;
-    return Send(REQ_POS, QStringLiteral("BORV.Vantory.Transactions.Device"), QStringLiteral("Enum"), 1, Json::Value(),
-                &BorvSrcList::UpdatePosBack);
+    return Send(REQ_POS, QStringLiteral("BORV.Vantory.Transactions.Device"), QStringLiteral("Enum"), 1,
+                Json::Value(), &BorvSrcList::UpdatePosBack);
 }
 
 int BorvSrcList::SendIpSpeakerWebapi()
@@ -792,8 +794,8 @@ int BorvSrcList::SendIpSpeakerWebapi()
         return 0;
     }
     m_ready[READY_SPEAKER] = false;
-    return Send(REQ_SPEAKER, QStringLiteral("BORV.Vantory.IPSpeaker"), QStringLiteral("Enum"), 1, Json::Value(),
-                &BorvSrcList::UpdateIpSpeakerBack);
+    return Send(REQ_SPEAKER, QStringLiteral("BORV.Vantory.IPSpeaker"), QStringLiteral("Enum"), 1,
+                Json::Value(), &BorvSrcList::UpdateIpSpeakerBack);
 }
 
 int BorvSrcList::SendIpSpeakerGrpWebapi()
@@ -873,7 +875,8 @@ QList<int> BorvSrcList::LoadSrcList()
 
 void BorvSrcList::SlotReloadByHomeMode()
 {
-    disconnect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &BorvSrcList::SlotReloadByHomeMode);
+    disconnect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this,
+               &BorvSrcList::SlotReloadByHomeMode);
     m_ready[READY_GROUP] = false;
     m_ready[READY_CAM] = false;
     m_ready[READY_MOUNT] = false;
@@ -1039,7 +1042,8 @@ void BorvSrcList::UpdateIOModuleBack(bool success, const Json::Value &data, cons
 {
     m_reqIds[REQ_IOMODULE] = 0;
     m_ready[READY_IOMODULE] = true;
-    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "BorvSrcList::UpdateIOModuleBack(): blApiSuccess=[%d]", success ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "BorvSrcList::UpdateIOModuleBack(): blApiSuccess=[%d]",
+             success ? 1 : 0);
     if (success) {
         UpdateIOModule(data, true);
     } else {
@@ -1439,7 +1443,8 @@ void BorvSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Val
     }
     if (!wellFormed) {
         if (VTRY_LOG_ENABLED(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3)) {
-            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Wrong json format [%s]", Redacted(jsonData).c_str());
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Wrong json format [%s]",
+                     Redacted(jsonData).c_str());
         }
         return;
     }
@@ -1452,15 +1457,16 @@ void BorvSrcList::SlotSrcListReady()
 {
     BorvServerList *servers = GlobalStore::GetServerList();
     if (!servers->IsReady()) {
-        connect(servers, &BorvServerList::SigServerLoadDone, this, &BorvSrcList::SlotSrcListReady, Qt::UniqueConnection);
+        connect(servers, &BorvServerList::SigServerLoadDone, this, &BorvSrcList::SlotSrcListReady,
+                Qt::UniqueConnection);
         return;
     }
     disconnect(servers, &BorvServerList::SigServerLoadDone, this, &BorvSrcList::SlotSrcListReady);
     SlotSyncRecSrc();
     emit SigAllSrcReady();
     emit SigReadyForSrcCmb();
-    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &BorvSrcList::SlotReloadByHomeMode,
-            Qt::UniqueConnection);
+    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this,
+            &BorvSrcList::SlotReloadByHomeMode, Qt::UniqueConnection);
 }
 
 void BorvSrcList::SlotSyncRecSrc()

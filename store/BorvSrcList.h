@@ -111,7 +111,8 @@ public:
     // ---- Other tests -------------------------------------------------------------------
     // A camera of all servers at host and port (decimal text), and for vendors other than
     // "ONVIF" also of vendor and model.
-    bool IsCamExist(const QString &vendor, const QString &model, const QString &host, const QString &port) const;
+    bool IsCamExist(const QString &vendor, const QString &model, const QString &host,
+                    const QString &port) const;
     bool HasLvFromCam() const;
 
     // ---- Readiness ---------------------------------------------------------------------
@@ -218,8 +219,10 @@ private:
     // The record a lookup answers with, in place; null for the default record.
     const BorvDevInfo *FindCam(int crvId, int idOnHost, int idOnRec, int mountId) const;
     const BorvDevInfo *FindIOModule(int crvId, int idOnHost, int idOnRec) const;
-    typedef void (BorvSrcList::*Back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);
-    int Send(Request req, const QString &api, const QString &method, int version, const Json::Value &params, Back back);
+    typedef void (BorvSrcList::*Back)(bool, const Json::Value &, const Json::Value &,
+                                      QSharedPointer<Destructible>);
+    int Send(Request req, const QString &api, const QString &method, int version, const Json::Value &params,
+             Back back);
     // The camera list in one request or in parallel parts; returns every request id.
     QList<int> DoCameraLoad(const Json::Value &params);
     QList<int> SendCamListWebapi();

@@ -53,7 +53,8 @@ void BorvTimeLapseInfo::UnregCrvId(int crvId)
 void BorvTimeLapseInfo::Load(int crvId)
 {
     if (!GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTimeLapseApp))) {
-        VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG, "Time lapse service is diabled in local host, abort load");
+        VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG,
+                 "Time lapse service is diabled in local host, abort load");
         return;
     }
     VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG, "Load CrvId %d", crvId);
@@ -68,11 +69,12 @@ void BorvTimeLapseInfo::Load(int crvId)
         AbortReq(entry.reqId);
         entry.reqId = 0;
     }
-    entry.reqId = SendWebApi(QStringLiteral("BORV.Vantory.TimeLapse"), QStringLiteral("ListTask"), 1, crvId,
-                             Json::Value(), QSharedPointer<Destructible>(new IdHolder(crvId)),
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvTimeLapseInfo>(
-                                 this, &BorvTimeLapseInfo::LoadBack)),
-                             nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    entry.reqId =
+        SendWebApi(QStringLiteral("BORV.Vantory.TimeLapse"), QStringLiteral("ListTask"), 1, crvId,
+                   Json::Value(), QSharedPointer<Destructible>(new IdHolder(crvId)),
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<BorvTimeLapseInfo>(this, &BorvTimeLapseInfo::LoadBack)),
+                   nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void BorvTimeLapseInfo::SlotPreload()
@@ -97,7 +99,8 @@ void BorvTimeLapseInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
         return;
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3)) {
-        VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3, "Time Lapse info:%s", VTRYJson::WriteRedacted(data).c_str());
+        VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3, "Time Lapse info:%s",
+                 VTRYJson::WriteRedacted(data).c_str());
     }
     const Json::Value &tasks = VTRYJson::MemberOrNull(data, "task");
     if (tasks.isArray()) {
@@ -114,7 +117,8 @@ void BorvTimeLapseInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
 
 void BorvTimeLapseInfo::UpdateTask(int crvId, const Json::Value &task, bool notify)
 {
-    const TimeLapseTaskInfo info(crvId, JsonIn(task, "id", 0), QString::fromStdString(JsonIn(task, "name", "")), task);
+    const TimeLapseTaskInfo info(crvId, JsonIn(task, "id", 0),
+                                 QString::fromStdString(JsonIn(task, "name", "")), task);
     m_servers[crvId].tasks.insert(info.id, info);
     if (notify) {
         emit SigTimeLapseTaskChanged(crvId, info.id, task);

@@ -90,7 +90,8 @@ public:
     // The reload period (tests shorten it); applies to timers started afterwards.
     void SetReloadInterval(int ms) { m_reloadMs = ms; }
 
-    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
 
 signals:
     void SigLoadTimeLapseInfoBack(int CrvId);

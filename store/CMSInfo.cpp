@@ -73,7 +73,8 @@ int CMSInfo::Refresh()
     return m_reqId;
 }
 
-void CMSInfo::RefreshCallback(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void CMSInfo::RefreshCallback(bool success, const Json::Value &data, const Json::Value &,
+                              QSharedPointer<Destructible>)
 {
     m_reqId = 0;
     if (success) {
@@ -103,8 +104,8 @@ void CMSInfo::UpdateCmsInfo(const Json::Value &info)
     m_info = info;
     ParseCMSInfo();
     if (wasMasked != IsRecMaskMode() || oldMode != m_mode || oldFailover != m_failoverStatus) {
-        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_NOTICE, "CMS role changed: mode %d -> %d, failover %d -> %d", oldMode, m_mode,
-                 oldFailover, m_failoverStatus);
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_NOTICE, "CMS role changed: mode %d -> %d, failover %d -> %d",
+                 oldMode, m_mode, oldFailover, m_failoverStatus);
         emit SigFakeReSignIn(false);
     }
 }
@@ -119,8 +120,10 @@ void CMSInfo::ImportFromSession(const QMap<QString, QVariant> &session)
     info["central_host_port"] = session.value(QStringLiteral("strPairedHostPort")).toInt();
     info["central_locked"] = session.value(QStringLiteral("blLocked")).toBool();
     info["central_mode"] = session.value(QStringLiteral("mode")).toInt();
-    info["central_paired_host_model"] = session.value(QStringLiteral("strPairedHostModel")).toString().toStdString();
-    info["central_paired_host_name"] = session.value(QStringLiteral("strPairedHostName")).toString().toStdString();
+    info["central_paired_host_model"] =
+        session.value(QStringLiteral("strPairedHostModel")).toString().toStdString();
+    info["central_paired_host_name"] =
+        session.value(QStringLiteral("strPairedHostName")).toString().toStdString();
     info["central_rec_mask_mode"] = session.value(QStringLiteral("blRecServerMask")).toBool();
     info["central_rec_status"] = session.value(QStringLiteral("recServerStatus")).toInt();
     info["central_video_relay_type"] = session.value(QStringLiteral("VdoRelayType")).toInt();
@@ -164,7 +167,8 @@ void CMSInfo::UpdateCmsRecMask(bool force)
 
 QString CMSInfo::GetHostNameModel() const
 {
-    return QStringLiteral("%1 (%2)").arg(m_hostName, QString::fromStdString(JsonIn(m_info, "central_paired_host_model", "")));
+    return QStringLiteral("%1 (%2)").arg(
+        m_hostName, QString::fromStdString(JsonIn(m_info, "central_paired_host_model", "")));
 }
 
 QString CMSInfo::GetHostIp() const

@@ -17,10 +17,10 @@
 #include "store/CMSInfo.h"
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
-#include "store/standin/CameraVendorInfo.h"
 #include "store/StoreUtilsBridge.h"
 #include "store/StoreWebApiContext.h"
 #include "store/TimeInfo.h"
+#include "store/standin/CameraVendorInfo.h"
 
 BorvGlobalInfo *GlobalStore::GetGlobalInfo()
 {

@@ -47,10 +47,10 @@ int HomeModeInfo::Send(const char *method, int crvId, const Json::Value &params,
                                                   QSharedPointer<Destructible>))
 {
     QSharedPointer<HomeModeInfoFile::RequestOwner> owner(new HomeModeInfoFile::RequestOwner(crvId));
-    const int id = SendWebApi(QStringLiteral("BORV.Vantory.HomeMode"), QString::fromLatin1(method), 1, crvId, params,
-                              owner,
-                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<HomeModeInfo>(this, back)),
-                              nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    const int id = SendWebApi(
+        QStringLiteral("BORV.Vantory.HomeMode"), QString::fromLatin1(method), 1, crvId, params, owner,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<HomeModeInfo>(this, back)), nullptr,
+        BorvWebApi::REDIRECT_NONE, false, false);
     if (id > 0) {
         owner->reqId = id;
         m_running.insert(id);
@@ -115,7 +115,8 @@ void HomeModeInfo::ConfirmSwitch(int crvId, bool on)
     if (!isSignalConnected(QMetaMethod::fromSignal(&HomeModeInfo::SigConfirmSwitch))) {
         // Nobody can ask the user: switching unasked could change recording schedules
         // behind the user's back, so the controls return instead.
-        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_WARNING, "No confirmation for home mode switch of [%d]", crvId);
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_WARNING, "No confirmation for home mode switch of [%d]",
+                 crvId);
         emit SigRevertSwitch(crvId, !on);
         return;
     }

@@ -55,7 +55,8 @@ public:
     void ResetToDefault();
 
     // Reply handlers (public for the global data loader's groups and for tests).
-    void LoadCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
     void SwitchCallback(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
 
@@ -71,7 +72,8 @@ public slots:
 
 private:
     int Send(const char *method, int crvId, const Json::Value &params,
-             void (HomeModeInfo::*back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>));
+             void (HomeModeInfo::*back)(bool, const Json::Value &, const Json::Value &,
+                                        QSharedPointer<Destructible>));
     static int ServerOf(const QSharedPointer<Destructible> &owner);
     void Finished(const QSharedPointer<Destructible> &owner);
 

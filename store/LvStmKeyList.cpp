@@ -32,12 +32,13 @@ int LvStmKeyList::SendStmKeyWebapi()
         AbortReq(m_state);
     }
     m_state = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetStmKey"), 8, 0, params,
-                         QSharedPointer<BorvWebApiCallback>(
-                             new BorvWebApiCallbackAdapter<LvStmKeyList>(this, &LvStmKeyList::UpdateStmkeyBack)));
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LvStmKeyList>(
+                             this, &LvStmKeyList::UpdateStmkeyBack)));
     return m_state;
 }
 
-void LvStmKeyList::UpdateStmkeyBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void LvStmKeyList::UpdateStmkeyBack(bool ok, const Json::Value &data, const Json::Value &,
+                                    QSharedPointer<Destructible>)
 {
     m_state = 0;
     if (ok) {

@@ -39,7 +39,10 @@ public:
         }
     }
     static bool IsCrvHasQva(int serverId) { return isCrvHasQva ? isCrvHasQva(serverId) : false; }
-    static QList<int> OpenAppServerIds(int app) { return openAppServerIds ? openAppServerIds(app) : QList<int>(); }
+    static QList<int> OpenAppServerIds(int app)
+    {
+        return openAppServerIds ? openAppServerIds(app) : QList<int>();
+    }
     static void NotifyArchivingDeleted(int taskId)
     {
         if (notifyArchivingDeleted) {

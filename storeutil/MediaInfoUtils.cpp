@@ -335,7 +335,8 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "jsonCamera = %s", MediaJsonForLog(item).c_str());
     ParseStmInfo(media, item);
     if (media.mountId < 1) {
-        media.fisheyeRegion = GlobalStore::GetCamExtraCfg()->GetRegionInfo(serverId, media.cameraId, regionId);
+        media.fisheyeRegion =
+            GlobalStore::GetCamExtraCfg()->GetRegionInfo(serverId, media.cameraId, regionId);
     }
     ParseImageAnalysisInfo(media, item);
     if (itemType == LAYOUT_ITEM_CAMERA && cam.addon.pairedSpeaker) {

@@ -121,18 +121,18 @@ void tst_FeatureStores::partialUpsertOrder_data()
     QTest::addColumn<QList<int>>("deleted");
     QTest::newRow("new host id inserted before the larger one")
         << R"({"id": 4, "isStatusUnrecognized": false})" << QList<int>{1, 3, 4, 5, 10, 12} << QList<int>{7};
-    QTest::newRow("same id replaced in place")
-        << R"({"id": 3, "name": "B2", "isStatusUnrecognized": false})" << QList<int>{1, 3, 5, 10, 12} << QList<int>{7};
+    QTest::newRow("same id replaced in place") << R"({"id": 3, "name": "B2", "isStatusUnrecognized": false})"
+                                               << QList<int>{1, 3, 5, 10, 12} << QList<int>{7};
     QTest::newRow("server camera goes among its server")
         << R"({"id": 11, "ownerCrvId": 3, "camIdOnRecServer": 9, "isStatusUnrecognized": false})"
         << QList<int>{1, 3, 5, 10, 11, 12} << QList<int>{7};
-    QTest::newRow("largest id appended") << R"({"id": 99, "isStatusUnrecognized": false})"
-                                         << QList<int>{1, 3, 5, 10, 12, 99} << QList<int>{7};
+    QTest::newRow("largest id appended")
+        << R"({"id": 99, "isStatusUnrecognized": false})" << QList<int>{1, 3, 5, 10, 12, 99} << QList<int>{7};
     QTest::newRow("marked deleted moves to the deleted list")
         << R"({"id": 5, "deleted": true, "isStatusUnrecognized": false})" << QList<int>{1, 3, 10, 12}
         << QList<int>{5, 7};
-    QTest::newRow("deleted camera comes back") << R"({"id": 7, "isStatusUnrecognized": false})"
-                                               << QList<int>{1, 3, 5, 10, 12, 7} << QList<int>{};
+    QTest::newRow("deleted camera comes back")
+        << R"({"id": 7, "isStatusUnrecognized": false})" << QList<int>{1, 3, 5, 10, 12, 7} << QList<int>{};
     QTest::newRow("unrecognised leaves both lists")
         << R"({"id": 3, "isStatusUnrecognized": true})" << QList<int>{1, 5, 10, 12} << QList<int>{7};
 }
@@ -169,28 +169,32 @@ void tst_FeatureStores::pushShapes_data()
     QTest::addColumn<int>("ioModules");
     QTest::addColumn<int>("pos");
     QTest::newRow("camera update and deletion")
-        << 6 << R"({"camRecord": {"updData": {"data": {"cameras": [{"id": 2, "isStatusUnrecognized": false}]}},
+        << 6
+        << R"({"camRecord": {"updData": {"data": {"cameras": [{"id": 2, "isStatusUnrecognized": false}]}},
                                   "delData": {"data": [{"id": 5}, {"id": 404}]}}})"
         << true << QList<int>{1, 2, 3, 10, 12} << 0 << 0;
     QTest::newRow("malformed delData keeps the update, no signal")
-        << 6 << R"({"camRecord": {"updData": {"data": {"cameras": [{"id": 2, "isStatusUnrecognized": false}]}},
+        << 6
+        << R"({"camRecord": {"updData": {"data": {"cameras": [{"id": 2, "isStatusUnrecognized": false}]}},
                                   "delData": {"data": {"id": 5}}}})"
         << false << QList<int>{1, 2, 3, 5, 10, 12} << 0 << 0;
     QTest::newRow("updData without an object data") << 6 << R"({"camRecord": {"updData": {"data": []}}})"
-                                                     << false << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
-    QTest::newRow("group absent still signals") << 6 << R"({"other": 1})" << true << QList<int>{1, 3, 5, 10, 12}
-                                                << 0 << 0;
+                                                    << false << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
+    QTest::newRow("group absent still signals")
+        << 6 << R"({"other": 1})" << true << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
     QTest::newRow("I/O module update")
-        << 13 << R"({"iomodRecord": {"updData": {"data": {"modules": [{"id": 21}, {"id": 22, "owner_crv_id": 3}]}}}})"
+        << 13
+        << R"({"iomodRecord": {"updData": {"data": {"modules": [{"id": 21}, {"id": 22, "owner_crv_id": 3}]}}}})"
         << true << QList<int>{1, 3, 5, 10, 12} << 2 << 0;
     QTest::newRow("POS updates and deletions")
-        << 19 << R"({"POSStatus": [{"updateData": {"id": 31}}, {"updateData": {"id": 30}}, {"delData": {"id": 31}}]})"
+        << 19
+        << R"({"POSStatus": [{"updateData": {"id": 31}}, {"updateData": {"id": 30}}, {"delData": {"id": 31}}]})"
         << true << QList<int>{1, 3, 5, 10, 12} << 0 << 1;
     QTest::newRow("POS status missing") << 19 << R"({})" << true << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
-    QTest::newRow("POS status of the wrong kind") << 19 << R"({"POSStatus": {"updateData": {"id": 1}}})" << false
-                                                  << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
-    QTest::newRow("other command ignored") << 14 << R"({"camRecord": {"delData": {"data": [{"id": 1}]}}})" << false
-                                           << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
+    QTest::newRow("POS status of the wrong kind") << 19 << R"({"POSStatus": {"updateData": {"id": 1}}})"
+                                                  << false << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
+    QTest::newRow("other command ignored") << 14 << R"({"camRecord": {"delData": {"data": [{"id": 1}]}}})"
+                                           << false << QList<int>{1, 3, 5, 10, 12} << 0 << 0;
 }
 
 void tst_FeatureStores::pushShapes()
@@ -217,8 +221,8 @@ void tst_FeatureStores::deletionsSkipUnknownIds()
     QCOMPARE(Ids(Src()->GetLocalSrc().ioModules), (QList<int>{23}));
     QVERIFY(Src()->GetServSrcInfo(3).ioModules.isEmpty());
     // Speakers: an unknown id removes nothing.
-    Src()->UpdateIpSpeakerList(J(R"({"ipSpeakers": [{"id": 42, "ownerCrvId": 5, "idOnRecServer": 9}, {"id": 41}]})"),
-                               true);
+    Src()->UpdateIpSpeakerList(
+        J(R"({"ipSpeakers": [{"id": 42, "ownerCrvId": 5, "idOnRecServer": 9}, {"id": 41}]})"), true);
     QCOMPARE(Src()->GetAllIpSpeakerInfo().first().id, 41);  // sorted by id
     Src()->DeleteIpSpeakerList(J(R"([{"id": 404}])"));
     QCOMPARE(Src()->GetAllIpSpeakerInfo().size(), 2);
@@ -290,11 +294,11 @@ void tst_FeatureStores::readiness()
     QCOMPARE(Src()->GetMountName(61), QStringLiteral("M"));
     QCOMPARE(Ids(Src()->GetAllGroupSrc().cameras), (QList<int>{1, 3}));  // distinct cameras
     // The same mounts again: not modified.
-    Src()->UpdateMntListBack(true, J(R"({"eventmount": [{"id": 61, "enable": true, "status": 0}]})"), Json::Value(),
-                             QSharedPointer<Destructible>());
+    Src()->UpdateMntListBack(true, J(R"({"eventmount": [{"id": 61, "enable": true, "status": 0}]})"),
+                             Json::Value(), QSharedPointer<Destructible>());
     QCOMPARE(modified.count(), 1);
-    for (auto back : {&BorvSrcList::UpdateCamListBack, &BorvSrcList::UpdateIOModuleBack, &BorvSrcList::UpdatePosBack,
-                      &BorvSrcList::UpdateIpSpeakerBack}) {
+    for (auto back : {&BorvSrcList::UpdateCamListBack, &BorvSrcList::UpdateIOModuleBack,
+                      &BorvSrcList::UpdatePosBack, &BorvSrcList::UpdateIpSpeakerBack}) {
         QVERIFY(!Src()->IsAllSrcReady());
         (Src()->*back)(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>());
     }
@@ -308,18 +312,21 @@ void tst_FeatureStores::readiness()
 void tst_FeatureStores::layoutMerges()
 {
     Json::Value list = J(R"([{"id": 1, "isDefault": true, "name": "a"}, {"id": 2, "name": "b"}, {"id": 3}])");
-    QMap<int, Json::Value> updates{{2, J(R"({"id": 2, "type": 4})")}, {9, J(R"({"id": 9, "Channels": [{"preview": 1}]})")}};
+    QMap<int, Json::Value> updates{{2, J(R"({"id": 2, "type": 4})")},
+                                   {9, J(R"({"id": 9, "Channels": [{"preview": 1}]})")}};
     QList<int> deleted{1};
     BorvLayoutInfo::UpdateStore(list, updates, deleted);
     // The deleted default layout was the first: the first that remains takes its place.
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(list)), QString(R"([{"id":2,"isDefault":true,"name":"b","type":4},{"id":3},)"
-                                                R"({"Channels":[{}],"id":9}])"));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(list)),
+             QString(R"([{"id":2,"isDefault":true,"name":"b","type":4},{"id":3},)"
+                     R"({"Channels":[{}],"id":9}])"));
     BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
     QSignalSpy modified(layouts, &BorvLayoutInfo::SigLvLayoutModified);
-    layouts->LoadAutoLayoutBack(true, J(R"({"layout": [{"id": 0, "cameraList": [{"id": 1}]}]})"), Json::Value(),
-                                QSharedPointer<Destructible>());
+    layouts->LoadAutoLayoutBack(true, J(R"({"layout": [{"id": 0, "cameraList": [{"id": 1}]}]})"),
+                                Json::Value(), QSharedPointer<Destructible>());
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(VTRYJson::Write(layouts->GetLiveviewLayoutData()), std::string(R"([{"Channels":[{"id":1}],"id":0}])"));
+    QCOMPARE(VTRYJson::Write(layouts->GetLiveviewLayoutData()),
+             std::string(R"([{"Channels":[{"id":1}],"id":0}])"));
     QVERIFY(layouts->GetTimelineLayoutData().isNull());
 }
 
@@ -382,7 +389,9 @@ void tst_FeatureStores::emapWalks()
         QVERIFY(!emaps->IsEmapTreeHasItem(1, port, true));
         // Only on e-map 1 itself, but the cycle brings e-map 1 back through e-map 2.
         QVERIFY(emaps->IsEmapTreeHasItem(1, ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0), false) == false);
-        QCOMPARE(BorvEmapInfo::EmapItem2Identifier(J(R"({"type": 0, "crvId": 5, "uniqueId": 7, "id": 3})")).GetDevId(), 3);
+        QCOMPARE(BorvEmapInfo::EmapItem2Identifier(J(R"({"type": 0, "crvId": 5, "uniqueId": 7, "id": 3})"))
+                     .GetDevId(),
+                 3);
     }
 }
 
@@ -407,7 +416,8 @@ void tst_FeatureStores::homeModeTaskMarks()
     QFETCH(int, newMark);
     QFETCH(int, loads);
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
-    home->LoadCallback(true, J(R"({"on": true})"), Json::Value(), QSharedPointer<Destructible>(new IdHolder(0)));
+    home->LoadCallback(true, J(R"({"on": true})"), Json::Value(),
+                       QSharedPointer<Destructible>(new IdHolder(0)));
     // Sets the mark: a first batch with one task of that id.
     if (mark > 0) {
         Json::Value first;
@@ -466,14 +476,15 @@ void tst_FeatureStores::camExtraSections()
     QSignalSpy presets(extra, &BorvCamExtraCfg::SigCamPresetUpdated);
     // A reply without "patrol" breaks the rule: nothing changes.
     extra->InsertPreset(0, 3, J(R"([{"id": 1}])"));
-    extra->LoadCamExtraCfgBack(true, J(R"({"feRegion": {}, "preset": {}})"), Json::Value(), QSharedPointer<Destructible>());
+    extra->LoadCamExtraCfgBack(true, J(R"({"feRegion": {}, "preset": {}})"), Json::Value(),
+                               QSharedPointer<Destructible>());
     QCOMPARE(extra->GetPresetMap(0, 3).size(), 1);
     extra->LoadCamExtraCfgBack(true, J(R"({"feRegion": {"0": [{"id": 3, "feRegionList": [
         {"id": 1, "type": 4, "regions": [{"zoom": 32.9}, {}]}, {"id": 1, "name": "later"}]}]},
         "preset": {"3": [{"id": 2, "presetList": [{"id": 5, "name": "P"}]}, {"id": 0, "presetList": []}],
                    "x": [{"id": 3, "presetList": []}]},
         "patrol": {"0": [{"id": 3, "patrolList": "no"}]}})"),
-                              Json::Value(), QSharedPointer<Destructible>());
+                               Json::Value(), QSharedPointer<Destructible>());
     QCOMPARE(extra->GetRegionMap(0, 3).value(1).name, QStringLiteral("later"));  // the later one wins
     QCOMPARE(extra->GetPresetInfo(3, 12, 5).name, QString());
     QCOMPARE(extra->GetPresetInfo(3, 2, 5).name, QStringLiteral("P"));
@@ -490,8 +501,9 @@ void tst_FeatureStores::camExtraSections()
     QCOMPARE(region.subregions[1].zoom, 25);
     QCOMPARE(extra->GetRegionInfo(0, 3, 9).type, -1);
     // A push for one camera of server 3 replaces only its list.
-    extra->SlotWebSocketUpdate(WS_CMD_CAM_PRESET_UPDATE,
-                               J(R"({"preset": {"updData": {"preset": {"3": [{"id": 2, "presetList": []}]}}}})"));
+    extra->SlotWebSocketUpdate(
+        WS_CMD_CAM_PRESET_UPDATE,
+        J(R"({"preset": {"updData": {"preset": {"3": [{"id": 2, "presetList": []}]}}}})"));
     QCOMPARE(extra->GetPresetMap(3, 2).size(), 0);
     QCOMPARE(presets.count(), 2);
     QCOMPARE(presets[1][0].value<QList<int>>(), QList<int>{12});
@@ -526,11 +538,17 @@ void tst_FeatureStores::ivaPushOrder()
 {
     BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
     QStringList order;
-    connect(iva, &BorvIvaInfo::SigIvaTaskChanged, this, [&order](int id) { order << QStringLiteral("changed %1").arg(id); });
-    connect(iva, &BorvIvaInfo::SigUpdateAlertDetectType, this, [&order](ItemIdentifier item, ALERT_EVENT_TYPE type) {
-        order << QStringLiteral("alert %1/%2 %3").arg(item.GetDevId()).arg(item.GetCrvId()).arg(static_cast<int>(type));
-    });
-    connect(iva, &BorvIvaInfo::SigIvaTaskRemoved, this, [&order](int id) { order << QStringLiteral("removed %1").arg(id); });
+    connect(iva, &BorvIvaInfo::SigIvaTaskChanged, this,
+            [&order](int id) { order << QStringLiteral("changed %1").arg(id); });
+    connect(iva, &BorvIvaInfo::SigUpdateAlertDetectType, this,
+            [&order](ItemIdentifier item, ALERT_EVENT_TYPE type) {
+                order << QStringLiteral("alert %1/%2 %3")
+                             .arg(item.GetDevId())
+                             .arg(item.GetCrvId())
+                             .arg(static_cast<int>(type));
+            });
+    connect(iva, &BorvIvaInfo::SigIvaTaskRemoved, this,
+            [&order](int id) { order << QStringLiteral("removed %1").arg(id); });
     connect(iva, &BorvIvaInfo::SigTaskUpdated, this, [&order](QList<int> ids) {
         QStringList texts;
         for (int id : ids) {
@@ -538,8 +556,9 @@ void tst_FeatureStores::ivaPushOrder()
         }
         order << QStringLiteral("updated [%1]").arg(texts.join(','));
     });
-    iva->SlotWebSocketUpdate(WS_CMD_VIDEO_ANALYTICS_TASK_UPDATE,
-                             J(R"({"videoAnalyticsTaskRecord": {"updData": {"data": {"task": [{"id": 4, "trigger_alert": 1}]}},
+    iva->SlotWebSocketUpdate(
+        WS_CMD_VIDEO_ANALYTICS_TASK_UPDATE,
+        J(R"({"videoAnalyticsTaskRecord": {"updData": {"data": {"task": [{"id": 4, "trigger_alert": 1}]}},
                                                                 "delData": {"data": [{"id": 5}]}}})"));
     iva->SlotWebSocketUpdate(WS_CMD_VIDEO_ANALYTICS_TASK_UPDATE, J(R"({"videoAnalyticsTaskRecord": {}})"));
     QCOMPARE(order, (QStringList{"changed 4", "alert 4/-2 20", "removed 5", "updated [4,5]", "updated []"}));
@@ -572,7 +591,8 @@ void tst_FeatureStores::archivingCountsAndSources()
     QCOMPARE(Ids(set.cameras), (QList<int>{5, 12}));
     QCOMPARE(set.kind, static_cast<int>(BorvSrcInfo::KIND_ARCHIVING));
     QCOMPARE(set.subId, 3);
-    arch->SlotWebSocketUpdate(WS_CMD_ARCH_TASK_UPDATE, J(R"({"archTaskRecord": {"delData": {"data": [{"id": 404}]}}})"));
+    arch->SlotWebSocketUpdate(WS_CMD_ARCH_TASK_UPDATE,
+                              J(R"({"archTaskRecord": {"delData": {"data": [{"id": 404}]}}})"));
     QCOMPARE(deleted, QList<int>{404});
     QCOMPARE(badges.size(), 2);
     StoreLinks::setBadgeNum = nullptr;
@@ -588,15 +608,17 @@ void tst_FeatureStores::timeLapseRegistration()
     QSignalSpy changed(tl, &BorvTimeLapseInfo::SigTimeLapseTaskChanged);
     tl->SlotWebSocketUpdate(WS_CMD_TIME_LAPSE_TASK_UPDATE, J(R"({"timeLapseTaskRecord": {}})"));
     QCOMPARE(back.count(), 1);
-    tl->SlotWebSocketUpdate(WS_CMD_TIME_LAPSE_TASK_UPDATE,
-                            J(R"({"timeLapseTaskRecord": {"updData": {"data": {"task": [{"id": 3, "name": "a"},
+    tl->SlotWebSocketUpdate(
+        WS_CMD_TIME_LAPSE_TASK_UPDATE,
+        J(R"({"timeLapseTaskRecord": {"updData": {"data": {"task": [{"id": 3, "name": "a"},
                                                                                      {"id": 4, "name": "b"}]}}}})"));
     QCOMPARE(changed.count(), 2);
     QCOMPARE(tl->GetUniqueNameList(0, 3), QStringList{"b"});
     QCOMPARE(tl->GetUniqueNameList(0, 0), (QStringList{"a", "b"}));
     QVERIFY(TimeLapseTaskInfo(0, 3, "x", Json::Value()) == TimeLapseTaskInfo(0, 3, "y", Json::Value()));
     // A reply for a server that is not registered is dropped.
-    tl->LoadBack(true, J(R"({"task": [{"id": 1}]})"), Json::Value(), QSharedPointer<Destructible>(new IdHolder(5)));
+    tl->LoadBack(true, J(R"({"task": [{"id": 1}]})"), Json::Value(),
+                 QSharedPointer<Destructible>(new IdHolder(5)));
     QVERIFY(!tl->IsRegistered(5));
     tl->ResetToDefault();
     QVERIFY(tl->GetTaskMap(0).isEmpty());
@@ -613,14 +635,16 @@ void tst_FeatureStores::cmsMapping_data()
     QTest::newRow("host") << QVariantMap{{"blEnabled", true}, {"mode", 1}, {"blRecServerMask", true}} << false
                           << true << false << true;
     QTest::newRow("paired recording server")
-        << QVariantMap{{"blEnabled", true}, {"mode", 2}, {"strPairedHostName", "H"}, {"recServerStatus", 0},
-                       {"blRecServerMask", true}, {"VdoRelayType", 2}}
+        << QVariantMap{{"blEnabled", true},        {"mode", 2},
+                       {"strPairedHostName", "H"}, {"recServerStatus", 0},
+                       {"blRecServerMask", true},  {"VdoRelayType", 2}}
         << true << true << true << false;
     QTest::newRow("recording server without host name")
-        << QVariantMap{{"blEnabled", true}, {"mode", 2}, {"recServerStatus", 3}} << false << true << false << true;
+        << QVariantMap{{"blEnabled", true}, {"mode", 2}, {"recServerStatus", 3}} << false << true << false
+        << true;
     QTest::newRow("paired failover server, not normal")
-        << QVariantMap{{"blEnabled", true}, {"mode", 3}, {"strPairedHostName", "H"}, {"recServerStatus", 3}} << true
-        << false << false << true;
+        << QVariantMap{{"blEnabled", true}, {"mode", 3}, {"strPairedHostName", "H"}, {"recServerStatus", 3}}
+        << true << false << false << true;
     QTest::newRow("empty session") << QVariantMap{} << false << true << false << true;
 }
 
@@ -675,7 +699,8 @@ void tst_FeatureStores::cmsReSignIn()
     QCOMPARE(cms->IsShowRecServerModeWidget(), blocked);
     // A failed refresh keeps the information: nothing to sign in again for.
     const Json::Value kept = cms->GetInfo();
-    cms->RefreshCallback(false, J(R"({"error": {"code": 105}})"), Json::Value(), QSharedPointer<Destructible>());
+    cms->RefreshCallback(false, J(R"({"error": {"code": 105}})"), Json::Value(),
+                         QSharedPointer<Destructible>());
     QCOMPARE(cms->GetInfo(), kept);
     cms->UpdateCmsInfo(kept);
     QCOMPARE(resign.count(), resignIn ? 1 : 0);
@@ -689,7 +714,7 @@ void tst_FeatureStores::resetOrderReachesEveryStore()
     GlobalStore::GetArchInfo()->UpdateTask(J(R"({"id": 1})"));
     GlobalStore::GetCamExtraCfg()->InsertPatrol(0, 1, J(R"([{"id": 1}])"));
     GlobalStore::GetStmKeyList()->UpdateStmkeyBack(true, J(R"({"stmKeys": [{"camId": 1, "stmKey": "k"}]})"),
-                                                    Json::Value(), QSharedPointer<Destructible>());
+                                                   Json::Value(), QSharedPointer<Destructible>());
     GlobalStore::Reset();
     QVERIFY(Src()->GetAllServerSrc().cameras.isEmpty());
     QVERIFY(Src()->GetEmapIdJsonMap().isEmpty());

@@ -89,7 +89,7 @@ void tst_FeatureStoresSim::initTestCase()
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     StoreLinks::appTypeByName = [](const QString &name) {
-        static const QMap<QString, int> types{{"CMS", 16},         {"IOModule", 17}, {"Lumenbox", 38},
+        static const QMap<QString, int> types{{"CMS", 16},          {"IOModule", 17},  {"Lumenbox", 38},
                                               {"Transactions", 44}, {"Archiving", 48}, {"IPSpeaker", 55},
                                               {"TimeLapse", 58}};
         return types.value(name, -1);
@@ -158,8 +158,8 @@ bool tst_FeatureStoresSim::Change(const char *body)
 void tst_FeatureStoresSim::OpenPush()
 {
     WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1,
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
 }
 
 // Control calls run an event loop, so a pushed change may already have arrived when they
@@ -229,7 +229,8 @@ void tst_FeatureStoresSim::splitLoadParameters_data()
     QTest::addColumn<QList<int>>("starts");
     QTest::addColumn<QList<int>>("limits");
     QTest::newRow("four parts") << 200 << 4 << QList<int>{0, 250, 500, 750} << QList<int>{250, 250, 250, 0};
-    QTest::newRow("three parts, the last takes the rest") << 0 << 3 << QList<int>{0, 333, 666} << QList<int>{333, 333, 0};
+    QTest::newRow("three parts, the last takes the rest")
+        << 0 << 3 << QList<int>{0, 333, 666} << QList<int>{333, 333, 0};
     QTest::newRow("below the threshold") << 2000 << 4 << QList<int>{-1} << QList<int>{-1};
     QTest::newRow("no workers") << 0 << 0 << QList<int>{-1} << QList<int>{-1};
 }
@@ -264,7 +265,8 @@ void tst_FeatureStoresSim::splitLoadParameters()
     QCOMPARE(gotLimits, sortedLimits);
     // However it came, the list is whole: 1000 cameras, every tenth 6/7 deleted, 8/9 unrecognised.
     const BorvSrcList *src = GlobalStore::GetSrcList();
-    QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(), 1000 - 198);
+    QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(),
+             1000 - 198);
     QCOMPARE(src->GetAllServerSrc().deletedCameras.size(), 200);
 }
 
@@ -462,7 +464,8 @@ void tst_FeatureStoresSim::pushUpdates()
 
     BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QSignalSpy patrols(extra, &BorvCamExtraCfg::SigCamPatrolUpdated);
-    QVERIFY(Change(R"({"kind": "patrol", "update": {"crvId": 3, "camId": 1001, "list": [{"id": 4, "name": "Ramp tour"}]}})"));
+    QVERIFY(Change(
+        R"({"kind": "patrol", "update": {"crvId": 3, "camId": 1001, "list": [{"id": 4, "name": "Ramp tour"}]}})"));
     QTRY_VERIFY_WITH_TIMEOUT(patrols.count() >= 1, kWaitMs);
     QCOMPARE(patrols.last()[0].value<QList<int>>(), QList<int>{4});
     QCOMPARE(extra->GetPatrolInfo(3, 1001, 4).name, QStringLiteral("Ramp tour"));
@@ -473,7 +476,9 @@ void tst_FeatureStoresSim::pushUpdates()
     home->GetJson(0);
     QSignalSpy homeUpdated(home, &HomeModeInfo::SigInfoUpdated);
     QTRY_VERIFY_WITH_TIMEOUT(homeUpdated.count() >= 1, kWaitMs);
-    StoreLinks::openAppServerIds = [](int app) { return app == HomeModeInfo::kHomeModeApp ? QList<int>{3} : QList<int>{}; };
+    StoreLinks::openAppServerIds = [](int app) {
+        return app == HomeModeInfo::kHomeModeApp ? QList<int>{3} : QList<int>{};
+    };
     QVERIFY(Change(R"({"kind": "homemode", "update": {"crvId": 3, "on": false}})"));
     QTRY_VERIFY_WITH_TIMEOUT(home->GetLastTaskId() > 0, kWaitMs);
     QCOMPARE(homeUpdated.count(), 1);
@@ -501,15 +506,14 @@ void tst_FeatureStoresSim::serverListCoupling()
     const int cameraLoads = static_cast<int>(Entries("BORV.Vantory.Camera", "List").size());
     // An added server without a status change: the sets follow the list, the devices are not
     // asked again.
-    m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"),
-                  [] {
-                      Json::Value body;
-                      body["update"]["id"] = 8;
-                      body["update"]["name"] = "Dock";
-                      body["update"]["enable"] = true;
-                      body["update"]["status"] = 3;
-                      return body;
-                  }());
+    m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), [] {
+        Json::Value body;
+        body["update"]["id"] = 8;
+        body["update"]["name"] = "Dock";
+        body["update"]["enable"] = true;
+        body["update"]["status"] = 3;
+        return body;
+    }());
     QTRY_VERIFY_WITH_TIMEOUT(synced.count() >= 1, kWaitMs);
     QVERIFY(synced.last()[3].value<QList<int>>().isEmpty());
     QCOMPARE(static_cast<int>(Entries("BORV.Vantory.Camera", "List").size()), cameraLoads);

@@ -335,8 +335,8 @@ private slots:
     {
         SetHostCamera(R"({"id": 5, "name": "Gate cam", "privilege": 24, "pairedSpeakerEnabled": true,
                           "pairedSpeakerId": 70})");
-        GlobalStore::GetSrcList()->UpdateIpSpeakerList(ParseJson(R"({"ipSpeakers": [{"id": 70, "ownerCrvId": 0}]})"),
-                                                       true);
+        GlobalStore::GetSrcList()->UpdateIpSpeakerList(
+            ParseJson(R"({"ipSpeakers": [{"id": 70, "ownerCrvId": 0}]})"), true);
         const Json::Value item = ParseJson(R"({"id": 5, "itemType": 0, "name": "cell", "audioType": 1,
                                                "liveviewFromCam": false, "camRtspProtocol": 2})");
         sMediaInfo m;
@@ -354,10 +354,11 @@ private slots:
 
     void speakerGroupPairedReturnsEarly()
     {
-        GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(ParseJson(R"({"ipSpeakerGrps": [{"id": 44, "pairedCamId": 6,
+        GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+            ParseJson(R"({"ipSpeakerGrps": [{"id": 44, "pairedCamId": 6,
             "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 1, "role": 0},
                               {"crvId": 3, "ipSpeakerId": 2, "ipSpeakerIdOnRec": 20, "role": 1}]}]})"),
-                                                          true);
+            true);
         sMediaInfo m;
         m.streamInfo.stmProfiles[7] = StreamProfile();
         const Json::Value item = ParseJson(R"({"id": 0, "itemType": 9, "itemId": 44,
