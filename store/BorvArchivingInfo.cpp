@@ -2,6 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "store/standin/ArchivingUtil.h"
@@ -91,24 +92,12 @@ void BorvArchivingInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::V
     if (VTRY_LOG_ENABLED(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG3)) {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG3, "%s", VTRYJson::WriteRedacted(jsonData).c_str());
     }
-    const Json::Value &record = jsonData["archTaskRecord"];
-    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
-    if (HasJsonMember(upd, "data")) {
-        const Json::Value &tasks = VTRYJson::MemberOrNull(upd["data"], "task");
-        if (tasks.isArray()) {
-            for (const Json::Value &task : tasks) {
-                UpdateTask(task);
-            }
-        }
-    }
-    const Json::Value &del = VTRYJson::MemberOrNull(record, "delData");
-    if (HasJsonMember(del, "data") && del["data"].isArray()) {
-        for (const Json::Value &element : del["data"]) {
-            const int id = JsonIn(element, "id", 0);
+    GblStoreUtils::ForEachTaskChange(
+        jsonData["archTaskRecord"], [this](const Json::Value &task) { UpdateTask(task); },
+        [this](int id) {
             RemoveTask(id);
             StoreLinks::NotifyArchivingDeleted(id);
-        }
-    }
+        });
     UpdateBadge();
 }
 

@@ -132,22 +132,25 @@ void BorvEmapInfo::GetEmapTreeIdSet(int emapId, QSet<int> &ids) const
     }
 }
 
+const Json::Value &BorvEmapInfo::TreeItems(int emapId) const
+{
+    static const Json::Value kNone(Json::arrayValue);
+    auto it = m_emaps.constFind(emapId);
+    if (it == m_emaps.constEnd() || !it.value()) {
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Cannot find emap %d", emapId);
+        return kNone;
+    }
+    const Json::Value &list = BorvEmapInfoFile::ItemsOf(*it.value());
+    return list.isArray() ? list : kNone;
+}
+
 void BorvEmapInfo::GetEmapTreeItemSet(int emapId, QSet<ItemIdentifier> &items) const
 {
     QSet<int> tree;
     GetEmapTreeIdSet(emapId, tree);
     const BorvServerList *servers = GlobalStore::GetServerList();
     for (int id : tree) {
-        auto it = m_emaps.constFind(id);
-        if (it == m_emaps.constEnd() || !it.value()) {
-            VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Cannot find emap %d", id);
-            continue;
-        }
-        const Json::Value &list = BorvEmapInfoFile::ItemsOf(*it.value());
-        if (!list.isArray()) {
-            continue;
-        }
-        for (const Json::Value &item : list) {
+        for (const Json::Value &item : TreeItems(id)) {
             if (JsonIn(item, "type", -1) == BorvEmapInfoFile::kItemEmap) {
                 continue;
             }
@@ -183,16 +186,7 @@ bool BorvEmapInfo::IsEmapTreeHasItem(int emapId, const ItemIdentifier &item, boo
         tree.remove(emapId);
     }
     for (int id : tree) {
-        auto it = m_emaps.constFind(id);
-        if (it == m_emaps.constEnd() || !it.value()) {
-            VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Cannot find emap %d", id);
-            continue;
-        }
-        const Json::Value &list = BorvEmapInfoFile::ItemsOf(*it.value());
-        if (!list.isArray()) {
-            continue;
-        }
-        for (const Json::Value &placed : list) {
+        for (const Json::Value &placed : TreeItems(id)) {
             const ItemIdentifier key = EmapItem2Identifier(placed);
             if (key.IsVisibleOnEmap() && key.IsSameDevice(item) &&
                 (key.GetDIPortIdx() == 0 || (key.GetDIPortIdx() & item.GetDIPortIdx()) != 0)) {

@@ -60,6 +60,8 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData);
 
 private:
+    // The items of one e-map of a tree walk; none (logged) when the e-map is missing.
+    const Json::Value &TreeItems(int emapId) const;
     // Stores the first count elements of list (bounded by its size) by their "id".
     void StoreRecords(const Json::Value &list, int count);
 

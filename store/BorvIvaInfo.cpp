@@ -2,6 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/GblStoreUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
@@ -79,26 +80,17 @@ void BorvIvaInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &
         VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG3, "%s",
                  VTRYJson::WriteRedacted(jsonData).c_str());
     }
-    const Json::Value &record = jsonData["videoAnalyticsTaskRecord"];
     QList<int> ids;
-    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
-    if (HasJsonMember(upd, "data")) {
-        const Json::Value &tasks = VTRYJson::MemberOrNull(upd["data"], "task");
-        if (tasks.isArray()) {
-            for (const Json::Value &task : tasks) {
-                UpdateTask(task, true);
-                ids.append(JsonIn(task, "id", 0));
-            }
-        }
-    }
-    const Json::Value &del = VTRYJson::MemberOrNull(record, "delData");
-    if (HasJsonMember(del, "data") && del["data"].isArray()) {
-        for (const Json::Value &element : del["data"]) {
-            const int id = JsonIn(element, "id", 0);
+    GblStoreUtils::ForEachTaskChange(
+        jsonData["videoAnalyticsTaskRecord"],
+        [this, &ids](const Json::Value &task) {
+            UpdateTask(task, true);
+            ids.append(JsonIn(task, "id", 0));
+        },
+        [this, &ids](int id) {
             RemoveTask(id);
             ids.append(id);
-        }
-    }
+        });
     emit SigTaskUpdated(ids);
 }
 

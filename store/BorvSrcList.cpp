@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <vector>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -46,23 +47,68 @@ int FirstIndexOf(const QList<T> &list, int id)
     return -1;
 }
 
-// Replaces the record with the same id, or inserts before the first record of the same server
-// with a larger id, or appends.
-void UpsertDev(QList<BorvDevInfo> &list, const BorvDevInfo &record)
+// The merge of one partial update. Upserts follow the list's order rule: a record with the same
+// id is replaced, else the record goes before the first record of the same server with a
+// larger id, else at the end. The (id, server) keys of each list it touches are mirrored in a
+// contiguous array for the walk, which then does not reach into every record.
+class DevMerge
 {
-    for (int i = 0; i < list.size(); ++i) {
-        const BorvDevInfo &at = list.at(i);
-        if (at.id == record.id) {
-            list[i] = record;
-            return;
+public:
+    void Upsert(QList<BorvDevInfo> &list, const BorvDevInfo &record)
+    {
+        std::vector<Key> &keys = KeysOf(list);
+        const Key key{record.id, record.crvId};
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].id == record.id) {
+                list[static_cast<int>(i)] = record;
+                keys[i] = key;
+                return;
+            }
+            if (keys[i].crvId == record.crvId && keys[i].id > record.id) {
+                list.insert(static_cast<int>(i), record);
+                keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(i), key);
+                return;
+            }
         }
-        if (at.crvId == record.crvId && at.id > record.id) {
-            list.insert(i, record);
-            return;
-        }
+        list.append(record);
+        keys.push_back(key);
     }
-    list.append(record);
-}
+
+    // Removes the first record with the id.
+    bool Remove(QList<BorvDevInfo> &list, int id)
+    {
+        std::vector<Key> &keys = KeysOf(list);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].id == id) {
+                list.removeAt(static_cast<int>(i));
+                keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Key
+    {
+        int id;
+        int crvId;
+    };
+    std::vector<Key> &KeysOf(const QList<BorvDevInfo> &list)
+    {
+        auto it = m_keys.find(&list);
+        if (it == m_keys.end()) {
+            std::vector<Key> keys;
+            keys.reserve(static_cast<size_t>(list.size()) + 16);
+            for (const BorvDevInfo &dev : list) {
+                keys.push_back(Key{dev.id, dev.crvId});
+            }
+            it = m_keys.insert(&list, keys);
+        }
+        return it.value();
+    }
+    QHash<const QList<BorvDevInfo> *, std::vector<Key>> m_keys;
+};
 
 bool RemoveDev(QList<BorvDevInfo> &list, int id)
 {
@@ -973,6 +1019,7 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
     if (full) {
         m_allServers.cameras.reserve(m_allServers.cameras.size() + static_cast<int>(cameras.size()));
     }
+    DevMerge merge;
     for (const Json::Value &element : cameras) {
         const bool unrecognized = JsonIn(element, "isStatusUnrecognized", true);
         if (full && unrecognized) {
@@ -985,19 +1032,19 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
         }
         BorvSrcInfo &own = OwnSet(dev.crvId);
         if (unrecognized) {
-            RemoveDev(own.cameras, dev.id);
-            RemoveDev(own.deletedCameras, dev.id);
-            RemoveDev(m_allServers.cameras, dev.id);
-            RemoveDev(m_allServers.deletedCameras, dev.id);
+            merge.Remove(own.cameras, dev.id);
+            merge.Remove(own.deletedCameras, dev.id);
+            merge.Remove(m_allServers.cameras, dev.id);
+            merge.Remove(m_allServers.deletedCameras, dev.id);
         } else if (dev.deleted) {
             if (full) {
                 own.deletedCameras.append(dev);
                 m_allServers.deletedCameras.append(dev);
             } else {
-                RemoveDev(own.cameras, dev.id);
-                RemoveDev(m_allServers.cameras, dev.id);
-                UpsertDev(own.deletedCameras, dev);
-                UpsertDev(m_allServers.deletedCameras, dev);
+                merge.Remove(own.cameras, dev.id);
+                merge.Remove(m_allServers.cameras, dev.id);
+                merge.Upsert(own.deletedCameras, dev);
+                merge.Upsert(m_allServers.deletedCameras, dev);
             }
         } else if (full) {
             own.cameras.append(dev);
@@ -1005,10 +1052,10 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
         } else {
             // A camera that comes back leaves the deleted list, as a deleted one leaves the
             // live list: otherwise it would be listed twice.
-            RemoveDev(own.deletedCameras, dev.id);
-            RemoveDev(m_allServers.deletedCameras, dev.id);
-            UpsertDev(own.cameras, dev);
-            UpsertDev(m_allServers.cameras, dev);
+            merge.Remove(own.deletedCameras, dev.id);
+            merge.Remove(m_allServers.deletedCameras, dev.id);
+            merge.Upsert(own.cameras, dev);
+            merge.Upsert(m_allServers.cameras, dev);
         }
     }
     Changed();
@@ -1062,6 +1109,7 @@ void BorvSrcList::UpdateIOModule(const Json::Value &data, bool full)
         }
     }
     const Json::Value &modules = VTRYJson::MemberOrNull(data, "modules");
+    DevMerge merge;
     if (modules.isArray()) {
         for (const Json::Value &element : modules) {
             BorvDevInfo dev{QString()};
@@ -1074,8 +1122,8 @@ void BorvSrcList::UpdateIOModule(const Json::Value &data, bool full)
                 own.ioModules.append(dev);
                 m_allServers.ioModules.append(dev);
             } else {
-                UpsertDev(own.ioModules, dev);
-                UpsertDev(m_allServers.ioModules, dev);
+                merge.Upsert(own.ioModules, dev);
+                merge.Upsert(m_allServers.ioModules, dev);
             }
         }
     }
@@ -1379,6 +1427,18 @@ bool BorvSrcList::HandleRecordGroup(const Json::Value &jsonData, const char *gro
     return true;
 }
 
+void BorvSrcList::HandleUncheckedGroup(const Json::Value &jsonData, const char *groupKey,
+                                       void (BorvSrcList::*update)(const Json::Value &, bool),
+                                       void (BorvSrcList::*remove)(const Json::Value &))
+{
+    const Json::Value &group = VTRYJson::MemberOrNull(jsonData, groupKey);
+    const Json::Value &upd = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "updData"), "data");
+    if (!upd.isNull()) {
+        (this->*update)(upd, false);
+    }
+    (this->*remove)(VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "delData"), "data"));
+}
+
 void BorvSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData)
 {
     bool handled = false;
@@ -1420,24 +1480,14 @@ void BorvSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Val
             DeletePosList(deletions);
             break;
         }
-        case WS_CMD_IP_SPEAKER_UPDATE: {
-            const Json::Value &group = VTRYJson::MemberOrNull(jsonData, "ipSpeakerRecord");
-            const Json::Value &upd = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "updData"), "data");
-            if (!upd.isNull()) {
-                UpdateIpSpeakerList(upd, false);
-            }
-            DeleteIpSpeakerList(VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "delData"), "data"));
+        case WS_CMD_IP_SPEAKER_UPDATE:
+            HandleUncheckedGroup(jsonData, "ipSpeakerRecord", &BorvSrcList::UpdateIpSpeakerList,
+                                 &BorvSrcList::DeleteIpSpeakerList);
             break;
-        }
-        case WS_CMD_IP_SPEAKER_GRP_UPDATE: {
-            const Json::Value &group = VTRYJson::MemberOrNull(jsonData, "ipSpeakerGrpRecord");
-            const Json::Value &upd = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "updData"), "data");
-            if (!upd.isNull()) {
-                UpdateIpSpeakerGrpList(upd, false);
-            }
-            DeleteIpSpeakerGrpList(VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(group, "delData"), "data"));
+        case WS_CMD_IP_SPEAKER_GRP_UPDATE:
+            HandleUncheckedGroup(jsonData, "ipSpeakerGrpRecord", &BorvSrcList::UpdateIpSpeakerGrpList,
+                                 &BorvSrcList::DeleteIpSpeakerGrpList);
             break;
-        }
         default:
             return;
     }

@@ -249,6 +249,10 @@ private:
     bool HandleRecordGroup(const Json::Value &jsonData, const char *groupKey,
                            void (BorvSrcList::*update)(const Json::Value &, bool),
                            void (BorvSrcList::*remove)(const Json::Value &), bool &handled);
+    // The speaker groups' form: the parts are applied without shape checks.
+    void HandleUncheckedGroup(const Json::Value &jsonData, const char *groupKey,
+                              void (BorvSrcList::*update)(const Json::Value &, bool),
+                              void (BorvSrcList::*remove)(const Json::Value &));
     // Every change of a device list goes through here.
     void Changed();
 

@@ -2,6 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -139,22 +140,9 @@ void BorvTimeLapseInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::V
     if (VTRY_LOG_ENABLED(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3)) {
         VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3, "%s", VTRYJson::WriteRedacted(jsonData).c_str());
     }
-    const Json::Value &record = jsonData["timeLapseTaskRecord"];
-    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
-    if (HasJsonMember(upd, "data")) {
-        const Json::Value &tasks = VTRYJson::MemberOrNull(upd["data"], "task");
-        if (tasks.isArray()) {
-            for (const Json::Value &task : tasks) {
-                UpdateTask(0, task, true);
-            }
-        }
-    }
-    const Json::Value &del = VTRYJson::MemberOrNull(record, "delData");
-    if (HasJsonMember(del, "data") && del["data"].isArray()) {
-        for (const Json::Value &element : del["data"]) {
-            RemoveTask(0, JsonIn(element, "id", 0));
-        }
-    }
+    GblStoreUtils::ForEachTaskChange(
+        jsonData["timeLapseTaskRecord"], [this](const Json::Value &task) { UpdateTask(0, task, true); },
+        [this](int id) { RemoveTask(0, id); });
     emit SigLoadTimeLapseInfoBack(0);
 }
 
