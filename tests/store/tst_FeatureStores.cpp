@@ -17,7 +17,9 @@
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
+#include "store/standin/ArchivingUtil.h"
 #include "store/standin/CameraVendorInfo.h"
+#include "store/standin/EmapUtils.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 
@@ -89,6 +91,10 @@ private slots:
     void cmsReSignIn_data();
     void cmsReSignIn();
     void resetOrderReachesEveryStore();
+    void emapTypes_data();
+    void emapTypes();
+    void archivingAbnormal_data();
+    void archivingAbnormal();
 
 private:
     BorvSrcList *Src() { return GlobalStore::GetSrcList(); }
@@ -725,6 +731,47 @@ void tst_FeatureStores::resetOrderReachesEveryStore()
     QCOMPARE(GlobalStore::GetStmKeyList()->GetStmKey(0, 1), QString());
     QCOMPARE(GlobalStore::GetCamVendorInfo()->GetResetCount(), vendorResets + 1);
     QCOMPARE(Src()->GetCamInfo(-1, 1, 0, 0).id, 0);  // the index went with the lists
+}
+
+void tst_FeatureStores::emapTypes_data()
+{
+    QTest::addColumn<int>("emap");
+    QTest::addColumn<int>("layout");
+    const int table[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 8}, {6, 9}, {7, -2}, {-1, -2}};
+    for (const auto &row : table) {
+        QTest::addRow("%d", row[0]) << row[0] << row[1];
+    }
+}
+
+void tst_FeatureStores::emapTypes()
+{
+    QFETCH(int, emap);
+    QFETCH(int, layout);
+    QCOMPARE(static_cast<int>(EmapUtils::EmapType2LayoutType(static_cast<EMAP_ITEM_TYPE>(emap))), layout);
+}
+
+void tst_FeatureStores::archivingAbnormal_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("storage");
+    QTest::addColumn<bool>("abnormal");
+    QTest::newRow("disabled") << false << 5 << false << false;
+    QTest::newRow("no storage") << true << 0 << false << true;
+    QTest::newRow("status 3") << true << 3 << true << true;
+    QTest::newRow("status 7") << true << 7 << true << true;
+    QTest::newRow("status 8") << true << 8 << true << false;
+    QTest::newRow("status 2") << true << 2 << true << false;
+}
+
+void tst_FeatureStores::archivingAbnormal()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, status);
+    QFETCH(bool, storage);
+    QFETCH(bool, abnormal);
+    QCOMPARE(ArchivingUtil::IsAbnormal(enabled, status, storage), abnormal);
+    QVERIFY(ArchivingUtil::IsOneTimeType(1) && ArchivingUtil::IsOneTimeType(2) && !ArchivingUtil::IsOneTimeType(0));
 }
 
 QTEST_MAIN(tst_FeatureStores)

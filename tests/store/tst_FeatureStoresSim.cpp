@@ -39,12 +39,13 @@ QList<int> Ids(const QList<BorvDevInfo> &list)
     return ids;
 }
 
+// Keeps one reply.
 class ReplyCatcher : public QObject
 {
     Q_OBJECT
 public:
-    int answered = 0;
     bool ok = false;
+    int answered = 0;
     Json::Value data;
     void Back(bool success, const Json::Value &reply, const Json::Value &, QSharedPointer<Destructible>)
     {
@@ -53,6 +54,7 @@ public:
         ++answered;
     }
 };
+
 }  // namespace
 
 class tst_FeatureStoresSim : public QObject
@@ -220,6 +222,22 @@ void tst_FeatureStoresSim::sourcesLoad()
     QCOMPARE(list[0]["params"]["privCamType"].asInt(), 3);
     QVERIFY(list[0]["params"]["blIncludeDeletedCam"].asBool());
     QVERIFY(!list[0]["params"].isMember("blIncludeIdsHash"));
+
+    // The server switches the transactions app on and the I/O module app off.
+    Json::Value apps;
+    apps["Transactions"] = true;
+    apps["IOModule"] = false;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/apps"), apps)["success"].asBool());
+    QSignalSpy appsDone(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone);
+    GlobalStore::GetAppsStatus()->LoadAppsStatus();
+    QVERIFY(appsDone.wait(kWaitMs));
+    const int ioLoads = static_cast<int>(Entries("BORV.Vantory.IOModule", "Enum").size());
+    QSignalSpy ready(GlobalStore::GetSrcList(), &BorvSrcList::SigAllSrcReady);
+    GlobalStore::GetSrcList()->Preload();
+    QVERIFY(ready.wait(kWaitMs));
+    QCOMPARE(src->GetAllPosInfo().size(), 2);
+    QCOMPARE(src->GetPosIdOnHost(3, 2), 32);
+    QCOMPARE(static_cast<int>(Entries("BORV.Vantory.IOModule", "Enum").size()), ioLoads);
 }
 
 void tst_FeatureStoresSim::splitLoadParameters_data()
