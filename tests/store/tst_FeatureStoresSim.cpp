@@ -3,6 +3,7 @@
 // coupling with the server list, and a reset that leaves nothing of the previous server.
 #include <QtTest>
 
+#include "ReplyRecorder.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
@@ -22,7 +23,6 @@
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 
@@ -38,23 +38,6 @@ QList<int> Ids(const QList<BorvDevInfo> &list)
     std::sort(ids.begin(), ids.end());
     return ids;
 }
-
-// Keeps one reply.
-class ReplyCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    bool ok = false;
-    int answered = 0;
-    Json::Value data;
-    void Back(bool success, const Json::Value &reply, const Json::Value &, QSharedPointer<Destructible>)
-    {
-        ok = success;
-        data = reply;
-        ++answered;
-    }
-};
-
 }  // namespace
 
 class tst_FeatureStoresSim : public QObject
@@ -171,15 +154,15 @@ void tst_FeatureStoresSim::OpenPush()
 void tst_FeatureStoresSim::Preload()
 {
     BorvSrcList *src = GlobalStore::GetSrcList();
-    ReplyCatcher preload;
+    ReplyRecorder preload;
     SendWebApi(QStringLiteral("BORV.Vantory.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<ReplyCatcher>(&preload, &ReplyCatcher::Back)));
-    QTRY_VERIFY_WITH_TIMEOUT(preload.answered == 1, kWaitMs);
-    QVERIFY(preload.ok);
-    src->UpdateCamGrpBack(true, preload.data["camGroup"], Json::Value(), QSharedPointer<Destructible>());
-    src->PreloadEmapBack(preload.data["emapData"]);
-    src->UpdateMntListBack(true, preload.data, Json::Value(), QSharedPointer<Destructible>());
+               preload.Callback());
+    QTRY_COMPARE_WITH_TIMEOUT(preload.replies.size(), 1, kWaitMs);
+    QVERIFY(preload.replies[0].ok);
+    const Json::Value &data = preload.replies[0].data;
+    src->UpdateCamGrpBack(true, data["camGroup"], Json::Value(), QSharedPointer<Destructible>());
+    src->PreloadEmapBack(data["emapData"]);
+    src->UpdateMntListBack(true, data, Json::Value(), QSharedPointer<Destructible>());
     QSignalSpy ready(src, &BorvSrcList::SigAllSrcReady);
     QVERIFY(!src->Preload().isEmpty());
     QVERIFY(ready.wait(kWaitMs));
