@@ -141,6 +141,13 @@ void tst_FeatureStores::partialUpsertOrder_data()
         << R"({"id": 7, "isStatusUnrecognized": false})" << QList<int>{1, 3, 5, 10, 12, 7} << QList<int>{};
     QTest::newRow("unrecognised leaves both lists")
         << R"({"id": 3, "isStatusUnrecognized": true})" << QList<int>{1, 5, 10, 12} << QList<int>{7};
+    // Later records of one message see where the earlier ones went.
+    QTest::newRow("several records in one message")
+        << R"([{"id": 4, "isStatusUnrecognized": false}, {"id": 2, "isStatusUnrecognized": false},
+              {"id": 11, "ownerCrvId": 3, "camIdOnRecServer": 9, "isStatusUnrecognized": false},
+              {"id": 4, "name": "D2", "isStatusUnrecognized": false},
+              {"id": 5, "deleted": true, "isStatusUnrecognized": false}, {"id": 7, "isStatusUnrecognized": false}])"
+        << QList<int>{1, 2, 3, 4, 10, 11, 12, 7} << QList<int>{5};
 }
 
 void tst_FeatureStores::partialUpsertOrder()
@@ -148,8 +155,13 @@ void tst_FeatureStores::partialUpsertOrder()
     QFETCH(QString, update);
     QFETCH(QList<int>, all);
     QFETCH(QList<int>, deleted);
+    const Json::Value records = J(update.toUtf8().constData());
     Json::Value data;
-    data["cameras"].append(J(update.toUtf8().constData()));
+    if (records.isArray()) {
+        data["cameras"] = records;
+    } else {
+        data["cameras"].append(records);
+    }
     Src()->UpdateCamList(data, false);
     QCOMPARE(Ids(Src()->GetAllServerSrc().cameras), all);
     QCOMPARE(Ids(Src()->GetAllServerSrc().deletedCameras), deleted);
@@ -771,7 +783,8 @@ void tst_FeatureStores::archivingAbnormal()
     QFETCH(bool, storage);
     QFETCH(bool, abnormal);
     QCOMPARE(ArchivingUtil::IsAbnormal(enabled, status, storage), abnormal);
-    QVERIFY(ArchivingUtil::IsOneTimeType(1) && ArchivingUtil::IsOneTimeType(2) && !ArchivingUtil::IsOneTimeType(0));
+    QVERIFY(ArchivingUtil::IsOneTimeType(1) && ArchivingUtil::IsOneTimeType(2) &&
+            !ArchivingUtil::IsOneTimeType(0));
 }
 
 QTEST_MAIN(tst_FeatureStores)
