@@ -138,7 +138,8 @@ void GblStoreUtils::MergeUpdateData(Json::Value &store, QList<int> &updatedIds, 
     store.swap(kept);
 }
 
-void GblStoreUtils::ForEachTaskChange(const Json::Value &record, const std::function<void(const Json::Value &)> &update,
+void GblStoreUtils::ForEachTaskChange(const Json::Value &record,
+                                      const std::function<void(const Json::Value &)> &update,
                                       const std::function<void(int)> &remove)
 {
     const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");

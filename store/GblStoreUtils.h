@@ -35,7 +35,8 @@ public:
     // A task record of the task stores ({"updData": {"data": {"task": [...]}}, "delData":
     // {"data": [{"id": n}]}}): update gets each task in order, then remove each deleted id.
     // Parts of another shape are skipped.
-    static void ForEachTaskChange(const Json::Value &record, const std::function<void(const Json::Value &)> &update,
+    static void ForEachTaskChange(const Json::Value &record,
+                                  const std::function<void(const Json::Value &)> &update,
                                   const std::function<void(int)> &remove);
 
 private:
