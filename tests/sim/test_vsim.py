@@ -144,6 +144,7 @@ class SimAppTest(AioHTTPTestCase):
                  ("page", {"start": 1, "limit": 1}, [2], 3),
                  ("offset past the end", {"offset": 5, "limit": 2}, [], 3),
                  ("by id", {"camIdList": [3, 1]}, [1, 3], 2)]
+        # (Calls with the source list's parameters get the generated fixture, tested below.)
         for name, params, ids, total in cases:
             with self.subTest(name):
                 _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**params),
@@ -154,6 +155,24 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(limit=-1),
                                       cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
+
+    async def test_source_list_split_load(self):
+        cookies = self.sign_in("admin")
+        base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
+        whole = json.loads(body)["data"]
+        self.assertEqual(whole["total"], 15)
+        ids = [c["id"] for c in whole["cameras"]]
+        self.assertEqual(ids, list(range(1, 16)))
+        owners = {c["ownerCrvId"] for c in whole["cameras"]}
+        self.assertEqual(owners, {0, 3, 5})
+        parts = []
+        for start, limit in ((0, 5), (5, 5), (10, 0)):
+            _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
+                                          form(start=start, limit=limit, **base), cookies=cookies)
+            parts.append(json.loads(body)["data"])
+        self.assertEqual([c["id"] for p in parts for c in p["cameras"]], ids)
+        self.assertEqual({p["idsHash"] for p in parts}, {whole["idsHash"]})
 
     async def test_script_serves_count_calls_then_the_handler(self):
         status, _ = await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "count": 2,
