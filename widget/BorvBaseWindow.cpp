@@ -95,6 +95,7 @@ public:
 BorvBaseWindow::BorvBaseWindow(WINDOW_MARGIN_TYPE margin, ScreenBaseIf *screen)
     : QWidget(GetMainDialog()), d(new Private)
 {
+    qRegisterMetaType<ScreenBaseIf *>();
     MainDialogBase *main = GetMainDialog();
     d->screen = screen ? screen : (main ? main->GetScreen(0) : nullptr);
     d->normalGeometry = geometry();
