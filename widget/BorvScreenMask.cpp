@@ -99,10 +99,12 @@ void BorvScreenMask::SlotUpdateMaskWidget()
         windows->DoRaiseAppRelatedWins(app);
         last = app.data();
     }
-    if (last && last != windows->GetFocusWin()) {
-        if (BorvBaseWindow *focus = windows->GetFocusWin()) {
+    if (last) {
+        BorvBaseWindow *focus = windows->GetFocusWin();
+        if (focus && focus != last) {
             focus->SetFocus(false);
         }
+        // Also when it is the focus window already: the walk above took its focus look away.
         last->SetFocus(true);
     }
 }

@@ -30,7 +30,12 @@ QRect FakeScreen::GetDesktopRect() const
 
 TaskbarBaseIf *FakeScreen::GetTaskBarIf()
 {
-    return m_taskbar;
+    return m_installedTaskbar ? m_installedTaskbar : m_taskbar;
+}
+
+void FakeScreen::SetTaskBarIf(TaskbarBaseIf *taskbar)
+{
+    m_installedTaskbar = taskbar;
 }
 
 TaskbarStandIn *FakeScreen::GetTaskbar() const

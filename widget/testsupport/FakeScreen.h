@@ -23,6 +23,8 @@ public:
     TaskbarBaseIf *GetTaskBarIf() override;
 
     TaskbarStandIn *GetTaskbar() const;
+    // Hands out another taskbar (a test's); null returns to the stand-in.
+    void SetTaskBarIf(TaskbarBaseIf *taskbar);
     void HighlightDesktop(bool highlight);
     bool IsHighlighted() const;
     // Hides the taskbar strip: the desktop is then the whole screen.
@@ -37,4 +39,5 @@ private:
     bool m_taskbarHidden = false;
     bool m_highlighted = false;
     TaskbarStandIn *m_taskbar;
+    TaskbarBaseIf *m_installedTaskbar = nullptr;
 };
