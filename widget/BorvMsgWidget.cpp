@@ -116,6 +116,8 @@ public:
     BORV_ICON_TYPE iconType = ICON_TYPE_NONE;
     SCREEN_MASK_PRIORITY priority = SCREEN_MASK_PRIORITY_NONE;
     QVariant customData;
+    // The message as given, before it is wrapped into its paragraph.
+    QString message;
     // QMultiMap gives the most recently added widget of a position first.
     QMultiMap<MSG_LAYOUT_POSITION, QWidget *> customWidgets;
 };
@@ -218,6 +220,7 @@ void BorvMsgWidget::SetParam(BORV_ICON_TYPE icon, BORV_BOTTOM_BTN_TYPE buttons, 
     d->iconType = icon;
     d->buttonSet = buttons;
     d->priority = priority;
+    d->message = text;
     d->label->setText(BorvMsgWidgetFile::WrapMessage(text));
     UpdateUI();
 }
@@ -236,6 +239,7 @@ void BorvMsgWidget::SetIconType(BORV_ICON_TYPE icon)
 
 void BorvMsgWidget::SetMsgText(const QString &text)
 {
+    d->message = text;
     d->label->setText(BorvMsgWidgetFile::WrapMessage(text));
     AdjustTextWidth();
     AdjustTextHeight();
@@ -450,8 +454,9 @@ void BorvMsgWidget::AdjustTextWidth()
     const int maxWidth = BorvMsgWidgetFile::MsgInt(MESSAGE_BOX_MAX_WIDTH) - reserved;
     const int minWidth = BorvMsgWidgetFile::MsgInt(MESSAGE_BOX_MIN_WIDTH) - reserved;
     int labelWidth = 0;
+    // The label always holds a paragraph: an empty message is what leaves it without text.
     const QString text = d->label->text();
-    if (!text.isEmpty()) {
+    if (!d->message.isEmpty()) {
         static const QRegularExpression lineBreak(QStringLiteral("<br\\s?/?>"));
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
         d->label->ensurePolished();
