@@ -134,6 +134,9 @@ public:
     BorvFlatButton *fullScreenBtn = nullptr;
     BorvFlatButton *messageBtn = nullptr;
     bool badgeConnected = false;
+    // Widgets whose look properties changed while they were not visible: re-polished on their
+    // next show event (polishing what nobody sees reloads its style and images for nothing).
+    QList<QWidget *> stalePolish;
 
     QList<BorvFlatButton *> Buttons() const
     {
@@ -315,6 +318,18 @@ void BorvWindowHeader::SetFocus(bool focus)
     }
     SetTitle(d->title);
     update();
+}
+
+bool BorvWindowHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (d->stalePolish.removeAll(widget) > 0) {
+            widget->removeEventFilter(this);
+            Repolish(widget);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool BorvWindowHeader::IsFocus() const
@@ -533,6 +548,13 @@ void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 
 void BorvWindowHeader::Repolish(QWidget *widget)
 {
+    if (!widget->isVisible()) {
+        if (!d->stalePolish.contains(widget)) {
+            d->stalePolish.append(widget);
+            widget->installEventFilter(this);
+        }
+        return;
+    }
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

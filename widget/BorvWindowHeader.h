@@ -79,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void SlotToggleFullScreen(bool blChecked);
@@ -86,6 +87,8 @@ private slots:
 
 private:
     void UpdateButtons();
+    // Re-polishes a widget so that property selectors take effect; one that is not visible is
+    // re-polished when it is shown.
     void Repolish(QWidget *widget);
 
     class Private;

@@ -150,6 +150,41 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 16);
     }
 
+    // A look changed while the header cannot be seen shows once it is seen.
+    void lookChangedWhileNotVisible_data()
+    {
+        QTest::addColumn<QString>("hiddenBy");
+        QTest::addColumn<QString>("titleColour");
+        // Showing a window gives it the focus.
+        QTest::newRow("never shown") << QStringLiteral("none") << QStringLiteral("#0079BC");
+        QTest::newRow("window hidden") << QStringLiteral("window") << QStringLiteral("#A8ABAD");
+        QTest::newRow("header hidden") << QStringLiteral("header") << QStringLiteral("#A8ABAD");
+    }
+    void lookChangedWhileNotVisible()
+    {
+        QFETCH(QString, hiddenBy);
+        QFETCH(QString, titleColour);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetTitle(QStringLiteral("Camera List"));
+        app->ensurePolished();
+        BorvWindowHeader *header = app->GetHeader();
+        if (hiddenBy != QLatin1String("none")) {
+            app->Show(nullptr);
+            hiddenBy == QLatin1String("window") ? app->hide() : header->HideHeader(true);
+        }
+        header->SetFocus(false);
+        header->SetWindowFlag(WINDOW_FLAG_STANDALONE, true);
+        if (hiddenBy == QLatin1String("none")) {
+            app->Show(nullptr);
+        } else {
+            hiddenBy == QLatin1String("window") ? app->show() : header->HideHeader(false);
+        }
+        QLabel *title = header->GetTitleLabel();
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(titleColour));
+        QCOMPARE(title->font().pixelSize(), 16);
+    }
+
     void cursors_data()
     {
         QTest::addColumn<int>("flags");
