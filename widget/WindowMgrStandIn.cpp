@@ -27,10 +27,12 @@ QRect CentredOn(const QRect &area, const QSize &size)
     return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
 }
 
-// A window that nobody has sized yet gets the size its layout asks for.
+// A window that nobody has sized yet (and that has no fixed size) gets the size its layout asks
+// for.
 QSize PlacementSize(BorvBaseWindow *window)
 {
-    if (!window->testAttribute(Qt::WA_Resized)) {
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (!fixed && !window->testAttribute(Qt::WA_Resized)) {
         window->adjustSize();
     }
     return window->size();
