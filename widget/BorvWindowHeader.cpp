@@ -65,7 +65,8 @@ QString StateRules(const char *property, const StateImages &images)
     const QString sel = QStringLiteral("BorvFlatButton[%1=\"%2\"]").arg(QLatin1String(property), images.value);
     const QString active = sel + QStringLiteral("[FocusApp=\"true\"]");
     auto rule = [](const QString &selector, int key) {
-        return QStringLiteral("%1{background-image: url(%2);}").arg(selector, HeaderPath(key));
+        // A border image scales to the button, so that "2x" images fill it at every pixel ratio.
+        return QStringLiteral("%1{border-image: url(%2);}").arg(selector, HeaderPath(key));
     };
     return rule(sel, images.normal) + rule(sel + QStringLiteral(":disabled"), images.disabled) +
            rule(active + QLatin1String(images.hoverState), images.hover) +
@@ -76,8 +77,7 @@ QString StateRules(const char *property, const StateImages &images)
 
 QString ToggleButtonStyle(const char *property, const StateImages &off, const StateImages &on)
 {
-    return QStringLiteral("BorvFlatButton{border: 0px; padding: 0px; outline: none; "
-                          "background-position: center; background-repeat: no-repeat;}") +
+    return QStringLiteral("BorvFlatButton{border: 0px; padding: 0px; outline: none;}") +
            StateRules(property, off) + StateRules(property, on);
 }
 
