@@ -1,10 +1,9 @@
 #pragma once
-// The icon of a message box or hint panel: the skin's question icon, its information icon, or
-// none (any other value behaves like none).
+// Icons of the message box and of the hint panel.
 
 enum BORV_ICON_TYPE : int
 {
-    ICON_TYPE_QUESTION = 0,
-    ICON_TYPE_EXCLAMATION = 1,
-    ICON_TYPE_NONE = 2,
+    ICON_TYPE_QUESTION = 0,     // skin ICON / QUESTION_ICON
+    ICON_TYPE_EXCLAMATION = 1,  // skin ICON / EXCLAMATION_ICON
+    ICON_TYPE_NONE = 2,         // no icon (any other value behaves alike)
 };

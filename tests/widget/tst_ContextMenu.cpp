@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "FakeMainDialog.h"
+#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
@@ -210,7 +210,7 @@ private slots:
 
     void subMenu()
     {
-        FakeMainDialog dialog(QSize(900, 700));
+        HookedMainDialog dialog(QSize(900, 700));
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "FakeMainDialog.h"
+#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvFloatMenu.h"
 
@@ -90,7 +90,7 @@ private slots:
     {
         QFETCH(QPoint, cursor);
         QFETCH(QPoint, expected);
-        FakeMainDialog dialog(QSize(1600, 900));
+        HookedMainDialog dialog(QSize(1600, 900));
         dialog.AddScreen(QRect(0, 0, 800, 860), QRect(0, 0, 800, 860));
         dialog.AddScreen(QRect(800, 0, 800, 860), QRect(800, 0, 800, 820));
         dialog.show();
@@ -106,7 +106,7 @@ private slots:
 
     void withoutDependentWidget()
     {
-        FakeMainDialog dialog;
+        HookedMainDialog dialog;
         dialog.show();
         Panel panel(nullptr);
         QCOMPARE(panel.parentWidget(), static_cast<QWidget *>(&dialog));
@@ -140,7 +140,7 @@ private slots:
 
     void pressesRoutedByMainDialog()
     {
-        FakeMainDialog dialog(QSize(800, 600));
+        HookedMainDialog dialog(QSize(800, 600));
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -174,7 +174,7 @@ private slots:
 
     void registryDropsDeletedMenus()
     {
-        FakeMainDialog dialog;
+        HookedMainDialog dialog;
         dialog.show();
         auto *first = new Panel(nullptr);
         auto *second = new Panel(nullptr);

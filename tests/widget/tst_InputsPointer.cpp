@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "FakeMainDialog.h"
+#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
 #include "widget/BorvAction.h"
@@ -61,7 +61,7 @@ private slots:
 
     void subMenuFollowsPointer()
     {
-        FakeMainDialog dialog(QSize(900, 700));
+        HookedMainDialog dialog(QSize(900, 700));
         dialog.move(0, 0);
         dialog.InstallEventHook();
         dialog.show();

@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "FrameSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -450,6 +451,7 @@ int main(int argc, char **argv)
     column->addWidget(LabelsSection(page));
     column->addWidget(OverlaysSection(page));
     column->addWidget(InputsSection(page));
+    column->addWidget(FrameSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

@@ -13,10 +13,10 @@
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 
-class FakeScreen : public ScreenBaseIf
+class HookedScreen : public ScreenBaseIf
 {
 public:
-    FakeScreen(QWidget *dialog, int id, QRect area, QRect desktop);
+    HookedScreen(QWidget *dialog, int id, QRect area, QRect desktop);
 
     QWidget *AsWidget() override;
     int GetScreenId() const override;
@@ -32,15 +32,15 @@ private:
     QRect m_desktop;
 };
 
-class FakeMainDialog : public MainDialogBase
+class HookedMainDialog : public MainDialogBase
 {
     Q_OBJECT
 public:
-    explicit FakeMainDialog(QSize size = QSize(1600, 900));
-    ~FakeMainDialog() override;
+    explicit HookedMainDialog(QSize size = QSize(1600, 900));
+    ~HookedMainDialog() override;
 
     // A screen covering area of the dialog whose desktop (taskbar excluded) is desktop.
-    FakeScreen *AddScreen(QRect area, QRect desktop);
+    HookedScreen *AddScreen(QRect area, QRect desktop);
     // Routes every event of the application through HandleEvent, as the shell does.
     void InstallEventHook();
 
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::vector<std::unique_ptr<FakeScreen>> m_screens;
+    std::vector<std::unique_ptr<HookedScreen>> m_screens;
     bool m_hooked = false;
     int m_pressCount = 0;
 };

@@ -1,54 +1,54 @@
-#include "FakeMainDialog.h"
+#include "HookedMainDialog.h"
 
 #include <QApplication>
 #include <QEvent>
 
-FakeScreen::FakeScreen(QWidget *dialog, int id, QRect area, QRect desktop)
+HookedScreen::HookedScreen(QWidget *dialog, int id, QRect area, QRect desktop)
     : m_widget(new QWidget(dialog)), m_id(id), m_area(area), m_desktop(desktop)
 {
     m_widget->setGeometry(area);
     m_widget->lower();
 }
 
-QWidget *FakeScreen::AsWidget()
+QWidget *HookedScreen::AsWidget()
 {
     return m_widget;
 }
 
-int FakeScreen::GetScreenId() const
+int HookedScreen::GetScreenId() const
 {
     return m_id;
 }
 
-QRect FakeScreen::GetDesktopRect() const
+QRect HookedScreen::GetDesktopRect() const
 {
     return m_desktop;
 }
 
-TaskbarBaseIf *FakeScreen::GetTaskBarIf()
+TaskbarBaseIf *HookedScreen::GetTaskBarIf()
 {
     return nullptr;
 }
 
-FakeMainDialog::FakeMainDialog(QSize size) : MainDialogBase(nullptr, Qt::FramelessWindowHint)
+HookedMainDialog::HookedMainDialog(QSize size) : MainDialogBase(nullptr, Qt::FramelessWindowHint)
 {
     setGeometry(QRect(QPoint(0, 0), size));
 }
 
-FakeMainDialog::~FakeMainDialog()
+HookedMainDialog::~HookedMainDialog()
 {
     if (m_hooked) {
         qApp->removeEventFilter(this);
     }
 }
 
-FakeScreen *FakeMainDialog::AddScreen(QRect area, QRect desktop)
+HookedScreen *HookedMainDialog::AddScreen(QRect area, QRect desktop)
 {
-    m_screens.push_back(std::make_unique<FakeScreen>(this, int(m_screens.size()), area, desktop));
+    m_screens.push_back(std::make_unique<HookedScreen>(this, int(m_screens.size()), area, desktop));
     return m_screens.back().get();
 }
 
-void FakeMainDialog::InstallEventHook()
+void HookedMainDialog::InstallEventHook()
 {
     if (!m_hooked) {
         qApp->installEventFilter(this);
@@ -56,7 +56,7 @@ void FakeMainDialog::InstallEventHook()
     }
 }
 
-ScreenBaseIf *FakeMainDialog::GetScreen(int id)
+ScreenBaseIf *HookedMainDialog::GetScreen(int id)
 {
     if (id >= 0 && id < int(m_screens.size())) {
         return m_screens[size_t(id)].get();
@@ -64,7 +64,7 @@ ScreenBaseIf *FakeMainDialog::GetScreen(int id)
     return MainDialogBase::GetScreen(id);
 }
 
-ScreenBaseIf *FakeMainDialog::GetScreenByGlbPos(const QPoint &globalPos)
+ScreenBaseIf *HookedMainDialog::GetScreenByGlbPos(const QPoint &globalPos)
 {
     const QPoint local = mapFromGlobal(globalPos);
     for (const auto &screen : m_screens) {
@@ -75,7 +75,7 @@ ScreenBaseIf *FakeMainDialog::GetScreenByGlbPos(const QPoint &globalPos)
     return MainDialogBase::GetScreenByGlbPos(globalPos);
 }
 
-void FakeMainDialog::HandleEvent(QObject *receiver, QEvent *event)
+void HookedMainDialog::HandleEvent(QObject *receiver, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
         ++m_pressCount;
@@ -83,7 +83,7 @@ void FakeMainDialog::HandleEvent(QObject *receiver, QEvent *event)
     MainDialogBase::HandleEvent(receiver, event);
 }
 
-bool FakeMainDialog::eventFilter(QObject *watched, QEvent *event)
+bool HookedMainDialog::eventFilter(QObject *watched, QEvent *event)
 {
     HandleEvent(watched, event);
     return false;
