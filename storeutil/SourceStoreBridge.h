@@ -25,6 +25,7 @@ struct BridgeCamRecord
     unsigned privilege = 0;
     bool pairedSpeakerEnabled = false;
     int pairedSpeakerId = 0;
+    bool audioOut = false;  // the camera has an audio output of its own
 };
 
 // The fields of an IP speaker record that the helpers read.
@@ -38,6 +39,7 @@ struct BridgeSpeakerRecord
     int liveviewAudioSrc = 0;
     bool g726LE = false;
     int groupMember = 0;
+    int status = -1;  // 0 normal; -1 unknown speaker
 };
 
 struct BridgeSpeakerGroupRecord
