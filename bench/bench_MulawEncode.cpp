@@ -34,7 +34,8 @@ std::vector<int16_t> Chunk(int channels)
     std::vector<int16_t> samples(static_cast<size_t>(kFrames * channels));
     for (int i = 0; i < kFrames; ++i) {
         const double t = i / 8000.0;
-        const auto v = static_cast<int16_t>(9000 * std::sin(2 * M_PI * 310 * t) + 4000 * std::sin(2 * M_PI * 1270 * t));
+        const auto v =
+            static_cast<int16_t>(9000 * std::sin(2 * M_PI * 310 * t) + 4000 * std::sin(2 * M_PI * 1270 * t));
         for (int c = 0; c < channels; ++c)
             samples[static_cast<size_t>(i * channels + c)] = v;
     }
@@ -125,7 +126,8 @@ void BM_DispatcherChunkMono8k(benchmark::State &state)
 {
     AudioDeviceBase::SetInstance(new BenchMic);
     const std::vector<int16_t> samples = Chunk(1);
-    const QByteArray pcm(reinterpret_cast<const char *>(samples.data()), static_cast<int>(samples.size() * 2));
+    const QByteArray pcm(reinterpret_cast<const char *>(samples.data()),
+                         static_cast<int>(samples.size() * 2));
     {
         AudioDispatcherHttp sink{sMediaInfo()};
         for (auto _ : state)
@@ -148,8 +150,8 @@ int main(int argc, char **argv)
     const double ref = reporter.times["BM_FfmpegPcmMulaw"];
     const double sink = reporter.times["BM_DispatcherChunkMono8k"];
     if (ours > 0 && ref > 0) {
-        printf("20 ms chunk, CPU ns: engine mu-law + level %.0f, FFmpeg pcm_mulaw %.0f, ratio %.2f\n", ours, ref,
-               ours / ref);
+        printf("20 ms chunk, CPU ns: engine mu-law + level %.0f, FFmpeg pcm_mulaw %.0f, ratio %.2f\n", ours,
+               ref, ours / ref);
     }
     if (sink > 0)
         printf("sink step (8000 Hz mono -> stereo, mu-law, level): %.0f ns per 20 ms chunk\n", sink);

@@ -25,7 +25,8 @@ QByteArray RedirectEntry()
 // The low 32 bits of the clock in milliseconds, as a signed value.
 int ClockKey()
 {
-    return static_cast<int>(static_cast<quint32>(static_cast<quint64>(UTIL_GetCurrentTimeMS()) & 0xFFFFFFFFu));
+    return static_cast<int>(
+        static_cast<quint32>(static_cast<quint64>(UTIL_GetCurrentTimeMS()) & 0xFFFFFFFFu));
 }
 
 }  // namespace AudioDispatcherHttp_
@@ -64,8 +65,8 @@ QByteArray AudioDispatcherHttp::UploadPath(const sMediaInfo &media, int msgQueue
     if (crvId == 0) {
         if (liveview) {
             return "/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=" +
-                   QByteArray::number(devId) + "&devType=" + QByteArray::number(devType) + "&msgQueueKey=" + key +
-                   "&isLiveview=true";
+                   QByteArray::number(devId) + "&devType=" + QByteArray::number(devType) +
+                   "&msgQueueKey=" + key + "&isLiveview=true";
         }
         return "/webapi/entry.cgi?api=BORV.Vantory.AudioPattern&version=1&method=SetupRecChannel&time=" +
                QByteArray::number(time);
@@ -76,7 +77,8 @@ QByteArray AudioDispatcherHttp::UploadPath(const sMediaInfo &media, int msgQueue
         liveview ? "{\"api\":\"BORV.Vantory.AudioOut\",\"version\":2,\"method\":\"SetupChannel\",\"devId\":" +
                        QByteArray::number(devId) + ",\"devType\":" + QByteArray::number(devType) +
                        ",\"msgQueueKey\":\"" + key + "\",\"isLiveview\":\"true\"}"
-                 : "{\"api\":\"BORV.Vantory.AudioPattern\",\"version\":1,\"method\":\"SetupRecChannel\",\"time\":" +
+                 : "{\"api\":\"BORV.Vantory.AudioPattern\",\"version\":1,\"method\":\"SetupRecChannel\","
+                   "\"time\":" +
                        QByteArray::number(time) + "}";
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.CMS"));

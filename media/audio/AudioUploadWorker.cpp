@@ -76,8 +76,9 @@ void AudioUploadWorker::Execute()
     ++s_running;
     {
         std::unique_lock<std::mutex> locker(m_clientLock);
-        m_client = new VTRYHttpClient(m_target.host, m_target.port, m_target.path, m_target.secure, std::string(),
-                                      std::string(), m_target.cookie, AudioUploadWorker_::kClientTimeOut, 0, false);
+        m_client =
+            new VTRYHttpClient(m_target.host, m_target.port, m_target.path, m_target.secure, std::string(),
+                               std::string(), m_target.cookie, AudioUploadWorker_::kClientTimeOut, 0, false);
         if (m_stopping)
             m_client->Abort();
     }

@@ -183,36 +183,43 @@ void tst_AudioIn::uploadPaths_data()
     const QByteArray redirect = "/webapi/" + QByteArray(55, '_') + "entry.cgi?";
     QTest::newRow("talk, host camera")
         << 0 << -1 << true << 123456
-        << QByteArray("/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=5&devType=1"
-                      "&msgQueueKey=123456&isLiveview=true")
+        << QByteArray(
+               "/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=5&devType=1"
+               "&msgQueueKey=123456&isLiveview=true")
         << QByteArray();
     QTest::newRow("talk, a negative key as an int")
         << 0 << -1 << true << -2147483647 - 1
-        << QByteArray("/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=5&devType=1"
-                      "&msgQueueKey=-2147483648&isLiveview=true")
+        << QByteArray(
+               "/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=5&devType=1"
+               "&msgQueueKey=-2147483648&isLiveview=true")
         << QByteArray();
     QTest::newRow("talk through the paired speaker")
         << 0 << 0 << true << 7
-        << QByteArray("/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=21"
-                      "&devType=512&msgQueueKey=7&isLiveview=true")
+        << QByteArray(
+               "/webapi/entry.cgi?api=BORV.Vantory.AudioOut&version=2&method=SetupChannel&devId=21"
+               "&devType=512&msgQueueKey=7&isLiveview=true")
         << QByteArray();
     QTest::newRow("pattern, host")
         << 0 << -1 << false << 7
-        << QByteArray("/webapi/entry.cgi?api=BORV.Vantory.AudioPattern&version=1&method=SetupRecChannel"
-                      "&time=1700000000123")
+        << QByteArray(
+               "/webapi/entry.cgi?api=BORV.Vantory.AudioPattern&version=1&method=SetupRecChannel"
+               "&time=1700000000123")
         << QByteArray();
     QTest::newRow("talk, recording server 4")
         << 4 << -1 << true << -9 << redirect
-        << QByteArray("{\"api\":\"BORV.Vantory.AudioOut\",\"version\":2,\"method\":\"SetupChannel\",\"devId\":5,"
-                      "\"devType\":1,\"msgQueueKey\":\"-9\",\"isLiveview\":\"true\"}");
+        << QByteArray(
+               "{\"api\":\"BORV.Vantory.AudioOut\",\"version\":2,\"method\":\"SetupChannel\",\"devId\":5,"
+               "\"devType\":1,\"msgQueueKey\":\"-9\",\"isLiveview\":\"true\"}");
     QTest::newRow("talk, speaker on recording server 6")
         << 0 << 6 << true << 9 << redirect
-        << QByteArray("{\"api\":\"BORV.Vantory.AudioOut\",\"version\":2,\"method\":\"SetupChannel\",\"devId\":21,"
-                      "\"devType\":512,\"msgQueueKey\":\"9\",\"isLiveview\":\"true\"}");
+        << QByteArray(
+               "{\"api\":\"BORV.Vantory.AudioOut\",\"version\":2,\"method\":\"SetupChannel\",\"devId\":21,"
+               "\"devType\":512,\"msgQueueKey\":\"9\",\"isLiveview\":\"true\"}");
     QTest::newRow("pattern, recording server 4")
         << 4 << -1 << false << 9 << redirect
-        << QByteArray("{\"api\":\"BORV.Vantory.AudioPattern\",\"version\":1,\"method\":\"SetupRecChannel\","
-                      "\"time\":1700000000123}");
+        << QByteArray(
+               "{\"api\":\"BORV.Vantory.AudioPattern\",\"version\":1,\"method\":\"SetupRecChannel\","
+               "\"time\":1700000000123}");
 }
 
 void tst_AudioIn::uploadPaths()
@@ -238,7 +245,8 @@ void tst_AudioIn::uploadPaths()
     QCOMPARE(query.queryItemValue(QStringLiteral("api")), QStringLiteral("BORV.Vantory.CMS"));
     QCOMPARE(query.queryItemValue(QStringLiteral("method")), QStringLiteral("RedirectUpload"));
     QCOMPARE(query.queryItemValue(QStringLiteral("version")), QStringLiteral("1"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("crvId")), QString::number(serverId ? serverId : speakerServer));
+    QCOMPARE(query.queryItemValue(QStringLiteral("crvId")),
+             QString::number(serverId ? serverId : speakerServer));
     QCOMPARE(query.queryItemValue(QStringLiteral("isUpload")), QStringLiteral("true"));
     QCOMPARE(query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).toLatin1(), inner);
     // The head of a redirect upload ends with one more line break.
@@ -255,10 +263,12 @@ void tst_AudioIn::uploadForms_data()
     QTest::addColumn<int>("devId");
     QTest::addColumn<int>("devType");
     QTest::newRow("talk") << 0 << -1 << true << "BORV.Vantory.AudioOut" << 0 << 5 << 1;
-    QTest::newRow("talk through the paired speaker") << 0 << 0 << true << "BORV.Vantory.AudioOut" << 0 << 21 << 512;
+    QTest::newRow("talk through the paired speaker")
+        << 0 << 0 << true << "BORV.Vantory.AudioOut" << 0 << 21 << 512;
     QTest::newRow("pattern") << 0 << -1 << false << "BORV.Vantory.AudioPattern" << 0 << 0 << 0;
     QTest::newRow("talk, redirect") << 4 << -1 << true << "BORV.Vantory.AudioOut" << 4 << 5 << 1;
-    QTest::newRow("talk through a speaker, redirect") << 0 << 6 << true << "BORV.Vantory.AudioOut" << 6 << 21 << 512;
+    QTest::newRow("talk through a speaker, redirect")
+        << 0 << 6 << true << "BORV.Vantory.AudioOut" << 6 << 21 << 512;
     QTest::newRow("pattern, redirect") << 4 << -1 << false << "BORV.Vantory.AudioPattern" << 4 << 0 << 0;
 }
 
@@ -286,7 +296,8 @@ void tst_AudioIn::uploadForms()
     QCOMPARE(uploads.size(), 1u);
     const Json::Value &upload = uploads[0];
     QCOMPARE(QString::fromStdString(upload["api"].asString()), api);
-    QCOMPARE(upload["content_type"].asString(), std::string("multipart/form-data; boundary=----LMXXXXHDMultiPartBdry"));
+    QCOMPARE(upload["content_type"].asString(),
+             std::string("multipart/form-data; boundary=----LMXXXXHDMultiPartBdry"));
     QCOMPARE(upload["part_head"].asString(),
              std::string("------LMXXXXHDMultiPartBdry\r\nContent-Disposition: form-data; name=\"file1\"; "
                          "filename=\"fake.txt\"\r\nContent-Type: application/octet-stream"));
@@ -295,13 +306,15 @@ void tst_AudioIn::uploadForms()
     if (liveview) {
         QCOMPARE(params["devId"].asInt(), devId);
         QCOMPARE(params["devType"].asInt(), devType);
-        QCOMPARE(params["isLiveview"].asString() == "true" || params["isLiveview"] == Json::Value(true), true);
+        QCOMPARE(params["isLiveview"].asString() == "true" || params["isLiveview"] == Json::Value(true),
+                 true);
         // A number in the plain query, a JSON string inside the redirect's call: the low 32
         // bits of the clock in milliseconds when the upload was made, as a signed int.
         const Json::Value &keyValue = params["msgQueueKey"];
         bool ok = true;
-        const qint64 key = keyValue.isString() ? QByteArray::fromStdString(keyValue.asString()).toLongLong(&ok)
-                                               : keyValue.asInt64();
+        const qint64 key = keyValue.isString()
+                               ? QByteArray::fromStdString(keyValue.asString()).toLongLong(&ok)
+                               : keyValue.asInt64();
         QVERIFY(ok && key >= INT_MIN && key <= INT_MAX);
         QVERIFY(quint32(quint32(key) - quint32(before)) <= quint32(after - before));
     } else {

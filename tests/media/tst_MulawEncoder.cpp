@@ -73,7 +73,8 @@ void tst_MulawEncoder::everyValueAsFfmpegButSegmentTops()
     const QByteArray reference = FfmpegMulaw(values);
     QCOMPARE(reference.size(), values.size());
     QByteArray chunk(values.size(), '\0');
-    MulawEncoder::EncodeChunk(values.constData(), values.size(), reinterpret_cast<unsigned char *>(chunk.data()));
+    MulawEncoder::EncodeChunk(values.constData(), values.size(),
+                              reinterpret_cast<unsigned char *>(chunk.data()));
     int edgeRuns = 0;
     bool inRun = false;
     for (int i = 0; i < values.size(); ++i) {
@@ -133,7 +134,8 @@ void tst_MulawEncoder::level()
 {
     QFETCH(QVector<int16_t>, samples);
     QByteArray out(samples.size() + 1, '\x5A');
-    QTEST(MulawEncoder::EncodeChunk(samples.constData(), samples.size(), reinterpret_cast<unsigned char *>(out.data())),
+    QTEST(MulawEncoder::EncodeChunk(samples.constData(), samples.size(),
+                                    reinterpret_cast<unsigned char *>(out.data())),
           "level");
     // Nothing written past the samples.
     QCOMPARE(out.at(samples.size()), '\x5A');

@@ -52,9 +52,12 @@ void tst_SpeakerUtils::playsThroughSpeaker_data()
     QTest::addColumn<bool>("expected");
     QTest::newRow("speaker item") << 512 << false << false << false << 0 << true;
     QTest::newRow("camera without a paired speaker") << 1 << false << true << true << 0 << false;
-    QTest::newRow("paired, camera without audio output, speaker normal") << 1 << true << false << true << 0 << true;
-    QTest::newRow("paired, camera without audio output, speaker down") << 1 << true << false << true << 2 << true;
-    QTest::newRow("paired, camera with audio output, speaker normal") << 1 << true << true << true << 0 << true;
+    QTest::newRow("paired, camera without audio output, speaker normal")
+        << 1 << true << false << true << 0 << true;
+    QTest::newRow("paired, camera without audio output, speaker down")
+        << 1 << true << false << true << 2 << true;
+    QTest::newRow("paired, camera with audio output, speaker normal")
+        << 1 << true << true << true << 0 << true;
     QTest::newRow("paired, camera with audio output, speaker down: the camera")
         << 1 << true << true << true << 2 << false;
     QTest::newRow("paired, camera with audio output, speaker unknown: the camera")
