@@ -435,7 +435,8 @@ void BorvTable::RestoreSelection(bool selectFirst)
         }
     }
     if (selectFirst && !selectionModel()->hasSelection() && rows > 0) {
-        setCurrentIndex(current->index(0, 0));
+        // Current, not selected: the restored selection stays empty.
+        selectionModel()->setCurrentIndex(current->index(0, 0), QItemSelectionModel::NoUpdate);
     }
 }
 
