@@ -58,6 +58,10 @@ void BorvCheckBoxHeaderView::setModel(QAbstractItemModel *newModel)
                             });
     }
     BorvHeaderView::setModel(newModel);
+    // A model that arrives with rows gets its boxes at once, not at its first change.
+    if (newModel && m_updateEnabled) {
+        UpdateAllColumns();
+    }
 }
 
 void BorvCheckBoxHeaderView::ConnectDataChanged(QAbstractItemModel *rows)
