@@ -53,6 +53,7 @@
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
 #include "InputsSection.h"
+#include "TablesSection.h"
 
 namespace {
 
@@ -450,6 +451,7 @@ int main(int argc, char **argv)
     column->addWidget(LabelsSection(page));
     column->addWidget(OverlaysSection(page));
     column->addWidget(InputsSection(page));
+    column->addWidget(TablesSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
