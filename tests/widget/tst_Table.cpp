@@ -4,13 +4,19 @@
 // delegates that write nothing during steady repaints.
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QToolTip>
 #include <QtTest>
 
 #include "skin/CursorMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvProxyModel.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
@@ -447,6 +453,160 @@ private slots:
             SendMouse(table.viewport(), QEvent::MouseButtonRelease, inside, button);
         }
         QCOMPARE(doubled.size(), 1);
+    }
+    // Rich text longer than its cell is clipped to it: the neighbouring cell stays blank.
+    void richTextStaysInItsCell()
+    {
+        BorvTable table;
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0,
+                      new QStandardItem(QStringLiteral("<b>%1</b>").arg(QString(60, QLatin1Char('W')))));
+        model.item(0, 0)->setData(true, BORV_ROLE_RICH_TEXT);
+        model.setItem(0, 1, new QStandardItem());
+        table.setModel(&model);
+        table.SetItemDelegate(new BorvTableDelegate(&table));
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.setColumnWidth(0, 120);
+        table.setColumnWidth(1, 200);
+        table.resize(340, 120);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage image = table.viewport()->grab().toImage();
+        const QRect first = table.visualRect(model.index(0, 0));
+        const QRect second = table.visualRect(model.index(0, 1)).adjusted(2, 2, -2, -3);
+        auto darkIn = [&image](const QRect &area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        QVERIFY(darkIn(first) > 0);
+        QCOMPARE(darkIn(second), 0);
+    }
+
+    void fitContentHeight()
+    {
+        BorvFitContentHeightTable table;
+        QCOMPARE(table.sizeHint().height(), 0);
+        table.setModel(MakeModel(3, 2, &table));
+        QCOMPARE(table.sizeHint().height(), 87);
+        table.horizontalHeader()->show();
+        QCOMPARE(table.sizeHint().height(), 113);
+    }
+
+    // In a multi-select table a plain click selects its row; a click below the last row keeps
+    // the selection and reports nothing.
+    void multiSelectClicks()
+    {
+        BorvMultiSelectTable table;
+        table.setModel(MakeModel(3, 2, &table));
+        table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table.resize(300, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QSignalSpy selected(&table, &BorvTable::SigSelected);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.visualRect(table.model()->index(1, 1)).center());
+        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table.selectionModel()->selectedRows().first().row(), 1);
+        const int afterClick = selected.size();
+        QVERIFY(afterClick > 0);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 280));
+        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(selected.size(), afterClick);
+    }
+
+    // A press on one section released over another, or below the header, sorts nothing.
+    void headerClickMustEndOnItsSection_data()
+    {
+        QTest::addColumn<int>("releaseSection");
+        QTest::addColumn<int>("releaseY");  // -1: the header's middle
+        QTest::addColumn<bool>("sorts");
+        QTest::newRow("same section") << 1 << -1 << true;
+        QTest::newRow("other section") << 0 << -1 << false;
+        QTest::newRow("below the header") << 1 << 60 << false;
+    }
+    void headerClickMustEndOnItsSection()
+    {
+        QFETCH(int, releaseSection);
+        QFETCH(int, releaseY);
+        QFETCH(bool, sorts);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(3, 2, &table);
+        table.setModel(model);
+        table.SetSortingEnabled(true);
+        table.SetMouseResizable(true);
+        table.resize(400, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QHeaderView *header = table.horizontalHeader();
+        const int y = header->height() / 2;
+        const QPoint press(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, y);
+        const QPoint release(
+            header->sectionViewportPosition(releaseSection) + header->sectionSize(releaseSection) / 2,
+            releaseY < 0 ? y : releaseY);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, release);
+        QCOMPARE(header->sortIndicatorSection() == 1, sorts);
+    }
+
+    // Two-part tooltips: the icon part and the text part of a cell have tips of their own; the
+    // test point lies 30 pixels left of the pointer.
+    void twoPartToolTips_data()
+    {
+        QTest::addColumn<int>("x");  // from the cell's left edge
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("over the icon part") << 40 << "Online";
+        QTest::newRow("over the text part") << 80 << "Front door camera";
+    }
+    void twoPartToolTips()
+    {
+        QFETCH(int, x);
+        QFETCH(QString, tip);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(2, 1, &table);
+        QPixmap icon(16, 16);
+        icon.fill(Qt::green);
+        model->item(1, 0)->setData(icon, Qt::DecorationRole);
+        model->item(1, 0)->setData(QStringList{"Online", "Front door camera"}, BORV_ROLE_MULTI_TOOLTIP);
+        table.setModel(model);
+        table.SetMultiToolTipEnabled(true);
+        table.resize(300, 150);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QRect cell = table.visualRect(model->index(1, 0));
+        const QPoint at(cell.left() + x, cell.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
+        QVERIFY(table.HandleMultiToolTip(&help));
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // The highlighter stands left of the entry, as high as it, hides with its list and goes
+    // after the list is destroyed.
+    void categoryHighlighter()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *list = new QWidget(&window);
+        list->setGeometry(40, 10, 200, 150);
+        auto *entry = new QLabel(QStringLiteral("Lobby"), list);
+        entry->setGeometry(0, 30, 200, 32);
+        QPointer<BorvCategoryHighlighter> bar = new BorvCategoryHighlighter(&window, list, true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->ShowBeside(entry);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(40 - bar->width(), 40, bar->width(), 32));
+        QVERIFY(bar->width() > 0);
+        QVERIFY(bar->testAttribute(Qt::WA_TransparentForMouseEvents));
+        list->hide();
+        QVERIFY(!bar->isVisible());
+        delete list;
+        QTRY_VERIFY(bar.isNull());
     }
 };
 

@@ -5,6 +5,7 @@
 // ShowBeside places and shows it; the owner hides it when nothing is selected or hovered.
 // GUI thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 class BorvCategoryHighlighter : public QWidget
@@ -21,6 +22,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *m_target;
+    QPointer<QWidget> m_target;
     int m_barWidth;
 };
