@@ -142,6 +142,15 @@ private slots:
         model.InsertFilter(category);
         model.SetFilterGroup(QMap<QString, bool>{{"C", false}});
         QCOMPARE(Shown(model), QStringLiteral("A a2"));
+        // A member of category 0 inserted under C, which is of category 1, passes through C;
+        // one inserted under B does not.
+        source.insertRow(7, Member("c0", "C"));
+        source.insertRow(4, Member("b0", "B"));
+        model.SetFilterGroup(QMap<QString, bool>{{"C", true}});
+        QCOMPARE(Shown(model), QStringLiteral("A a2 C c0 c1"));
+        source.removeRows(4, 1);
+        source.removeRows(7, 1);
+        model.SetFilterGroup(QMap<QString, bool>{{"C", false}});
         category->SetCategoty(0);
         model.RefreshFilterResult();
         QCOMPARE(Shown(model), QStringLiteral("A a1 a2 B"));

@@ -32,6 +32,7 @@ void BorvGroupFilterModel::setSourceModel(QAbstractItemModel *model)
 void BorvGroupFilterModel::DropHeaderCache()
 {
     m_headerRows.clear();
+    m_headerAbove.clear();
     m_headerRowsValid = false;
 }
 
@@ -75,27 +76,39 @@ bool BorvGroupFilterModel::IsGroupShow(const QString &key) const
     return !m_HiddenGroups.contains(key);
 }
 
+void BorvGroupFilterModel::EnsureHeaderCache() const
+{
+    if (m_headerRowsValid) {
+        return;
+    }
+    m_headerRows.clear();
+    m_headerAbove.clear();
+    const QAbstractItemModel *source = sourceModel();
+    const int rows = source ? source->rowCount() : 0;
+    m_headerAbove.resize(rows);
+    int above = -1;
+    for (int i = 0; i < rows; ++i) {
+        m_headerAbove[i] = above;
+        const QModelIndex cell = source->index(i, 0);
+        if (IsGroupItem(cell)) {
+            // The first header of a key wins.
+            const QString value = cell.data(GROUP_ROLE_VALUE).toString();
+            if (!m_headerRows.contains(value)) {
+                m_headerRows.insert(value, i);
+            }
+            above = i;
+        }
+    }
+    m_headerRowsValid = true;
+}
+
 QModelIndex BorvGroupFilterModel::GetGroupIndex(const QString &key) const
 {
     const QAbstractItemModel *source = sourceModel();
     if (!source) {
         return QModelIndex();
     }
-    if (!m_headerRowsValid) {
-        m_headerRows.clear();
-        const int rows = source->rowCount();
-        for (int i = 0; i < rows; ++i) {
-            const QModelIndex cell = source->index(i, 0);
-            if (IsGroupItem(cell)) {
-                // The first header of a key wins.
-                const QString value = cell.data(GROUP_ROLE_VALUE).toString();
-                if (!m_headerRows.contains(value)) {
-                    m_headerRows.insert(value, i);
-                }
-            }
-        }
-        m_headerRowsValid = true;
-    }
+    EnsureHeaderCache();
     const auto found = m_headerRows.constFind(key);
     return found == m_headerRows.constEnd() ? QModelIndex() : source->index(found.value(), 0);
 }
@@ -124,14 +137,12 @@ bool BorvGroupFilterModel::IsShowByFilter(const QModelIndex &sourceIndex,
 bool BorvGroupFilterModel::IsGroupMatch(const QModelIndex &sourceIndex,
                                         const QSharedPointer<BorvGroupCustomFilter> &filter) const
 {
-    const QAbstractItemModel *source = sourceModel();
-    for (int i = sourceIndex.row() - 1; i >= 0; --i) {
-        const QModelIndex cell = source->index(i, 0);
-        if (IsGroupItem(cell)) {
-            return filter->Accept(cell);
-        }
-    }
-    return false;
+    // The nearest header row above, from the cache: a walk back per member row would make a
+    // filter pass quadratic in the group size.
+    EnsureHeaderCache();
+    const int row = sourceIndex.row();
+    const int header = row >= 0 && row < m_headerAbove.size() ? m_headerAbove.at(row) : -1;
+    return header >= 0 && filter->Accept(sourceModel()->index(header, 0));
 }
 
 bool BorvGroupFilterModel::IsChildMatch(const QModelIndex &sourceIndex,

@@ -11,9 +11,9 @@
 // filter state re-filters and emits SigFilterInvalidated; owners whose filters changed their
 // own settings call RefreshFilterResult.
 //
-// Speed: the header row of each group key is looked up in a cache built by one pass over the
-// source, dropped whenever rows or group roles of the source change (the cache is dropped before
-// the proxy reacts to the change). GUI thread only.
+// Speed: the header row of each group key, and the nearest header row above each row, are
+// looked up in a cache built by one pass over the source, dropped whenever rows or group roles
+// of the source change (before the proxy reacts to the change). GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
+#include <QVector>
 
 #include "widget/itemview/BorvGroupCustomFilter.h"
 
@@ -69,6 +70,7 @@ protected:
 
 private:
     void InvalidateAndNotify();
+    void EnsureHeaderCache() const;
     void DropHeaderCache();
     void DropHeaderCacheForRoles(const QVector<int> &roles);
 
@@ -77,6 +79,7 @@ private:
     QSet<QSharedPointer<BorvGroupCustomFilter>> m_CustomFilters;
 
     mutable QHash<QString, int> m_headerRows;
+    mutable QVector<int> m_headerAbove;
     mutable bool m_headerRowsValid = false;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
