@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
@@ -188,6 +189,16 @@ private slots:
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QSignalSpy modified(handler, &DelegateHandlerLineEdit::SigDataModified);
+
+        // The tooltip of a marked cell gives the reason and turns the table's tooltips red.
+        const QPoint over = table.visualRect(model.index(1, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, over, table.viewport()->mapToGlobal(over));
+        QApplication::sendEvent(table.viewport(), &help);
+        QCOMPARE(table.property("Legal").toBool(), mark == 0);
+        if (mark) {
+            QCOMPARE(QToolTip::text(), QStringLiteral("The name is used by another camera."));
+        }
+        QToolTip::hideText();
 
         // Column 0 has no handler: no editor.
         QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
