@@ -4,7 +4,7 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-frames, shadows (strips and nine-slice boxes), spinners and the mouse cursors (PTZ directions,
+frames, shadows (strips and nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions,
 absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
@@ -57,6 +57,13 @@ def box_shadow_svg(w, h, left, top, right, bottom, scale):
             '<feGaussianBlur stdDeviation="%.2f"/></filter></defs>'
             '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#000000" fill-opacity="0.30" '
             'filter="url(#f)"/></svg>' % (w, h, w, h, blur, l, t, w - l - r, h - t - b, 2 * scale))
+
+
+def caret_svg(w, h, colour, up):
+    # A filled triangle filling its square: the sort arrows of table headers.
+    points = '0,5 3,1 6,5' if up else '0,1 3,5 6,1'
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 6 6">'
+            '<polygon points="%s" fill="%s"/></svg>' % (w, h, points, colour))
 
 
 def spinner_svg(w, h, colour, step, steps):
@@ -135,6 +142,8 @@ def render(entry, icons):
                 os.makedirs(os.path.dirname(out), exist_ok=True)
                 subprocess.run(['convert', '-delay', '8', '-loop', '0', '-dispose', 'background'] + frames +
                                [out], check=True)
+        elif icon in ('shape:caret-up', 'shape:caret-down'):
+            rasterise(caret_svg(sw, sh, colour, icon == 'shape:caret-up'), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "GalleryBoxes.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvComboBoxDelegate.h"
@@ -25,23 +26,6 @@
 
 namespace InputsSectionImpl {
 
-QLabel *Caption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #8A939A; font-size: 11px;"));
-    return label;
-}
-
-QGroupBox *Box(const QString &title, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setStyleSheet(
-        QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #D4D8DB; margin-top: 14px; "
-                       "padding: 10px 8px 8px 8px; background: #FFFFFF; } "
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
-    return box;
-}
-
 BorvLineEdit *Field(QWidget *parent, LineEditVType type, const QString &text)
 {
     auto *edit = new BorvLineEdit(parent, type, false, -1);
@@ -53,7 +37,8 @@ BorvLineEdit *Field(QWidget *parent, LineEditVType type, const QString &text)
 
 QWidget *LineEdits(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Line edits by validation type (legal, illegal; hover for the reason)"), parent);
+    QGroupBox *box = GalleryBox(
+        QStringLiteral("Line edits by validation type (legal, illegal; hover for the reason)"), parent);
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
@@ -78,7 +63,7 @@ QWidget *LineEdits(QWidget *parent)
     int row = 0;
     int column = 0;
     for (const auto &entry : rows) {
-        grid->addWidget(Caption(QString::fromLatin1(entry.name), box), row, column);
+        grid->addWidget(GalleryCaption(QString::fromLatin1(entry.name), box), row, column);
         grid->addWidget(Field(box, entry.type, QString::fromLatin1(entry.legal)), row, column + 1);
         grid->addWidget(Field(box, entry.type, QString::fromLatin1(entry.illegal)), row, column + 2);
         if (++row == 5) {
@@ -87,7 +72,7 @@ QWidget *LineEdits(QWidget *parent)
         }
     }
     row = 5;
-    grid->addWidget(Caption(QStringLiteral("Disabled, clear button"), box), row, 0);
+    grid->addWidget(GalleryCaption(QStringLiteral("Disabled, clear button"), box), row, 0);
     BorvLineEdit *disabled = Field(box, VTYPE_PORT, QStringLiteral("0"));
     disabled->setEnabled(false);
     grid->addWidget(disabled, row, 1);
@@ -96,7 +81,7 @@ QWidget *LineEdits(QWidget *parent)
     clean->setText(QStringLiteral("Clear me"));
     clean->setFixedWidth(190);
     grid->addWidget(clean, row, 2);
-    grid->addWidget(Caption(QStringLiteral("Keyboard field, password"), box), row, 3);
+    grid->addWidget(GalleryCaption(QStringLiteral("Keyboard field, password"), box), row, 3);
     auto *keyboard = new BorvKbdLineEdit(box, nullptr, VTYPE_NAME, false, -1);
     keyboard->SetLight(false);
     keyboard->setText(QStringLiteral("admin"));
@@ -113,7 +98,7 @@ QWidget *LineEdits(QWidget *parent)
 
 QWidget *Filters(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Filter bar, filter button, hint panels"), parent);
+    QGroupBox *box = GalleryBox(QStringLiteral("Filter bar, filter button, hint panels"), parent);
     auto *layout = new QVBoxLayout(box);
     auto *bars = new QHBoxLayout();
     bars->addWidget(new BorvFilterTextBar(box));
@@ -143,8 +128,9 @@ QWidget *Filters(QWidget *parent)
     hints->addWidget(question);
     auto *info = new BorvHintPanel(box);
     info->SetIcon(ICON_TYPE_EXCLAMATION);
-    info->SetText(QStringLiteral("This camera does not support edge recording.<br>Choose another camera, or update "
-                                 "its firmware and search again."));
+    info->SetText(
+        QStringLiteral("This camera does not support edge recording.<br>Choose another camera, or update "
+                       "its firmware and search again."));
     info->setFixedHeight(110);
     hints->addWidget(info);
     auto *plain = new BorvHintPanel(box);
@@ -158,7 +144,8 @@ QWidget *Filters(QWidget *parent)
 
 QWidget *Combos(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Combo boxes (normal, illegal, disabled, separators, editable)"), parent);
+    QGroupBox *box =
+        GalleryBox(QStringLiteral("Combo boxes (normal, illegal, disabled, separators, editable)"), parent);
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(16);
     auto fill = [](BorvComboBox *combo) {
@@ -216,12 +203,14 @@ QWidget *Combos(QWidget *parent)
     list->setModel(normal->model());
     list->setItemDelegate(new BorvComboBoxDelegate(list));
     list->setCurrentIndex(normal->model()->index(1, 0));
-    list->setStyleSheet(QStringLiteral(
-        "QListView { color: #575757; background-color: #F0F5FA; border: 1px solid #B2B2B2; padding: 4px; outline: 0px; }"
-        "QListView::item { min-height: 32px; padding-left: 8px; }"
-        "QListView::item:selected { color: #FFFFFF; background-color: #0079BC; }"));
+    list->setStyleSheet(
+        QStringLiteral("QListView { color: #575757; background-color: #F0F5FA; border: 1px solid #B2B2B2; "
+                       "padding: 4px; outline: 0px; }"
+                       "QListView::item { min-height: 32px; padding-left: 8px; }"
+                       "QListView::item:selected { color: #FFFFFF; background-color: #0079BC; }"));
     list->setFixedSize(180, 4 + 3 * 32 + 13 + 4 + 2);
-    grid->addWidget(Caption(QStringLiteral("Its pop-up list"), box), 1, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(GalleryCaption(QStringLiteral("Its pop-up list"), box), 1, 2,
+                    Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(list, 1, 3, 2, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
     return box;
@@ -243,7 +232,8 @@ public:
 
 QWidget *Menus(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Floating menu and context menu (long, scrolling, with a sub-menu)"), parent);
+    QGroupBox *box = GalleryBox(
+        QStringLiteral("Floating menu and context menu (long, scrolling, with a sub-menu)"), parent);
     auto *layout = new QHBoxLayout(box);
 
     auto *floatCanvas = new QWidget(box);
@@ -262,8 +252,9 @@ QWidget *Menus(QWidget *parent)
     menuCanvas->setStyleSheet(QStringLiteral("QWidget#Canvas { background: #F7F8F9; }"));
     auto *menu = new BorvContextMenu(menuCanvas);
     const StrTable::StringID entries[] = {
-        StrTable::vtry_common_common_search, StrTable::vtry_common_invalid_format, StrTable::extlang_fieldblank,
-        StrTable::vtype_bad_email,           StrTable::extlang_invalidText,        StrTable::vtry_common_confirm_lostchange,
+        StrTable::vtry_common_common_search, StrTable::vtry_common_invalid_format,
+        StrTable::extlang_fieldblank,        StrTable::vtype_bad_email,
+        StrTable::extlang_invalidText,       StrTable::vtry_common_confirm_lostchange,
     };
     auto *subMenu = new BorvContextMenu(menuCanvas);
     for (const StrTable::StringID id : entries) {
@@ -279,7 +270,8 @@ QWidget *Menus(QWidget *parent)
         if (i == 6) {
             menu->AddSeparator();
         }
-        BorvAction *action = menu->AddAction(StrTable::StringID(StrTable::vtry_common_common_search + i), nullptr);
+        BorvAction *action =
+            menu->AddAction(StrTable::StringID(StrTable::vtry_common_common_search + i), nullptr);
         if (i == 3) {
             action->setEnabled(false);
         }

@@ -1,0 +1,614 @@
+// The standard table: column widths from fixed and stretch maps (and the proportions a drag
+// leaves), sorting through its proxy with tie-breakers and unsortable columns, check toggling
+// through the proxy, the app keeping its model, links and the pointer in every column, and
+// delegates that write nothing during steady repaints.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QToolTip>
+#include <QtTest>
+
+#include "skin/CursorMgr.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/itemview/BorvProxyModel.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvTableDelegate.h"
+#include "widget/itemview/CheckBoxColumnUtils.h"
+
+namespace {
+
+using IntMap = QMap<int, int>;
+
+// A model of rows x columns whose display texts are "r<row>c<column>".
+QStandardItemModel *MakeModel(int rows, int columns, QObject *parent)
+{
+    auto *model = new QStandardItemModel(rows, columns, parent);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            model->setItem(row, column, new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        }
+    }
+    return model;
+}
+
+QList<int> Widths(const BorvTable &table)
+{
+    QList<int> widths;
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        widths << table.horizontalHeader()->sectionSize(column);
+    }
+    return widths;
+}
+
+void SendMouse(QWidget *viewport, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButtons buttons = down ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// Counts dataChanged of a model, by role.
+struct ChangeCounter
+{
+    explicit ChangeCounter(QAbstractItemModel *model)
+    {
+        QObject::connect(model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex &, const QModelIndex &, const QVector<int> &) { ++count; });
+    }
+    int count = 0;
+};
+
+}  // namespace
+
+class tst_Table : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<IntMap>("fixed");
+        QTest::addColumn<IntMap>("stretch");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<int>>("expected");
+        const IntMap fixed{{0, 100}};
+        const IntMap stretch{{1, 1}, {2, 3}};
+        QTest::newRow("room for all") << 500 << fixed << stretch << 3 << QList<int>{100, 100, 300};
+        // Column 1's share 37 is clamped to the minimum 40; column 2 takes the rest.
+        QTest::newRow("one clamped") << 250 << fixed << stretch << 3 << QList<int>{100, 40, 110};
+        QTest::newRow("no room for the minimum") << 100 << fixed << stretch << 3 << QList<int>{100, 0, 0};
+        // A column in both maps keeps its fixed width.
+        QTest::newRow("fixed wins over stretch")
+            << 500 << IntMap{{0, 100}, {1, 150}} << IntMap{{1, 1}, {2, 1}} << 3 << QList<int>{100, 150, 250};
+        // Column 3 stands in no map: every stretch factor becomes 1, column 3 among them.
+        QTest::newRow("column left out") << 400 << fixed << stretch << 4 << QList<int>{100, 100, 100, 100};
+    }
+    void columnWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(IntMap, fixed);
+        QFETCH(IntMap, stretch);
+        QFETCH(int, columns);
+        QFETCH(QList<int>, expected);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(2, columns, &table);
+        table.setModel(model);
+        table.horizontalHeader()->setStretchLastSection(false);
+        QCOMPARE(table.horizontalHeader()->minimumSectionSize(), 40);
+        for (auto it = fixed.cbegin(); it != fixed.cend(); ++it) {
+            table.SetColumnWidth(it.key(), it.value());
+        }
+        for (auto it = stretch.cbegin(); it != stretch.cend(); ++it) {
+            table.SetColumnStretch(it.key(), it.value());
+        }
+        table.resize(width, 200);
+        table.ResizeColumns();
+        QCOMPARE(Widths(table), expected);
+    }
+
+    void mapsDropColumnsBeyondTheModel()
+    {
+        BorvTable table;
+        table.setModel(MakeModel(1, 2, &table));
+        table.SetColumnWidth(0, 80);
+        table.SetColumnWidth(5, 80);
+        table.SetColumnStretch(1, 2);
+        table.SetColumnStretch(7, 1);
+        table.SetColumnStretch(1, 0);  // refused
+        table.SetColumnWidth(-1, 10);  // refused
+        table.resize(300, 100);
+        table.ResizeColumns();
+        QCOMPARE(table.GetWidthMap(), (IntMap{{0, 80}}));
+        QCOMPARE(table.GetStretchMap(), (IntMap{{1, 2}}));
+    }
+
+    // After a drag the interactive columns keep their proportions as the table widens; fixed
+    // ones keep their pixels.
+    void draggedProportionsScale()
+    {
+        BorvTable table;
+        table.setModel(MakeModel(2, 3, &table));
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.SetColumnWidth(0, 60);
+        table.SetColumnStretch(1, 1);
+        table.SetColumnStretch(2, 1);
+        table.SetMouseResizable(true, {0});
+        table.resize(460, 200);
+        table.ResizeColumns();
+        QCOMPARE(Widths(table), (QList<int>{60, 200, 200}));
+        table.horizontalHeader()->resizeSection(1, 100);
+        table.horizontalHeader()->resizeSection(2, 300);
+        table.SaveCurColWidthStatus();
+        QCOMPARE(table.GetWidthMap(), (IntMap{{0, 60}}));
+        QCOMPARE(table.GetStretchMap(), (IntMap{{1, 100}, {2, 300}}));
+        table.resize(860, 200);
+        table.ResizeColumns();
+        QCOMPARE(Widths(table), (QList<int>{60, 200, 600}));
+    }
+
+    void sortWithTieBreakers_data()
+    {
+        QTest::addColumn<QList<int>>("tieBreakers");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QStringList>("expected");
+        // Sort values: b, a, B, a (case-insensitive ties); tie-breaker role 300: 2, 9, 1, 3.
+        QTest::newRow("tie broken") << QList<int>{300} << Qt::AscendingOrder
+                                    << QStringList{"r3", "r1", "r2", "r0"};
+        QTest::newRow("second tie-breaker decides")
+            << QList<int>{301, 300} << Qt::AscendingOrder << QStringList{"r3", "r1", "r2", "r0"};
+        QTest::newRow("descending") << QList<int>{300} << Qt::DescendingOrder
+                                    << QStringList{"r0", "r2", "r1", "r3"};
+    }
+    void sortWithTieBreakers()
+    {
+        QFETCH(QList<int>, tieBreakers);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QStringList, expected);
+        BorvTable table;
+        QStandardItemModel model(4, 1);
+        const QStringList values{"b", "a", "B", "a"};
+        const QList<int> breaker{2, 9, 1, 3};
+        for (int row = 0; row < 4; ++row) {
+            auto *item = new QStandardItem(QStringLiteral("r%1").arg(row));
+            item->setData(values.at(row), Qt::UserRole + 1);
+            item->setData(breaker.at(row), 300);
+            item->setData(7, 301);  // equal everywhere: falls through to the next role
+            model.setItem(row, 0, item);
+        }
+        table.setModel(&model);
+        table.SetSortingEnabled(true, Qt::UserRole + 1);
+        auto *proxy = qobject_cast<BorvProxyModel *>(table.GetProxyModel());
+        QVERIFY(proxy);
+        proxy->SetTieBreakerRoles(tieBreakers);
+        table.sortByColumn(0, order);
+        QStringList shown;
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            shown << proxy->index(row, 0).data().toString();
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    // Presses on an unsortable section never sort; others do. The app's model stays in its
+    // order and survives the table (which never owned it).
+    void unsortableColumnAndOwnership()
+    {
+        QStandardItemModel model(3, 2);
+        const QStringList names{"c", "a", "b"};
+        for (int row = 0; row < 3; ++row) {
+            model.setItem(row, 0, new QStandardItem(names.at(row)));
+            model.setItem(row, 1, new QStandardItem(names.at(2 - row)));
+        }
+        {
+            BorvTable table;
+            table.setModel(&model);
+            table.SetSortingEnabled(true, Qt::DisplayRole, {0});
+            table.SetMouseResizable(true);  // makes the sections clickable
+            QCOMPARE(model.headerData(0, Qt::Horizontal, BORV_ROLE_UNSORTABLE).toInt(), 2000);
+            table.resize(400, 200);
+            table.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&table));
+            QHeaderView *header = table.horizontalHeader();
+            const QPoint first(header->sectionViewportPosition(0) + 10, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+            QCOMPARE(table.model()->index(0, 0).data().toString(), QStringLiteral("c"));
+            const QPoint second(header->sectionViewportPosition(1) + 10, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+            QCOMPARE(header->sortIndicatorSection(), 1);
+            QCOMPARE(table.model()->index(0, 1).data().toString(), QStringLiteral("a"));
+            QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("c"));
+        }
+        // Still the app's: a double delete would have crashed the scope's end above.
+        QCOMPARE(model.rowCount(), 3);
+    }
+
+    // Toggling a check through the proxy changes only the check state: the sort role keeps the
+    // real data, and sorting the toggled column follows the check state.
+    void toggleThroughProxyKeepsSortData()
+    {
+        QStandardItemModel model(3, 1);
+        for (int row = 0; row < 3; ++row) {
+            auto *item = new QStandardItem(QStringLiteral("cam%1").arg(row));
+            item->setData(Qt::Unchecked, Qt::CheckStateRole);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            model.setItem(row, 0, item);
+        }
+        model.item(1)->setData(Qt::PartiallyChecked, Qt::CheckStateRole);
+        model.setHeaderData(0, Qt::Horizontal, true, BORV_ROLE_ICON_CHECKABLE);
+        BorvTable table;
+        table.setModel(&model);
+        table.SetSortingEnabled(true, Qt::DisplayRole);
+        QSortFilterProxyModel *proxy = table.GetProxyModel();
+        table.ToggleCheck(proxy->index(1, 0));
+        QCOMPARE(model.item(1)->data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        table.ToggleCheck(proxy->index(2, 0));
+        table.ToggleCheck(proxy->index(2, 0));
+        QCOMPARE(model.item(2)->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(model.item(row)->text(), QStringLiteral("cam%1").arg(row));
+        }
+        table.sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(proxy->index(0, 0).data().toString(), QStringLiteral("cam1"));
+    }
+
+    void iconPressToggles_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QPoint>("offset");  // from the icon rectangle's centre
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("on the icon") << true << QPoint(0, 0) << true;
+        QTest::newRow("beside the icon") << true << QPoint(30, 0) << false;
+        QTest::newRow("not editable") << false << QPoint(0, 0) << false;
+    }
+    void iconPressToggles()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QPoint, offset);
+        QFETCH(bool, toggles);
+        QStandardItemModel model(2, 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                auto *item = new QStandardItem();
+                item->setData(Qt::Unchecked, Qt::CheckStateRole);
+                item->setEditable(editable);
+                model.setItem(row, column, item);
+            }
+        }
+        model.setHeaderData(1, Qt::Horizontal, true, BORV_ROLE_ICON_CHECKABLE);
+        BorvTable table;
+        table.setModel(&model);
+        table.setIconSize(QSize(16, 16));
+        table.resize(300, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QModelIndex cell = model.index(1, 1);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.GetIconRect(cell).center() + offset);
+        QCOMPARE(model.itemFromIndex(cell)->checkState() == Qt::Checked, toggles);
+        // The same press in a column that is not marked changes nothing.
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.GetIconRect(model.index(1, 0)).center() + offset);
+        QCOMPARE(model.item(1, 0)->checkState(), Qt::Unchecked);
+    }
+
+    void previewShowsOnlyCheckedRows()
+    {
+        QStandardItemModel model(3, 2);
+        for (int row = 0; row < 3; ++row) {
+            model.setItem(row, 0, new QStandardItem(QStringLiteral("front door %1").arg(row)));
+            model.setItem(row, 1, new QStandardItem());
+            model.item(row, 1)->setData(row != 1, Qt::UserRole + 5);
+        }
+        SetColumnHeaderCheckable(1, &model);
+        BorvProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.SetKeyword(QStringLiteral("door"));
+        QCOMPARE(proxy.rowCount(), 3);
+        proxy.SetPreviewMode(true, Qt::UserRole + 5);
+        QCOMPARE(proxy.rowCount(), 2);
+        proxy.SetKeyword(QStringLiteral("door 2"));
+        QCOMPARE(proxy.rowCount(), 1);
+        QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("front door 2"));
+    }
+
+    void restoreSelection_data()
+    {
+        QTest::addColumn<QStringList>("reloaded");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<int>("current");
+        QTest::newRow("key found after reorder") << QStringList{"x", "k2", "k1"} << QStringList{"k1"} << -1;
+        QTest::newRow("key gone, first row current") << QStringList{"x", "y"} << QStringList{} << 0;
+    }
+    void restoreSelection()
+    {
+        QFETCH(QStringList, reloaded);
+        QFETCH(QStringList, selected);
+        QFETCH(int, current);
+        QStandardItemModel model;
+        for (const QString &key : {"k0", "k1", "k2"}) {
+            model.appendRow(new QStandardItem(key));
+        }
+        BorvTable table;
+        table.setModel(&model);
+        table.selectRow(1);
+        table.BackupSelection(Qt::DisplayRole);
+        model.clear();
+        for (const QString &key : reloaded) {
+            model.appendRow(new QStandardItem(key));
+        }
+        table.RestoreSelection(true);
+        QStringList shown;
+        for (const QModelIndex &index : table.selectionModel()->selectedRows()) {
+            shown << index.data().toString();
+        }
+        QCOMPARE(shown, selected);
+        if (current >= 0) {
+            QCOMPARE(table.currentIndex().row(), current);
+        }
+    }
+
+    // Cursor and click agree on the painted link in every column and every alignment.
+    void linksInEveryColumn_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("centre") << int(Qt::AlignCenter);
+        QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    void linksInEveryColumn()
+    {
+        QFETCH(int, alignment);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(3, 3, &table);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                model->item(row, column)->setData(true, BORV_ROLE_HYPERLINK);
+                model->item(row, column)->setData(alignment, Qt::TextAlignmentRole);
+            }
+        }
+        table.setModel(model);
+        table.SetItemDelegate(new BorvTableDelegate(&table));
+        table.SetColumnStretch(0, 1);
+        table.SetColumnStretch(1, 1);
+        table.SetColumnStretch(2, 1);
+        table.resize(600, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.viewport()->grab();
+        QSignalSpy clicked(&table, &BorvTable::SigHyperTextClicked);
+        const Qt::CursorShape hand = GetCursor(CURSOR_POINTING_HAND).shape();
+        QVERIFY(hand != Qt::ArrowCursor);
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex cell = model->index(2, column);
+            const QRect link = table.GetHyperlinkRect(cell);
+            QVERIFY2(!link.isNull(), qPrintable(QStringLiteral("column %1").arg(column)));
+            QVERIFY(table.visualRect(cell).contains(link));
+            SendMouse(table.viewport(), QEvent::MouseMove, link.center());
+            QCOMPARE(table.cursor().shape(), hand);
+            SendMouse(table.viewport(), QEvent::MouseButtonPress, link.center());
+            SendMouse(table.viewport(), QEvent::MouseButtonRelease, link.center());
+            QCOMPARE(clicked.size(), 1);
+            QCOMPARE(clicked.takeFirst().at(0).toModelIndex(), cell);
+            // Off the text but in the cell: arrow, no click.
+            const QPoint off = alignment & Qt::AlignRight
+                                   ? QPoint(table.visualRect(cell).left() + 3, link.center().y())
+                                   : QPoint(table.visualRect(cell).right() - 3, link.center().y());
+            SendMouse(table.viewport(), QEvent::MouseMove, off);
+            QCOMPARE(table.cursor().shape(), Qt::ArrowCursor);
+            SendMouse(table.viewport(), QEvent::MouseButtonPress, off);
+            SendMouse(table.viewport(), QEvent::MouseButtonRelease, off);
+            QCOMPARE(clicked.size(), 0);
+        }
+    }
+
+    // Delegates record what they derive while painting only when it changed: steady repaints
+    // announce nothing, so they cannot feed back into more repaints.
+    void steadyRepaintWritesNothing()
+    {
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(20, 3, &table);
+        for (int row = 0; row < 20; ++row) {
+            model->item(row, 0)->setData(true, BORV_ROLE_HYPERLINK);
+            model->item(row, 1)->setText(QString(80, QLatin1Char('w')));  // elided
+        }
+        SetColumnHeaderCheckable(2, model);
+        table.setModel(model);
+        table.SetItemDelegate(new BorvTableDelegate(&table));
+        table.resize(500, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.viewport()->grab();
+        QVERIFY(!model->item(0, 1)->data(BORV_ROLE_ELIDED_TEXT).toString().isEmpty());
+        QVERIFY(model->item(0, 0)->data(BORV_ROLE_HYPERLINK_RECT).toRect().isValid());
+        ChangeCounter changes(model);
+        for (int i = 0; i < 3; ++i) {
+            table.viewport()->grab();
+        }
+        QCOMPARE(changes.count, 0);
+    }
+
+    void doubleRightClickIgnored()
+    {
+        BorvTable table;
+        table.setModel(MakeModel(2, 1, &table));
+        table.resize(200, 100);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QSignalSpy doubled(&table, &QAbstractItemView::doubleClicked);
+        const QPoint inside = table.visualRect(table.model()->index(0, 0)).center();
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+            SendMouse(table.viewport(), QEvent::MouseButtonPress, inside, button);
+            SendMouse(table.viewport(), QEvent::MouseButtonRelease, inside, button);
+            SendMouse(table.viewport(), QEvent::MouseButtonDblClick, inside, button);
+            SendMouse(table.viewport(), QEvent::MouseButtonRelease, inside, button);
+        }
+        QCOMPARE(doubled.size(), 1);
+    }
+    // Rich text longer than its cell is clipped to it: the neighbouring cell stays blank.
+    void richTextStaysInItsCell()
+    {
+        BorvTable table;
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0,
+                      new QStandardItem(QStringLiteral("<b>%1</b>").arg(QString(60, QLatin1Char('W')))));
+        model.item(0, 0)->setData(true, BORV_ROLE_RICH_TEXT);
+        model.setItem(0, 1, new QStandardItem());
+        table.setModel(&model);
+        table.SetItemDelegate(new BorvTableDelegate(&table));
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.setColumnWidth(0, 120);
+        table.setColumnWidth(1, 200);
+        table.resize(340, 120);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage image = table.viewport()->grab().toImage();
+        const QRect first = table.visualRect(model.index(0, 0));
+        const QRect second = table.visualRect(model.index(0, 1)).adjusted(2, 2, -2, -3);
+        auto darkIn = [&image](const QRect &area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        QVERIFY(darkIn(first) > 0);
+        QCOMPARE(darkIn(second), 0);
+    }
+
+    void fitContentHeight()
+    {
+        BorvFitContentHeightTable table;
+        QCOMPARE(table.sizeHint().height(), 0);
+        table.setModel(MakeModel(3, 2, &table));
+        QCOMPARE(table.sizeHint().height(), 87);
+        table.horizontalHeader()->show();
+        QCOMPARE(table.sizeHint().height(), 113);
+    }
+
+    // In a multi-select table a plain click selects its row; a click below the last row keeps
+    // the selection and reports nothing.
+    void multiSelectClicks()
+    {
+        BorvMultiSelectTable table;
+        table.setModel(MakeModel(3, 2, &table));
+        table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table.resize(300, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QSignalSpy selected(&table, &BorvTable::SigSelected);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.visualRect(table.model()->index(1, 1)).center());
+        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table.selectionModel()->selectedRows().first().row(), 1);
+        const int afterClick = selected.size();
+        QVERIFY(afterClick > 0);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 280));
+        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(selected.size(), afterClick);
+    }
+
+    // A press on one section released over another, or below the header, sorts nothing.
+    void headerClickMustEndOnItsSection_data()
+    {
+        QTest::addColumn<int>("releaseSection");
+        QTest::addColumn<int>("releaseY");  // -1: the header's middle
+        QTest::addColumn<bool>("sorts");
+        QTest::newRow("same section") << 1 << -1 << true;
+        QTest::newRow("other section") << 0 << -1 << false;
+        QTest::newRow("below the header") << 1 << 60 << false;
+    }
+    void headerClickMustEndOnItsSection()
+    {
+        QFETCH(int, releaseSection);
+        QFETCH(int, releaseY);
+        QFETCH(bool, sorts);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(3, 2, &table);
+        table.setModel(model);
+        table.SetSortingEnabled(true);
+        table.SetMouseResizable(true);
+        table.resize(400, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QHeaderView *header = table.horizontalHeader();
+        const int y = header->height() / 2;
+        const QPoint press(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, y);
+        const QPoint release(
+            header->sectionViewportPosition(releaseSection) + header->sectionSize(releaseSection) / 2,
+            releaseY < 0 ? y : releaseY);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, release);
+        QCOMPARE(header->sortIndicatorSection() == 1, sorts);
+    }
+
+    // Two-part tooltips: the icon part and the text part of a cell have tips of their own; the
+    // test point lies 30 pixels left of the pointer.
+    void twoPartToolTips_data()
+    {
+        QTest::addColumn<int>("x");  // from the cell's left edge
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("over the icon part") << 40 << "Online";
+        QTest::newRow("over the text part") << 80 << "Front door camera";
+    }
+    void twoPartToolTips()
+    {
+        QFETCH(int, x);
+        QFETCH(QString, tip);
+        BorvTable table;
+        QStandardItemModel *model = MakeModel(2, 1, &table);
+        QPixmap icon(16, 16);
+        icon.fill(Qt::green);
+        model->item(1, 0)->setData(icon, Qt::DecorationRole);
+        model->item(1, 0)->setData(QStringList{"Online", "Front door camera"}, BORV_ROLE_MULTI_TOOLTIP);
+        table.setModel(model);
+        table.SetMultiToolTipEnabled(true);
+        table.resize(300, 150);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QRect cell = table.visualRect(model->index(1, 0));
+        const QPoint at(cell.left() + x, cell.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
+        QVERIFY(table.HandleMultiToolTip(&help));
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // The highlighter stands left of the entry, as high as it, hides with its list and goes
+    // after the list is destroyed.
+    void categoryHighlighter()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *list = new QWidget(&window);
+        list->setGeometry(40, 10, 200, 150);
+        auto *entry = new QLabel(QStringLiteral("Lobby"), list);
+        entry->setGeometry(0, 30, 200, 32);
+        QPointer<BorvCategoryHighlighter> bar = new BorvCategoryHighlighter(&window, list, true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->ShowBeside(entry);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(40 - bar->width(), 40, bar->width(), 32));
+        QVERIFY(bar->width() > 0);
+        QVERIFY(bar->testAttribute(Qt::WA_TransparentForMouseEvents));
+        list->hide();
+        QVERIFY(!bar->isVisible());
+        delete list;
+        QTRY_VERIFY(bar.isNull());
+    }
+};
+
+QTEST_MAIN(tst_Table)
+#include "tst_Table.moc"

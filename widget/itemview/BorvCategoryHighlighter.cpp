@@ -1,0 +1,55 @@
+#include "widget/itemview/BorvCategoryHighlighter.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include "skin/Skin.h"
+#include "widget/BorvListener.h"
+
+BorvCategoryHighlighter::BorvCategoryHighlighter(QWidget *parent, QWidget *target, bool selected)
+    : QWidget(parent), m_target(target)
+{
+    const Skin *skin = GetSkinInstance();
+    m_barWidth = skin->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedWidth(m_barWidth);
+    const QString colour =
+        skin->GetString(SKIN_MODULE::BORV_CATEGORY, selected ? SKIN_BORV_CATEGORY::CATEGORY_SELECT_COLOR
+                                                             : SKIN_BORV_CATEGORY::CATEGORY_MOUSE_OVER_COLOR);
+    setStyleSheet(QStringLiteral("BorvCategoryHighlighter{") + QStringLiteral("background-color: ") + colour +
+                  QStringLiteral("; ") + QStringLiteral("}"));
+    hide();
+    if (target) {
+        auto *listener = new BorvListener(target);
+        connect(listener, &BorvListener::SigHideListened, this, &QWidget::hide);
+        connect(target, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+}
+
+void BorvCategoryHighlighter::ShowBeside(const QWidget *entry)
+{
+    if (!entry || !m_target) {
+        return;
+    }
+    QPoint pos = m_target->mapToGlobal(entry->pos());
+    if (parentWidget()) {
+        pos = parentWidget()->mapFromGlobal(pos);
+    }
+    pos.rx() -= m_barWidth;
+    if (isVisible() && this->pos() == pos && height() == entry->height()) {
+        return;
+    }
+    move(pos);
+    setFixedHeight(entry->height());
+    show();
+    raise();
+}
+
+void BorvCategoryHighlighter::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

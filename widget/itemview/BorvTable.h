@@ -1,0 +1,152 @@
+#pragma once
+// The client's standard table: a QTableView with the kit's header (BorvHeaderView), its cell
+// delegate (BorvTableDelegate, installed with SetItemDelegate), an optional sort and filter
+// proxy, a right-click context menu and an empty-state hint. Rows are selected whole, one at a
+// time; nothing is edited by the view's own triggers; the grid is painted by the delegate.
+//
+// Column widths: a map of fixed widths and a map of positive stretch factors share the
+// table's width (the stretch columns share what the fixed ones leave, none narrower than the
+// header's minimum section size unless the room is too small for all); the layout runs at every
+// resize. After the user drags a boundary (SetMouseResizable), the columns become stretch
+// factors equal to their widths, so a wider window keeps their proportions.
+//
+// Sorting (SetSortingEnabled) puts a proxy (CreateProxyModel, a BorvProxyModel unless a subclass
+// makes its own) between the view and the app's model. The table owns the proxy, never the
+// app's model, which the app keeps owning.
+//
+// Pointer: the delegate paints the hover row; over a cell's link rectangle (recorded relative to
+// the cell at BORV_ROLE_HYPERLINK_RECT, placed in the cell by GetHyperlinkRect, which both the
+// pointer and the click use) the cursor becomes the pointing hand and a press emits
+// SigHyperTextClicked. A press on the centred icon of a cell in a column marked
+// BORV_ROLE_ICON_CHECKABLE toggles its check state (ToggleCheck). SigSelected follows every
+// press and release.
+//
+// The table logs its misuse through the journal and then does nothing further. GUI thread only.
+// The vertical scroll bar is the native one until the kit's floating scroll bar exists.
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QTableView>
+#include <QVariant>
+
+#include <functional>
+
+#include "strings/StrTable.h"
+
+class BorvContextMenu;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvListener;
+class BorvTableDelegate;
+class QFocusEvent;
+class QSortFilterProxyModel;
+
+class BorvTable : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit BorvTable(QWidget *parent = nullptr);
+    ~BorvTable() override;
+
+    void SetItemDelegate(BorvTableDelegate *delegate);
+    BorvTableDelegate *GetItemDelegate() const;
+    void SetSelectedBehavior(const char *slot, QObject *receiver = nullptr);
+    void SetDblClickBehavior(const char *slot, QObject *receiver = nullptr);
+    void AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *reference = nullptr,
+                            QObject *receiver = nullptr);
+    void AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> predicate,
+                            QObject *receiver = nullptr);
+    void AddContextMenuSeparator();
+    BorvContextMenu *GetContextMenu() const;
+
+    void SetUnsetCursorOnEmpty(bool unset);
+    void SetCustomCursorControl(bool custom);
+    void SetMultiToolTipEnabled(const bool &enabled);
+    void SetSpanGroupRowEnabled(bool enabled);
+    void EnableDefToolTip(bool enabled);
+
+    void SetMouseResizable(bool resizable, QList<int> exceptions);
+    void SetMouseResizable(bool resizable);
+    void SetColumnWidth(int column, int width);
+    void SetColumnStretch(int column, int stretch);
+    void SetColumnVisible(int column, bool visible);
+    bool IsValidToCustomizeColWidth() const;
+    void ValidateColMap();
+    void ResizeColumns();
+    void SaveCurColWidthStatus();
+    QMap<int, int> GetWidthMap() const { return m_widthMap; }
+    QMap<int, int> GetStretchMap() const { return m_stretchMap; }
+
+    void SetSortingEnabled(bool enable, int sortRole = Qt::DisplayRole,
+                           const QList<int> &unsortableColumns = {});
+    void Sort();
+    QSortFilterProxyModel *GetProxyModel() const;
+
+    void BackupSelection(int role, int column = 0);
+    void RestoreSelection(bool selectFirst = false);
+
+    virtual void ToggleCheck(const QModelIndex &index);
+    QRect GetIconRect(const QModelIndex &index) const;
+    // The link (or cell button) rectangle of a cell in viewport coordinates: the rectangle the
+    // cell recorded, relative to its top-left corner, placed in the cell's visual rectangle and,
+    // for a horizontally centred cell, centred in it. Null when the cell recorded none.
+    QRect GetHyperlinkRect(const QModelIndex &index) const;
+
+    void SetFilterTextBar(BorvFilterTextBar *bar);
+    QWidget *GetEmptyWidget();
+    void SetEmptyStyleVisible(bool visible);
+    void UpdateEmptyStyle(const QString &text);
+
+    int GetSelectedCount() const;
+    int GetSelectedRow() const;
+    bool HandleMultiToolTip(QEvent *event);
+
+signals:
+    void SigSelected();
+    void SigHyperTextClicked(QModelIndex Index);
+
+protected slots:
+    void dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,
+                     const QVector<int> &Roles = QVector<int>()) override;
+    virtual void SlotFilterFocusIn(QWidget *pFocusWidget, QFocusEvent *pFocusEvent);
+    virtual void SlotFilterFocusOut(QWidget *pFocusWidget, QFocusEvent *pFocusEvent);
+    virtual void SlotUpdateFilter(QString strFilterText);
+
+private slots:
+    void SlotSetHoverRow(QModelIndex Index);
+    void SlotResizeSections(bool blRight);
+
+protected:
+    // The proxy that sorting installs; the table takes ownership.
+    virtual QSortFilterProxyModel *CreateProxyModel();
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+    void RepaintRow(int row);
+
+private:
+    QPointer<QObject> m_filterBar;
+    QPointer<BorvListener> m_filterListener;
+    bool m_unsetCursorOnEmpty = false;
+    bool m_customCursorControl = false;
+    BorvTableDelegate *m_delegate = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    BorvContextMenu *m_contextMenu = nullptr;
+    bool m_multiToolTip = false;
+    QList<QVariant> m_selectionBackup;
+    int m_backupColumn = 0;
+    int m_backupRole = 0;
+    bool m_spanGroupRows = false;
+    bool m_colMapDirty = false;
+    QMap<int, int> m_widthMap;
+    QMap<int, int> m_stretchMap;
+    BorvHintPanel *m_emptyWidget = nullptr;
+};

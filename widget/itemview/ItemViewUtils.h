@@ -1,0 +1,35 @@
+#pragma once
+// Helpers shared by the kit's item views and delegates.
+//
+// Delegates write roles into the model while they paint (the full text of an elided cell, the
+// link rectangle); a model announces every setData, and an announced change repaints the cell,
+// so such writes go through SetDataIfChanged: a value equal to the stored one is not written.
+// GUI thread only.
+
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QString;
+
+// Writes value at role of index through model unless the stored value equals it; true when
+// written. Nothing happens without a model or for an invalid index.
+bool SetDataIfChanged(QAbstractItemModel *model, const QModelIndex &index, const QVariant &value, int role);
+// The same for horizontal header data.
+bool SetHeaderDataIfChanged(QAbstractItemModel *model, int section, const QVariant &value, int role);
+
+// A skin image path (already resolved to the 1x or 2x folder) as a pixmap of the kit's image
+// pixel ratio, so that it paints at its logical size. Loaded once per path and ratio.
+QPixmap LoadSkinPixmap(const QString &path);
+// The logical size of a pixmap: each pixel dimension divided by its pixel ratio, rounded.
+QSize LogicalSize(const QPixmap &pixmap);
+
+// A size centred in a cell, halves rounded upward: where cells paint their icons and check boxes
+// and where a press on them is tested, so painting and hit tests agree.
+QRect CentredRect(const QRect &cell, const QSize &size);
+// Integer values of the table's skin module, and image paths of the check-box module.
+int TableSkinInt(int key);
+QString CheckBoxSkinPath(int key);
