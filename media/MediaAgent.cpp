@@ -62,7 +62,7 @@ int MediaAgent::CheckStsDone(bool abort)
             m_context.SetAbort(true);
         if (!(m_flags & AGENT_FLAG_CREATING) &&
             (m_context.GetAbort() || m_context.GetClock()->IsVideoDisplayed() ||
-             m_context.IsOnlySpeakerAdoStream())) {
+             m_context.IsOnlySpeakerAdoStream() || m_context.IsAudioOnlyStream())) {
             return AGENT_OK;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kStartCheckMs));

@@ -57,7 +57,8 @@ public:
     virtual int GetMediaType() const = 0;
     // Time stamp of the current part in microseconds, 0 when it has none.
     virtual long long GetTimestamp() const = 0;
-    // The video codec name, or the video and audio names joined by ";".
+    // The video codec name, or the video and audio names joined by ";" (the video name empty
+    // for a stream of sound alone).
     virtual QString GetCodec() const = 0;
     // Codec configuration bytes of the video or the audio stream (null and 0 when none).
     virtual void GetExtraData(MediaES type, const unsigned char *&data, int &length) const = 0;

@@ -182,6 +182,7 @@ bool WsStreamReader::ApplyHeader()
     const QString vdoCodec = QStringLiteral("vdoCodec");
     if (m_package.Has(vdoCodec)) {
         m_videoCodec = m_package.Value(vdoCodec);
+        m_videoNamed = true;
         if (m_videoCodec.isEmpty())
             m_videoCodec = QStringLiteral("JPEG");
         MergeCodecString();
@@ -211,7 +212,13 @@ bool WsStreamReader::ApplyHeader()
 
 void WsStreamReader::MergeCodecString()
 {
-    m_codec = m_audioCodec.isEmpty() ? m_videoCodec : QStringLiteral("%1;%2").arg(m_videoCodec, m_audioCodec);
+    if (m_audioCodec.isEmpty()) {
+        m_codec = m_videoCodec;
+        return;
+    }
+    // Without a video name the video part stays empty, so that no video output is set up for
+    // a stream of sound alone (a stream that names nothing at all is JPEG video).
+    m_codec = QStringLiteral("%1;%2").arg(m_videoNamed ? m_videoCodec : QString(), m_audioCodec);
 }
 
 int WsStreamReader::Read(unsigned char *buffer, int length)

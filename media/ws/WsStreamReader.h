@@ -83,6 +83,9 @@ private:
     long long m_timestamp = 0;
     std::atomic<int> m_stamp{0};
     QString m_videoCodec = QStringLiteral("JPEG");
+    // Whether a header named the video codec: a stream that names its sound codec and never a
+    // video codec carries sound alone.
+    bool m_videoNamed = false;
     QString m_audioCodec;
     QString m_codec = QStringLiteral("JPEG");
     QString m_url;

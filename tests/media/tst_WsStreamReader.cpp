@@ -154,6 +154,9 @@ void tst_WsStreamReader::applyHeader_data()
     QTest::newRow("empty video codec reads JPEG")
         << Message("vdoCodec=&adoCodec=PCMU", "a") << true << "JPEG;PCMU" << QByteArray() << QByteArray()
         << QByteArray("a") << 1 << qint64(0);
+    QTest::newRow("audio codec alone names no video")
+        << Message("msec=7&mediaType=2&adoCodec=PCMU&adoExtra=7", "1|8000|au") << true << ";PCMU"
+        << QByteArray() << QByteArray("1|8000|") << QByteArray("au") << 2 << qint64(7000);
     QTest::newRow("audio frame") << Message("msec=7&mediaType=2", "au") << true << "JPEG" << QByteArray()
                                  << QByteArray() << QByteArray("au") << 2 << qint64(7000);
     QTest::newRow("other media type reads video")

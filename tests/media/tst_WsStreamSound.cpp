@@ -1,7 +1,9 @@
 // Sound of the websocket media path end to end: live AAC (mono, and stereo with a different tone
 // on each side), G.711 and G.726 streams of the simulator reach the audio device through the
 // factory's demuxer, the FFmpeg audio decoder, the audio output and the mixer as PCM in the
-// device's format (48 kHz, two channels, 16 bits) with their tones.
+// device's format (48 kHz, two channels, 16 bits) with their tones. A stream that carries sound
+// alone (no video track) plays it, live and recorded, without waiting for a picture; one whose
+// only track no decoder takes fails its play at once.
 #include <json/json.h>
 
 #include <QtTest>
@@ -21,11 +23,15 @@ namespace tst_WsStreamSound_ {
 
 constexpr int kBytesPerSec = 192000;  // the device: 48000 Hz, two channels, 16 bits
 
+// The play's result, or -1 when it has not returned in time (the agent is stopped then, which
+// ends the wait).
 int PlayOnWorker(MediaAgent &agent)
 {
     WorkerJob play([&] { return agent.Play(0); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, TestSupport::kWaitMs))
+    if (!QTest::qWaitFor([&] { return play.done.load(); }, TestSupport::kWaitMs)) {
+        agent.Stop();
         return -1;
+    }
     return play.result.load();
 }
 
@@ -53,10 +59,16 @@ private slots:
     void cleanupTestCase();
     void liveSoundReachesDevice_data();
     void liveSoundReachesDevice();
+    void soundOnlyStreamPlays_data();
+    void soundOnlyStreamPlays();
+    void streamWithoutPlayableTrackFailsPlay();
 
 private:
     bool Clip(const Json::Value &spec);
     sMediaInfo LiveInfo();
+    sMediaInfo RecordedInfo(int seconds);
+    // After a play: the tone of one second of what the device heard from `start` on, per side.
+    void CheckTone(qint64 start, int rightHz);
     SimServer m_sim;
     QString m_sid;
     RecordingAudioDevice *m_device = nullptr;
@@ -109,6 +121,27 @@ sMediaInfo tst_WsStreamSound::LiveInfo()
     return info;
 }
 
+sMediaInfo tst_WsStreamSound::RecordedInfo(int seconds)
+{
+    sMediaInfo info = LiveInfo();
+    info.path.replace(QStringLiteral("stmSrc=0"), QStringLiteral("stmSrc=1&start=0"));
+    info.stopWhenEOF = true;
+    info.recInfo.startTime = 0;
+    info.recInfo.stopTime = seconds;
+    return info;
+}
+
+void tst_WsStreamSound::CheckTone(qint64 start, int rightHz)
+{
+    // A second from the middle, at the device's rate: each side keeps its tone.
+    const QByteArray heard = m_device->Data().mid(static_cast<int>(start) + kBytesPerSec / 2, kBytesPerSec);
+    QCOMPARE(heard.size(), kBytesPerSec);
+    const double left = PcmTone::Frequency(Channel(heard, 0), 48000, 1);
+    const double right = PcmTone::Frequency(Channel(heard, 1), 48000, 1);
+    QVERIFY2(qAbs(left - 440) < 10, qPrintable(QString::number(left)));
+    QVERIFY2(qAbs(right - rightHz) < 10, qPrintable(QString::number(right)));
+}
+
 void tst_WsStreamSound::liveSoundReachesDevice_data()
 {
     QTest::addColumn<QString>("audio");
@@ -148,13 +181,70 @@ void tst_WsStreamSound::liveSoundReachesDevice()
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec * 2, TestSupport::kWaitMs);
     QCOMPARE(agent.Stop(), 0);
     QVERIFY(!sink.frames.isEmpty());
+    CheckTone(start, rightHz);
+}
 
-    // A second from the middle, at the device's rate: each side keeps its tone.
-    const QByteArray heard = m_device->Data().mid(static_cast<int>(start) + kBytesPerSec / 2, kBytesPerSec);
-    const double left = PcmTone::Frequency(Channel(heard, 0), 48000, 1);
-    const double right = PcmTone::Frequency(Channel(heard, 1), 48000, 1);
-    QVERIFY2(qAbs(left - 440) < 10, qPrintable(QString::number(left)));
-    QVERIFY2(qAbs(right - rightHz) < 10, qPrintable(QString::number(right)));
+void tst_WsStreamSound::soundOnlyStreamPlays_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rightHz");
+    QTest::newRow("live AAC stereo") << false << "aac" << 2 << 660;
+    QTest::newRow("live G.711 mu-law") << false << "pcmu" << 1 << 440;
+    QTest::newRow("recorded AAC mono") << true << "aac" << 1 << 440;
+    QTest::newRow("recorded G.726") << true << "g726" << 1 << 440;
+}
+
+void tst_WsStreamSound::soundOnlyStreamPlays()
+{
+    QFETCH(bool, recorded);
+    QFETCH(QString, audio);
+    QFETCH(int, channels);
+    QFETCH(int, rightHz);
+    Json::Value spec(Json::objectValue);
+    spec["video"] = "none";
+    spec["audio"] = audio.toStdString();
+    if (audio == QLatin1String("aac")) {
+        spec["rate"] = 48000;
+        spec["channels"] = channels;
+    }
+    QVERIFY(Clip(spec));
+
+    MediaAgent agent(recorded ? MEDIA_PLAYER_MODE_PLAYBACK : MEDIA_PLAYER_MODE_LIVEVIEW,
+                     recorded ? RecordedInfo(4) : LiveInfo());
+    FrameSink sink(&agent);
+    agent.SetVolume(50);
+    agent.SetFocus(true);
+    const qint64 start = m_device->BytesWritten();
+    // Nothing to show: the play returns without waiting for a picture.
+    QCOMPARE(PlayOnWorker(agent), 0);
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PLAYING));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec * 2, TestSupport::kWaitMs);
+    if (recorded) {
+        // The end of a recording without pictures ends the play by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), TestSupport::kWaitMs);
+    } else {
+        QCOMPARE(agent.Stop(), 0);
+    }
+    QVERIFY(sink.frames.isEmpty());
+    CheckTone(start, rightHz);
+}
+
+void tst_WsStreamSound::streamWithoutPlayableTrackFailsPlay()
+{
+    // Sound in a codec no decoder takes, and no video: nothing could ever play.
+    Json::Value spec(Json::objectValue);
+    spec["video"] = "none";
+    spec["audio"] = "pcmu";
+    QVERIFY(Clip(spec));
+    Json::Value codec(Json::objectValue);
+    codec["ado_codec"] = "OPUS";
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), codec)["success"].asBool());
+
+    MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, LiveInfo());
+    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), TestSupport::kWaitMs);
 }
 
 QTEST_MAIN(tst_WsStreamSound)

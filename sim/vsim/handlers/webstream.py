@@ -41,6 +41,8 @@ Test control (test mode only):
                                    bytes), "end_small" (L = 2), "end_beyond" (L past the end),
                                    "vdo_big" (vdoExtra 2000 present in full), "vdo_beyond"
                                    (vdoExtra past the end), "ado_beyond", "ado_big"
+                 "ado_codec": name the audio codec name announced instead of the clip's
+                                   (a codec the client may not know)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
                  "paused", "speed", "sent", "position_ms"}]}
 """
@@ -178,7 +180,8 @@ class Stream:
             if clip.video_codec:
                 header += f"&vdoCodec={clip.video_codec}&vdoExtra={len(clip.video_config)}"
             if clip.audio_codec:
-                header += f"&adoCodec={clip.audio_codec}&adoExtra={len(clip.audio_config)}"
+                name = _data(self.sim)["switch"].get("ado_codec", clip.audio_codec)
+                header += f"&adoCodec={name}&adoExtra={len(clip.audio_config)}"
         return header
 
     async def _send_frame(self, frame) -> None:
