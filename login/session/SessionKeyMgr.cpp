@@ -361,6 +361,18 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
     AbortId(m_sessionReqId);
     AbortId(m_keepAliveReqId);
     AbortId(m_pingReqId);
+    // Wait only for requests still in flight: an id that has already left (such as the
+    // keep-alive just aborted) would never report to the request group.
+    if (BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance()) {
+        const QList<int> live = mgr->GetReqIdList(false) + mgr->GetReqIdList(true);
+        QList<int> stillPending;
+        for (int id : pendingIds) {
+            if (live.contains(id)) {
+                stillPending << id;
+            }
+        }
+        pendingIds = stillPending;
+    }
     if (m_session.sid.isEmpty()) {
         if (receiver && slot && *slot) {
             QPointer<QObject> guard(receiver);

@@ -91,6 +91,7 @@ private slots:
     void bootingServerDuringFastPollingRequiresLogout();
     void killSessionWithoutSessionCallsBackLater();
     void killSessionWaitsForPendingRequests();
+    void killSessionDuringKeepAlive();
     void localSessionBecomesTheLocalConnection();
     void localSessionRetriesAFailedSignIn();
 
@@ -515,6 +516,26 @@ void tst_SessionKeyMgr::killSessionWaitsForPendingRequests()
     QVERIFY(!Sessions()["sessions"].isMember(sid));
     QTRY_VERIFY_WITH_TIMEOUT(helper.sid.isEmpty(), kWaitMs);
     TestWebApiContext::Get()->Reset();
+}
+
+void tst_SessionKeyMgr::killSessionDuringKeepAlive()
+{
+    SessionKeyMgr mgr(nullptr, false);
+    QVERIFY(Login(mgr, "admin", "admin"));
+    Json::Value hang;
+    hang["match"]["api"] = "BORV.Vantory.Recording";
+    hang["match"]["method"] = "Keepalive";
+    hang["hang"] = true;
+    QVERIFY(m_sim.Script(hang));
+    mgr.TestKeepAlive();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("/webapi/entry.cgi").size(), 2u, kWaitMs);
+
+    // The keep-alive in flight is the session's own: it is aborted, never waited for.
+    LogoutReceiver receiver;
+    QSignalSpy called(&receiver, &LogoutReceiver::SigCalled);
+    mgr.KillSession(&receiver, SLOT(SlotLoggedOut()));
+    QVERIFY(called.wait(kWaitMs));
+    QCOMPARE(Requests("/webapi/auth.cgi").size(), 2u);
 }
 
 void tst_SessionKeyMgr::localSessionBecomesTheLocalConnection()
