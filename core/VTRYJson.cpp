@@ -73,7 +73,9 @@ bool ReaderKindsMatch()
 // "pwd" and "sessionid" are the short forms the web API and the session records use
 // ("userPwd", "sessionId"); "secret" their cloud credentials ("camClientSecret").
 const char *const kSecretWords[] = {"password",  "passwd", "pwd",    "token", "sid",
-                                    "sessionid", "cookie", "secret", "key"};
+                                    "sessionid", "cookie", "secret", "key", "deviceid", "device_id"};
+// The trusted-device id of a sign-in reply; matched whole ("did" is part of many words).
+const char kDeviceIdName[] = "did";
 
 void Redact(Json::Value &value)
 {
@@ -206,6 +208,8 @@ const Json::Value &MemberOrNull(const Json::Value &object, const char *key)
 
 bool IsSecretMemberName(const std::string &name)
 {
+    if (name == VTRYJsonFile::kDeviceIdName)
+        return true;
     for (const char *word : VTRYJsonFile::kSecretWords) {
         if (VTRYJsonFile::ContainsWordIgnoringCase(name, word))
             return true;

@@ -54,7 +54,14 @@ class Call:
 
 def _text_param(query, params: dict, name: str) -> Optional[str]:
     if name in query:
-        return query[name]
+        text = query[name]
+        # A name sent JSON-encoded (the session check encodes every member) reads as itself.
+        if len(text) >= 2 and text[0] == '"' and text[-1] == '"':
+            try:
+                return json.loads(text)
+            except ValueError:
+                return text
+        return text
     value = params.get(name)
     return value if isinstance(value, str) else None
 

@@ -152,6 +152,9 @@ void TestVTRYJson::writeRedacted_data()
     QTest::newRow("names of the web API and session records")
         << R"({"pwd":"a","userPwd":"b","sessionId":"c","camClientSecret":"d","id":1})"
         << R"({"camClientSecret":"***","id":1,"pwd":"***","sessionId":"***","userPwd":"***"})";
+    // A trusted-device id is a credential; "did" is hidden only as a whole name.
+    QTest::newRow("device ids") << R"({"did":"a","deviceId":"b","device_id":"c","candidate":1})"
+                                << R"({"candidate":1,"deviceId":"***","device_id":"***","did":"***"})";
 }
 
 void TestVTRYJson::writeRedacted()

@@ -25,8 +25,9 @@ CIPHER_TOKEN = "client_time"
 # return a reply, or None for calls they do not serve (the redirect then echoes).
 REC_SERVER_CALLS = []
 
-# One key per simulator process; 2048 bits like a real server.
-_PRIVATE_KEY = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+# One key per simulator process; 4096 bits like a real server (the sign-in encrypts a
+# 501-character pass phrase, the most PKCS #1 v1.5 carries under a 4096-bit key).
+_PRIVATE_KEY = rsa.generate_private_key(public_exponent=65537, key_size=4096)
 _PUBLIC_HEX = format(_PRIVATE_KEY.public_key().public_numbers().n, "X")
 
 

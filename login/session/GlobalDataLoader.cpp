@@ -1,0 +1,196 @@
+#include "login/session/GlobalDataLoader.h"
+
+#include "core/JournalSender.h"
+#include "login/standin/UserSettingMgr.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvIvaInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
+#include "store/LvStmKeyList.h"
+#include "store/StoreLinks.h"
+#include "store/TimeInfo.h"
+#include "webapi/BorvCompoundWebApi.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiCompounder.h"
+#include "webapi/BorvWebApiMgr.h"
+
+GlobalDataLoader::GlobalDataLoader(QObject *parent) : QObject(parent)
+{
+}
+
+BorvWebApiCompounder *GlobalDataLoader::Group(QObject *owner, const char *slot, bool reportAbort,
+                                              const QList<int> &ids)
+{
+    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(owner, slot, reportAbort);
+    for (int id : ids) {
+        if (id > 0) {
+            group->AddReq(id);
+        }
+    }
+    return group;
+}
+
+void GlobalDataLoader::PreDesktopLoad()
+{
+    m_error = 0;
+    m_blFirstStageComplete = false;
+    m_blAllDone = false;
+    BorvCompoundWebApi *compound = new BorvCompoundWebApi(this, SLOT(SlotGetPrivBack()));
+    Json::Value initParams(Json::objectValue);
+    initParams["clientType"] = CLIENT_TYPE;
+    compound->AddApi("BORV.Vantory.Preload", "InitData", 1, initParams, QSharedPointer<Destructible>(),
+                     QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<GlobalDataLoader>(
+                         this, &GlobalDataLoader::InitDataBack)));
+    compound->AddApi("BORV.Vantory.Preload", "GblStorePreload", 1, Json::Value(),
+                     QSharedPointer<Destructible>(),
+                     QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<GlobalDataLoader>(
+                         this, &GlobalDataLoader::GblStorePreloadCallback)));
+    m_pendingReqId = compound->Process(false, true, 0);
+}
+
+void GlobalDataLoader::InitDataBack(bool ok, const Json::Value &data, const Json::Value &,
+                                    QSharedPointer<Destructible>)
+{
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Init data error with error code [%d]",
+                 SubmitError(data));
+        return;
+    }
+    if (data.isObject() && data.isMember("UserSettings")) {
+        UserSettingMgr::SetUserSetting(data["UserSettings"]);
+    }
+    if (data.isObject() && data.isMember("appsStatus")) {
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+    }
+}
+
+void GlobalDataLoader::GblStorePreloadCallback(bool ok, const Json::Value &data, const Json::Value &,
+                                               QSharedPointer<Destructible>)
+{
+    if (!ok) {
+        SubmitError(data);
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "GblStorePreload failed");
+        return;
+    }
+    if (!data.isObject()) {
+        return;
+    }
+    BorvSrcList *srcList = GlobalStore::GetSrcList();
+    const Json::Value none;
+    if (data.isMember("camGroup")) {
+        srcList->UpdateCamGrpBack(true, data["camGroup"], none, QSharedPointer<Destructible>());
+    }
+    if (data.isMember("emapData")) {
+        srcList->PreloadEmapBack(data["emapData"]);
+    }
+    if (data.isMember("eventmount")) {
+        srcList->UpdateMntListBack(true, data, none, QSharedPointer<Destructible>());
+    }
+    if (data.isMember("sortInfo")) {
+        GetGlobalInfo()->LoadSortInfo(data["sortInfo"]);
+    }
+}
+
+int GlobalDataLoader::SubmitError(const Json::Value &reply)
+{
+    const int code = reply.isNull() ? 400 : static_cast<int>(GetErrorCode(reply));
+    if (m_error == 0) {
+        m_error = code;
+    }
+    return code;
+}
+
+void GlobalDataLoader::SlotGetPrivBack()
+{
+    m_pendingReqId = 0;
+    if (m_error != 0) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "compound fail");
+        emit SigFinished();
+        return;
+    }
+    GetServerList()->RetranslateUi();
+    GlobalStore::GetSrcList()->RetranslateUi();
+    LoadDataFromSession();
+
+    BorvWebApiCompounder *group =
+        Group(this, SLOT(SlotGetUserSettingBack()), false, {GlobalStore::GetHomeModeInfo()->Load(0)});
+    connect(this, &GlobalDataLoader::SigAbort, group, &BorvWebApiCompounder::Abort);
+
+    m_blFirstStageComplete = true;
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "SigFirstStageDone");
+    emit SigFirstStageDone();
+}
+
+void GlobalDataLoader::LoadDataFromSession()
+{
+    BorvSessionData *session = GlobalStore::GetSession();
+    CMSInfo::GetInstance()->ImportFromSession(session->GetMapData("cmsSetting", QMap<QString, QVariant>()));
+    BorvServerList *servers = GetServerList();
+    servers->SetLocalhostVolSize(static_cast<double>(session->GetFloatData("SERVICE_VOL_SIZE", 0.0f)));
+    servers->SetLocalhostModel(session->GetStrData("CRV_MODEL_NAME", QString()));
+    servers->SetLocalRamSize(session->GetIntData("RAM_SIZE", 0));
+    GlobalStore::GetTimeInfo()->SlotUpdateTimeFromSession();
+}
+
+void GlobalDataLoader::SlotGetUserSettingBack()
+{
+    if (m_error != 0) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "compound fail");
+    }
+    m_blAllDone = true;
+    emit SigFinished();
+}
+
+void GlobalDataLoader::PostDesktopLoad()
+{
+    QList<int> ids;
+    ids << GlobalStore::GetCamExtraCfg()->LoadCamExtraCfg();
+    ids << GlobalStore::GetLayoutInfo()->UpdateLvLayout();
+    ids << GlobalStore::GetLayoutInfo()->UpdateTlLayout();
+    ids << GetServerList()->LoadServerList();
+    ids << GlobalStore::GetSrcList()->Preload();
+    if (GlobalStore::GetAppsStatus()->IsServiceEnabled(ADDON_SERVICE_ARCHIVING)) {
+        ids << GlobalStore::GetArchInfo()->SlotLoad();
+    }
+    if (StoreLinks::IsCrvHasQva(0)) {
+        ids << GlobalStore::GetIvaInfo()->SlotLoad();
+    }
+    Group(this, SLOT(SlotPostDesktopLoadDone()), true, ids);
+}
+
+void GlobalDataLoader::SlotPostDesktopLoadDone()
+{
+    emit SigPostDesktopLoadDone();
+    // The snapshot settings' advanced-setting load belongs to this group too; the snapshot
+    // feature is not in this build, so it sends nothing.
+    Group(this, SLOT(SlotMinorDataDone()), true, {GlobalStore::GetStmKeyList()->SendStmKeyWebapi()});
+}
+
+void GlobalDataLoader::SlotMinorDataDone()
+{
+}
+
+void GlobalDataLoader::Abort()
+{
+    if (m_pendingReqId > 0) {
+        const int id = m_pendingReqId;
+        m_pendingReqId = 0;
+        ::AbortReq(id);
+    }
+    emit SigAbort();
+}
+
+void GlobalDataLoader::Reset()
+{
+    m_error = 0;
+    m_blFirstStageComplete = false;
+    m_blAllDone = false;
+}
