@@ -207,6 +207,8 @@ private slots:
         QVERIFY(!bar->isVisible());
         content->setMinimumHeight(400);
         QTRY_VERIFY(bar->isVisible());
+        // A thin overlay of the skin's width, not the native bar.
+        QCOMPARE(bar->width(), 10);
         QCOMPARE(bar->height(), area.viewport()->height());
         QCOMPARE(bar->geometry().right(), area.width() - 1);
         area.resize(260, 150);
@@ -262,7 +264,7 @@ private slots:
         area.resize(320, 160);
         QTRY_COMPARE(area.width(), 320);
         auto *bottomMask = area.findChild<QWidget *>(QStringLiteral("BottomMask"));
-        QCOMPARE(bottomMask->width(), 320);
+        QCOMPARE(bottomMask->size(), QSize(320, 6));
         QCOMPARE(bottomMask->geometry().bottom(), 159);
         QCOMPARE(area.widget()->width(), area.viewport()->width());
     }
