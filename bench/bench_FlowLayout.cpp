@@ -76,7 +76,8 @@ void BM_GridHeightForWidthReference(benchmark::State &state)
 }
 BENCHMARK(BM_GridHeightForWidthReference)->Unit(benchmark::kMicrosecond);
 
-const QString kWrapText = QStringLiteral("Recording continues on the local storage while the server is out of reach.");
+const QString kWrapText =
+    QStringLiteral("Recording continues on the local storage while the server is out of reach.");
 
 void Storm(benchmark::State &state, QScrollArea *area)
 {

@@ -43,22 +43,24 @@ BorvDialogMsgBox::BorvDialogMsgBox(QWidget *parent, const QString &text, BORV_BO
     m_box->raise();
 
     switch (m_buttons) {
-    case MSG_BTNS_YES_NO:
-        connect(m_box, &BorvMsgWidget::SigYesClicked, this, [this] { Answer(&BorvDialogMsgBox::SigYesClicked); });
-        connect(m_box, &BorvMsgWidget::SigNoClicked, this, &QDialog::close);
-        break;
-    case MSG_BTNS_CONTINUE_CANCEL:
-        connect(m_box, &BorvMsgWidget::SigContinueClicked, this,
-                [this] { Answer(&BorvDialogMsgBox::SigContinueClicked); });
-        connect(m_box, &BorvMsgWidget::SigCancelClicked, this, &QDialog::close);
-        break;
-    case MSG_BTNS_OK_CANCEL:
-        connect(m_box, &BorvMsgWidget::SigOkClicked, this, [this] { Answer(&BorvDialogMsgBox::SigOkClicked); });
-        connect(m_box, &BorvMsgWidget::SigCancelClicked, this, &QDialog::close);
-        break;
-    default:
-        connect(m_box, &BorvMsgWidget::SigOkClicked, this, &QDialog::close);
-        break;
+        case MSG_BTNS_YES_NO:
+            connect(m_box, &BorvMsgWidget::SigYesClicked, this,
+                    [this] { Answer(&BorvDialogMsgBox::SigYesClicked); });
+            connect(m_box, &BorvMsgWidget::SigNoClicked, this, &QDialog::close);
+            break;
+        case MSG_BTNS_CONTINUE_CANCEL:
+            connect(m_box, &BorvMsgWidget::SigContinueClicked, this,
+                    [this] { Answer(&BorvDialogMsgBox::SigContinueClicked); });
+            connect(m_box, &BorvMsgWidget::SigCancelClicked, this, &QDialog::close);
+            break;
+        case MSG_BTNS_OK_CANCEL:
+            connect(m_box, &BorvMsgWidget::SigOkClicked, this,
+                    [this] { Answer(&BorvDialogMsgBox::SigOkClicked); });
+            connect(m_box, &BorvMsgWidget::SigCancelClicked, this, &QDialog::close);
+            break;
+        default:
+            connect(m_box, &BorvMsgWidget::SigOkClicked, this, &QDialog::close);
+            break;
     }
 }
 
@@ -74,16 +76,16 @@ void BorvDialogMsgBox::EmitDefaultCloseSignal()
     }
     m_answered = true;
     switch (m_buttons) {
-    case MSG_BTNS_YES_NO:
-        emit SigNoClicked();
-        break;
-    case MSG_BTNS_CONTINUE_CANCEL:
-    case MSG_BTNS_OK_CANCEL:
-        emit SigCancelClicked();
-        break;
-    default:
-        emit SigOkClicked();
-        break;
+        case MSG_BTNS_YES_NO:
+            emit SigNoClicked();
+            break;
+        case MSG_BTNS_CONTINUE_CANCEL:
+        case MSG_BTNS_OK_CANCEL:
+            emit SigCancelClicked();
+            break;
+        default:
+            emit SigOkClicked();
+            break;
     }
 }
 
@@ -109,7 +111,8 @@ void BorvDialogMsgBox::showEvent(QShowEvent *event)
     if (QWidget *owner = parentWidget()) {
         const QPoint origin = owner->mapToGlobal(QPoint(0, 0));
         const QSize frame = frameGeometry().size();
-        move(origin.x() + owner->width() / 2 - frame.width() / 2, origin.y() + owner->height() / 2 - frame.height() / 2);
+        move(origin.x() + owner->width() / 2 - frame.width() / 2,
+             origin.y() + owner->height() / 2 - frame.height() / 2);
     }
     QDialog::showEvent(event);
 }

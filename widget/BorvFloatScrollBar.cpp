@@ -10,7 +10,8 @@ BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *
 {
     bar->hide();
     bar->setParent(host);
-    bar->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SCROLL_BAR, SKIN_BORV_SCROLL_BAR::SCROLLBAR_WIDTH));
+    bar->setFixedWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SCROLL_BAR, SKIN_BORV_SCROLL_BAR::SCROLLBAR_WIDTH));
     bar->setContextMenuPolicy(Qt::NoContextMenu);
 
     auto *anchorListener = new BorvListener(anchor);

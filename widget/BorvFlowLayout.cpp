@@ -16,7 +16,8 @@ bool IsSkipped(QLayoutItem *item)
 
 using BorvFlowLayoutFile::IsSkipped;
 
-BorvFlowLayout::BorvFlowLayout(QWidget *parent, int horizontalSpacing, int verticalSpacing, bool horizontalFlow)
+BorvFlowLayout::BorvFlowLayout(QWidget *parent, int horizontalSpacing, int verticalSpacing,
+                               bool horizontalFlow)
     : QLayout(parent),
       m_horizontalSpacing(horizontalSpacing),
       m_verticalSpacing(verticalSpacing),

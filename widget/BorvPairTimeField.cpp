@@ -34,7 +34,8 @@ void BorvPairTimeField::PairTimeField(BorvPairTimeField *from, BorvPairTimeField
 void BorvPairTimeField::SetPairType(PAIR_TYPE type, BorvPairTimeField *partner)
 {
     if (type != PAIR_TYPE_NONE && type != PAIR_TYPE_FROM && type != PAIR_TYPE_TO) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Set pair type with unhandled type '%d'", static_cast<int>(type));
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Set pair type with unhandled type '%d'",
+                 static_cast<int>(type));
         return;
     }
     m_pairType = type;
@@ -44,20 +45,20 @@ void BorvPairTimeField::SetPairType(PAIR_TYPE type, BorvPairTimeField *partner)
                    &BorvPairTimeField::SlotPairUpdate);
     }
     switch (type) {
-    case PAIR_TYPE_FROM:
-        m_partner = partner;
-        break;
-    case PAIR_TYPE_TO:
-        m_partner = partner;
-        if (m_partner != nullptr) {
-            connect(m_partner, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    &BorvPairTimeField::SlotPairUpdate);
-            UpdateSelectableTimeList();
-        }
-        break;
-    default:
-        m_partner = nullptr;
-        break;
+        case PAIR_TYPE_FROM:
+            m_partner = partner;
+            break;
+        case PAIR_TYPE_TO:
+            m_partner = partner;
+            if (m_partner != nullptr) {
+                connect(m_partner, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                        &BorvPairTimeField::SlotPairUpdate);
+                UpdateSelectableTimeList();
+            }
+            break;
+        default:
+            m_partner = nullptr;
+            break;
     }
 }
 
@@ -107,5 +108,6 @@ void BorvPairTimeField::SlotReplaceMidnight()
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Replace flag is not enabled, abort");
         return;
     }
-    SetDisplayText(currentText() == BorvPairTimeFieldFile::kMidnight ? BorvPairTimeFieldFile::kLastMinute : QString());
+    SetDisplayText(currentText() == BorvPairTimeFieldFile::kMidnight ? BorvPairTimeFieldFile::kLastMinute
+                                                                     : QString());
 }

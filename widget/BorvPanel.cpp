@@ -41,7 +41,8 @@ BorvPanel::BorvPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_header, 0, Qt::AlignTop);
     layout->addWidget(m_body, 0, Qt::AlignTop);
 
-    m_header->setMinimumSize(PanelInt(SKIN_BORV_PANEL::HEADER_MIN_W), PanelInt(SKIN_BORV_PANEL::HEADER_MIN_H));
+    m_header->setMinimumSize(PanelInt(SKIN_BORV_PANEL::HEADER_MIN_W),
+                             PanelInt(SKIN_BORV_PANEL::HEADER_MIN_H));
     m_header->setContextMenuPolicy(Qt::NoContextMenu);
     m_header->setCursor(GetCursor(CURSOR_POINTING_HAND));
     m_header->setCheckable(true);
@@ -151,7 +152,9 @@ void BorvPanel::EnabledHfwSupport()
     m_hfwSupport = true;
 }
 
-void BorvPanel::SetAnimationEnabled(bool) {}
+void BorvPanel::SetAnimationEnabled(bool)
+{
+}
 
 void BorvPanel::AddHeaderWidget(QWidget *widget)
 {
@@ -270,7 +273,8 @@ void BorvPanel::paintEvent(QPaintEvent *event)
         statusWidth = qRound(m_titleStatus.width() / m_titleStatus.devicePixelRatio());
     }
     if (m_hintIconEnabled) {
-        const QPixmap icon(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::INFO_ICON_PATH));
+        const QPixmap icon(
+            GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::INFO_ICON_PATH));
         if (icon.isNull()) {
             VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "ToolTip icon load fail");
             return;
@@ -288,7 +292,8 @@ void BorvPanel::resizeEvent(QResizeEvent *event)
         PostWidthChanged();
     }
     if (m_headerWidget != nullptr) {
-        m_headerWidget->move(width() - m_headerWidget->width(), (m_header->height() - m_headerWidget->height()) / 2);
+        m_headerWidget->move(width() - m_headerWidget->width(),
+                             (m_header->height() - m_headerWidget->height()) / 2);
     }
 }
 
@@ -338,8 +343,8 @@ void BorvPanel::PostWidthChanged()
     if (m_autoWidth) {
         m_content->setFixedWidth(width());
         if (m_hfwSupport) {
-            const int height =
-                m_content->hasHeightForWidth() ? m_content->heightForWidth(width()) : m_content->sizeHint().height();
+            const int height = m_content->hasHeightForWidth() ? m_content->heightForWidth(width())
+                                                              : m_content->sizeHint().height();
             m_content->setFixedHeight(height);
         }
     }
@@ -348,7 +353,8 @@ void BorvPanel::PostWidthChanged()
         const QRect header = m_header->geometry();
         const int iconW = PanelInt(SKIN_BORV_PANEL::TOOLTIP_ICON_W);
         const int iconH = PanelInt(SKIN_BORV_PANEL::TOOLTIP_ICON_H);
-        m_hintIconArea = QRect(header.x() + m_titleWidth - 1, header.y() + (header.height() - iconH) / 2, iconW, iconH);
+        m_hintIconArea =
+            QRect(header.x() + m_titleWidth - 1, header.y() + (header.height() - iconH) / 2, iconW, iconH);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/JournalSender.h"
 #include "widget/BorvPanel.h"
 
-BorvPanelGroup::BorvPanelGroup(QObject *parent) : QObject(parent) {}
+BorvPanelGroup::BorvPanelGroup(QObject *parent) : QObject(parent)
+{
+}
 
 void BorvPanelGroup::AddPanel(BorvPanel *panel)
 {

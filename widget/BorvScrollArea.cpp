@@ -13,16 +13,18 @@ QWidget *MakeMask(QWidget *parent, const QString &name, int imageKey)
     mask->setObjectName(name);
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
     mask->setFocusPolicy(Qt::NoFocus);
-    mask->setStyleSheet(QStringLiteral(".QWidget#") + name + QStringLiteral(" {") + QStringLiteral("border-image: url(") +
-                        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, imageKey) + QStringLiteral("); ") +
-                        QStringLiteral(" background: transparent;}"));
+    mask->setStyleSheet(QStringLiteral(".QWidget#") + name + QStringLiteral(" {") +
+                        QStringLiteral("border-image: url(") +
+                        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, imageKey) +
+                        QStringLiteral("); ") + QStringLiteral(" background: transparent;}"));
     mask->hide();
     return mask;
 }
 
 }  // namespace BorvScrollAreaFile
 
-BorvScrollArea::BorvScrollArea(QWidget *parent, bool withShadow) : QScrollArea(parent), m_withShadow(withShadow)
+BorvScrollArea::BorvScrollArea(QWidget *parent, bool withShadow)
+    : QScrollArea(parent), m_withShadow(withShadow)
 {
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -43,7 +45,8 @@ void BorvScrollArea::InitShadow()
         return;
     }
     m_topMask = BorvScrollAreaFile::MakeMask(this, QStringLiteral("TopMask"), SKIN_BORV_SHADOW::MASK_TOP);
-    m_bottomMask = BorvScrollAreaFile::MakeMask(this, QStringLiteral("BottomMask"), SKIN_BORV_SHADOW::MASK_BTM);
+    m_bottomMask =
+        BorvScrollAreaFile::MakeMask(this, QStringLiteral("BottomMask"), SKIN_BORV_SHADOW::MASK_BTM);
 }
 
 void BorvScrollArea::SlotCheckShow()
@@ -67,7 +70,8 @@ void BorvScrollArea::SlotAdjustSize()
     if (!m_withShadow || m_topMask == nullptr) {
         return;
     }
-    const int maskHeight = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::BOTTOM_SHADOW_HEIGHT);
+    const int maskHeight =
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::BOTTOM_SHADOW_HEIGHT);
     m_topMask->setFixedSize(width(), maskHeight);
     m_bottomMask->setFixedSize(width(), maskHeight);
     m_topMask->move(0, 0);

@@ -19,7 +19,8 @@ using BorvTimeFieldFile::IsPart;
 BorvTimeField::BorvTimeField(QWidget *parent) : BorvComboBox(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
-    setMinimumWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TIME_FIELD, SKIN_BORV_TIME_FIELD::COMBOBOX_WIDTH));
+    setMinimumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TIME_FIELD, SKIN_BORV_TIME_FIELD::COMBOBOX_WIDTH));
 }
 
 void BorvTimeField::SetTimeFormat(std::string format)
@@ -44,7 +45,8 @@ void BorvTimeField::SetIncrement(TIME_FIELD part, int step)
         return;
     }
     if (step < 1) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Time field step [%d] refused, keeps [%d]", step, m_steps[part]);
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Time field step [%d] refused, keeps [%d]", step,
+                 m_steps[part]);
         return;
     }
     m_steps[part] = step;
@@ -58,11 +60,11 @@ int BorvTimeField::GetFieldIncrement(TIME_FIELD part) const
 int BorvTimeField::GetFieldMaxValue(TIME_FIELD part)
 {
     switch (part) {
-    case TIME_FIELD_SECOND:
-    case TIME_FIELD_MINUTE:
-        return 60;
-    case TIME_FIELD_HOUR:
-        return 24;
+        case TIME_FIELD_SECOND:
+        case TIME_FIELD_MINUTE:
+            return 60;
+        case TIME_FIELD_HOUR:
+            return 24;
     }
     return 0;
 }
@@ -70,12 +72,12 @@ int BorvTimeField::GetFieldMaxValue(TIME_FIELD part)
 int BorvTimeField::GetFieldUnitInSec(TIME_FIELD part)
 {
     switch (part) {
-    case TIME_FIELD_SECOND:
-        return 1;
-    case TIME_FIELD_MINUTE:
-        return 60;
-    case TIME_FIELD_HOUR:
-        return 3600;
+        case TIME_FIELD_SECOND:
+            return 1;
+        case TIME_FIELD_MINUTE:
+            return 60;
+        case TIME_FIELD_HOUR:
+            return 3600;
     }
     return 0;
 }

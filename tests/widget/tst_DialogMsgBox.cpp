@@ -36,8 +36,10 @@ public:
         connect(box, &BorvDialogMsgBox::SigOkClicked, this, [this] { answers << QStringLiteral("ok"); });
         connect(box, &BorvDialogMsgBox::SigYesClicked, this, [this] { answers << QStringLiteral("yes"); });
         connect(box, &BorvDialogMsgBox::SigNoClicked, this, [this] { answers << QStringLiteral("no"); });
-        connect(box, &BorvDialogMsgBox::SigContinueClicked, this, [this] { answers << QStringLiteral("continue"); });
-        connect(box, &BorvDialogMsgBox::SigCancelClicked, this, [this] { answers << QStringLiteral("cancel"); });
+        connect(box, &BorvDialogMsgBox::SigContinueClicked, this,
+                [this] { answers << QStringLiteral("continue"); });
+        connect(box, &BorvDialogMsgBox::SigCancelClicked, this,
+                [this] { answers << QStringLiteral("cancel"); });
     }
     QStringList answers;
 };
@@ -45,43 +47,43 @@ public:
 MSG_BUTTON_ID ButtonOf(Closing closing)
 {
     switch (closing) {
-    case ClickYes:
-        return MSG_BTN_YES;
-    case ClickNo:
-        return MSG_BTN_NO;
-    case ClickContinue:
-        return MSG_BTN_CONTINUE;
-    case ClickCancel:
-        return MSG_BTN_CANCEL;
-    default:
-        return MSG_BTN_OK;
+        case ClickYes:
+            return MSG_BTN_YES;
+        case ClickNo:
+            return MSG_BTN_NO;
+        case ClickContinue:
+            return MSG_BTN_CONTINUE;
+        case ClickCancel:
+            return MSG_BTN_CANCEL;
+        default:
+            return MSG_BTN_OK;
     }
 }
 
 void CloseBy(BorvDialogMsgBox *box, Closing closing)
 {
     switch (closing) {
-    case PressEscape:
-        QTest::keyClick(box, Qt::Key_Escape);
-        break;
-    case TitleBarClose: {
-        // What the window system sends for the title-bar button.
-        QCloseEvent event;
-        QApplication::sendEvent(box, &event);
-        if (event.isAccepted()) {
-            box->hide();
+        case PressEscape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case TitleBarClose: {
+            // What the window system sends for the title-bar button.
+            QCloseEvent event;
+            QApplication::sendEvent(box, &event);
+            if (event.isAccepted()) {
+                box->hide();
+            }
+            break;
         }
-        break;
-    }
-    case SilentClose:
-        box->CloseWithoutDefaultCloseSignal();
-        break;
-    default: {
-        BorvBaseButton *button = box->GetMsgWidget()->GetButton(ButtonOf(closing));
-        QVERIFY(button != nullptr);
-        button->click();
-        break;
-    }
+        case SilentClose:
+            box->CloseWithoutDefaultCloseSignal();
+            break;
+        default: {
+            BorvBaseButton *button = box->GetMsgWidget()->GetButton(ButtonOf(closing));
+            QVERIFY(button != nullptr);
+            button->click();
+            break;
+        }
     }
 }
 
@@ -111,12 +113,13 @@ private slots:
         QTest::newRow("ok: button") << int(MSG_BTNS_OK) << int(ClickOk) << ok;
         QTest::newRow("ok: escape") << int(MSG_BTNS_OK) << int(PressEscape) << ok;
         QTest::newRow("ok: title bar") << int(MSG_BTNS_OK) << int(TitleBarClose) << ok;
-        QTest::newRow("yes/no: yes") << int(MSG_BTNS_YES_NO) << int(ClickYes) << QStringList{QStringLiteral("yes")};
+        QTest::newRow("yes/no: yes") << int(MSG_BTNS_YES_NO) << int(ClickYes)
+                                     << QStringList{QStringLiteral("yes")};
         QTest::newRow("yes/no: no") << int(MSG_BTNS_YES_NO) << int(ClickNo) << no;
         QTest::newRow("yes/no: escape") << int(MSG_BTNS_YES_NO) << int(PressEscape) << no;
         QTest::newRow("yes/no: title bar") << int(MSG_BTNS_YES_NO) << int(TitleBarClose) << no;
-        QTest::newRow("proceed: proceed") << int(MSG_BTNS_CONTINUE_CANCEL) << int(ClickContinue)
-                                          << QStringList{QStringLiteral("continue")};
+        QTest::newRow("proceed: proceed")
+            << int(MSG_BTNS_CONTINUE_CANCEL) << int(ClickContinue) << QStringList{QStringLiteral("continue")};
         QTest::newRow("proceed: cancel") << int(MSG_BTNS_CONTINUE_CANCEL) << int(ClickCancel) << cancel;
         QTest::newRow("proceed: title bar") << int(MSG_BTNS_CONTINUE_CANCEL) << int(TitleBarClose) << cancel;
         QTest::newRow("ok/cancel: ok") << int(MSG_BTNS_OK_CANCEL) << int(ClickOk) << ok;
@@ -129,8 +132,9 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, closing);
         QFETCH(QStringList, answers);
-        QPointer<BorvDialogMsgBox> box = new BorvDialogMsgBox(m_main, QStringLiteral("Leave the page?"),
-                                                              static_cast<BORV_BOTTOM_BTN_TYPE>(buttons), ICON_TYPE_QUESTION);
+        QPointer<BorvDialogMsgBox> box =
+            new BorvDialogMsgBox(m_main, QStringLiteral("Leave the page?"),
+                                 static_cast<BORV_BOTTOM_BTN_TYPE>(buttons), ICON_TYPE_QUESTION);
         AnswerLog log(box);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.data()));
@@ -150,8 +154,8 @@ private slots:
     {
         QFETCH(int, buttons);
         JournalCapture journal;
-        QPointer<BorvDialogMsgBox> box = new BorvDialogMsgBox(m_main, QStringLiteral("Saved."),
-                                                              static_cast<BORV_BOTTOM_BTN_TYPE>(buttons), ICON_TYPE_NONE);
+        QPointer<BorvDialogMsgBox> box = new BorvDialogMsgBox(
+            m_main, QStringLiteral("Saved."), static_cast<BORV_BOTTOM_BTN_TYPE>(buttons), ICON_TYPE_NONE);
         QVERIFY(journal.Contains(QStringLiteral("has no answer in a dialog box")));
         QVERIFY(box->GetMsgWidget()->GetButton(MSG_BTN_OK) != nullptr);
         QVERIFY(box->GetMsgWidget()->GetButton(MSG_BTN_CANCEL) == nullptr);
@@ -165,8 +169,8 @@ private slots:
 
     void execReturnsOnEveryClosing()
     {
-        QPointer<BorvDialogMsgBox> box = new BorvDialogMsgBox(m_main, QStringLiteral("Cancel the downloads and exit?"),
-                                                              MSG_BTNS_YES_NO, ICON_TYPE_QUESTION);
+        QPointer<BorvDialogMsgBox> box = new BorvDialogMsgBox(
+            m_main, QStringLiteral("Cancel the downloads and exit?"), MSG_BTNS_YES_NO, ICON_TYPE_QUESTION);
         AnswerLog log(box);
         QTimer::singleShot(0, box.data(), [box] { QTest::keyClick(box.data(), Qt::Key_Escape); });
         box->exec();

@@ -25,7 +25,8 @@ private:
     QSize m_size;
 };
 
-BorvFlowLayout *MakeFlow(QWidget *host, const QList<QSize> &sizes, bool horizontal, int hSpacing = 0, int vSpacing = 0)
+BorvFlowLayout *MakeFlow(QWidget *host, const QList<QSize> &sizes, bool horizontal, int hSpacing = 0,
+                         int vSpacing = 0)
 {
     auto *flow = new BorvFlowLayout(host, hSpacing, vSpacing, horizontal);
     flow->setContentsMargins(0, 0, 0, 0);
@@ -61,13 +62,13 @@ private slots:
         const QSize item(40, 20);
         QTest::newRow("two per row") << 100 << QList<QSize>{item, item, item} << 0 << 0
                                      << QList<QPoint>{{0, 0}, {40, 0}, {0, 20}} << 40;
-        QTest::newRow("exact fit stays in the row") << 80 << QList<QSize>{item, item} << 0 << 0
-                                                    << QList<QPoint>{{0, 0}, {40, 0}} << 20;
+        QTest::newRow("exact fit stays in the row")
+            << 80 << QList<QSize>{item, item} << 0 << 0 << QList<QPoint>{{0, 0}, {40, 0}} << 20;
         QTest::newRow("spacing wraps earlier") << 100 << QList<QSize>{item, item, item} << 30 << 5
                                                << QList<QPoint>{{0, 0}, {0, 25}, {0, 50}} << 70;
         QTest::newRow("item wider than the row sits alone")
-            << 100 << QList<QSize>{item, QSize(150, 10), item} << 0 << 0 << QList<QPoint>{{0, 0}, {0, 20}, {0, 30}}
-            << 50;
+            << 100 << QList<QSize>{item, QSize(150, 10), item} << 0 << 0
+            << QList<QPoint>{{0, 0}, {0, 20}, {0, 30}} << 50;
         QTest::newRow("tallest item sets the row height")
             << 100 << QList<QSize>{QSize(40, 10), QSize(40, 30), item} << 0 << 0
             << QList<QPoint>{{0, 0}, {40, 0}, {0, 30}} << 50;

@@ -142,10 +142,11 @@ private slots:
         QTest::addColumn<bool>("elided");
         QTest::newRow("short") << "Recording" << false;
         QTest::newRow("long plain")
-            << "Recording schedule of every camera on the north side of the building, weekdays and weekends" << true;
-        QTest::newRow("rich text is never elided")
-            << "<b>Recording schedule of every camera on the north side of the building, weekdays and weekends</b>"
-            << false;
+            << "Recording schedule of every camera on the north side of the building, weekdays and weekends"
+            << true;
+        QTest::newRow("rich text is never elided") << "<b>Recording schedule of every camera on the north "
+                                                      "side of the building, weekdays and weekends</b>"
+                                                   << false;
     }
     void titles()
     {
@@ -165,8 +166,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("after");
-        QTest::newRow("with separator") << "Storage - " << "Storage";
-        QTest::newRow("without separator") << "Storage" << "Storage";
+        QTest::newRow("with separator") << "Storage - "
+                                        << "Storage";
+        QTest::newRow("without separator") << "Storage"
+                                           << "Storage";
     }
     void clearTitleStatus()
     {
@@ -207,15 +210,15 @@ private slots:
         BorvFieldSet fieldSet;
         QWidget *before = fieldSet.GetContentWidget();
         switch (which) {
-        case 0:
-            InitFldset(nullptr, FixedContent(10, 10), true);
-            break;
-        case 1:
-            InitFldset(&fieldSet, nullptr, true);
-            break;
-        default:
-            InitFldset(&fieldSet, fieldSet.GetBodyWidget(), true);
-            break;
+            case 0:
+                InitFldset(nullptr, FixedContent(10, 10), true);
+                break;
+            case 1:
+                InitFldset(&fieldSet, nullptr, true);
+                break;
+            default:
+                InitFldset(&fieldSet, fieldSet.GetBodyWidget(), true);
+                break;
         }
         QVERIFY(journal.Contains(line));
         QCOMPARE(fieldSet.GetContentWidget(), before);

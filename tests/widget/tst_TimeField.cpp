@@ -149,10 +149,18 @@ private slots:
         QTest::addColumn<QString>("firstEnd");
         QTest::addColumn<int>("endCount");
         QTest::addColumn<QString>("endAfter");
-        QTest::newRow("end before start falls back") << "08:00" << "06:00" << "08:15" << 64 << "08:15";
-        QTest::newRow("end after start stays") << "08:00" << "10:00" << "08:15" << 64 << "10:00";
-        QTest::newRow("end equal to start falls back") << "08:00" << "08:00" << "08:15" << 64 << "08:15";
-        QTest::newRow("last quarter leaves midnight") << "23:45" << "12:00" << "24:00" << 1 << "24:00";
+        QTest::newRow("end before start falls back") << "08:00"
+                                                     << "06:00"
+                                                     << "08:15" << 64 << "08:15";
+        QTest::newRow("end after start stays") << "08:00"
+                                               << "10:00"
+                                               << "08:15" << 64 << "10:00";
+        QTest::newRow("end equal to start falls back") << "08:00"
+                                                       << "08:00"
+                                                       << "08:15" << 64 << "08:15";
+        QTest::newRow("last quarter leaves midnight") << "23:45"
+                                                      << "12:00"
+                                                      << "24:00" << 1 << "24:00";
     }
     void endListFollowsStart()
     {
@@ -219,7 +227,8 @@ private slots:
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("line");
         QTest::newRow("unknown pair type") << 0 << "Set pair type with unhandled type '7'";
-        QTest::newRow("update on a start field") << 1 << "Pair field is null or not to type, pair update abort";
+        QTest::newRow("update on a start field")
+            << 1 << "Pair field is null or not to type, pair update abort";
         QTest::newRow("list without partner") << 2 << "Pair field is null, update list abort";
         QTest::newRow("replace while off") << 3 << "Replace flag is not enabled, abort";
     }
@@ -231,19 +240,19 @@ private slots:
         BorvPairTimeField field;
         BorvPairTimeField other;
         switch (action) {
-        case 0:
-            field.SetPairType(static_cast<PAIR_TYPE>(7), &other);
-            break;
-        case 1:
-            field.SetPairType(PAIR_TYPE_FROM, &other);
-            field.SlotPairUpdate();
-            break;
-        case 2:
-            field.UpdateSelectableTimeList();
-            break;
-        default:
-            field.SlotReplaceMidnight();
-            break;
+            case 0:
+                field.SetPairType(static_cast<PAIR_TYPE>(7), &other);
+                break;
+            case 1:
+                field.SetPairType(PAIR_TYPE_FROM, &other);
+                field.SlotPairUpdate();
+                break;
+            case 2:
+                field.UpdateSelectableTimeList();
+                break;
+            default:
+                field.SlotReplaceMidnight();
+                break;
         }
         QVERIFY2(journal.Contains(line), qPrintable(journal.Lines().join(QLatin1Char('\n'))));
     }

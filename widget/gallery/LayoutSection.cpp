@@ -29,13 +29,15 @@ QGroupBox *Box(const QString &title, QWidget *parent)
 QLabel *Chip(const QString &text, QWidget *parent)
 {
     auto *chip = new QLabel(text, parent);
-    chip->setStyleSheet(QStringLiteral("background: #E5F1FA; color: #0079BC; border-radius: 3px; padding: 4px 8px;"));
+    chip->setStyleSheet(
+        QStringLiteral("background: #E5F1FA; color: #0079BC; border-radius: 3px; padding: 4px 8px;"));
     return chip;
 }
 
 QWidget *Flow(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Flow layout (wraps at the box width; the third chip is moved first)"), parent);
+    QGroupBox *box =
+        Box(QStringLiteral("Flow layout (wraps at the box width; the third chip is moved first)"), parent);
     auto *flow = new BorvFlowLayout(box, 6, 6, true);
     const QStringList names{QStringLiteral("Lobby entrance"), QStringLiteral("Parking level 2"),
                             QStringLiteral("Loading dock"),   QStringLiteral("Server room"),
@@ -52,13 +54,15 @@ QWidget *Flow(QWidget *parent)
 
 QWidget *Scrolled(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Field sets in a scroll area with floating bar and fade masks"), parent);
+    QGroupBox *box =
+        Box(QStringLiteral("Field sets in a scroll area with floating bar and fade masks"), parent);
     auto *layout = new QVBoxLayout(box);
     auto *area = new BorvScrollArea(box, true);
     area->setFixedHeight(200);
     auto *content = new QWidget;
     auto *sets = new QVBoxLayout(content);
-    const QStringList titles{QStringLiteral("Recording"), QStringLiteral("Storage"), QStringLiteral("Notifications")};
+    const QStringList titles{QStringLiteral("Recording"), QStringLiteral("Storage"),
+                             QStringLiteral("Notifications")};
     for (const QString &title : titles) {
         auto *fieldSet = new BorvFieldSet(content);
         fieldSet->SetTitle(title);
@@ -72,16 +76,19 @@ QWidget *Scrolled(QWidget *parent)
     sets->addStretch();
     area->setWidget(content);
     layout->addWidget(area);
-    QTimer::singleShot(100, area, [area] { area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2); });
+    QTimer::singleShot(
+        100, area, [area] { area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2); });
     return box;
 }
 
 QWidget *Accordion(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Panel group (one expanded), a title status and an info icon"), parent);
+    QGroupBox *box =
+        Box(QStringLiteral("Panel group (one expanded), a title status and an info icon"), parent);
     auto *layout = new QVBoxLayout(box);
     auto *group = new BorvPanelGroup(box);
-    const QStringList titles{QStringLiteral("Live view"), QStringLiteral("Event detection"), QStringLiteral("Privacy mask")};
+    const QStringList titles{QStringLiteral("Live view"), QStringLiteral("Event detection"),
+                             QStringLiteral("Privacy mask")};
     for (int i = 0; i < titles.size(); ++i) {
         auto *panel = new BorvPanel(box);
         panel->EnableAutoWidth(true);
@@ -106,7 +113,8 @@ QWidget *Accordion(QWidget *parent)
 
 QWidget *DialogBoxes(QWidget *parent)
 {
-    QGroupBox *box = Box(QStringLiteral("Dialog message boxes (OK, Yes/No, Proceed/Cancel, OK/Cancel)"), parent);
+    QGroupBox *box =
+        Box(QStringLiteral("Dialog message boxes (OK, Yes/No, Proceed/Cancel, OK/Cancel)"), parent);
     auto *grid = new QHBoxLayout(box);
     struct Variant
     {
