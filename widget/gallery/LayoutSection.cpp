@@ -36,8 +36,7 @@ QLabel *Chip(const QString &text, QWidget *parent)
 
 QWidget *Flow(QWidget *parent)
 {
-    QGroupBox *box =
-        Box(QStringLiteral("Flow layout (wraps at the box width; the third chip is moved first)"), parent);
+    QGroupBox *box = Box(QStringLiteral("Flow layout (the third chip moved first)"), parent);
     auto *flow = new BorvFlowLayout(box, 6, 6, true);
     const QStringList names{QStringLiteral("Lobby entrance"), QStringLiteral("Parking level 2"),
                             QStringLiteral("Loading dock"),   QStringLiteral("Server room"),
@@ -48,7 +47,8 @@ QWidget *Flow(QWidget *parent)
         flow->addWidget(Chip(name, box));
     }
     flow->MoveItem(2, 0);
-    box->setMinimumHeight(110);
+    // Narrow, so that the chips wrap.
+    box->setMaximumWidth(520);
     return box;
 }
 
