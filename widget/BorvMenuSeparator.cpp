@@ -1,9 +1,9 @@
 #include "widget/BorvMenuSeparator.h"
 
-BorvMenuSeparator::BorvMenuSeparator(QWidget *parent) : BorvBaseButton(parent)
+BorvMenuSeparator::BorvMenuSeparator(QWidget *parent) : BorvBaseButton(parent, false)
 {
-    setEnabled(false);
-    setFixedHeight(5);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::DefaultType));
     setMinimumWidth(0);
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    setFixedHeight(5);
+    setEnabled(false);
 }

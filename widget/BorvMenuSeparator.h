@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN, replaced by the kit's menu separator of the menu-button task. Until then: a disabled
-// base button 5 pixels high that the style sheet draws as a line across a menu.
+// The thin disabled row that separates groups of entries in a menu: a base button 5 pixels
+// high, as wide as the menu, that the style sheet draws as a one-pixel line.
 
 #include "widget/BorvBaseButton.h"
 

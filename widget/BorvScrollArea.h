@@ -1,7 +1,8 @@
 #pragma once
-// STAND-IN, replaced by the kit's scroll area (overlay scroll bar, optional fade shadows), which
-// the menu-button task builds. Until then: a widget-resizable plain scroll area without a frame
-// or horizontal bar, whose vertical bar shows when the content is taller than the area.
+// The scroll area of settings pages and editor tabs: native scroll bars off, the vertical bar
+// floating over the right edge of the viewport instead (BorvFloatScrollBar), and, with shadow,
+// top and bottom fade masks that show while there is more content above or below. The content
+// widget (QScrollArea::setWidget) is kept exactly as wide as the viewport. GUI thread only.
 
 #include <QScrollArea>
 
@@ -9,6 +10,21 @@ class BorvScrollArea : public QScrollArea
 {
     Q_OBJECT
 public:
-    // The shadow flag is accepted for the later area; the stand-in draws no shadows.
-    explicit BorvScrollArea(QWidget *parent = nullptr, bool shadows = false);
+    explicit BorvScrollArea(QWidget *parent = nullptr, bool withShadow = false);
+
+    void InitShadow();
+
+public slots:
+    // Both do nothing without shadow.
+    void SlotCheckShow();
+    void SlotAdjustSize();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_topMask = nullptr;
+    QWidget *m_bottomMask = nullptr;
+    bool m_withShadow;
 };

@@ -55,6 +55,7 @@
 #include "widget/SwitchButton.h"
 #include "InputsSection.h"
 #include "TablesSection.h"
+#include "LayoutSection.h"
 
 namespace {
 
@@ -454,6 +455,7 @@ int main(int argc, char **argv)
     column->addWidget(InputsSection(page));
     column->addWidget(FrameSection(page));
     column->addWidget(TablesSection(page));
+    column->addWidget(LayoutSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

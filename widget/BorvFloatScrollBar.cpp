@@ -1,0 +1,50 @@
+#include "widget/BorvFloatScrollBar.h"
+
+#include <QScrollBar>
+
+#include "skin/Skin.h"
+#include "widget/BorvListener.h"
+
+BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *anchor, QPoint offset)
+    : QObject(bar), m_bar(bar), m_anchor(anchor), m_offset(offset)
+{
+    bar->hide();
+    bar->setParent(host);
+    bar->setFixedWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SCROLL_BAR, SKIN_BORV_SCROLL_BAR::SCROLLBAR_WIDTH));
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto *anchorListener = new BorvListener(anchor);
+    connect(anchorListener, &BorvListener::SigShowListened, this, &BorvFloatScrollBar::SlotCheckShow);
+    connect(anchorListener, &BorvListener::SigHideListened, this, &BorvFloatScrollBar::SlotHide);
+    connect(anchorListener, &BorvListener::SigResizeListened, this, &BorvFloatScrollBar::SlotResize);
+    auto *hostListener = new BorvListener(host);
+    connect(hostListener, &BorvListener::SigResizeListened, this, &BorvFloatScrollBar::SlotResize);
+    connect(bar, &QScrollBar::rangeChanged, this, &BorvFloatScrollBar::SlotCheckShow);
+    SlotResize();
+}
+
+void BorvFloatScrollBar::SlotResize()
+{
+    if (m_bar.isNull() || m_anchor.isNull() || m_bar->parentWidget() == nullptr) {
+        return;
+    }
+    m_bar->setFixedHeight(m_anchor->height());
+    m_bar->move(m_bar->parentWidget()->width() - m_bar->width() + m_offset.x(), m_offset.y());
+}
+
+void BorvFloatScrollBar::SlotHide()
+{
+    if (!m_bar.isNull()) {
+        m_bar->hide();
+    }
+}
+
+void BorvFloatScrollBar::SlotCheckShow()
+{
+    if (m_bar.isNull()) {
+        return;
+    }
+    const QSize hint = m_bar->sizeHint();
+    m_bar->setVisible(m_bar->minimum() < m_bar->maximum() && hint.width() > 0 && hint.height() > 0);
+}

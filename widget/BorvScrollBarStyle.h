@@ -1,0 +1,19 @@
+#pragma once
+// A proxy over the application style that makes a left click on a scroll bar's track jump the
+// handle to that point. SetStyle installs a new instance, parented to the bar, on the bar.
+
+#include <QProxyStyle>
+
+class QScrollBar;
+
+class BorvScrollBarStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    explicit BorvScrollBarStyle(QObject *parent = nullptr);
+
+    static void SetStyle(QScrollBar *bar);
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+};
