@@ -36,6 +36,20 @@ def frame_svg(w, h, colour):
             % (w, h, w, h, w - 1, h - 1, colour))
 
 
+def fill_svg(w, h, colour):
+    # A plain colour block, drawn stretched into a cell.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect width="%d" height="%d" fill="%s"/></svg>' % (w, h, w, h, w, h, colour))
+
+
+def swatch_svg(w, h, colour):
+    # A colour square with rounded corners, inset by a sixth of the image on every side.
+    m = w / 6.0
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s"/></svg>'
+            % (w, h, w, h, m, m, w - 2 * m, h - 2 * m, m / 2, colour))
+
+
 def shadow_svg(w, h, side):
     # A shadow strip fading away from the window edge.
     x1, y1, x2, y2 = {'top': (0, 1, 0, 0), 'bottom': (0, 0, 0, 1), 'left': (1, 0, 0, 0),
@@ -135,6 +149,10 @@ def render(entry, icons):
                 os.makedirs(os.path.dirname(out), exist_ok=True)
                 subprocess.run(['convert', '-delay', '8', '-loop', '0', '-dispose', 'background'] + frames +
                                [out], check=True)
+        elif icon == 'shape:fill':
+            rasterise(fill_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:swatch':
+            rasterise(swatch_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):
