@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "widget/BorvListener.h"
 
 BorvDisableMask::BorvDisableMask(QWidget *masked)

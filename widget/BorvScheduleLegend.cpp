@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvSchedulePicker.h"
 

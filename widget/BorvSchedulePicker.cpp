@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvDisableMask.h"
 #include "widget/BorvScheduleDelegate.h"
