@@ -21,8 +21,6 @@ int ChartInt(int key)
 }
 }  // namespace BorvCircularProgressWidgetFile
 
-using namespace BorvCircularProgressWidgetFile;
-
 BorvCircularProgressWidget::BorvCircularProgressWidget(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_CIRCULAR_PROGRESS_WIDGET,
@@ -54,7 +52,8 @@ void BorvCircularProgressWidget::InitUi()
 
 QList<QPair<qreal, QColor>> BorvCircularProgressWidget::GetCircularColorList() const
 {
-    return {qMakePair(qreal(1.0), ChartColor(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::BLUE_CIRCULAR))};
+    return {qMakePair(qreal(1.0), BorvCircularProgressWidgetFile::ChartColor(
+                                      SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::BLUE_CIRCULAR))};
 }
 
 QString BorvCircularProgressWidget::GetTextColor() const
@@ -66,9 +65,11 @@ QString BorvCircularProgressWidget::GetTextColor() const
 void BorvCircularProgressWidget::UpdatePercentage(int percentage)
 {
     const QString number = QString::number(percentage);
-    const int height = ChartInt(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::NUMBER_HEIGHT);
+    const int height =
+        BorvCircularProgressWidgetFile::ChartInt(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::NUMBER_HEIGHT);
     m_percentage = percentage;
-    m_numberLabel->setFixedSize(number.size() * ChartInt(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::NUMBER_WIDTH),
+    m_numberLabel->setFixedSize(number.size() * BorvCircularProgressWidgetFile::ChartInt(
+                                                    SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::NUMBER_WIDTH),
                                 height);
     m_numberLabel->setText(number);
     const QString style = QStringLiteral("QLabel{font-size:%1px; color:%2;}");
@@ -106,7 +107,8 @@ void BorvCircularProgressWidget::paintEvent(QPaintEvent *)
         chartPainter.setRenderHint(QPainter::Antialiasing);
         chartPainter.setPen(Qt::NoPen);
         const QRectF r(0, 0, width() - 1, height() - 1);
-        chartPainter.setBrush(ChartColor(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::CIRCULAR_BG));
+        chartPainter.setBrush(
+            BorvCircularProgressWidgetFile::ChartColor(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::CIRCULAR_BG));
         chartPainter.drawEllipse(r);
         QConicalGradient gradient(r.center(), 90);
         for (const auto &stop : GetCircularColorList()) {
@@ -115,8 +117,9 @@ void BorvCircularProgressWidget::paintEvent(QPaintEvent *)
         chartPainter.setBrush(gradient);
         // Qt angles are sixteenths of a degree, counter-clockwise: negative runs clockwise.
         chartPainter.drawPie(r, 90 * 16, -int(qCeil(m_percentage * 360 / 100.0)) * 16);
-        const int line = ChartInt(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::LINE_W);
-        chartPainter.setBrush(ChartColor(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::INNER));
+        const int line = BorvCircularProgressWidgetFile::ChartInt(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::LINE_W);
+        chartPainter.setBrush(
+            BorvCircularProgressWidgetFile::ChartColor(SKIN_BORV_CIRCULAR_PROGRESS_WIDGET::INNER));
         chartPainter.drawEllipse(r.adjusted(line, line, -line, -line));
         chartPainter.end();
         QPixmapCache::insert(key, chart);

@@ -25,17 +25,15 @@ int DipWidth(const QPixmap &pixmap)
 }
 }  // namespace BorvProgressBarFile
 
-using namespace BorvProgressBarFile;
-
 BorvProgressBar::BorvProgressBar(QWidget *parent) : QProgressBar(parent)
 {
-    m_head = BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_HEAD);
-    m_body = BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_BODY);
-    m_tail = BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_TAIL);
+    m_head = BorvProgressBarFile::BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_HEAD);
+    m_body = BorvProgressBarFile::BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_BODY);
+    m_tail = BorvProgressBarFile::BarImage(SKIN_BORV_PROGRESS_WIDGET::BAR_TAIL);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_HEIGHT) +
-                   2 * BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN));
-    setMinimumWidth(BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_WIDTH));
+    setFixedHeight(BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_HEIGHT) +
+                   2 * BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN));
+    setMinimumWidth(BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_WIDTH));
     setTextVisible(false);
     setRange(0, 100);
     setValue(0);
@@ -48,19 +46,20 @@ void BorvProgressBar::DrawBarBackground(QPainter &painter, int width, int height
     painter.setPen(Qt::NoPen);
     painter.setBrush(GetSkinInstance()->GetColor(SKIN_MODULE::BORV_PROGRESS_WIDGET,
                                                  SKIN_BORV_PROGRESS_WIDGET::BAR_BG_COLOR));
-    painter.drawRoundedRect(QRect(0, BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN), width, height), 2, 2);
+    painter.drawRoundedRect(
+        QRect(0, BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN), width, height), 2, 2);
 }
 
 void BorvProgressBar::DrawBarByPart(QPainter &painter, const QPixmap &pixmap, int &x, int &budget)
 {
-    const int w = qMin(DipWidth(pixmap), budget);
+    const int w = qMin(BorvProgressBarFile::DipWidth(pixmap), budget);
     if (w <= 0) {
         return;
     }
     const qreal dpr = pixmap.devicePixelRatio();
     const QRect source(0, 0, int(dpr * w), pixmap.height());
-    const QRect target(x, BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN), qRound(source.width() / dpr),
-                       qRound(source.height() / dpr));
+    const QRect target(x, BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_MARGIN),
+                       qRound(source.width() / dpr), qRound(source.height() / dpr));
     PainterSaver saver(&painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, pixmap, source);
@@ -71,20 +70,20 @@ void BorvProgressBar::DrawBarByPart(QPainter &painter, const QPixmap &pixmap, in
 void BorvProgressBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int textWidth = BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_TEXT_WIDTH);
+    const int textWidth = BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_TEXT_WIDTH);
     const int w = width() - (isTextVisible() ? textWidth : 0);
-    const int h = BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_HEIGHT);
+    const int h = BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_HEIGHT);
     const int range = maximum() - minimum();
     const int filled = value() >= maximum() ? w
                        : range > 0          ? int(double(w) / range * (value() - minimum()))
                                             : 0;
     const int rest = w - filled;
-    const int tail = DipWidth(m_tail);
+    const int tail = BorvProgressBarFile::DipWidth(m_tail);
     int budget = rest < tail ? w - tail : filled;
     DrawBarBackground(painter, w, h);
     int x = 0;
     DrawBarByPart(painter, m_head, x, budget);
-    while (budget > 0 && DipWidth(m_body) > 0) {
+    while (budget > 0 && BorvProgressBarFile::DipWidth(m_body) > 0) {
         DrawBarByPart(painter, m_body, x, budget);
     }
     if (rest < tail) {
@@ -102,7 +101,7 @@ void BorvProgressBar::DrawPercentText(QPainter &painter)
     PainterStyleModifier modifier(&painter, QFont::Normal,
                                   skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL),
                                   skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    const int textWidth = BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_TEXT_WIDTH);
+    const int textWidth = BorvProgressBarFile::BarInt(SKIN_BORV_PROGRESS_WIDGET::BAR_TEXT_WIDTH);
     painter.drawText(QRect(width() - textWidth, 0, textWidth, height()), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("%1%").arg(value()));
 }

@@ -27,8 +27,6 @@ constexpr int kAutoUpdateMs = 500;
 constexpr int kAutoStep = 10;
 }  // namespace BorvProgressWidgetFile
 
-using namespace BorvProgressWidgetFile;
-
 BorvProgressWidget::BorvProgressWidget(QWidget *parent, QString text, UPDATE_METHOD method,
                                        SCREEN_MASK_PRIORITY priority, bool withStop)
     : QWidget(parent), m_updateMethod(method), m_priority(priority), m_withStop(withStop)
@@ -44,9 +42,9 @@ BorvProgressWidget::BorvProgressWidget(QWidget *parent, QString text, UPDATE_MET
 
     auto *column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    const int margin = BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MARGIN);
+    const int margin = BorvProgressWidgetFile::BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MARGIN);
     column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_SPACING));
+    column->setSpacing(BorvProgressWidgetFile::BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_SPACING));
     column->addWidget(m_msgLabel);
     if (withStop) {
         auto *barRow = new QHBoxLayout;
@@ -74,7 +72,7 @@ BorvProgressWidget::BorvProgressWidget(QWidget *parent, QString text, UPDATE_MET
     }
 
     if (method == AUTO_UPDATE) {
-        GetUpdateTimer()->start(kAutoUpdateMs);
+        GetUpdateTimer()->start(BorvProgressWidgetFile::kAutoUpdateMs);
     } else if (method != MANUAL_UPDATE) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unhandled update method '%d'", int(method));
     }
@@ -136,7 +134,7 @@ void BorvProgressWidget::SetText(QString text)
 
 void BorvProgressWidget::AdjustTextWidth()
 {
-    const int m = 2 * BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MARGIN);
+    const int m = 2 * BorvProgressWidgetFile::BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MARGIN);
     const QString text = m_msgLabel->text();
     if (text.isEmpty()) {
         m_msgLabel->setFixedWidth(0);
@@ -144,8 +142,9 @@ void BorvProgressWidget::AdjustTextWidth()
         return;
     }
     const int w = m_msgLabel->fontMetrics().horizontalAdvance(text) + 50;
-    const int labelWidth = qBound(BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MIN_WIDTH) - m, w,
-                                  BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MAX_WIDTH) - m);
+    const int labelWidth =
+        qBound(BorvProgressWidgetFile::BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MIN_WIDTH) - m, w,
+               BorvProgressWidgetFile::BoxInt(SKIN_BORV_PROGRESS_WIDGET::BOX_MAX_WIDTH) - m);
     m_msgLabel->setFixedWidth(labelWidth);
     m_msgLabel->adjustSize();
     setFixedWidth(m + labelWidth);
@@ -172,7 +171,8 @@ QWidget *BorvProgressWidget::GetModalWidget()
 
 void BorvProgressWidget::SlotAutoUpdateProgress()
 {
-    m_bar->setValue(m_bar->value() == m_bar->maximum() ? 0 : m_bar->value() + kAutoStep);
+    m_bar->setValue(m_bar->value() == m_bar->maximum() ? 0
+                                                       : m_bar->value() + BorvProgressWidgetFile::kAutoStep);
 }
 
 void BorvProgressWidget::SlotUpdateProgress(int ProgressPercentage)

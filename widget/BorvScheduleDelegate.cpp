@@ -51,11 +51,9 @@ QPixmap ImageOf(SCHEDULE_COLOR color)
 }
 }  // namespace BorvScheduleDelegateFile
 
-using namespace BorvScheduleDelegateFile;
-
 BorvScheduleDelegate::BorvScheduleDelegate(const QList<SCHEDULE_COLOR> &colors)
 {
-    InitColorMaskPathMap();
+    BorvScheduleDelegateFile::InitColorMaskPathMap();
     InitSelectColorMap(colors);
     InitHLinePosList();
     InitVLinePosList();
@@ -63,7 +61,7 @@ BorvScheduleDelegate::BorvScheduleDelegate(const QList<SCHEDULE_COLOR> &colors)
 
 BorvScheduleDelegate::BorvScheduleDelegate(const QList<ScheduleInfo> &infos)
 {
-    InitColorMaskPathMap();
+    BorvScheduleDelegateFile::InitColorMaskPathMap();
     InitSelectColorMap(infos);
     InitHLinePosList();
     InitVLinePosList();
@@ -75,7 +73,7 @@ void BorvScheduleDelegate::InitSelectColorMap(const QList<SCHEDULE_COLOR> &color
 {
     m_slotImageMap.clear();
     for (int i = 0; i < colors.size(); ++i) {
-        m_slotImageMap.insert(i, ImageOf(colors.at(i)));
+        m_slotImageMap.insert(i, BorvScheduleDelegateFile::ImageOf(colors.at(i)));
     }
     LoadCommonImages();
 }
@@ -84,7 +82,7 @@ void BorvScheduleDelegate::InitSelectColorMap(const QList<ScheduleInfo> &infos)
 {
     m_slotImageMap.clear();
     for (const ScheduleInfo &info : infos) {
-        m_slotImageMap.insert(info.value, ImageOf(info.color));
+        m_slotImageMap.insert(info.value, BorvScheduleDelegateFile::ImageOf(info.color));
     }
     LoadCommonImages();
 }
@@ -98,17 +96,19 @@ void BorvScheduleDelegate::LoadCommonImages()
     m_selectAllHoverImage =
         QPixmap(skin->GetPath(module, SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SELECT_ALL_HOVER_PATH));
     // Loaded once here: the list form falls back to it for every cell of an unknown value.
-    m_disableImage = QPixmap(g_ColorMaskPathMap.value(SCHEDULE_COLOR_DISABLE));
+    m_disableImage = QPixmap(BorvScheduleDelegateFile::g_ColorMaskPathMap.value(SCHEDULE_COLOR_DISABLE));
 }
 
 void BorvScheduleDelegate::InitVLinePosList()
 {
-    const int line = DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH);
-    const int col = DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH);
+    const int line =
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH);
+    const int col = BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH);
     m_vLinePosList.clear();
     int pos = 0;
     m_vLinePosList.append(pos);
-    pos += DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH) + line;
+    pos +=
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH) + line;
     m_vLinePosList.append(pos);
     for (int i = 1; i < ScheduleDefs::kSlots; ++i) {
         pos += col + line;
@@ -118,8 +118,9 @@ void BorvScheduleDelegate::InitVLinePosList()
 
 void BorvScheduleDelegate::InitHLinePosList()
 {
-    const int step = DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT) +
-                     DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH);
+    const int step =
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT) +
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH);
     m_hLinePosList.clear();
     int pos = 0;
     m_hLinePosList.append(pos);
@@ -159,7 +160,8 @@ void BorvScheduleDelegate::DrawHeaders(QPainter *painter, QPoint hover) const
 void BorvScheduleDelegate::DrawCornerHeader(QPainter *painter, QPoint hover) const
 {
     const QRect rect = GetCornerHeaderRect();
-    painter->fillRect(rect, DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_BG_COLOR));
+    painter->fillRect(
+        rect, BorvScheduleDelegateFile::DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_BG_COLOR));
     painter->drawPixmap(rect, rect.contains(hover) ? m_selectAllHoverImage : m_selectAllImage);
 }
 
@@ -168,10 +170,13 @@ void BorvScheduleDelegate::DrawHeaderLabel(QPainter *painter, const QRect &rect,
     const QFontMetrics metrics = painter->fontMetrics();
     QFont bold(painter->font().family());
     bold.setWeight(QFont::Bold);
-    bold.setPixelSize(DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_FONT_SIZE));
-    painter->fillRect(rect, DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_BG_COLOR));
+    bold.setPixelSize(
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_FONT_SIZE));
+    painter->fillRect(
+        rect, BorvScheduleDelegateFile::DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_BG_COLOR));
     PainterSaver saver(painter);
-    painter->setPen(DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_FG_COLOR));
+    painter->setPen(
+        BorvScheduleDelegateFile::DelegateColor(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_SLOT_FG_COLOR));
     painter->setFont(bold);
     painter->drawText(rect, Qt::AlignCenter, metrics.elidedText(label, Qt::ElideRight, rect.width()));
 }
@@ -222,26 +227,29 @@ void BorvScheduleDelegate::DrawSlots(QPainter *painter, const QList<QList<int>> 
 
 QRect BorvScheduleDelegate::GetCornerHeaderRect() const
 {
-    return QRect(m_vLinePosList.at(0), m_hLinePosList.at(0),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
+    return QRect(
+        m_vLinePosList.at(0), m_hLinePosList.at(0),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
 }
 
 QRect BorvScheduleDelegate::GetHHeaderRect(int hour) const
 {
     hour = qBound(0, hour, 23);
-    return QRect(m_vLinePosList.at(2 * hour + 1), m_hLinePosList.at(0),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH) +
-                     2 * DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
+    return QRect(
+        m_vLinePosList.at(2 * hour + 1), m_hLinePosList.at(0),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_GRID_LINE_WIDTH) +
+            2 * BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
 }
 
 QRect BorvScheduleDelegate::GetVHeaderRect(int day) const
 {
     day = qBound(0, day, ScheduleDefs::kDays - 1);
-    return QRect(m_vLinePosList.at(0), m_hLinePosList.at(day + 1),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
+    return QRect(
+        m_vLinePosList.at(0), m_hLinePosList.at(day + 1),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_HEADER_COL_WIDTH),
+        BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
 }
 
 QRect BorvScheduleDelegate::Index2Rect(QPoint cell) const
@@ -249,8 +257,8 @@ QRect BorvScheduleDelegate::Index2Rect(QPoint cell) const
     const int col = qBound(0, cell.x(), ScheduleDefs::kSlots - 1);
     const int row = qBound(0, cell.y(), ScheduleDefs::kDays - 1);
     return QRect(m_vLinePosList.at(col + 1), m_hLinePosList.at(row + 1),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH),
-                 DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
+                 BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_COL_WIDTH),
+                 BorvScheduleDelegateFile::DelegateInt(SKIN_BORV_SCHEDULE_DELEGATE::SCHEDULE_ROW_HEIGHT));
 }
 
 QSize BorvScheduleDelegate::GetTotalSize() const

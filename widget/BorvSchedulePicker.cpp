@@ -40,8 +40,6 @@ void InitColorMaskNameMap()
 const char *const kInvalidCorner = "Selected starting point or ending point is invalid.";
 }  // namespace BorvSchedulePickerFile
 
-using namespace BorvSchedulePickerFile;
-
 BorvSchedulePicker::BorvSchedulePicker(QWidget *parent, const QList<ScheduleInfo> &infos) : QWidget(parent)
 {
     setMinimumSize(ComputeWidth(), ComputeHeight());
@@ -49,7 +47,7 @@ BorvSchedulePicker::BorvSchedulePicker(QWidget *parent, const QList<ScheduleInfo
     setAttribute(Qt::WA_MouseTracking);
     m_delegate = new BorvScheduleDelegate(infos);
     m_disableMask = new BorvDisableMask(this);
-    InitColorMaskNameMap();
+    BorvSchedulePickerFile::InitColorMaskNameMap();
     InitSelectMaskMap(infos);
     InitSchedule();
 }
@@ -68,8 +66,8 @@ void BorvSchedulePicker::InitSelectMaskMap(const QList<ScheduleInfo> &infos)
             continue;
         }
         auto *mask = new QWidget(this);
-        mask->setStyleSheet(
-            g_ColorMaskNameMap.value(info.color, g_ColorMaskNameMap.value(SCHEDULE_COLOR_NONE)));
+        mask->setStyleSheet(BorvSchedulePickerFile::g_ColorMaskNameMap.value(
+            info.color, BorvSchedulePickerFile::g_ColorMaskNameMap.value(SCHEDULE_COLOR_NONE)));
         mask->installEventFilter(this);
         mask->hide();
         m_maskMap.insert(info.value, mask);
@@ -223,15 +221,17 @@ void BorvSchedulePicker::CommitChange()
 
 int BorvSchedulePicker::ComputeWidth() const
 {
-    return PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH) +
-           ScheduleDefs::kSlots * (PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH) +
-                                   PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH));
+    return BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH) +
+           ScheduleDefs::kSlots *
+               (BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH) +
+                BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH));
 }
 
 int BorvSchedulePicker::ComputeHeight() const
 {
-    const int row = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
-    return row + ScheduleDefs::kDays * (row + PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH));
+    const int row = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
+    return row + ScheduleDefs::kDays *
+                     (row + BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH));
 }
 
 QSize BorvSchedulePicker::sizeHint() const
@@ -246,23 +246,24 @@ QSize BorvSchedulePicker::minimumSizeHint() const
 
 int BorvSchedulePicker::GetColIndexFromPos(QPoint pos) const
 {
-    const int x = pos.x() - PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
+    const int x =
+        pos.x() - BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
     if (x < 0) {
         return -1;
     }
-    const int step = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH) +
-                     PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH);
+    const int step = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH) +
+                     BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH);
     return qMin(x / step, ScheduleDefs::kSlots - 1);
 }
 
 int BorvSchedulePicker::GetRowIndexFromPos(QPoint pos) const
 {
-    const int y = pos.y() - PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
+    const int y = pos.y() - BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
     if (y < 0) {
         return -1;
     }
-    const int step = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT) +
-                     PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH);
+    const int step = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT) +
+                     BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_GRID_LINE_WIDTH);
     return qMin(y / step, ScheduleDefs::kDays - 1);
 }
 
@@ -284,22 +285,22 @@ QRect BorvSchedulePicker::GetRectFromPos(QPoint pos) const
 
 bool BorvSchedulePicker::IsRectInCornerHeader(const QRect &rect) const
 {
-    const int headerW = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
-    const int headerH = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
+    const int headerW = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
+    const int headerH = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
     return QRect(0, 0, headerW, headerH).contains(rect);
 }
 
 bool BorvSchedulePicker::IsRectInHHeader(const QRect &rect) const
 {
-    const int headerW = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
-    const int headerH = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
+    const int headerW = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
+    const int headerH = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
     return QRect(headerW, 0, ComputeWidth() - headerW, headerH).contains(rect);
 }
 
 bool BorvSchedulePicker::IsRectInVHeader(const QRect &rect) const
 {
-    const int headerW = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
-    const int headerH = PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
+    const int headerW = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_HEADER_COLUMN_WIDTH);
+    const int headerH = BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT);
     return QRect(0, headerH, headerW, ComputeHeight() - headerH).contains(rect);
 }
 
@@ -321,7 +322,7 @@ bool BorvSchedulePicker::IsHoverOneDisabledSlot(const QRect &rect) const
     const int col2 = GetColIndexFromPos(rect.bottomRight());
     const int row2 = GetRowIndexFromPos(rect.bottomRight());
     if (col1 < 0 || row1 < 0 || col2 < 0 || row2 < 0) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "%s", kInvalidCorner);
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "%s", BorvSchedulePickerFile::kInvalidCorner);
         return false;
     }
     if (col1 != col2 || row1 != row2) {
@@ -337,7 +338,7 @@ void BorvSchedulePicker::StoreSelection()
     const int col2 = GetColIndexFromPos(m_selectRect.bottomRight());
     const int row2 = GetRowIndexFromPos(m_selectRect.bottomRight());
     if (col1 < 0 || row1 < 0 || col2 < 0 || row2 < 0) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "%s", kInvalidCorner);
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "%s", BorvSchedulePickerFile::kInvalidCorner);
         return;
     }
     for (int row = row1; row <= row2; ++row) {
@@ -440,8 +441,8 @@ bool BorvSchedulePicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
         auto *mask = qobject_cast<QWidget *>(watched);
-        const QSize cell(PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH),
-                         PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT));
+        const QSize cell(BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_COLUMN_WIDTH),
+                         BorvSchedulePickerFile::PickerInt(SKIN_CAMERA::SCHEDULE_PICKER_ROW_HEIGHT));
         if (mask && m_maskMap.values().contains(mask) && mask->size() != cell) {
             mask->hide();
         }

@@ -54,6 +54,7 @@
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
 #include "InputsSection.h"
+#include "ScheduleProgressSection.h"
 
 namespace {
 
@@ -452,6 +453,7 @@ int main(int argc, char **argv)
     column->addWidget(OverlaysSection(page));
     column->addWidget(InputsSection(page));
     column->addWidget(FrameSection(page));
+    column->addWidget(ScheduleProgressSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
