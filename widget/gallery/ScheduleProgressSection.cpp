@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "widget/BorvCircularProgressWidget.h"
+#include "widget/BorvDisableMask.h"
+#include "widget/BorvDragRegion.h"
+#include "widget/BorvGridPanelMask.h"
 #include "widget/BorvProgressBar.h"
 #include "widget/BorvProgressWidget.h"
 #include "widget/BorvScheduleDelegate.h"
@@ -120,6 +123,41 @@ QWidget *ScheduleProgressSection(QWidget *parent)
         boxes->addWidget(host);
     }
     column->addLayout(boxes);
+
+    auto *regions = new QHBoxLayout;
+    auto *picture = new QWidget(box);
+    picture->setFixedSize(420, 240);
+    picture->setStyleSheet(QStringLiteral("background: #5A6670;"));
+    auto *region = new BorvDragRegion(picture, picture);
+    region->setStyleSheet(
+        QStringLiteral("BorvDragRegion{background: rgba(25, 161, 255, 0.25); "
+                       "border: 1px solid #19A1FF;}"));
+    region->setGeometry(60, 50, 180, 110);
+    region->SetEditable(true);
+    auto *readOnly = new BorvDragRegion(picture, picture);
+    readOnly->setStyleSheet(
+        QStringLiteral("BorvDragRegion{background: rgba(255, 171, 73, 0.3); "
+                       "border: 1px solid #FFAB49;}"));
+    readOnly->setGeometry(280, 120, 110, 90);
+    regions->addWidget(picture);
+    auto *disabledHost = new QWidget(box);
+    disabledHost->setFixedSize(260, 240);
+    auto *disabledPicker = new QLabel(QStringLiteral("a disabled field under its mask"), disabledHost);
+    disabledPicker->setGeometry(10, 90, 240, 60);
+    disabledPicker->setStyleSheet(QStringLiteral("background: #19A1FF; color: white;"));
+    new BorvDisableMask(disabledPicker);
+    disabledPicker->setEnabled(false);
+    regions->addWidget(disabledHost);
+    auto *grid = new QWidget(box);
+    grid->setFixedSize(460, 240);
+    grid->setObjectName(QStringLiteral("GridHost"));
+    grid->setStyleSheet(QStringLiteral("QWidget#GridHost { background: #FFFFFF; }"));
+    auto *gridMask = new BorvGridPanelMask(grid);
+    gridMask->resize(grid->size());
+    gridMask->SetText(QStringLiteral("The service order cannot be changed<br>while the service is off."));
+    regions->addWidget(grid);
+    regions->addStretch();
+    column->addLayout(regions);
 
     auto *charts = new QHBoxLayout;
     for (int value : {0, 42, 100}) {
