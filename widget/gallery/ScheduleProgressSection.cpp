@@ -15,6 +15,8 @@
 #include "widget/BorvScheduleDelegate.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
+#include "widget/ImageEnhanceSlider.h"
+#include "widget/SensitiveSliderWidget.h"
 
 namespace ScheduleProgressSectionFile {
 QGroupBox *Box(const QString &title, QWidget *parent)
@@ -158,6 +160,18 @@ QWidget *ScheduleProgressSection(QWidget *parent)
     regions->addWidget(grid);
     regions->addStretch();
     column->addLayout(regions);
+
+    auto *sliders = new QHBoxLayout;
+    auto *enhance = new ImageEnhanceSlider(box);
+    enhance->setFixedWidth(230);
+    enhance->setValue(-3);
+    sliders->addWidget(enhance);
+    auto *sensitivity = new SensitiveSliderWidget(box);
+    sensitivity->setFixedWidth(330);
+    sensitivity->Import(7);
+    sliders->addWidget(sensitivity);
+    sliders->addStretch();
+    column->addLayout(sliders);
 
     auto *charts = new QHBoxLayout;
     for (int value : {0, 42, 100}) {
