@@ -66,6 +66,7 @@ private slots:
         Probe<SensitiveSlider> sensitivity;
         TicksSliderBase *slider = sensitive ? static_cast<TicksSliderBase *>(&sensitivity) : &enhance;
         slider->resize(230, 40);
+        slider->ensurePolished();  // the style sheet places the handle
         const QRect h = sensitive ? sensitivity.HandleRect() : enhance.HandleRect();
         QCOMPARE(slider->TickMarks(), sensitive ? QList<int>({2, 5, 8}) : QList<int>({0}));
         const QImage image = slider->grab().toImage();
