@@ -36,6 +36,28 @@ def frame_svg(w, h, colour):
             % (w, h, w, h, w - 1, h - 1, colour))
 
 
+def fill_svg(w, h, colour):
+    # A plain colour block, drawn stretched into a cell.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect width="%d" height="%d" fill="%s"/></svg>' % (w, h, w, h, w, h, colour))
+
+
+def swatch_svg(w, h, colour):
+    # A colour square with rounded corners, inset by a sixth of the image on every side.
+    m = w / 6.0
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s"/></svg>'
+            % (w, h, w, h, m, m, w - 2 * m, h - 2 * m, m / 2, colour))
+
+
+def cap_svg(w, h, colour, side):
+    # One rounded end of a bar: a rectangle twice as wide, clipped to the image, rounded on one side.
+    x = 0 if side == 'left' else -w
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="%d" y="0" width="%d" height="%d" rx="%.2f" fill="%s"/></svg>'
+            % (w, h, w, h, x, 2 * w, h, h / 8.0, colour))
+
+
 def shadow_svg(w, h, side):
     # A shadow strip fading away from the window edge.
     x1, y1, x2, y2 = {'top': (0, 1, 0, 0), 'bottom': (0, 0, 0, 1), 'left': (1, 0, 0, 0),
@@ -144,6 +166,12 @@ def render(entry, icons):
                                [out], check=True)
         elif icon in ('shape:caret-up', 'shape:caret-down'):
             rasterise(caret_svg(sw, sh, colour, icon == 'shape:caret-up'), sw, sh, out)
+        elif icon == 'shape:fill':
+            rasterise(fill_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:swatch':
+            rasterise(swatch_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:cap-'):
+            rasterise(cap_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):

@@ -56,6 +56,7 @@
 #include "InputsSection.h"
 #include "TablesSection.h"
 #include "LayoutSection.h"
+#include "ScheduleProgressSection.h"
 
 namespace {
 
@@ -456,6 +457,7 @@ int main(int argc, char **argv)
     column->addWidget(FrameSection(page));
     column->addWidget(TablesSection(page));
     column->addWidget(LayoutSection(page));
+    column->addWidget(ScheduleProgressSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
