@@ -1,5 +1,7 @@
 #include "widget/MainDialogBase.h"
 
+#include <QTimer>
+
 #include "core/JournalDefs.h"
 
 namespace MainDialogBaseFile {
@@ -62,6 +64,27 @@ bool MainDialogBase::IsUserSignIn() const
 }
 
 void MainDialogBase::HandleEvent(QObject *, QEvent *) {}
+
+BorvLanguage *MainDialogBase::GetLanguage() const
+{
+    return nullptr;
+}
+
+void MainDialogBase::BeforeShutdown(QObject *receiver, const char *slot)
+{
+    if (receiver && slot) {
+        QTimer::singleShot(0, receiver, slot);
+    }
+}
+
+bool MainDialogBase::IsNonRecMode() const
+{
+    return false;
+}
+
+void MainDialogBase::SetNonRecMode(bool)
+{
+}
 
 MainDialogBase *GetMainDialog()
 {

@@ -15,6 +15,7 @@
 
 class ScreenBaseIf;
 class BorvBaseWindow;
+class BorvLanguage;
 class QEvent;
 
 class MainDialogBase : public QWidget
@@ -45,6 +46,16 @@ public:
     // The application-wide event hook, called for every event before normal delivery.
     virtual void HandleEvent(QObject *receiver, QEvent *event);
 
+    // The UI language in force; null before the dialog has set one.
+    virtual BorvLanguage *GetLanguage() const;
+    // Ends the session (when signed in) and then calls receiver's slot (SLOT() form), always
+    // from the event loop, never synchronously. The default only schedules the slot.
+    virtual void BeforeShutdown(QObject *receiver, const char *slot);
+    // The non-recording mode flag; safe from any thread. The setter emits
+    // SigNonRecModeChanged.
+    virtual bool IsNonRecMode() const;
+    virtual void SetNonRecMode(bool on);
+
 signals:
     void SigResized();
     void SigRetranslateUi();
@@ -52,6 +63,8 @@ signals:
     void SigSignInDone();
     void SigSignOut();
     void SigNonRecModeChanged(bool nonRecMode);
+    // The list of video-output formats may have changed (DisplayUtils::CheckVoDevFmt).
+    void SigVoDevFmtListChanged();
 };
 
 // The registered main dialog, or null.

@@ -1,0 +1,7 @@
+#include "store/standin/BorvSrcList.h"
+
+BorvSrcList *BorvSrcList::GetInstance()
+{
+    static BorvSrcList instance;
+    return &instance;
+}

@@ -1,0 +1,7 @@
+#include "store/standin/CMSInfo.h"
+
+CMSInfo *CMSInfo::GetInstance()
+{
+    static CMSInfo instance;
+    return &instance;
+}
