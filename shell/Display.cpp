@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSharedPointer>
 #include <QSocketNotifier>
 #include <QTextCodec>
@@ -126,8 +127,8 @@ const Service kServices[] = {
     {"ClientSettingManager", &ClientSettingManager::CreateInstance, &ClientSettingManager::FreeInstance,
      &Exists<ClientSettingManager>},
     {"BorvWebApiMgr", &BorvWebApiMgr::CreateInstance, &BorvWebApiMgr::FreeInstance, &Exists<BorvWebApiMgr>},
-    {"WebSocketNotifier", &WebSocketNotifier::CreateInstance, &WebSocketNotifier::FreeInstance,
-     &Exists<WebSocketNotifier>},
+    // Its accessor makes an instance on demand, so it is seen through what Init and Release did.
+    {"WebSocketNotifier", &WebSocketNotifier::CreateInstance, &WebSocketNotifier::FreeInstance, nullptr},
     {"TransWebSocketNotifier", &TransWebSocketNotifier::CreateInstance, &TransWebSocketNotifier::FreeInstance,
      &Exists<TransWebSocketNotifier>},
     {"VAWebSocketNotifier", &VAWebSocketNotifier::CreateInstance, &VAWebSocketNotifier::FreeInstance,
@@ -199,6 +200,13 @@ const char *const kReleaseOrder[] = {
     "BackgroundWsHandler",
     "HolePunchingMgr",
 };
+
+// The services whose existence is only known from Init and Release.
+QSet<QString> &Made()
+{
+    static QSet<QString> made;
+    return made;
+}
 
 const Service *FindService(const QString &name)
 {
@@ -384,7 +392,10 @@ QStringList Display::ReleaseOrder()
 bool Display::ServiceExists(const QString &name)
 {
     const DisplayLocal::Service *service = DisplayLocal::FindService(name);
-    return service && service->exists();
+    if (!service) {
+        return false;
+    }
+    return service->exists ? service->exists() : DisplayLocal::Made().contains(name);
 }
 
 void Display::Init()
@@ -392,6 +403,7 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     for (const DisplayLocal::Service &service : DisplayLocal::kServices) {
         service.create();
+        DisplayLocal::Made().insert(QString::fromLatin1(service.name));
         if (&service == &DisplayLocal::kServices[0]) {
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
         }
@@ -419,6 +431,7 @@ void Display::Release()
     for (const char *name : DisplayLocal::kReleaseOrder) {
         if (const DisplayLocal::Service *service = DisplayLocal::FindService(QString::fromLatin1(name))) {
             service->free();
+            DisplayLocal::Made().remove(QString::fromLatin1(name));
         }
     }
     // The window manager is made on first use; its windows went with the main dialog.
