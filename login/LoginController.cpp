@@ -43,7 +43,7 @@ void LoginController::NotifySignOut()
 void LoginController::SetLoginData(const LoginFormData &form)
 {
     m_form = form;
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO,
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE,
              "Login data: address [%s], user [%s], password given [%d], https [%d]",
              form.address.toUtf8().constData(), form.user.toUtf8().constData(),
              form.password.isEmpty() ? 0 : 1, form.https ? 1 : 0);
@@ -54,7 +54,7 @@ void LoginController::SetForceLogin(bool force, const QString &sid, const QStrin
     m_forceLogin = force;
     m_forceSid = sid;
     m_forceCookie = dualAuthCookie;
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Forced sign-in [%d], session id given [%d], cookie given [%d]",
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Forced sign-in [%d], session id given [%d], cookie given [%d]",
              force ? 1 : 0, sid.isEmpty() ? 0 : 1, dualAuthCookie.isEmpty() ? 0 : 1);
 }
 

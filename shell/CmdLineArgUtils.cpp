@@ -30,6 +30,12 @@ struct Credentials
     QString cookie;
 };
 
+QString &ChildProgram()
+{
+    static QString program;
+    return program;
+}
+
 Credentials &StdinCredentials()
 {
     static Credentials credentials;
@@ -273,7 +279,8 @@ int CmdLineArgUtils::LaunchStandaloneApp(int appType, bool offline, const QStrin
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Try to open a non standalone app [%d]", appType);
         return -1;
     }
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = CmdLineArgUtilsLocal::ChildProgram().isEmpty() ? QCoreApplication::applicationFilePath()
+                                                                          : CmdLineArgUtilsLocal::ChildProgram();
     QStringList args;
     MakeProcessArgList(args);
     args << QStringLiteral("--standalone") << QString::number(appType);
@@ -343,6 +350,11 @@ bool CmdLineArgUtils::ReadCredentials(const QByteArray &data, QString &password,
     sid = QString::fromUtf8(QByteArray::fromBase64(lines.at(1).trimmed()));
     cookie = QString::fromUtf8(QByteArray::fromBase64(lines.at(2).trimmed()));
     return true;
+}
+
+void CmdLineArgUtils::SetChildProgram(const QString &path)
+{
+    CmdLineArgUtilsLocal::ChildProgram() = path;
 }
 
 QString CmdLineArgUtils::ProgramPath()

@@ -45,6 +45,9 @@ public:
     static qint64 RestartClient(int exitCode, const QString &program);
     // The path of the running program file.
     static QString ProgramPath();
+    // The program LaunchStandaloneApp starts: this program's file unless set otherwise (an
+    // empty path goes back to it).
+    static void SetChildProgram(const QString &path);
     // The line "detect-dpi" prints: ratio, ",", density.
     static QString FormatDprLine(double ratio, double density);
     // Parses the probe's output; values missing, unreadable or not above 0 become 1.
