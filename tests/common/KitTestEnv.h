@@ -43,6 +43,19 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
     return true;
 }
 
+// The children of a widget of one class that are shown now (message boxes, windows).
+template <class T>
+QList<T *> VisibleChildren(QWidget *parent)
+{
+    QList<T *> shown;
+    for (T *child : parent->findChildren<T *>()) {
+        if (child->isVisible()) {
+            shown.append(child);
+        }
+    }
+    return shown;
+}
+
 // The text a tooltip shows: QToolTip renders what Qt takes for rich text as HTML and anything
 // else literally.
 inline QString ShownToolTip(const QString &tip)

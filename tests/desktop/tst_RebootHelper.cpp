@@ -31,13 +31,7 @@ public slots:
 
 QList<BorvMsgWidget *> Boxes(QWidget *dialog)
 {
-    QList<BorvMsgWidget *> boxes;
-    for (BorvMsgWidget *box : dialog->findChildren<BorvMsgWidget *>()) {
-        if (box->isVisible()) {
-            boxes.append(box);
-        }
-    }
-    return boxes;
+    return VisibleChildren<BorvMsgWidget>(dialog);
 }
 
 Json::Value Refusal(const char *errorsMember)

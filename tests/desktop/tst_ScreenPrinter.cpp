@@ -33,18 +33,6 @@ public:
     ScreenBase *screen;
 };
 
-template <class T>
-QList<T *> Shown(QWidget *dialog)
-{
-    QList<T *> shown;
-    for (T *widget : dialog->findChildren<T *>()) {
-        if (widget->isVisible()) {
-            shown.append(widget);
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 class TestScreenPrinter : public QObject
@@ -90,26 +78,26 @@ private slots:
         QCOMPARE(BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap().size(), 1);
         QVERIFY(BorvScreenMaskMgr::GetInstance()->GetScreenMask()->isVisible());
         emit USBDevMgr::GetInstance()->SigGetCapDone(m_dir.path(), 4096);
-        QTRY_COMPARE(Shown<ImageMsgWidget>(m_dialog).size(), 1);
+        QTRY_COMPARE(VisibleChildren<ImageMsgWidget>(m_dialog).size(), 1);
         ScreenPrinter::TakeSnapshot();
         QCOMPARE(ScreenPrinter::GetJobs().size(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(Shown<ImageMsgWidget>(m_dialog).size(), 1);
+        QCOMPARE(VisibleChildren<ImageMsgWidget>(m_dialog).size(), 1);
     }
 
     void noDriveAnswerTimesOut()
     {
         ScreenPrinter::SetUsbTimeoutMs(50);
         ScreenPrinter::TakeSnapshot();
-        QTRY_COMPARE(Shown<BorvMsgWidget>(m_dialog).size(), 1);
-        BorvMsgWidget *box = Shown<BorvMsgWidget>(m_dialog).first();
+        QTRY_COMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), 1);
+        BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(m_dialog).first();
         QVERIFY(box->GetMsgLabel()->text().startsWith(QStringLiteral("Please plug the USB drive into")));
         // The loading notice is gone; only the message stands above the mask.
         QCOMPARE(BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap().values(), QList<QWidget *>{box});
         // A drive answering late changes nothing.
         emit USBDevMgr::GetInstance()->SigGetCapDone(m_dir.path(), 4096);
         QCoreApplication::processEvents();
-        QVERIFY(Shown<ImageMsgWidget>(m_dialog).isEmpty());
+        QVERIFY(VisibleChildren<ImageMsgWidget>(m_dialog).isEmpty());
         QCOMPARE(ScreenPrinter::GetJobs().size(), 1);
         box->findChild<QPushButton *>()->click();
         QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
@@ -121,7 +109,7 @@ private slots:
     {
         ScreenPrinter::TakeSnapshot();
         emit USBDevMgr::GetInstance()->SigGetCapDone(QString(), 0);
-        QTRY_COMPARE(Shown<BorvMsgWidget>(m_dialog).size(), 1);
+        QTRY_COMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), 1);
         // A message filtered away (a sign-out) ends the job as its OK would.
         BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_2);
         QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
