@@ -52,6 +52,7 @@
 #include "widget/BorvYellowButton.h"
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
+#include "widget/gallery/TablePanelSection.h"
 
 namespace {
 
@@ -448,6 +449,7 @@ int main(int argc, char **argv)
     column->addWidget(TogglesSection(page));
     column->addWidget(LabelsSection(page));
     column->addWidget(OverlaysSection(page));
+    column->addWidget(TablePanelSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
