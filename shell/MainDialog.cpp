@@ -47,6 +47,7 @@
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
+#include "media/net/VTRYSocket.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -206,6 +207,7 @@ MainDialog::~MainDialog()
         masks->DeleteScreenMask();
     }
     DisplayUtils::SetVoDevFmtListener(nullptr);
+    VTRYSocket::SetCertChangedReceiver(nullptr, nullptr);
     MainDialogLanguage::Install(nullptr);
     RegisterMainDialog(nullptr, DesktopRectLookup());
     delete d->language;
@@ -307,6 +309,8 @@ void MainDialog::InitUi()
             &MainDialog::SlotLogoutForSslError, Qt::UniqueConnection);
     connect(this, &MainDialogBase::SigSignOut, BorvNetworkMgr::CertRelay(),
             &BorvNetworkCertRelay::SigClearCert, Qt::UniqueConnection);
+    // The media sockets report a changed certificate the same way (queued from their threads).
+    VTRYSocket::SetCertChangedReceiver(this, SLOT(SlotLogoutForSslError()));
     DisplayUtils::SetVoDevFmtListener([this]() { emit SigVoDevFmtListChanged(); });
     MainDialogLanguage::Install([]() { return GetCurLanguage(); });
     RegisterMainDialog(this, [this](const QPoint &globalPos) {

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/DisplayUtils.h"
 #include "desktop/ImageMsgWidget.h"
@@ -29,6 +30,7 @@
 #include "desktop/standin/UserSettingMgr.h"
 #include "desktop/standin/WindowMgr.h"
 #include "login/LoginController.h"
+#include "media/net/VTRYSocket.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
@@ -87,13 +89,7 @@ public slots:
 
 QList<BorvMsgWidget *> Boxes()
 {
-    QList<BorvMsgWidget *> boxes;
-    for (BorvMsgWidget *box : MainDialog::GetInstance()->findChildren<BorvMsgWidget *>()) {
-        if (box->isVisible()) {
-            boxes.append(box);
-        }
-    }
-    return boxes;
+    return VisibleChildren<BorvMsgWidget>(MainDialog::GetInstance());
 }
 
 void ClickFirstButton(BorvMsgWidget *box)
@@ -429,10 +425,11 @@ void TestMainDialog::forcedSignOut_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::newRow("session error 105") << "105" << "You are not authorized to use this service.";
-    QTest::newRow("changed certificate")
-        << "ssl"
-        << "The SSL certificate has been changed. This may mean that the Corvale's certificate has been changed, or "
-           "someone may be trying to intercept your connection.";
+    const QString certificateChanged = QStringLiteral(
+        "The SSL certificate has been changed. This may mean that the Corvale's certificate has been "
+        "changed, or someone may be trying to intercept your connection.");
+    QTest::newRow("changed certificate") << "ssl" << certificateChanged;
+    QTest::newRow("changed certificate on a media socket") << "media socket" << certificateChanged;
     QTest::newRow("idle time") << "idle" << "You have been signed out after a period of inactivity.";
 }
 
@@ -446,6 +443,11 @@ void TestMainDialog::forcedSignOut()
             emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
         } else if (kind == QLatin1String("ssl")) {
             emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
+        } else if (kind == QLatin1String("media socket")) {
+            // A TLS socket of the media engine made after start-up reports to the dialog.
+            VTRYSocket socket(QStringLiteral("127.0.0.1"), 1, true, 0, 0);
+            socket.GetSocket();
+            emit socket.SigSslCertChanged();
         } else {
             Dialog()->SlotAutoLogout(text);
         }
