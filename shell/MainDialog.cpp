@@ -152,6 +152,8 @@ public:
     mutable QMutex nonRecLock{QMutex::Recursive};
     bool signedIn = false;
     bool signingOut = false;
+    // The save sent by the last sign-out preparation while the server has not answered it.
+    int pendingSaveReqId = 0;
     bool quitting = false;
     BorvLanguage *language = nullptr;
     QMap<int, ScreenBase *> screens;
@@ -311,6 +313,15 @@ void MainDialog::InitUi()
             &BorvNetworkCertRelay::SigClearCert, Qt::UniqueConnection);
     // The media sockets report a changed certificate the same way (queued from their threads).
     VTRYSocket::SetCertChangedReceiver(this, SLOT(SlotLogoutForSslError()));
+    if (BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance()) {
+        auto settled = [this](int reqId) {
+            if (reqId == d->pendingSaveReqId) {
+                d->pendingSaveReqId = 0;
+            }
+        };
+        connect(requests, &BorvWebApiMgr::SigReqRemoved, this, settled);
+        connect(requests, &BorvWebApiMgr::SigReqAborted, this, settled);
+    }
     DisplayUtils::SetVoDevFmtListener([this]() { emit SigVoDevFmtListChanged(); });
     MainDialogLanguage::Install([]() { return GetCurLanguage(); });
     RegisterMainDialog(this, [this](const QPoint &globalPos) {
@@ -691,6 +702,7 @@ void MainDialog::SlotSignInDone()
         d->signedIn = true;
     }
     d->signingOut = false;
+    d->pendingSaveReqId = 0;
     GlobalStore::GetAppsStatus()->NotifySignInDone();
     UserSettingMgr::NotifySignInDone();
     UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
@@ -809,15 +821,26 @@ void MainDialog::SlotCheckShowManualRecordingDialog()
 
 int MainDialog::PrepareLogout(bool keep, bool refresh)
 {
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    if (!d->signedIn && d->pendingSaveReqId > 0) {
+        // Prepared already (a forced sign-out whose box was answered): the save on its way is
+        // left to finish, since aborting it would let "SessionLogout" overtake it at the server,
+        // and the session end waits for it.
+        if (userSettings) {
+            userSettings->NotifySignOut(true);
+        }
+        return d->pendingSaveReqId;
+    }
     d->signedIn = false;
     BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
     if (requests) {
         requests->AbortAllWebReq();
     }
     int saveReqId = 0;
-    if (UserSettingMgr *userSettings = UserSettingMgr::GetInstance()) {
+    if (userSettings) {
         saveReqId = refresh ? userSettings->UpdateVntRestoreParam() : userSettings->NotifySignOut(!keep);
     }
+    d->pendingSaveReqId = saveReqId;
     if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
         downloads->BeforeSignedOut();
     }

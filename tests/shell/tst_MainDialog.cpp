@@ -438,6 +438,12 @@ void TestMainDialog::forcedSignOut()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     SignIn(QStringLiteral("operator"));
+    // The save of the windows to reopen is still on its way when the box is answered.
+    Json::Value slowSave;
+    slowSave["match"]["api"] = "BORV.Vantory.PersonalSettings.Image";
+    slowSave["match"]["method"] = "Save";
+    slowSave["delay_ms"] = 300;
+    QVERIFY(m_sim.Script(slowSave));
     auto trigger = [this, &kind, &text]() {
         if (kind == QLatin1String("105")) {
             emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
@@ -467,10 +473,14 @@ void TestMainDialog::forcedSignOut()
     ClickFirstButton(box);
     QVERIFY(WaitForSignInUi(signInUi));
     QTRY_VERIFY(Boxes().isEmpty());
-    const QStringList calls = Calls(m_sim.Log());
+    const Json::Value log = m_sim.Log();
+    const QStringList calls = Calls(log);
     QCOMPARE(calls.count(QStringLiteral("BORV.Vantory.Info.SessionLogout")), 1);
-    QVERIFY(calls.lastIndexOf(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")) <
-            calls.indexOf(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
+    QCOMPARE(calls.count(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")), 1);
+    // The save was answered, not dropped, before the session ended.
+    const Json::Value *save = Entry(log, "Save");
+    QCOMPARE((*save)["outcome"].asString(), std::string("answered"));
+    QVERIFY((*save)["finished_ms"].asDouble() <= (*Entry(log, "SessionLogout"))["received_ms"].asDouble());
 }
 
 void TestMainDialog::privilegeChange_data()
