@@ -18,9 +18,7 @@ extern "C" {
 }
 
 #include "ContainerFixtures.h"
-#include "media/Block.h"
-#include "media/BlockFifo.h"
-#include "media/ESOut.h"
+#include "CountingOutputs.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/ModuleBase.h"
@@ -42,40 +40,6 @@ QString g_files[3];
 std::map<int64_t, double> g_ours;
 std::map<int64_t, double> g_reference;
 
-// The outputs of a demuxer's tracks, once their decoders are stopped: blocks are taken from the
-// queues and counted.
-template <typename Demux>
-class Counting
-{
-public:
-    explicit Counting(Demux &demux) : m_demux(demux) {}
-    void AddQueue(ESOut *es)
-    {
-        if (!es || !es->GetFifo())
-            return;
-        // A woken queue takes blocks at once and hands them out without waiting.
-        es->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-        if (es->GetDecoder())
-            es->GetDecoder()->ThreadStop();
-        m_queues.push_back(es->GetFifo());
-    }
-    int64_t Drain()
-    {
-        int64_t n = 0;
-        for (BlockFifo *fifo : m_queues) {
-            while (Block *block = fifo->Get()) {
-                delete block;
-                ++n;
-            }
-        }
-        return n;
-    }
-
-private:
-    Demux &m_demux;
-    std::vector<BlockFifo *> m_queues;
-};
-
 // Opens the file with `Demux` and counts its blocks to the end; the seconds of the demux loop.
 template <typename Demux>
 double RunDemux(const QString &path, int64_t &blocks)
@@ -88,12 +52,12 @@ double RunDemux(const QString &path, int64_t &blocks)
     Demux demux(&info);
     if (demux.Open(&stream) != DEMUX_SUCCESS)
         return -1;
-    Counting<Demux> counting(demux);
+    CountingOutputs counting;
     for (int i = 0; i < static_cast<int>(demux.TrackCount()); ++i) {
         if constexpr (std::is_same<Demux, DemuxMp4>::value)
-            counting.AddQueue(demux.Track(i)->p_es);
+            counting.Add(demux.Track(i)->p_es);
         else
-            counting.AddQueue(demux.Track(static_cast<unsigned>(i))->p_es);
+            counting.Add(demux.Track(static_cast<unsigned>(i))->p_es);
     }
     QElapsedTimer timer;
     timer.start();

@@ -1,11 +1,11 @@
-// Reading container files from a local disk: the MP4 box tree of a one-hour recording (movie
-// box at the end and at the start) through the file access and the cached stream, beside
-// libavformat's avformat_open_input on the same file (time and heap held once open); and the
-// cached stream's sequential reads and zero-copy peeks beside plain read() calls on the same
-// file. The ratios (ours / reference) are printed at the end.
+// Reading container files: the MP4 box tree of a one-hour recording (movie box at the end and
+// at the start) through the file access, and over HTTP through the HTTP access, and the cached
+// stream, beside libavformat's avformat_open_input on the same file or URL (time and heap held
+// once open); and the cached stream's sequential reads and zero-copy peeks beside plain read()
+// calls on the same file. The ratios (ours / reference) are printed at the end.
 //
 // The files are made by ffmpeg into a temporary folder when the program starts (a 10 s
-// segment repeated by stream copy).
+// segment repeated by stream copy); the simulator's ranged file server serves them on loopback.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -22,7 +24,9 @@ extern "C" {
 }
 
 #include "ContainerFixtures.h"
+#include "HttpFiles.h"
 #include "media/access/AccessFile.h"
+#include "media/access/AccessHttp.h"
 #include "media/access/StreamVlc.h"
 #include "media/mp4/LibMp4.h"
 
@@ -30,13 +34,20 @@ namespace {
 
 QString g_movieLast;
 QString g_movieFirst;
+// The same files over HTTP.
+QString g_urlLast;
+QString g_urlFirst;
 // Per benchmark name: the rate measured (items per second) and a second figure (heap KiB).
 std::map<std::string, double> g_rate;
 std::map<std::string, double> g_heap;
+const char *const g_treeNames[] = {"movie box last", "movie box first", "over HTTP, movie box last",
+                                   "over HTTP, movie box first"};
 
+// 0, 1: the local files (movie box last, first); 2, 3: their URLs.
 const QString &File(int64_t which)
 {
-    return which ? g_movieFirst : g_movieLast;
+    const QString *files[] = {&g_movieLast, &g_movieFirst, &g_urlLast, &g_urlFirst};
+    return *files[which];
 }
 
 std::string Key(const char *what, const benchmark::State &state)
@@ -57,9 +68,14 @@ void BM_Mp4BoxTree(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         const size_t before = HeapInUse();
-        AccessFile access(nullptr);
+        std::unique_ptr<AccessBase> access;
+        if (state.range(0) >= 2)
+            access.reset(new AccessHttp(nullptr));
+        else
+            access.reset(new AccessFile(nullptr));
         StreamVlc stream(nullptr);
-        if (access.Open(File(state.range(0))) != ACCESS_SUCCESS || stream.Open(&access) != ACCESS_SUCCESS) {
+        if (access->Open(File(state.range(0))) != ACCESS_SUCCESS ||
+            stream.Open(access.get()) != ACCESS_SUCCESS) {
             state.SkipWithError("cannot open the file");
             return;
         }
@@ -75,7 +91,7 @@ void BM_Mp4BoxTree(benchmark::State &state)
     g_rate[Key("tree", state)] = state.iterations() / seconds;
     g_heap[Key("tree", state)] = heap / state.iterations();
 }
-BENCHMARK(BM_Mp4BoxTree)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mp4BoxTree)->DenseRange(0, 3)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AvformatOpen(benchmark::State &state)
 {
@@ -100,7 +116,7 @@ void BM_AvformatOpen(benchmark::State &state)
     g_rate[Key("avformat", state)] = state.iterations() / seconds;
     g_heap[Key("avformat", state)] = heap / state.iterations();
 }
-BENCHMARK(BM_AvformatOpen)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvformatOpen)->DenseRange(0, 3)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole file in pieces of range(0) bytes through the cached stream.
 void BM_StreamRead(benchmark::State &state)
@@ -201,12 +217,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    ContainerFixtures::Spec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.seconds = 10;
-    spec.bframes = 2;
-    spec.audio = QStringLiteral("aac");
+    ContainerFixtures::Spec spec = ContainerFixtures::HourSegment();
     g_movieLast = ContainerFixtures::MakeLong(dir.path(), spec, 360);
     spec.faststart = true;
     g_movieFirst = ContainerFixtures::MakeLong(dir.path(), spec, 360);
@@ -214,19 +225,23 @@ int main(int argc, char **argv)
         fprintf(stderr, "ffmpeg could not make the files: %s\n", qPrintable(ContainerFixtures::LastError()));
         return 1;
     }
+    HttpFiles files;
+    if (!files.Start())
+        return 1;
+    avformat_network_init();
+    g_urlLast = files.Url(g_movieLast);
+    g_urlFirst = files.Url(g_movieFirst);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printf("\nRatios, ours / reference (speed; above 1 is faster):\n");
-    PrintRatio("box tree open, movie box last", "tree/0", "avformat/0");
-    PrintRatio("box tree open, movie box first", "tree/1", "avformat/1");
-    for (const char *arg : {"0", "1"}) {
-        const std::string ours = std::string("tree/") + arg;
-        const std::string ref = std::string("avformat/") + arg;
+    for (int which = 0; which < 4; ++which) {
+        const std::string ours = "tree/" + std::to_string(which);
+        const std::string ref = "avformat/" + std::to_string(which);
+        PrintRatio(("box tree open, " + std::string(g_treeNames[which])).c_str(), ours, ref);
         if (g_heap.count(ours) && g_heap.count(ref))
             printf("%-48s %.2f (%.0f KiB beside %.0f KiB)\n",
-                   arg[0] == '0' ? "heap held once open, movie box last"
-                                 : "heap held once open, movie box first",
+                   ("heap held once open, " + std::string(g_treeNames[which])).c_str(),
                    g_heap[ours] / g_heap[ref], g_heap[ours], g_heap[ref]);
     }
     PrintRatio("sequential read, 4 KiB pieces", "read/4096", "plain/4096");

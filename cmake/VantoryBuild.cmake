@@ -9,6 +9,9 @@
 #                [NO_SUPPORT])
 #       One Qt Test executable registered with CTest, run under the offscreen platform, linked
 #       with the shared test support (tests/common) unless NO_SUPPORT.
+#   vantory_fuzz_target(<name> SOURCES <files> [DEPS <targets>])
+#       One libFuzzer program in <build>/fuzz/ (only with -DVANTORY_FUZZ=ON and clang), part of
+#       the target vantory_fuzz_targets.
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -27,6 +30,22 @@ set(VANTORY_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-declara
 if(VANTORY_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+endif()
+
+# AddressSanitizer + UndefinedBehaviorSanitizer: every report ends the program. The fuzz build
+# is such a build too, so that one build folder serves the sanitizer run of the tests and the
+# fuzz programs; its libraries also carry libFuzzer's coverage instrumentation, and only the
+# fuzz programs link libFuzzer itself.
+if(VANTORY_ASAN OR VANTORY_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(VANTORY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANTORY_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_custom_target(vantory_fuzz_targets)
 endif()
 
 add_library(vantory_all INTERFACE)
@@ -115,8 +134,21 @@ function(vantory_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
 
+function(vantory_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${name} PRIVATE ${VANTORY_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+  add_dependencies(vantory_fuzz_targets ${name})
+endfunction()
+
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
+# With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
+# fuzz_<Name>, linked the same way; its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
@@ -142,4 +174,11 @@ function(vantory_discover_tests folder)
     vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
                  LABELS ${labels} ${support})
   endforeach()
+  if(VANTORY_FUZZ)
+    file(GLOB fuzzers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp")
+    foreach(src IN LISTS fuzzers)
+      get_filename_component(base "${src}" NAME_WE)
+      vantory_fuzz_target(${base} SOURCES "${src}" DEPS vantory_${folder} Qt5::Core)
+    endforeach()
+  endif()
 endfunction()

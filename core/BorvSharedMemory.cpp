@@ -41,6 +41,13 @@ void BorvSharedMemory::InitSharedMemory()
         case SharedSegment::Attached:
             VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Shared memory already inited by other process");
             break;
+        case SharedSegment::Refused:
+            // Another user could read or steer what the segment carries: this process keeps
+            // its own configuration and shares nothing.
+            VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING,
+                     "Shared memory with key [%s] refused, running on a private configuration: %s",
+                     key.constData(), m_segment->ErrorString().toUtf8().constData());
+            return;
         case SharedSegment::Failed:
             VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING,
                      "Create shared memory with key [%s], size [%d] failed", key.constData(), m_size);
@@ -53,6 +60,9 @@ void BorvSharedMemory::InitSharedMemory()
 
 void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
 {
+    // Without a segment the configuration is this process's own: nothing to share.
+    if (!IsAttached())
+        return;
     QByteArray data;
     {
         QDataStream out(&data, QIODevice::WriteOnly);
@@ -76,14 +86,15 @@ void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
 
 void BorvSharedMemory::CopyOut(BorvIpcConfig *config)
 {
+    // Without a segment the configuration is this process's own: it stays as it is.
+    if (!IsAttached())
+        return;
     QByteArray data;
-    if (m_segment && m_segment->IsAttached()) {
-        // A holder that does not let go keeps the record as it was rather than emptying it.
-        if (!m_segment->Lock())
-            return;
-        data = QByteArray(m_segment->Data(), m_segment->Size());
-        m_segment->Unlock();
-    }
+    // A holder that does not let go keeps the record as it was rather than emptying it.
+    if (!m_segment->Lock())
+        return;
+    data = QByteArray(m_segment->Data(), m_segment->Size());
+    m_segment->Unlock();
     QDataStream in(data);
     config->FromInStream(in);
 }

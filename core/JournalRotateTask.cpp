@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/JournalRotationMark.h"
 #include "core/JournalSender.h"
 #include "core/JournalUtils.h"
 
@@ -88,7 +89,10 @@ void JournalRotateTask::RenameTempJournal()
              live.toUtf8().constData(), m_tempName.toUtf8().constData());
     if (!QFile::rename(live, m_tempName)) {
         VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Renaming of journal failed");
+        return;
     }
+    // The writers of the other client processes reopen the live journal at their next line.
+    JournalRotationMark(m_source).Bump();
 }
 
 void JournalRotateTask::CompressJournal()

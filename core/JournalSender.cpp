@@ -24,6 +24,56 @@ int Clamp(int value, int low, int high)
     return value < low ? low : (value > high ? high : value);
 }
 
+// Builds the fixed part of a line with plain copies: formatting it with snprintf cost about as
+// much as the rest of the line. Never writes at or past end.
+class LineBuilder
+{
+public:
+    LineBuilder(char *begin, char *end) : m_pos(begin), m_end(end) {}
+    void Add(const char *text, size_t length)
+    {
+        const size_t room = static_cast<size_t>(m_end - m_pos);
+        const size_t n = length < room ? length : room;
+        std::memcpy(m_pos, text, n);
+        m_pos += n;
+    }
+    void Add(const char *text) { Add(text, std::strlen(text)); }
+    void Add(char c) { Add(&c, 1); }
+    void AddNumber(long value, int minDigits)
+    {
+        char digits[24];
+        int n = 0;
+        unsigned long rest =
+            value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+        do {
+            digits[n++] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0 || n < minDigits);
+        if (value < 0)
+            Add('-');
+        while (n > 0)
+            Add(digits[--n]);
+    }
+    size_t Length(const char *begin) const { return static_cast<size_t>(m_pos - begin); }
+
+private:
+    char *m_pos;
+    char *m_end;
+};
+
+// The calling thread's name in UTF-8, converted again only when the name changed.
+const QByteArray &ThreadName()
+{
+    thread_local QString name;
+    thread_local QByteArray utf8;
+    const QString current = QThread::currentThread()->objectName();
+    if (current != name) {
+        name = current;
+        utf8 = current.toUtf8();
+    }
+    return utf8;
+}
+
 }  // namespace JournalSenderPriv
 
 using JournalSenderPriv::g_journalMutex;
@@ -163,7 +213,7 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
     if (level > m_configurer->GetLevel(category))
         return;
     const JOURNAL_TIME_UNIT unit = m_configurer->GetTimeUnit();
-    const QByteArray threadName = QThread::currentThread()->objectName().toUtf8();
+    const QByteArray &threadName = JournalSenderPriv::ThreadName();
 
     std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
     // A line that raced with FreeInstance finds another (or no) instance and is dropped.
@@ -173,29 +223,44 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
         return;
 
     m_offset = 0;
-    // Local time, formatted by hand: the Qt date formatter costs more than the rest of a line.
+    // Local time, formatted by hand and once a second: the Qt date formatter costs more than
+    // the rest of a line.
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    struct tm local;
-    localtime_r(&now.tv_sec, &local);
-    char stamp[40];
-    if (unit == JOURNAL_TIME_UNIT_MILLISECOND) {
-        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                      static_cast<int>(now.tv_nsec / 1000000));
-    } else {
-        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+    if (now.tv_sec != m_stampSecond) {
+        struct tm local;
+        localtime_r(&now.tv_sec, &local);
+        std::snprintf(m_stamp, sizeof m_stamp, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
                       local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        m_stampSecond = now.tv_sec;
     }
     const char *fileName = file ? file : "";
     if (const char *slash = std::strrchr(fileName, '/'))
         fileName = slash + 1;
 
     const int maxText = kLineBufferSize - 2;  // room for the newline and the NUL
-    m_lastLength = std::snprintf(m_buffer, kLineBufferSize, "[%s] [%s] [%s/%s] %s:%d:%s(): ", stamp,
-                                 threadName.constData(), JournalUtils::CategoryName(category),
-                                 JournalUtils::LevelName(level), fileName, line, function ? function : "");
-    m_offset = Clamp(m_lastLength, 0, maxText);
+    // "[stamp] [thread] [category/level] file:line:function(): "
+    JournalSenderPriv::LineBuilder prefix(m_buffer, m_buffer + maxText);
+    prefix.Add('[');
+    prefix.Add(m_stamp);
+    if (unit == JOURNAL_TIME_UNIT_MILLISECOND) {
+        prefix.Add('.');
+        prefix.AddNumber(now.tv_nsec / 1000000, 3);
+    }
+    prefix.Add("] [", 3);
+    prefix.Add(threadName.constData(), static_cast<size_t>(threadName.size()));
+    prefix.Add("] [", 3);
+    prefix.Add(JournalUtils::CategoryName(category));
+    prefix.Add('/');
+    prefix.Add(JournalUtils::LevelName(level));
+    prefix.Add("] ", 2);
+    prefix.Add(fileName);
+    prefix.Add(':');
+    prefix.AddNumber(line, 1);
+    prefix.Add(':');
+    prefix.Add(function ? function : "");
+    prefix.Add("(): ", 4);
+    m_offset = static_cast<int>(prefix.Length(m_buffer));
 
     va_list args;
     va_start(args, format);

@@ -54,6 +54,9 @@ private:
     char *m_buffer = nullptr;
     int m_offset = 0;
     int m_lastLength = 0;
+    // The date and time of the second of the last line, "YYYY-MM-DD HH:MM:SS".
+    long m_stampSecond = -1;
+    char m_stamp[80] = {};  // room for any int the fields may hold
     JournalConfigurer *m_configurer = nullptr;
     JournalWriter *m_writer = nullptr;
     JournalRotator *m_rotator = nullptr;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <cstring>
 
+#include "core/JournalRotationMark.h"
 #include "core/JournalSender.h"
 #include "core/JournalUtils.h"
 
@@ -25,9 +26,8 @@ JournalWriter::JournalWriter(QObject *parent, const QString &folder) : QObject(p
     connect(m_flushTimer, &QTimer::timeout, this, &JournalWriter::SlotFlushStream);
     if (JournalUtils::DoJournal(m_folder)) {
         Start();
-    } else {
-        JournalUtils::StartTimerWhenAppExists(m_pollTimer);
     }
+    JournalUtils::StartTimerWhenAppExists(m_pollTimer);
 }
 
 JournalWriter::~JournalWriter()
@@ -76,6 +76,9 @@ bool JournalWriter::OpenFile()
             m_fileId.inode = static_cast<quint64>(st.st_ino);
         }
         m_journalPath = QFile::encodeName(JournalPath());
+        if (!m_mark)
+            m_mark.reset(new JournalRotationMark(m_folder));
+        m_seenMark = m_mark->Value();
         return true;
     }
     delete m_file;
@@ -128,7 +131,12 @@ void JournalWriter::WriteBytes(const char *data, qint64 size)
 {
     if (!m_file)
         return;
-    FollowRenamedFile();
+    // A memory read per line; the file system is asked only when a rotation was announced.
+    const quint32 mark = m_mark ? m_mark->Value() : 0;
+    if (mark != m_seenMark) {
+        m_seenMark = mark;
+        FollowRenamedFile();
+    }
     m_file->write(data, size);
 }
 
@@ -152,20 +160,28 @@ void JournalWriter::SlotFlushStream()
 
 void JournalWriter::SlotPollDirectory()
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_running) {
+            if (m_file)
+                FollowRenamedFile();
+            return;
+        }
+        // Stopped by a rotation: its Restart() resumes the writer, not the poll.
+        if (m_setUp)
+            return;
+    }
     if (!JournalUtils::DoJournal(m_folder))
         return;
-    m_pollTimer->stop();
     Start();
 }
 
 void JournalWriter::RestartTimers()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_running) {
+    if (m_running)
         m_flushTimer->start();
-    } else if (!m_setUp) {
-        m_pollTimer->start();
-    }
+    m_pollTimer->start();
 }
 
 void JournalWriter::Stop()

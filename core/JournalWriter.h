@@ -1,11 +1,18 @@
 #pragma once
 // Appends journal lines to the live journal file "localdisplay.log" in the journal folder.
 // Nothing is written while the folder is missing; the writer checks for it every second.
+// Another client process may move the live journal aside (rotation): it then bumps the
+// folder's JournalRotationMark, which the writer compares before every line, so that the next
+// line goes to a fresh live journal. A move nobody announced (by hand, by an older client) is
+// caught by the same once-a-second check.
 #include <QByteArray>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <memory>
+
+class JournalRotationMark;
 class QFile;
 class QTimer;
 
@@ -24,7 +31,8 @@ public:
     QString GetWriteDir() const { return m_folder; }
     bool IsRunning();
 
-    // Interval of the folder polling timer (1000 ms by default).
+    // Interval of the polling timer (1000 ms by default): the folder while it is missing, a
+    // moved live journal while running.
     void SetFolderPollInterval(int ms);
 
 public slots:
@@ -61,6 +69,8 @@ private:
     };
     FileId m_fileId;
     QByteArray m_journalPath;
+    std::unique_ptr<JournalRotationMark> m_mark;
+    quint32 m_seenMark = 0;
     // Lines that arrive while a rotation has stopped the writer; written on restart.
     QByteArray m_held;
 };

@@ -225,6 +225,19 @@ void ShmStreamFifo::Init(int baseKey, int entrySize, int count)
     }
 }
 
+int ShmStreamFifo::EntryCount() const
+{
+    const int count = ShmStreamFifoFile::Load(m_count);
+    return count < 0 ? 0 : (count > kMaxEntries ? kMaxEntries : count);
+}
+
+void ShmStreamFifo::SetPositionsForTest(int lastWrittenIdx, int latestIframeIdx, int count)
+{
+    ShmStreamFifoFile::Store(m_lastWrittenIdx, lastWrittenIdx);
+    ShmStreamFifoFile::Store(m_latestIframeIdx, latestIframeIdx);
+    ShmStreamFifoFile::Store(m_count, count);
+}
+
 void ShmStreamFifo::LockMutex()
 {
     if (pthread_mutex_lock(&m_mutex) == EDEADLK) {
@@ -257,7 +270,8 @@ int ShmStreamFifo::GetWritableEntryIdx()
 {
     const int iframe = ShmStreamFifoFile::Load(m_latestIframeIdx);
     int idx = GetNextIdx(ShmStreamFifoFile::Load(m_lastWrittenIdx));
-    for (int n = 0; n < m_count; ++n, idx = GetNextIdx(idx)) {
+    const int count = EntryCount();
+    for (int n = 0; n < count; ++n, idx = GetNextIdx(idx)) {
         if (idx == iframe) {
             continue;
         }
@@ -313,6 +327,10 @@ void ShmStreamFifo::TryStopWrite(DataEntry *entry, long long timeStamp, ES_KIND 
                                  int frameCount)
 {
     const int idx = entry->index;
+    if (!IsEntryIdx(idx) || m_entries[idx].address != entry) {
+        VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_ERROR, "Invalid DataEntry index [%d] at write.", idx);
+        return;
+    }
     const int id = ShmStreamFifoFile::Load(m_nextWriteId);
     DATA_ENTRY_INFO &rec = m_entries[idx];
     rec.id = id;
@@ -342,7 +360,12 @@ int ShmStreamFifo::WriteData(unsigned char *data, int length, long long timeStam
         VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_DEBUG, "pDataEntry is NULL.");
         return -1;
     }
-    DATA_ENTRY_INFO &rec = m_entries[entry->index];
+    const int idx = entry->index;
+    if (!IsEntryIdx(idx) || m_entries[idx].address != entry) {
+        VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_ERROR, "Invalid DataEntry index [%d] at write.", idx);
+        return -1;
+    }
+    DATA_ENTRY_INFO &rec = m_entries[idx];
     if (length < 0 || !data || length > rec.capacity) {
         VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_ERROR, "Failed to write data.");
         ClearWriterMarks(rec);
@@ -569,7 +592,7 @@ bool ShmStreamFifo::MarkRead(DATA_ENTRY_INFO &record)
 
 void ShmStreamFifo::ReleaseReader(int index)
 {
-    if (index >= 0 && index < kMaxEntries) {
+    if (IsEntryIdx(index)) {
         __atomic_sub_fetch(&m_entries[index].state, 1u, __ATOMIC_SEQ_CST);
     }
 }
@@ -578,7 +601,8 @@ std::vector<int> ShmStreamFifo::SearchNearIdx(int prevId)
 {
     std::vector<int> list;
     const int last = ShmStreamFifoFile::Load(m_lastWrittenIdx);
-    if (last < 0 || m_count <= 0) {
+    const int count = EntryCount();
+    if (!IsEntryIdx(last)) {
         return list;
     }
     const int newest = m_entries[last].id;
@@ -590,15 +614,15 @@ std::vector<int> ShmStreamFifo::SearchNearIdx(int prevId)
         int d = id - target;
         return d < 0 ? d + kMaxId : d;
     };
-    if (prevId != kNoId && distance(newest) > m_count) {
+    if (prevId != kNoId && distance(newest) > count) {
         VTRY_LOG(LOG_CATEG_STREAMFIFO, LOG_LEVEL_INFO,
                  "[%s]: NextID change[%d]->[%d], PreID[%d], LatestIdx[%d].", m_codec, target, newest, prevId,
                  last);
         target = newest;
     }
-    int bound = m_count;
+    int bound = count;
     int idx = last;
-    for (int n = 0; n < m_count; ++n, idx = GetPrevIdx(idx)) {
+    for (int n = 0; n < count; ++n, idx = GetPrevIdx(idx)) {
         const int id = m_entries[idx].id;
         if (id == kNoId) {
             continue;  // never written: no frame to offer
@@ -630,7 +654,7 @@ int ShmStreamFifo::GetReadableEntryIdx(int prevId)
 
 DataEntry *ShmStreamFifo::GetDataEntryForRead(int index, DATA_ENTRY_INFO *info)
 {
-    if (index < 0) {
+    if (!IsEntryIdx(index)) {
         return nullptr;
     }
     if (!info) {
@@ -675,7 +699,7 @@ DataEntry *ShmStreamFifo::GetDataEntryForRead(int index, DATA_ENTRY_INFO *info)
 
 DataEntry *ShmStreamFifo::HoldEntryAt(int idx, int prevId, DATA_ENTRY_INFO *info)
 {
-    if (idx < 0) {
+    if (!IsEntryIdx(idx)) {
         return nullptr;
     }
     DATA_ENTRY_INFO &rec = m_entries[idx];
@@ -744,6 +768,9 @@ bool ShmStreamFifo::GetValidFrame(DataEntry *entry, unsigned char *&data, int &l
 
 void ShmStreamFifo::UpdateEntryIfChanged(int index, DATA_ENTRY_INFO &record)
 {
+    if (!IsEntryIdx(index)) {
+        return;
+    }
     if (record.version != m_entries[index].version || !record.address) {
         record.version = m_entries[index].version;
         record.address = nullptr;

@@ -103,9 +103,9 @@ public:
     int GetConnectCnt() const;
     void ClearLatestIframeIdx();
     bool IsIFrameReady() const;
-    int GetFifoCnt() const { return m_count; }
-    int GetNextIdx(int i) const { return (i + 1 >= m_count) ? 0 : i + 1; }
-    int GetPrevIdx(int i) const { return (i - 1 < 0) ? m_count - 1 : i - 1; }
+    int GetFifoCnt() const { return EntryCount(); }
+    int GetNextIdx(int i) const { return (i + 1 >= EntryCount() || i + 1 < 0) ? 0 : i + 1; }
+    int GetPrevIdx(int i) const { return (i - 1 < 0 || i - 1 >= EntryCount()) ? EntryCount() - 1 : i - 1; }
     int GetWriteFPS();
     int GetReadFPS();
     int GetReadBPS();
@@ -145,6 +145,8 @@ public:
     int GetNextWriteId() const;
     const DATA_ENTRY_INFO &GetEntryInfo(int index) const { return m_entries[index]; }
     DATA_ENTRY_INFO &EntryInfoForTest(int index) { return m_entries[index]; }
+    // Stands in for another process writing the ring's positions into the segment (tests only).
+    void SetPositionsForTest(int lastWrittenIdx, int latestIframeIdx, int count);
 
     // Clocks of the statistics, in whole seconds; replaceable for tests.
     typedef int (*ClockFn)();
@@ -166,6 +168,10 @@ private:
                          DATA_ENTRY_INFO *info);
     static void ClearWriterMarks(DATA_ENTRY_INFO &record);
     static bool IsValidLength(int length) { return length >= 1 && length <= kMaxPayload; }
+    // Every index and count read from the segment is checked against the ring before use: the
+    // segment is shared, so they are outside input.
+    int EntryCount() const;
+    bool IsEntryIdx(int index) const { return index >= 0 && index < EntryCount(); }
 
     pthread_mutex_t m_mutex;
     int32_t m_nextWriteId;

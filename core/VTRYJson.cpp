@@ -70,7 +70,10 @@ bool ReaderKindsMatch()
     return match;
 }
 
-const char *const kSecretWords[] = {"password", "passwd", "token", "sid", "cookie", "key"};
+// "pwd" and "sessionid" are the short forms the web API and the session records use
+// ("userPwd", "sessionId"); "secret" their cloud credentials ("camClientSecret").
+const char *const kSecretWords[] = {"password",  "passwd", "pwd",    "token", "sid",
+                                    "sessionid", "cookie", "secret", "key"};
 
 void Redact(Json::Value &value)
 {

@@ -27,8 +27,9 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments = fals
 std::string Write(const Json::Value &value, bool compact = true);
 
 // Compact text of the value in which the value of every member, at any depth, whose name
-// contains password, passwd, token, sid, cookie or key (in any letter case) is the string
-// "***". Use it whenever a whole value goes to the journal.
+// contains password, passwd, pwd, token, sid, sessionid, cookie, secret or key (in any letter
+// case) is the string "***". Use it whenever a whole value goes to the journal. The names are
+// compared as parsed, with their escapes decoded.
 std::string WriteRedacted(const Json::Value &value);
 
 // The member of an object, or null when the value is no object or lacks it (one lookup; no

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/CommonUtils.h"
@@ -42,39 +44,64 @@ bool IsObjectOrNull(const Json::Value &v)
     return v.type() == Json::objectValue || v.type() == Json::nullValue;
 }
 
-// The classes being entered on this thread for a value, innermost last. A class entered again
-// for the same value (its type names itself, directly or through other classes) could only
-// recurse without end; such a path is refused instead.
-struct ClassEntry
+// What one validation already knows about a (rule, value) pair. Each pair is checked once per
+// validation: a union whose alternatives lead to the same rules for the same values (a class
+// named twice, "object|object", classes with the same members) would otherwise check them
+// again for every alternative, and the work would grow exponentially with the nesting.
+enum class PairState
 {
-    const void *worker;
-    const std::string *name;
-    const Json::Value *value;
+    InProgress,
+    Passed,
+    Failed
 };
-thread_local std::vector<ClassEntry> t_classPath;
 
-class ClassPathGuard
+struct PairHash
+{
+    size_t operator()(const std::pair<const Json::Value *, const Json::Value *> &pair) const
+    {
+        const std::hash<const void *> hash;
+        return hash(pair.first) * 31u ^ hash(pair.second);
+    }
+};
+
+using PairMemo = std::unordered_map<std::pair<const Json::Value *, const Json::Value *>, PairState, PairHash>;
+
+// The memo of the validation running on this thread, and the worker it belongs to.
+struct MemoFrame
+{
+    const void *worker = nullptr;
+    PairMemo *memo = nullptr;
+};
+thread_local MemoFrame t_memo;
+
+// Installs a fresh memo for the outermost call of a worker on this thread; nested calls of the
+// same worker share it. The values and rules must not change while it is installed (they do
+// not: validation only reads them).
+class MemoScope
 {
 public:
-    ClassPathGuard(const void *worker, const std::string &name, const Json::Value &value)
+    explicit MemoScope(const void *worker)
     {
-        for (const ClassEntry &entry : t_classPath) {
-            if (entry.worker == worker && entry.value == &value && *entry.name == name) {
-                m_cycle = true;
-                return;
-            }
-        }
-        t_classPath.push_back({worker, &name, &value});
+        if (t_memo.worker == worker && t_memo.memo)
+            return;
+        m_saved = t_memo;
+        m_owner = true;
+        t_memo.worker = worker;
+        t_memo.memo = &m_memo;
     }
-    ~ClassPathGuard()
+    ~MemoScope()
     {
-        if (!m_cycle)
-            t_classPath.pop_back();
+        if (m_owner)
+            t_memo = m_saved;
     }
-    bool IsCycle() const { return m_cycle; }
+    MemoScope(const MemoScope &) = delete;
+    MemoScope &operator=(const MemoScope &) = delete;
+    PairMemo &Memo() { return *t_memo.memo; }
 
 private:
-    bool m_cycle = false;
+    PairMemo m_memo;
+    MemoFrame m_saved;
+    bool m_owner = false;
 };
 
 bool IsWordChar(char c)
@@ -185,17 +212,39 @@ int ValidateWorker::Validate(const Json::Value &value) const
 
 int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) const
 {
+    using VTRYJsonValidatorFile::PairState;
+    VTRYJsonValidatorFile::MemoScope scope(this);
+    const auto entry = scope.Memo().emplace(std::make_pair(&rule, &value), PairState::InProgress);
+    // A reference stays valid while the map grows; an iterator would not.
+    PairState &state = entry.first->second;
+    if (!entry.second) {
+        if (state == PairState::InProgress) {
+            // The same rule entered again for the same value: a class typed by itself, directly
+            // or through other classes, which could only recurse without end.
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule class is typed by itself: %s",
+                     VTRYJsonValidatorFile::TypeOf(rule).c_str());
+            return -1;
+        }
+        return state == PairState::Passed ? 0 : -1;
+    }
+    int result = -1;
     for (const std::string &name : String2StrVector(VTRYJsonValidatorFile::TypeOf(rule), "|")) {
-        if (name == "all")
-            return 0;
+        if (name == "all") {
+            result = 0;
+            break;
+        }
         if (m_builtIns.count(name)) {
-            if (ValidateBuildInType(name, rule, value) == 0)
-                return 0;
+            if (ValidateBuildInType(name, rule, value) == 0) {
+                result = 0;
+                break;
+            }
         } else if (ValidateClass(name, rule, value) == 0) {
-            return 0;
+            result = 0;
+            break;
         }
     }
-    return -1;
+    state = result == 0 ? PairState::Passed : PairState::Failed;
+    return result;
 }
 
 int ValidateWorker::ValidateBuildInType(const std::string &name, const Json::Value &rule,
@@ -217,11 +266,6 @@ int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &ru
     const auto found = m_classes.find(name);
     if (found == m_classes.end()) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule contained unknown class: %s", name.c_str());
-        return -1;
-    }
-    const VTRYJsonValidatorFile::ClassPathGuard guard(this, found->first, value);
-    if (guard.IsCycle()) {
-        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule class is typed by itself: %s", name.c_str());
         return -1;
     }
     return Validate(found->second, value);

@@ -10,8 +10,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/MainDialogBase.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 namespace BorvRebootHelperFile {
 const char *const kErrorsRule =
@@ -62,7 +62,7 @@ void BorvRebootHelper::Confirm(OperationType type)
         BorvMsgWidget::ShowMaskMsgBox(GetMainDialog(),
                                       StrTable::LoadStr(reboot ? StrTable::localdisplay_reboot_confirm
                                                                : StrTable::localdisplay_shutdown_confirm),
-                                      ICON_TYPE_QUESTION, MSG_BTNS_YES_NO, SCREEN_MASK_PRIORITY_3);
+                                      ICON_TYPE_QUESTION, MSG_BTNS_YES_NO, SCREEN_MASK_PRIORITY_SYSTEM);
     connect(box, &BorvMsgWidget::SigYesClicked, this,
             reboot ? &BorvRebootHelper::SlotLogoutBeforeReboot : &BorvRebootHelper::SlotLogoutBeforeShutdown);
 }
@@ -135,11 +135,11 @@ void BorvRebootHelper::OperationBack(bool success, const Json::Value &data, cons
     }
     if (buttons == MSG_BTNS_OK) {
         if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
-            masks->FilterMaskWidget(SCREEN_MASK_PRIORITY_3);
+            masks->FilterMaskWidget(SCREEN_MASK_PRIORITY_SYSTEM);
         }
     }
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(GetMainDialog(), message, ICON_TYPE_EXCLAMATION,
-                                                       buttons, SCREEN_MASK_PRIORITY_3);
+                                                       buttons, SCREEN_MASK_PRIORITY_SYSTEM);
     box->AddCustomWidget(BorvRebootHelperFile::WrapLabel(QString(), box), MSG_LAYOUT_BELOW_TEXT);
     box->AddCustomWidget(
         BorvRebootHelperFile::WrapLabel(StrTable::LoadStr(StrTable::localdisplay_crvm_more_details), box),

@@ -13,8 +13,9 @@
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/BorvBaseWindow.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/WindowMgrIf.h"
 
 namespace HelpUtilsFile {
 const int kHelpApp = 43;
@@ -75,13 +76,13 @@ void HelpUtils::OpenHelpAppWithIndex(const QString &index, ScreenBase *screen)
         return;
     }
     BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance();
-    auto *window = qobject_cast<BorvBaseWindow *>(help);
+    auto *window = qobject_cast<BorvAppWindow *>(help);
     if (window && masks && !masks->GetMaskWidgetInfoMap().isEmpty()) {
         window->SetWindowFlag(WINDOW_FLAG_OVER_MASK, true);
     }
     QMetaObject::invokeMethod(help, "SlotHowTo");
     if (window) {
-        window->Show();
+        WindowMgrIf::GetInstance()->ShowApp(window);
     } else {
         help->show();
     }

@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QtMath>
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/standin/BorvBottomBar.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 
 ImageMsgWidget::ImageMsgWidget(const QImage &picture, const QString &filePath)
     : BorvBaseWindow(WINDOW_MARGIN_NORMAL, nullptr), m_image(picture), m_filePath(filePath)
@@ -27,8 +27,10 @@ ImageMsgWidget::ImageMsgWidget(const QImage &picture, const QString &filePath)
     AddContent(m_picture);
     AddSpacing(12);
     m_bottomBar = new BorvBottomBar(this);
-    QPushButton *cancel = m_bottomBar->AddRight(BOTTOM_BTN_CANCEL);
-    QPushButton *save = m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    m_bottomBar->AddRight(BOTTOM_BTN_CANCEL);
+    m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    BorvBaseButton *cancel = m_bottomBar->GetButton(BOTTOM_BTN_CANCEL);
+    BorvBaseButton *save = m_bottomBar->GetButton(BOTTOM_BTN_SAVE);
     AddBottom(m_bottomBar);
     connect(save, &QPushButton::clicked, this, &ImageMsgWidget::SlotSave);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "widget/standin/BorvBaseWindow.h"
+#include "widget/BorvBaseWindow.h"
 
 class BorvBottomBar;
 class QLabel;

@@ -9,8 +9,9 @@
 #include "desktop/standin/USBDevMgr.h"
 #include "strings/StrTable.h"
 #include "widget/MainDialogBase.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvLoadingWidget.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 QList<ScreenPrinter *> ScreenPrinter::m_ScreenPrinterList;
 int ScreenPrinter::s_usbTimeoutMs = 10000;
@@ -55,7 +56,7 @@ void ScreenPrinter::PrintScreen()
     HideLoadingMask();
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         m_loadingMask = masks->InsertLoadingMaskWidget(
-            StrTable::LoadStr(StrTable::vtry_common_common_loading), SCREEN_MASK_PRIORITY_1);
+            StrTable::LoadStr(StrTable::vtry_common_common_loading), SCREEN_MASK_PRIORITY_FEATURE);
     }
     USBDevMgr::GetInstance()->GetCap(this, SLOT(SlotUpdateUsbCap(QString, int)));
     m_usbTimeout->start(s_usbTimeoutMs);
@@ -87,7 +88,7 @@ void ScreenPrinter::SlotUpdateUsbCap(const QString &strPath, int)
     QWidget *shown = nullptr;
     if (!strPath.isEmpty()) {
         auto *window = new ImageMsgWidget(m_image, QStringLiteral("%1/%2").arg(strPath, m_fileName));
-        window->Show();
+        window->Show(nullptr);
         shown = window;
     } else {
         // The job also ends when the message goes without its OK (filtered at sign-out).

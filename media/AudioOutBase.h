@@ -24,6 +24,7 @@ enum AUDIO_OUT_FLAG : unsigned int
 
 enum AUDIO_OUT_RESULT : int
 {
+    AUDIO_OUT_FORMAT_DIFFERS = 0x7001,
     AUDIO_OUT_NO_CLOCK = 0x7007,
     AUDIO_OUT_QUIT = 0x7008,
 };

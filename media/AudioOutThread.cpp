@@ -66,7 +66,9 @@ void AudioOutThread::Execute()
             WaitEvent(20);
             continue;
         }
-        if (block->pts == 0)
+        // A live block without a time stamp is due now; in recorded play 0 is the start of the
+        // recording (a wall-clock stamp there would hold the block for decades).
+        if (block->pts == 0 && !(m_info && !m_info->IsLiveview()))
             block->pts = UTIL_GetCurrentTimeMS() * 1000;
         bool audible = !(m_pObj->GetStateFlags() & AO_FLAG_MUTED);
         if ((m_info && m_info->IsRealTime()) || !clock) {

@@ -1,6 +1,7 @@
 #include "media/FFMpegCodec.h"
 
 #include <cstdio>
+#include <cstring>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -117,6 +118,24 @@ const FFMpegCodec kTable[] = {
 
 const int kCount = static_cast<int>(sizeof(kTable) / sizeof(kTable[0]));
 
+// Drops the user information of every "scheme://user:password@host" in a message: libavformat
+// carries a camera's credentials inside the URLs it opens (the RTSP client, its HTTP tunnel).
+void StripCredentials(char *line)
+{
+    for (char *scheme = strstr(line, "://"); scheme; scheme = strstr(scheme, "://")) {
+        char *authority = scheme + 3;
+        const size_t span = strcspn(authority, "/ \t\"'");
+        char *at = nullptr;
+        for (char *c = authority; c < authority + span; ++c) {
+            if (*c == '@')
+                at = c;
+        }
+        if (at)
+            memmove(authority, at + 1, strlen(at + 1) + 1);
+        scheme = authority;
+    }
+}
+
 void LogCallback(void *avcl, int level, const char *fmt, va_list args)
 {
     // Debug and trace output is never produced (see FFMpegInit); what is left is capped at info.
@@ -130,6 +149,7 @@ void LogCallback(void *avcl, int level, const char *fmt, va_list args)
         line[--len] = '\0';
     if (len == 0)
         return;
+    StripCredentials(line);
     LOG_LEVEL journalLevel = LOG_LEVEL_INFO;
     if (level <= AV_LOG_ERROR)
         journalLevel = LOG_LEVEL_ERROR;

@@ -270,10 +270,20 @@ int GlobalInfoBase::GetFps()
 
 void GlobalInfoBase::SetAbort(bool abort)
 {
-    std::lock_guard<std::recursive_mutex> locker(m_stateLock);
-    m_abort = abort;
-    if (abort && m_demux)
-        m_demux->Abort();
+    {
+        std::lock_guard<std::recursive_mutex> locker(m_stateLock);
+        m_abort = abort;
+        if (abort && m_demux)
+            m_demux->Abort();
+    }
+    if (!abort)
+        return;
+    // While a file or URL is being opened no demuxer exists yet: the access's blocked read
+    // (an HTTP body that stalls) ends through the access itself. The module lock keeps it from
+    // being unregistered, and so deleted, meanwhile.
+    std::lock_guard<std::recursive_mutex> locker(m_moduleLock);
+    if (ModuleBase *access = m_modules[MOD_ACCESS])
+        access->Abort();
 }
 
 bool GlobalInfoBase::GetAbort()

@@ -16,14 +16,19 @@
 #include "media/demux/DemuxWs.h"
 #include "media/ws/WsStreamReader.h"
 #include "media/demux/DemuxMF.h"
+#include "media/demux/DemuxMpegFile.h"
 #include "media/demux/DemuxMxpeg.h"
 #include "media/demux/DemuxSpeaker.h"
 #include "media/net/HttpStreamReader.h"
+#include "media/rtsp/DemuxRtsp.h"
 #include "media/shm/StreamFifoReader.h"
 #include "media/access/AccessFile.h"
+#include "media/access/AccessHttp.h"
 #include "media/access/StreamVlc.h"
 #include "media/avi/DemuxAVI.h"
 #include "media/mp4/DemuxMp4.h"
+#include "media/audio/AudioOutMix.h"
+#include "media/audio/DecoderAudioFFMpeg.h"
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
@@ -83,12 +88,14 @@ DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info)
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "GetAccessDemuxModule start. MediaURL=[%s]",
              safeUrl.constData());
     // The order is the selection rule: speaker, shared-memory, RTSP, MxPEG, multipart HTTP and
-    // MPEG-file demuxers (the RTSP and MPEG-file ones are not part of this build yet).
+    // MPEG-file demuxers.
     const std::function<DemuxBase *()> candidates[] = {
         [&] { return new DemuxSpeaker(url, info, new HttpStreamReader(info)); },
         [&] { return new DemuxMF(url, info, new StreamFifoReader()); },
+        [&] { return new DemuxRtsp(url, info); },
         [&] { return new DemuxMxpeg(url, info); },
         [&] { return new DemuxMF(url, info, new HttpStreamReader(info)); },
+        [&] { return new DemuxMpegFile(url, info); },
     };
     DemuxBase *demux = nullptr;
     bool aborted = false;
@@ -124,10 +131,11 @@ ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInf
                  StripUserInfo(url).toUtf8().constData());
         return nullptr;
     }
-    // http and https take the HTTP access, which comes with the engine's raw HTTP client.
+    AccessBase *module;
     if (access == QLatin1String("http") || access == QLatin1String("https"))
-        return nullptr;
-    AccessBase *module = new AccessFile(info);
+        module = new AccessHttp(info);
+    else
+        module = new AccessFile(info);
     if (module->Open(url) != ACCESS_SUCCESS) {
         delete module;
         return nullptr;
@@ -196,7 +204,16 @@ ThreadModuleBase *GetDecoderModule(const ESFormat &format, BlockFifo *fifo, Glob
                              __LINE__, "Failed to create Video Decoder object");
         return nullptr;
     }
-    // The FFmpeg audio decoder is not part of this build.
+    if (format.kind == ES_KIND_AUDIO) {
+        DecoderAudioFFMpeg *decoder = new DecoderAudioFFMpeg(info);
+        if (decoder->Open(format, fifo) == DECODER_SUCCESS) {
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Audio Decoder module",
+                     decoder->GetModuleName().toUtf8().constData());
+            return decoder;
+        }
+        delete decoder;
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -213,9 +230,15 @@ VideoOutQt *GetVideoOutQtModule(GlobalInfoBase *info)
     return nullptr;
 }
 
-AudioOutBase *GetAudioOutModule(GlobalInfoBase *)
+AudioOutBase *GetAudioOutModule(GlobalInfoBase *info)
 {
-    // The audio output to the mixer is not part of this build.
+    AudioOutMix *out = new AudioOutMix(info);
+    if (out->Open() == AUDIO_OUT_SUCCESS) {
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "Using [%s] Audio Out module",
+                 out->GetModuleName().toUtf8().constData());
+        return out;
+    }
+    delete out;
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_ERROR, "Failed to create audio out module...");
     return nullptr;
 }

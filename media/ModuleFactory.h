@@ -6,9 +6,9 @@
 // Candidates present in this build: the file access (AccessFile) and the cached stream over it
 // (StreamVlc); the websocket demuxer (DemuxWs) tried first for every URL; the MP4 and AVI
 // demuxers (DemuxMp4, DemuxAVI); the live-view speaker, shared-memory, MxPEG and multipart HTTP
-// demuxers; the video decoder (DecoderVideoFFMpeg) and the Qt video output (VideoOutQt). The
-// RTSP and MPEG-file demuxers, the HTTP access, the audio decoder and the audio output to the
-// mixer join their lists as they are built; until then those functions find no candidate.
+// demuxers; the video and audio decoders (DecoderVideoFFMpeg, DecoderAudioFFMpeg), the Qt video
+// output (VideoOutQt) and the audio output to the mixer (AudioOutMix). The RTSP and MPEG-file
+// demuxers and the HTTP access join their lists as they are built.
 
 #include <QString>
 

@@ -82,6 +82,7 @@ int VideoOutBase::StepNext()
         if (m_state & VO_FLAG_CLOSING)
             return VIDEO_OUT_SUCCESS;
         m_state |= VO_FLAG_STEP;
+        ++m_stepSeq;
     }
     m_worker.TrigEvent();
     return VIDEO_OUT_SUCCESS;
@@ -122,8 +123,15 @@ unsigned int VideoOutBase::GetStateFlags()
     return m_state;
 }
 
-void VideoOutBase::ClearStepNext()
+unsigned int VideoOutBase::GetStepSeq()
 {
     std::lock_guard<std::mutex> locker(m_mutex);
-    m_state &= ~VO_FLAG_STEP;
+    return m_stepSeq;
+}
+
+void VideoOutBase::ClearStepNext(unsigned int answeredSeq)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_stepSeq == answeredSeq)
+        m_state &= ~VO_FLAG_STEP;
 }

@@ -57,7 +57,10 @@ public:
     // Frames shown since the previous call.
     int GetFrameCnt();
     unsigned int GetStateFlags();
-    void ClearStepNext();
+    // Each step request gets a number; the worker reads it before it shows a frame and clears
+    // the request only if no newer step came while that frame was being shown.
+    unsigned int GetStepSeq();
+    void ClearStepNext(unsigned int answeredSeq);
     // The module status the worker leaves behind (0x6008 after it was made to end).
     void SetModuleStatus(int status) { m_status = status; }
 
@@ -65,6 +68,7 @@ protected:
     VideoOutThread m_worker;
     std::mutex m_mutex;
     unsigned int m_state = 0;
+    unsigned int m_stepSeq = 0;
     qint64 m_displayTime = 0;
     std::atomic<int> m_frameCnt{0};
 };

@@ -135,9 +135,11 @@ void VideoOutThread::Execute()
         if (m_info)
             m_info->SetLastVdoPts(frame->m_sessionId, frame->m_pts);
         const int sessionId = frame->m_sessionId;
+        // A step asked for while this frame is being shown wants the frame after it.
+        const unsigned int stepSeq = m_pObj->GetStepSeq();
         m_pObj->Display(frame, show);
         if (show) {
-            m_pObj->ClearStepNext();
+            m_pObj->ClearStepNext(stepSeq);
             if (clock && clock->SetVideoDisplayed(sessionId) && m_info)
                 m_info->NotifyFirstDisplay();
         }

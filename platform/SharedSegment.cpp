@@ -16,18 +16,83 @@
 
 namespace SharedSegmentPriv {
 
-QString KeyFolder()
-{
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(QString::fromLocal8Bit(runtime)).exists()) {
-        return QString::fromLocal8Bit(runtime);
-    }
-    return QDir::tempPath();
-}
-
 QString ErrnoText(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
+}
+
+enum class Check
+{
+    Ok,
+    Failed,
+    Refused
+};
+
+// A folder fit for key files: a directory (not a symbolic link) of this user that nobody else
+// may enter.
+Check CheckPrivateFolder(const QString &folder, QString *why)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
+        *why = ErrnoText("key folder");
+        return Check::Failed;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        *why = QStringLiteral("key folder %1 is no directory").arg(folder);
+        return Check::Refused;
+    }
+    if (st.st_uid != ::geteuid()) {
+        *why = QStringLiteral("key folder %1 belongs to user %2").arg(folder).arg(st.st_uid);
+        return Check::Refused;
+    }
+    if ((st.st_mode & 077) != 0) {
+        *why = QStringLiteral("key folder %1 is open to others (mode %2)")
+                   .arg(folder)
+                   .arg(st.st_mode & 0777, 0, 8);
+        return Check::Refused;
+    }
+    return Check::Ok;
+}
+
+// The user's runtime folder when it is set and private, else the private folder of this user
+// in the temporary folder (created by EnsureKeyFolder).
+QString KeyFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QString why;
+    if (!runtime.isEmpty() && CheckPrivateFolder(QFile::decodeName(runtime), &why) == Check::Ok) {
+        return QFile::decodeName(runtime);
+    }
+    return QDir::tempPath() + QStringLiteral("/vantory-") + QString::number(::geteuid());
+}
+
+Check EnsureKeyFolder(const QString &folder, QString *why)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        *why = ErrnoText("key folder");
+        return Check::Failed;
+    }
+    return CheckPrivateFolder(folder, why);
+}
+
+// Owner, creator and mode of a segment's or semaphore's permissions: this user's alone.
+Check CheckPermissions(const struct ipc_perm &perm, const char *what, QString *why)
+{
+    const uid_t me = ::geteuid();
+    if (perm.uid != me || perm.cuid != me) {
+        *why = QStringLiteral("%1 belongs to user %2 (created by %3)")
+                   .arg(QLatin1String(what))
+                   .arg(perm.uid)
+                   .arg(perm.cuid);
+        return Check::Refused;
+    }
+    if ((perm.mode & 0777 & ~0600) != 0) {
+        *why = QStringLiteral("%1 is open to others (mode %2)")
+                   .arg(QLatin1String(what))
+                   .arg(perm.mode & 0777, 0, 8);
+        return Check::Refused;
+    }
+    return Check::Ok;
 }
 
 // Mixes the key file's device and inode numbers into a positive 31-bit System V key.
@@ -66,9 +131,17 @@ QString SharedSegment::KeyFilePath(const QString &name)
 
 bool SharedSegment::MakeKey()
 {
+    using SharedSegmentPriv::Check;
+    const SharedSegmentPriv::Check folder =
+        SharedSegmentPriv::EnsureKeyFolder(SharedSegmentPriv::KeyFolder(), &m_error);
+    if (folder != Check::Ok) {
+        m_refused = folder == Check::Refused;
+        return false;
+    }
     const QByteArray path = QFile::encodeName(KeyFilePath(m_name));
-    int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
+        m_refused = errno == ELOOP;
         m_error = SharedSegmentPriv::ErrnoText("key file");
         return false;
     }
@@ -79,7 +152,42 @@ bool SharedSegment::MakeKey()
         m_error = SharedSegmentPriv::ErrnoText("key file");
         return false;
     }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        m_refused = true;
+        m_error = QStringLiteral("key file belongs to user %1 or is no file").arg(st.st_uid);
+        return false;
+    }
     m_key = SharedSegmentPriv::KeyOf(st.st_dev, st.st_ino);
+    return true;
+}
+
+bool SharedSegment::IsOwnPrivateSemaphore(int semId)
+{
+    struct semid_ds ds;
+    if (::semctl(semId, 0, IPC_STAT, &ds) != 0) {
+        m_error = SharedSegmentPriv::ErrnoText("semctl");
+        return false;
+    }
+    if (SharedSegmentPriv::CheckPermissions(ds.sem_perm, "semaphore", &m_error) !=
+        SharedSegmentPriv::Check::Ok) {
+        m_refused = true;
+        return false;
+    }
+    return true;
+}
+
+bool SharedSegment::IsOwnPrivateSegment(int shmId)
+{
+    struct shmid_ds ds;
+    if (::shmctl(shmId, IPC_STAT, &ds) != 0) {
+        m_error = SharedSegmentPriv::ErrnoText("shmctl");
+        return false;
+    }
+    if (SharedSegmentPriv::CheckPermissions(ds.shm_perm, "segment", &m_error) !=
+        SharedSegmentPriv::Check::Ok) {
+        m_refused = true;
+        return false;
+    }
     return true;
 }
 
@@ -90,11 +198,18 @@ bool SharedSegment::LockSemaphore(int timeoutMs)
     // (EIDRM/EINVAL) is looked up again, which creates a fresh one.
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (m_semId < 0) {
-            m_semId = ::semget(static_cast<key_t>(m_key), 1, IPC_CREAT | 0600);
-            if (m_semId < 0) {
+            const int semId = ::semget(static_cast<key_t>(m_key), 1, IPC_CREAT | 0600);
+            if (semId < 0) {
+                // EACCES: a semaphore of another user already holds the key.
+                m_refused = errno == EACCES;
                 m_error = SharedSegmentPriv::ErrnoText("semget");
                 return false;
             }
+            // A semaphore that someone else created (or may change) could be held or released
+            // by them at will: it is not ours to take.
+            if (!IsOwnPrivateSemaphore(semId))
+                return false;
+            m_semId = semId;
         }
         struct sembuf ops[2];
         ops[0].sem_num = 0;
@@ -139,10 +254,11 @@ SharedSegment::OpenResult SharedSegment::Open(int size)
         m_error = QStringLiteral("invalid size");
         return Failed;
     }
+    m_refused = false;
     if (m_key < 0 && !MakeKey())
-        return Failed;
+        return m_refused ? Refused : Failed;
     if (!LockSemaphore(5000))
-        return Failed;
+        return m_refused ? Refused : Failed;
 
     bool created = false;
     int id = ::shmget(static_cast<key_t>(m_key), static_cast<size_t>(size), IPC_CREAT | IPC_EXCL | 0600);
@@ -150,6 +266,12 @@ SharedSegment::OpenResult SharedSegment::Open(int size)
         created = true;
     } else if (errno == EEXIST) {
         id = ::shmget(static_cast<key_t>(m_key), 0, 0600);
+        if (id < 0 && errno == EACCES) {
+            m_refused = true;  // a segment of another user holds the key
+        } else if (id >= 0 && !IsOwnPrivateSegment(id)) {
+            // Checked before anything else is done with it (even its removal when unused).
+            id = -1;
+        }
         struct shmid_ds ds;
         if (id >= 0 && ::shmctl(id, IPC_STAT, &ds) == 0 && ds.shm_nattch == 0) {
             // Left behind by a process that died while attached: start afresh.
@@ -159,9 +281,10 @@ SharedSegment::OpenResult SharedSegment::Open(int size)
         }
     }
     if (id < 0) {
-        m_error = SharedSegmentPriv::ErrnoText("shmget");
+        if (!m_refused)
+            m_error = SharedSegmentPriv::ErrnoText("shmget");
         ReleaseSemaphore();
-        return Failed;
+        return m_refused ? Refused : Failed;
     }
     void *addr = ::shmat(id, nullptr, 0);
     if (addr == reinterpret_cast<void *>(-1)) {

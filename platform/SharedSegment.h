@@ -3,8 +3,14 @@
 // processes and cannot stay held when its holder dies.
 //
 // Stand-in built on System V shared memory and one System V semaphore (SEM_UNDO). The key of
-// both is derived from a key file in the user's runtime folder (or the temporary folder) named
-// after the segment's name, created with mode 0600.
+// both is derived from a key file named after the segment's name, created with mode 0600 in
+// the user's runtime folder, or (without one) in the private folder "vantory-<uid>" of the
+// temporary folder, created with mode 0700.
+//
+// Other local users must not be able to read or steer what the segment carries: a folder, key
+// file, segment or semaphore that belongs to another user or is open to others (folder mode
+// wider than 0700, segment or semaphore wider than 0600, a symbolic link for the folder or the
+// key file) is refused; Open() then gives Refused and the caller goes on without sharing.
 //
 // The first process to open a name creates the segment (zero-filled) and keeps the lock until
 // its first Unlock(), so that it can write the initial content before anyone else reads it. A
@@ -20,7 +26,8 @@ public:
     {
         Created,
         Attached,
-        Failed
+        Failed,
+        Refused  // owned by another user or open to others (ErrorString() says which)
     };
 
     explicit SharedSegment(const QString &name);
@@ -42,14 +49,20 @@ public:
     void Unlock();
 
     QString Name() const { return m_name; }
+    // The System V key of the segment and its semaphore (-1 before the first Open; diagnostics
+    // and tests).
+    int Key() const { return m_key; }
     QString ErrorString() const { return m_error; }
 
     // The key file of a name (tests remove it after use).
     static QString KeyFilePath(const QString &name);
 
 private:
+    // False (m_error set) for a failure, false with m_refused for a refusal.
     bool MakeKey();
     bool LockSemaphore(int timeoutMs);
+    bool IsOwnPrivateSemaphore(int semId);
+    bool IsOwnPrivateSegment(int shmId);
     void ReleaseSemaphore();
 
     QString m_name;
@@ -60,4 +73,5 @@ private:
     char *m_data = nullptr;
     int m_size = 0;
     bool m_locked = false;
+    bool m_refused = false;
 };

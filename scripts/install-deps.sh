@@ -16,8 +16,11 @@ PACKAGES=(
   libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev
   # tests and benchmarks
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  pulseaudio pulseaudio-utils
   # simulator
   python3 python3-aiohttp
+  # RTSP camera stand-in (sim/rtsp_camera.py)
+  gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   # fonts
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   # images (icon set is rendered at build time)

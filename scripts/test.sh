@@ -43,13 +43,59 @@ fi
 end=$(date +%s)
 echo "tsan wall time: $((end - start)) s"
 
-# --- Fuzzing (separate clang build; only the fuzz targets, bounded run) -----------------------
-# The LAN discovery packet reader gets a short libFuzzer run; a crash or failed check fails CI.
+# --- AddressSanitizer + UndefinedBehaviorSanitizer run, then the fuzz programs ---------------
+# One clang build folder serves both: -DVANTORY_FUZZ=ON builds the libraries and tests with both
+# sanitizers (and libFuzzer's coverage counters) and adds the fuzz programs. Any report ends the
+# program that made it (halt_on_error; UBSan without recovery) and so fails its test. The leaks
+# of Qt's own plugins are suppressed (scripts/lsan.supp, with the reasons).
+# A second full build of every test would take CI past 30 minutes on two cores, so the run covers
+# the tests of the readers of outside input (server replies, push messages, shared memory, relay
+# and LAN packets, skin files), of the media pipeline and of the signal helpers; ASAN_TESTS=all
+# runs every test.
 cd "$ROOT"
-FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+ASAN_DIR=${ASAN_BUILD_DIR:-build-asan}
+ASAN_TESTS=${ASAN_TESTS:-'^(media_tst_.*|core_tst_(VTRYJson|VTRYJsonValidator|MediaInfoUtils|ShmStreamFifo|JournalSharedConfig|JsonQtModel)|webapi_tst_(WebApiWire|WebApiWorker|PushChannel|ListStore|CompoundRequest)|store_tst_(SessionData|GblStoreUtils|StoreRecords)|login_tst_(FHOSTPacket|RelayFrames)|skin_tst_Skin|platform_tst_SharedSegment|widget_tst_SignalHelpers)$'}
+if [ "$ASAN_TESTS" = all ]; then
+  ASAN_TESTS='.'
+fi
+start=$(date +%s)
+CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
-cmake --build "$FUZZ_DIR" -j "$JOBS" --target fuzz_fhost_packet
-mkdir -p "$FUZZ_DIR/corpus/fhost_packet"
-"$FUZZ_DIR/fuzz/fuzz_fhost_packet" -max_total_time=30 -timeout=10 "$FUZZ_DIR/corpus/fhost_packet"
+asan_targets=$(cd "$ASAN_DIR" && ctest -N -R "$ASAN_TESTS" | awk '/Test +#[0-9]+:/ {print $3}')
+# shellcheck disable=SC2086
+cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
+# No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
+# test waits until a handler for SIGSEGV is installed.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+(cd "$ASAN_DIR" && ctest -R "$ASAN_TESTS" --output-on-failure -j "$JOBS" --timeout 900)
+end=$(date +%s)
+echo "asan wall time: $((end - start)) s"
+
+# Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp); each
+# runs for FUZZ_SECONDS, starting from its seed inputs (tests/<folder>/fuzz/corpus/<Name>/,
+# which also keep the inputs of past findings). A crash, a sanitizer report, a broken check or
+# an input that takes longer than FUZZ_INPUT_TIMEOUT seconds (a hang) fails CI; the input is
+# kept in $ASAN_DIR/fuzz-artifacts/.
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+FUZZ_INPUT_TIMEOUT=${FUZZ_INPUT_TIMEOUT:-10}
+mkdir -p "$ASAN_DIR/fuzz-artifacts"
+for program in "$ASAN_DIR"/fuzz/fuzz_*; do
+  name=$(basename "$program")
+  work="$ASAN_DIR/fuzz-corpus/${name#fuzz_}"
+  mkdir -p "$work"
+  seeds=()
+  while IFS= read -r dir; do seeds+=("$dir"); done < <(find tests -type d -path "*/fuzz/corpus/${name#fuzz_}")
+  log="$ASAN_DIR/fuzz-artifacts/$name.log"
+  # The sanitizers' defaults (fast stacks, their own crash handler) suit libFuzzer.
+  if ! ASAN_OPTIONS="halt_on_error=1" "$program" -max_total_time="$FUZZ_SECONDS" \
+       -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" \
+       "$work" "${seeds[@]}" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "fuzz: $name failed; its input is kept in $ASAN_DIR/fuzz-artifacts/" >&2
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" | sed "s/^/$name /"
+done
 echo "fuzz run done"

@@ -46,6 +46,8 @@
 #include "login/LoginController.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
 #include "shell/MainDialog.h"
@@ -62,7 +64,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
 
@@ -116,13 +118,18 @@ bool Exists()
     return T::GetInstance() != nullptr;
 }
 
-// The audio device and mixer thread join after the main dialog when the audio layer lands.
 const Service kServices[] = {
     {"HolePunchingMgr", &HolePunchingMgr::CreatInstance, &HolePunchingMgr::FreeInstance,
      &Exists<HolePunchingMgr>},
     {"MainDialog", &MainDialog::CreateInstance, &MainDialog::FreeInstance, &Exists<MainDialog>},
     {"UserSettingMgr", &UserSettingMgr::CreateInstance, &UserSettingMgr::FreeInstance,
      &Exists<UserSettingMgr>},
+    // The device first: the mixer's constructor reads the speaker format. The main dialog
+    // starts the mixer with its services and stops it when it goes.
+    {"AudioDeviceBase", &AudioDeviceBase::CreateInstance, &AudioDeviceBase::FreeInstance,
+     &Exists<AudioDeviceBase>},
+    {"AudioMixerThread", &AudioMixerThread::CreateInstance, &AudioMixerThread::FreeInstance,
+     &Exists<AudioMixerThread>},
     {"AppSignaler", &AppSignaler::CreateInstance, &AppSignaler::FreeInstance, &Exists<AppSignaler>},
     {"ClientSettingManager", &ClientSettingManager::CreateInstance, &ClientSettingManager::FreeInstance,
      &Exists<ClientSettingManager>},
@@ -198,6 +205,9 @@ const char *const kReleaseOrder[] = {
     "BorvGpuDeviceBase",
     "ResourceMeasureWorker",
     "BackgroundWsHandler",
+    // Freed once the main dialog has stopped the mixer, so no thread outlives the object.
+    "AudioMixerThread",
+    "AudioDeviceBase",
     "HolePunchingMgr",
 };
 
@@ -259,13 +269,14 @@ Display::~Display()
 
 void Display::InitCrashReport()
 {
-    // Fatal signals write a report into the client's data folder.
-    CrashHandler::Init();
+    // Fatal signals write a report into the client's data folder. The report's place and header
+    // are set before the handlers go in, so a signal that comes at once still finds them.
     const QString folder = KnownFolders::ClientDataFolder();
-    if (folder.isEmpty())
-        return;
-    CrashHandler::SetHeader(QStringLiteral("vantory-client ") + VersionUtils::GetClientFullVersion());
-    CrashHandler::SetLogFileName(QDir(folder).path() + QStringLiteral("/BorvathVantoryClient.RPT"));
+    if (!folder.isEmpty()) {
+        CrashHandler::SetHeader(QStringLiteral("vantory-client ") + VersionUtils::GetClientFullVersion());
+        CrashHandler::SetLogFileName(QDir(folder).path() + QStringLiteral("/BorvathVantoryClient.RPT"));
+    }
+    CrashHandler::Init();
 }
 
 void Display::SetThreadName()

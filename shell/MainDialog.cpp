@@ -25,7 +25,6 @@
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/BorvAppFactory.h"
 #include "desktop/standin/CamStatusMgr.h"
-#include "desktop/standin/CameraVendorInfo.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/CmsRecServerLockWidget.h"
 #include "desktop/standin/DragDropManager.h"
@@ -47,6 +46,7 @@
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
+#include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
@@ -57,8 +57,9 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
-#include "store/standin/BorvSrcList.h"
-#include "store/standin/CMSInfo.h"
+#include "store/standin/CameraVendorInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/BorvLanguage.h"
 #include "strings/StrTable.h"
@@ -71,12 +72,12 @@
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/BorvBaseWindow.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/standin/BorvDebugWidget.h"
 #include "widget/standin/BorvDialogMsgBox.h"
 #include "widget/standin/BorvMouseTrackWindow.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 #include "widget/standin/VtrycDebugWidget.h"
 
 namespace MainDialogFile {
@@ -204,6 +205,9 @@ MainDialog::~MainDialog()
     if (JoystickThread *joystick = JoystickThread::GetInstance()) {
         joystick->Stop();
     }
+    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+        mixer->Stop();
+    }
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         masks->RemoveMaskWidget(d->lockWidget);
         masks->DeleteScreenMask();
@@ -211,7 +215,6 @@ MainDialog::~MainDialog()
     DisplayUtils::SetVoDevFmtListener(nullptr);
     VTRYSocket::SetCertChangedReceiver(nullptr, nullptr);
     MainDialogLanguage::Install(nullptr);
-    RegisterMainDialog(nullptr, DesktopRectLookup());
     delete d->language;
     d->language = nullptr;
     d->screens.clear();
@@ -227,13 +230,16 @@ void MainDialog::RegSignal()
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
     connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadNetwork);
     connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadVntTime);
-    connect(this, &MainDialogBase::SigSignIn, CameraVendorInfo::GetInstance(), &CameraVendorInfo::SlotPreload,
+    connect(this, &MainDialogBase::SigSignIn, GlobalStore::GetCamVendorInfo(), &CameraVendorInfo::SlotPreload,
             Qt::UniqueConnection);
     connect(this, &MainDialogBase::SigSignIn, this, []() {
         if (WindowMgr *windows = WindowMgr::GetInstance()) {
             windows->PreInitApp();
         }
     });
+    // The central-management state reaches the dialog by signals only.
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigShowBlockRecServMode, this, &MainDialog::ShowBlockRecServMode);
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigFakeReSignIn, this, &MainDialog::SlotFakeReSignIn);
     connect(this, &MainDialog::SigNotifySignIn, this, &MainDialog::SlotSignIn);
     connect(this, &MainDialog::SigNotifySignOut, this, qOverload<>(&MainDialog::SlotSignOut));
     connect(this, &MainDialog::SigNotifySignInDone, this, &MainDialog::SlotSignInDone);
@@ -268,6 +274,9 @@ void MainDialog::Init()
     connect(&d->geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry, Qt::UniqueConnection);
     InitDebugTool();
     RetranslateUi();
+    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+        mixer->Start();
+    }
     if (JoystickThread *joystick = JoystickThread::GetInstance()) {
         joystick->Start();
     }
@@ -324,15 +333,6 @@ void MainDialog::InitUi()
     }
     DisplayUtils::SetVoDevFmtListener([this]() { emit SigVoDevFmtListChanged(); });
     MainDialogLanguage::Install([]() { return GetCurLanguage(); });
-    RegisterMainDialog(this, [this](const QPoint &globalPos) {
-        const QPoint pos = mapFromGlobal(globalPos);
-        for (ScreenBase *screen : GetScreenMap(true)) {
-            if (screen->geometry().contains(pos)) {
-                return screen->GetDesktopRect();
-            }
-        }
-        return QRect();
-    });
 }
 
 // ---- screens ---------------------------------------------------------------------------
@@ -760,7 +760,7 @@ void MainDialog::CheckIsRelayConnection()
     const QString text = StrTable::LoadStr(StrTable::vtry_common_warn_farlink_tunnel)
                              .replace(QStringLiteral("_CORVALE_"), product, Qt::CaseSensitive);
     BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_1);
+        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
     auto *dontRemind =
         new BorvWordWrapCheckBox(StrTable::LoadStr(StrTable::vtry_common_dont_remind_again), box, false);
     dontRemind->setObjectName(QStringLiteral("DontRemindFarlink"));
@@ -791,7 +791,7 @@ void MainDialog::CheckShowBtrfsHint()
                                        article.toString(QUrl::FullyEncoded).toHtmlEscaped(), color,
                                        QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
     BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_1);
+        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
     connect(box->GetMsgLabel(), &QLabel::linkActivated, this, [](const QString &link) {
         // Only the article this client put there opens, and only on the web.
         const QUrl url(link);
@@ -804,7 +804,7 @@ void MainDialog::CheckShowBtrfsHint()
 void MainDialog::SlotCheckShowManualRecordingDialog()
 {
     QList<BorvDevInfo> recording;
-    for (const BorvDevInfo &camera : BorvSrcList::GetInstance()->GetAllServerSrc()) {
+    for (const BorvDevInfo &camera : GlobalStore::GetSrcList()->GetAllServerSrc().cameras) {
         if (camera.camStatus == 1 && camera.addon.recStatus == 6) {
             recording.append(camera);
         }
@@ -813,8 +813,8 @@ void MainDialog::SlotCheckShowManualRecordingDialog()
         return;
     }
     auto *window = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_SIGN_IN, recording);
-    window->SetWindowFlag(32, true);
-    window->Show();
+    window->SetWindowFlag(WINDOW_FLAG_SCREEN_MASK, true);
+    window->Show(nullptr);
 }
 
 // ---- sign-out ----------------------------------------------------------------------------
@@ -897,7 +897,7 @@ void MainDialog::SlotSignOut(bool blSignOutCrvm, bool blIgnoreRestoreParam)
 void MainDialog::CloseMsgAndAbortableWidget()
 {
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
-        masks->FilterMaskWidget(SCREEN_MASK_PRIORITY_2);
+        masks->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
     }
     const QList<QObject *> descendants = findChildren<QObject *>();
     for (QObject *child : descendants) {
@@ -911,7 +911,6 @@ void MainDialog::SlotSignOutDone()
 {
     d->signingOut = false;
     GlobalStore::Reset();
-    BorvSrcList::GetInstance()->Reset();
     LoginController *login = LoginController::GetInstance();
     if (login && login->GetConnectionMgr()) {
         login->GetConnectionMgr()->ClearConnection();
@@ -951,7 +950,7 @@ void MainDialog::ForceSignOut(QString message)
         return;
     }
     BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_2);
+        BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
     PrepareLogout(false, true);
     MinimizeAndClearAppWin();
@@ -986,7 +985,7 @@ void MainDialog::SlotAutoLogout(QString strMessage)
     }
     PrepareLogout(true, false);
     BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_2);
+        BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
 }
 
@@ -1000,7 +999,7 @@ void MainDialog::SlotPrivilegeChanged(QString strUidList)
     MinimizeAndClearAppWin();
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(
         this, StrTable::LoadStr(StrTable::vtry_client_privilege_updated_restart), ICON_TYPE_NONE, MSG_BTNS_OK,
-        SCREEN_MASK_PRIORITY_1);
+        SCREEN_MASK_PRIORITY_FEATURE);
     connect(box, &BorvMsgWidget::SigOkClicked, this, [this]() { SlotFakeReSignIn(); });
 }
 
@@ -1027,7 +1026,7 @@ void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, in
     PrepareLogout(true, true);
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         masks->InsertLoadingMaskWidget(StrTable::LoadStr(StrTable::addons_rec_server_reload_alarm),
-                                       SCREEN_MASK_PRIORITY_2);
+                                       SCREEN_MASK_PRIORITY_SESSION);
     }
     QTimer::singleShot(MainDialogFile::kFakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
 }
@@ -1109,7 +1108,7 @@ void MainDialog::ShowBlockRecServMode(bool on)
     }
     if (on) {
         d->lockWidget->show();
-        masks->InsertMaskWidget(d->lockWidget, SCREEN_MASK_PRIORITY_1, false, true);
+        masks->InsertMaskWidget(d->lockWidget, SCREEN_MASK_PRIORITY_FEATURE, false, true);
     } else {
         masks->RemoveMaskWidget(d->lockWidget);
         d->lockWidget->hide();
@@ -1200,7 +1199,7 @@ void MainDialog::ChangeFont(QFont font)
 void MainDialog::RetranslateUi()
 {
     GlobalStore::GetServerList()->RetranslateUi();
-    BorvSrcList::GetInstance()->RetranslateUi();
+    GlobalStore::GetSrcList()->RetranslateUi();
     emit SigRetranslateUi();
 }
 

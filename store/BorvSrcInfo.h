@@ -18,7 +18,8 @@ public:
         KIND_HOST = 1,
         KIND_SERVER = 2,  // id -1: the merged set of all servers
         KIND_MOUNT = 3,
-        KIND_GROUP = 4,  // id 0 and sub-id 0: the merged set of all groups
+        KIND_GROUP = 4,      // id 0 and sub-id 0: the merged set of all groups
+        KIND_ARCHIVING = 6,  // the cameras of one archiving task
     };
 
     explicit BorvSrcInfo(const QString &srcName = QString()) : name(srcName) { Reset(); }

@@ -137,3 +137,22 @@ void GblStoreUtils::MergeUpdateData(Json::Value &store, QList<int> &updatedIds, 
     }
     store.swap(kept);
 }
+
+void GblStoreUtils::ForEachTaskChange(const Json::Value &record,
+                                      const std::function<void(const Json::Value &)> &update,
+                                      const std::function<void(int)> &remove)
+{
+    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
+    const Json::Value &tasks = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(upd, "data"), "task");
+    if (tasks.isArray()) {
+        for (const Json::Value &task : tasks) {
+            update(task);
+        }
+    }
+    const Json::Value &deleted = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(record, "delData"), "data");
+    if (deleted.isArray()) {
+        for (const Json::Value &element : deleted) {
+            remove(JsonIn(element, "id", 0));
+        }
+    }
+}

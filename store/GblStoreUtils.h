@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 class GblStoreUtils
@@ -30,6 +31,13 @@ public:
     // stored record, the others stay; unknown ids are appended), then drops the deleted ids.
     static void MergeUpdateData(Json::Value &store, QList<int> &updatedIds, QList<int> &deletedIds,
                                 const Json::Value &updList, const Json::Value &delList, std::string idKey);
+
+    // A task record of the task stores ({"updData": {"data": {"task": [...]}}, "delData":
+    // {"data": [{"id": n}]}}): update gets each task in order, then remove each deleted id.
+    // Parts of another shape are skipped.
+    static void ForEachTaskChange(const Json::Value &record,
+                                  const std::function<void(const Json::Value &)> &update,
+                                  const std::function<void(int)> &remove);
 
 private:
     static void TakeLists(const Json::Value &group, const std::string &listKey, Json::Value &updList,

@@ -1,12 +1,22 @@
 #pragma once
 // Registry of the process-wide data stores. Each accessor returns its store, which lives until
 // process exit; all stores belong to the GUI thread. InitGlobalStore() creates every store in
-// registry order (the ones that follow the push channel connect to it when they are created).
+// registry order (the ones that follow the push channel connect to it when they are created),
+// and the central-management state (CMSInfo), which keeps its own accessor.
 
 class BorvAppsStatus;
+class BorvArchivingInfo;
+class BorvCamExtraCfg;
 class BorvGlobalInfo;
+class BorvIvaInfo;
+class BorvLayoutInfo;
 class BorvServerList;
 class BorvSessionData;
+class BorvSrcList;
+class BorvTimeLapseInfo;
+class CameraVendorInfo;
+class HomeModeInfo;
+class LvStmKeyList;
 class TimeInfo;
 
 class GlobalStore
@@ -24,8 +34,17 @@ public:
     static BorvGlobalInfo *GetGlobalInfo();
     static BorvServerList *GetServerList();
     static BorvSessionData *GetSession();
+    static HomeModeInfo *GetHomeModeInfo();
+    static BorvSrcList *GetSrcList();
+    static BorvLayoutInfo *GetLayoutInfo();
     static BorvAppsStatus *GetAppsStatus();
+    static BorvCamExtraCfg *GetCamExtraCfg();
+    static CameraVendorInfo *GetCamVendorInfo();
     static TimeInfo *GetTimeInfo();
+    static BorvArchivingInfo *GetArchInfo();
+    static BorvTimeLapseInfo *GetTimeLapseInfo();
+    static LvStmKeyList *GetStmKeyList();
+    static BorvIvaInfo *GetIvaInfo();
 };
 
 BorvGlobalInfo *GetGlobalInfo();

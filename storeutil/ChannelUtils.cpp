@@ -2,6 +2,9 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SourceStoreBridge.h"
 
@@ -45,7 +48,7 @@ bool FillChannel(int serverId, LayoutChnConf &conf, const Json::Value &item, boo
     if (itemType == LAYOUT_ITEM_IOMODULE) {
         allowed = JsonIn(item, "digitalOut", 0) > 0 && JsonIn(item, "digitalOutAccess", false);
     } else {
-        const BridgeCamRecord cam = stores->GetCamInfo(serverId, camId);
+        const BorvDevInfo cam = GlobalStore::GetSrcList()->GetCamInfo(serverId, 0, camId, 0);
         allowed = JsonIn(item, "digitalOut", 0) > 0 && (cam.privilege & 16);
     }
     conf.digitalOutMap.clear();
@@ -67,13 +70,14 @@ bool FillChannel(int serverId, LayoutChnConf &conf, const Json::Value &item, boo
 
     FillMediaInfoByJson(serverId, conf, item);
 
-    const QMap<int, QString> presets = stores->GetPresetNames(serverId, camId);
+    const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    const QMap<int, PtzPresetInfo> presets = extra->GetPresetMap(serverId, camId);
     for (auto it = presets.constBegin(); it != presets.constEnd(); ++it) {
-        conf.presetList.append(qMakePair(it.value(), it.key()));
+        conf.presetList.append(qMakePair(it.value().name, it.key()));
     }
-    const QMap<int, QString> patrols = stores->GetPatrolNames(serverId, camId);
+    const QMap<int, PtzPatrolInfo> patrols = extra->GetPatrolMap(serverId, camId);
     for (auto it = patrols.constBegin(); it != patrols.constEnd(); ++it) {
-        conf.patrolList.append(qMakePair(it.value(), it.key()));
+        conf.patrolList.append(qMakePair(it.value().name, it.key()));
     }
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3,
              "======= [CrvId:%d][CamId:%d][itemtype:%d][Name:%s %s] ========", conf.serverId, conf.cameraId,
@@ -115,13 +119,15 @@ std::string GetChnPosListStr(int layoutType, const Json::Value &chnPosList)
             continue;
         }
         for (const Json::Value &n : cell) {
-            if (!n.isIntegral()) {
+            // isInt64() is the range check of asInt64(): integers above the signed 64-bit range
+            // (and integral reals beyond it) are bad entries like texts, not a thrown error.
+            if (!n.isInt64()) {
                 continue;
             }
             if (!text.empty()) {
                 text += ',';
             }
-            text += std::to_string(n.asLargestInt());
+            text += std::to_string(n.asInt64());
         }
     }
     return text;

@@ -6,7 +6,11 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/BorvIvaInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "storeutil/SourceStoreBridge.h"
@@ -60,13 +64,13 @@ void MaskCamPaths(Json::Value &value)
     }
 }
 
-void FillPairedSpeaker(sMediaInfo &media, const BridgeSpeakerRecord &speaker, bool audioOut)
+void FillPairedSpeaker(sMediaInfo &media, const BorvIpSpeakerInfo &speaker, bool audioOut)
 {
     media.lvInfo.pairedSpeakerEnabled = true;
     media.audioOut = audioOut;
     media.lvInfo.speakerId = speaker.id;
     media.lvInfo.speakerIdOnRec = speaker.idOnRec;
-    media.lvInfo.speakerServerId = speaker.ownerServerId;
+    media.lvInfo.speakerServerId = speaker.ownerCrvId;
 }
 }  // namespace MediaInfoUtilsFile
 
@@ -201,13 +205,14 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
         return false;
     }
     const SourceStoreBridge *stores = SourceStoreBridge::Get();
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
     const int camId = JsonIn(item, "id", 0);
     const int regionId = JsonIn(item, "regionId", 0);
     const int port = serverId != 0 ? GetSlaveCrvHttpPort(serverId) : GetMasterHttpPort();
     const QString address = serverId != 0 ? GetSlaveCrvIp(serverId) : GetMasterIp();
     const int itemType = JsonIn(item, "itemType", -2);
 
-    const BridgeCamRecord cam = stores->GetCamInfo(serverId, camId);
+    const BorvDevInfo cam = sources->GetCamInfo(serverId, 0, camId, 0);
     media.cameraId = camId;
     media.archId = JsonIn(item, "archId", 0);
     media.privilege = static_cast<int>(cam.privilege);
@@ -267,7 +272,7 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
             break;
         case LAYOUT_ITEM_IVA_TASK: {
             lv.itemId = JsonIn(item, "itemId", 0);
-            lv.taskJson = stores->GetTaskJson(lv.itemId);
+            lv.taskJson = GlobalStore::GetIvaInfo()->GetTaskJson(lv.itemId);
             lv.liveBuffering = true;
             lv.analyticsTask = true;
             lv.liveBufferingSec = 1;
@@ -276,44 +281,45 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
         }
         case LAYOUT_ITEM_IPSPEAKER: {
             lv.itemId = JsonIn(item, "itemId", 0);
-            const BridgeSpeakerRecord speaker = stores->GetIpSpeakerInfo(-1, lv.itemId, 0);
-            const BridgeCamRecord paired = stores->GetCamInfo(speaker.ownerServerId, speaker.pairedCamId);
+            const BorvIpSpeakerInfo speaker = sources->GetIpSpeakerInfo(-1, lv.itemId, 0);
+            const BorvDevInfo paired = sources->GetCamInfo(speaker.ownerCrvId, 0, speaker.pairedCamId, 0);
             media.audioOut = true;
             media.deviceType = 512;
             lv.speakerId = speaker.id;
             lv.speakerIdOnRec = speaker.idOnRec;
-            lv.speakerServerId = speaker.ownerServerId;
+            lv.speakerServerId = speaker.ownerCrvId;
             lv.speakerHasCamera = speaker.pairedCamEnabled;
             if (paired.id > 0) {
                 stores->BuildMediaInfoFromSrcList(speaker.pairedCamId, media);
-                lv.speakerLiveAudioSrc = speaker.liveviewAudioSrc;
-                if (speaker.liveviewAudioSrc == 0) {
+                lv.speakerLiveAudioSrc = speaker.liveviewAudioSource;
+                if (speaker.liveviewAudioSource == 0) {
                     media.hasAudio = true;
-                    media.g726LE = speaker.g726LE;
+                    media.g726LE = speaker.g726Le;
                 }
             } else {
                 media.cameraId = speaker.idOnRec;
                 lv.speakerOnly = true;
                 media.hasAudio = true;
-                media.g726LE = speaker.g726LE;
+                media.g726LE = speaker.g726Le;
             }
             break;
         }
         case LAYOUT_ITEM_IPSPEAKER_GRP: {
-            const BridgeSpeakerGroupRecord group = stores->GetIpSpeakerGrpInfo(JsonIn(item, "itemId", 0));
+            const BorvIpSpeakerGrpInfo group = sources->GetIpSpeakerGrpInfo(JsonIn(item, "itemId", 0));
             lv.itemId = group.id;
-            for (const BridgeSpeakerRecord &member : group.members) {
-                if (member.groupMember == 1) {
+            // The group-member flag of a member record is its role in the group.
+            for (const BorvIpSpeakerInfo &member : group.members) {
+                if (member.role == 1) {
                     lv.speakerId = member.id;
                     lv.speakerIdOnRec = member.idOnRec;
-                    lv.speakerServerId = member.ownerServerId;
+                    lv.speakerServerId = member.ownerCrvId;
                     break;
                 }
             }
             media.deviceType = 512;
             media.audioOut = lv.speakerId > 0;
-            lv.speakerHasCamera = group.pairedCamEnabled;
-            if (group.pairedCamEnabled) {
+            lv.speakerHasCamera = group.paired;
+            if (group.paired) {
                 stores->BuildMediaInfoFromSrcList(group.pairedCamId, media);
                 media.hasAudio = false;
                 return true;
@@ -329,11 +335,12 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "jsonCamera = %s", MediaJsonForLog(item).c_str());
     ParseStmInfo(media, item);
     if (media.mountId < 1) {
-        media.fisheyeRegion = stores->GetRegionInfo(serverId, media.cameraId, regionId);
+        media.fisheyeRegion =
+            GlobalStore::GetCamExtraCfg()->GetRegionInfo(serverId, media.cameraId, regionId);
     }
     ParseImageAnalysisInfo(media, item);
-    if (itemType == LAYOUT_ITEM_CAMERA && cam.pairedSpeakerEnabled) {
-        const BridgeSpeakerRecord speaker = stores->GetIpSpeakerInfo(serverId, 0, cam.pairedSpeakerId);
+    if (itemType == LAYOUT_ITEM_CAMERA && cam.addon.pairedSpeaker) {
+        const BorvIpSpeakerInfo speaker = sources->GetIpSpeakerInfo(serverId, 0, cam.addon.pairedSpeakerId);
         MediaInfoUtilsFile::FillPairedSpeaker(media, speaker, (media.privilege & 8) != 0);
     }
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "crvId/crvPort: [%d][%d]", serverId, port);
@@ -397,7 +404,7 @@ bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
     media.ptzSpeedConfig = JsonIn(camera, "ptzSpeedConfig", -1);
 
     if (JsonIn(camera, "pairedSpeakerEnabled", false)) {
-        const BridgeSpeakerRecord speaker = SourceStoreBridge::Get()->GetIpSpeakerInfo(
+        const BorvIpSpeakerInfo speaker = GlobalStore::GetSrcList()->GetIpSpeakerInfo(
             media.serverId, 0, JsonIn(camera, "pairedSpeakerId", 0));
         MediaInfoUtilsFile::FillPairedSpeaker(media, speaker, audioAllowed);
     }
@@ -447,7 +454,7 @@ bool IsMulticastSettingAvailable(const sMediaInfo &media)
     if (!media.lvInfo.multicast) {
         return true;
     }
-    if (media.serverId != 0 && SourceStoreBridge::Get()->IsVideoRelayEnabled()) {
+    if (media.serverId != 0 && CMSInfo::GetInstance()->IsVideoRelayEnabled()) {
         return true;
     }
     const QString address = !media.serverAddress.isEmpty()

@@ -17,46 +17,6 @@ void SourceStoreBridge::Install(SourceStoreBridge *bridge)
     SourceStoreBridgeFile::g_current = bridge ? bridge : &SourceStoreBridgeFile::g_default;
 }
 
-BridgeCamRecord SourceStoreBridge::GetCamInfo(int, int) const
-{
-    return BridgeCamRecord();
-}
-
-BridgeSpeakerRecord SourceStoreBridge::GetIpSpeakerInfo(int, int, int) const
-{
-    return BridgeSpeakerRecord();
-}
-
-BridgeSpeakerGroupRecord SourceStoreBridge::GetIpSpeakerGrpInfo(int) const
-{
-    return BridgeSpeakerGroupRecord();
-}
-
-FisheyeRegionInfo SourceStoreBridge::GetRegionInfo(int, int, int) const
-{
-    return FisheyeRegionInfo();
-}
-
-QMap<int, QString> SourceStoreBridge::GetPresetNames(int, int) const
-{
-    return {};
-}
-
-QMap<int, QString> SourceStoreBridge::GetPatrolNames(int, int) const
-{
-    return {};
-}
-
-Json::Value SourceStoreBridge::GetTaskJson(int) const
-{
-    return Json::Value();
-}
-
-bool SourceStoreBridge::IsVideoRelayEnabled() const
-{
-    return false;
-}
-
 bool SourceStoreBridge::IsRegionSupported(int, int regionType) const
 {
     return regionType == -1;

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cstring>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvCrypto.h"
@@ -76,8 +78,10 @@ std::string LoggableBody(const Json::Value &body, const WebApiInfo &info)
         }
         const std::string text = member.asString();
         Json::Value nested;
-        if (!text.empty() && (text[0] == '{' || text[0] == '[') && VTRYJson::Parse(text, nested) == 0) {
-            member = VTRYJson::WriteRedacted(nested);
+        if (!text.empty() && (text[0] == '{' || text[0] == '[')) {
+            // A text that only looks like JSON is scanned for secret members as text.
+            member = VTRYJson::Parse(text, nested) == 0 ? VTRYJson::WriteRedacted(nested)
+                                                        : BorvWebApi::RedactedText(text);
         }
     }
     return VTRYJson::WriteRedacted(loggable);
@@ -86,6 +90,42 @@ std::string LoggableBody(const Json::Value &body, const WebApiInfo &info)
 QByteArray PercentEncode(const QString &text)
 {
     return QUrl::toPercentEncoding(text);
+}
+
+// The name of a member as a JSON parser reads it: the escapes of its quoted text decoded, so
+// that "pass\u0077ord" is compared as "password". Only the ASCII letters of \u escapes matter
+// for the comparison; other code points become '?'. A cut or invalid escape is kept as written.
+std::string DecodedName(const QString &quoted)
+{
+    const QByteArray text = quoted.toUtf8();
+    std::string name;
+    name.reserve(static_cast<size_t>(text.size()));
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 >= text.size()) {
+            name.push_back(c);
+            continue;
+        }
+        const char next = text[i + 1];
+        if (next == 'u' && i + 5 < text.size()) {
+            bool ok = false;
+            const int code = text.mid(i + 2, 4).toInt(&ok, 16);
+            if (ok) {
+                name.push_back(code > 0 && code < 0x80 ? static_cast<char>(code) : '?');
+                i += 5;
+                continue;
+            }
+        }
+        static const char kSimple[] = "\"\\/bfnrt";
+        static const char kDecoded[] = "\"\\/\b\f\n\r\t";
+        if (const char *found = std::strchr(kSimple, next); found && next != '\0') {
+            name.push_back(kDecoded[found - kSimple]);
+            ++i;
+            continue;
+        }
+        name.push_back(c);
+    }
+    return name;
 }
 
 }  // namespace BorvWebApiFile
@@ -334,7 +374,7 @@ std::string BorvWebApi::RedactedText(const std::string &text)
     QRegularExpressionMatchIterator it = member.globalMatch(input);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        if (!VTRYJson::IsSecretMemberName(match.captured(1).toStdString())) {
+        if (!VTRYJson::IsSecretMemberName(BorvWebApiFile::DecodedName(match.captured(1)))) {
             continue;
         }
         output += input.midRef(last, match.capturedStart(2) - last);

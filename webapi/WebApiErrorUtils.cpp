@@ -195,12 +195,14 @@ StrTable::StringID GetErrorStrId(VTRY_WEBAPI_ERR_CODE code)
 
 int GetErrorCodeInt(const Json::Value &reply)
 {
-    if (VTRYJson::Validate(WebApiErrorUtilsFile::kErrorCodeRule, reply) != 0) {
+    // The rule admits any integer; a code outside the int range is as malformed as a missing one.
+    const Json::Value *code = VTRYJson::FindMember(VTRYJson::MemberOrNull(reply, "error"), "code");
+    if (VTRYJson::Validate(WebApiErrorUtilsFile::kErrorCodeRule, reply) != 0 || !code || !code->isInt()) {
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Unknown json format to parse error code [%s]",
                  VTRYJson::WriteRedacted(reply).c_str());
         return 100;
     }
-    return reply["error"]["code"].asInt();
+    return code->asInt();
 }
 
 VTRY_WEBAPI_ERR_CODE GetErrorCode(const Json::Value &reply)

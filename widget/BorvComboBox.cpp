@@ -1,16 +1,85 @@
 #include "widget/BorvComboBox.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvCmbShadow.h"
+#include "widget/BorvComboBoxDelegate.h"
+#include "widget/BorvWidgetShadow.h"
+#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+
+namespace BorvComboBoxImpl {
+
+int ComboInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, key);
+}
+
+QColor ComboColor(int key)
+{
+    return GetSkinInstance()->GetColor(SKIN_MODULE::BORV_COMBO_BOX, key);
+}
+
+const QString &DefaultEmptyText()
+{
+    static const QString text = QStringLiteral("--");
+    return text;
+}
+
+}  // namespace BorvComboBoxImpl
+
+using namespace BorvComboBoxImpl;
 
 BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
 {
-    QFont f = font();
-    f.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
-    setFont(f);
-    setMinimumHeight(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_MIN_HEIGHT));
-    setCursor(Qt::PointingHandCursor);
+    view()->setTextElideMode(Qt::ElideRight);
+    QWidget *popup = view()->parentWidget();
+    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+
+    m_tipWidget = new QWidget(this);
+    m_tipWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tipWidget->setObjectName(QStringLiteral("TipWidget"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tipWidget);
+
+    new BorvCmbShadow(this);
+    // The pop-up is a window of its own; its shadow is drawn on the main dialog behind it.
+    if (MainDialogBase *mainDialog = MainDialogBase::GetInstance()) {
+        m_popupShadow = new BorvWidgetShadow(mainDialog, popup);
+        connect(this, &QObject::destroyed, m_popupShadow.data(), &QObject::deleteLater);
+    }
+
+    connect(this, &QComboBox::currentTextChanged, this, [this]() { m_displayText.clear(); });
+    setItemDelegate(new BorvComboBoxDelegate(this));
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { repaint(); });
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &BorvComboBox::SlotCurrentIndexChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &BorvComboBox::SlotRowsInserted);
+
+    setCursor(GetCursor(CURSOR_POINTING_HAND));
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    setMinimumSize(ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_W), ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_H));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SetFont(this, GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    setInsertPolicy(QComboBox::NoInsert);
+
+    SetEmptyText(DefaultEmptyText());
+    setCurrentIndex(-1);
+    ResetErrMsg();
 }
+
+BorvComboBox::~BorvComboBox() = default;
 
 void BorvComboBox::addItem(const QString &text, const QVariant &data)
 {
@@ -18,16 +87,464 @@ void BorvComboBox::addItem(const QString &text, const QVariant &data)
         return;
     }
     QComboBox::addItem(text, data);
-    // Item texts are often names from the server: the tooltip shows them as written.
-    setItemData(count() - 1, PlainToolTip(text), Qt::ToolTipRole);
+}
+
+void BorvComboBox::addItem(const QIcon &icon, const QString &text, const QVariant &data)
+{
+    QComboBox::addItem(icon, text, data);
+}
+
+void BorvComboBox::addSeperator()
+{
+    QComboBox::addItem(DefaultEmptyText(), DefaultEmptyText());
+    const int row = count() - 1;
+    setItemData(row, QStringLiteral("separator"), Qt::AccessibleDescriptionRole);
+    // A separator is a line, not a choice: it can be neither selected nor chosen (and saved).
+    if (auto *items = qobject_cast<QStandardItemModel *>(model())) {
+        if (QStandardItem *item = items->item(row)) {
+            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        }
+    }
+}
+
+bool BorvComboBox::IsSeparator(int index) const
+{
+    return BorvComboBoxDelegate::IsSeparator(model()->index(index, modelColumn(), rootModelIndex()));
 }
 
 int BorvComboBox::SelectByData(const QVariant &data, int fallbackIndex)
 {
-    int index = findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        index = fallbackIndex;
+    int index = fallbackIndex;
+    for (int row = 0; row < count(); ++row) {
+        if (!IsSeparator(row) && itemData(row, Qt::UserRole) == data) {
+            index = row;
+            break;
+        }
     }
     setCurrentIndex(index);
     return index;
+}
+
+int BorvComboBox::SelectByText(const QString &text, int fallbackIndex)
+{
+    int index = fallbackIndex;
+    for (int row = 0; row < count(); ++row) {
+        if (!IsSeparator(row) && itemText(row) == text) {
+            index = row;
+            break;
+        }
+    }
+    setCurrentIndex(index);
+    return index;
+}
+
+void BorvComboBox::SetTextByData(const QString &text, const QVariant &data)
+{
+    const int index = findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return;
+    }
+    setItemText(index, text);
+    setItemData(index, PlainToolTip(text), Qt::ToolTipRole);
+}
+
+void BorvComboBox::ClearSelection()
+{
+    setCurrentIndex(-1);
+}
+
+bool BorvComboBox::SelectDefaultIfInvalid(int index)
+{
+    if (currentIndex() != -1 || count() == 0) {
+        return false;
+    }
+    setCurrentIndex(index);
+    return true;
+}
+
+QVariant BorvComboBox::GetCurrentData(QVariant defaultValue) const
+{
+    return currentIndex() < 0 ? defaultValue : currentData(Qt::UserRole);
+}
+
+QVariant BorvComboBox::GetDefaultData() const
+{
+    return m_defaultIndex == -1 ? QVariant() : itemData(m_defaultIndex, Qt::UserRole);
+}
+
+int BorvComboBox::GetDefaultIndex() const
+{
+    return m_defaultIndex;
+}
+
+void BorvComboBox::SetEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    if (currentIndex() == -1) {
+        update();
+    }
+}
+
+bool BorvComboBox::HasCustomEmptyText() const
+{
+    return m_emptyText != DefaultEmptyText();
+}
+
+QString BorvComboBox::GetEmptyText() const
+{
+    return m_emptyText;
+}
+
+void BorvComboBox::SetErrorText(const QString &text)
+{
+    m_errorText = text;
+}
+
+void BorvComboBox::ResetErrMsg()
+{
+    m_errorText = StrTable::LoadStr(StrTable::extlang_fieldblank);
+}
+
+void BorvComboBox::SetDisabledText(const QString &text)
+{
+    m_disabledText = text;
+    update();
+}
+
+void BorvComboBox::SetDisabledTip(const QString &tip)
+{
+    m_disabledTip = tip;
+}
+
+void BorvComboBox::SetDisplayText(const QString &text)
+{
+    m_displayText = text;
+    update();
+}
+
+QString BorvComboBox::FaceText() const
+{
+    QString text = m_displayText.isEmpty() ? currentText() : m_displayText;
+    if (!isEnabled() && !m_disabledText.isEmpty()) {
+        text = m_disabledText;
+    } else if (currentIndex() == -1) {
+        text = m_emptyText;
+    }
+    return text;
+}
+
+void BorvComboBox::SetInvalidIndex(int index, bool illegalWhileDisabled)
+{
+    m_invalidIndexes.insert(index, illegalWhileDisabled);
+}
+
+void BorvComboBox::SetInvalidData(QVariant data, bool illegalWhileDisabled)
+{
+    for (auto &entry : m_invalidValues) {
+        if (entry.first == data) {
+            entry.second = illegalWhileDisabled;
+            return;
+        }
+    }
+    m_invalidValues.append(qMakePair(data, illegalWhileDisabled));
+}
+
+bool BorvComboBox::IsMarkedIllegal(bool marked, bool whileDisabled) const
+{
+    return marked && (isEnabled() || whileDisabled);
+}
+
+void BorvComboBox::ValidateValue()
+{
+    const int index = currentIndex();
+    const QString text = index == -1 ? m_emptyText : currentText();
+    bool legal = !text.isEmpty() || !isEnabled();
+    const auto invalidIndex = m_invalidIndexes.constFind(index);
+    if (invalidIndex != m_invalidIndexes.constEnd() && IsMarkedIllegal(true, invalidIndex.value())) {
+        legal = false;
+    }
+    if (index != -1) {
+        const QVariant value = currentData(Qt::UserRole);
+        for (const auto &entry : qAsConst(m_invalidValues)) {
+            if (entry.first == value && IsMarkedIllegal(true, entry.second)) {
+                legal = false;
+            }
+        }
+    }
+    SetStatus(legal);
+}
+
+void BorvComboBox::SetStatus(bool legal)
+{
+    setProperty("Legal", legal);
+    UpdateToolTip();
+}
+
+bool BorvComboBox::IsLegal() const
+{
+    return m_legal;
+}
+
+void BorvComboBox::SetLegal(bool legal)
+{
+    if (legal == m_legal) {
+        return;
+    }
+    m_legal = legal;
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+int BorvComboBox::GetStyle() const
+{
+    return m_style;
+}
+
+void BorvComboBox::SetStyle(int style)
+{
+    if (style == m_style) {
+        return;
+    }
+    m_style = style;
+    this->style()->unpolish(this);
+    this->style()->polish(this);
+    update();
+}
+
+bool BorvComboBox::CurrentHasIcon() const
+{
+    return currentIndex() >= 0 && !itemIcon(currentIndex()).isNull();
+}
+
+void BorvComboBox::UpdateStyle()
+{
+    SetStyle((CurrentHasIcon() ? 1 : 0) | (m_highlight ? 2 : 0));
+}
+
+void BorvComboBox::SetHighlight(bool highlight)
+{
+    m_highlight = highlight;
+    UpdateStyle();
+}
+
+void BorvComboBox::SetTextAlignment(Qt::AlignmentFlag alignment)
+{
+    m_textAlignment = alignment;
+    update();
+}
+
+void BorvComboBox::SetShowIconOnCombinedBtn(bool show)
+{
+    m_showIcon = show;
+    update();
+}
+
+bool BorvComboBox::IsEditable() const
+{
+    return lineEdit() && !lineEdit()->isReadOnly();
+}
+
+void BorvComboBox::RetranslateItem(int index)
+{
+    bool ok = false;
+    const QVariant secondaryId = itemData(index, COMBO_ROLE_SECONDARY_STR_ID);
+    const int secondary = secondaryId.toInt(&ok);
+    if (secondaryId.isValid() && ok) {
+        setItemData(index, StrTable::LoadStr(secondary), COMBO_ROLE_SECONDARY_TEXT);
+    }
+    const QVariant textId = itemData(index, COMBO_ROLE_STR_ID);
+    const int id = textId.toInt(&ok);
+    if (textId.isValid() && ok) {
+        setItemText(index, StrTable::LoadStr(id));
+    }
+    setItemData(index, PlainToolTip(itemText(index)), Qt::ToolTipRole);
+}
+
+void BorvComboBox::RetranslateUi()
+{
+    for (int index = 0; index < count(); ++index) {
+        RetranslateItem(index);
+    }
+}
+
+void BorvComboBox::setToolTip(const QString &tip)
+{
+    m_tipWidget->setToolTip(tip);
+}
+
+QString BorvComboBox::GetToolTip() const
+{
+    return m_tipWidget->toolTip();
+}
+
+QWidget *BorvComboBox::GetTipWidget() const
+{
+    return m_tipWidget;
+}
+
+void BorvComboBox::UpdateToolTip()
+{
+    if (!isEnabled() && !m_disabledText.isEmpty()) {
+        setToolTip(m_disabledText);
+    } else if (!isEnabled() && !m_disabledTip.isEmpty()) {
+        setToolTip(m_disabledTip);
+    } else if (m_legal && currentIndex() == -1) {
+        setToolTip(m_emptyText);
+    } else if (m_legal) {
+        // Item texts are often names from the server: the tooltip shows them as written.
+        setToolTip(PlainToolTip(currentText()));
+    } else {
+        setToolTip(m_errorText);
+    }
+}
+
+void BorvComboBox::Reset()
+{
+    m_defaultIndex = count() == 0 ? -1 : 0;
+    SetStatus(true);
+    setCurrentIndex(m_defaultIndex);
+}
+
+void BorvComboBox::Revert()
+{
+    if (count() == 0) {
+        Reset();
+        return;
+    }
+    setCurrentIndex(m_defaultIndex);
+}
+
+bool BorvComboBox::IsDirty()
+{
+    return currentIndex() != m_defaultIndex;
+}
+
+bool BorvComboBox::IsDefault()
+{
+    return count() == 0 || currentIndex() == 0;
+}
+
+void BorvComboBox::CommitChange()
+{
+    m_defaultIndex = currentIndex();
+}
+
+QStringList BorvComboBox::GetConditionValue() const
+{
+    const int index = currentIndex();
+    if (index < 0) {
+        return {QString()};
+    }
+    const QVariant secondary = itemData(index, COMBO_ROLE_SECONDARY_TEXT);
+    if (secondary.isValid() && secondary.canConvert<QString>()) {
+        return {secondary.toString()};
+    }
+    return {currentText()};
+}
+
+bool BorvComboBox::IsUnderMouse(QPoint pos) const
+{
+    const QAbstractItemView *list = view();
+    if (list->isVisible() && QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(pos)) {
+        return true;
+    }
+    return testAttribute(Qt::WA_UnderMouse);
+}
+
+void BorvComboBox::showPopup()
+{
+    if (m_popupShadow) {
+        m_popupShadow->raise();
+    }
+    QComboBox::showPopup();
+    setFocus(Qt::MouseFocusReason);
+    QWidget *popup = view()->parentWidget();
+    const int margin = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP);
+    const bool below = popup->geometry().top() >= mapToGlobal(QPoint(0, 0)).y();
+    popup->move(popup->pos() + QPoint(0, below ? margin : -margin));
+}
+
+void BorvComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    setAttribute(Qt::WA_UnderMouse, false);
+    clearFocus();
+}
+
+void BorvComboBox::SlotCurrentIndexChanged()
+{
+    ValidateValue();
+}
+
+void BorvComboBox::SlotRowsInserted(const QModelIndex &, int Start, int End)
+{
+    // Item texts are often names from the server: the tooltip shows them as written.
+    for (int row = Start; row <= End; ++row) {
+        setItemData(row, PlainToolTip(itemText(row)), Qt::ToolTipRole);
+    }
+}
+
+void BorvComboBox::SlotResetLineEditCursor()
+{
+    if (lineEdit() && lineEdit()->isReadOnly()) {
+        lineEdit()->home(false);
+    }
+}
+
+void BorvComboBox::wheelEvent(QWheelEvent *event)
+{
+    // The wheel never changes the choice, and it does not scroll an enclosing area either.
+    event->accept();
+}
+
+void BorvComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (!view()->isVisible() && currentIndex() == -1) {
+        ValidateValue();
+    }
+}
+
+void BorvComboBox::enterEvent(QEvent *event)
+{
+    UpdateToolTip();
+    QComboBox::enterEvent(event);
+}
+
+void BorvComboBox::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    if (IsEditable()) {
+        return;
+    }
+    const int iconWidth = (!CurrentHasIcon() || !m_showIcon) ? 0 : ComboInt(SKIN_BORV_COMBO_BOX::TEXT_ICON_WIDTH);
+    const int bottom = height() - 3;
+    const QRect background(QPoint(iconWidth + 1, 2),
+                           QPoint(width() - ComboInt(SKIN_BORV_COMBO_BOX::INDICATOR_WIDTH) - 2, bottom));
+    const int left = iconWidth + ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING);
+    QRect textRect(left, 2, width() - left - ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING), 0);
+    textRect.setBottom(bottom);
+    const QString text = fontMetrics().elidedText(FaceText(), Qt::ElideRight, textRect.width());
+
+    QPainter painter(this);
+    painter.fillRect(background, isEnabled() ? ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_BACKGROUND_COLOR)
+                                             : ComboColor(SKIN_BORV_COMBO_BOX::DISABLE_BACKGROUND_COLOR));
+    if (!isEnabled()) {
+        painter.setPen(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
+    } else if (currentIndex() == -1) {
+        painter.setPen(ComboColor(SKIN_BORV_COMBO_BOX::EMPTY_TEXT_COLOR));
+    } else {
+        painter.setPen(ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_TEXT_COLOR));
+    }
+    painter.drawText(textRect, m_textAlignment | Qt::AlignVCenter, text);
+}
+
+void BorvComboBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        ValidateValue();
+        setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
+    }
+    QComboBox::changeEvent(event);
 }

@@ -18,7 +18,7 @@ public:
         QColor color;
     };
 
-    enum EFFECT_PRESET
+    enum EFFECT_PRESET : int
     {
         EFFECT_PRESET_SOFT = 0,    // shortcut icons, drag labels, hint panels
         EFFECT_PRESET_BUTTON = 1,  // available to callers

@@ -1,5 +1,8 @@
 #include "widget/BorvFloatable.h"
 
+#include <QMoveEvent>
+#include <QResizeEvent>
+
 #include "widget/BorvListener.h"
 
 BorvFloatable::BorvFloatable(QWidget *parent) : QWidget(parent)

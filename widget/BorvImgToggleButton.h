@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-enum IMG_TOGGLE_BUTTON_TYPE
+enum IMG_TOGGLE_BUTTON_TYPE : int
 {
     IMG_TOGGLE_MINI_PLAY_STOP = 0,
     IMG_TOGGLE_MEDIUM_PLAY_STOP = 1,

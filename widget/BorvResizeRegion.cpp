@@ -5,7 +5,7 @@
 #include <QStyleOption>
 
 #include "skin/Skin.h"
-#include "widget/WidgetUtils.h"
+#include "widget/MainDialogBase.h"
 
 BorvResizeRegion::BorvResizeRegion(QWidget *parent, QWidget *target, ResizePosition position)
     : QWidget(parent), m_target(target), m_position(position)
@@ -125,7 +125,7 @@ void BorvResizeRegion::AdjustGeomToParentWin()
 
 QWidget *BorvResizeRegion::MainDialog() const
 {
-    if (QWidget *registered = GetRegisteredMainDialog()) {
+    if (QWidget *registered = GetMainDialog()) {
         return registered;
     }
     return m_target ? m_target->window() : nullptr;

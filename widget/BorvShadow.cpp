@@ -1,6 +1,11 @@
 #include "widget/BorvShadow.h"
 
+#include <QHash>
+#include <QHideEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimerEvent>
 #include <QtMath>
 
@@ -66,14 +71,24 @@ void BorvShadow::SetSliceSizes(int cornerWidth, int topHeight, int bottomHeight)
 
 void BorvShadow::LoadShadowImage(const QString &path)
 {
-    m_image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    // Every window and message box has a shadow: each image is decoded once and shared (GUI
+    // thread only, like every shadow).
+    static QHash<QString, QImage> decoded;
+    const double ratio = DpiUtils::GetImageDpr();
+    const QString key = path + QLatin1Char('@') + QString::number(ratio);
+    auto it = decoded.find(key);
+    if (it == decoded.end()) {
+        QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
+        image.setDevicePixelRatio(ratio);
+        it = decoded.insert(key, image);
+    }
+    m_image = it.value();
     if (m_image.isNull()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load shadow image [%s]",
                  path.toUtf8().constData());
         return;
     }
-    // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
-    m_image.setDevicePixelRatio(DpiUtils::GetImageDpr());
     UpdateShadowRect(m_image.width(), m_image.height(), m_sourceSlices, m_image.devicePixelRatio());
 }
 

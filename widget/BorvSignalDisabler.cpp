@@ -5,12 +5,15 @@
 
 namespace BorvSignalDisablerImpl {
 
-// QObject::receivers() is protected; this accessor only reads it.
+// QObject::receivers() is protected. Naming it through a derived class gives a pointer to the
+// base's member, which may be called on any QObject; casting the object itself to the derived
+// class instead would be undefined behaviour (it is no such object).
 struct ReceiverCount : public QObject
 {
     static int Of(const QObject *object, const char *signal)
     {
-        return static_cast<const ReceiverCount *>(object)->receivers(signal);
+        int (QObject::*receivers)(const char *) const = &ReceiverCount::receivers;
+        return (object->*receivers)(signal);
     }
 };
 

@@ -1,8 +1,11 @@
 #include "widget/MainDialogBase.h"
 
+#include <QEvent>
 #include <QTimer>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "widget/BorvFloatMenu.h"
 
 namespace MainDialogBaseFile {
 MainDialogBase *g_instance = nullptr;
@@ -63,7 +66,57 @@ bool MainDialogBase::IsUserSignIn() const
     return false;
 }
 
-void MainDialogBase::HandleEvent(QObject *, QEvent *) {}
+void MainDialogBase::HandleEvent(QObject *receiver, QEvent *event)
+{
+    if (!event || event->type() != QEvent::MouseButtonPress || !receiver || !receiver->isWidgetType()) {
+        return;
+    }
+    // A copy: a menu that closes unregisters itself while the press is handed round.
+    const QList<QPointer<BorvFloatMenu>> menus = m_floatMenus;
+    for (const QPointer<BorvFloatMenu> &menu : menus) {
+        if (menu) {
+            menu->HandleEvent(event);
+        }
+    }
+    m_floatMenus.removeAll(QPointer<BorvFloatMenu>());
+}
+
+void MainDialogBase::SetFloatMenu(BorvFloatMenu *menu)
+{
+    m_floatMenus.append(menu);
+}
+
+void MainDialogBase::RemoveFloatMenu(BorvFloatMenu *menu)
+{
+    m_floatMenus.removeAll(menu);
+}
+
+void MainDialogBase::HideFloatMenu()
+{
+    const QList<QPointer<BorvFloatMenu>> menus = m_floatMenus;
+    for (const QPointer<BorvFloatMenu> &menu : menus) {
+        if (menu) {
+            menu->SetVisible(false);
+        }
+    }
+}
+
+QList<BorvFloatMenu *> MainDialogBase::GetFloatMenus() const
+{
+    QList<BorvFloatMenu *> menus;
+    for (const QPointer<BorvFloatMenu> &menu : m_floatMenus) {
+        if (menu) {
+            menus.append(menu);
+        }
+    }
+    return menus;
+}
+
+void MainDialogBase::resizeEvent(QResizeEvent *event)
+{
+    HideFloatMenu();
+    QWidget::resizeEvent(event);
+}
 
 BorvLanguage *MainDialogBase::GetLanguage() const
 {

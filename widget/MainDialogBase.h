@@ -8,14 +8,23 @@
 // Contract: exactly one instance is registered at a time (the constructor registers it, the
 // destructor unregisters it). The signals are the dialog's own: the shell emits them. All calls
 // on the GUI thread.
+//
+// It also keeps the list of shown floating menus: a menu registers itself when it shows and
+// unregisters when it hides. Every mouse press of the application reaches HandleEvent (from the
+// application's event dispatch), which hands it to each registered menu so that a press outside
+// a menu closes it; a subclass that overrides HandleEvent calls this one. A resize of the dialog
+// closes every menu.
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 class ScreenBaseIf;
 class BorvBaseWindow;
 class BorvLanguage;
+class BorvFloatMenu;
 class QEvent;
 
 class MainDialogBase : public QWidget
@@ -43,7 +52,8 @@ public:
     virtual void ShowFullScreen(bool on);
     virtual bool IsUserSignIn() const;
 
-    // The application-wide event hook, called for every event before normal delivery.
+    // The application-wide event hook, called for every event before normal delivery. A mouse
+    // press delivered to a widget goes to every registered floating menu.
     virtual void HandleEvent(QObject *receiver, QEvent *event);
 
     // The UI language in force; null before the dialog has set one.
@@ -56,6 +66,15 @@ public:
     virtual bool IsNonRecMode() const;
     virtual void SetNonRecMode(bool on);
 
+    // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
+    // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still
+    // exists.
+    void SetFloatMenu(BorvFloatMenu *menu);
+    void RemoveFloatMenu(BorvFloatMenu *menu);
+    void HideFloatMenu();
+    // The registered menus that still exist.
+    QList<BorvFloatMenu *> GetFloatMenus() const;
+
 signals:
     void SigResized();
     void SigRetranslateUi();
@@ -65,6 +84,12 @@ signals:
     void SigNonRecModeChanged(bool nonRecMode);
     // The list of video-output formats may have changed (DisplayUtils::CheckVoDevFmt).
     void SigVoDevFmtListChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<QPointer<BorvFloatMenu>> m_floatMenus;
 };
 
 // The registered main dialog, or null.

@@ -3,6 +3,7 @@
 // widget itself belongs to the desktop layer; it implements this interface so that kit windows
 // can be placed on it without the kit knowing the desktop. All calls on the GUI thread.
 
+#include <QMetaType>
 #include <QRect>
 
 class QWidget;
@@ -25,3 +26,6 @@ public:
     // The screen's taskbar, or null while it has none.
     virtual TaskbarBaseIf *GetTaskBarIf() = 0;
 };
+
+// Screens travel in signals (a window's screen change).
+Q_DECLARE_METATYPE(ScreenBaseIf *)

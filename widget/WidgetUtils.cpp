@@ -11,7 +11,13 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "core/JournalSender.h"
 #include "skin/Skin.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/WindowLookup.h"
+#include "widget/WindowMgrIf.h"
 
 namespace WidgetUtilsImpl {
 
@@ -20,16 +26,12 @@ int NormalFontSize()
     return GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
 }
 
-QPointer<QWidget> &MainDialog()
+// The desktop rectangle (main-dialog coordinates, without the taskbar) of the client screen
+// under a global point; null when no client screen is there.
+QRect DesktopUnder(MainDialogBase *main, const QPoint &globalPos)
 {
-    static QPointer<QWidget> dialog;
-    return dialog;
-}
-
-DesktopRectLookup &DesktopLookup()
-{
-    static DesktopRectLookup lookup;
-    return lookup;
+    ScreenBaseIf *screen = main->GetScreenByGlbPos(globalPos);
+    return screen ? screen->GetDesktopRect() : QRect();
 }
 
 }  // namespace WidgetUtilsImpl
@@ -149,11 +151,10 @@ QRect AvailableDisplayForWidget(QWidget *widget, int margin)
     }
     QRect area = QApplication::desktop()->availableGeometry(widget);
     QWidget *parent = widget->parentWidget();
-    QWidget *mainDialog = WidgetUtilsImpl::MainDialog();
-    const DesktopRectLookup &lookup = WidgetUtilsImpl::DesktopLookup();
+    MainDialogBase *mainDialog = GetMainDialog();
     bool fromDesktop = false;
-    if (parent && parent == mainDialog && lookup) {
-        const QRect desktop = lookup(QCursor::pos());
+    if (parent && mainDialog && parent == mainDialog) {
+        const QRect desktop = WidgetUtilsImpl::DesktopUnder(mainDialog, QCursor::pos());
         if (!desktop.isNull()) {
             area = QRect(mainDialog->mapToGlobal(desktop.topLeft()),
                          mainDialog->mapToGlobal(desktop.bottomRight()));
@@ -264,17 +265,6 @@ QString ImageToBase64(const QImage &image, const char *format)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-void RegisterMainDialog(QWidget *mainDialog, DesktopRectLookup lookup)
-{
-    WidgetUtilsImpl::MainDialog() = mainDialog;
-    WidgetUtilsImpl::DesktopLookup() = std::move(lookup);
-}
-
-QWidget *GetRegisteredMainDialog()
-{
-    return WidgetUtilsImpl::MainDialog();
-}
-
 QString PlainToolTip(const QString &text)
 {
     if (!Qt::mightBeRichText(text)) {
@@ -286,4 +276,61 @@ QString PlainToolTip(const QString &text)
 QString RichToolTip(const QString &text)
 {
     return QStringLiteral("<a>%1</a>").arg(text.toHtmlEscaped());
+}
+
+QString EscapedArgs(const QString &text, const QStringList &values)
+{
+    QString result;
+    result.reserve(text.size());
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1).isDigit()) {
+            int digits = 1;
+            if (i + 2 < text.size() && text.at(i + 2).isDigit()) {
+                digits = 2;
+            }
+            const int index = text.midRef(i + 1, digits).toInt();
+            if (index >= 1 && index <= values.size()) {
+                result += values.at(index - 1).toHtmlEscaped();
+                i += 1 + digits;
+                continue;
+            }
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+void MaskBaseWindow(QWidget *widget, bool showLoading)
+{
+    if (BorvBaseWindow *window = GetBaseWindow(widget)) {
+        window->SlotMask(showLoading);
+    }
+}
+
+void UnmaskBaseWindow(QWidget *widget)
+{
+    if (BorvBaseWindow *window = GetBaseWindow(widget)) {
+        window->SlotUnmask();
+    }
+}
+
+BorvBaseWindow *LaunchApp(BORV_APP app, int serverId, QWidget *anchor)
+{
+    WindowMgrIf *windows = WindowMgrIf::GetInstance();
+    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(app, serverId);
+    BorvBaseWindow *window = nullptr;
+    if (open.isEmpty()) {
+        MainDialogBase *main = GetMainDialog();
+        ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
+        window = windows->CreateApp(screen, app, serverId, anchor);
+    } else {
+        window = open.first();
+    }
+    if (window) {
+        window->Show(nullptr);
+    }
+    return window;
 }

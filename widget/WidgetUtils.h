@@ -1,7 +1,8 @@
 #pragma once
 // Free helpers of the widget kit: painter font and pen changes that restore themselves,
 // rectangle arithmetic, keeping a pop-up inside the visible display, widget fonts and layouts,
-// and images as Base64 text.
+// images as Base64 text, escaped placeholders of rich texts, masking the window of a widget and
+// opening an app.
 
 #include <QBoxLayout>
 #include <QColor>
@@ -11,10 +12,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <string>
 
+enum BORV_APP : int;
+
+class BorvBaseWindow;
 class QLayout;
 class QObject;
 class QPainter;
@@ -74,17 +78,20 @@ bool IsWideUi(unsigned int kind, const QWidget *widget);
 QImage ImageFromBase64(const std::string &text, const char *format = nullptr);
 QString ImageToBase64(const QImage &image, const char *format = "PNG");
 
-// The main dialog registers itself at start-up, with the lookup of the desktop rectangle (in
-// main-dialog coordinates, without the taskbar) of the client screen under a global point; a
-// null rectangle when no client screen is there. Until then the kit treats a widget's
-// top-level window as the main dialog and keeps pop-ups within their parents.
-using DesktopRectLookup = std::function<QRect(const QPoint &globalPos)>;
-void RegisterMainDialog(QWidget *mainDialog, DesktopRectLookup lookup);
-// The registered main dialog, or null.
-QWidget *GetRegisteredMainDialog();
-
 // A tooltip that shows the text exactly as written: text that Qt would take for markup is
 // escaped and wrapped so that it displays literally.
 QString PlainToolTip(const QString &text);
 // The wrapping rich-text tooltip of a complete text, "<a>%1</a>", with the text escaped.
 QString RichToolTip(const QString &text);
+
+// text with its placeholders "%1" ... "%99" replaced, in one pass, by the values HTML-escaped:
+// data put into a rich text (a message box, a hint) can carry no markup of its own, while the
+// text's own markup stays. A placeholder without a value stays as it is.
+QString EscapedArgs(const QString &text, const QStringList &values);
+
+// The loading mask of the base window holding widget (nothing beyond a log line without one).
+void MaskBaseWindow(QWidget *widget, bool showLoading = true);
+void UnmaskBaseWindow(QWidget *widget);
+// Brings up the first open window of the app for the server, or creates one on the screen under
+// the cursor (placed next to anchor, which may be null); null when none could be made.
+BorvBaseWindow *LaunchApp(BORV_APP app, int serverId, QWidget *anchor = nullptr);

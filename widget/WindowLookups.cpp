@@ -8,7 +8,7 @@
 #include "strings/BorvLanguage.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
-#include "widget/standin/BorvBaseWindow.h"
+#include "widget/BorvBaseWindow.h"
 
 namespace WindowLookupsFile {
 // Rounded to the nearest integer, halves towards plus infinity.

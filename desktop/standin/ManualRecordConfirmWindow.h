@@ -6,7 +6,7 @@
 #include <QList>
 
 #include "store/BorvDevInfo.h"
-#include "widget/standin/BorvBaseWindow.h"
+#include "widget/BorvBaseWindow.h"
 
 class ManualRecordConfirmWindow : public BorvBaseWindow
 {

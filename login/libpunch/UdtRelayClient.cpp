@@ -25,6 +25,8 @@ UdtRelayClient::~UdtRelayClient()
 
 void UdtRelayClient::SetEvent(int mask)
 {
+    if (m_readPaused)
+        mask &= ~RELAY_EVENT_READ;
     if (m_fd < 0 || m_pollId < 0)
         return;
     UDT::epoll_remove_usock(m_pollId, m_fd);
@@ -133,6 +135,56 @@ bool UdtRelayClient::RemoveTcpPeerClient(TcpPeerClient *session)
 bool UdtRelayClient::RemoveTcpPeerClient(int tcpSocket)
 {
     return RemoveTcpPeerClient(m_peers.Get(tcpSocket));
+}
+
+UdtRelayClient::DeliverResult UdtRelayClient::DeliverFrames(
+    const std::function<void(TcpPeerClient *)> &removeSession)
+{
+    udp_relay_header_t header;
+    while (!m_readPaused) {
+        const uint8_t *payload = m_frames.Pop(&header);
+        if (!payload)
+            return DeliverDrained;
+        if (header.type == RELAY_FRAME_CLOSE)
+            return DeliverClose;
+        TcpPeerClient *session = GetTcpPeerClientBySessionId(header.session_id);
+        if (!session)
+            continue;
+        if (header.type == RELAY_FRAME_DATA) {
+            session->BufferEnqueue(new BinaryBuffer(payload, header.size, header.session_id));
+            if (session->BufferQueueSize() >= kMaxQueuedToPeer) {
+                // The local peer reads slower than the server sends: hold the server back.
+                m_readPaused = true;
+                SetEvent(m_event);
+            }
+            if (session->GetStatus() == TcpPeerClient::kStatusClosing)
+                continue;
+            session->SetEvent(SessionEventMask(session));
+            session->SetStatus(TcpPeerClient::kStatusData);
+        } else if (session->BufferQueueEmpty()) {
+            removeSession(session);
+        } else {
+            // Data of the session is still on its way to the local peer: close once it has
+            // been written, not before (it would be lost).
+            session->SetStatus(TcpPeerClient::kStatusClosing);
+            session->SetEvent(RELAY_EVENT_WRITE | RELAY_EVENT_ERROR);
+        }
+    }
+    return DeliverPaused;
+}
+
+bool UdtRelayClient::ResumeReadingIfDrained()
+{
+    if (!m_readPaused)
+        return true;
+    for (int tcpSocket : m_peers.Keys()) {
+        const TcpPeerClient *session = m_peers.Get(tcpSocket);
+        if (session && session->BufferQueueSize() > kMaxQueuedToPeer / 2)
+            return false;
+    }
+    m_readPaused = false;
+    SetEvent(m_event | RELAY_EVENT_READ);
+    return true;
 }
 
 }  // namespace LibPunch

@@ -1,7 +1,13 @@
 #pragma once
 // The UDT connection of a tunnel: its send queue of relay frames, the frame buffer that
-// reassembles what arrives, the local TCP sessions it carries and their flow control.
+// reassembles what arrives, the local TCP sessions it carries and their flow control in both
+// directions. Towards the server: a session with too many frames waiting for the UDT
+// connection is no longer read. Towards the local peers: once a session holds
+// kMaxQueuedToPeer frames its local peer has not taken yet, the connection stops reading from
+// the server (UDT's own flow control then holds the server back) until every session is down
+// to half of that. Nothing is dropped: the tunnel carries TLS. Used on the tunnel thread only.
 
+#include <functional>
 #include <map>
 
 #include "login/libpunch/Client.h"
@@ -16,6 +22,16 @@ class UdtRelayClient : public Client
 public:
     // More frames of one session than this waiting for the UDT connection pause its reading.
     static constexpr int kMaxInFlight = 3;
+    // Frames from the server queued for one local peer at which reading from the server pauses
+    // (about 90 KB).
+    static constexpr int kMaxQueuedToPeer = 64;
+
+    enum DeliverResult
+    {
+        DeliverDrained,  // every complete frame was handed on
+        DeliverPaused,   // reading is paused: frames stay in the frame buffer
+        DeliverClose     // the server closed the connection
+    };
 
     UdtRelayClient() = default;
     // Makes the UDT socket's sending and receiving non-blocking.
@@ -49,12 +65,25 @@ public:
     bool RemoveTcpPeerClient(TcpPeerClient *session);
     bool RemoveTcpPeerClient(int tcpSocket);
 
+    // Hands the complete frames of the frame buffer to their sessions, in order: data is queued
+    // for its session's local peer (dropped for an unknown session); a teardown removes a
+    // session without queued data through removeSession (which must forget and destroy it)
+    // and lets one with queued data close once that is written. Stops early, leaving the
+    // remaining frames in the buffer, when reading pauses or at a close frame.
+    DeliverResult DeliverFrames(const std::function<void(TcpPeerClient *)> &removeSession);
+    // While paused the connection is not watched for reading and its frame buffer is not read.
+    bool IsReadPaused() const { return m_readPaused; }
+    // Ends a pause once no session holds more than half of kMaxQueuedToPeer frames; true when
+    // reading may go on (the caller delivers what the frame buffer still holds first).
+    bool ResumeReadingIfDrained();
+
 private:
     int m_pollId = -1;
     std::map<int, int> m_inFlight;  // session id -> frames queued, not yet fully sent
     std::map<int, int> m_sessions;  // session id -> TCP socket
     RelayRingBuffer m_frames;
     bool m_ready = false;
+    bool m_readPaused = false;
     ClientMap<TcpPeerClient> m_peers;
 };
 

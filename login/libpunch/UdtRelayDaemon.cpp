@@ -626,6 +626,8 @@ void UdtRelayDaemon::EventLoop(const RELAYDAEMON_OPTIONS &options)
                 active = true;
             }
         }
+        // Local peers that caught up (or went away) let the server send again.
+        ResumePausedReading();
         const auto now = std::chrono::steady_clock::now();
         if (active) {
             m_idleSeconds = 0;
@@ -693,38 +695,38 @@ void UdtRelayDaemon::HandleUdtRead(UdtRelayClient *relay)
 {
     relay->SetReady();
     const int udtSocket = relay->GetSockFd();
+    // While paused the frame buffer keeps what it holds and the server is left to wait; only a
+    // broken connection (reported as readable) is acted on.
+    if (relay->IsReadPaused()) {
+        const UDTSTATUS state = UDT::getsockstate(udtSocket);
+        if (state == BROKEN || state == CLOSING || state == CLOSED || state == NONEXIST)
+            m_agent->RemoveUdtRelayClient(udtSocket);
+        return;
+    }
     const int got = relay->FrameBuffer().Read(udtSocket);
     if (got < 0) {
         m_agent->RemoveUdtRelayClient(udtSocket);
         return;
     }
     m_bytesReceived += static_cast<uint64_t>(got);
-    udp_relay_header_t header;
-    while (const uint8_t *payload = relay->FrameBuffer().Pop(&header)) {
-        if (header.type == RELAY_FRAME_CLOSE) {
-            m_agent->RemoveUdtRelayClient(udtSocket);
-            return;
-        }
-        TcpPeerClient *session = relay->GetTcpPeerClientBySessionId(header.session_id);
-        if (header.type == RELAY_FRAME_DATA) {
-            if (!session)
-                continue;
-            session->BufferEnqueue(new BinaryBuffer(payload, header.size, header.session_id));
-            if (session->GetStatus() == TcpPeerClient::kStatusClosing)
-                continue;
-            session->SetEvent(relay->SessionEventMask(session));
-            session->SetStatus(2);
-        } else if (session) {
-            if (session->BufferQueueEmpty()) {
-                m_agent->RemoveTcpPeerClient(session->GetSockFd());
-            } else {
-                // Data of the session is still on its way to the local peer: close once it
-                // has been written, not before (it would be lost).
-                session->SetStatus(TcpPeerClient::kStatusClosing);
-                session->SetEvent(RELAY_EVENT_WRITE | RELAY_EVENT_ERROR);
-            }
-        }
-    }
+    DeliverFrames(relay);
+}
+
+void UdtRelayDaemon::DeliverFrames(UdtRelayClient *relay)
+{
+    const UdtRelayClient::DeliverResult result = relay->DeliverFrames(
+        [this](TcpPeerClient *session) { m_agent->RemoveTcpPeerClient(session->GetSockFd()); });
+    if (result == UdtRelayClient::DeliverClose)
+        m_agent->RemoveUdtRelayClient(relay->GetSockFd());
+}
+
+void UdtRelayDaemon::ResumePausedReading()
+{
+    UdtRelayClient *relay = m_agent ? m_agent->GetUdtRelayClient(m_udtSocket) : nullptr;
+    if (!relay || !relay->IsReadPaused() || !relay->ResumeReadingIfDrained())
+        return;
+    // The frames left in the buffer go first; they may pause reading again.
+    DeliverFrames(relay);
 }
 
 void UdtRelayDaemon::HandleUdtWrite(UdtRelayClient *relay)

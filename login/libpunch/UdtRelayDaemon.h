@@ -2,6 +2,8 @@
 // The tunnel engine: fetches the punch-server list, learns the server's public UDP endpoint
 // from the punch servers, sets up one UDT connection from the same local ports, opens a local
 // TCP port and relays every TCP connection accepted there as a session of the UDT connection.
+// Frames from the server wait in a bounded queue per session for a slow local peer; a full
+// queue stops reading from the server (see UdtRelayClient).
 
 #include <atomic>
 #include <condition_variable>
@@ -132,6 +134,9 @@ private:
     void HandleTcpRead(TcpPeerClient *session);
     void HandleTcpWrite(TcpPeerClient *session);
     void HandleUdtRead(UdtRelayClient *relay);
+    // Hands the frames read so far to the sessions; removes the connection at a close frame.
+    void DeliverFrames(UdtRelayClient *relay);
+    void ResumePausedReading();
     void HandleUdtWrite(UdtRelayClient *relay);
     void AcceptTcp(const RELAYDAEMON_OPTIONS &options);
     void MarkStartTime();

@@ -403,6 +403,8 @@ int VTRYHttpClient::CheckContentType()
             key = HTTP_CONTENT_TYPE;
         else if (name.compare("content-length", Qt::CaseInsensitive) == 0)
             key = HTTP_CONTENT_LENGTH;
+        else if (name.compare("content-range", Qt::CaseInsensitive) == 0)
+            key = HTTP_CONTENT_RANGE;
         if (key >= 0) {
             if (value.trimmed().isEmpty())
                 return 1;
@@ -423,7 +425,7 @@ int VTRYHttpClient::CheckResponse(int &httpStatus)
 
 int VTRYHttpClient::GetHttpContent(int key, std::string &value)
 {
-    if (key != HTTP_CONTENT_TYPE && key != HTTP_CONTENT_LENGTH)
+    if (key != HTTP_CONTENT_TYPE && key != HTTP_CONTENT_LENGTH && key != HTTP_CONTENT_RANGE)
         return 2;
     if (m_state != 2)
         return 1;

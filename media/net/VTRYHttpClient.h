@@ -32,6 +32,7 @@ enum HTTP_MAP_KEY : int
 {
     HTTP_CONTENT_TYPE = 0,
     HTTP_CONTENT_LENGTH = 1,
+    HTTP_CONTENT_RANGE = 2,
 };
 
 // The fields of a Digest challenge (RFC 7616 auth-params).
@@ -70,7 +71,7 @@ public:
     int OpenRawDataUpload();
     // The result code of the last request; the HTTP status in `httpStatus`.
     int CheckResponse(int &httpStatus);
-    // Reads one header block up to its empty line (content type, content length and
+    // Reads one header block up to its empty line (content type, length and range, and
     // WWW-Authenticate kept): 0, 3 on a read failure, 1 on a malformed or over-long head.
     int CheckContentType();
     int GetHttpContent(int key, std::string &value);

@@ -1,8 +1,10 @@
 """Media clips made by ffmpeg at run time and cut into frames, for the stream endpoints.
 
-A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `gop` frames)
-with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at 32 kbit/s), each written as
-a raw elementary stream and cut here:
+A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `gop` frames, or
+none: an audio-only clip) with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at
+32 kbit/s) of a 440 Hz tone, each written as a raw elementary stream and cut here; an AAC track
+may be stereo ("channels": 2: 440 Hz left, 660 Hz right) at any AAC rate ("rate", default
+16000):
   * video: Annex B with an access-unit delimiter in front of every picture, so that a picture
     runs from one delimiter to the next; key pictures carry their parameter sets in-band;
   * AAC: ADTS frames, the header taken off (1024 samples a frame);
@@ -50,7 +52,7 @@ class Clip:
     def __init__(self, spec: dict):
         self.spec = spec
         self.frames: List[Frame] = []   # video and audio, in order of position
-        self.video_codec = VIDEO_CODECS[spec["video"]]
+        self.video_codec = VIDEO_CODECS.get(spec["video"])  # None: audio only
         self.video_config = b""
         self.audio_codec: Optional[str] = None
         self.audio_config = b""
@@ -100,11 +102,19 @@ def normalise(spec: dict) -> dict:
         "fps": int(spec.get("fps", 25)),
         "seconds": int(spec.get("seconds", 4)),
         "gop": int(spec.get("gop", 25)),
+        "channels": int(spec.get("channels", 1)),
+        "rate": int(spec.get("rate", 16000 if spec.get("audio") == "aac" else 8000)),
     }
-    if out["video"] not in VIDEO_CODECS:
-        raise ClipError(f"video codec {out['video']!r}: one of {sorted(VIDEO_CODECS)}")
+    if out["video"] != "none" and out["video"] not in VIDEO_CODECS:
+        raise ClipError(f"video codec {out['video']!r}: none or one of {sorted(VIDEO_CODECS)}")
     if out["audio"] != "none" and out["audio"] not in AUDIO_CODECS:
         raise ClipError(f"audio codec {out['audio']!r}: none or one of {sorted(AUDIO_CODECS)}")
+    if out["video"] == "none" and out["audio"] == "none":
+        raise ClipError("a clip needs video or audio")
+    if out["audio"] != "aac" and (out["channels"] != 1 or out["rate"] != 8000):
+        raise ClipError("only an AAC track takes other channels or rates")
+    if out["channels"] not in (1, 2) or out["rate"] not in AAC_RATES:
+        raise ClipError("channels 1 or 2, and an AAC rate")
     if not (0 < out["fps"] <= 60 and 0 < out["seconds"] <= 120 and out["gop"] > 0):
         raise ClipError("fps, seconds or gop out of range")
     return out
@@ -136,11 +146,14 @@ def _video_args(spec: dict, path: str) -> List[str]:
 
 def _audio_args(spec: dict, path: str) -> List[str]:
     audio = spec["audio"]
-    rate = 16000 if audio == "aac" else 8000
-    args = ["-f", "lavfi", "-i", f"sine=frequency=440:sample_rate={rate}", "-t",
-            str(spec["seconds"]), "-ac", "1"]
+    rate = spec["rate"]
+    args = ["-f", "lavfi", "-i", f"sine=frequency=440:sample_rate={rate}"]
+    if spec["channels"] == 2:
+        args += ["-f", "lavfi", "-i", f"sine=frequency=660:sample_rate={rate}", "-filter_complex",
+                 "[0:a][1:a]join=inputs=2:channel_layout=stereo[a]", "-map", "[a]"]
+    args += ["-t", str(spec["seconds"]), "-ac", str(spec["channels"])]
     if audio == "aac":
-        args += ["-c:a", "aac", "-b:a", "32k", "-f", "adts"]
+        args += ["-c:a", "aac", "-b:a", f"{32 * spec['channels']}k", "-f", "adts"]
     elif audio == "pcmu":
         args += ["-c:a", "pcm_mulaw", "-f", "mulaw"]
     elif audio == "pcma":
@@ -234,14 +247,16 @@ async def make(spec: dict) -> Clip:
         return _CLIPS[key]
     name = "_".join(str(spec[k]) for k in sorted(spec))
     folder = _folder()
-    video_path = os.path.join(folder, name + ".video")
-    await _ffmpeg(_video_args(spec, video_path))
-    with open(video_path, "rb") as f:
-        video = f.read()
     clip = Clip(spec)
-    frames, clip.video_config = cut_video(video, spec["video"] == "hevc", spec["fps"])
-    if not frames or not frames[0].key:
-        raise ClipError("the video does not start with a key picture")
+    frames = []
+    if clip.video_codec:
+        video_path = os.path.join(folder, name + ".video")
+        await _ffmpeg(_video_args(spec, video_path))
+        with open(video_path, "rb") as f:
+            video = f.read()
+        frames, clip.video_config = cut_video(video, spec["video"] == "hevc", spec["fps"])
+        if not frames or not frames[0].key:
+            raise ClipError("the video does not start with a key picture")
     if spec["audio"] != "none":
         audio_path = os.path.join(folder, name + ".audio")
         await _ffmpeg(_audio_args(spec, audio_path))

@@ -33,14 +33,20 @@ class Registration:
 API_HANDLERS: Dict[Tuple[str, str], Registration] = {}
 # (HTTP method, path) -> Registration
 ROUTE_HANDLERS: Dict[Tuple[str, str], Registration] = {}
+# (api, method) pairs whose handler reads the request body itself, as it arrives (endless
+# uploads); the middleware neither reads nor logs their body.
+STREAMED_BODY = set()
 
 
 class DuplicateHandler(Exception):
     pass
 
 
-def api(api_name: str, method: str, *, session: bool = True):
-    """Registers a coroutine as the handler of one web-API (api, method) pair."""
+def api(api_name: str, method: str, *, session: bool = True, streamed_body: bool = False):
+    """Registers a coroutine as the handler of one web-API (api, method) pair.
+
+    streamed_body: the api and method come in the query, and the handler reads the body from
+    ctx.request.content itself (an upload that does not end)."""
 
     def wrap(func: Handler) -> Handler:
         key = (api_name, method)
@@ -49,6 +55,8 @@ def api(api_name: str, method: str, *, session: bool = True):
                 f"{api_name}.{method} is registered twice "
                 f"({API_HANDLERS[key].module} and {func.__module__})")
         API_HANDLERS[key] = Registration(func, session, func.__module__)
+        if streamed_body:
+            STREAMED_BODY.add(key)
         return func
 
     return wrap

@@ -145,7 +145,8 @@ async def _sim_middleware(request: web.Request, handler):
     if request.path.startswith(CONTROL_PREFIX):
         return await handler(request)
 
-    body = await request.read()
+    streamed = (request.query.get("api"), request.query.get("method")) in registry.STREAMED_BODY
+    body = b"" if streamed else await request.read()
     entry = sim.log.begin(request, body)
     status = None
     try:

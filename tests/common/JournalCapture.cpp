@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "core/JournalConfigurer.h"
+#include "core/JournalRotationMark.h"
 #include "core/JournalSender.h"
 #include "core/JournalUtils.h"
 #include "platform/SharedSegment.h"
@@ -63,6 +64,7 @@ JournalConfigurer *JournalCapture::Configurer() const
 JournalCapture::~JournalCapture()
 {
     JournalSender::FreeInstance();
+    QFile::remove(SharedSegment::KeyFilePath(JournalRotationMark::SegmentName(m_dir.path())));
 }
 
 QString JournalCapture::JournalPath() const

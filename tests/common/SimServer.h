@@ -20,9 +20,10 @@
 class SimServer
 {
 public:
-    // Bounds of the waits (ms): start-up until "LISTENING <port>", one control call, stop.
+    // Bounds of the waits (ms): start-up until "LISTENING <port>", one control call, stop. A
+    // control call may make media fixtures with ffmpeg, which takes long on a loaded machine.
     static constexpr int START_TIMEOUT_MS = 30000;
-    static constexpr int CALL_TIMEOUT_MS = 10000;
+    static constexpr int CALL_TIMEOUT_MS = 120000;
     static constexpr int STOP_TIMEOUT_MS = 5000;
 
     SimServer() = default;

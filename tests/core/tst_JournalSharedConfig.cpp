@@ -13,6 +13,11 @@
 #include "core/BorvSharedConfig.h"
 #include "core/BorvSharedMemory.h"
 #include "core/JournalConfigurer.h"
+#include "core/JournalUtils.h"
+#include "platform/SharedSegment.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 namespace {
 
@@ -65,6 +70,7 @@ private slots:
     void contentSurvivesFirstProcess();
     void pullReportsChangeOnce();
     void recordLargerThanSegment();
+    void refusedSegmentKeepsPrivateConfiguration();
 
 private:
     static bool StartChild(QProcess &child, const char *mode, const QString &identifier)
@@ -185,6 +191,36 @@ void TestJournalSharedConfig::recordLargerThanSegment()
     // The cut copy: the folders did not fit.
     QCOMPARE(reader.GetJournalStoreDir(), QString());
     QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+}
+
+// A segment opened to everyone (another user may have written it, or may later) is not used:
+// one journal line says so, and the process keeps its own configuration, neither read from
+// the segment nor written to it.
+void TestJournalSharedConfig::refusedSegmentKeepsPrivateConfiguration()
+{
+    JournalCapture journal;
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("refused"));
+    JournalConfigurer planted(nullptr, id);
+    planted.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3);
+    SharedSegment probe(JournalUtils::GetJournalSharedMemoryKey(id));
+    QCOMPARE(probe.Open(4096), SharedSegment::Attached);
+    const int shm = ::shmget(static_cast<key_t>(probe.Key()), 0, 0);
+    QVERIFY(shm >= 0);
+    struct shmid_ds ds;
+    QCOMPARE(::shmctl(shm, IPC_STAT, &ds), 0);
+    ds.shm_perm.mode = 0666;
+    QCOMPARE(::shmctl(shm, IPC_SET, &ds), 0);
+
+    JournalConfigurer victim(nullptr, id);
+    QVERIFY(!victim.SharedConfig()->SharedMemory()->IsAttached());
+    QCOMPARE(journal.Lines().filter(QStringLiteral("refused, running on a private configuration")).size(), 1);
+    QCOMPARE(victim.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+    victim.SetLevel(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG2);
+    victim.SharedConfig()->PullConfig();
+    QCOMPARE(victim.GetLevel(LOG_CATEG_GENERAL), LOG_LEVEL_DEBUG2);
+    QCOMPARE(victim.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+    planted.SharedConfig()->PullConfig();
+    QCOMPARE(planted.GetLevel(LOG_CATEG_GENERAL), LOG_LEVEL_NOTICE);
 }
 
 int main(int argc, char **argv)

@@ -22,6 +22,7 @@ private slots:
     void rotation();
     void rotationAlreadyDoneElsewhere();
     void writerFollowsJournalRotatedElsewhere();
+    void writerFollowsJournalMovedUnannounced();
 
 private:
     static QByteArray Read(const QString &path)
@@ -213,6 +214,24 @@ void TestJournalWriter::writerFollowsJournalRotatedElsewhere()
     QCOMPARE(Read(live + QStringLiteral(".1")),
              QByteArray("first process, line 1\nsecond process, line 1\n"));
     QCOMPARE(Read(live), QByteArray("second process, line 2\nfirst process, line 2\n"));
+}
+
+void TestJournalWriter::writerFollowsJournalMovedUnannounced()
+{
+    // Moved without a rotation (by hand, or by a client that does not announce it): lines go on
+    // into the moved file until the writer's periodic check, then into a fresh live journal.
+    QTemporaryDir dir;
+    const QString live = dir.path() + QStringLiteral("/localdisplay.log");
+    const QString moved = dir.path() + QStringLiteral("/moved.log");
+    JournalWriter writer(nullptr, dir.path());
+    writer.WriteJournal("line 1\n");
+    QVERIFY(QFile::rename(live, moved));
+    writer.WriteJournal("line 2\n");
+    writer.SlotPollDirectory();  // the once-a-second check
+    QVERIFY(writer.IsRunning());
+    writer.WriteJournal("line 3\n");
+    QCOMPARE(Read(moved), QByteArray("line 1\nline 2\n"));
+    QCOMPARE(Read(live), QByteArray("line 3\n"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalWriter)

@@ -291,6 +291,49 @@ private slots:
         QCOMPARE(fifo->GetEntryInfo(0).state, 0u);
     }
 
+    // The positions in the segment are written by another process: an index past the ring (or
+    // a count larger than the ring) is refused, never used to reach past the entry records or
+    // past the reader's own copy of them.
+    void positionsPastTheRingRefused_data()
+    {
+        QTest::addColumn<int>("lastWritten");
+        QTest::addColumn<int>("latestIframe");
+        QTest::addColumn<int>("count");
+        QTest::newRow("index just past the records")
+            << ShmStreamFifo::kMaxEntries << ShmStreamFifo::kMaxEntries << 10;
+        QTest::newRow("index past the live entries") << 10 << 12 << 10;
+        QTest::newRow("count past the records")
+            << ShmStreamFifo::kMaxEntries << ShmStreamFifo::kMaxEntries << ShmStreamFifo::kMaxEntries + 1;
+        QTest::newRow("far index") << 100000 << -100000 << 10;
+        QTest::newRow("negative count") << 3 << 3 << -5;
+    }
+    void positionsPastTheRingRefused()
+    {
+        QFETCH(int, lastWritten);
+        QFETCH(int, latestIframe);
+        QFETCH(int, count);
+        ShmStreamFifo *fifo = makeFifo(10);
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(write(fifo, static_cast<unsigned char>(i), 2), 0);
+        }
+        // One record more than the reader is asked for, as a guard that must stay untouched.
+        DATA_ENTRY_INFO info[ShmStreamFifo::kMaxEntries + 1];
+        fifo->StartRead(info);
+        DATA_ENTRY_INFO &guard = info[ShmStreamFifo::kMaxEntries];
+        guard = DATA_ENTRY_INFO{7, 7, 7, 7, nullptr};
+        fifo->SetPositionsForTest(lastWritten, latestIframe, count);
+        QVERIFY(!fifo->ReadLatest(ShmStreamFifo::kNoId, info));
+        QVERIFY(!fifo->ReadLatestIFrame(ShmStreamFifo::kNoId, info));
+        QVERIFY(!fifo->ReadNext(3, info));
+        QVERIFY(fifo->SearchNearIdx(ShmStreamFifo::kNoId).empty());
+        QCOMPARE(guard.version, 7);
+        QCOMPARE(guard.id, 7);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(fifo->GetEntryInfo(i).state, 0u);  // no hold left behind
+        }
+        fifo->StopRead(info);
+    }
+
     void latestIframe()
     {
         ShmStreamFifo *fifo = makeFifo(10);

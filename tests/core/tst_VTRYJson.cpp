@@ -146,6 +146,12 @@ void TestVTRYJson::writeRedacted_data()
                                   << R"([{"password":"***"},"password"])";
     QTest::newRow("scalar") << R"("token")"
                             << R"("token")";
+    // The parsed names are the decoded ones: an escape does not hide a secret name.
+    QTest::newRow("escaped name") << R"({"pass\u0077ord":"pw","n":1})"
+                                  << R"({"n":1,"password":"***"})";
+    QTest::newRow("names of the web API and session records")
+        << R"({"pwd":"a","userPwd":"b","sessionId":"c","camClientSecret":"d","id":1})"
+        << R"({"camClientSecret":"***","id":1,"pwd":"***","sessionId":"***","userPwd":"***"})";
 }
 
 void TestVTRYJson::writeRedacted()

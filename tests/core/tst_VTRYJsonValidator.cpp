@@ -156,6 +156,19 @@ void TestVTRYJsonValidator::ruleText_data()
         << R"({"a":1,"b":2})" << -1;
     QTest::newRow("self-typed class beside a builtin") << "{class: Loop, type: Loop|int}"
                                                        << "1" << 0;
+
+    // Every alternative of a union leads to the same rules for the same members: each pair of
+    // rule and value is checked once, or 64 levels would take 2^64 checks (a hang).
+    QString nested = QStringLiteral("5");
+    for (int depth = 0; depth < 64; ++depth)
+        nested = QStringLiteral(R"({"a":%1})").arg(nested);
+    const QString twice = "{class: N, type: object|object, optional: {*: N}}";
+    QTest::newRow("deep union failing at the leaf") << twice << nested << -1;
+    QTest::newRow("deep union valid") << twice << QString(nested).replace("5", "{}") << 0;
+    QTest::newRow("deep union of equal classes failing at the leaf")
+        << "{type: object, optional: {c: {class: A, type: object, optional: {*: A|B}}, "
+           "d: {class: B, type: object, optional: {*: A|B}}, *: A|B}}"
+        << nested << -1;
 }
 
 void TestVTRYJsonValidator::ruleText()

@@ -13,15 +13,15 @@
 #include "strings/BorvLanguage.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/MainDialogBase.h"
-#include "widget/standin/BorvBaseWindow.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 // The help app as the help index reaches it: by class name and two slots.
-class HelpAppWidget : public BorvBaseWindow
+class HelpAppWidget : public BorvAppWindow
 {
     Q_OBJECT
 public:
-    explicit HelpAppWidget(ScreenBaseIf *screen) : BorvBaseWindow(WINDOW_MARGIN_NONE, screen) {}
+    explicit HelpAppWidget(ScreenBaseIf *screen) : BorvAppWindow(static_cast<BORV_APP>(43), 0, screen) {}
     QStringList calls;
 
 public slots:
@@ -143,7 +143,7 @@ private slots:
         // Open again while a screen mask is shown: the same window, above the masks.
         BorvScreenMaskMgr::CreateInstance();
         QWidget masked;
-        BorvScreenMaskMgr::GetInstance()->InsertMaskWidget(&masked, SCREEN_MASK_PRIORITY_1, false, false);
+        BorvScreenMaskMgr::GetInstance()->InsertMaskWidget(&masked, SCREEN_MASK_PRIORITY_FEATURE, false, false);
         HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Timeline.Instance:timeline.html"), &screen);
         QCOMPARE(made, 1);
         QVERIFY(help->GetWindowFlag() & WINDOW_FLAG_OVER_MASK);

@@ -14,8 +14,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/MainDialogBase.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 namespace {
 const int kWaitMs = 15000;
@@ -118,7 +118,7 @@ private slots:
         BorvMsgWidget *box = Boxes(m_dialog).first();
         QCOMPARE(box->GetMsgLabel()->text(), text);
         QCOMPARE(box->findChildren<QPushButton *>().size(), buttons);
-        QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_3);
+        QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SYSTEM);
         const Json::Value sent = m_sim.Log()[0];
         QCOMPARE(QString::fromStdString(sent["api_method"].asString()),
                  type == 1 ? QStringLiteral("reboot") : QStringLiteral("shutdown"));

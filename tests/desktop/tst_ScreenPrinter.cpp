@@ -13,9 +13,11 @@
 #include "desktop/standin/USBDevMgr.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/MainDialogBase.h"
-#include "widget/standin/BorvBottomBar.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMask.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ private slots:
         BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(m_dialog).first();
         QVERIFY(box->GetMsgLabel()->text().startsWith(QStringLiteral("Please plug the USB drive into")));
         // The loading notice is gone; only the message stands above the mask.
-        QCOMPARE(BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap().values(), QList<QWidget *>{box});
+        const BorvScreenMaskMgr::MaskWidgetList masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
+        QCOMPARE(masked.size(), 1);
+        QCOMPARE(masked.first().second.widget, static_cast<QWidget *>(box));
         // A drive answering late changes nothing.
         emit USBDevMgr::GetInstance()->SigGetCapDone(m_dir.path(), 4096);
         QCoreApplication::processEvents();
@@ -111,7 +115,7 @@ private slots:
         emit USBDevMgr::GetInstance()->SigGetCapDone(QString(), 0);
         QTRY_COMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), 1);
         // A message filtered away (a sign-out) ends the job as its OK would.
-        BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_2);
+        BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
         QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
     }
 
@@ -121,7 +125,7 @@ private slots:
         picture.fill(Qt::darkCyan);
         const QString target = m_dir.filePath(QStringLiteral("shot.png"));
         auto *window = new ImageMsgWidget(picture, target);
-        window->Show();
+        window->Show(nullptr);
         QVERIFY(window->isVisible());
         QPointer<ImageMsgWidget> guard(window);
         window->SlotSave();
@@ -129,10 +133,10 @@ private slots:
         QCOMPARE(QImage(target).size(), picture.size());
 
         auto *failing = new ImageMsgWidget(picture, m_dir.filePath(QStringLiteral("no/such/folder/shot.png")));
-        failing->Show();
+        failing->Show(nullptr);
         failing->SlotSave();
         QVERIFY(failing->isVisible());
-        QCOMPARE(failing->GetBottomBar()->GetWarningText(), QStringLiteral("Failed to save file(s)."));
+        QCOMPARE(failing->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), QStringLiteral("Failed to save file(s)."));
         failing->close();
     }
 
@@ -141,7 +145,7 @@ private slots:
         QImage picture(800, 400, QImage::Format_RGB32);
         picture.fill(Qt::white);
         auto *window = new ImageMsgWidget(picture, m_dir.filePath(QStringLiteral("x.png")));
-        window->Show();
+        window->Show(nullptr);
         QLabel *label = window->GetPictureLabel();
         label->resize(100, 100);
         QTRY_COMPARE(label->pixmap()->size(), QSize(100, 50));

@@ -310,6 +310,59 @@ private slots:
         QVERIFY(relay.IsSessionBufferEmpty(5));
     }
 
+    // A fast server and a slow local peer: at most kMaxQueuedToPeer frames wait for the peer,
+    // then the frame buffer is no longer read (the server waits) until the peer has caught up;
+    // every byte arrives, in order.
+    void slowLocalPeerPausesReading()
+    {
+        const int frames = 1000;
+        ChunkedStream stream;
+        for (int i = 0; i < frames; ++i)
+            stream.data += Frame(5, RELAY_FRAME_DATA, QByteArray(700, char('a' + i % 26)));
+        stream.data += Frame(5, RELAY_FRAME_TEARDOWN, QByteArray());
+        UdtRelayClient relay;  // no UDT socket: the frames come from the stream
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        QVERIFY(fd >= 0);
+        auto *session = new TcpPeerClient(fd, -1, 5, SERVICE_ID_HTTP);
+        relay.AddTcpPeerClient(session);
+        QByteArray received;
+        int peakQueue = 0;
+        bool removed = false;
+        const auto remove = [&](TcpPeerClient *s) {
+            QCOMPARE(s, session);
+            removed = true;
+            relay.RemoveTcpPeerClient(s);
+        };
+        for (int round = 0; round < 100000 && !removed; ++round) {
+            // The event loop: read while not paused, then the slow peer takes one frame.
+            if (!relay.IsReadPaused()) {
+                stream.steps.assign(4, 4096);
+                QVERIFY(relay.FrameBuffer().Read(std::ref(stream)) >= 0);
+                QCOMPARE(relay.DeliverFrames(remove) == UdtRelayClient::DeliverClose, false);
+            }
+            if (removed)
+                break;
+            peakQueue = std::max(peakQueue, session->BufferQueueSize());
+            if (round % 3 == 0 && session->GetBuffer()) {
+                received += QByteArray(reinterpret_cast<const char *>(session->GetBuffer()->data.data()),
+                                       session->GetBuffer()->length);
+                session->BufferDequeue();
+            }
+            if (relay.IsReadPaused() && relay.ResumeReadingIfDrained())
+                QVERIFY(relay.DeliverFrames(remove) != UdtRelayClient::DeliverClose);
+            if (session->GetStatus() == TcpPeerClient::kStatusClosing && session->BufferQueueEmpty()) {
+                relay.RemoveTcpPeerClient(session);
+                removed = true;
+            }
+        }
+        QVERIFY(removed);
+        QVERIFY2(peakQueue <= UdtRelayClient::kMaxQueuedToPeer, qPrintable(QString::number(peakQueue)));
+        QVERIFY(peakQueue >= UdtRelayClient::kMaxQueuedToPeer / 2);  // the peer really was slow
+        QCOMPARE(received.size(), frames * 700);
+        for (int i = 0; i < frames; ++i)
+            QCOMPARE(received.at(i * 700), char('a' + i % 26));
+    }
+
     void agentCallsDisconnectOncePerSession()
     {
         UdtRelayAgent agent;

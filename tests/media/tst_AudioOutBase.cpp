@@ -23,6 +23,8 @@ private slots:
     void stepPlaysBlocksBehindClockAndEnds();
     void farAheadBlockKeepsLaterBlocksOnTime_data();
     void farAheadBlockKeepsLaterBlocksOnTime();
+    void blockAtTimeZero_data();
+    void blockAtTimeZero();
 };
 
 namespace tst_AudioOutBase_ {
@@ -254,6 +256,36 @@ void tst_AudioOutBase::farAheadBlockKeepsLaterBlocksOnTime()
     QTRY_COMPARE(out.PlayedBlocks().size(), 3);
     QVERIFY(out.PlayedBlocks()[2].play);
     QCOMPARE(out.PlayedBlocks()[2].pts, qint64(1000000));
+}
+
+void tst_AudioOutBase::blockAtTimeZero_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("stamped");
+    // Live: no time stamp, due now. Recorded: the start of the recording, already late here.
+    QTest::newRow("live view") << int(MEDIA_PLAYER_MODE_LIVEVIEW) << true;
+    QTest::newRow("recording") << int(MEDIA_PLAYER_MODE_PLAYBACK) << false;
+}
+
+void tst_AudioOutBase::blockAtTimeZero()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, stamped);
+    GlobalInfoBase info(nullptr, static_cast<MEDIA_PLAYER_MODE>(mode));
+    Clock *clock = info.GetClock();
+    clock->SetNowSource(&tst_AudioOutBase_::StillNow);
+    FakeAudioOut out(&info);
+    QCOMPARE(out.Open(), int(AUDIO_OUT_SUCCESS));
+    for (qint64 ms : {qint64(1000), qint64(0)}) {
+        Block *block = out.GetEmptyBlock();
+        block->pts = ms * 1000;
+        block->session_id = clock->GetSessionId();
+        out.PutPlayBlock(block);
+    }
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    QTRY_COMPARE(out.PlayedBlocks().size(), 2);
+    QCOMPARE(out.PlayedBlocks().at(1).pts != 0, stamped);
+    QVERIFY(out.PlayedBlocks().at(1).play);
 }
 
 QTEST_GUILESS_MAIN(tst_AudioOutBase)

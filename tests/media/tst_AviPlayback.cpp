@@ -1,13 +1,15 @@
 // AVI files made by ffmpeg (MJPEG with PCM, H.264 with MP3) played through the whole pipeline,
-// with the index ffmpeg writes and with the index cut away (the demuxer scans instead): every
-// frame in order with the time stamps ffprobe reports, the end reported once the last frame was
-// shown, seeks that restart at the key frame before the target, pause and single steps.
+// from the disk and over HTTP, with the index ffmpeg writes and with the index cut away (the
+// demuxer scans instead): every frame in order with the time stamps ffprobe reports, the end
+// reported once the last frame was shown, seeks that restart at the key frame before the
+// target, pause and single steps.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ContainerFixtures.h"
 #include "FilePlayback.h"
 #include "FrameSink.h"
+#include "HttpFiles.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
@@ -27,11 +29,16 @@ private slots:
     void seekRestartsAtKeyFrame_data();
     void seekRestartsAtKeyFrame();
     void pauseAndSingleSteps();
+    void playsOverHttp_data();
+    void playsOverHttp();
+    void seeksOverHttp_data();
+    void seeksOverHttp();
 
 private:
     // The file of `spec`, without its 'idx1' when `indexed` is false.
     QString Make(const Spec &spec, bool indexed);
     QTemporaryDir m_dir;
+    HttpFiles m_files;
 };
 
 QString tst_AviPlayback::Make(const Spec &spec, bool indexed)
@@ -118,6 +125,90 @@ void tst_AviPlayback::pauseAndSingleSteps()
     const QString path = Make(s, true);
     QVERIFY(!path.isEmpty());
     PauseAndSingleSteps(path);
+}
+
+namespace tst_AviPlayback_ {
+
+Spec Mjpeg()
+{
+    Spec s;
+    s.format = QStringLiteral("avi");
+    s.video = QStringLiteral("mjpeg");
+    s.audio = QStringLiteral("pcm_s16le");
+    return s;
+}
+
+// H.264 + MP3 whose index lies beyond what the cached stream reads ahead.
+Spec Large()
+{
+    Spec s = ContainerFixtures::Bulky(false);
+    s.format = QStringLiteral("avi");
+    s.audio = QStringLiteral("mp3");
+    s.bframes = 0;
+    return s;
+}
+
+}  // namespace tst_AviPlayback_
+
+void tst_AviPlayback::playsOverHttp_data()
+{
+    using namespace tst_AviPlayback_;
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<bool>("plays");
+    Spec h264;
+    h264.format = QStringLiteral("avi");
+    h264.audio = QStringLiteral("mp3");
+    QTest::newRow("mjpeg + PCM, indexed") << Mjpeg() << true << QString() << true;
+    QTest::newRow("mjpeg + PCM, index cut away") << Mjpeg() << false << QString() << true;
+    QTest::newRow("h264 + MP3, closed after each body") << h264 << true << "close=1" << true;
+    QTest::newRow("h264 + MP3, 404") << h264 << true << "status=404" << false;
+    QTest::newRow("large, indexed") << Large() << true << QString() << true;
+    QTest::newRow("large, indexed, closed after each body") << Large() << true << "close=1" << true;
+    // The index is looked for where the file ends.
+    QTest::newRow("large, index cut away") << Large() << false << QString() << true;
+}
+
+void tst_AviPlayback::playsOverHttp()
+{
+    QFETCH(Spec, spec);
+    QFETCH(bool, indexed);
+    QFETCH(QString, switches);
+    QFETCH(bool, plays);
+    QVERIFY(m_files.Start());
+    const QString path = Make(spec, indexed);
+    QVERIFY(!path.isEmpty());
+    const QString url = m_files.Url(path, switches);
+    QVERIFY(!url.isEmpty());
+    if (plays)
+        PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxAVI"), url);
+    else
+        IsRefused(url);
+}
+
+void tst_AviPlayback::seeksOverHttp_data()
+{
+    using namespace tst_AviPlayback_;
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<qint64>("target");
+    Spec s = Mjpeg();
+    s.seconds = 6;
+    QTest::newRow("mjpeg, indexed") << s << true << qint64(3020);
+    QTest::newRow("mjpeg, without index, ahead") << s << false << qint64(4100);
+    QTest::newRow("large, indexed") << Large() << true << qint64(1400);
+}
+
+void tst_AviPlayback::seeksOverHttp()
+{
+    QFETCH(Spec, spec);
+    QFETCH(bool, indexed);
+    QFETCH(qint64, target);
+    QVERIFY(m_files.Start());
+    const QString path = Make(spec, indexed);
+    QVERIFY(!path.isEmpty());
+    SeekPausedThenStep(path, target, m_files.Url(path));
 }
 
 QTEST_GUILESS_MAIN(tst_AviPlayback)

@@ -1,7 +1,9 @@
 // Blocks and block FIFOs on one thread: buffer resizing, the block at maximum depth,
 // admission in playback and buffered modes, wake-up reasons, emptying and dropping.
 #include <QtTest>
+
 #include <cstring>
+#include <memory>
 
 #include "media/Block.h"
 #include "media/BlockFifo.h"
@@ -252,7 +254,8 @@ void tst_BlockFifo::chainPutAndSizes()
     delete fifo.Get();
     QCOMPARE(fifo.FifoSize(), 0);
     fifo.Put(MakeBlock(5, 4));  // the tail returned to the head link
-    QCOMPARE(fifo.Get()->pts, 4LL);
+    const std::unique_ptr<Block> last(fifo.Get());
+    QCOMPARE(last->pts, 4LL);
 }
 
 void tst_BlockFifo::dropUntilKeyFrame_data()

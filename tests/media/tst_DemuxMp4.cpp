@@ -100,7 +100,7 @@ void tst_DemuxMp4::opens_data()
                                 Trak("vide", Jpeg(), 1, 2)))
         << int(DEMUX_SUCCESS) << 1;
     QTest::newRow("sound without a decoder stays unusable")
-        << File(Box("moov", Mvhd(1000) + Trak("soun", Sound("twos")))) << int(DEMUX_SUCCESS) << 0;
+        << File(Box("moov", Mvhd(1000) + Trak("soun", Sound("zzzz")))) << int(DEMUX_SUCCESS) << 0;
     QTest::newRow("video no decoder can play")
         << File(Box("moov", Mvhd(1000) + Trak("vide", Box("xxxx", Jpeg().mid(8))))) << int(DEMUX_NO_MODULE)
         << 0;
@@ -155,7 +155,7 @@ void tst_DemuxMp4::endWaitsForLastPictureShown()
 
 void tst_DemuxMp4::endAtOnceWithoutVideo()
 {
-    Opened o(File(Box("moov", Mvhd(1000) + Trak("soun", Sound("twos")))));
+    Opened o(File(Box("moov", Mvhd(1000) + Trak("soun", Sound("zzzz")))));
     QCOMPARE(o.result, int(DEMUX_SUCCESS));
     QCOMPARE(o.demux.Demux(), int(DEMUX_EOF));
 }

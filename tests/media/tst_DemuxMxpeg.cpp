@@ -1,17 +1,19 @@
 // The MxPEG demuxer: splitting a part into the video frame and the appended A-law segment, the
 // URLs it refuses and the default ports it connects to, and live play of the simulator's MxPEG
-// stream through the factory with and without audio segments (the stream plays video alone
-// while no audio decoder can be made) and with zero header time stamps.
+// stream through the factory with and without audio segments (the A-law sound heard on the audio
+// device) and with zero header time stamps.
 #include <QtTest>
 
 #include "AgentPlay.h"
 #include "FrameSink.h"
+#include "RecordingAudioDevice.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
+#include "media/audio/AudioMixerThread.h"
 #include "media/demux/DemuxMxpeg.h"
 
 namespace tst_DemuxMxpeg_ {
@@ -66,16 +68,23 @@ private slots:
 
 private:
     SimServer m_sim;
+    RecordingAudioDevice *m_device = nullptr;
 };
 
 void tst_DemuxMxpeg::initTestCase()
 {
     UTIL_Init();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    m_device = new RecordingAudioDevice();
+    AudioDeviceBase::SetInstance(m_device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
 }
 
 void tst_DemuxMxpeg::cleanupTestCase()
 {
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     m_sim.Stop();
 }
 
@@ -153,24 +162,46 @@ void tst_DemuxMxpeg::playsLive_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("headerTimes");
-    QTest::newRow("video") << QString() << true;
-    QTest::newRow("video with audio segments") << QStringLiteral("&audio=1") << true;
-    QTest::newRow("some parts audio only") << QStringLiteral("&audio=only") << true;
-    QTest::newRow("zero time stamps: wall clock") << QStringLiteral("&ts=0") << false;
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("video") << QString() << true << false;
+    QTest::newRow("video with audio segments") << QStringLiteral("&audio=1") << true << true;
+    QTest::newRow("some parts audio only") << QStringLiteral("&audio=only") << true << true;
+    QTest::newRow("zero time stamps: wall clock") << QStringLiteral("&ts=0") << false << false;
 }
 
 void tst_DemuxMxpeg::playsLive()
 {
     QFETCH(QString, query);
     QFETCH(bool, headerTimes);
+    QFETCH(bool, sound);
     const QString url =
         m_sim.BaseUrl() + QStringLiteral("/sim/media/multipart?codec=mxpeg&fps=25&stream=MxPEG") + query;
     MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, AgentPlay::LiveInfo(url));
     FrameSink sink(&agent);
+    agent.SetVolume(50);
+    agent.SetFocus(true);
     const qint64 start = UTIL_GetCurrentTimeMS();
+    const qint64 bytesBefore = m_device->BytesWritten();
     QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 10, 20000);
+    if (sound) {
+        // The A-law segments decoded and converted: a second of sound at the device's 48 kHz,
+        // the same on both channels.
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - bytesBefore >= 192000, 20000);
+    }
     QCOMPARE(agent.Stop(), 0);
+    const QByteArray heard = m_device->Data().mid(static_cast<int>(bytesBefore));
+    if (sound) {
+        const qint16 *s = reinterpret_cast<const qint16 *>(heard.constData());
+        int peak = 0;
+        for (int i = 0; i + 1 < heard.size() / 2; i += 2) {
+            QCOMPARE(s[i], s[i + 1]);
+            peak = qMax(peak, qAbs(int(s[i])));
+        }
+        QVERIFY2(peak > 1000, qPrintable(QString::number(peak)));
+    } else {
+        QVERIFY(heard.isEmpty());
+    }
     QCOMPARE(sink.frames.first().size, QSize(320, 240));
     for (int i = 1; i < sink.frames.size(); ++i) {
         const qint64 pts = sink.frames[i].pts;

@@ -66,6 +66,7 @@ private slots:
     void liveBufferingDelay();
     void lastVideoPtsOfCurrentSession();
     void abortReachesDemux();
+    void abortReachesAccessWhileOpening();
     void fps_data();
     void fps();
     void resetEmptiesRegistry();
@@ -238,6 +239,23 @@ void tst_GlobalInfoBase::abortReachesDemux()
     QCOMPARE(demux.aborts, 1);
     QVERIFY(info.GetAbort());
     info.SetDemux(nullptr);
+}
+
+void tst_GlobalInfoBase::abortReachesAccessWhileOpening()
+{
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    {
+        FakeModule access(MOD_ACCESS, &info);
+        FakeModule stream(MOD_STREAM, &info);
+        info.SetAbort(false);
+        QCOMPARE(access.aborts, 0);
+        // No demuxer exists yet: a read blocked in the access must end all the same.
+        info.SetAbort(true);
+        QCOMPARE(access.aborts, 1);
+        QCOMPARE(stream.aborts, 0);
+    }
+    // Once unregistered nothing is called.
+    info.SetAbort(true);
 }
 
 void tst_GlobalInfoBase::fps_data()

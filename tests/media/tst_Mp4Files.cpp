@@ -1,15 +1,21 @@
 // Box trees of MP4 and QuickTime files made by ffmpeg, read through the file access and the
 // cached stream, against what ffprobe reports (tracks, codecs, sample counts; a fragmented
-// file's tree ends after its first media box), and truncated and corrupt variants cut from
-// them: they read without a crash and without large allocations.
+// file's tree ends after its first media box), the same files read over HTTP under each switch
+// of the simulator's file server, and truncated and corrupt variants cut from them: they read
+// without a crash and without large allocations.
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "BoxBytes.h"
 #include "ContainerFixtures.h"
+#include "HttpFiles.h"
 #include "media/access/AccessFile.h"
+#include "media/access/AccessHttp.h"
 #include "media/access/StreamVlc.h"
 #include "media/mp4/LibMp4.h"
 
@@ -30,13 +36,21 @@ qint64 VmPeakKb()
     return -1;
 }
 
-// The tree of a file read as a player reads it.
+// The tree of a file or an http URL read as a player reads it; `readTimeoutMs` bounds each
+// wait of an HTTP read (0: the socket's own bound).
 class FileTree
 {
 public:
-    explicit FileTree(const QString &path) : m_access(nullptr), m_stream(nullptr)
+    explicit FileTree(const QString &path, int readTimeoutMs = 0) : m_stream(nullptr)
     {
-        opened = m_access.Open(path) == ACCESS_SUCCESS && m_stream.Open(&m_access) == ACCESS_SUCCESS;
+        if (path.startsWith(QLatin1String("http://"))) {
+            auto *http = new AccessHttp(nullptr);
+            http->SetReadTimeoutMs(readTimeoutMs);
+            m_access.reset(http);
+        } else {
+            m_access.reset(new AccessFile(nullptr));
+        }
+        opened = m_access->Open(path) == ACCESS_SUCCESS && m_stream.Open(m_access.get()) == ACCESS_SUCCESS;
         if (opened)
             root = MP4_BoxGetRoot(&m_stream);
     }
@@ -45,7 +59,7 @@ public:
     MP4_Box_s *root = nullptr;
 
 private:
-    AccessFile m_access;
+    std::unique_ptr<AccessBase> m_access;
     StreamVlc m_stream;
 };
 
@@ -55,6 +69,44 @@ QString TopLevel(const MP4_Box_s *root)
     for (const MP4_Box_s *b = root ? root->p_first : nullptr; b; b = b->p_next)
         types << BoxBytes::Fourcc(b->i_type);
     return types.join(QLatin1Char(' '));
+}
+
+// The tracks, codecs, sample counts and picture sizes of a tree as ffprobe reports them.
+void CheckTree(MP4_Box_s *root, const Spec &spec, const QList<ContainerFixtures::Stream> &streams)
+{
+    QVERIFY(!streams.isEmpty());
+    QCOMPARE(MP4_BoxCount(root, "/moov/trak"), streams.size());
+    for (int i = 0; i < streams.size(); ++i) {
+        MP4_Box_s *trak = MP4_BoxGet(root, "/moov/trak[%d]", i);
+        const auto *hdlr = MP4_BoxData<MP4_BoxData_hdlr>(MP4_BoxGet(trak, "mdia/hdlr"));
+        QVERIFY(hdlr);
+        QCOMPARE(BoxBytes::Fourcc(hdlr->i_handler_type),
+                 streams[i].type == QLatin1String("video") ? QStringLiteral("vide") : QStringLiteral("soun"));
+        MP4_Box_s *entry = MP4_BoxGet(trak, "mdia/minf/stbl/stsd/[0]");
+        QVERIFY(entry && entry->data);
+        QCOMPARE(BoxBytes::Fourcc(entry->i_type), streams[i].tag);
+        const auto *stsz = MP4_BoxData<MP4_BoxData_stsz>(MP4_BoxGet(trak, "mdia/minf/stbl/stsz"));
+        QVERIFY(stsz);
+        QCOMPARE(int(stsz->i_sample_count), streams[i].frames);
+        if (streams[i].type == QLatin1String("video")) {
+            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_VIDEO);
+            const auto *vide = MP4_BoxData<MP4_BoxData_sample_vide>(entry);
+            QCOMPARE(int(vide->i_width), spec.width);
+            QCOMPARE(int(vide->i_height), spec.height);
+        } else {
+            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_SOUND);
+        }
+    }
+    const QString codec = streams.first().codec;
+    MP4_Box_s *entry = MP4_BoxGet(root, "/moov/trak[0]/mdia/minf/stbl/stsd/[0]");
+    if (codec == QLatin1String("h264"))
+        QVERIFY(MP4_BoxData<MP4_BoxData_avcC>(MP4_BoxGet(entry, "avcC"))->i_sps == 1);
+    if (codec == QLatin1String("hevc"))
+        QVERIFY(MP4_BoxData<MP4_BoxData_Binary>(MP4_BoxGet(entry, "hvcC"))->i_blob > 23);
+    if (codec == QLatin1String("mjpeg") && spec.format == QLatin1String("mp4"))
+        QCOMPARE(MP4_BoxData<MP4_BoxData_esds>(MP4_BoxGet(entry, "esds"))
+                     ->p_decConfigDescr->i_objectTypeIndication,
+                 uint8_t(0x6C));
 }
 
 }  // namespace tst_Mp4Files_
@@ -68,6 +120,8 @@ private slots:
     void initTestCase();
     void treesAgreeWithFfprobe_data();
     void treesAgreeWithFfprobe();
+    void treesOverHttp_data();
+    void treesOverHttp();
     void fragmentedTreeEndsAfterFirstMediaBox();
     void damagedFilesReadWithinBounds_data();
     void damagedFilesReadWithinBounds();
@@ -75,6 +129,7 @@ private slots:
 private:
     QString Make(const Spec &spec);
     QTemporaryDir m_dir;
+    HttpFiles m_files;
 };
 
 QString tst_Mp4Files::Make(const Spec &spec)
@@ -121,43 +176,77 @@ void tst_Mp4Files::treesAgreeWithFfprobe()
     QFETCH(QString, topLevel);
     const QString path = Make(spec);
     QVERIFY(!path.isEmpty());
-    const QList<ContainerFixtures::Stream> streams = ContainerFixtures::Probe(path);
-    QVERIFY(!streams.isEmpty());
     FileTree tree(path);
     QVERIFY(tree.opened && tree.root);
     QCOMPARE(TopLevel(tree.root), topLevel);
-    QCOMPARE(MP4_BoxCount(tree.root, "/moov/trak"), streams.size());
-    for (int i = 0; i < streams.size(); ++i) {
-        MP4_Box_s *trak = MP4_BoxGet(tree.root, "/moov/trak[%d]", i);
-        const auto *hdlr = MP4_BoxData<MP4_BoxData_hdlr>(MP4_BoxGet(trak, "mdia/hdlr"));
-        QVERIFY(hdlr);
-        QCOMPARE(BoxBytes::Fourcc(hdlr->i_handler_type),
-                 streams[i].type == QLatin1String("video") ? QStringLiteral("vide") : QStringLiteral("soun"));
-        MP4_Box_s *entry = MP4_BoxGet(trak, "mdia/minf/stbl/stsd/[0]");
-        QVERIFY(entry && entry->data);
-        QCOMPARE(BoxBytes::Fourcc(entry->i_type), streams[i].tag);
-        const auto *stsz = MP4_BoxData<MP4_BoxData_stsz>(MP4_BoxGet(trak, "mdia/minf/stbl/stsz"));
-        QVERIFY(stsz);
-        QCOMPARE(int(stsz->i_sample_count), streams[i].frames);
-        if (streams[i].type == QLatin1String("video")) {
-            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_VIDEO);
-            const auto *vide = MP4_BoxData<MP4_BoxData_sample_vide>(entry);
-            QCOMPARE(int(vide->i_width), spec.width);
-            QCOMPARE(int(vide->i_height), spec.height);
-        } else {
-            QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_SOUND);
-        }
+    CheckTree(tree.root, spec, ContainerFixtures::Probe(path));
+}
+
+void tst_Mp4Files::treesOverHttp_data()
+{
+    // "tree": read as from the disk; "no moov": read, but without the movie box (the seek past
+    // the media data was refused or the body stalled); "refused": the access does not open.
+    // "stall" stops the body in the middle of the file.
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<QString>("outcome");
+    Spec small;
+    small.audio = QStringLiteral("aac");
+    small.bframes = 2;
+    Spec smallFirst = small;
+    smallFirst.faststart = true;
+    const Spec last = ContainerFixtures::Bulky(false);
+    const Spec first = ContainerFixtures::Bulky(true);
+    Spec mov;
+    mov.format = QStringLiteral("mov");
+    mov.audio = QStringLiteral("pcm_alaw");
+    auto row = [](const char *name, const Spec &spec, const char *switches, const char *outcome) {
+        QTest::newRow(name) << spec << QString::fromLatin1(switches) << QString::fromLatin1(outcome);
+    };
+    row("movie box last", small, "", "tree");
+    row("movie box first", smallFirst, "", "tree");
+    row("mov", mov, "", "tree");
+    row("large, movie box last", last, "", "tree");
+    row("large, movie box last, closed after each body", last, "close=1", "tree");
+    row("large, movie box first, Range ignored", first, "norange=1", "tree");
+    row("large, movie box last, Range ignored", last, "norange=1", "no moov");
+    // Within the read-ahead the media data are read through, no seek needed.
+    row("movie box last, Range ignored", small, "norange=1", "tree");
+    row("large, movie box first, error page", first, "repage=200", "tree");
+    row("large, movie box last, error page 200", last, "repage=200", "no moov");
+    row("large, movie box last, error page 500", last, "repage=500", "no moov");
+    row("large, movie box first, stalled", first, "stall", "tree");
+    row("movie box last, stalled", small, "stall", "no moov");
+    row("no Content-Length", small, "nolength=1", "refused");
+    row("401", small, "status=401", "refused");
+    row("404", small, "status=404", "refused");
+}
+
+void tst_Mp4Files::treesOverHttp()
+{
+    QFETCH(Spec, spec);
+    QFETCH(QString, switches);
+    QFETCH(QString, outcome);
+    QVERIFY(m_files.Start());
+    const QString path = Make(spec);
+    QVERIFY(!path.isEmpty());
+    if (switches == QLatin1String("stall"))
+        switches = QStringLiteral("stall=%1").arg(QFileInfo(path).size() / 2);
+    FileTree local(path);
+    QVERIFY(local.root);
+    // A stalled body ends at the first read that waits longer than this.
+    FileTree tree(m_files.Url(path, switches), 500);
+    QCOMPARE(tree.opened, outcome != QLatin1String("refused"));
+    if (!tree.opened)
+        return;
+    QVERIFY(tree.root);
+    if (outcome == QLatin1String("no moov")) {
+        QVERIFY(!MP4_BoxGet(tree.root, "/moov"));
+        QVERIFY(TopLevel(local.root).startsWith(TopLevel(tree.root)));
+        return;
     }
-    const QString codec = streams.first().codec;
-    MP4_Box_s *entry = MP4_BoxGet(tree.root, "/moov/trak[0]/mdia/minf/stbl/stsd/[0]");
-    if (codec == QLatin1String("h264"))
-        QVERIFY(MP4_BoxData<MP4_BoxData_avcC>(MP4_BoxGet(entry, "avcC"))->i_sps == 1);
-    if (codec == QLatin1String("hevc"))
-        QVERIFY(MP4_BoxData<MP4_BoxData_Binary>(MP4_BoxGet(entry, "hvcC"))->i_blob > 23);
-    if (codec == QLatin1String("mjpeg") && spec.format == QLatin1String("mp4"))
-        QCOMPARE(MP4_BoxData<MP4_BoxData_esds>(MP4_BoxGet(entry, "esds"))
-                     ->p_decConfigDescr->i_objectTypeIndication,
-                 uint8_t(0x6C));
+    QCOMPARE(TopLevel(tree.root), TopLevel(local.root));
+    CheckTree(tree.root, spec, ContainerFixtures::Probe(path));
 }
 
 void tst_Mp4Files::fragmentedTreeEndsAfterFirstMediaBox()

@@ -1,16 +1,19 @@
-// MP4 and QuickTime files made by ffmpeg played through the whole pipeline (file access,
-// cached stream, MP4 demuxer, FFmpeg decoder, video output, media agent): every frame in order
-// with the time stamps ffprobe reports (B-frames, edit lists, movie box first or last, several
-// tracks, sparse key frames), seeks that restart at the sync sample before the target, pause and
-// single steps, the end reported once the last frame was shown, and files that no demuxer of
-// this build reads refused.
+// MP4 and QuickTime files made by ffmpeg played through the whole pipeline (file or HTTP
+// access, cached stream, MP4 demuxer, FFmpeg decoder, video output, media agent): every frame in
+// order with the time stamps ffprobe reports (B-frames, edit lists, movie box first or last,
+// several tracks, sparse key frames), seeks that restart at the sync sample before the target,
+// pause and single steps, the end reported once the last frame was shown, and files that no
+// demuxer of this build reads refused. Over HTTP the same plays run under each switch of the
+// simulator's file server, and a play whose body stalls stops at once.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ContainerFixtures.h"
 #include "FilePlayback.h"
 #include "FrameSink.h"
+#include "HttpFiles.h"
 #include "MediaFixtures.h"
+#include "WorkerJob.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
@@ -32,10 +35,17 @@ private slots:
     void pauseAndSingleSteps();
     void refusesWhatNoDemuxerReads_data();
     void refusesWhatNoDemuxerReads();
+    void playsOverHttp_data();
+    void playsOverHttp();
+    void seeksOverHttp_data();
+    void seeksOverHttp();
+    void stalledPlayStopsAtOnce();
+    void stopWhileOpeningOverStalledBody();
 
 private:
     QString Make(const Spec &spec);
     QTemporaryDir m_dir;
+    HttpFiles m_files;
 };
 
 QString tst_Mp4Playback::Make(const Spec &spec)
@@ -171,12 +181,126 @@ void tst_Mp4Playback::refusesWhatNoDemuxerReads()
         path = Make(s);
     }
     QVERIFY(!path.isEmpty());
-    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+    IsRefused(path);
+}
+
+void tst_Mp4Playback::playsOverHttp_data()
+{
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<bool>("plays");
+    Spec s;
+    s.bframes = 2;
+    s.audio = QStringLiteral("aac");
+    QTest::newRow("movie box last") << s << QString() << true;
+    QTest::newRow("movie box last, Range ignored (read through)") << s << "norange=1" << true;
+    QTest::newRow("no Content-Length") << s << "nolength=1" << false;
+    QTest::newRow("401") << s << "status=401" << false;
+    QTest::newRow("404") << s << "status=404" << false;
+    s.faststart = true;
+    QTest::newRow("movie box first") << s << QString() << true;
+    const Spec last = ContainerFixtures::Bulky(false);
+    const Spec first = ContainerFixtures::Bulky(true);
+    // The movie box is fetched from the end and the media data from the start again.
+    QTest::newRow("large, movie box last") << last << QString() << true;
+    QTest::newRow("large, movie box last, closed after each body") << last << "close=1" << true;
+    QTest::newRow("large, movie box last, Range ignored") << last << "norange=1" << false;
+    QTest::newRow("large, movie box last, error page") << last << "repage=200" << false;
+    QTest::newRow("large, movie box first, Range ignored") << first << "norange=1" << true;
+    QTest::newRow("large, movie box first, error page") << first << "repage=500" << true;
+    s = Spec();
+    s.format = QStringLiteral("mov");
+    s.audio = QStringLiteral("pcm_alaw");
+    s.bframes = 1;
+    QTest::newRow("mov h264 + A-law") << s << QString() << true;
+}
+
+void tst_Mp4Playback::playsOverHttp()
+{
+    QFETCH(Spec, spec);
+    QFETCH(QString, switches);
+    QFETCH(bool, plays);
+    QVERIFY(m_files.Start());
+    const QString path = Make(spec);
+    QVERIFY(!path.isEmpty());
+    const QString url = m_files.Url(path, switches);
+    QVERIFY(!url.isEmpty());
+    if (plays)
+        PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxMp4"), url);
+    else
+        IsRefused(url);
+}
+
+void tst_Mp4Playback::seeksOverHttp_data()
+{
+    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<qint64>("target");
+    Spec s;
+    s.seconds = 6;
+    s.bframes = 2;
+    QTest::newRow("between key frames") << s << QString() << qint64(2680);
+    QTest::newRow("between key frames, closed after each body") << s << "close=1" << qint64(4100);
+    QTest::newRow("large, movie box last") << ContainerFixtures::Bulky(false) << QString() << qint64(1400);
+}
+
+void tst_Mp4Playback::seeksOverHttp()
+{
+    QFETCH(Spec, spec);
+    QFETCH(QString, switches);
+    QFETCH(qint64, target);
+    QVERIFY(m_files.Start());
+    const QString path = Make(spec);
+    QVERIFY(!path.isEmpty());
+    SeekPausedThenStep(path, target, m_files.Url(path, switches));
+}
+
+void tst_Mp4Playback::stalledPlayStopsAtOnce()
+{
+    QVERIFY(m_files.Start());
+    const QString path = Make(ContainerFixtures::Bulky(true));
+    QVERIFY(!path.isEmpty());
+    const QString url = m_files.Url(path, QStringLiteral("stall=%1").arg(QFileInfo(path).size() / 2));
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url));
     FrameSink sink(&agent);
-    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
-    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
+    agent.SetMaxRate(true);
+    QCOMPARE(PlayOnWorker(agent), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_files.Stalled() >= 1, 60000);
+    // The frames before the stall are shown, in order.
+    const QList<qint64> expected = ProbeTimes(path);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 10, 30000);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(agent.Stop(), 0);
+    // A read waiting for the stalled body ends within a second of the abort.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_STOPPED));
+    const QList<qint64> shown = ShownTimes(sink);
+    QVERIFY(shown.size() < expected.size());
+    QCOMPARE(shown, expected.mid(0, shown.size()));
+}
+
+void tst_Mp4Playback::stopWhileOpeningOverStalledBody()
+{
+    QVERIFY(m_files.Start());
+    Spec s;
+    s.bframes = 2;
+    const QString path = Make(s);
+    QVERIFY(!path.isEmpty());
+    // The movie box lies after the stall: the demuxer's open waits for the body.
+    const QString url = m_files.Url(path, QStringLiteral("stall=%1").arg(QFileInfo(path).size() / 2));
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(url));
+    FrameSink sink(&agent);
+    WorkerJob play([&] { return agent.Play(0); });
+    QTRY_VERIFY_WITH_TIMEOUT(m_files.Stalled() >= 1, 60000);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(agent.Stop(), 0);
+    // The abort reaches the access before any demuxer exists (the read time-out is 15 s).
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(play.done.load(), 10000);
+    QCOMPARE(play.result.load(), int(AGENT_FAILED));
     QVERIFY(sink.frames.isEmpty());
-    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Mp4Playback)

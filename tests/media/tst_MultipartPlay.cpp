@@ -1,22 +1,22 @@
 // Live play of the simulator's multipart streams through the factory (DemuxMF over the
 // multipart reader): MJPEG and H.264 with and without lengths, a stream that breaks off (an
 // oversized part, a close) and is asked again, Basic and Digest over http and https with no
-// credential in the journal, and an IP speaker's audio-only stream (the speaker demuxer).
+// credential in the journal, and an IP speaker's audio-only stream (the speaker demuxer) heard
+// on the audio device.
 #include <QtTest>
 
 #include "AgentPlay.h"
 #include "FrameSink.h"
+#include "PcmTone.h"
+#include "RecordingAudioDevice.h"
 #include "SimTls.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
-#include "media/BlockFifo.h"
-#include "media/ESFormat.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
-#include "media/ModuleBase.h"
-#include "media/ModuleFactory.h"
+#include "media/audio/AudioMixerThread.h"
 #include "media/demux/DemuxSpeaker.h"
 #include "media/net/HttpStreamReader.h"
 
@@ -30,6 +30,7 @@ private slots:
     void playsLive_data();
     void playsLive();
     void speakerStream();
+    void speakerSoundReachesDevice();
     void speakerDemuxerNeedsASpeaker();
 
 private:
@@ -37,6 +38,7 @@ private:
     SimServer m_sim;
     TestCertificates m_certs;
     int m_tlsPort = 0;
+    RecordingAudioDevice *m_device = nullptr;
 };
 
 void tst_MultipartPlay::initTestCase()
@@ -47,6 +49,10 @@ void tst_MultipartPlay::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     m_tlsPort = SimTls::StartFront(m_sim, m_certs, TestCertificates::kCaSigned);
     QVERIFY(m_tlsPort > 0);
+    m_device = new RecordingAudioDevice();
+    AudioDeviceBase::SetInstance(m_device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
 }
 
 void tst_MultipartPlay::init()
@@ -56,6 +62,8 @@ void tst_MultipartPlay::init()
 
 void tst_MultipartPlay::cleanupTestCase()
 {
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     m_sim.Stop();
 }
 
@@ -111,21 +119,6 @@ void tst_MultipartPlay::playsLive()
 void tst_MultipartPlay::speakerStream()
 {
     JournalCapture journal;
-    // Whether this build can decode the speaker's G.726 at all (the audio decoders are a
-    // separate part of the engine).
-    GlobalInfoBase probeInfo(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
-    ESFormat g726;
-    g726.Init(ES_KIND_AUDIO);
-    g726.codec = VTRY_FOURCC('g', '7', '2', '6');
-    g726.audio.rate = 8000;
-    g726.audio.channels = 1;
-    g726.audio.bitsPerSample = 4;
-    g726.bitrate = 32000;
-    BlockFifo fifo;
-    ThreadModuleBase *decoder = GetDecoderModule(g726, &fifo, &probeInfo);
-    const bool canDecode = decoder != nullptr;
-    delete decoder;
-
     const QString url = m_sim.BaseUrl() + QStringLiteral("/sim/media/multipart?codec=g726&extra=1&fps=50");
     GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
     LiveviewInfo lv;
@@ -137,16 +130,33 @@ void tst_MultipartPlay::speakerStream()
     // The whole codec text is the audio codec, and its configuration "1|8000|32" gives the rate.
     QVERIFY(journal.Contains("strAdoCodec=[ G726] AdoExtSize=[9]"));
     QVERIFY(!demux.GetVideoES());
-    if (!canDecode) {
-        QCOMPARE(opened, int(DEMUX_NO_MODULE));
-        return;
-    }
     QCOMPARE(opened, int(DEMUX_SUCCESS));
     QCOMPARE(demux.GetAudioFormat().audio.rate, 8000);
     QCOMPARE(demux.GetAudioFormat().bitrate, 32000);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(demux.Demux(), int(DEMUX_SUCCESS));
     QVERIFY(demux.GetAudioES());
+}
+
+void tst_MultipartPlay::speakerSoundReachesDevice()
+{
+    // Through the factory (the speaker demuxer first), the G.726 decoder, the audio output and
+    // the mixer: the speaker's 440 Hz tone at the device's 48 kHz on both channels.
+    const QString url = m_sim.BaseUrl() + QStringLiteral("/sim/media/multipart?codec=g726&extra=1&fps=50");
+    MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, AgentPlay::LiveInfo(url, true));
+    agent.SetVolume(50);
+    agent.SetFocus(true);
+    QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
+    const qint64 start = m_device->BytesWritten();
+    const int second = 192000;
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= second * 2, 20000);
+    QCOMPARE(agent.Stop(), 0);
+    const QByteArray heard = m_device->Data().mid(static_cast<int>(start) + second / 2, second);
+    const double hz = PcmTone::Frequency(heard, 48000, 2);
+    QVERIFY2(hz > 430 && hz < 450, qPrintable(QString::number(hz)));
+    const qint16 *s = reinterpret_cast<const qint16 *>(heard.constData());
+    for (int i = 0; i < heard.size() / 2; i += 2)
+        QCOMPARE(s[i], s[i + 1]);
 }
 
 void tst_MultipartPlay::speakerDemuxerNeedsASpeaker()

@@ -38,7 +38,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
-#include "store/standin/BorvSrcList.h"
+#include "store/BorvSrcList.h"
 #include "webapi/BorvNetworkCertRelay.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -46,8 +46,8 @@
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
 #include "widget/standin/BorvDialogMsgBox.h"
-#include "widget/standin/BorvMsgWidget.h"
-#include "widget/standin/BorvScreenMaskMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 namespace {
 
@@ -462,7 +462,7 @@ void TestMainDialog::forcedSignOut()
     QCOMPARE(Boxes().size(), 1);
     BorvMsgWidget *box = Boxes().first();
     QCOMPARE(box->GetMsgLabel()->text(), text);
-    QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_2);
+    QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SESSION);
     QVERIFY(!Dialog()->IsUserSignIn());
     SaveShot(Dialog(), QStringLiteral("forced-sign-out.png"));
     // Inert once signed out: no second box, no second sign-out.
@@ -540,11 +540,11 @@ void TestMainDialog::serviceComplete()
     QVERIFY(!Dialog()->IsUserSignIn());
     const auto masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
     QCOMPARE(masked.size(), 1);
-    QCOMPARE(masked.firstKey(), SCREEN_MASK_PRIORITY_2);
+    QCOMPARE(masked.first().first, SCREEN_MASK_PRIORITY_SESSION);
     QTest::qWait(2500);
     QCOMPARE(Login()->GetFakeResignInCount(), before);
     QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, 2000);
-    BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_2);
+    BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
 }
 
 void TestMainDialog::relayReminder()
@@ -608,12 +608,18 @@ void TestMainDialog::fileSystemHint()
 void TestMainDialog::manualRecordingCameras()
 {
     SignIn(QStringLiteral("admin"));
-    BorvDevInfo recording(QStringLiteral("Lobby"));
-    recording.camStatus = 1;
-    recording.addon.recStatus = 6;
-    BorvDevInfo idle(QStringLiteral("Gate"));
-    idle.camStatus = 1;
-    BorvSrcList::GetInstance()->SetAllServerSrc({recording, idle});
+    // Two cameras of the host: one recording manually, one idle.
+    Json::Value list;
+    for (const auto &camera : {std::make_pair(1, "Lobby"), std::make_pair(2, "Gate")}) {
+        Json::Value item;
+        item["id"] = camera.first;
+        item["name"] = camera.second;
+        item["camStatus"] = 1;
+        item["recStatus"] = camera.first == 1 ? 6 : 0;
+        item["isStatusUnrecognized"] = false;
+        list["cameras"].append(item);
+    }
+    GlobalStore::GetSrcList()->UpdateCamList(list, true);
     emit Login()->SigGblDataReady();
     const QList<ManualRecordConfirmWindow *> windows = Dialog()->findChildren<ManualRecordConfirmWindow *>();
     QCOMPARE(windows.size(), 1);
@@ -621,7 +627,7 @@ void TestMainDialog::manualRecordingCameras()
     QCOMPARE(windows.first()->GetCameras().first().name, QStringLiteral("Lobby"));
     QVERIFY(windows.first()->GetWindowFlag() & 32);
     delete windows.first();
-    BorvSrcList::GetInstance()->Reset();
+    GlobalStore::GetSrcList()->Reset();
 }
 
 void TestMainDialog::beforeShutdown()

@@ -133,7 +133,14 @@ private slots:
         const QByteArray lines = journal.readAll();
         QVERIFY2(lines.contains("[Start]"), lines.constData());
         QVERIFY2(!lines.contains("QCursor"), lines.constData());
-        QVERIFY2(!lines.contains("QT Warning"), lines.constData());
+        // No other toolkit warning either; the test machine has no sound server, which the audio
+        // layer reports once and the client then runs silent.
+        QByteArray others;
+        for (const QByteArray &line : lines.split('\n')) {
+            if (!line.contains("PulseAudioService"))
+                others += line + '\n';
+        }
+        QVERIFY2(!others.contains("QT Warning"), others.constData());
 
         xvfb.terminate();
         xvfb.waitForFinished(30000);

@@ -190,6 +190,7 @@ class SimAppTest(AioHTTPTestCase):
                  ("page", {"start": 1, "limit": 1}, [2], 3),
                  ("offset past the end", {"offset": 5, "limit": 2}, [], 3),
                  ("by id", {"camIdList": [3, 1]}, [1, 3], 2)]
+        # (Calls with the source list's parameters get the generated fixture, tested below.)
         for name, params, ids, total in cases:
             with self.subTest(name):
                 _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**params),
@@ -200,6 +201,24 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(limit=-1),
                                       cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
+
+    async def test_source_list_split_load(self):
+        cookies = self.sign_in("admin")
+        base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
+        whole = json.loads(body)["data"]
+        self.assertEqual(whole["total"], 15)
+        ids = [c["id"] for c in whole["cameras"]]
+        self.assertEqual(ids, list(range(1, 16)))
+        owners = {c["ownerCrvId"] for c in whole["cameras"]}
+        self.assertEqual(owners, {0, 3, 5})
+        parts = []
+        for start, limit in ((0, 5), (5, 5), (10, 0)):
+            _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
+                                          form(start=start, limit=limit, **base), cookies=cookies)
+            parts.append(json.loads(body)["data"])
+        self.assertEqual([c["id"] for p in parts for c in p["cameras"]], ids)
+        self.assertEqual({p["idsHash"] for p in parts}, {whole["idsHash"]})
 
     async def test_script_serves_count_calls_then_the_handler(self):
         status, _ = await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "count": 2,
@@ -246,6 +265,36 @@ class SimAppTest(AioHTTPTestCase):
         await self.wait_until(lambda: self.sim.log.entries[0]["outcome"] != "pending")
         self.assertEqual(self.sim.log.entries[0]["outcome"], "client_gone")
         self.assertEqual(self.sim.log.in_flight, 0)
+
+    async def test_streamed_upload_is_kept_as_it_arrives(self):
+        # An endless upload: the middleware must not wait for the body's end, and the sink
+        # shows what came so far while the client is still sending.
+        cookies = self.sign_in("admin")
+        reader, writer = await asyncio.open_connection(self.server.host, self.server.port)
+        writer.write(f"POST /webapi/entry.cgi?api=BORV.Vantory.AudioPattern&version=1"
+                     f"&method=SetupRecChannel&time=5 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     f"Cookie: id={cookies['id']}\r\n"
+                     f"Content-Type: multipart/form-data; boundary=----b\r\n"
+                     f"Content-Length: 4294967296\r\n\r\n------b\r\n"
+                     f"Content-Type: application/octet-stream\r\n\r\n".encode() + b"\xff\x80" * 50)
+        await writer.drain()
+
+        async def uploads():
+            return (await (await self.client.get("/__sim/audio/uploads")).json())["data"]["uploads"]
+
+        async def poll():
+            while True:
+                found = await uploads()
+                if found and found[0]["size"] == 100:
+                    return found[0]
+                await asyncio.sleep(0.01)
+        upload = await asyncio.wait_for(poll(), timeout=30)
+        self.assertTrue(upload["open"])
+        self.assertEqual(upload["params"]["time"], 5)
+        self.assertEqual(base64.b64decode(upload["pcm_base64"])[:4], b"\x00\x00\x7c\x7d")
+        writer.close()
+        await self.wait_until(lambda: self.sim.log.entries[0]["outcome"] != "pending")
+        self.assertFalse((await uploads())[0]["open"])
 
     async def test_reset_answers_a_hanging_request(self):
         await self.script({"match": {"api": "Test.Sim"}, "hang": True})

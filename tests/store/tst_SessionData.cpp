@@ -65,9 +65,10 @@ void tst_SessionData::script_data()
                "var x = {};\nBORV.BQX.Session = { // values\n \"s\": \"t\", \"l\": [1, \"b\"], "
                "\"m\": {\"k\": true} };\nBORV.BQX.Other = {\"a\": 2};\n")
         << QVariantMap{{"s", "t"}, {"l", QVariantList{1, "b"}}, {"m", QVariantMap{{"k", true}}}};
+    // The whole literal but its own terminating NUL.
+    static const char kTwoScripts[] = "BORV.BQX.Session = {\"a\": \"x\"};\0 BORV.BQX.Session = {\"b\": 1};";
     QTest::newRow("text after a NUL byte is ignored")
-        << QByteArray("BORV.BQX.Session = {\"a\": \"x\"};\0 BORV.BQX.Session = {\"b\": 1};", 64)
-        << QVariantMap{{"a", "x"}};
+        << QByteArray(kTwoScripts, sizeof kTwoScripts - 1) << QVariantMap{{"a", "x"}};
     QTest::newRow("UTF-8 text") << QByteArray("BORV.BQX.Session = {\"n\": \"Caf\xc3\xa9\"};")
                                 << QVariantMap{{"n", QString::fromUtf8("Caf\xc3\xa9")}};
 }

@@ -2,7 +2,9 @@
 #include <QNetworkInterface>
 #include <QtTest>
 
+#include "store/BorvCamExtraCfg.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/MediaInfoUtils.h"
@@ -42,40 +44,13 @@ const char kInfoV8[] = R"({
   }]
 })";
 
+// The layout rules and the speaker helper are not built yet: their stand-in is replaced here.
+// Sources, speakers and presets come from the real stores.
 class FakeStores : public SourceStoreBridge
 {
 public:
-    QMap<QPair<int, int>, BridgeCamRecord> cams;
-    QMap<int, BridgeSpeakerRecord> speakersByHostId;
-    QMap<int, BridgeSpeakerGroupRecord> groups;
-    QSet<int> unsupportedRegions;
     mutable int buildCalls = 0;
 
-    BridgeCamRecord GetCamInfo(int serverId, int cameraId) const override
-    {
-        return cams.value(qMakePair(serverId, cameraId));
-    }
-    BridgeSpeakerRecord GetIpSpeakerInfo(int, int idOnHost, int idOnRec) const override
-    {
-        for (const BridgeSpeakerRecord &s : speakersByHostId) {
-            if ((idOnHost && s.id == idOnHost) || (idOnRec && s.idOnRec == idOnRec)) {
-                return s;
-            }
-        }
-        return BridgeSpeakerRecord();
-    }
-    BridgeSpeakerGroupRecord GetIpSpeakerGrpInfo(int groupId) const override { return groups.value(groupId); }
-    FisheyeRegionInfo GetRegionInfo(int, int cameraId, int regionId) const override
-    {
-        FisheyeRegionInfo r;
-        r.id = regionId;
-        r.type = unsupportedRegions.contains(cameraId) ? 99 : -1;
-        return r;
-    }
-    QMap<int, QString> GetPresetNames(int, int cameraId) const override
-    {
-        return cameraId == 5 ? QMap<int, QString>{{3, "Door"}, {1, "Gate"}} : QMap<int, QString>{};
-    }
     bool IsRegionSupported(int, int regionType) const override { return regionType == -1; }
     Json::Value GetLayoutChnPosList(int) const override { return ParseJson("[[0,0,2,2],[2,0,1,1]]"); }
     void BuildMediaInfoFromSrcList(int cameraId, sMediaInfo &media) const override
@@ -84,6 +59,15 @@ public:
         media.cameraId = cameraId;
     }
 };
+
+// Adds or replaces one camera of the host in the source list.
+void SetHostCamera(const char *json)
+{
+    Json::Value list;
+    list["cameras"].append(ParseJson(json));
+    list["cameras"][0u]["isStatusUnrecognized"] = false;
+    GlobalStore::GetSrcList()->UpdateCamList(list, false);
+}
 }  // namespace
 
 class TestMediaInfoUtils : public QObject
@@ -97,6 +81,8 @@ private slots:
     {
         SourceStoreBridge::Install(&m_stores);
         GlobalStore::GetServerList()->SetLocalhostConnectionInfo("192.0.2.10", 5000, "sid", true);
+        GlobalStore::GetCamExtraCfg()->InsertPreset(0, 5, ParseJson(R"([{"id": 3, "name": "Door"},
+                                                                          {"id": 1, "name": "Gate"}])"));
     }
     void cleanupTestCase() { SourceStoreBridge::Install(nullptr); }
 
@@ -347,18 +333,10 @@ private slots:
 
     void layoutItemWithPairedSpeaker()
     {
-        BridgeCamRecord cam;
-        cam.id = 5;
-        cam.name = "Gate cam";
-        cam.privilege = 8 | 16;
-        cam.pairedSpeakerEnabled = true;
-        cam.pairedSpeakerId = 70;
-        m_stores.cams[qMakePair(0, 5)] = cam;
-        BridgeSpeakerRecord spk;
-        spk.id = 700;
-        spk.idOnRec = 70;
-        spk.ownerServerId = 0;
-        m_stores.speakersByHostId[700] = spk;
+        SetHostCamera(R"({"id": 5, "name": "Gate cam", "privilege": 24, "pairedSpeakerEnabled": true,
+                          "pairedSpeakerId": 70})");
+        GlobalStore::GetSrcList()->UpdateIpSpeakerList(
+            ParseJson(R"({"ipSpeakers": [{"id": 70, "ownerCrvId": 0}]})"), true);
         const Json::Value item = ParseJson(R"({"id": 5, "itemType": 0, "name": "cell", "audioType": 1,
                                                "liveviewFromCam": false, "camRtspProtocol": 2})");
         sMediaInfo m;
@@ -368,7 +346,7 @@ private slots:
         QVERIFY(m.hasAudio);
         QCOMPARE(m.lvInfo.rtspProtocol, 1);  // not live from the camera
         QVERIFY(m.lvInfo.pairedSpeakerEnabled);
-        QCOMPARE(m.lvInfo.speakerId, 700);
+        QCOMPARE(m.lvInfo.speakerId, 70);
         QVERIFY(m.audioOut);
         QCOMPARE(m.serverAddress, QString("192.0.2.10"));
         QCOMPARE(m.itemType, LAYOUT_ITEM_CAMERA);
@@ -376,19 +354,11 @@ private slots:
 
     void speakerGroupPairedReturnsEarly()
     {
-        BridgeSpeakerGroupRecord grp;
-        grp.id = 44;
-        grp.pairedCamEnabled = true;
-        grp.pairedCamId = 6;
-        BridgeSpeakerRecord a;
-        a.id = 1;
-        a.groupMember = 0;
-        BridgeSpeakerRecord b;
-        b.id = 2;
-        b.idOnRec = 20;
-        b.groupMember = 1;
-        grp.members << a << b;
-        m_stores.groups[44] = grp;
+        GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+            ParseJson(R"({"ipSpeakerGrps": [{"id": 44, "pairedCamId": 6,
+            "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 1, "role": 0},
+                              {"crvId": 3, "ipSpeakerId": 2, "ipSpeakerIdOnRec": 20, "role": 1}]}]})"),
+            true);
         sMediaInfo m;
         m.streamInfo.stmProfiles[7] = StreamProfile();
         const Json::Value item = ParseJson(R"({"id": 0, "itemType": 9, "itemId": 44,
@@ -414,7 +384,8 @@ private slots:
 
     void cameraGroup()
     {
-        m_stores.unsupportedRegions = {22};
+        // Camera 22 shows a region type the layout rules do not support.
+        GlobalStore::GetCamExtraCfg()->InsertRegion(0, 22, ParseJson(R"([{"id": 0, "type": 99}])"));
         const Json::Value item = ParseJson(R"({"id": 0, "itemType": 3, "itemName": "grp", "keepAlive": 2,
             "grpCamList": [{"id": 21, "crvId": 0, "itemType": 0},
                            {"id": 22, "crvId": 0, "itemType": 0},
@@ -427,7 +398,7 @@ private slots:
         QVERIFY(conf.grpChnMap.value(2).grpChnMap.isEmpty());  // one group level only
         QVERIFY(conf.keepAlive);
         QCOMPARE(conf.itemName, QString("grp"));
-        m_stores.unsupportedRegions.clear();
+        GlobalStore::GetCamExtraCfg()->InsertRegion(0, 22, Json::Value(Json::arrayValue));
     }
 
     void emptyGroupIsSingleItem()
@@ -464,10 +435,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(bool, has);
         QFETCH(int, count);
-        BridgeCamRecord cam;
-        cam.id = 5;
-        cam.privilege = 16;
-        m_stores.cams[qMakePair(0, 5)] = cam;
+        SetHostCamera(R"({"id": 5, "privilege": 16})");
         LayoutChnConf conf;
         conf.digitalOutMap[5] = DigitalOutInfo();
         QVERIFY(FillChannelInfoByJson(0, conf, ParseJson(item.toUtf8().constData())));
@@ -501,6 +469,13 @@ private slots:
                                             << "0,0,2,2,2,0,1,1";
         QTest::newRow("wrong kinds skipped") << "[[0,\"a\",1],5]"
                                              << "0,1";
+        // Positions outside the signed 64-bit range are bad entries too, never a thrown error.
+        QTest::newRow("above int64 skipped") << "[[1,18446744073709551615,2]]"
+                                             << "1,2";
+        QTest::newRow("integral real above int64 skipped") << "[[1e19,3]]"
+                                                           << "3";
+        QTest::newRow("integral real kept") << "[[4.0,5]]"
+                                            << "4,5";
     }
     void chnPosList()
     {

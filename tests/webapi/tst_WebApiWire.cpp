@@ -409,6 +409,12 @@ void tst_WebApiWire::errorCodeOfMalformedReply()
     QCOMPARE(GetErrorCodeInt(Json::Value()), 100);
     QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"error":{"code":"105"}})")), 100);
     QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"error":{"code":419}})")), 419);
+    // Codes outside the int range are malformed replies too (the unknown-error code), never a
+    // thrown error.
+    QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"success":false,"error":{"code":-2147483649}})")), 100);
+    QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"success":false,"error":{"code":2147483648}})")), 100);
+    QCOMPARE(GetErrorCodeInt(ParseJsonOk(R"({"success":false,"error":{"code":-2147483648}})")),
+             -2147483647 - 1);
 }
 
 void tst_WebApiWire::redactedUrlHidesSecrets()

@@ -200,6 +200,19 @@ void tst_WebApiWorker::unparsedTextHidesSecrets_data()
     QTest::newRow("cookie among others") << R"({"name":"n","cookie":"ck-4","x":})"
                                          << "ck-4"
                                          << "name";
+    // Names are compared as the parser would read them: escapes decoded.
+    QTest::newRow("escaped name") << R"({"user":"u","pass\u0077ord":"pw-esc-5",)"
+                                  << "pw-esc-5"
+                                  << "user";
+    QTest::newRow("escaped upper-case name") << R"({"\u0054OKEN":"tok-esc-6","n":1)"
+                                             << "tok-esc-6"
+                                             << "\"n\"";
+    QTest::newRow("short password name") << R"({"user":"u","pwd":"pw-short-7")"
+                                         << "pw-short-7"
+                                         << "user";
+    QTest::newRow("session id") << R"({"sessionId":"sess-8","x":[)"
+                                << "sess-8"
+                                << "\"x\"";
 }
 
 void tst_WebApiWorker::unparsedTextHidesSecrets()

@@ -1,9 +1,29 @@
-// Combo box: the tooltip every item gets shows the item's text exactly as written, also when
-// the text (a name from the server) looks like markup.
+// Combo box: item tooltips show texts as written, legality (placeholder, invalid indexes and
+// values, disabled state) with its tooltip, the painted face text, separators that cannot be
+// chosen, retranslation by string id, the revert protocol, the wheel, the condition value and
+// the pop-up's offset and under-mouse test.
+
+#include <QAbstractItemView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvComboBoxDelegate.h"
+
+namespace {
+
+void Fill(BorvComboBox &combo, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        combo.addItem(QStringLiteral("Item %1").arg(i), i * 10);
+    }
+}
+
+}  // namespace
 
 class tst_ComboBox : public QObject
 {
@@ -12,6 +32,22 @@ private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
     void itemToolTipShowsTextAsWritten_data();
     void itemToolTipShowsTextAsWritten();
+    void construction();
+    void emptySelection_data();
+    void emptySelection();
+    void invalidIndex_data();
+    void invalidIndex();
+    void invalidData();
+    void addItem();
+    void selectByDataAndText();
+    void separatorsCannotBeChosen();
+    void retranslateItems();
+    void revertProtocol();
+    void wheelChangesNothing();
+    void displayTextLastsUntilChange();
+    void styleFollowsHighlight();
+    void conditionValue();
+    void popupOffsetAndUnderMouse();
 };
 
 void tst_ComboBox::itemToolTipShowsTextAsWritten_data()
@@ -31,6 +67,286 @@ void tst_ComboBox::itemToolTipShowsTextAsWritten()
     combo.addItem(text, 2);
     QCOMPARE(combo.itemText(1), text);
     QCOMPARE(ShownToolTip(combo.itemData(1, Qt::ToolTipRole).toString()), text);
+    // The box's own tooltip names the current item the same way.
+    combo.setCurrentIndex(1);
+    QCOMPARE(ShownToolTip(combo.GetToolTip()), text);
+}
+
+void tst_ComboBox::construction()
+{
+    BorvComboBox combo;
+    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(combo.GetEmptyText(), QStringLiteral("--"));
+    QVERIFY(!combo.HasCustomEmptyText());
+    QCOMPARE(combo.minimumSize(), QSize(75, 28));
+    QCOMPARE(combo.insertPolicy(), QComboBox::NoInsert);
+    QCOMPARE(combo.contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(combo.GetTipWidget()->objectName(), QStringLiteral("TipWidget"));
+    QVERIFY(qobject_cast<BorvComboBoxDelegate *>(combo.itemDelegate()));
+    QCOMPARE(combo.GetStyle(), 1);
+    QVERIFY(combo.view()->parentWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void tst_ComboBox::emptySelection_data()
+{
+    QTest::addColumn<QString>("emptyText");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("disabledText");
+    QTest::addColumn<bool>("legal");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("placeholder") << "--" << true << "" << true << "--" << "--";
+    QTest::newRow("no placeholder") << "" << true << "" << false << "This field is required." << "";
+    QTest::newRow("no placeholder, disabled") << "" << false << "" << true << "" << "";
+    QTest::newRow("no placeholder, disabled with text") << "" << false << "No device" << true << "No device"
+                                                        << "No device";
+}
+
+void tst_ComboBox::emptySelection()
+{
+    QFETCH(QString, emptyText);
+    QFETCH(bool, enabled);
+    QFETCH(QString, disabledText);
+    QFETCH(bool, legal);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, face);
+    BorvComboBox combo;
+    Fill(combo, 3);
+    combo.setCurrentIndex(1);
+    combo.SetEmptyText(emptyText);
+    combo.SetDisabledText(disabledText);
+    combo.ClearSelection();
+    combo.setEnabled(enabled);
+    QCOMPARE(combo.IsLegal(), legal);
+    QCOMPARE(combo.property("Legal").toBool(), legal);
+    QCOMPARE(combo.GetToolTip(), toolTip);
+    QCOMPARE(combo.FaceText(), face);
+}
+
+void tst_ComboBox::invalidIndex_data()
+{
+    QTest::addColumn<bool>("whileDisabled");
+    QTest::newRow("legal while disabled") << false;
+    QTest::newRow("illegal while disabled") << true;
+}
+
+void tst_ComboBox::invalidIndex()
+{
+    QFETCH(bool, whileDisabled);
+    BorvComboBox combo;
+    Fill(combo, 4);
+    combo.setCurrentIndex(0);
+    combo.SetErrorText(QStringLiteral("Choose another stream."));
+    combo.SetInvalidIndex(2, whileDisabled);
+    combo.setCurrentIndex(2);
+    QVERIFY(!combo.IsLegal());
+    QCOMPARE(combo.GetToolTip(), QStringLiteral("Choose another stream."));
+    combo.setEnabled(false);
+    QCOMPARE(combo.IsLegal(), !whileDisabled);
+    combo.setEnabled(true);
+    QVERIFY(!combo.IsLegal());
+    combo.setCurrentIndex(1);
+    QVERIFY(combo.IsLegal());
+    combo.ResetErrMsg();
+    combo.setCurrentIndex(2);
+    QCOMPARE(combo.GetToolTip(), QStringLiteral("This field is required."));
+}
+
+void tst_ComboBox::invalidData()
+{
+    BorvComboBox combo;
+    Fill(combo, 3);
+    combo.setCurrentIndex(1);
+    QVERIFY(combo.IsLegal());
+    combo.SetInvalidData(10, false);
+    combo.ValidateValue();
+    QVERIFY(!combo.IsLegal());
+    // Overwriting an entry keeps one entry for the value.
+    combo.SetInvalidData(10, true);
+    combo.setEnabled(false);
+    QVERIFY(!combo.IsLegal());
+}
+
+void tst_ComboBox::addItem()
+{
+    BorvComboBox combo;
+    combo.addItem(QString(), 1);
+    QCOMPARE(combo.count(), 0);
+    combo.addItem(QIcon(), QString(), 1);
+    QCOMPARE(combo.count(), 1);
+}
+
+void tst_ComboBox::selectByDataAndText()
+{
+    BorvComboBox combo;
+    Fill(combo, 3);
+    QCOMPARE(combo.SelectByData(20, 0), 2);
+    QCOMPARE(combo.GetCurrentData(), QVariant(20));
+    QCOMPARE(combo.SelectByData(99, -1), -1);
+    QCOMPARE(combo.GetCurrentData(QStringLiteral("none")), QVariant(QStringLiteral("none")));
+    QCOMPARE(combo.SelectByText(QStringLiteral("item 1"), 0), 0);
+    QCOMPARE(combo.SelectByText(QStringLiteral("Item 1"), 0), 1);
+    combo.SetTextByData(QStringLiteral("Renamed"), 10);
+    QCOMPARE(combo.itemText(1), QStringLiteral("Renamed"));
+    combo.ClearSelection();
+    QVERIFY(combo.SelectDefaultIfInvalid(2));
+    QCOMPARE(combo.currentIndex(), 2);
+    QVERIFY(!combo.SelectDefaultIfInvalid(0));
+}
+
+void tst_ComboBox::separatorsCannotBeChosen()
+{
+    BorvComboBox combo;
+    combo.addItem(QStringLiteral("Live"), 1);
+    combo.addSeperator();
+    combo.addItem(QStringLiteral("Playback"), 2);
+    QVERIFY(combo.IsSeparator(1));
+    QVERIFY(!combo.IsSeparator(0));
+    auto *items = qobject_cast<QStandardItemModel *>(combo.model());
+    QVERIFY(items);
+    const Qt::ItemFlags flags = items->item(1)->flags();
+    QVERIFY(!flags.testFlag(Qt::ItemIsSelectable));
+    QVERIFY(!flags.testFlag(Qt::ItemIsEnabled));
+    // Neither by value, by text nor by key can the separator become the choice.
+    QCOMPARE(combo.SelectByData(QStringLiteral("--"), 0), 0);
+    QCOMPARE(combo.SelectByText(QStringLiteral("--"), -1), -1);
+    combo.setCurrentIndex(0);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(combo.currentIndex(), 2);
+    QTest::keyClick(&combo, Qt::Key_Up);
+    QCOMPARE(combo.currentIndex(), 0);
+    // Drawn as a line in a lower row.
+    QStyleOptionViewItem option;
+    option.initFrom(combo.view());
+    QCOMPARE(combo.itemDelegate()->sizeHint(option, combo.model()->index(1, 0)).height(), 13);
+}
+
+void tst_ComboBox::retranslateItems()
+{
+    BorvComboBox combo;
+    combo.addItem(QStringLiteral("old"), 1);
+    combo.setItemData(0, int(StrTable::vtry_common_common_search), COMBO_ROLE_STR_ID);
+    combo.setItemData(0, int(StrTable::vtry_common_invalid_format), COMBO_ROLE_SECONDARY_STR_ID);
+    combo.RetranslateUi();
+    QCOMPARE(combo.itemText(0), QStringLiteral("Search"));
+    QCOMPARE(combo.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("Search"));
+    QCOMPARE(combo.itemData(0, COMBO_ROLE_SECONDARY_TEXT).toString(), QStringLiteral("Invalid format."));
+}
+
+void tst_ComboBox::revertProtocol()
+{
+    BorvComboBox empty;
+    empty.SetStatus(false);
+    empty.Revert();
+    QCOMPARE(empty.GetDefaultIndex(), -1);
+    QVERIFY(empty.IsLegal());
+    QVERIFY(empty.IsDefault());
+
+    BorvComboBox combo;
+    Fill(combo, 3);
+    combo.Reset();
+    QCOMPARE(combo.currentIndex(), 0);
+    QVERIFY(combo.IsDefault());
+    QVERIFY(!combo.IsDirty());
+    combo.setCurrentIndex(2);
+    QVERIFY(combo.IsDirty());
+    QVERIFY(!combo.IsDefault());
+    combo.CommitChange();
+    QCOMPARE(combo.GetDefaultIndex(), 2);
+    QCOMPARE(combo.GetDefaultData(), QVariant(20));
+    combo.setCurrentIndex(1);
+    combo.Revert();
+    QCOMPARE(combo.currentIndex(), 2);
+}
+
+void tst_ComboBox::wheelChangesNothing()
+{
+    QScrollArea area;
+    auto *page = new QWidget();
+    page->setMinimumSize(300, 2000);
+    auto *combo = new BorvComboBox(page);
+    Fill(*combo, 5);
+    combo->setCurrentIndex(2);
+    combo->move(10, 10);
+    area.setWidget(page);
+    area.resize(320, 200);
+    area.show();
+    QWheelEvent wheel(QPointF(5, 5), QPointF(combo->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(area.verticalScrollBar()->value(), 0);
+}
+
+void tst_ComboBox::displayTextLastsUntilChange()
+{
+    BorvComboBox combo;
+    Fill(combo, 2);
+    combo.setCurrentIndex(0);
+    combo.SetDisplayText(QStringLiteral("3 cameras"));
+    QCOMPARE(combo.FaceText(), QStringLiteral("3 cameras"));
+    combo.setCurrentIndex(1);
+    QCOMPARE(combo.FaceText(), QStringLiteral("Item 1"));
+}
+
+void tst_ComboBox::styleFollowsHighlight()
+{
+    BorvComboBox combo;
+    combo.addItem(QStringLiteral("plain"), 1);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    combo.addItem(QIcon(pixmap), QStringLiteral("with icon"), 2);
+    combo.setCurrentIndex(0);
+    combo.SetHighlight(false);
+    QCOMPARE(combo.GetStyle(), 0);
+    combo.SetHighlight(true);
+    QCOMPARE(combo.GetStyle(), 2);
+    combo.setCurrentIndex(1);
+    combo.SetHighlight(true);
+    QCOMPARE(combo.GetStyle(), 3);
+    QCOMPARE(combo.property("Style").toInt(), 3);
+}
+
+void tst_ComboBox::conditionValue()
+{
+    BorvComboBox combo;
+    Fill(combo, 2);
+    combo.ClearSelection();
+    QCOMPARE(combo.GetConditionValue(), QStringList({QString()}));
+    combo.setCurrentIndex(1);
+    QCOMPARE(combo.GetConditionValue(), QStringList({QStringLiteral("Item 1")}));
+    combo.setItemData(1, QStringLiteral("motion"), COMBO_ROLE_SECONDARY_TEXT);
+    QCOMPARE(combo.GetConditionValue(), QStringList({QStringLiteral("motion")}));
+}
+
+void tst_ComboBox::popupOffsetAndUnderMouse()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 400, 600);
+    auto *combo = new BorvComboBox(&window);
+    Fill(*combo, 4);
+    combo->setGeometry(20, 20, 200, 28);
+    combo->setCurrentIndex(0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    combo->showPopup();
+    QWidget *popup = combo->view()->parentWidget();
+    QTRY_VERIFY(popup->isVisible());
+    const QRect list(combo->view()->mapToGlobal(QPoint(0, 0)), combo->view()->size());
+    QVERIFY(combo->IsUnderMouse(list.center()));
+    QVERIFY(!combo->IsUnderMouse(list.bottomRight() + QPoint(50, 50)));
+    const bool below = popup->geometry().top() >= combo->mapToGlobal(QPoint(0, 0)).y();
+    const QPoint moved = popup->pos();
+    combo->hidePopup();
+    QVERIFY(!combo->IsUnderMouse(list.center()));
+
+    // The same opening without the offset, through the base class.
+    combo->QComboBox::showPopup();
+    QTRY_VERIFY(popup->isVisible());
+    const QPoint unmoved = popup->pos();
+    combo->QComboBox::hidePopup();
+    QCOMPARE(moved - unmoved, QPoint(0, below ? 3 : -3));
 }
 
 QTEST_MAIN(tst_ComboBox)

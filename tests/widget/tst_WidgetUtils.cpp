@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
+#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 class TestWidgetUtils : public QObject
 {
@@ -156,23 +158,27 @@ private slots:
 
     void keepInDisplayUsesTheDesktopOfTheMainDialog()
     {
-        QWidget mainDialog;
-        mainDialog.setGeometry(QRect(0, 0, 800, 600));
-        // The desktop under the cursor leaves 30 pixels for the taskbar at its top.
-        RegisterMainDialog(&mainDialog, [](const QPoint &) { return QRect(0, 30, 800, 570); });
-        auto *popup = new QWidget(&mainDialog);
-        popup->setGeometry(QRect(100, 10, 200, 100));
-        mainDialog.show();
-        QCOMPARE(GetRegisteredMainDialog(), &mainDialog);
-        KeepInDisplay(popup, 0);
-        QCOMPARE(popup->pos(), QPoint(100, 30));
-        // Where no client screen is under the cursor, the parent's area serves.
-        RegisterMainDialog(&mainDialog, [](const QPoint &) { return QRect(); });
-        popup->move(100, -20);
-        KeepInDisplay(popup, 0);
-        QCOMPARE(popup->pos(), QPoint(100, 0));
-        RegisterMainDialog(nullptr, DesktopRectLookup());
-        QCOMPARE(GetRegisteredMainDialog(), nullptr);
+        {
+            // The desktop under the cursor leaves 30 pixels for the taskbar at its top.
+            FakeMainDialog mainDialog({QRect(0, 0, 800, 600)}, 30);
+            auto *popup = new QWidget(&mainDialog);
+            popup->setGeometry(QRect(100, 10, 200, 100));
+            mainDialog.show();
+            QCOMPARE(GetMainDialog(), &mainDialog);
+            KeepInDisplay(popup, 0);
+            QCOMPARE(popup->pos(), QPoint(100, 30));
+        }
+        {
+            // Where no client screen is under the cursor, the parent's area serves.
+            MainDialogBase mainDialog;
+            mainDialog.setGeometry(QRect(0, 0, 800, 600));
+            auto *popup = new QWidget(&mainDialog);
+            popup->setGeometry(QRect(100, -20, 200, 100));
+            mainDialog.show();
+            KeepInDisplay(popup, 0);
+            QCOMPARE(popup->pos(), QPoint(100, 0));
+        }
+        QCOMPARE(GetMainDialog(), nullptr);
     }
 
     void layoutHelpers()

@@ -11,7 +11,7 @@
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/BorvBaseWindow.h"
+#include "widget/BorvBaseWindow.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "FrameSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -52,7 +53,8 @@
 #include "widget/BorvYellowButton.h"
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
-#include "widget/gallery/TablePanelSection.h"
+#include "InputsSection.h"
+#include "TablePanelSection.h"
 
 namespace {
 
@@ -449,6 +451,8 @@ int main(int argc, char **argv)
     column->addWidget(TogglesSection(page));
     column->addWidget(LabelsSection(page));
     column->addWidget(OverlaysSection(page));
+    column->addWidget(InputsSection(page));
+    column->addWidget(FrameSection(page));
     column->addWidget(TablePanelSection(page));
     column->addStretch();
     scroll.setWidget(page);

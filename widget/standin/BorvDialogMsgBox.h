@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "widget/standin/BorvMsgWidget.h"
+#include "widget/BorvMsgWidget.h"
 
 class BorvDialogMsgBox : public QDialog
 {

@@ -1,7 +1,9 @@
-"""BORV.Vantory.Camera: the camera list."""
+"""BORV.Vantory.Camera: the camera list. Version 8 with the source list's parameters
+("blIncludeIdsHash" or "camStm") serves the generated source fixture (sources.py)."""
 
 import vsim
 from vsim import errors
+from vsim.handlers import sources
 
 PUBLIC_FIELDS = ("id", "name", "ip", "port", "vendor", "model", "enabled", "camStatus", "deleted")
 
@@ -14,6 +16,8 @@ def _int_param(ctx, name, default):
 
 @vsim.api("BORV.Vantory.Camera", "List")
 async def camera_list(ctx):
+    if ctx.version == 8 and (ctx.param("camStm") is not None or ctx.param("blIncludeIdsHash")):
+        return sources.camera_list_v8(ctx)
     start = _int_param(ctx, "start", _int_param(ctx, "offset", 0))
     limit = _int_param(ctx, "limit", 0)  # 0: all
     if start is None or limit is None:

@@ -322,7 +322,9 @@ def _part_head(q, part: _Part, delimiter_line: bytes, first: bool) -> bytes:
     return b"".join(lines) + head + b"\r\n"
 
 
-async def multipart(request):
+def refusal(request):
+    """The answer to a stream request whose query asks for a status or credentials it lacks, or
+    None when the stream may go out."""
     q = request.query
     if "status" in q:
         return web.Response(status=int(q["status"]), text="refused by the test")
@@ -332,6 +334,14 @@ async def multipart(request):
         for challenge in _challenges(auth, q.get("qop", "auth")):
             response.headers.add("WWW-Authenticate", challenge)
         return response
+    return None
+
+
+async def multipart(request):
+    q = request.query
+    refused = refusal(request)
+    if refused is not None:
+        return refused
     if q.get("plain") == "1":
         return web.Response(text="not a stream")
 

@@ -75,7 +75,10 @@ async def init_data(ctx):
 
 @vsim.api("BORV.Vantory.Preload", "GblStorePreload")
 async def gbl_store_preload(ctx):
-    return ctx.ok({"sortInfo": _data(ctx.state)["sort_info"]})
+    from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
+    data = {"sortInfo": _data(ctx.state)["sort_info"]}
+    data.update(sources.preload_parts(ctx.state))
+    return ctx.ok(data)
 
 
 # Recording servers ---------------------------------------------------------------------------

@@ -21,6 +21,10 @@ import vsim
 CIPHER_KEY = "__cIpHeRtExT"
 CIPHER_TOKEN = "client_time"
 
+# Calls the fake recording servers answer themselves: functions (state, crvId, call) that
+# return a reply, or None for calls they do not serve (the redirect then echoes).
+REC_SERVER_CALLS = []
+
 # One key per simulator process; 2048 bits like a real server.
 _PRIVATE_KEY = rsa.generate_private_key(public_exponent=65537, key_size=2048)
 _PUBLIC_HEX = format(_PRIVATE_KEY.public_key().public_numbers().n, "X")
@@ -87,6 +91,10 @@ async def redirect(ctx):
         received = []
         ctx.state["redirected"] = received
     received.append({"crvId": crv_id, "call": call})
+    for serve in REC_SERVER_CALLS:
+        reply = serve(ctx.state, crv_id, call)
+        if reply is not None:
+            return reply
     extra = {k: v for k, v in ctx.params.items()
              if k not in ("api", "method", "version", "crvId", "webAPI")}
     data = {

@@ -12,7 +12,8 @@ Stream query (the handshake URL's query; later stamped queries change it):
 
 Binary frame: 4 bytes header end L (big-endian), the header "msec=..&stamp=..&mediaType=.."
 (+ "vdoCodec", "vdoExtra", "adoCodec", "adoExtra" on the first frame after every start),
-the configuration blocks, the frame. Live: real time without end (the clip loops), msec is the
+the configuration blocks, the frame. An audio-only clip (video "none") sends no "vdoCodec" and
+no "vdoExtra". Live: real time without end (the clip loops), msec is the
 wall clock. Recorded: paced by the requested speed, msec is the position in the recording,
 the end is a header-only frame "close=eof". Every frame carries the stamp of the request it
 answers.
@@ -24,8 +25,9 @@ restarts the stream under that stamp (at its "start" in recorded play).
 Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py).
 
 Test control (test mode only):
-    POST /__sim/webstream/clip {"camId": n, "video": "h264"|"hevc", "audio": "none"|"aac"|
-                 "pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop"}
+    POST /__sim/webstream/clip {"camId": n, "video": "h264"|"hevc"|"none", "audio": "none"|
+                 "aac"|"pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop",
+                 "channels" (AAC: 2 is 440 Hz left, 660 Hz right), "rate" (AAC)}
                  makes (or reuses) the clip of a camera; answers its summary {"video_ms",
                  "keys_ms", "audio_frames", "duration_ms", "video_codec", "audio_codec"}
     POST /__sim/webstream/switch {...}  test switches of the open and next streams:
@@ -173,7 +175,8 @@ class Stream:
         header = f"msec={msec}&stamp={self.stamp}&mediaType={frame.kind}"
         if self.announce:
             clip = self.clip
-            header += f"&vdoCodec={clip.video_codec}&vdoExtra={len(clip.video_config)}"
+            if clip.video_codec:
+                header += f"&vdoCodec={clip.video_codec}&vdoExtra={len(clip.video_config)}"
             if clip.audio_codec:
                 header += f"&adoCodec={clip.audio_codec}&adoExtra={len(clip.audio_config)}"
         return header

@@ -67,6 +67,28 @@ QString LastError()
     return MediaFixtures::LastError();
 }
 
+Spec Bulky(bool faststart)
+{
+    Spec s;
+    s.audio = QStringLiteral("aac");
+    s.bframes = 2;
+    s.faststart = faststart;
+    s.extra << QStringLiteral("-qp") << QStringLiteral("0") << QStringLiteral("-vf")
+            << QStringLiteral("noise=alls=40:allf=t");
+    return s;
+}
+
+Spec HourSegment()
+{
+    Spec s;
+    s.width = 160;
+    s.height = 120;
+    s.seconds = 10;
+    s.bframes = 2;
+    s.audio = QStringLiteral("aac");
+    return s;
+}
+
 QString Make(const QString &folder, const Spec &s)
 {
     const QString path = QDir(folder).filePath(Name(s));

@@ -27,9 +27,15 @@ struct Spec
     QStringList extra;      // further output options
 };
 
+// An H.264 + AAC file of 2 s whose media data (about 5.5 MB: noise, coded losslessly) are larger
+// than the cached stream reads ahead, so that passing over them takes a seek of the access.
+Spec Bulky(bool faststart);
+
 // Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed
 // (its error text is then also a warning of the running test).
 QString Make(const QString &folder, const Spec &spec);
+// The 10 s segment of the one-hour benchmark recordings: 160x120 H.264 with B-frames and AAC.
+Spec HourSegment();
 // A long file (benchmarks): the file of `spec` (a segment of spec.seconds) repeated `times`
 // times by stream copy; the movie box first when spec.faststart. Empty on failure.
 QString MakeLong(const QString &folder, const Spec &spec, int times);

@@ -1,7 +1,9 @@
 #include "EsFileDemux.h"
 
+#include <QFileInfo>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <mutex>
 
 extern "C" {
@@ -82,7 +84,110 @@ QByteArray ParameterSets(const QByteArray &au, bool hevc)
     return out;
 }
 
+// The FourCC the engine knows an audio codec by; 0 for codecs these tests do not use.
+unsigned int AudioFourcc(AVCodecID id)
+{
+    switch (id) {
+        case AV_CODEC_ID_AAC:
+            return VTRY_FOURCC('m', 'p', '4', 'a');
+        case AV_CODEC_ID_PCM_MULAW:
+            return VTRY_FOURCC('u', 'l', 'a', 'w');
+        case AV_CODEC_ID_PCM_ALAW:
+            return VTRY_FOURCC('a', 'l', 'a', 'w');
+        case AV_CODEC_ID_ADPCM_G726:
+        case AV_CODEC_ID_ADPCM_G726LE:
+            return VTRY_FOURCC('g', '7', '2', '6');
+        case AV_CODEC_ID_PCM_S16LE:
+            return VTRY_FOURCC('s', '1', '6', 'l');
+        default:
+            return 0;
+    }
+}
+
+// Raw G.726 files (".g726", ".g726le") carry no header: 8000 Hz, 4-bit codes (32 kbit/s).
+const AVInputFormat *RawAudioFormat(const QString &path, AVDictionary **options)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix != QLatin1String("g726") && suffix != QLatin1String("g726le"))
+        return nullptr;
+    av_dict_set(options, "code_size", "4", 0);
+    av_dict_set(options, "sample_rate", "8000", 0);
+    return av_find_input_format(suffix.toLatin1().constData());
+}
+
 }  // namespace
+
+bool EsFileDemux::LoadAudioClip(const QString &path, std::vector<Packet> &packets, ESFormat &format,
+                                qint64 &durationUs)
+{
+    AVDictionary *options = nullptr;
+    const AVInputFormat *input = RawAudioFormat(path, &options);
+    AVFormatContext *fmt = nullptr;
+    const int opened = avformat_open_input(&fmt, path.toUtf8().constData(), input, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return false;
+    bool ok = false;
+    if (avformat_find_stream_info(fmt, nullptr) >= 0) {
+        const int index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        const AVStream *stream = index >= 0 ? fmt->streams[index] : nullptr;
+        const AVCodecParameters *par = stream ? stream->codecpar : nullptr;
+        const unsigned int fourcc = par ? AudioFourcc(par->codec_id) : 0;
+        if (fourcc) {
+            const int channels = par->ch_layout.nb_channels;
+            int bits = par->bits_per_coded_sample > 0 ? par->bits_per_coded_sample
+                                                      : av_get_bits_per_sample(par->codec_id);
+            if (bits <= 0 &&
+                (par->codec_id == AV_CODEC_ID_ADPCM_G726 || par->codec_id == AV_CODEC_ID_ADPCM_G726LE))
+                bits = par->sample_rate > 0 ? static_cast<int>(par->bit_rate / par->sample_rate) : 0;
+            format.Init(ES_KIND_AUDIO);
+            format.codec = fourcc;
+            format.audio.rate = par->sample_rate;
+            format.audio.channels = static_cast<quint8>(channels);
+            format.audio.physicalChannels = channels;
+            format.audio.bitsPerSample = bits;
+            format.bitrate = static_cast<int>(par->bit_rate);
+            format.SetExtra(par->extradata, par->extradata_size);
+            // Sample-based codecs are cut into 20 ms blocks; framed ones (AAC) keep their frames.
+            const bool sampleBased = par->codec_id != AV_CODEC_ID_AAC && bits > 0;
+            const int chunk = sampleBased ? par->sample_rate * channels * bits / 8 / 50 : 0;
+            const AVRational us{1, 1000000};
+            const qint64 start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+            AVPacket *pkt = av_packet_alloc();
+            qint64 nextUs = 0;
+            while (av_read_frame(fmt, pkt) >= 0) {
+                if (pkt->stream_index == index) {
+                    qint64 ptsUs = nextUs;
+                    if (pkt->pts != AV_NOPTS_VALUE)
+                        ptsUs = av_rescale_q(pkt->pts - start, stream->time_base, us);
+                    const int step = chunk > 0 ? chunk : pkt->size;
+                    for (int at = 0; at < pkt->size; at += step) {
+                        Packet p;
+                        p.data = QByteArray(reinterpret_cast<const char *>(pkt->data + at),
+                                            qMin(step, pkt->size - at));
+                        p.ptsUs = ptsUs;
+                        p.dtsUs = ptsUs;
+                        p.key = true;
+                        p.audio = true;
+                        packets.push_back(p);
+                        const qint64 lengthUs =
+                            chunk > 0 ? static_cast<qint64>(p.data.size()) * 8 * 1000000 /
+                                            (static_cast<qint64>(par->sample_rate) * channels * bits)
+                                      : av_rescale_q(pkt->duration, stream->time_base, us);
+                        ptsUs += lengthUs;
+                    }
+                    nextUs = ptsUs;
+                }
+                av_packet_unref(pkt);
+            }
+            av_packet_free(&pkt);
+            durationUs = nextUs;
+            ok = !packets.empty();
+        }
+    }
+    avformat_close_input(&fmt);
+    return ok;
+}
 
 EsFileDemux::EsFileDemux(const QString &url, GlobalInfoBase *info) : DemuxBase("EsFileDemux", info)
 {
@@ -93,6 +198,10 @@ EsFileDemux::EsFileDemux(const QString &url, GlobalInfoBase *info) : DemuxBase("
         m_startCode = 3;
     m_drop = query.queryItemValue(QStringLiteral("drop")) == QLatin1String("1");
     m_skip = query.queryItemValue(QStringLiteral("skip")).toInt();
+    m_audioPath = query.queryItemValue(QStringLiteral("audio"), QUrl::FullyDecoded);
+    m_audioOnly = query.queryItemValue(QStringLiteral("audioonly")) == QLatin1String("1");
+    if (m_audioOnly)
+        m_audioPath = m_path;
     RegModule();
 }
 
@@ -169,25 +278,45 @@ int EsFileDemux::Open(ModuleBase *)
     }
     if (hook)
         hook();
-    unsigned int fourcc = 0;
-    int width = 0;
-    int height = 0;
-    if (!LoadClip(m_path, m_startCode, m_packets, fourcc, width, height, m_durationUs))
-        return DEMUX_FAILED;
-    if (m_skip > 0 && m_skip < static_cast<int>(m_packets.size())) {
-        const QByteArray ps = ParameterSets(m_packets[0].data, fourcc == VTRY_FOURCC('h', 'e', 'v', 'c'));
-        m_packets.erase(m_packets.begin(), m_packets.begin() + m_skip);
-        m_packets[0].data.prepend(ps);
-    }
     ESFormat format;
-    format.Init(ES_KIND_VIDEO);
-    format.codec = fourcc;
-    format.video.width = width;
-    format.video.height = height;
-    m_keyFrameTest = DecoderUtils::GetIFrameFunc(fourcc);
-    m_es = new ESOut(m_info, m_drop);
-    if (m_es->CreateDecoder(format) != 0)
-        return DEMUX_FAILED;
+    if (!m_audioOnly) {
+        unsigned int fourcc = 0;
+        int width = 0;
+        int height = 0;
+        if (!LoadClip(m_path, m_startCode, m_packets, fourcc, width, height, m_durationUs))
+            return DEMUX_FAILED;
+        if (m_skip > 0 && m_skip < static_cast<int>(m_packets.size())) {
+            const QByteArray ps = ParameterSets(m_packets[0].data, fourcc == VTRY_FOURCC('h', 'e', 'v', 'c'));
+            m_packets.erase(m_packets.begin(), m_packets.begin() + m_skip);
+            m_packets[0].data.prepend(ps);
+        }
+        format.Init(ES_KIND_VIDEO);
+        format.codec = fourcc;
+        format.video.width = width;
+        format.video.height = height;
+        m_keyFrameTest = DecoderUtils::GetIFrameFunc(fourcc);
+    }
+    ESFormat audioFormat;
+    if (!m_audioPath.isEmpty()) {
+        std::vector<Packet> audio;
+        qint64 audioUs = 0;
+        if (!LoadAudioClip(m_audioPath, audio, audioFormat, audioUs))
+            return DEMUX_FAILED;
+        m_durationUs = qMax(m_durationUs, audioUs);
+        m_packets.insert(m_packets.end(), audio.begin(), audio.end());
+        std::stable_sort(m_packets.begin(), m_packets.end(),
+                         [](const Packet &a, const Packet &b) { return a.dtsUs < b.dtsUs; });
+    }
+    if (!m_audioOnly) {
+        m_es = new ESOut(m_info, m_drop);
+        if (m_es->CreateDecoder(format) != 0)
+            return DEMUX_FAILED;
+    }
+    if (!m_audioPath.isEmpty()) {
+        m_audioEs = new ESOut(m_info, false);
+        if (m_audioEs->CreateDecoder(audioFormat) != 0)
+            return DEMUX_FAILED;
+    }
     SetModReady();
     return DEMUX_SUCCESS;
 }
@@ -196,16 +325,20 @@ void EsFileDemux::DoSeek(long long targetMs)
 {
     size_t index = 0;
     for (size_t i = 0; i < m_packets.size(); ++i) {
-        if (m_packets[i].key && m_packets[i].ptsUs / 1000 <= targetMs)
+        // With video, the position is its last key picture; audio alone starts anywhere.
+        const bool start = m_packets[i].key && (m_audioOnly || !m_packets[i].audio);
+        if (start && m_packets[i].ptsUs / 1000 <= targetMs)
             index = i;
     }
-    DecoderBase *decoder = m_es ? dynamic_cast<DecoderBase *>(m_es->GetDecoder()) : nullptr;
-    if (decoder)
-        decoder->SeekTimeMS(targetMs);
-    if (m_es && m_es->GetFifo())
-        m_es->GetFifo()->Empty();
-    if (decoder)
-        decoder->FlushBuffer();
+    for (ESOut *es : {m_es, m_audioEs}) {
+        DecoderBase *decoder = es ? dynamic_cast<DecoderBase *>(es->GetDecoder()) : nullptr;
+        if (decoder)
+            decoder->SeekTimeMS(targetMs);
+        if (es && es->GetFifo())
+            es->GetFifo()->Empty();
+        if (decoder)
+            decoder->FlushBuffer();
+    }
     if (m_clock)
         m_clock->ClearDemuxSeekFlag(targetMs);
     ClearSeekFlag();
@@ -228,21 +361,23 @@ int EsFileDemux::Demux()
     block->timestamp = p.ptsUs;
     block->flags = p.key ? BLOCK_FLAG_TYPE_I : BLOCK_FLAG_TYPE_P;
     if (m_clock)
-        m_clock->CorrectTimeFile(block, MEDIA_ES_VIDEO);
+        m_clock->CorrectTimeFile(block, p.audio ? MEDIA_ES_AUDIO : MEDIA_ES_VIDEO);
     UpdateStreamSize(p.data.size());
     m_curMs = p.ptsUs / 1000;
-    m_es->SendData(block);
+    (p.audio ? m_audioEs : m_es)->SendData(block);
     return DEMUX_SUCCESS;
 }
 
 int EsFileDemux::NotifyNextLevel2Destory()
 {
-    if (!m_es)
-        return MODULE_THREAD_SUCCESS;
-    if (m_es->GetFifo())
-        m_es->GetFifo()->WakeUp(BLOCK_FIFO_ENDING);
-    if (m_es->GetDecoder())
-        m_es->GetDecoder()->DestroyWhenDone();
+    for (ESOut *es : {m_es, m_audioEs}) {
+        if (!es)
+            continue;
+        if (es->GetFifo())
+            es->GetFifo()->WakeUp(BLOCK_FIFO_ENDING);
+        if (es->GetDecoder())
+            es->GetDecoder()->DestroyWhenDone();
+    }
     return MODULE_THREAD_SUCCESS;
 }
 
@@ -250,19 +385,23 @@ void EsFileDemux::Abort()
 {
     m_aborted = true;
     // A Put waiting on a full queue accepts at once and the loop sees the abort.
-    if (m_es && m_es->GetFifo())
-        m_es->GetFifo()->WakeUp(0);
+    for (ESOut *es : {m_es, m_audioEs}) {
+        if (es && es->GetFifo())
+            es->GetFifo()->WakeUp(0);
+    }
 }
 
 int EsFileDemux::Close()
 {
     if (m_thread)
         ThreadStop();
-    if (m_es) {
-        if (m_es->GetFifo())
-            m_es->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-        delete m_es;
-        m_es = nullptr;
+    for (ESOut **es : {&m_es, &m_audioEs}) {
+        if (!*es)
+            continue;
+        if ((*es)->GetFifo())
+            (*es)->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
+        delete *es;
+        *es = nullptr;
     }
     ClearModReady();
     return DEMUX_SUCCESS;

@@ -3,9 +3,13 @@
 // (libavformat), rewrites every start code to the 3- or 4-byte form, and feeds it to the
 // pipeline through one ESOut with the clip's time stamps. Seeks go to the last key frame at or
 // before the target. It is picked up through SetExtraDemuxCreator for URLs of the form
-//   esfile://<path>[?startcode=3|4][&drop=1][&skip=N]
+//   esfile://<path>[?startcode=3|4][&drop=1][&skip=N][&audio=<path>]
+//   esfile://<path>?audioonly=1
 // skip=N starts at packet N (decode order), with the clip's parameter sets put in front of it,
-// so that the stream begins with predicted pictures.
+// so that the stream begins with predicted pictures. audio=<path> adds the audio stream of a
+// clip made by MediaFixtures::MakeAudioClip through a second ESOut, interleaved by time;
+// audioonly=1 plays the audio clip at <path> alone. Sample-based audio (G.711, G.726, PCM) is
+// cut into 20 ms blocks, as cameras send it.
 
 #include <QString>
 #include <atomic>
@@ -14,6 +18,7 @@
 
 #include "media/DemuxBase.h"
 
+class ESFormat;
 class ESOut;
 
 class EsFileDemux : public DemuxBase
@@ -25,6 +30,7 @@ public:
         qint64 ptsUs = 0;
         qint64 dtsUs = 0;
         bool key = false;
+        bool audio = false;
     };
 
     EsFileDemux(const QString &url, GlobalInfoBase *info);
@@ -37,6 +43,9 @@ public:
     // Reads a clip into packets (Annex B with `startCode`-byte start codes); false on failure.
     static bool LoadClip(const QString &path, int startCode, std::vector<Packet> &packets,
                          unsigned int &fourcc, int &width, int &height, qint64 &durationUs);
+    // Reads the audio stream of a clip into packets and its elementary-stream format.
+    static bool LoadAudioClip(const QString &path, std::vector<Packet> &packets, ESFormat &format,
+                              qint64 &durationUs);
 
     int NotifyNextLevel2Destory() override;
     int Demux() override;
@@ -47,12 +56,15 @@ public:
     long long GetCurTimeMS() override;
 
     ESOut *GetESOut() const { return m_es; }
+    ESOut *GetAudioESOut() const { return m_audioEs; }
     int PacketCount() const { return static_cast<int>(m_packets.size()); }
 
 private:
     void DoSeek(long long targetMs);
 
     QString m_path;
+    QString m_audioPath;
+    bool m_audioOnly = false;
     int m_startCode = 4;
     bool m_drop = false;
     int m_skip = 0;
@@ -62,4 +74,5 @@ private:
     std::atomic<long long> m_curMs{0};
     std::atomic<bool> m_aborted{false};
     ESOut *m_es = nullptr;
+    ESOut *m_audioEs = nullptr;
 };

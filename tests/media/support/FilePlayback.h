@@ -28,11 +28,16 @@ qint64 FirstAfterSeek(const QString &path, qint64 target);
 
 // Checks of one play of `path` through a media agent (Qt Test failures in the calling test):
 // every frame in order with ffprobe's times and of `size`, the player stopping by itself after
-// the last one, the demuxer named `demuxer` serving it.
-void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer);
+// the last one, the demuxer named `demuxer` serving it. With `url` the player reads the file
+// from there (an http URL serving it), ffprobe still reads `path`.
+void PlaysEveryFrame(const QString &path, QSize size, const QString &demuxer, const QString &url = QString());
+// A play of `pathOrUrl` is refused: Play fails, the player stops, nothing is shown and no
+// module thread is left.
+void IsRefused(const QString &pathOrUrl);
 // Paused, a seek to `target` and a step show FirstAfterSeek's frame in a new session; playing
-// on shows the following frames 40 ms apart, to the end of the file when it is near.
-void SeekPausedThenStep(const QString &path, qint64 target);
+// on shows the following frames 40 ms apart, to the end of the file when it is near. `url`:
+// as for PlaysEveryFrame.
+void SeekPausedThenStep(const QString &path, qint64 target, const QString &url = QString());
 // Three single steps while paused each show the next frame; playing on continues from there.
 void PauseAndSingleSteps(const QString &path);
 

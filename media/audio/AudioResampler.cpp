@@ -1,0 +1,127 @@
+#include "media/audio/AudioResampler.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+#include <libavutil/samplefmt.h>
+#include <libswresample/swresample.h>
+}
+
+#include "core/JournalSender.h"
+#include "media/FFMpegCodec.h"
+#include "media/audio/AudioDeviceBase.h"
+
+AudioPool g_AudioPool;
+
+namespace AudioResampler_ {
+constexpr unsigned int kPoolBytes = AudioPool::kSamples * 2;
+}
+
+AudioResampler::AudioResampler() : m_srcFormat(AV_SAMPLE_FMT_S16), m_dstFormat(AV_SAMPLE_FMT_S16)
+{
+    AudioDeviceBase *device = AudioDeviceBase::GetInstance();
+    const int bits = device ? device->GetAoPcmFormat().sampleSize : 16;
+    const int format = GetFfmpegSampleFormat(bits);
+    if (format >= 0)
+        m_dstFormat = format;
+}
+
+AudioResampler::~AudioResampler()
+{
+    Release();
+}
+
+void AudioResampler::Release()
+{
+    swr_free(&m_context);
+}
+
+bool AudioResampler::Init(int srcRate, int srcChannels, int dstRate, int dstChannels)
+{
+    Release();
+    AVChannelLayout srcLayout;
+    AVChannelLayout dstLayout;
+    av_channel_layout_default(&srcLayout, srcChannels);
+    av_channel_layout_default(&dstLayout, dstChannels);
+    SwrContext *context = nullptr;
+    const int result =
+        swr_alloc_set_opts2(&context, &dstLayout, static_cast<AVSampleFormat>(m_dstFormat), dstRate,
+                            &srcLayout, static_cast<AVSampleFormat>(m_srcFormat), srcRate, 0, nullptr);
+    av_channel_layout_uninit(&srcLayout);
+    av_channel_layout_uninit(&dstLayout);
+    if (result < 0 || !context) {
+        swr_free(&context);
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR,
+                 "Failed to alloc resampler (%d Hz %d ch -> %d Hz %d ch)", srcRate, srcChannels, dstRate,
+                 dstChannels);
+        return false;
+    }
+    if (swr_init(context) < 0) {
+        // A context that did not initialise converts nothing.
+        swr_free(&context);
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Failed to init resampler (%d Hz %d ch -> %d Hz %d ch)",
+                 srcRate, srcChannels, dstRate, dstChannels);
+        return false;
+    }
+    m_context = context;
+    m_srcRate = srcRate;
+    m_srcChannels = srcChannels;
+    m_dstRate = dstRate;
+    m_dstChannels = dstChannels;
+    return true;
+}
+
+unsigned int AudioResampler::DoResample(const unsigned char *src, unsigned int srcLen, unsigned char **dst,
+                                        unsigned int *dstCapacity)
+{
+    if (!m_context || !src || !dst || !dstCapacity)
+        return 0;
+    const int srcFrameBytes =
+        m_srcChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_srcFormat));
+    const int dstFrameBytes =
+        m_dstChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
+    if (srcFrameBytes <= 0 || dstFrameBytes <= 0)
+        return 0;
+    const long long poolFrames = AudioResampler_::kPoolBytes / dstFrameBytes;
+    // Input that, with what the converter holds, still fits one pool buffer of output.
+    const long long chunkLimit = av_rescale_rnd(poolFrames, m_srcRate, m_dstRate, AV_ROUND_DOWN);
+    unsigned char **work = g_AudioPool.GetMem();
+    long long remaining = srcLen / static_cast<unsigned int>(srcFrameBytes);
+    const unsigned char *in = src;
+    unsigned int total = 0;
+    while (remaining > 0) {
+        const long long delay = swr_get_delay(m_context, m_srcRate);
+        const long long frames = qMin(remaining, chunkLimit - delay - 1);
+        if (frames <= 0)
+            break;
+        const long long capacity =
+            qMin<long long>(av_rescale_rnd(delay + frames, m_dstRate, m_srcRate, AV_ROUND_UP), poolFrames);
+        unsigned char *out = *work;
+        const uint8_t *input = in;
+        const int produced =
+            swr_convert(m_context, &out, static_cast<int>(capacity), &input, static_cast<int>(frames));
+        in += frames * srcFrameBytes;
+        remaining -= frames;
+        if (produced <= 0)
+            continue;
+        const int size = av_samples_get_buffer_size(nullptr, m_dstChannels, produced,
+                                                    static_cast<AVSampleFormat>(m_dstFormat), 1);
+        if (size <= 0)
+            continue;
+        const unsigned int needed = total + static_cast<unsigned int>(size);
+        if (*dstCapacity < needed || !*dst) {
+            unsigned char *grown = new unsigned char[needed];
+            if (total > 0)
+                memcpy(grown, *dst, total);
+            delete[] * dst;
+            *dst = grown;
+            *dstCapacity = needed;
+        }
+        memcpy(*dst + total, *work, static_cast<size_t>(size));
+        total = needed;
+    }
+    g_AudioPool.ReleaseMem(work);
+    return total;
+}

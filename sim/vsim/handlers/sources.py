@@ -1,0 +1,377 @@
+"""Server side of the client's source and feature stores: the camera list v8 (split loads with
+"start", "limit" and "idsHash"), stream keys, I/O modules, camera groups, mounts, POS devices,
+IP speakers and speaker groups, layouts, e-maps, home mode per server, the analytics,
+archiving and time-lapse task lists (time lapse also on recording servers through the
+redirect call), the per-camera extras and the push messages that change them.
+
+Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
+first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
+among them deleted, unrecognised and multicast ones (see _camera); the other families come from
+data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
+the benchmark ask for 10,000.
+
+Test control (test mode only):
+    POST /__sim/sources/size {"cameras": n}     regenerates the camera list with n cameras
+    POST /__sim/sources/skew {"start": n, "count": k}
+                    the next k camera-list replies for "start" n carry another "idsHash"
+    POST /__sim/sources/apps {"IOModule": b, ...} changes add-on app states
+    POST /__sim/sources/change {"kind": k, "update": record} or {"kind": k, "delete": id}
+                    changes one record of family k (camera, camgroup, layout, tllayout,
+                    iomodule, emap, pos, archiving, timelapse, speaker, speakergroup, iva,
+                    preset, patrol, feregion, homemode) and pushes the message the host sends
+                    for it to every open push socket; answers {"message": ...}
+"""
+
+import copy
+import json
+import zlib
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import webapi_path
+
+KEY = "sources_runtime"
+SMALL_GENERATED = 12
+SERVERS = (0, 3, 5)
+
+
+def _runtime(state) -> dict:
+    rt = state.get(KEY)
+    if rt is None:
+        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100}
+        state[KEY] = rt
+    return rt
+
+
+def _camera(i: int) -> dict:
+    """Generated camera i (host id 3 + i): server by i % 3, deleted when i % 10 is 6 or 7,
+    unrecognised when 8 or 9, multicast when i % 5 is 0 or 3; ids on a recording server are
+    1000 + i (never equal to the host id)."""
+    crv = SERVERS[i % 3]
+    cam_id = 3 + i
+    record = {
+        "id": cam_id, "name": "Camera %d" % cam_id, "ownerCrvId": crv,
+        "camIdOnRecServer": 1000 + i if crv else cam_id,
+        "host": "10.1.%d.%d" % (i // 250, i % 250 + 1), "port": 80 + i % 3,
+        "vendor": "Korvix" if i % 4 else "ONVIF", "model": "KX-%d" % (100 + i % 7),
+        "deleted": i % 10 in (6, 7), "isStatusUnrecognized": i % 10 in (8, 9),
+        "enableMulticast": i % 5 in (0, 3), "privilege": 31, "camStatus": 1,
+        "camVideoType": "H.264", "channel_id": "1",
+    }
+    if i % 4 == 1:
+        record["io_list"] = [{"idx": 0, "name": "DI %d" % cam_id, "io_type": 3},
+                             {"idx": 1, "name": "DO %d" % cam_id, "io_type": 2}]
+        record["checkedAlertDIs"] = 1
+    return record
+
+
+def all_cameras(state) -> list:
+    rt = _runtime(state)
+    if rt["cameras"] is None:
+        host = []
+        for c in state["cameras"]["cameras"]:
+            host.append({"id": c["id"], "name": c["name"], "ownerCrvId": 0, "host": c["ip"],
+                         "port": c["port"], "vendor": c["vendor"], "model": c["model"],
+                         "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
+                         "enableMulticast": False, "privilege": 31,
+                         "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True)})
+        rt["cameras"] = host + [_camera(i) for i in range(1, rt["size"] + 1)]
+    return rt["cameras"]
+
+
+def _ids_hash(cameras) -> int:
+    return zlib.crc32(",".join(str(c["id"]) for c in cameras).encode()) + (1 << 33)
+
+
+def _data(state) -> dict:
+    return state["sources"]
+
+
+def _int(ctx, name, default):
+    value = ctx.param(name, default)
+    return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+# Cameras -------------------------------------------------------------------------------------
+def camera_list_v8(ctx):
+    """Called by camera.py for "List" with the store's parameters."""
+    start = _int(ctx, "start", 0)
+    limit = _int(ctx, "limit", 0)
+    if start is None or limit is None or start < 0 or limit < 0:
+        return ctx.fail(101)
+    cameras = all_cameras(ctx.state)
+    if not ctx.param("blIncludeDeletedCam", False):
+        cameras = [c for c in cameras if not c.get("deleted")]
+    page = cameras[start:start + limit] if limit else cameras[start:]
+    data = {"cameras": page, "total": len(cameras)}
+    if ctx.param("blIncludeIdsHash", False):
+        data["idsHash"] = _ids_hash(cameras)
+        skew = _runtime(ctx.state)["skew"]
+        if skew.get(start, 0) > 0:
+            skew[start] -= 1
+            data["idsHash"] += 1
+    return ctx.ok(data)
+
+
+@vsim.api("BORV.Vantory.Camera", "GetStmKey")
+async def get_stm_key(ctx):
+    if ctx.param("crvIds") != -1 and ctx.param("crvIds") != "-1":
+        return ctx.fail(120)
+    keys = [{"camId": c["id"], "stmKey": "stm-%d-%s" % (c["id"], ctx.sid[-4:])}
+            for c in all_cameras(ctx.state) if not c.get("deleted")]
+    return ctx.ok({"stmKeys": keys})
+
+
+# Other source families ------------------------------------------------------------------------
+def _family(name):
+    async def handler(ctx):
+        return ctx.ok(copy.deepcopy(_data(ctx.state)[name]))
+    return handler
+
+
+for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
+                             ("BORV.Vantory.Camera.Group", "Enum", "camgroups"),
+                             ("BORV.Vantory.Transactions.Device", "Enum", "pos"),
+                             ("BORV.Vantory.IPSpeaker", "Enum", "speakers"),
+                             ("BORV.Vantory.IPSpeaker.Group", "Enum", "speakergroups"),
+                             ("BORV.Vantory.Recording.Mount", "Load", "mounts"),
+                             ("BORV.Vantory.IVA", "ListTask", "iva"),
+                             ("BORV.Vantory.Archiving.Pull", "ListTask", "archiving"),
+                             ("BORV.Vantory.Preload", "CamExtraSettingsLoad", "camextra")):
+    vsim.api(_api, _method)(_family(_name))
+
+
+def preload_parts(state) -> dict:
+    """The source parts of "GblStorePreload"."""
+    data = _data(state)
+    return {"camGroup": copy.deepcopy(data["camgroups"]),
+            "emapData": {"emap": copy.deepcopy(data["emaps"]), "total": len(data["emaps"])},
+            "eventmount": copy.deepcopy(data["mounts"]["eventmount"])}
+
+
+@vsim.api("BORV.Vantory.Layout", "List")
+async def layout_list(ctx):
+    app_type = ctx.param("appType")
+    if app_type not in (0, 1):
+        return ctx.fail(120)
+    data = _data(ctx.state)
+    layouts = data["layouts"] if app_type == 0 else data["tl_layouts"]
+    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": data["layout_sort"]})
+
+
+@vsim.api("BORV.Vantory.Layout", "LayoutLoad")
+async def layout_load(ctx):
+    return ctx.ok({"layout": [copy.deepcopy(_data(ctx.state)["auto_layout"])]})
+
+
+@vsim.api("BORV.Vantory.Emap", "List")
+async def emap_list(ctx):
+    emaps = _data(ctx.state)["emaps"]
+    return ctx.ok({"emap": copy.deepcopy(emaps), "total": len(emaps)})
+
+
+def _home_record(state, crv_id):
+    return _data(state)["homemode"].get(str(crv_id))
+
+
+@vsim.api("BORV.Vantory.HomeMode", "GetInfo")
+async def home_get_info(ctx):
+    record = _home_record(ctx.state, 0)
+    return ctx.ok(copy.deepcopy(record)) if record is not None else ctx.fail(117)
+
+
+@vsim.api("BORV.Vantory.HomeMode", "Switch")
+async def home_switch(ctx):
+    record = _home_record(ctx.state, 0)
+    if record is None or not isinstance(ctx.param("on"), bool):
+        return ctx.fail(120)
+    record["on"] = ctx.param("on")
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "ListTask")
+async def timelapse_list(ctx):
+    return ctx.ok({"task": copy.deepcopy(_data(ctx.state)["timelapse"].get("0", []))})
+
+
+def redirected(state, crv_id, call):
+    """What a recording server answers to a call the host forwards to it; None for calls
+    the fake recording servers do not serve (the redirect then echoes)."""
+    api, method = call.get("api"), call.get("method")
+    if (api, method) == ("BORV.Vantory.TimeLapse", "ListTask"):
+        tasks = _data(state)["timelapse"].get(str(crv_id))
+        if tasks is None:
+            return {"success": False, "error": {"code": 417}}
+        return {"success": True, "data": {"task": copy.deepcopy(tasks)}}
+    if (api, method) == ("BORV.Vantory.HomeMode", "GetInfo"):
+        record = _home_record(state, crv_id)
+        if record is None:
+            return {"success": False, "error": {"code": 117}}
+        return {"success": True, "data": copy.deepcopy(record)}
+    if (api, method) == ("BORV.Vantory.HomeMode", "Switch"):
+        record = _home_record(state, crv_id)
+        if record is None or not isinstance(call.get("on"), bool):
+            return {"success": False, "error": {"code": 120}}
+        record["on"] = call["on"]
+        return {"success": True}
+    return None
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+# Test control --------------------------------------------------------------------------------
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _push(message):
+    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
+    for ws in list(getattr(push_channel, "_SOCKETS", ())):
+        await ws.send_str(json.dumps(message))
+
+
+def _ok(data):
+    return web.json_response({"success": True, "data": data})
+
+
+def _bad():
+    return web.json_response({"success": False}, status=400)
+
+
+async def _ctl_size(request):
+    body = await _read_json(request)
+    state = request.app["vsim"].state
+    if not isinstance(body, dict) or not isinstance(body.get("cameras"), int) or body["cameras"] < 0:
+        return _bad()
+    rt = _runtime(state)
+    rt["size"] = body["cameras"]
+    rt["cameras"] = None
+    return _ok({"total": len(all_cameras(state))})
+
+
+async def _ctl_skew(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("start"), int):
+        return _bad()
+    _runtime(request.app["vsim"].state)["skew"][body["start"]] = int(body.get("count", 1))
+    return _ok({})
+
+
+async def _ctl_apps(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    request.app["vsim"].state["stores"]["apps_status"].update(body)
+    return _ok({})
+
+
+def _upsert(records, record, key="id"):
+    for existing in records:
+        if existing.get(key) == record.get(key):
+            existing.update(record)
+            return dict(existing)
+    records.append(dict(record))
+    return dict(record)
+
+
+def _delete(records, rid, key="id"):
+    records[:] = [r for r in records if r.get(key) != rid]
+
+
+# kind: (command, group key, list key, the stored list)
+_RECORD_GROUPS = {
+    "camera": ("camUpdate", "camRecord", "cameras", lambda s: all_cameras(s)),
+    "camgroup": ("camGrpUpdate", "camGrpRecord", "data", lambda s: _data(s)["camgroups"]["data"]),
+    "layout": ("layoutUpdate", "layoutRecord", "layout", lambda s: _data(s)["layouts"]),
+    "tllayout": ("timelineLayoutUpdate", "timelineLayoutRecord", "layout",
+                 lambda s: _data(s)["tl_layouts"]),
+    "iomodule": ("iomodUpdate", "iomodRecord", "modules", lambda s: _data(s)["iomodules"]["modules"]),
+    "archiving": ("archTaskUpdate", "archTaskRecord", "task", lambda s: _data(s)["archiving"]["task"]),
+    "timelapse": ("timeLapseTaskUpdate", "timeLapseTaskRecord", "task",
+                  lambda s: _data(s)["timelapse"]["0"]),
+    "speaker": ("ipSpeakerUpdate", "ipSpeakerRecord", "ipSpeakers",
+                lambda s: _data(s)["speakers"]["ipSpeakers"]),
+    "speakergroup": ("ipSpeakerGrpUpdate", "ipSpeakerGrpRecord", "ipSpeakerGrps",
+                     lambda s: _data(s)["speakergroups"]["ipSpeakerGrps"]),
+    "iva": ("videoAnalyticsTaskUpdate", "videoAnalyticsTaskRecord", "task",
+            lambda s: _data(s)["iva"]["task"]),
+}
+
+_EXTRAS = {"preset": ("camPresetUpdate", "presetList"), "patrol": ("camPatrolUpdate", "patrolList"),
+           "feregion": ("camFeRegionUpdate", "feRegionList")}
+_EXTRA_KEYS = {"preset": "preset", "patrol": "patrol", "feregion": "feRegion"}
+
+
+def _change_message(state, body):
+    kind = body.get("kind")
+    update, delete = body.get("update"), body.get("delete")
+    if kind in _RECORD_GROUPS:
+        command, group_key, list_key, records = _RECORD_GROUPS[kind]
+        group = {}
+        if isinstance(update, dict):
+            group["updData"] = {"data": {list_key: [_upsert(records(state), update)]}}
+        elif isinstance(delete, int):
+            _delete(records(state), delete)
+            group["delData"] = {"data": [{"id": delete}]}
+        else:
+            return None
+        return {command: {group_key: group}}
+    if kind == "emap":
+        emaps = _data(state)["emaps"]
+        if isinstance(update, dict):
+            record = _upsert(emaps, update)
+            return {"emapUpdate": {"emapRecord": {"updData": {"total": 1, "data": {"emap": [record]}}}}}
+        if isinstance(delete, int):
+            _delete(emaps, delete)
+            return {"emapUpdate": {"emapRecord": {"delData": {"data": [{"id": delete}]}}}}
+        return None
+    if kind == "pos":
+        devices = _data(state)["pos"]["data"]
+        if isinstance(update, dict):
+            return {"POSUpdate": {"POSStatus": [{"updateData": _upsert(devices, update)}]}}
+        if isinstance(delete, int):
+            record = next((d for d in devices if d["id"] == delete), {"id": delete})
+            _delete(devices, delete)
+            return {"POSUpdate": {"POSStatus": [{"delData": record}]}}
+        return None
+    if kind in _EXTRAS and isinstance(update, dict):
+        command, list_key = _EXTRAS[kind]
+        key = _EXTRA_KEYS[kind]
+        crv, cam = str(update.get("crvId", 0)), update.get("camId")
+        section = {crv: [{"id": cam, list_key: update.get("list", [])}]}
+        extra = _data(state)["camextra"][key]
+        extra.setdefault(crv, [])
+        extra[crv] = [e for e in extra[crv] if e.get("id") != cam] + section[crv]
+        return {command: {key: {"updData": {key: section}}}}
+    if kind == "homemode" and isinstance(update, dict):
+        record = _home_record(state, update.get("crvId", 0))
+        if record is None:
+            return None
+        record.update({k: v for k, v in update.items() if k != "crvId"})
+        rt = _runtime(state)
+        rt["task_id"] += 1
+        return {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": 24}]}}
+    return None
+
+
+async def _ctl_change(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    message = _change_message(request.app["vsim"].state, body)
+    if message is None:
+        return _bad()
+    await _push(message)
+    return _ok({"message": message})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "sources/size", _ctl_size)
+    vsim.add_control_route(app, "POST", "sources/skew", _ctl_skew)
+    vsim.add_control_route(app, "POST", "sources/apps", _ctl_apps)
+    vsim.add_control_route(app, "POST", "sources/change", _ctl_change)

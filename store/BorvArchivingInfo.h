@@ -1,0 +1,82 @@
+#pragma once
+// Cache of the server's archiving tasks (tasks that pull recordings of cameras from another
+// server onto storage of the signed-in server) by task id, kept current from "archTaskUpdate"
+// push messages and reloaded when the archiving service is switched on. After every load and
+// push message the archiving app's badge shows the number of abnormal tasks. A load adds and
+// updates; only a reset empties. ResetToDefault (sign-out) aborts a running load and empties
+// the cache. GUI thread only.
+
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <json/json.h>
+
+#include "store/BorvAppsStatus.h"
+#include "store/BorvSrcInfo.h"
+#include "store/StorePushLink.h"
+
+class Destructible;
+
+// One archiving task: id, name, the task object as received and its cameras by id.
+struct ArchivingTaskData
+{
+    int id = 0;
+    QString name;
+    Json::Value data;
+    QMap<int, Json::Value> cameras;
+};
+
+class BorvArchivingInfo : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kArchivingApp = 48;
+
+    explicit BorvArchivingInfo(QObject *parent = nullptr);
+    ~BorvArchivingInfo() override;
+
+    void ResetToDefault();
+    void UpdateTask(const Json::Value &task);
+    void RemoveTask(int id);
+
+    bool HasArchTask() const { return !m_tasks.isEmpty(); }
+    QMap<int, ArchivingTaskData> GetTaskMap() const { return m_tasks; }
+    QString GetTaskName(int id) const { return m_tasks.value(id).name; }
+    Json::Value GetTaskJson(int id) const { return m_tasks.value(id).data; }
+    int GetTaskType(int id) const;
+    bool IsOneTimeTask(int id) const;
+    int GetTaskSts(int id) const;
+    bool IsDeletedTask(int id) const;
+    // Every id (decimal text) names a deleted task; true for an empty list.
+    bool IsAllDeleted(const QStringList &ids) const;
+    int GetSameStorageTaskCnt(const QString &storagePath) const;
+    // Enabled tasks whose storage is unavailable or whose status lies in 3 to 7.
+    int GetAbnormalCnt() const;
+    QStringList GetUniqueNameList(int id) const;
+    // The task's cameras (ids of the task's list, named by "newName") as a source set of
+    // kind 6 with the task id.
+    BorvSrcInfo GetSrcInfo(int id) const;
+
+    void LoadBack(bool ok, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
+
+signals:
+    void SigLoadArchivingInfoBack();
+    void SigArchivingTaskChanged(int TaskId, const Json::Value &jsonTask);
+    void SigArchivingTaskRemoved(int TaskId);
+
+public slots:
+    // "BORV.Vantory.Archiving.Pull" "ListTask" v1; returns the request id.
+    int SlotLoad();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &jsonData);
+    void SlotCheckArchServiceChanged(ADDON_SERVICE Service, bool blEnable);
+
+private:
+    void UpdateBadge();
+
+    int m_reqId = 0;
+    QMap<int, ArchivingTaskData> m_tasks;
+};

@@ -1,0 +1,14 @@
+#include "store/standin/ArchivingUtil.h"
+
+bool ArchivingUtil::IsAbnormal(bool enabled, int status, bool storageAvailable)
+{
+    if (!enabled) {
+        return false;
+    }
+    return !storageAvailable || (status >= 3 && status <= 7);
+}
+
+bool ArchivingUtil::IsOneTimeType(int type)
+{
+    return type == 1 || type == 2;
+}

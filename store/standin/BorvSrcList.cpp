@@ -1,7 +1,0 @@
-#include "store/standin/BorvSrcList.h"
-
-BorvSrcList *BorvSrcList::GetInstance()
-{
-    static BorvSrcList instance;
-    return &instance;
-}

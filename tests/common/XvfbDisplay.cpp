@@ -1,0 +1,66 @@
+#include "XvfbDisplay.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+XvfbDisplay::~XvfbDisplay()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+}
+
+bool XvfbDisplay::Start(QSize screen)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return false;
+    }
+    const std::string displayFd = std::to_string(fds[1]);
+    const std::string geometry = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+    const char *argv[] = {"Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                          geometry.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    m_pid = pid;
+    // The server writes its display number, then a newline, once it accepts clients.
+    std::string number;
+    char c = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fds[0], &c, 1)) == 1 && c != '\n') {
+        number.push_back(c);
+    }
+    ::close(fds[0]);
+    if (number.empty()) {
+        return false;
+    }
+    m_display = std::atoi(number.c_str());
+    const std::string display = ":" + number;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+}
+
+QString XvfbDisplay::Display() const
+{
+    return m_display < 0 ? QString() : QStringLiteral(":%1").arg(m_display);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Starts a private X server (Xvfb) for a test that needs a real display: pointer moves, hover
+// and tooltips, which the offscreen platform does not deliver. The server picks a free display
+// number itself (-displayfd), so tests running side by side never collide. Start() it before
+// the QApplication exists; it sets DISPLAY and QT_QPA_PLATFORM=xcb for this process. The server
+// is ended when the object is destroyed.
+
+#include <QSize>
+#include <QString>
+
+class XvfbDisplay
+{
+public:
+    XvfbDisplay() = default;
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay &) = delete;
+    XvfbDisplay &operator=(const XvfbDisplay &) = delete;
+
+    // Starts the server with one screen of the size (24-bit colour); false when it cannot run.
+    bool Start(QSize screen = QSize(1280, 1024));
+    // ":<number>", empty before Start().
+    QString Display() const;
+
+private:
+    int m_pid = -1;
+    int m_display = -1;
+};

@@ -1,0 +1,106 @@
+// The web-API reply readers on arbitrary bodies: the reply parse and check, the error code and
+// message of a failure, the text redaction of bodies that are no JSON, the results of a
+// compound request handed to their calls, and a paged list store with its item model.
+#include <QSharedPointer>
+#include <QTranslator>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvCompoundWebApi.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiModel.h"
+#include "webapi/BorvWebApiStore.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebApiInfo.h"
+
+namespace {
+
+// Counts the answers of the calls of a compound request; every call is answered once.
+class Answers : public BorvWebApiCallback
+{
+public:
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool, QSharedPointer<WebApiInfo>) override {}
+};
+
+void Setup()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    FuzzSupport::App();
+    StrTable::InitStrTable();
+    static QTranslator translator;
+    if (translator.load(QStringLiteral(":/enu.qm")))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void Compound(const Json::Value &data)
+{
+    // The object deletes itself later; the posted deletion is run below.
+    auto *compound = new BorvCompoundWebApi();
+    QSharedPointer<BorvWebApiCallback> answers(new Answers);
+    compound->AddApi(QStringLiteral("BORV.Camera"), QStringLiteral("List"), 1, Json::Value(),
+                     QSharedPointer<Destructible>(), answers);
+    compound->AddApi(QStringLiteral("BORV.Camera"), QStringLiteral("List"), 1, Json::Value(),
+                     QSharedPointer<Destructible>(), answers);
+    compound->AddApi(QStringLiteral("BORV.Info"), QStringLiteral("Get"), 2, Json::Value(),
+                     QSharedPointer<Destructible>(), answers);
+    compound->MakeCompoundParam();
+    compound->CompoundBack(true, data, Json::Value(), QSharedPointer<Destructible>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Store(const Json::Value &data)
+{
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetApi(QStringLiteral("BORV.Camera"), QStringLiteral("List"), 9);
+    store->SetStructure(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
+    store->SetFields(
+        std::map<std::string, std::string>{{"name", "string"}, {"status", "int|uint"}, {"extra", "all"}});
+    store->SetCheckTotalProperty(true);
+    store->Setup();
+    BorvWebApiModel model;
+    model.SetApiStore(store);
+    model.AddGroupBy("status", BorvWebApiModel::JSON_INT_GETTER);
+    model.AddMapping(1, "name", Json::Value(""), Qt::DisplayRole, BorvWebApiModel::JSON_STR_GETTER);
+    store->LoadData(data, nullptr);
+    for (const QSharedPointer<Record> &record : store->GetList())
+        FuzzSupport::Require(record && record->data.isObject());
+    // The model's readers on every value of the body.
+    BorvWebApiModel::JSON_INT_GETTER->operator()(data);
+    BorvWebApiModel::JSON_STR_GETTER->operator()(data);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Setup();
+    const QByteArray body(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    BorvWebApi::RedactedText(FuzzSupport::Text(data, size));
+
+    Json::Value out;
+    const int code = BorvWebApi::ParseReply(body, out);
+    Json::Value reply;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), reply) != 0)
+        return 0;
+    // A failure never reads as success.
+    const Json::Value &success = VTRYJson::MemberOrNull(reply, "success");
+    FuzzSupport::Require(code != 0 || success == Json::Value(true) || success == Json::Value("true"));
+    GetErrorCodeInt(reply);
+    GetErrorCode(reply);
+    GetErrorMsg(reply);
+    GetErrorMsgFromKey(reply);
+    GetErrorMsgFromCode(reply);
+    Compound(out);
+    Store(out);
+    return 0;
+}

@@ -1,0 +1,126 @@
+// Editable combo box: the default mode undoes a text that names no item, free-text mode keeps
+// any text and reverts to the committed text, and the editor's check and the box's rules merge
+// into one legality and tooltip.
+
+#include <QtTest>
+
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvEditableComboBox.h"
+#include "widget/BorvLineEdit.h"
+
+namespace {
+
+void SendFocusOut(QWidget *widget)
+{
+    QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(widget, &event);
+}
+
+// An editable box with the servers of a time-sync field and a host-name editor.
+struct Fixture
+{
+    Fixture()
+    {
+        combo.setEditable(true);
+        editor = new BorvLineEdit(nullptr, VTYPE_HOST, false, -1);
+        combo.setLineEdit(editor);
+        combo.addItem(QStringLiteral("time.example.com"), 1);
+        combo.addItem(QStringLiteral("pool.example.org"), 2);
+        combo.setCurrentIndex(0);
+        combo.CommitChange();
+    }
+    BorvEditableComboBox combo;
+    BorvLineEdit *editor = nullptr;
+};
+
+}  // namespace
+
+class tst_EditableComboBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void defaultModeUndoesUnknownText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("no item's text") << "ntp.local" << "time.example.com";
+        QTest::newRow("an item's text") << "pool.example.org" << "pool.example.org";
+    }
+    void defaultModeUndoesUnknownText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Fixture f;
+        f.combo.setEditText(typed);
+        SendFocusOut(&f.combo);
+        QCOMPARE(f.combo.currentText(), kept);
+    }
+
+    void freeTextModeKeepsAndReverts()
+    {
+        Fixture f;
+        f.combo.EnableCheckText(false);
+        f.combo.setEditText(QStringLiteral("ntp.local"));
+        SendFocusOut(&f.combo);
+        QCOMPARE(f.combo.currentText(), QStringLiteral("ntp.local"));
+        QVERIFY(f.combo.IsDirty());
+        f.combo.CommitChange();
+        QVERIFY(!f.combo.IsDirty());
+        f.combo.setEditText(QStringLiteral("other.local"));
+        QVERIFY(f.combo.IsDirty());
+        f.combo.Revert();
+        // No item has the committed text: it goes back into the editor.
+        QCOMPARE(f.combo.currentText(), QStringLiteral("ntp.local"));
+
+        f.combo.setCurrentIndex(1);
+        f.combo.CommitChange();
+        f.combo.setEditText(QStringLiteral("x.local"));
+        f.combo.Revert();
+        QCOMPARE(f.combo.currentIndex(), 1);
+        QCOMPARE(f.combo.currentText(), QStringLiteral("pool.example.org"));
+    }
+
+    void editorCheckMergesIntoBox()
+    {
+        Fixture f;
+        f.combo.EnableCheckText(false);
+        f.editor->setText(QStringLiteral("-bad-"));
+        QCOMPARE(int(f.editor->Validate()), int(REASON_FORMAT));
+        QVERIFY(!f.combo.IsLegal());
+        QCOMPARE(f.combo.GetToolTip(), QStringLiteral("Invalid format."));
+        QVERIFY(!f.editor->IsLegal());
+        QCOMPARE(f.editor->toolTip(), QStringLiteral("<a>Invalid format.</a>"));
+
+        // A successful check hands the decision back to the combo-box rules.
+        f.editor->setText(QStringLiteral("ntp.local"));
+        QCOMPARE(int(f.editor->Validate()), 0);
+        QVERIFY(f.combo.IsLegal());
+        QVERIFY(f.editor->IsLegal());
+    }
+
+    void isDefaultNeedsEmptyText()
+    {
+        Fixture f;
+        QCOMPARE(f.combo.currentIndex(), 0);
+        QVERIFY(!f.combo.IsDefault());
+        f.combo.setEditText(QString());
+        QVERIFY(f.combo.IsDefault());
+    }
+
+    void resetClearsCommittedText()
+    {
+        Fixture f;
+        f.combo.EnableCheckText(false);
+        f.combo.Reset();
+        QCOMPARE(f.combo.currentIndex(), 0);
+        f.combo.setEditText(QStringLiteral("typed"));
+        f.combo.Revert();
+        // The committed text is empty now: an editor text of no item.
+        QCOMPARE(f.combo.currentText(), QString());
+    }
+};
+
+QTEST_MAIN(tst_EditableComboBox)
+#include "tst_EditableComboBox.moc"

@@ -1,0 +1,124 @@
+// Hint panel: the box is as narrow as its longest line up to the skin's limit (600 pixels of
+// text beside an icon, 660 without), links are reported and change the pointer, and a name the
+// owner escapes shows as written without adding a link.
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvHintPanel.h"
+
+namespace {
+
+// The width the panel gives one line: its laid-out width, margins left out.
+int LineWidth(const QLabel *label, const QString &line)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    if (Qt::mightBeRichText(line)) {
+        document.setHtml(line);
+    } else {
+        document.setPlainText(line);
+    }
+    return qCeil(document.size().width());
+}
+
+}  // namespace
+
+class tst_HintPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void widthFollowsLongestLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("expected");  // -1: the longest line's own width
+        QTest::newRow("one short line") << "No cameras yet." << 1 << -1;
+        QTest::newRow("several lines") << "No cameras yet.<br>Add one with the button above, then refresh.<br>OK"
+                                       << 1 << -1;
+        const QString longLine = QString(40, QLatin1Char('w')) + QStringLiteral(" ") + QString(80, QLatin1Char('w'));
+        QTest::newRow("long line beside an icon") << longLine << 0 << 600;
+        QTest::newRow("long line without icon") << longLine << 2 << 660;
+    }
+    void widthFollowsLongestLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(int, expected);
+        BorvHintPanel panel;
+        panel.resize(1000, 400);
+        panel.SetIcon(BORV_ICON_TYPE(icon));
+        panel.SetText(text);
+        QLabel *label = panel.GetTextLabel();
+        if (expected < 0) {
+            for (const QString &line : text.split(QStringLiteral("<br>"))) {
+                expected = qMax(expected, LineWidth(label, line));
+            }
+        }
+        QCOMPARE(label->minimumWidth(), expected);
+        QCOMPARE(panel.GetIconLabel()->isHidden(), icon == 2);
+        QVERIFY(label->wordWrap());
+    }
+
+    void boxFloatsInTheMiddle()
+    {
+        BorvHintPanel panel;
+        panel.SetIcon(ICON_TYPE_QUESTION);
+        panel.SetText(QStringLiteral("Nothing to show."));
+        panel.resize(900, 500);
+        panel.show();
+        QWidget *box = panel.GetBox();
+        QCOMPARE(box->objectName(), QStringLiteral("HintPanel"));
+        QVERIFY(box->width() < 300);
+        // A short line stays on one line.
+        QLabel *label = panel.GetTextLabel();
+        QCOMPARE(label->heightForWidth(label->width()), label->fontMetrics().height());
+        QVERIFY(qAbs(box->geometry().center().x() - panel.rect().center().x()) <= 1);
+        QVERIFY(qAbs(box->geometry().center().y() - panel.rect().center().y()) <= 1);
+        QCOMPARE(panel.GetIconLabel()->size(), QSize(48, 48));
+        QVERIFY(panel.GetIconLabel()->styleSheet().contains(QLatin1String("background-image")));
+    }
+
+    void linksAreReportedAndChangeThePointer()
+    {
+        BorvHintPanel panel;
+        panel.SetText(QStringLiteral("No rules. <a href=\"add\">Add a rule</a>"));
+        QSignalSpy activated(&panel, &BorvHintPanel::SigLinkActivated);
+        QLabel *label = panel.GetTextLabel();
+        emit label->linkHovered(QStringLiteral("add"));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        emit label->linkHovered(QString());
+        QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+        emit label->linkActivated(QStringLiteral("add"));
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).toString(), QStringLiteral("add"));
+    }
+
+    void escapedNameShowsAsWrittenWithoutLink()
+    {
+        BorvHintPanel panel;
+        const QString name = QStringLiteral("<a href=\"evil\">Lobby</a>");
+        panel.SetText(QStringLiteral("Camera %1 is offline.<br><a href=\"retry\">Retry</a>").arg(name.toHtmlEscaped()));
+        QTextDocument shown;
+        shown.setHtml(panel.GetText());
+        QVERIFY(shown.toPlainText().contains(QStringLiteral("Camera <a href=\"evil\">Lobby</a> is offline.")));
+        QCOMPARE(panel.GetText().count(QStringLiteral("<a href")), 1);
+    }
+
+    void darkBackground()
+    {
+        BorvHintPanel panel;
+        panel.SetBackgroundStyleSheet();
+        QCOMPARE(panel.styleSheet(),
+                 QStringLiteral("BorvHintPanel{background-color: #2F3235; border-radius: 3px;}"));
+    }
+};
+
+QTEST_MAIN(tst_HintPanel)
+#include "tst_HintPanel.moc"

@@ -1,0 +1,297 @@
+// Window header: buttons of each flag set, standalone-app mode, the elided plain-text title, the
+// centred title, the focus look from the style sheet, cursors, the full-screen button, the
+// task-queue badge (connected once) and the taskbar's context menu.
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/TaskQueueIf.h"
+#include "widget/TaskbarBaseIf.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/FakeScreen.h"
+#include "widget/testsupport/FrameFixture.h"
+
+namespace {
+
+// A task queue that counts its connections and reports counts on demand.
+class CountingTaskQueue : public TaskQueueIf
+{
+public:
+    void SetDependentWidget(QWidget *widget) override { dependent = widget; }
+    void SetScreen(ScreenBaseIf *screen) override { this->screen = screen; }
+    QMetaObject::Connection ConnectBadge(QObject *, std::function<void(int)> onBadge) override
+    {
+        ++connections;
+        badge = std::move(onBadge);
+        return QMetaObject::Connection();
+    }
+    QWidget *dependent = nullptr;
+    ScreenBaseIf *screen = nullptr;
+    int connections = 0;
+    std::function<void(int)> badge;
+};
+
+// A taskbar whose context menu is a plain widget of the dialog.
+class MenuTaskbar : public TaskbarBaseIf
+{
+public:
+    QAbstractButton *CreateAppIcon(BorvAppWindow *, BORV_APP) override { return nullptr; }
+    QAbstractButton *GetAppIcon(BorvAppWindow *) override { return nullptr; }
+    QWidget *GetContextMenu(BorvAppWindow *) override { return menu; }
+    void RemoveAppIcon(BorvAppWindow *, QAbstractButton *) override {}
+    QWidget *menu = nullptr;
+};
+
+// Object names of the shown header buttons, left to right.
+QStringList ShownButtons(BorvWindowHeader *header)
+{
+    QList<BorvFlatButton *> buttons = header->GetRightPart()->findChildren<BorvFlatButton *>();
+    std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    QStringList names;
+    for (BorvFlatButton *button : buttons) {
+        if (!button->isHidden()) {
+            names << button->objectName();
+        }
+    }
+    return names;
+}
+
+void SetStandalone(bool on)
+{
+    GlobalStore::GetGlobalInfo()->SetStandaloneAppType(static_cast<BORV_APP>(on ? 48 : -1));
+}
+
+}  // namespace
+
+class TestWindowHeader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void cleanup() { SetStandalone(false); }
+
+    void buttonsOfFlagSets_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("standalone");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("new window") << 0x11 << false << QStringList{"HeaderClose"};
+        QTest::newRow("app window") << 0x209F << false
+                                    << QStringList{"HeaderHelp", "HeaderMinimize", "HeaderMaximize", "HeaderClose"};
+        QTest::newRow("options and full screen") << int(WINDOW_FLAG_OPTIONS | WINDOW_FLAG_FULL_SCREEN | 0x1) << false
+                                                 << QStringList{"HeaderOptions", "HeaderClose", "HeaderFullScreen"};
+        QTest::newRow("standalone style") << 0x1440 << false << QStringList{"HeaderFullScreen", "HeaderMessage"};
+        QTest::newRow("standalone mode drops minimise") << 0x209F << true
+                                                        << QStringList{"HeaderHelp", "HeaderMaximize", "HeaderClose"};
+    }
+    void buttonsOfFlagSets()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, standalone);
+        QFETCH(QStringList, buttons);
+        FrameFixture frame;
+        SetStandalone(standalone);
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetWindowFlag(flags, false);
+        app->resize(600, 400);
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        QCOMPARE(ShownButtons(header), buttons);
+        QCOMPARE(bool(header->GetWindowFlag() & WINDOW_FLAG_MINIMIZE), bool(flags & WINDOW_FLAG_MINIMIZE) && !standalone);
+        QCOMPARE(header->property("StandAloneApp").toBool(), bool(flags & WINDOW_FLAG_STANDALONE));
+        // The icon part is as wide as the button part, so that the title sits in the middle.
+        QCOMPARE(header->GetLeftPart()->width(), header->GetRightPart()->width());
+        QVERIFY(qAbs(header->GetTitleLabel()->geometry().center().x() - header->width() / 2) <= 1);
+    }
+
+    void titleIsElidedPlainText()
+    {
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->resize(300, 200);
+        app->Show(nullptr);
+        app->resize(300, 200);
+        const QString title = QStringLiteral("<b>Lobby</b> & entrance camera of the north building, level 2");
+        app->SetTitle(title);
+        QLabel *label = app->GetHeader()->GetTitleLabel();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(ShownToolTip(label->toolTip()), title);
+        app->resize(1200, 200);
+        QCOMPARE(label->text(), title);
+        QVERIFY(label->toolTip().isEmpty());
+    }
+
+    void focusLookFromTheStyleSheet()
+    {
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetTitle(QStringLiteral("Camera List"));
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        QLabel *title = header->GetTitleLabel();
+        QVERIFY(header->IsFocus());
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(QStringLiteral("#0079BC")));
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pixelSize(), 13);
+        app->SetFocus(false);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(QStringLiteral("#A8ABAD")));
+        for (BorvFlatButton *button : header->GetRightPart()->findChildren<BorvFlatButton *>()) {
+            QCOMPARE(button->property("FocusApp").toBool(), false);
+        }
+        app->SetWindowFlag(WINDOW_FLAG_STANDALONE, true);
+        QCOMPARE(title->font().pixelSize(), 16);
+    }
+
+    // A look changed while the header cannot be seen shows once it is seen.
+    void lookChangedWhileNotVisible_data()
+    {
+        QTest::addColumn<QString>("hiddenBy");
+        QTest::addColumn<QString>("titleColour");
+        // Showing a window gives it the focus.
+        QTest::newRow("never shown") << QStringLiteral("none") << QStringLiteral("#0079BC");
+        QTest::newRow("window hidden") << QStringLiteral("window") << QStringLiteral("#A8ABAD");
+        QTest::newRow("header hidden") << QStringLiteral("header") << QStringLiteral("#A8ABAD");
+    }
+    void lookChangedWhileNotVisible()
+    {
+        QFETCH(QString, hiddenBy);
+        QFETCH(QString, titleColour);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetTitle(QStringLiteral("Camera List"));
+        app->ensurePolished();
+        BorvWindowHeader *header = app->GetHeader();
+        if (hiddenBy != QLatin1String("none")) {
+            app->Show(nullptr);
+            hiddenBy == QLatin1String("window") ? app->hide() : header->HideHeader(true);
+        }
+        header->SetFocus(false);
+        header->SetWindowFlag(WINDOW_FLAG_STANDALONE, true);
+        if (hiddenBy == QLatin1String("none")) {
+            app->Show(nullptr);
+        } else {
+            hiddenBy == QLatin1String("window") ? app->show() : header->HideHeader(false);
+        }
+        QLabel *title = header->GetTitleLabel();
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(titleColour));
+        QCOMPARE(title->font().pixelSize(), 16);
+    }
+
+    void cursors_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("maximise");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("movable") << 0 << false << int(Qt::SizeAllCursor);
+        QTest::newRow("fixed position") << int(WINDOW_FLAG_FIXED_POS) << false << int(Qt::ArrowCursor);
+        QTest::newRow("maximised") << 0 << true << int(Qt::ArrowCursor);
+    }
+    void cursors()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, maximise);
+        QFETCH(int, shape);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetWindowFlag(flags, true);
+        app->Show(nullptr);
+        if (maximise) {
+            app->SlotMaximize();
+        }
+        QCOMPARE(int(app->GetHeader()->cursor().shape()), shape);
+    }
+
+    void fullScreenButton()
+    {
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
+        app->Show(nullptr);
+        BorvFlatButton *button = app->GetHeader()->GetFullScreenBtn();
+        QVERIFY(button->styleSheet().contains(QStringLiteral("bt_full_screen_on_normal")));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(frame.Dialog()->IsFullScreenRequested());
+        QCOMPARE(button->property("FullScreen").toBool(), true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!frame.Dialog()->IsFullScreenRequested());
+        QCOMPARE(button->property("FullScreen").toBool(), false);
+    }
+
+    void badgeIsConnectedOnce()
+    {
+        FrameFixture frame;
+        CountingTaskQueue queue;
+        TaskQueueIf::Install(&queue);
+        auto *app = new TestAppWindow(0, frame.Screen(1));
+        BorvAppWindow::ApplyStandalongAppStyle(app);
+        app->SetWindowFlag(WINDOW_FLAG_CLOSE, true);
+        app->SetWindowFlag(WINDOW_FLAG_HELP, true);
+        BorvFlatButton *message = app->GetHeader()->GetMessageBtn();
+        QCOMPARE(queue.connections, 1);
+        QCOMPARE(queue.dependent, message);
+        QCOMPARE(queue.screen, frame.Dialog()->GetScreen(1));
+        queue.badge(3);
+        QCOMPARE(message->property("NotifyNew").toBool(), true);
+        queue.badge(0);
+        QCOMPARE(message->property("NotifyNew").toBool(), false);
+        TaskQueueIf::Install(nullptr);
+    }
+
+    void contextMenuOfTheTaskbar_data()
+    {
+        QTest::addColumn<bool>("standalone");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QPoint>("menuPos");
+        QTest::newRow("inside the screen") << false << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("pushed left and up") << false << QPoint(950, 650) << QPoint(800, 600);
+        QTest::newRow("standalone mode: no menu") << true << QPoint(300, 200) << QPoint();
+    }
+    void contextMenuOfTheTaskbar()
+    {
+        QFETCH(bool, standalone);
+        QFETCH(QPoint, cursor);
+        QFETCH(QPoint, menuPos);
+        FrameFixture frame;
+        SetStandalone(standalone);
+        MenuTaskbar taskbar;
+        taskbar.menu = new QWidget(frame.Dialog());
+        taskbar.menu->resize(200, 100);
+        taskbar.menu->hide();
+        frame.Screen(0)->SetTaskBarIf(&taskbar);
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->Show(nullptr);
+        QCursor::setPos(frame.Dialog()->mapToGlobal(cursor));
+        BorvWindowHeader *header = app->GetHeader();
+        FrameFixture::Mouse(header, QEvent::MouseButtonPress, header->mapToGlobal(QPoint(60, 10)), Qt::RightButton,
+                            Qt::RightButton);
+        QCOMPARE(taskbar.menu->isVisible(), !standalone);
+        if (!standalone) {
+            QCOMPARE(taskbar.menu->pos(), menuPos);
+        }
+        frame.Screen(0)->SetTaskBarIf(nullptr);
+    }
+
+    void contextMenuNeedsAnApp()
+    {
+        FrameFixture frame;
+        JournalCapture journal;
+        BorvBaseWindow window(WINDOW_MARGIN_NONE, nullptr);
+        QWidget menu;
+        menu.move(5, 5);
+        window.GetHeader()->ShowContextMenu();
+        window.GetHeader()->UpdateContextMenuPos(&menu);
+        QCOMPARE(menu.pos(), QPoint(5, 5));
+        QVERIFY(journal.Contains(QStringLiteral("Can not find a related app [BorvBaseWindow]")));
+    }
+};
+
+QTEST_MAIN(TestWindowHeader)
+#include "tst_WindowHeader.moc"

@@ -1,0 +1,41 @@
+#include "widget/BorvFilterButton.h"
+
+#include <QPainter>
+
+#include "core/DpiUtils.h"
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+
+BorvFilterButton::BorvFilterButton(QWidget *parent) : QPushButton(parent)
+{
+    setCheckable(true);
+    setFixedHeight(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_BUTTON, SKIN_BORV_FILTER_BUTTON::FILTER_BTN_HEIGHT));
+    setCursor(GetCursor(CURSOR_POINTING_HAND));
+}
+
+QPixmap BorvFilterButton::SearchIcon()
+{
+    QPixmap pixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH));
+    // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
+    pixmap.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    return pixmap;
+}
+
+QSize BorvFilterButton::LogicalSize(const QPixmap &pixmap)
+{
+    const qreal ratio = pixmap.devicePixelRatio();
+    return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+}
+
+void BorvFilterButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    const QPixmap icon = SearchIcon();
+    if (icon.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPoint position = GetSkinInstance()->GetPoint(SKIN_MODULE::BORV_FILTER_BUTTON, SKIN_BORV_FILTER_BUTTON::ICON_POS);
+    painter.drawPixmap(QRect(position, LogicalSize(icon)), icon);
+}

@@ -1,0 +1,167 @@
+#include "widget/BorvHintPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "widget/BorvDropShadowEffect.h"
+#include "widget/WidgetUtils.h"
+
+namespace BorvHintPanelImpl {
+
+int HintInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_HINT_PANEL, key);
+}
+
+}  // namespace BorvHintPanelImpl
+
+using BorvHintPanelImpl::HintInt;
+
+BorvHintPanel::BorvHintPanel(QWidget *parent) : QWidget(parent)
+{
+    const Skin *skin = GetSkinInstance();
+    const int padding = HintInt(SKIN_BORV_HINT_PANEL::LEFT_RIGHT_PADDING);
+    const int topBottom = HintInt(SKIN_BORV_HINT_PANEL::TOP_BOTTOM_PADDING);
+    const int iconSize = HintInt(SKIN_BORV_HINT_PANEL::HINT_ICON_SIZE);
+
+    m_box = new QWidget(this);
+    m_box->setObjectName(QStringLiteral("HintPanel"));
+    auto *boxLayout = new QHBoxLayout(m_box);
+    boxLayout->setSpacing(HintInt(SKIN_BORV_HINT_PANEL::WIDGET_SPACING));
+    boxLayout->setContentsMargins(padding, topBottom, padding, topBottom);
+
+    m_iconLabel = new QLabel(m_box);
+    m_iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_iconLabel->setFixedSize(iconSize, iconSize);
+    boxLayout->addWidget(m_iconLabel);
+
+    m_textLabel = new QLabel(m_box);
+    SetFont(m_textLabel, skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textLabel->setContextMenuPolicy(Qt::NoContextMenu);
+    m_textLabel->setWordWrap(true);
+    connect(m_textLabel, &QLabel::linkActivated, this, &BorvHintPanel::SigLinkActivated);
+    connect(m_textLabel, &QLabel::linkHovered, this, &BorvHintPanel::SlotLinkHovered);
+    boxLayout->addWidget(m_textLabel);
+
+    m_box->setStyleSheet(
+        QStringLiteral("QWidget#HintPanel{") + QStringLiteral("background-color: ") +
+        skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR) + QStringLiteral("; ") +
+        QStringLiteral("; border: 1px solid ") +
+        skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BORDER_COLOR) +
+        QStringLiteral("; border-radius: 6px;}QWidget > QLabel {") + QStringLiteral("color: ") +
+        skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) + QStringLiteral("; ") +
+        QStringLiteral("}"));
+    m_box->setMinimumWidth(2 * padding);
+    m_box->setMaximumWidth(HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH));
+    m_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    BorvDropShadowEffect::ApplyEffect(m_box, BorvDropShadowEffect::EFFECT_PRESET_SOFT, true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_box);
+    layout->setAlignment(m_box, Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BorvHintPanel::SetText(QString text)
+{
+    m_textLabel->setText(text);
+    AdjustTextLabel();
+}
+
+QString BorvHintPanel::GetText() const
+{
+    return m_textLabel->text();
+}
+
+void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
+{
+    int key = -1;
+    if (type == ICON_TYPE_QUESTION) {
+        key = SKIN_ICON::QUESTION_ICON;
+    } else if (type == ICON_TYPE_EXCLAMATION) {
+        key = SKIN_ICON::EXCLAMATION_ICON;
+    }
+    if (key < 0) {
+        m_iconLabel->hide();
+    } else {
+        m_iconLabel->setStyleSheet(QStringLiteral("background-repeat: no-repeat;background-image: url(") +
+                                   GetSkinInstance()->GetPath(SKIN_MODULE::ICON, key) +
+                                   QStringLiteral(");border: 0px; background-color: transparent;"));
+        m_iconLabel->show();
+    }
+    AdjustTextLabel();
+}
+
+void BorvHintPanel::SetBackgroundStyleSheet()
+{
+    setStyleSheet(QStringLiteral("BorvHintPanel{background-color: ") +
+                  GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::GRAY_BLOCK_BG_COLOR) +
+                  QStringLiteral("; border-radius: 3px;}"));
+}
+
+QLabel *BorvHintPanel::GetTextLabel() const
+{
+    return m_textLabel;
+}
+
+QLabel *BorvHintPanel::GetIconLabel() const
+{
+    return m_iconLabel;
+}
+
+QWidget *BorvHintPanel::GetBox() const
+{
+    return m_box;
+}
+
+void BorvHintPanel::SlotLinkHovered(QString strLink)
+{
+    m_textLabel->setCursor(GetCursor(strLink.isEmpty() ? CURSOR_ARROW : CURSOR_POINTING_HAND));
+}
+
+void BorvHintPanel::AdjustTextLabel()
+{
+    const int iconPart = m_iconLabel->isHidden()
+                             ? 0
+                             : HintInt(SKIN_BORV_HINT_PANEL::HINT_ICON_SIZE) + HintInt(SKIN_BORV_HINT_PANEL::WIDGET_SPACING);
+    const int available = HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH) -
+                          2 * HintInt(SKIN_BORV_HINT_PANEL::LEFT_RIGHT_PADDING) - iconPart;
+    const QStringList parts = m_textLabel->text().split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int widest = 0;
+    for (const QString &part : parts) {
+        QTextDocument document;
+        document.setDefaultFont(m_textLabel->font());
+        QTextOption option(m_textLabel->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        document.setTextWidth(-1);
+        document.setDocumentMargin(0);
+        if (Qt::mightBeRichText(part)) {
+            document.setHtml(part);
+        } else {
+            document.setPlainText(part);
+        }
+        const int width = qMin(qCeil(document.size().width()), available);
+        widest = qMax(widest, width);
+    }
+    m_textLabel->setMinimumWidth(widest);
+    m_textLabel->resize(m_textLabel->sizeHint());
+}
+
+void BorvHintPanel::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,561 @@
+#include "widget/BorvWindowHeader.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "core/JournalSender.h"
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvListener.h"
+#include "widget/BorvWindowDefs.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/TaskQueueIf.h"
+#include "widget/TaskbarBaseIf.h"
+#include "widget/WidgetUtils.h"
+
+namespace BorvWindowHeaderFile {
+
+int HeaderInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, key);
+}
+
+QString HeaderPath(int key)
+{
+    return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, key);
+}
+
+// The close, maximise, minimise, options and help buttons: border images named after the
+// button. Interaction states apply only while the window has the focus, so that the disabled
+// image of an unfocused window wins without a contest of selector weights.
+QString ArgButtonStyle(const QString &name)
+{
+    return QStringLiteral("BorvFlatButton{border: none; padding: 0px; border-image: url(%1);}"
+                          "BorvFlatButton[FocusApp=\"true\"]:hover:!pressed{border-image: url(%2);}"
+                          "BorvFlatButton[FocusApp=\"true\"]:pressed{border-image: url(%3);}"
+                          "BorvFlatButton[FocusApp=\"false\"]{border-image: url(%4);}")
+        .arg(HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL).arg(name),
+             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_HOVER).arg(name),
+             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_PRESSED).arg(name),
+             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_DISABLED).arg(name));
+}
+
+// Images of a checkable button in one value of its switching property.
+struct StateImages
+{
+    QString value;  // "false" or "true"
+    int normal, disabled, hover, pressed, checked;
+    const char *hoverState;  // the interaction state that shows the hover image
+};
+
+QString StateRules(const char *property, const StateImages &images)
+{
+    const QString sel = QStringLiteral("BorvFlatButton[%1=\"%2\"]").arg(QLatin1String(property), images.value);
+    const QString active = sel + QStringLiteral("[FocusApp=\"true\"]");
+    auto rule = [](const QString &selector, int key) {
+        // A border image scales to the button, so that "2x" images fill it at every pixel ratio.
+        return QStringLiteral("%1{border-image: url(%2);}").arg(selector, HeaderPath(key));
+    };
+    return rule(sel, images.normal) + rule(sel + QStringLiteral(":disabled"), images.disabled) +
+           rule(active + QLatin1String(images.hoverState), images.hover) +
+           rule(active + QStringLiteral(":checked"), images.checked) +
+           rule(active + QStringLiteral(":pressed"), images.pressed) +
+           rule(sel + QStringLiteral("[FocusApp=\"false\"]"), images.disabled);
+}
+
+QString ToggleButtonStyle(const char *property, const StateImages &off, const StateImages &on)
+{
+    return QStringLiteral("BorvFlatButton{border: 0px; padding: 0px; outline: none;}") +
+           StateRules(property, off) + StateRules(property, on);
+}
+
+QString FullScreenStyle()
+{
+    using namespace SKIN_BORV_WINDOW_HEADER;
+    return ToggleButtonStyle("FullScreen",
+                             {QStringLiteral("false"), BTN_FULL_SCREEN_ON_NORMAL, BTN_FULL_SCREEN_ON_DISABLED,
+                              BTN_FULL_SCREEN_ON_HOVER, BTN_FULL_SCREEN_ON_PRESSED, BTN_FULL_SCREEN_ON_PRESSED,
+                              ":hover:!checked:!pressed"},
+                             {QStringLiteral("true"), BTN_FULL_SCREEN_OFF_NORMAL, BTN_FULL_SCREEN_OFF_DISABLED,
+                              BTN_FULL_SCREEN_OFF_HOVER, BTN_FULL_SCREEN_OFF_PRESSED, BTN_FULL_SCREEN_OFF_NORMAL,
+                              ":hover:checked:!pressed"});
+}
+
+QString MessageStyle()
+{
+    using namespace SKIN_BORV_WINDOW_HEADER;
+    return ToggleButtonStyle("NotifyNew",
+                             {QStringLiteral("false"), BTN_MESSAGE_NORMAL, BTN_MESSAGE_DISABLED, BTN_MESSAGE_HOVER,
+                              BTN_MESSAGE_PRESSED, BTN_MESSAGE_PRESSED, ":hover:!checked:!pressed"},
+                             {QStringLiteral("true"), BTN_MESSAGE_NEW_NORMAL, BTN_MESSAGE_NEW_DISABLED,
+                              BTN_MESSAGE_NEW_HOVER, BTN_MESSAGE_NEW_PRESSED, BTN_MESSAGE_NEW_PRESSED,
+                              ":hover:!checked:!pressed"});
+}
+
+bool IsStandaloneAppMode()
+{
+    return GlobalStore::GetGlobalInfo()->IsStandaloneAppMode();
+}
+
+}  // namespace BorvWindowHeaderFile
+
+class BorvWindowHeader::Private
+{
+public:
+    BorvBaseWindow *window = nullptr;
+    QWidget *leftPart = nullptr;
+    QWidget *rightPart = nullptr;
+    int flags = 0;
+    QPoint dragOffset{-1, -1};
+    QLabel *titleLabel = nullptr;
+    bool dragging = false;
+    bool focus = false;
+    bool fullScreen = false;
+    bool notifyNew = false;
+    QWidget *icon = nullptr;
+    QString title;
+    BorvFlatButton *closeBtn = nullptr;
+    BorvFlatButton *maximizeBtn = nullptr;
+    BorvFlatButton *minimizeBtn = nullptr;
+    BorvFlatButton *optionsBtn = nullptr;
+    BorvFlatButton *helpBtn = nullptr;
+    BorvFlatButton *fullScreenBtn = nullptr;
+    BorvFlatButton *messageBtn = nullptr;
+    bool badgeConnected = false;
+    // Widgets whose look properties changed while they were not visible: re-polished on their
+    // next show event (polishing what nobody sees reloads its style and images for nothing).
+    QList<QWidget *> stalePolish;
+
+    QList<BorvFlatButton *> Buttons() const
+    {
+        return {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn};
+    }
+};
+
+BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(new Private)
+{
+    using namespace BorvWindowHeaderFile;
+    d->window = window;
+    const int height = HeaderInt(SKIN_BORV_WINDOW_HEADER::HEIGHT);
+    const int iconSize = HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
+    const int iconLeft = HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(height);
+
+    d->leftPart = new QWidget(this);
+    d->rightPart = new QWidget(this);
+    d->icon = new QWidget(d->leftPart);
+    d->icon->setFixedSize(iconSize, iconSize);
+    d->icon->hide();
+    d->titleLabel = new QLabel(this);
+    d->titleLabel->setObjectName(QStringLiteral("WindowTitle"));
+    d->titleLabel->setTextFormat(Qt::PlainText);
+    d->titleLabel->setAlignment(Qt::AlignCenter);
+    d->titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The title is elided to the width it gets; its text must not hold the window wide.
+    d->titleLabel->setMinimumWidth(1);
+
+    d->closeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("close")), false);
+    d->maximizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("maximize")), false);
+    d->minimizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("minimize")), false);
+    d->optionsBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
+    d->helpBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("help")), false);
+    d->fullScreenBtn = GetHeaderButton(FullScreenStyle(), true);
+    d->fullScreenBtn->setProperty("FullScreen", false);
+    d->messageBtn = GetHeaderButton(MessageStyle(), true);
+    d->messageBtn->setProperty("NotifyNew", false);
+    d->closeBtn->setObjectName(QStringLiteral("HeaderClose"));
+    d->maximizeBtn->setObjectName(QStringLiteral("HeaderMaximize"));
+    d->minimizeBtn->setObjectName(QStringLiteral("HeaderMinimize"));
+    d->optionsBtn->setObjectName(QStringLiteral("HeaderOptions"));
+    d->helpBtn->setObjectName(QStringLiteral("HeaderHelp"));
+    d->fullScreenBtn->setObjectName(QStringLiteral("HeaderFullScreen"));
+    d->messageBtn->setObjectName(QStringLiteral("HeaderMessage"));
+
+    auto *leftLayout = new QHBoxLayout(d->leftPart);
+    leftLayout->setContentsMargins(0, HeaderInt(SKIN_BORV_WINDOW_HEADER::BORDER_HEIGHT), 0, 0);
+    leftLayout->setSpacing(0);
+    leftLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    leftLayout->addWidget(d->icon);
+    auto *rightLayout = new QHBoxLayout(d->rightPart);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(HeaderInt(SKIN_BORV_WINDOW_HEADER::BTN_SPACE));
+    rightLayout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (BorvFlatButton *button : {d->helpBtn, d->optionsBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn,
+                                   d->fullScreenBtn, d->messageBtn}) {
+        rightLayout->addWidget(button);
+    }
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(iconLeft, 0, iconLeft, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->leftPart);
+    layout->addWidget(d->titleLabel, 1);
+    layout->addWidget(d->rightPart);
+
+    connect(d->closeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickClose);
+    connect(d->maximizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMaximize);
+    connect(d->minimizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMinimize);
+    connect(d->optionsBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
+    connect(d->helpBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickHelp);
+    connect(d->fullScreenBtn, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
+
+    auto *rightListener = new BorvListener(d->rightPart);
+    connect(rightListener, &BorvListener::SigResizeListened, this, [this]() { SyncLeftRightPartSize(); });
+    auto *leftListener = new BorvListener(d->leftPart);
+    connect(leftListener, &BorvListener::SigResizeListened, this, [this]() { SyncLeftRightPartSize(); });
+    auto *titleListener = new BorvListener(d->titleLabel);
+    connect(titleListener, &BorvListener::SigResizeListened, this, [this]() { SetTitle(d->title); });
+    UpdateButtons();
+}
+
+BorvWindowHeader::~BorvWindowHeader() = default;
+
+BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, bool checkable)
+{
+    const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
+    auto *button = new BorvFlatButton(this);
+    button->setStyleSheet(styleSheet);
+    button->setFixedSize(iconSize, iconSize);
+    button->setCursor(GetCursor(CURSOR_POINTING_HAND));
+    button->setProperty("FocusApp", true);
+    button->setCheckable(checkable);
+    return button;
+}
+
+void BorvWindowHeader::SetTitle(QString text)
+{
+    d->titleLabel->ensurePolished();
+    const QString shown = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, d->titleLabel->width());
+    d->title = text;
+    d->titleLabel->setText(shown);
+    d->titleLabel->setToolTip(shown == text ? QString() : PlainToolTip(text));
+}
+
+QString BorvWindowHeader::GetTitle() const
+{
+    return d->title;
+}
+
+void BorvWindowHeader::SetIconPath(const QString &path)
+{
+    d->icon->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(path));
+    d->icon->show();
+    SyncLeftRightPartSize();
+}
+
+void BorvWindowHeader::HideHeader(bool hide)
+{
+    setHidden(hide);
+}
+
+void BorvWindowHeader::SetWindowFlag(int flags, bool add)
+{
+    d->flags = add ? (d->flags | flags) : flags;
+    if (BorvWindowHeaderFile::IsStandaloneAppMode()) {
+        d->flags &= ~WINDOW_FLAG_MINIMIZE;
+    }
+    UpdateButtons();
+    setProperty("StandAloneApp", bool(d->flags & WINDOW_FLAG_STANDALONE));
+    Repolish(this);
+    Repolish(d->titleLabel);
+    if (d->flags & WINDOW_FLAG_STANDALONE) {
+        TaskQueueIf *queue = TaskQueueIf::GetInstance();
+        queue->SetDependentWidget(d->messageBtn);
+        BorvAppWindow *app = d->window ? d->window->GetApp() : nullptr;
+        queue->SetScreen(app ? app->GetScreen() : nullptr);
+        // One connection for the header's life, however often the flags change.
+        if (!d->badgeConnected) {
+            queue->ConnectBadge(this, [this](int count) { SlotUpdateNotifyMiniBadge(count); });
+            d->badgeConnected = true;
+        }
+    }
+    if (d->flags & WINDOW_FLAG_FIXED_POS) {
+        setCursor(GetCursor(CURSOR_ARROW));
+    } else {
+        setCursor(Qt::SizeAllCursor);
+    }
+}
+
+int BorvWindowHeader::GetWindowFlag() const
+{
+    return d->flags;
+}
+
+void BorvWindowHeader::UpdateButtons()
+{
+    d->closeBtn->setVisible(d->flags & WINDOW_FLAG_CLOSE);
+    d->minimizeBtn->setVisible(d->flags & WINDOW_FLAG_MINIMIZE);
+    d->maximizeBtn->setVisible(d->flags & WINDOW_FLAG_MAXIMIZE);
+    d->optionsBtn->setVisible(d->flags & WINDOW_FLAG_OPTIONS);
+    d->helpBtn->setVisible(d->flags & WINDOW_FLAG_HELP);
+    d->fullScreenBtn->setVisible(d->flags & WINDOW_FLAG_FULL_SCREEN);
+    d->messageBtn->setVisible(d->flags & WINDOW_FLAG_STANDALONE);
+    SyncLeftRightPartSize();
+}
+
+void BorvWindowHeader::SetFocus(bool focus)
+{
+    d->focus = focus;
+    for (BorvFlatButton *button : d->Buttons()) {
+        button->setProperty("FocusApp", focus);
+    }
+    Repolish(this);
+    Repolish(d->titleLabel);
+    for (BorvFlatButton *button : d->Buttons()) {
+        Repolish(button);
+    }
+    SetTitle(d->title);
+    update();
+}
+
+bool BorvWindowHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (d->stalePolish.removeAll(widget) > 0) {
+            widget->removeEventFilter(this);
+            Repolish(widget);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool BorvWindowHeader::IsFocus() const
+{
+    return d->focus;
+}
+
+void BorvWindowHeader::WinMaximizeChanged(bool maximised)
+{
+    d->maximizeBtn->setStyleSheet(BorvWindowHeaderFile::ArgButtonStyle(
+        maximised ? QStringLiteral("restore") : QStringLiteral("maximize")));
+    if (maximised) {
+        setCursor(GetCursor(CURSOR_ARROW));
+    } else {
+        setCursor(Qt::SizeAllCursor);
+    }
+}
+
+void BorvWindowHeader::SetFullScreen(bool fullScreen)
+{
+    d->fullScreen = fullScreen;
+}
+
+bool BorvWindowHeader::IsFullScreen() const
+{
+    return d->fullScreen;
+}
+
+void BorvWindowHeader::SetNotifyNew(bool notifyNew)
+{
+    d->notifyNew = notifyNew;
+}
+
+bool BorvWindowHeader::IsNotifyNew() const
+{
+    return d->notifyNew;
+}
+
+BorvFlatButton *BorvWindowHeader::GetCloseBtn() const
+{
+    return d->closeBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetOptionBtn() const
+{
+    return d->optionsBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetMaximizeBtn() const
+{
+    return d->maximizeBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetMinimizeBtn() const
+{
+    return d->minimizeBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetHelpBtn() const
+{
+    return d->helpBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetFullScreenBtn() const
+{
+    return d->fullScreenBtn;
+}
+
+BorvFlatButton *BorvWindowHeader::GetMessageBtn() const
+{
+    return d->messageBtn;
+}
+
+QLabel *BorvWindowHeader::GetTitleLabel() const
+{
+    return d->titleLabel;
+}
+
+QWidget *BorvWindowHeader::GetIconWidget() const
+{
+    return d->icon;
+}
+
+QWidget *BorvWindowHeader::GetLeftPart() const
+{
+    return d->leftPart;
+}
+
+QWidget *BorvWindowHeader::GetRightPart() const
+{
+    return d->rightPart;
+}
+
+void BorvWindowHeader::SyncLeftRightPartSize()
+{
+    // The widths the parts' contents need (hidden buttons and a hidden icon take none): a
+    // part held at a fixed width would otherwise never grow for a button shown later.
+    const int left = d->leftPart->layout()->sizeHint().width();
+    const int right = d->rightPart->layout()->sizeHint().width();
+    const int width = qMax(left, right);
+    if (d->leftPart->minimumWidth() != width || d->leftPart->maximumWidth() != width) {
+        d->leftPart->setFixedWidth(width);
+    }
+    if (d->rightPart->minimumWidth() != width || d->rightPart->maximumWidth() != width) {
+        d->rightPart->setFixedWidth(width);
+    }
+}
+
+void BorvWindowHeader::ShowContextMenu()
+{
+    auto *app = qobject_cast<BorvAppWindow *>(parentWidget());
+    if (!app) {
+        return;
+    }
+    ScreenBaseIf *screen = app->GetScreen();
+    TaskbarBaseIf *taskbar = screen ? screen->GetTaskBarIf() : nullptr;
+    QWidget *menu = taskbar ? taskbar->GetContextMenu(app) : nullptr;
+    if (!menu) {
+        return;
+    }
+    UpdateContextMenuPos(menu);
+    menu->raise();
+    menu->show();
+}
+
+void BorvWindowHeader::UpdateContextMenuPos(QWidget *menu)
+{
+    if (!menu) {
+        return;
+    }
+    BorvAppWindow *app = d->window ? d->window->GetApp() : nullptr;
+    if (!app) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Can not find a related app [%s]",
+                 d->window ? d->window->metaObject()->className() : "");
+        return;
+    }
+    QPoint pos = QCursor::pos();
+    if (ScreenBaseIf *screen = app->GetScreen()) {
+        QWidget *screenWidget = screen->AsWidget();
+        const QRect area(screenWidget->mapToGlobal(QPoint(0, 0)), screenWidget->size());
+        pos.setX(qMin(pos.x(), area.right() + 1 - menu->width()));
+        pos.setY(qMin(pos.y(), area.bottom() + 1 - menu->height()));
+    }
+    QWidget *parent = menu->parentWidget();
+    menu->move(parent ? parent->mapFromGlobal(pos) : pos);
+}
+
+void BorvWindowHeader::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        d->dragOffset = event->globalPos() - mapToGlobal(QPoint(0, 0));
+        emit SigPressHeader();
+        QWidget::mousePressEvent(event);
+    } else if (event->button() == Qt::RightButton && !BorvWindowHeaderFile::IsStandaloneAppMode()) {
+        ShowContextMenu();
+    }
+}
+
+void BorvWindowHeader::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(d->flags & WINDOW_FLAG_FIXED_POS) && event->buttons() == Qt::LeftButton &&
+        d->dragOffset != QPoint(-1, -1)) {
+        const QPoint global = event->globalPos() - d->dragOffset;
+        QWidget *reference = GetMainDialog();
+        if (!reference && d->window) {
+            reference = d->window->parentWidget();
+        }
+        emit SigDragHeader(reference ? reference->mapFromGlobal(global) : global);
+        d->dragging = true;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void BorvWindowHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    d->dragOffset = QPoint(-1, -1);
+    if (d->dragging) {
+        d->dragging = false;
+        emit SigReleaseHeader();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BorvWindowHeader::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit SigDblClickHeader();
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void BorvWindowHeader::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
+{
+    if (MainDialogBase *main = GetMainDialog()) {
+        main->ShowFullScreen(blChecked);
+    }
+    d->fullScreenBtn->setProperty("FullScreen", blChecked);
+    d->fullScreenBtn->setAttribute(Qt::WA_UnderMouse, false);
+    Repolish(d->fullScreenBtn);
+    update();
+}
+
+void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
+{
+    d->messageBtn->setProperty("NotifyNew", Number > 0);
+    Repolish(d->messageBtn);
+}
+
+void BorvWindowHeader::Repolish(QWidget *widget)
+{
+    if (!widget->isVisible()) {
+        if (!d->stalePolish.contains(widget)) {
+            d->stalePolish.append(widget);
+            widget->installEventFilter(this);
+        }
+        return;
+    }
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The title bar every base window makes for itself: the app icon, the title (plain text, elided
+// at the right and centred over the window) and up to seven buttons chosen by the window flags
+// it keeps. It turns left-button drags into move requests and shows its window's focus (top
+// border and title colour, the buttons' disabled images). It never moves or resizes the window:
+// it emits signals that the window handles.
+//
+// Contract: a press and release without movement emits SigPressHeader() only; a drag emits
+// SigDragHeader() per move and SigReleaseHeader() once on release. Titles carry server names:
+// they are shown as plain text and escaped in the tooltip. GUI thread only.
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class BorvBaseWindow;
+class BorvFlatButton;
+class QLabel;
+
+class BorvWindowHeader : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Focus READ IsFocus WRITE SetFocus)
+    Q_PROPERTY(bool blFullScreen READ IsFullScreen WRITE SetFullScreen)
+    Q_PROPERTY(bool blHasNew READ IsNotifyNew WRITE SetNotifyNew)
+public:
+    explicit BorvWindowHeader(BorvBaseWindow *window);
+    ~BorvWindowHeader() override;
+
+    void SetTitle(QString text);
+    QString GetTitle() const;
+    void SetIconPath(const QString &path);
+    void HideHeader(bool hide);
+    void SetWindowFlag(int flags, bool add);
+    int GetWindowFlag() const;
+    void SetFocus(bool focus);
+    bool IsFocus() const;
+    void WinMaximizeChanged(bool maximised);
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    void SetNotifyNew(bool notifyNew);
+    bool IsNotifyNew() const;
+
+    BorvFlatButton *GetCloseBtn() const;
+    BorvFlatButton *GetOptionBtn() const;
+    BorvFlatButton *GetMaximizeBtn() const;
+    BorvFlatButton *GetMinimizeBtn() const;
+    BorvFlatButton *GetHelpBtn() const;
+    BorvFlatButton *GetFullScreenBtn() const;
+    BorvFlatButton *GetMessageBtn() const;
+    QLabel *GetTitleLabel() const;
+    QWidget *GetIconWidget() const;
+    QWidget *GetLeftPart() const;
+    QWidget *GetRightPart() const;
+
+    BorvFlatButton *GetHeaderButton(const QString &styleSheet, bool checkable);
+    // The taskbar's context menu of the header's app window, at the cursor.
+    void ShowContextMenu();
+    void UpdateContextMenuPos(QWidget *menu);
+    // Both parts as wide as the wider one needs, so that the title stays centred.
+    void SyncLeftRightPartSize();
+
+signals:
+    void SigDblClickHeader();
+    void SigDragHeader(const QPoint &MovePos);
+    void SigPressHeader();
+    void SigReleaseHeader();
+    void SigClickMinimize();
+    void SigClickMaximize();
+    void SigClickClose();
+    void SigClickOptionMenu();
+    void SigClickHelp();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void SlotToggleFullScreen(bool blChecked);
+    void SlotUpdateNotifyMiniBadge(int Number);
+
+private:
+    void UpdateButtons();
+    // Re-polishes a widget so that property selectors take effect; one that is not visible is
+    // re-polished when it is shown.
+    void Repolish(QWidget *widget);
+
+    class Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// What the widget kit needs of the per-user desktop state (the user settings manager of the
+// desktop layer, which keeps the signed-in user's state on the server). The manager installs
+// itself at start-up; until then GetInstance() answers with a marked stand-in
+// (UserSettingMgrStandIn) that keeps the records in memory for the life of the process.
+// GUI thread.
+
+namespace Json {
+class Value;
+}
+class BorvAppWindow;
+
+class UserSettingMgrIf
+{
+public:
+    virtual ~UserSettingMgrIf() = default;
+
+    // The installed manager, or the stand-in while none is installed.
+    static UserSettingMgrIf *GetInstance();
+    // Installs the manager; null returns to the stand-in. The caller keeps ownership.
+    static void Install(UserSettingMgrIf *manager);
+
+    // The app's state record: "screenId", "pageX", "pageY", "height", "width", "minimized",
+    // "maximized", then the app's own AppendAppParams.
+    virtual Json::Value GetAppStateParam(BorvAppWindow *app) = 0;
+    // Stores the app type's "restoreSizePos" record ("fromRestore", "maximized", "width",
+    // "height", "pageX", "pageY") from the window's GetWinGeometry() and IsMaximized().
+    virtual void UpdateAppSizePos(BorvAppWindow *app) = 0;
+    // Keeps the app's state for a restore after a crash (this client stores nothing).
+    virtual void SaveAppStateForCrashRestore(BorvAppWindow *app) = 0;
+    // The stored on-screen keyboard layout, or defaultLayout.
+    virtual int GetKeyboardLayout(int defaultLayout) = 0;
+    virtual void SaveKeyboardLayout(int layout) = 0;
+};

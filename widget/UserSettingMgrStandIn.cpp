@@ -1,0 +1,86 @@
+#include "widget/UserSettingMgrStandIn.h"
+
+#include "widget/BorvAppWindow.h"
+#include "widget/InstalledIf.h"
+#include "widget/ScreenBaseIf.h"
+
+UserSettingMgrIf *UserSettingMgrIf::GetInstance()
+{
+    return InstalledIf<UserSettingMgrIf, UserSettingMgrStandIn>::Get();
+}
+
+void UserSettingMgrIf::Install(UserSettingMgrIf *manager)
+{
+    InstalledIf<UserSettingMgrIf, UserSettingMgrStandIn>::Set(manager);
+}
+
+namespace UserSettingMgrStandInFile {
+// The window's top-left relative to its screen widget (both in global coordinates).
+QPoint PageOrigin(BorvAppWindow *app, const QRect &geometry)
+{
+    QPoint page = geometry.topLeft();
+    if (QWidget *parent = app->parentWidget()) {
+        page = parent->mapToGlobal(page);
+    }
+    if (ScreenBaseIf *screen = app->GetScreen()) {
+        page -= screen->AsWidget()->mapToGlobal(QPoint(0, 0));
+    }
+    return page;
+}
+}  // namespace UserSettingMgrStandInFile
+
+Json::Value UserSettingMgrStandIn::GetAppStateParam(BorvAppWindow *app)
+{
+    Json::Value state(Json::objectValue);
+    if (!app) {
+        return state;
+    }
+    const QRect geometry = app->GetWinGeometry();
+    const QPoint page = UserSettingMgrStandInFile::PageOrigin(app, geometry);
+    state["screenId"] = app->GetScreen() ? app->GetScreen()->GetScreenId() : 0;
+    state["pageX"] = page.x();
+    state["pageY"] = page.y();
+    state["height"] = geometry.bottom() - geometry.top() + 1;
+    state["width"] = geometry.right() - geometry.left() + 1;
+    state["minimized"] = app->isHidden();
+    state["maximized"] = app->IsMaximized();
+    app->AppendAppParams(state);
+    return state;
+}
+
+void UserSettingMgrStandIn::UpdateAppSizePos(BorvAppWindow *app)
+{
+    // Only windows of the host server whose state is remembered.
+    if (!app || app->GetCrvId() != 0 || !(app->GetWindowFlag() & WINDOW_FLAG_APP_STATE)) {
+        return;
+    }
+    const QRect geometry = app->GetWinGeometry();
+    const QPoint page = UserSettingMgrStandInFile::PageOrigin(app, geometry);
+    Json::Value record(Json::objectValue);
+    record["fromRestore"] = true;
+    record["maximized"] = app->IsMaximized();
+    record["width"] = geometry.width();
+    record["height"] = geometry.height();
+    record["pageX"] = page.x();
+    record["pageY"] = page.y();
+    m_restoreSizePos.insert(static_cast<int>(app->GetType()), record);
+}
+
+void UserSettingMgrStandIn::SaveAppStateForCrashRestore(BorvAppWindow *) {}
+
+int UserSettingMgrStandIn::GetKeyboardLayout(int defaultLayout)
+{
+    return defaultLayout;
+}
+
+void UserSettingMgrStandIn::SaveKeyboardLayout(int) {}
+
+Json::Value UserSettingMgrStandIn::GetRestoreSizePos(BORV_APP app) const
+{
+    return m_restoreSizePos.value(static_cast<int>(app));
+}
+
+void UserSettingMgrStandIn::Clear()
+{
+    m_restoreSizePos.clear();
+}

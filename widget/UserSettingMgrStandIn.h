@@ -1,0 +1,31 @@
+#pragma once
+// Stand-in for the user settings manager of the desktop layer (the signed-in user's desktop
+// state, kept on the server), which replaces it by installing itself through
+// UserSettingMgrIf::Install(). It keeps the app types' "restoreSizePos" records in memory for the
+// life of the process and stores no keyboard layout.
+// GUI thread.
+
+#include <json/json.h>
+
+#include <QHash>
+
+#include "widget/UserSettingMgrIf.h"
+
+enum BORV_APP : int;
+
+class UserSettingMgrStandIn : public UserSettingMgrIf
+{
+public:
+    Json::Value GetAppStateParam(BorvAppWindow *app) override;
+    void UpdateAppSizePos(BorvAppWindow *app) override;
+    void SaveAppStateForCrashRestore(BorvAppWindow *app) override;
+    int GetKeyboardLayout(int defaultLayout) override;
+    void SaveKeyboardLayout(int layout) override;
+
+    // The stored "restoreSizePos" record of an app type (null when none).
+    Json::Value GetRestoreSizePos(BORV_APP app) const;
+    void Clear();
+
+private:
+    QHash<int, Json::Value> m_restoreSizePos;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// A main dialog for the kit's tests, benchmarks and gallery: its screens are rectangles in
+// dialog coordinates (FakeScreen children, each with a taskbar strip at its top), and it answers
+// the screen questions the way the client's main dialog does: the screen under a global point,
+// the rectangle a window may take on a screen, highlighting and neighbouring screens under the
+// cursor. The cursor position can be set, so that drags run without a pointer. GUI thread only.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include "widget/MainDialogBase.h"
+
+class FakeScreen;
+
+class FakeMainDialog : public MainDialogBase
+{
+    Q_OBJECT
+public:
+    FakeMainDialog(const QList<QRect> &screens, int taskbarHeight, QWidget *parent = nullptr);
+    ~FakeMainDialog() override;
+
+    ScreenBaseIf *GetScreen(int id) override;
+    ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos) override;
+    QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound) override;
+    ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window) override;
+    QList<bool> HasAdjacentScreen() override;
+    void ShowFullScreen(bool on) override;
+    bool IsUserSignIn() const override;
+
+    FakeScreen *Screen(int id) const;
+    int ScreenCount() const;
+    // The cursor the dialog answers for, in global coordinates.
+    void SetCursorPos(const QPoint &globalPos);
+    // Back to the real cursor.
+    void ClearCursorPos();
+    QPoint CursorPos() const;
+    bool IsFullScreenRequested() const;
+    void SetUserSignIn(bool signedIn);
+
+private:
+    QList<FakeScreen *> m_screens;
+    bool m_cursorSet = false;
+    QPoint m_cursor;
+    bool m_fullScreen = false;
+    bool m_signedIn = false;
+};
