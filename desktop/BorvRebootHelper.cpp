@@ -9,9 +9,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
 
 namespace BorvRebootHelperFile {
 const char *const kErrorsRule =

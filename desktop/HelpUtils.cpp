@@ -12,9 +12,9 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
-#include "widget/WindowLookups.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 
 namespace HelpUtilsFile {

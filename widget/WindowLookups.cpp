@@ -6,9 +6,9 @@
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "strings/BorvLanguage.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
-#include "widget/BorvBaseWindow.h"
 
 namespace WindowLookupsFile {
 // Rounded to the nearest integer, halves towards plus infinity.

@@ -12,9 +12,9 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/BorvLanguage.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/MainDialogBase.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
 
 // The help app as the help index reaches it: by class name and two slots.
 class HelpAppWidget : public BorvAppWindow

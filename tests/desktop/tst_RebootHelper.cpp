@@ -3,7 +3,6 @@
 // failures), and the sign-out step that never calls back synchronously.
 
 #include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 #include "common/SimServer.h"
@@ -13,9 +12,9 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
 
 namespace {
 const int kWaitMs = 15000;
@@ -116,8 +115,8 @@ private slots:
         helper.SendHaltWebApi(BorvRebootHelper::OperationType(type), false);
         QTRY_COMPARE_WITH_TIMEOUT(Boxes(m_dialog).size(), 1, kWaitMs);
         BorvMsgWidget *box = Boxes(m_dialog).first();
-        QCOMPARE(box->GetMsgLabel()->text(), text);
-        QCOMPARE(box->findChildren<QPushButton *>().size(), buttons);
+        QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
+        QCOMPARE(BoxButtons(box).size(), buttons);
         QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SYSTEM);
         const Json::Value sent = m_sim.Log()[0];
         QCOMPARE(QString::fromStdString(sent["api_method"].asString()),
@@ -126,14 +125,15 @@ private slots:
         QCOMPARE(sent["params"]["local"].asBool(), true);
         if (buttons == 2) {
             // Yes: the notice without buttons, and the request again, forced.
-            box->findChildren<QPushButton *>().first()->click();
+            BoxButtons(box).first()->click();
             QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), 2u, kWaitMs);
             QCOMPARE(m_sim.Log()[1]["params"]["force"].asBool(), true);
             QTRY_COMPARE(Boxes(m_dialog).size(), 1);
-            QCOMPARE(Boxes(m_dialog).first()->GetMsgLabel()->text(),
-                     type == 1 ? QStringLiteral("Borvath  will soon reboot.")
-                               : QStringLiteral("Borvath  will soon power off."));
-            QCOMPARE(Boxes(m_dialog).first()->findChildren<QPushButton *>().size(), 0);
+            // No model name here: the rendered message shows one space in its place.
+            QCOMPARE(ShownRichText(Boxes(m_dialog).first()->GetMsgLabel()->text()),
+                     type == 1 ? QStringLiteral("Borvath will soon reboot.")
+                               : QStringLiteral("Borvath will soon power off."));
+            QCOMPARE(BoxButtons(Boxes(m_dialog).first()).size(), 0);
         }
     }
 
@@ -155,7 +155,7 @@ private slots:
         QSignalSpy hide(&helper, &BorvRebootHelper::SigHide);
         helper.SlotConfirmShutdown();
         QCOMPARE(hide.count(), 1);
-        QCOMPARE(Boxes(m_dialog).first()->GetMsgLabel()->text(), QStringLiteral("Are you sure you want to shutdown?"));
+        QCOMPARE(ShownRichText(Boxes(m_dialog).first()->GetMsgLabel()->text()), QStringLiteral("Are you sure you want to shutdown?"));
     }
 
 private:

@@ -3,7 +3,6 @@
 // original), and the no-drive message when none answers in time.
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,12 +11,12 @@
 #include "desktop/standin/ScreenBase.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/MainDialogBase.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMask.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ private slots:
         ScreenPrinter::TakeSnapshot();
         QTRY_COMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), 1);
         BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(m_dialog).first();
-        QVERIFY(box->GetMsgLabel()->text().startsWith(QStringLiteral("Please plug the USB drive into")));
+        QVERIFY(ShownRichText(box->GetMsgLabel()->text()).startsWith(QStringLiteral("Please plug the USB drive into")));
         // The loading notice is gone; only the message stands above the mask.
         const BorvScreenMaskMgr::MaskWidgetList masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
         QCOMPARE(masked.size(), 1);
@@ -103,7 +102,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(VisibleChildren<ImageMsgWidget>(m_dialog).isEmpty());
         QCOMPARE(ScreenPrinter::GetJobs().size(), 1);
-        box->findChild<QPushButton *>()->click();
+        BoxButtons(box).first()->click();
         QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
         ScreenPrinter::TakeSnapshot();  // the next one starts
         QCOMPARE(ScreenPrinter::GetJobs().size(), 1);

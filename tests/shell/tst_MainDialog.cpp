@@ -8,7 +8,6 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,24 +29,25 @@
 #include "desktop/standin/UserSettingMgr.h"
 #include "desktop/standin/WindowMgr.h"
 #include "login/LoginController.h"
+#include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
-#include "store/BorvSrcList.h"
 #include "webapi/BorvNetworkCertRelay.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
 #include "widget/standin/BorvDialogMsgBox.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ QList<BorvMsgWidget *> Boxes()
 
 void ClickFirstButton(BorvMsgWidget *box)
 {
-    box->findChildren<QPushButton *>().first()->click();
+    BoxButtons(box).first()->click();
 }
 
 // Order of the server calls in the simulator's log: api.method of each, in arrival order.
@@ -197,6 +197,8 @@ void TestMainDialog::initTestCase()
     QVERIFY(!Dialog()->isVisible());
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(GetMainDialog(), static_cast<MainDialogBase *>(Dialog()));
+    // The dialog starts the audio mixer with its services.
+    QVERIFY(AudioMixerThread::GetInstance()->isRunning());
 }
 
 void TestMainDialog::cleanupTestCase()
@@ -273,9 +275,10 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
 
 void TestMainDialog::serviceOrders()
 {
-    // The start-up's order with the two audio services left to the audio layer.
+    // The audio device comes before the mixer, whose constructor reads the speaker format.
     const QStringList creation{"HolePunchingMgr",       "MainDialog",
-                               "UserSettingMgr",        "AppSignaler",
+                               "UserSettingMgr",        "AudioDeviceBase",
+                               "AudioMixerThread",      "AppSignaler",
                                "ClientSettingManager",  "BorvWebApiMgr",
                                "WebSocketNotifier",     "TransWebSocketNotifier",
                                "VAWebSocketNotifier",   "AudioAlertThread",
@@ -297,7 +300,8 @@ void TestMainDialog::serviceOrders()
                               "AudioAlertThread",    "VAWebSocketNotifier",    "TransWebSocketNotifier",
                               "WebSocketNotifier",   "BorvWebApiMgr",          "RemoteManageCtrler",
                               "ClientSettingManager", "AppSignaler",           "BorvGpuDeviceBase",
-                              "ResourceMeasureWorker", "BackgroundWsHandler",  "HolePunchingMgr"};
+                              "ResourceMeasureWorker", "BackgroundWsHandler",  "AudioMixerThread",
+                              "AudioDeviceBase",     "HolePunchingMgr"};
     QCOMPARE(Display::ReleaseOrder(), release);
     // Release frees everything Init made except the user settings, which go with the object.
     QStringList released = release;
@@ -461,7 +465,7 @@ void TestMainDialog::forcedSignOut()
     trigger();
     QCOMPARE(Boxes().size(), 1);
     BorvMsgWidget *box = Boxes().first();
-    QCOMPARE(box->GetMsgLabel()->text(), text);
+    QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
     QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SESSION);
     QVERIFY(!Dialog()->IsUserSignIn());
     SaveShot(Dialog(), QStringLiteral("forced-sign-out.png"));
@@ -504,7 +508,7 @@ void TestMainDialog::privilegeChange()
     QCOMPARE(Dialog()->IsUserSignIn(), !signsOut);
     QCOMPARE(Boxes().size(), signsOut ? 1 : 0);
     if (signsOut) {
-        QCOMPARE(Boxes().first()->GetMsgLabel()->text(),
+        QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
                  QStringLiteral("Your privilege settings were changed. The application will be restarted."));
         ClickFirstButton(Boxes().first());
         QCOMPARE(Login()->GetFakeResignInCount(), before + 1);

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "FrameSection.h"
+#include "InputsSection.h"
+#include "TablePanelSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -53,8 +55,6 @@
 #include "widget/BorvYellowButton.h"
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
-#include "InputsSection.h"
-#include "TablePanelSection.h"
 
 namespace {
 
