@@ -11,7 +11,20 @@ namespace DisplayUtilsFile {
 BorvScreenSetting g_CurScreenSetting;
 BorvScreenSetting g_NewScreenSetting;
 BorvScreenSetting g_ConfScreenSetting;
+std::function<void()> g_voDevFmtListener;
 }  // namespace DisplayUtilsFile
+
+void DisplayUtils::CheckVoDevFmt()
+{
+    if (DisplayUtilsFile::g_voDevFmtListener) {
+        DisplayUtilsFile::g_voDevFmtListener();
+    }
+}
+
+void DisplayUtils::SetVoDevFmtListener(std::function<void()> listener)
+{
+    DisplayUtilsFile::g_voDevFmtListener = std::move(listener);
+}
 
 double DisplayUtils::GetTargetDpr(const QSize &size)
 {

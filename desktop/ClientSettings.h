@@ -7,6 +7,7 @@
 // writes the members held here back. The proxy password is plain in memory and stored only
 // in its protected form (ClientSettingsUtils::EncryptString).
 
+#include <QRect>
 #include <QString>
 
 class ClientSettings
@@ -14,6 +15,22 @@ class ClientSettings
 public:
     // Resets every value to its default, then loads the stored settings.
     ClientSettings();
+
+    // UI language code under "LoginLang" ("enu", "cht", ...). A store without one derives it
+    // from the installer's "InstallerLang" (a Windows language id), else "enu".
+    QString GetLanguage() const { return m_language; }
+    void SetLanguage(const QString &code) { m_language = code; }
+
+    // The main window's last geometry, stored as "left,top,width,height" under "WinGeometry"
+    // (GetStringFromRect); a text that is no such rectangle reads as the null rectangle. A
+    // rectangle read at (0, 0) (the null one included) has its left and top edges moved to 1.
+    QRect GetGeometry() const { return m_geometry; }
+    void SetGeometry(const QRect &rect) { m_geometry = rect; }
+    // The main window's last Qt::WindowStates under "WinStates".
+    int GetWindowState() const { return m_windowState; }
+    void SetWindowState(int state) { m_windowState = state; }
+
+    static QString GetStringFromRect(const QRect &rect);
 
     // Display zoom stored under "DisplayZoom"; 0 stands for the system default.
     float GetDisplayZoom() const { return m_displayZoom; }
@@ -39,12 +56,16 @@ public:
     QString GetProxyAuthPasswd() const { return m_proxyAuthPasswd; }
     void SetProxyAuthPasswd(const QString &password) { m_proxyAuthPasswd = password; }
 
-    // Writes the members held here to the store.
+    // Writes the members held here to the store. A first run (no "LoginLang" stored yet)
+    // writes them at once, so that the derived language is kept.
     void Save();
 
 private:
     void LoadClientSettingsFromSys();
 
+    QString m_language;
+    QRect m_geometry;
+    int m_windowState = 0;
     bool m_autoLogin = false;
     bool m_rememberPassword = true;
     float m_displayZoom = 0.0f;

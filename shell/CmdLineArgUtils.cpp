@@ -13,6 +13,8 @@
 
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
+#include "desktop/standin/AppUtils.h"
+#include "login/LoginController.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 
@@ -28,6 +30,12 @@ struct Credentials
     QString cookie;
 };
 
+QString &ChildProgram()
+{
+    static QString program;
+    return program;
+}
+
 Credentials &StdinCredentials()
 {
     static Credentials credentials;
@@ -37,8 +45,10 @@ Credentials &StdinCredentials()
 QList<QCommandLineOption> Options()
 {
     return {
-        QCommandLineOption(QStringLiteral("detect-dpi"), QStringLiteral("Detect the screen's pixel ratio")),
-        QCommandLineOption(QStringLiteral("auto-login"), QStringLiteral("Login with the given login data")),
+        QCommandLineOption(QStringLiteral("usb-debug"), QStringLiteral("Set debug log path in USB")),
+        QCommandLineOption(QStringLiteral("detect-dpi"),
+                           QStringLiteral("Detect DPI of screen and terminate")),
+        QCommandLineOption(QStringLiteral("auto-login"), QStringLiteral("Auto Login")),
         QCommandLineOption(QStringLiteral("https"), QStringLiteral("Login with Https")),
         QCommandLineOption(QStringLiteral("host"), QStringLiteral("Specify host address"),
                            QStringLiteral("host")),
@@ -82,16 +92,85 @@ QByteArray ReadAllStdin()
     return data;
 }
 
+// A line on stderr that names the program.
+void PrintError(const QString &program, const QString &text)
+{
+    const QByteArray line = (program + QStringLiteral(": ") + text + QLatin1Char('\n')).toLocal8Bit();
+    fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    fflush(stderr);
+}
+
+// Secrets on a command line can be read by every local user: they still work, with a warning.
+void WarnAboutSecretOptions(const QCommandLineParser &parser)
+{
+    for (const char *name : {"password", "sid", "da-cookie"}) {
+        if (parser.isSet(QString::fromLatin1(name))) {
+            VTRY_LOG(
+                LOG_CATEG_CLIENT, LOG_LEVEL_WARNING,
+                "Option --%s given on the command line, where other local users can read it; hand it over on "
+                "standard input instead",
+                name);
+        }
+    }
+}
+
 }  // namespace CmdLineArgUtilsLocal
 
-bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &parser)
+bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode)
 {
+    if (exitCode) {
+        *exitCode = 0;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("vantory-client") : QFileInfo(arguments.first()).fileName();
     parser.addOptions(CmdLineArgUtilsLocal::Options());
-    parser.process(arguments);
+    if (!parser.parse(arguments)) {
+        CmdLineArgUtilsLocal::PrintError(program, parser.errorText());
+        ::exit(1);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        CmdLineArgUtilsLocal::PrintError(
+            program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        ::exit(1);
+    }
+    CmdLineArgUtilsLocal::WarnAboutSecretOptions(parser);
+
+    bool result = true;
+    int appType = -1;
+    if (parser.isSet(QStringLiteral("standalone"))) {
+        bool ok = false;
+        appType = parser.value(QStringLiteral("standalone")).toInt(&ok, 10);
+        if (!ok) {
+            appType = -2;
+        }
+    }
+    if (appType != -1 && !AppUtils::IsAllowStandaloneType(appType)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Try to open a non standalone app [%d]", appType);
+        CmdLineArgUtilsLocal::PrintError(
+            program, QStringLiteral("Type %1 of option 'standalone' cannot run stand-alone.")
+                         .arg(parser.value(QStringLiteral("standalone"))));
+        appType = -1;
+        result = false;
+        if (exitCode) {
+            *exitCode = 1;
+        }
+    } else {
+        BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+        info->SetStandaloneAppType(BORV_APP(appType));
+        if (parser.isSet(QStringLiteral("launchParam"))) {
+            info->SetStandaloneAppLaunchParam(parser.value(QStringLiteral("launchParam")));
+        }
+    }
+    if (appType != -1 && !PrepareLoginFormFromCommand(parser).IsDefault()) {
+        GlobalStore::GetGlobalInfo()->SetOpenInNewWinMode(true);
+    }
+    if (!result) {
+        return false;
+    }
 
     if (parser.isSet(QString::fromLatin1(CmdLineArgUtilsLocal::kStdinCredentials))) {
         CmdLineArgUtilsLocal::Credentials &credentials = CmdLineArgUtilsLocal::StdinCredentials();
@@ -121,7 +200,19 @@ bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &pa
         fflush(stdout);
         return false;
     }
-    return true;
+    return result;
+}
+
+LoginFormData PrepareLoginFormFromCommand(const QCommandLineParser &parser)
+{
+    LoginFormData form;
+    const QString host = parser.value(QStringLiteral("host"));
+    const int port = parser.value(QStringLiteral("port")).toInt(nullptr, 10);
+    form.address = !host.isEmpty() && port != 0 ? QStringLiteral("%1:%2").arg(host).arg(port) : host;
+    form.user = parser.value(QStringLiteral("username"));
+    form.password = parser.value(QStringLiteral("password"));
+    form.https = parser.isSet(QStringLiteral("https"));
+    return form;
 }
 
 QString CmdLineArgUtils::FormatDprLine(double ratio, double density)
@@ -163,12 +254,60 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
 
 void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
 {
-    // The sign-in itself belongs to the login controller; until it exists the options are
-    // only read, and the secrets handed over on standard input are kept for it.
     const CmdLineArgUtilsLocal::Credentials &credentials = CmdLineArgUtilsLocal::StdinCredentials();
-    const bool forced = parser.isSet(QStringLiteral("auto-login"));
-    VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG, "Command line: auto-login [%d], credentials on stdin [%d]",
-             forced ? 1 : 0, credentials.read ? 1 : 0);
+    LoginFormData form = PrepareLoginFormFromCommand(parser);
+    QString sid = parser.value(QStringLiteral("sid"));
+    QString cookie = parser.value(QStringLiteral("da-cookie"));
+    if (credentials.read) {
+        form.password = credentials.password;
+        sid = credentials.sid;
+        cookie = credentials.cookie;
+    }
+    const bool forced = (!form.IsDefault() && parser.isSet(QStringLiteral("standalone"))) ||
+                        parser.isSet(QStringLiteral("auto-login"));
+    LoginController *login = LoginController::GetInstance();
+    if (!forced || !login) {
+        return;
+    }
+    login->SetLoginData(form);
+    login->SetForceLogin(true, sid, cookie);
+}
+
+int CmdLineArgUtils::LaunchStandaloneApp(int appType, bool offline, const QString &launchParam)
+{
+    if (!AppUtils::IsAllowStandaloneType(appType)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Try to open a non standalone app [%d]", appType);
+        return -1;
+    }
+    const QString program = CmdLineArgUtilsLocal::ChildProgram().isEmpty() ? QCoreApplication::applicationFilePath()
+                                                                          : CmdLineArgUtilsLocal::ChildProgram();
+    QStringList args;
+    MakeProcessArgList(args);
+    args << QStringLiteral("--standalone") << QString::number(appType);
+    if (offline) {
+        args << QStringLiteral("--offline");
+    }
+    if (!launchParam.isEmpty()) {
+        args << QStringLiteral("--launchParam") << launchParam;
+    }
+    // The arguments hold no secret: those go through the child's standard input.
+    VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG, "strProgramPath:%s, [%s]", program.toUtf8().constData(),
+             args.join(QLatin1Char(' ')).toUtf8().constData());
+    auto *child = new QProcess();
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->setStandardOutputFile(QProcess::nullDevice());
+    child->start(program, args, QIODevice::ReadWrite);
+    if (!child->waitForStarted(kLaunchWaitMs)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Failed to start the stand-alone app [%d]: %s", appType,
+                 child->errorString().toUtf8().constData());
+        delete child;
+        return -1;
+    }
+    child->write(MakeProcessCredentials());
+    child->closeWriteChannel();
+    QObject::connect(child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), child,
+                     &QObject::deleteLater);
+    return int(child->processId());
 }
 
 void CmdLineArgUtils::MakeProcessArgList(QStringList &args)
@@ -211,6 +350,11 @@ bool CmdLineArgUtils::ReadCredentials(const QByteArray &data, QString &password,
     sid = QString::fromUtf8(QByteArray::fromBase64(lines.at(1).trimmed()));
     cookie = QString::fromUtf8(QByteArray::fromBase64(lines.at(2).trimmed()));
     return true;
+}
+
+void CmdLineArgUtils::SetChildProgram(const QString &path)
+{
+    CmdLineArgUtilsLocal::ChildProgram() = path;
 }
 
 QString CmdLineArgUtils::ProgramPath()

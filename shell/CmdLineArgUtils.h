@@ -8,17 +8,29 @@
 #include <QString>
 #include <QStringList>
 
+#include "login/ui/LoginFormData.h"
+
 class QCommandLineParser;
 
 class CmdLineArgUtils
 {
 public:
     // Declares the options and processes the arguments; a rejected command line ends the
-    // process with code 1. False when the process must end at once ("detect-dpi").
-    static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser);
+    // process with code 1 and a line on stderr naming the program. False when the process
+    // must end at once: "detect-dpi" (exitCode 0), or a type of "standalone" that may not run
+    // stand-alone (exitCode 1, a line on stderr). Credentials given with "--stdin-credentials"
+    // are read from the standard input here.
+    static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
-    // After the application object's singletons exist: applies the sign-in options.
+    // After the application object's singletons exist: hands the login form (and a session
+    // id and dual-auth cookie) to the login controller when the command line forces a sign-in:
+    // "auto-login", or a login form together with "standalone". Credentials read from the
+    // standard input take the place of those options.
     static void SetCmdLineInput(const QCommandLineParser &parser);
+    // Starts a second client process that runs one app stand-alone, signed in as this one
+    // (credentials on its standard input). Its process id, or -1 when the type may not run
+    // stand-alone or the process did not start.
+    static int LaunchStandaloneApp(int appType, bool offline, const QString &launchParam);
     // Non-secret arguments of a child process that signs in as the current one; ends with
     // "--stdin-credentials" when secrets are to be handed over.
     static void MakeProcessArgList(QStringList &args);
@@ -33,8 +45,17 @@ public:
     static qint64 RestartClient(int exitCode, const QString &program);
     // The path of the running program file.
     static QString ProgramPath();
+    // The program LaunchStandaloneApp starts: this program's file unless set otherwise (an
+    // empty path goes back to it).
+    static void SetChildProgram(const QString &path);
     // The line "detect-dpi" prints: ratio, ",", density.
     static QString FormatDprLine(double ratio, double density);
     // Parses the probe's output; values missing, unreadable or not above 0 become 1.
     static void ParseDprLine(const QString &text, double &ratio, double &density);
+    // How long LaunchStandaloneApp waits for the child to start.
+    static const int kLaunchWaitMs = 30000;
 };
+
+// The login form of the command line: "host" (with ":" and "port" when both are usable),
+// "username", "password" and "https".
+LoginFormData PrepareLoginFormFromCommand(const QCommandLineParser &parser);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSharedPointer>
 #include <QSocketNotifier>
 #include <QTextCodec>
@@ -21,16 +22,38 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "desktop/standin/AppSignaler.h"
+#include "desktop/standin/AudioAlertThread.h"
+#include "desktop/standin/AudioPatternThread.h"
+#include "desktop/standin/BorvGpuDeviceBase.h"
+#include "desktop/standin/BorvImgProcThreadPool.h"
+#include "desktop/standin/BorvSystemTrayIcon.h"
+#include "desktop/standin/BorvVideoOutTimer.h"
+#include "desktop/standin/CamStatusMgr.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/standin/JoystickController.h"
+#include "desktop/standin/JoystickThread.h"
+#include "desktop/standin/RemoteManageCtrler.h"
+#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/standin/SnapshotSetting.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/standin/TransWebSocketNotifier.h"
+#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/standin/VAWebSocketNotifier.h"
+#include "desktop/standin/WindowMgr.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
+#include "login/LoginController.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
+#include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
@@ -41,6 +64,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
 
@@ -79,6 +103,131 @@ void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &
 
 const int kTermSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// One process-wide service: how it is made, freed and seen.
+struct Service
+{
+    const char *name;
+    void (*create)();
+    void (*free)();
+    bool (*exists)();
+};
+
+template <class T>
+bool Exists()
+{
+    return T::GetInstance() != nullptr;
+}
+
+const Service kServices[] = {
+    {"HolePunchingMgr", &HolePunchingMgr::CreatInstance, &HolePunchingMgr::FreeInstance,
+     &Exists<HolePunchingMgr>},
+    {"MainDialog", &MainDialog::CreateInstance, &MainDialog::FreeInstance, &Exists<MainDialog>},
+    {"UserSettingMgr", &UserSettingMgr::CreateInstance, &UserSettingMgr::FreeInstance,
+     &Exists<UserSettingMgr>},
+    // The device first: the mixer's constructor reads the speaker format. The main dialog
+    // starts the mixer with its services and stops it when it goes.
+    {"AudioDeviceBase", &AudioDeviceBase::CreateInstance, &AudioDeviceBase::FreeInstance,
+     &Exists<AudioDeviceBase>},
+    {"AudioMixerThread", &AudioMixerThread::CreateInstance, &AudioMixerThread::FreeInstance,
+     &Exists<AudioMixerThread>},
+    {"AppSignaler", &AppSignaler::CreateInstance, &AppSignaler::FreeInstance, &Exists<AppSignaler>},
+    {"ClientSettingManager", &ClientSettingManager::CreateInstance, &ClientSettingManager::FreeInstance,
+     &Exists<ClientSettingManager>},
+    {"BorvWebApiMgr", &BorvWebApiMgr::CreateInstance, &BorvWebApiMgr::FreeInstance, &Exists<BorvWebApiMgr>},
+    // Its accessor makes an instance on demand, so it is seen through what Init and Release did.
+    {"WebSocketNotifier", &WebSocketNotifier::CreateInstance, &WebSocketNotifier::FreeInstance, nullptr},
+    {"TransWebSocketNotifier", &TransWebSocketNotifier::CreateInstance, &TransWebSocketNotifier::FreeInstance,
+     &Exists<TransWebSocketNotifier>},
+    {"VAWebSocketNotifier", &VAWebSocketNotifier::CreateInstance, &VAWebSocketNotifier::FreeInstance,
+     &Exists<VAWebSocketNotifier>},
+    {"AudioAlertThread", &AudioAlertThread::CreateInstance, &AudioAlertThread::FreeInstance,
+     &Exists<AudioAlertThread>},
+    {"AudioPatternThread", &AudioPatternThread::CreateInstance, &AudioPatternThread::FreeInstance,
+     &Exists<AudioPatternThread>},
+    {"CursorMgr", &CursorMgr::CreateInstance, &CursorMgr::FreeInstance, &Exists<CursorMgr>},
+    {"TaskQueueMgr", &TaskQueueMgr::CreateInstance, &TaskQueueMgr::FreeInstance, &Exists<TaskQueueMgr>},
+    {"JoystickThread", &JoystickThread::CreateInstance, &JoystickThread::FreeInstance,
+     &Exists<JoystickThread>},
+    {"JoystickController", &JoystickController::CreateInstance, &JoystickController::FreeInstance,
+     &Exists<JoystickController>},
+    {"CamStatusMgr", &CamStatusMgr::CreateInstance, &CamStatusMgr::FreeInstance, &Exists<CamStatusMgr>},
+    {"SnapshotSetting", &SnapshotSetting::CreateInstance, &SnapshotSetting::FreeInstance,
+     &Exists<SnapshotSetting>},
+    {"BorvVideoOutTimer", &BorvVideoOutTimer::CreateInstance, &BorvVideoOutTimer::FreeInstance,
+     &Exists<BorvVideoOutTimer>},
+    {"BorvImgProcThreadPool", &BorvImgProcThreadPool::CreateInstance, &BorvImgProcThreadPool::FreeInstance,
+     &Exists<BorvImgProcThreadPool>},
+    {"CrvSearchThread", &CrvSearchThread::CreateInstance, &CrvSearchThread::FreeInstance,
+     &Exists<CrvSearchThread>},
+    {"HistoryManager", &HistoryManager::CreateInstance, &HistoryManager::FreeInstance,
+     &Exists<HistoryManager>},
+    {"RemoteManageCtrler", &RemoteManageCtrler::CreateInstance, &RemoteManageCtrler::FreeInstance,
+     &Exists<RemoteManageCtrler>},
+    {"LoginController", &LoginController::CreateInstance, &LoginController::FreeInstance,
+     &Exists<LoginController>},
+    {"BorvScreenMaskMgr", &BorvScreenMaskMgr::CreateInstance, &BorvScreenMaskMgr::FreeInstance,
+     &Exists<BorvScreenMaskMgr>},
+    {"FileDownloadMgr", &FileDownloadMgr::CreateInstance, &FileDownloadMgr::FreeInstance,
+     &Exists<FileDownloadMgr>},
+    {"BorvGpuDeviceBase", &BorvGpuDeviceBase::CreateInstance, &BorvGpuDeviceBase::FreeInstance,
+     &Exists<BorvGpuDeviceBase>},
+    {"ResourceMeasureWorker", &ResourceMeasureWorker::CreateInstance, &ResourceMeasureWorker::FreeInstance,
+     &Exists<ResourceMeasureWorker>},
+    {"BackgroundWsHandler", &BackgroundWsHandler::CreateInstance, &BackgroundWsHandler::FreeInstance,
+     &Exists<BackgroundWsHandler>},
+};
+
+// The order in which Release frees them (the user settings go with the application object).
+const char *const kReleaseOrder[] = {
+    "MainDialog",
+    "BorvScreenMaskMgr",
+    "LoginController",
+    "FileDownloadMgr",
+    "HistoryManager",
+    "CrvSearchThread",
+    "BorvImgProcThreadPool",
+    "BorvVideoOutTimer",
+    "SnapshotSetting",
+    "CamStatusMgr",
+    "JoystickController",
+    "JoystickThread",
+    "TaskQueueMgr",
+    "CursorMgr",
+    "AudioPatternThread",
+    "AudioAlertThread",
+    "VAWebSocketNotifier",
+    "TransWebSocketNotifier",
+    "WebSocketNotifier",
+    "BorvWebApiMgr",
+    "RemoteManageCtrler",
+    "ClientSettingManager",
+    "AppSignaler",
+    "BorvGpuDeviceBase",
+    "ResourceMeasureWorker",
+    "BackgroundWsHandler",
+    // Freed once the main dialog has stopped the mixer, so no thread outlives the object.
+    "AudioMixerThread",
+    "AudioDeviceBase",
+    "HolePunchingMgr",
+};
+
+// The services whose existence is only known from Init and Release.
+QSet<QString> &Made()
+{
+    static QSet<QString> made;
+    return made;
+}
+
+const Service *FindService(const QString &name)
+{
+    for (const Service &service : kServices) {
+        if (name == QLatin1String(service.name)) {
+            return &service;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace DisplayLocal
 
 void Display::HoldTerminationSignals()
@@ -114,6 +263,7 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 
 Display::~Display()
 {
+    UserSettingMgr::FreeInstance();
     DpiInfo::FreeInstance();
 }
 
@@ -140,6 +290,9 @@ void Display::SetParams()
     QApplication::setWheelScrollLines(1);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QPixmapCache::setCacheLimit(2096128);
+    // The client ends only through the main dialog's exit code (quit, restart, sign in again),
+    // never because its last visible window closed (the dialog hides until sign-in).
+    QApplication::setQuitOnLastWindowClosed(false);
     InstallMessageHandler();
     qRegisterMetaType<BorvServerInfo>("BorvServerInfo");
     qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
@@ -229,46 +382,79 @@ void Display::InitAppUserModelId()
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "SetAppUserModelId: [%s]", id.toUtf8().constData());
 }
 
+QStringList Display::CreationOrder()
+{
+    QStringList names;
+    for (const DisplayLocal::Service &service : DisplayLocal::kServices) {
+        names << QString::fromLatin1(service.name);
+    }
+    return names;
+}
+
+QStringList Display::ReleaseOrder()
+{
+    QStringList names;
+    for (const char *name : DisplayLocal::kReleaseOrder) {
+        names << QString::fromLatin1(name);
+    }
+    return names;
+}
+
+bool Display::ServiceExists(const QString &name)
+{
+    const DisplayLocal::Service *service = DisplayLocal::FindService(name);
+    if (!service) {
+        return false;
+    }
+    return service->exists ? service->exists() : DisplayLocal::Made().contains(name);
+}
+
 void Display::Init()
 {
     JournalSender::GetInstance()->RestartTimers();
-    HolePunchingMgr::CreatInstance();
-    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
-    // The device first: the mixer's constructor reads the speaker format. The mixer is started
-    // here until the main dialog exists to start it with its services.
-    AudioDeviceBase::CreateInstance();
-    AudioMixerThread::CreateInstance();
-    AudioMixerThread::GetInstance()->Start();
-    ClientSettingManager::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    WebSocketNotifier::CreateInstance();
-    CursorMgr::CreateInstance();
-    CrvSearchThread::CreateInstance();
-    HistoryManager::CreateInstance();
-    BackgroundWsHandler::CreateInstance();
-    // The global stores are prepared where the main dialog's own initialisation begins.
-    GlobalStore::InitGlobalStore();
+    for (const DisplayLocal::Service &service : DisplayLocal::kServices) {
+        service.create();
+        DisplayLocal::Made().insert(QString::fromLatin1(service.name));
+        if (&service == &DisplayLocal::kServices[0]) {
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
+        }
+    }
+    MainDialog::GetInstance()->Init();
+    InitSystemTray();
+    WindowMgr::GetInstance()->PostRegSignal();
     m_initialised = true;
+}
+
+void Display::InitSystemTray()
+{
+    auto *tray = new BorvSystemTrayIcon(this);
+    if (GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
+        tray->hide();
+    } else if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray->show();
+    }
 }
 
 void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
-    HistoryManager::FreeInstance();
-    CrvSearchThread::FreeInstance();
-    CursorMgr::FreeInstance();
-    WebSocketNotifier::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
-    ClientSettingManager::FreeInstance();
-    BackgroundWsHandler::FreeInstance();
-    // Stopped here until the main dialog exists to stop it when it goes.
-    AudioMixerThread::FreeInstance();
-    AudioDeviceBase::FreeInstance();
-    HolePunchingMgr::FreeInstance();
     m_initialised = false;
+    for (const char *name : DisplayLocal::kReleaseOrder) {
+        if (const DisplayLocal::Service *service = DisplayLocal::FindService(QString::fromLatin1(name))) {
+            service->free();
+            DisplayLocal::Made().remove(QString::fromLatin1(name));
+        }
+    }
+    // The window manager is made on first use; its windows went with the main dialog.
+    WindowMgr::FreeInstance();
 }
 
 bool Display::notify(QObject *receiver, QEvent *event)
 {
+    if (m_initialised) {
+        if (MainDialog *dialog = MainDialog::GetInstance()) {
+            dialog->HandleEvent(receiver, event);
+        }
+    }
     return QApplication::notify(receiver, event);
 }

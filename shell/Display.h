@@ -1,9 +1,13 @@
 #pragma once
 // The application object of the client: prepares everything that must exist before any
 // window (thread name, Qt parameters, string table, DPI information, skin, style sheet),
-// creates the process-wide services in Init and frees them in Release.
+// creates the process-wide services in Init, in one fixed order that ends with the main
+// dialog's start, and frees them in Release, in another fixed order. Once Init has finished,
+// every event passes the main dialog's global hook before it reaches its receiver; the hook
+// observes and never consumes. GUI thread only (the signal handlers only write to a pipe).
 
 #include <QApplication>
+#include <QStringList>
 
 class QSocketNotifier;
 
@@ -17,6 +21,13 @@ public:
     void Init();
     void Release();
     bool notify(QObject *receiver, QEvent *event) override;
+    bool IsInitialised() const { return m_initialised; }
+
+    // The process-wide services in the order Init creates them and in the order Release frees
+    // them, and whether one exists now.
+    static QStringList CreationOrder();
+    static QStringList ReleaseOrder();
+    static bool ServiceExists(const QString &name);
 
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
@@ -42,6 +53,7 @@ private:
     void SetSigHandler();
     void ApplyStyleSheet();
     void InitAppUserModelId();
+    void InitSystemTray();
 
     bool m_initialised = false;
     QSocketNotifier *m_termNotifier = nullptr;

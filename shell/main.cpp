@@ -30,9 +30,10 @@ int main(int argc, char **argv)
     delete firstConfig;
 
     QCommandLineParser parser;
-    if (!CmdLineArgUtils::ParseCommand(argc, argv, parser)) {
+    int parseExit = 0;
+    if (!CmdLineArgUtils::ParseCommand(argc, argv, parser, &parseExit)) {
         JournalSender::FreeInstance();
-        return 0;
+        return parseExit;
     }
     PrepareSysParam();
     UTIL_Init();

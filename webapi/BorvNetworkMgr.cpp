@@ -5,6 +5,7 @@
 #include <QThreadStorage>
 
 #include "core/JournalSender.h"
+#include "webapi/BorvNetworkCertRelay.h"
 #include "webapi/WebApiContext.h"
 
 namespace BorvNetworkMgrFile {
@@ -15,6 +16,12 @@ BorvNetworkMgr::BorvNetworkMgr(QObject *parent, bool blFixedPack)
     : QNetworkAccessManager(parent), m_blFixedPack(blFixedPack)
 {
     connect(this, &QNetworkAccessManager::sslErrors, this, &BorvNetworkMgr::SlotHandleSslErrors);
+    if (!m_blFixedPack) {
+        BorvNetworkCertRelay *relay = CertRelay();
+        connect(this, &BorvNetworkMgr::SigSslCertChanged, relay, &BorvNetworkCertRelay::SigSslCertChanged,
+                Qt::QueuedConnection);
+        connect(relay, &BorvNetworkCertRelay::SigClearCert, this, &BorvNetworkMgr::SlotClearCert);
+    }
 }
 
 BorvNetworkMgr::~BorvNetworkMgr() = default;
@@ -25,6 +32,11 @@ BorvNetworkMgr *BorvNetworkMgr::GetThreadInstance()
         BorvNetworkMgrFile::g_threadInstances.setLocalData(new BorvNetworkMgr(nullptr, false));
     }
     return BorvNetworkMgrFile::g_threadInstances.localData();
+}
+
+BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()
+{
+    return BorvNetworkCertRelay::Instance();
 }
 
 void BorvNetworkMgr::SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSslError> &SslErrors)

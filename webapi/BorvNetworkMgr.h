@@ -1,13 +1,17 @@
 #pragma once
 // Network access manager of the request path. A server certificate that the system does
 // not trust is accepted only for the signed-in host and only when it equals the
-// certificate the user accepted at sign-in; a changed certificate is reported.
+// certificate the user accepted at sign-in; a changed certificate is reported. Managers that
+// follow the signed-in session report through the process-wide BorvNetworkCertRelay too, and
+// forget the accepted certificate when it says so.
 
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QSslError>
 
 #include "webapi/SslCertificatePack.h"
+
+class BorvNetworkCertRelay;
 
 class BorvNetworkMgr : public QNetworkAccessManager
 {
@@ -20,6 +24,7 @@ public:
 
     // The calling thread's manager, created on first use and deleted when the thread ends.
     static BorvNetworkMgr *GetThreadInstance();
+    static BorvNetworkCertRelay *CertRelay();
 
     void SetSslCertificate(const SslCertificatePack &pack) { m_pack = pack; }
 

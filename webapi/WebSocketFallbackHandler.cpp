@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

@@ -1,7 +1,9 @@
 #include "widget/MainDialogBase.h"
 
 #include <QEvent>
+#include <QTimer>
 
+#include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "widget/BorvFloatMenu.h"
 
@@ -114,6 +116,27 @@ void MainDialogBase::resizeEvent(QResizeEvent *event)
 {
     HideFloatMenu();
     QWidget::resizeEvent(event);
+}
+
+BorvLanguage *MainDialogBase::GetLanguage() const
+{
+    return nullptr;
+}
+
+void MainDialogBase::BeforeShutdown(QObject *receiver, const char *slot)
+{
+    if (receiver && slot) {
+        QTimer::singleShot(0, receiver, slot);
+    }
+}
+
+bool MainDialogBase::IsNonRecMode() const
+{
+    return false;
+}
+
+void MainDialogBase::SetNonRecMode(bool)
+{
 }
 
 MainDialogBase *GetMainDialog()

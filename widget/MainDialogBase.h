@@ -23,6 +23,7 @@
 
 class ScreenBaseIf;
 class BorvBaseWindow;
+class BorvLanguage;
 class BorvFloatMenu;
 class QEvent;
 
@@ -55,6 +56,16 @@ public:
     // press delivered to a widget goes to every registered floating menu.
     virtual void HandleEvent(QObject *receiver, QEvent *event);
 
+    // The UI language in force; null before the dialog has set one.
+    virtual BorvLanguage *GetLanguage() const;
+    // Ends the session (when signed in) and then calls receiver's slot (SLOT() form), always
+    // from the event loop, never synchronously. The default only schedules the slot.
+    virtual void BeforeShutdown(QObject *receiver, const char *slot);
+    // The non-recording mode flag; safe from any thread. The setter emits
+    // SigNonRecModeChanged.
+    virtual bool IsNonRecMode() const;
+    virtual void SetNonRecMode(bool on);
+
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still
     // exists.
@@ -71,6 +82,8 @@ signals:
     void SigSignInDone();
     void SigSignOut();
     void SigNonRecModeChanged(bool nonRecMode);
+    // The list of video-output formats may have changed (DisplayUtils::CheckVoDevFmt).
+    void SigVoDevFmtListChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

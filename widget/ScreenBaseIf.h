@@ -18,6 +18,8 @@ public:
     virtual QWidget *AsWidget() = 0;
     // The id of the screen (0 is the first).
     virtual int GetScreenId() const = 0;
+    // The video-output device the screen is shown on (the screen's id unless told otherwise).
+    virtual int GetVoDevId() const { return GetScreenId(); }
     // The screen's rectangle in main-dialog coordinates less the taskbar at its top (the whole
     // screen when the taskbar is hidden).
     virtual QRect GetDesktopRect() const = 0;

@@ -15,6 +15,8 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvMsgWidget.h"
 
 inline bool InitKitTestEnv(bool withStyleSheet = true)
 {
@@ -43,6 +45,19 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
     return true;
 }
 
+// The children of a widget of one class that are shown now (message boxes, windows).
+template <class T>
+QList<T *> VisibleChildren(QWidget *parent)
+{
+    QList<T *> shown;
+    for (T *child : parent->findChildren<T *>()) {
+        if (child->isVisible()) {
+            shown.append(child);
+        }
+    }
+    return shown;
+}
+
 // The text a tooltip shows: QToolTip renders what Qt takes for rich text as HTML and anything
 // else literally.
 inline QString ShownToolTip(const QString &tip)
@@ -53,4 +68,25 @@ inline QString ShownToolTip(const QString &tip)
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+// The text a rich-text label (a message box's message) shows: markup rendered, entities decoded.
+inline QString ShownRichText(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// The buttons of a message box's current set, in button-id order (the positive one first).
+// Replaced sets leave hidden buttons behind until deleted, so children are not counted.
+inline QList<BorvBaseButton *> BoxButtons(const BorvMsgWidget *box)
+{
+    QList<BorvBaseButton *> shown;
+    for (int id = 0; id < MSG_BTN_COUNT; ++id) {
+        if (BorvBaseButton *button = box->GetButton(static_cast<MSG_BUTTON_ID>(id))) {
+            shown.append(button);
+        }
+    }
+    return shown;
 }

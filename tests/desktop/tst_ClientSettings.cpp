@@ -1,5 +1,6 @@
-// The client settings' sign-in and proxy keys and the protection of stored passwords: round
-// trips, the stored forms, and unprotection failing closed (an empty text, never garbage).
+// The client settings' sign-in, proxy, language and window keys and the protection of stored
+// passwords: round trips, the stored forms, the first run, and unprotection failing closed (an
+// empty text, never garbage).
 #include <sys/stat.h>
 
 #include <QFile>
@@ -103,6 +104,71 @@ private slots:
         QCOMPARE(back.IsProxyAuthEnabled(), true);
         QCOMPARE(back.GetProxyAuthUserName(), QStringLiteral("squid"));
         QCOMPARE(back.GetProxyAuthPasswd(), password);
+    }
+
+    void languageOfFirstRun_data()
+    {
+        QTest::addColumn<QVariant>("installerLang");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German installer") << QVariant(QStringLiteral("1031")) << "ger";
+        QTest::newRow("Portuguese (Portugal)") << QVariant(QStringLiteral("2070")) << "ptg";
+        QTest::newRow("unknown id") << QVariant(QStringLiteral("9999")) << "enu";
+        QTest::newRow("none") << QVariant() << "enu";
+    }
+    void languageOfFirstRun()
+    {
+        QFETCH(QVariant, installerLang);
+        QFETCH(QString, language);
+        {
+            QScopedPointer<QSettings> store(Store());
+            if (installerLang.isValid()) {
+                store->setValue(QStringLiteral("InstallerLang"), installerLang);
+            }
+        }
+        QCOMPARE(ClientSettings().GetLanguage(), language);
+        // The first run stores the derived language and the defaults at once.
+        QScopedPointer<QSettings> store(Store());
+        QCOMPARE(store->value(QStringLiteral("LoginLang")).toString(), language);
+        QCOMPARE(store->value(QStringLiteral("RememberPassword")).toBool(), true);
+        QVERIFY(store->contains(QStringLiteral("WinGeometry")));
+        // A stored language stays in force whatever the installer says.
+        store->setValue(QStringLiteral("LoginLang"), QStringLiteral("jpn"));
+        store->setValue(QStringLiteral("InstallerLang"), QStringLiteral("1031"));
+        store->sync();
+        QCOMPARE(ClientSettings().GetLanguage(), QStringLiteral("jpn"));
+    }
+
+    void windowGeometry_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QRect>("read");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "10,20,800,600" << QRect(10, 20, 800, 600) << "10,20,800,600";
+        QTest::newRow("at the origin")
+            << "0,0,800,600" << QRect(QPoint(1, 1), QPoint(799, 599)) << "1,1,799,599";
+        QTest::newRow("no width") << "10,20,0,600" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
+        QTest::newRow("three parts") << "10,20,800" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
+        QTest::newRow("no number") << "a,b,c,d" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
+        QTest::newRow("negative position")
+            << "-1280,-5,1280,660" << QRect(-1280, -5, 1280, 660) << "-1280,-5,1280,660";
+    }
+    void windowGeometry()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QRect, read);
+        QFETCH(QString, written);
+        {
+            QScopedPointer<QSettings> store(Store());
+            store->setValue(QStringLiteral("LoginLang"), QStringLiteral("enu"));
+            store->setValue(QStringLiteral("WinGeometry"), stored);
+            store->setValue(QStringLiteral("WinStates"), int(Qt::WindowMaximized));
+        }
+        ClientSettings settings;
+        QCOMPARE(settings.GetGeometry(), read);
+        QCOMPARE(settings.GetWindowState(), int(Qt::WindowMaximized));
+        settings.Save();
+        QScopedPointer<QSettings> store(Store());
+        QCOMPARE(store->value(QStringLiteral("WinGeometry")).toString(), written);
     }
 
     void twoProtectionsDiffer()

@@ -76,13 +76,28 @@ private slots:
                  lines.at(0).constData());
     }
 
+    void rejectedCommandLineEndsWithOne_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown option") << QStringList{"--no-such-option"}
+                                        << "vantory-client: Unknown option 'no-such-option'.";
+        QTest::newRow("missing value") << QStringList{"--host"} << "vantory-client: Missing value after '--host'.";
+        QTest::newRow("stray argument") << QStringList{"stray"} << "vantory-client: Unexpected argument 'stray'.";
+        QTest::newRow("type that cannot run stand-alone")
+            << QStringList{"--standalone", "2"} << "vantory-client: Type 2 of option 'standalone' cannot run stand-alone.";
+    }
     void rejectedCommandLineEndsWithOne()
     {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
         QProcess client;
         client.setProcessEnvironment(m_env);
-        client.start(ClientPath(), {QStringLiteral("--no-such-option")});
+        client.start(ClientPath(), args);
         QVERIFY(client.waitForFinished(60000));
         QCOMPARE(client.exitCode(), 1);
+        // One line on stderr that names the program.
+        QCOMPARE(QString::fromLocal8Bit(client.readAllStandardError()).trimmed(), error);
     }
 
     void startsUnderXvfbAndEndsCleanly()

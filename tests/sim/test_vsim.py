@@ -138,6 +138,52 @@ class SimAppTest(AioHTTPTestCase):
                 self.assertEqual(data["hostname"], "vantory-sim")
                 self.assertNotIn("password", json.dumps(data))
 
+    async def test_session_logout_ends_only_that_session(self):
+        admin, operator = self.sign_in("admin"), self.sign_in("operator")
+        status, body, _ = await self.entry("BORV.Vantory.Info", "SessionLogout", 1, cookies=admin)
+        self.assertEqual((status, json.loads(body)), (200, {"success": True}))
+        _, body, _ = await self.entry("BORV.Vantory.Info", "GetInfo", 6, cookies=admin)
+        self.assertEqual(json.loads(body)["error"]["code"], 106)
+        _, body, _ = await self.entry("BORV.Vantory.Info", "GetInfo", 6, cookies=operator)
+        self.assertTrue(json.loads(body)["success"])
+
+    async def test_relay_reminder_is_kept_with_the_user(self):
+        admin, operator = self.sign_in("admin"), self.sign_in("operator")
+        self.sim.state["server_info"]["remindFarlinkTunnel"] = True
+        cases = [("other version", 1, {"blRemindFarlinkTunnel": False}, 104),
+                 ("not a boolean", 2, {"blRemindFarlinkTunnel": "no"}, 101)]
+        for name, version, params, code in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.UserPrivilege", "SetRemindFarlinkTunnel",
+                                              version, form(**params), cookies=admin)
+                self.assertEqual(json.loads(body)["error"]["code"], code)
+        _, body, _ = await self.entry("BORV.Vantory.UserPrivilege", "SetRemindFarlinkTunnel", 2,
+                                      form(blRemindFarlinkTunnel=False), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        for cookies, remind in ((admin, False), (operator, True)):
+            _, body, _ = await self.entry("BORV.Vantory.Info", "GetInfo", 6, cookies=cookies)
+            self.assertEqual(json.loads(body)["data"]["remindFarlinkTunnel"], remind)
+
+    async def test_session_values_are_settable(self):
+        resp = await self.client.post("/__sim/session", data=json.dumps(
+            {"BTRFS_ALERT": True, "PRODUCT_NAME": "<b>Rack</b>", "NOT_A_KEY": 1}))
+        self.assertEqual((await resp.json())["data"], {"BTRFS_ALERT": True, "PRODUCT_NAME": "<b>Rack</b>"})
+        session = self.sim.state["stores"]["session"]
+        self.assertEqual((session["BTRFS_ALERT"], session["PRODUCT_NAME"]), (True, "<b>Rack</b>"))
+        self.assertNotIn("NOT_A_KEY", session)
+
+    async def test_personal_settings_save_merges_per_user(self):
+        admin = self.sign_in("admin")
+        for data in ({"Desktop": {"restoreParams": []}}, {"taskbar": {"pined": []}}):
+            _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                          form(data=data, clientType=7), cookies=admin)
+            self.assertTrue(json.loads(body)["success"])
+        self.assertEqual(self.sim.state.user("admin")["personalSettings"],
+                         {"Desktop": {"restoreParams": []}, "taskbar": {"pined": []}})
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                      form(data={}, clientType=3), cookies=admin)
+        self.assertEqual(json.loads(body)["error"]["code"], 101)
+
     async def test_camera_list_pages(self):
         cookies = self.sign_in("admin")
         cases = [("all", {}, [1, 2, 3], 3),

@@ -44,7 +44,7 @@ private slots:
             keys += skin->GetKeyCount(m);
         }
         QCOMPARE(SKIN_MODULE::kCount, 134);
-        QCOMPARE(keys, 2413);
+        QCOMPARE(keys, 2415);
         QCOMPARE(int(SKIN_MODULE::LIVE_BROADCAST), 109);
         QCOMPARE(int(SKIN_MODULE::LIVEVIEW), 110);
         QCOMPARE(int(SKIN_MODULE::GENERAL), 97);

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "FrameSection.h"
+#include "InputsSection.h"
+#include "TablePanelSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -458,6 +460,7 @@ int main(int argc, char **argv)
     column->addWidget(TablesSection(page));
     column->addWidget(LayoutSection(page));
     column->addWidget(ScheduleProgressSection(page));
+    column->addWidget(TablePanelSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

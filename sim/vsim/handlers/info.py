@@ -1,6 +1,26 @@
-"""BORV.Vantory.Info: what the server tells a signed-in client about itself and the user."""
+"""BORV.Vantory.Info and BORV.Vantory.UserPrivilege: what the server tells a signed-in client
+about itself and the user, the end of a session, and the user's relay-tunnel reminder.
+
+Fixtures: data/server_info.json (server record; "remindFarlinkTunnel" is the default of a user
+who never answered the reminder), data/users.json.
+
+State kept with a user record (until reset): "remindFarlinkTunnel", set by
+SetRemindFarlinkTunnel. SessionLogout drops the calling session, so later calls with it are
+answered with error 106.
+
+Test control (test mode only):
+    POST /__sim/session {"BTRFS_ALERT": bool, "PRODUCT_NAME": text, ...}
+                    changes values of the session script (data/stores.json "session"): the
+                    two the main dialog reads after sign-in ("BTRFS_ALERT", "PRODUCT_NAME")
+                    and keys the script already has; answers the values now in force
+"""
+
+import json
+
+from aiohttp import web
 
 import vsim
+from vsim import errors
 
 
 @vsim.api("BORV.Vantory.Info", "GetInfo")
@@ -9,4 +29,43 @@ async def get_info(ctx):
     user = ctx.user
     data["uid"] = user["uid"]
     data["userPriv"] = user["userPriv"]
+    data["remindFarlinkTunnel"] = user.get("remindFarlinkTunnel", data.get("remindFarlinkTunnel", False))
     return ctx.ok(data)
+
+
+@vsim.api("BORV.Vantory.Info", "SessionLogout")
+async def session_logout(ctx):
+    ctx.state.sessions.pop(ctx.sid, None)
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.UserPrivilege", "SetRemindFarlinkTunnel")
+async def set_remind_farlink_tunnel(ctx):
+    if ctx.version != 2:
+        return ctx.fail(104)
+    remind = ctx.param("blRemindFarlinkTunnel")
+    if not isinstance(remind, bool):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    ctx.user["remindFarlinkTunnel"] = remind
+    return ctx.ok()
+
+
+_SETTABLE = ("BTRFS_ALERT", "PRODUCT_NAME")
+
+
+async def _ctl_session(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    session = request.app["vsim"].state["stores"]["session"]
+    for key, value in body.items():
+        if key in session or key in _SETTABLE:
+            session[key] = value
+    return web.json_response({"success": True, "data": {k: session[k] for k in body if k in session}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "session", _ctl_session)

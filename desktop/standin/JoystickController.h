@@ -1,0 +1,10 @@
+#pragma once
+// Stand-in: the joystick controller (create and free only). Replaced by the joystick control layer; until
+// then it is created and freed and does nothing. GUI thread only.
+
+#include "desktop/standin/StandInSingleton.h"
+
+class JoystickController : public StandInSingleton<JoystickController>
+{
+    friend class StandInSingleton<JoystickController>;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Stand-in: the joystick input thread, started with the main dialog and stopped with it. Replaced by the
+// joystick control layer; until then it does nothing but note the calls it receives (StandInTrace). GUI
+// thread only.
+
+#include <QString>
+
+#include "desktop/standin/StandInSingleton.h"
+#include "desktop/standin/StandInTrace.h"
+
+class JoystickThread : public StandInSingleton<JoystickThread>
+{
+    friend class StandInSingleton<JoystickThread>;
+
+public:
+    void Start() { StandInTrace::Add(QStringLiteral("JoystickThread::Start")); }
+    void Stop() { StandInTrace::Add(QStringLiteral("JoystickThread::Stop")); }
+};

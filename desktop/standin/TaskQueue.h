@@ -1,0 +1,14 @@
+#pragma once
+// Stand-in: the notification panel of the server event dispatcher layer, as far as the main
+// dialog uses it (emptied at a forced sign-out). Replaced by that layer's task queue; until then
+// there are no notifications.
+
+#include <QString>
+
+#include "desktop/standin/StandInTrace.h"
+
+class TaskQueue
+{
+public:
+    static void SlotSignOut() { StandInTrace::Add(QStringLiteral("TaskQueue::SlotSignOut")); }
+};

@@ -1,0 +1,1240 @@
+#include "shell/MainDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDesktopWidget>
+#include <QMutex>
+#include <QPainter>
+#include <QPointer>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QStyleOption>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "core/DisplayUtils.h"
+#include "core/JournalSender.h"
+#include "desktop/BorvRebootHelper.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/ScreenPrinter.h"
+#include "desktop/standin/AboutWindow.h"
+#include "desktop/standin/AppUtils.h"
+#include "desktop/standin/AudioAlertThread.h"
+#include "desktop/standin/BorvAppFactory.h"
+#include "desktop/standin/CamStatusMgr.h"
+#include "desktop/standin/ClientSettingsDialog.h"
+#include "desktop/standin/CmsRecServerLockWidget.h"
+#include "desktop/standin/DragDropManager.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/standin/IdleTaskScheduler.h"
+#include "desktop/standin/JoystickThread.h"
+#include "desktop/standin/ManualRecordConfirmWindow.h"
+#include "desktop/standin/PlatformHelper.h"
+#include "desktop/standin/QpaHandler.h"
+#include "desktop/standin/RemoteManageCtrler.h"
+#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/standin/ScreenBase.h"
+#include "desktop/standin/TaskQueue.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/standin/TaskbarBase.h"
+#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/standin/WindowMgr.h"
+#include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
+#include "login/connect/MainDialogLanguage.h"
+#include "login/history/HistoryManager.h"
+#include "media/audio/AudioMixerThread.h"
+#include "media/net/VTRYSocket.h"
+#include "shell/SessionEnder.h"
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "store/TimeInfo.h"
+#include "store/standin/CameraVendorInfo.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/BorvLanguage.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/BorvNetworkMgr.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAbortable.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/WidgetUtils.h"
+#include "widget/WindowLookups.h"
+#include "widget/standin/BorvDebugWidget.h"
+#include "widget/standin/BorvDialogMsgBox.h"
+#include "widget/standin/BorvMouseTrackWindow.h"
+#include "widget/standin/VtrycDebugWidget.h"
+
+namespace MainDialogFile {
+
+const int kScreenWidth = 1280;
+const int kScreenHeight = 660;
+const int kAdjacentDistance = 150;
+const int kCentralManagementApp = 16;
+const int kSignInApp = 35;
+const int kHelpApp = 43;
+const int kFakeReSignInDelayMs = 3000;
+const char *const kBtrfsArticleKey = "Help/BtrfsHintUrl";
+const char *const kBtrfsArticleDefault =
+    "https://www.borvath.com/knowledgebase/vantory/recording-volume-file-system";
+
+MainDialog *g_instance = nullptr;
+QMutex g_instanceLock;
+
+// The debug windows are made once and live until the end of the process.
+QPointer<BorvDebugWidget> g_debugWidget;
+QPointer<BorvMouseTrackWindow> g_mouseTrackWindow;
+QPointer<VtrycDebugWidget> g_vtrycDebugWidget;
+
+// Where the article of the file-system hint is; a setting beside the relay service's.
+QUrl BtrfsArticleUrl()
+{
+    QSettings settings(QStringLiteral("Borvath"), QStringLiteral("VantoryClient"));
+    return QUrl(
+        settings.value(QString::fromLatin1(kBtrfsArticleKey), QString::fromLatin1(kBtrfsArticleDefault))
+            .toString()
+            .trimmed());
+}
+
+bool IsWebUrl(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+bool IsMouseEvent(QEvent::Type type)
+{
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+}  // namespace MainDialogFile
+
+class MainDialog::Private
+{
+public:
+    int exitCode = 0;
+    QpaHandler *qpaHandler = nullptr;
+    IdleTaskScheduler *idleScheduler = nullptr;
+    QTimer geometryTimer;
+    Qt::WindowStates stateBeforeFullScreen = Qt::WindowNoState;
+    QRegion screenRegion;
+    bool nonRecMode = false;
+    mutable QMutex nonRecLock{QMutex::Recursive};
+    bool signedIn = false;
+    bool signingOut = false;
+    // The save sent by the last sign-out preparation while the server has not answered it.
+    int pendingSaveReqId = 0;
+    bool quitting = false;
+    BorvLanguage *language = nullptr;
+    QMap<int, ScreenBase *> screens;
+    QPointer<CmsRecServerLockWidget> lockWidget;
+    QPointer<ClientSettingsDialog> settingsDialog;
+    QPointer<AboutWindow> aboutWindow;
+    DragDropManager *dragDrop = nullptr;
+    bool maximizePending = false;
+    BorvRebootHelper *rebootHelper = nullptr;
+};
+
+void MainDialog::CreateInstance()
+{
+    if (MainDialogFile::g_instance) {
+        return;
+    }
+    QMutexLocker locker(&MainDialogFile::g_instanceLock);
+    if (!MainDialogFile::g_instance) {
+        MainDialogFile::g_instance = new MainDialog();
+    }
+}
+
+MainDialog *MainDialog::GetInstance()
+{
+    return MainDialogFile::g_instance;
+}
+
+void MainDialog::FreeInstance()
+{
+    QMutexLocker locker(&MainDialogFile::g_instanceLock);
+    delete MainDialogFile::g_instance;
+    MainDialogFile::g_instance = nullptr;
+}
+
+MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
+{
+    // The dialog leaves through QCoreApplication::exit with its exit code, never by closing the
+    // last window (a sign-out or restart closes nothing at once).
+    setAttribute(Qt::WA_QuitOnClose, false);
+    RegSignal();
+    d->qpaHandler = new QpaHandler(this);
+    d->idleScheduler = new IdleTaskScheduler(this);
+    d->rebootHelper = new BorvRebootHelper(this);
+}
+
+MainDialog::~MainDialog()
+{
+    if (JoystickThread *joystick = JoystickThread::GetInstance()) {
+        joystick->Stop();
+    }
+    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+        mixer->Stop();
+    }
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        masks->RemoveMaskWidget(d->lockWidget);
+        masks->DeleteScreenMask();
+    }
+    DisplayUtils::SetVoDevFmtListener(nullptr);
+    VTRYSocket::SetCertChangedReceiver(nullptr, nullptr);
+    MainDialogLanguage::Install(nullptr);
+    delete d->language;
+    d->language = nullptr;
+    d->screens.clear();
+    if (MainDialogFile::g_mouseTrackWindow) {
+        MainDialogFile::g_mouseTrackWindow->deleteLater();
+    }
+    MainDialogFile::g_mouseTrackWindow.clear();
+    MainDialogFile::g_debugWidget.clear();
+}
+
+void MainDialog::RegSignal()
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadNetwork);
+    connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadVntTime);
+    connect(this, &MainDialogBase::SigSignIn, GlobalStore::GetCamVendorInfo(), &CameraVendorInfo::SlotPreload,
+            Qt::UniqueConnection);
+    connect(this, &MainDialogBase::SigSignIn, this, []() {
+        if (WindowMgr *windows = WindowMgr::GetInstance()) {
+            windows->PreInitApp();
+        }
+    });
+    // The central-management state reaches the dialog by signals only.
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigShowBlockRecServMode, this, &MainDialog::ShowBlockRecServMode);
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigFakeReSignIn, this, &MainDialog::SlotFakeReSignIn);
+    connect(this, &MainDialog::SigNotifySignIn, this, &MainDialog::SlotSignIn);
+    connect(this, &MainDialog::SigNotifySignOut, this, qOverload<>(&MainDialog::SlotSignOut));
+    connect(this, &MainDialog::SigNotifySignInDone, this, &MainDialog::SlotSignInDone);
+}
+
+// ---- start -----------------------------------------------------------------------------
+
+void MainDialog::Init()
+{
+    GlobalStore::InitGlobalStore();
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        masks->CreateScreenMask();
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(64);
+    if (HistoryManager *history = HistoryManager::GetInstance()) {
+        history->Init();
+    }
+    SetLanguage(ClientSettings().GetLanguage());
+    setCursor(GetCursor(CURSOR_TYPE(0)));
+    InitScreen();
+    if (UpdateScreen() == 0) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "No screen available");
+        return;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    QSslConfiguration::setDefaultConfiguration(tls);
+    InitUi();
+    d->geometryTimer.setSingleShot(true);
+    d->geometryTimer.setInterval(100);
+    connect(&d->geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry, Qt::UniqueConnection);
+    InitDebugTool();
+    RetranslateUi();
+    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+        mixer->Start();
+    }
+    if (JoystickThread *joystick = JoystickThread::GetInstance()) {
+        joystick->Start();
+    }
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->NotifySignOut();
+    }
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    if (info->IsStandaloneAppMode()) {
+        const QString icon = AppUtils::GetStandaloneIconPath(info->GetStandaloneAppType());
+        if (!icon.isEmpty()) {
+            QApplication::setWindowIcon(QIcon(icon));
+        }
+    }
+}
+
+void MainDialog::InitUi()
+{
+    setAcceptDrops(true);
+    if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
+                Qt::UniqueConnection);
+        connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
+                Qt::UniqueConnection);
+    }
+    if (LoginController *login = LoginController::GetInstance()) {
+        // The controller sits below the shell: its sign-in signals are forwarded here.
+        connect(login, &LoginController::SigSignIn, this, &MainDialog::SigNotifySignIn, Qt::UniqueConnection);
+        connect(login, &LoginController::SigSignInDone, this, &MainDialog::SigNotifySignInDone,
+                Qt::UniqueConnection);
+        connect(login, &LoginController::SigSignOut, this, &MainDialog::SigNotifySignOut,
+                Qt::UniqueConnection);
+        connect(login, &LoginController::SigLogoutRequired, this, &MainDialog::SlotLogoutForSessionError,
+                Qt::UniqueConnection);
+        connect(login, &LoginController::SigGblDataReady, this,
+                &MainDialog::SlotCheckShowManualRecordingDialog, Qt::UniqueConnection);
+        BorvWebApi::SetKeepAliveTester(login);
+    }
+    // Every request path's certificate check reports here (queued from the request threads),
+    // and a sign-out makes each of them forget the accepted certificate.
+    connect(BorvNetworkMgr::CertRelay(), &BorvNetworkCertRelay::SigSslCertChanged, this,
+            &MainDialog::SlotLogoutForSslError, Qt::UniqueConnection);
+    connect(this, &MainDialogBase::SigSignOut, BorvNetworkMgr::CertRelay(),
+            &BorvNetworkCertRelay::SigClearCert, Qt::UniqueConnection);
+    // The media sockets report a changed certificate the same way (queued from their threads).
+    VTRYSocket::SetCertChangedReceiver(this, SLOT(SlotLogoutForSslError()));
+    if (BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance()) {
+        auto settled = [this](int reqId) {
+            if (reqId == d->pendingSaveReqId) {
+                d->pendingSaveReqId = 0;
+            }
+        };
+        connect(requests, &BorvWebApiMgr::SigReqRemoved, this, settled);
+        connect(requests, &BorvWebApiMgr::SigReqAborted, this, settled);
+    }
+    DisplayUtils::SetVoDevFmtListener([this]() { emit SigVoDevFmtListChanged(); });
+    MainDialogLanguage::Install([]() { return GetCurLanguage(); });
+}
+
+// ---- screens ---------------------------------------------------------------------------
+
+void MainDialog::InitScreen()
+{
+    for (ScreenBase *screen : d->screens) {
+        screen->deleteLater();
+    }
+    d->screens.clear();
+    for (int id = 0; id < DisplayUtils::GetMaxScreenNum(); ++id) {
+        auto *screen =
+            new ScreenBase(ScreenInfo(id, id, QPoint(0, 0),
+                                      QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight)),
+                           this);
+        d->screens.insert(id, screen);
+        screen->Init();
+        screen->hide();
+    }
+}
+
+int MainDialog::UpdateScreen()
+{
+    QList<int> hidden = d->screens.keys();
+    d->screenRegion = QRegion();
+    for (const ScreenInfo &info : PlatformHelper::GetInstance()->GetScreenInfoList()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "New [%d][%d][%d][%d][%d][%d]", info.GetId(),
+                 info.GetVoDevId(), info.GetSize().width(), info.GetSize().height(), info.GetOffset().x(),
+                 info.GetOffset().y());
+        ScreenBase *screen = d->screens.value(info.GetId());
+        if (!screen) {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR,
+                     "Screen id [%d] exceeds the number of supported devices[%d]", info.GetId(),
+                     DisplayUtils::GetMaxScreenNum());
+            continue;
+        }
+        screen->UpdateGeometry(info.GetRect());
+        screen->show();
+        d->screenRegion += screen->geometry();
+        hidden.removeAll(info.GetId());
+    }
+    for (int id : hidden) {
+        d->screens.value(id)->hide();
+    }
+    const QRect bounds = d->screenRegion.boundingRect();
+    setMinimumSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1);
+    return d->screens.size() - hidden.size();
+}
+
+QMap<int, ScreenBase *> MainDialog::GetScreenMap(bool visibleOnly) const
+{
+    QMap<int, ScreenBase *> map;
+    for (ScreenBase *screen : d->screens) {
+        if (!visibleOnly || !screen->isHidden()) {
+            map.insert(screen->GetInfo().GetId(), screen);
+        }
+    }
+    return map;
+}
+
+ScreenBase *MainDialog::GetScreenBase(int id) const
+{
+    ScreenBase *screen = d->screens.value(id);
+    if (!screen) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unavailable screen id = [%d]", id);
+    }
+    return screen;
+}
+
+ScreenBaseIf *MainDialog::GetScreen(int id)
+{
+    return GetScreenBase(id);
+}
+
+ScreenBaseIf *MainDialog::GetScreenByGlbPos(const QPoint &globalPos)
+{
+    const QPoint pos = mapFromGlobal(globalPos);
+    const QMap<int, ScreenBase *> inUse = GetScreenMap(true);
+    for (ScreenBase *screen : inUse) {
+        if (screen->geometry().contains(pos)) {
+            return screen;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "This pos [%d][%d] does not contain in any screens", globalPos.x(),
+             globalPos.y());
+    return inUse.isEmpty() ? nullptr : inUse.first();
+}
+
+ScreenBaseIf *MainDialog::HighlightScreen(bool highlight, BorvBaseWindow *window)
+{
+    if (!window) {
+        return nullptr;
+    }
+    ScreenBaseIf *underCursor = GetScreenByGlbPos(QCursor::pos());
+    ScreenBaseIf *own = window->GetScreen();
+    for (ScreenBase *screen : GetScreenMap(true)) {
+        screen->HighlightDesktop(highlight && screen == underCursor && screen != own);
+    }
+    return underCursor;
+}
+
+QList<bool> MainDialog::AdjacentFlags(const QRegion &region, const QPoint &point)
+{
+    const int step = MainDialogFile::kAdjacentDistance;
+    return {region.contains(point + QPoint(-step, 0)), region.contains(point + QPoint(0, -step)),
+            region.contains(point + QPoint(step, 0)), region.contains(point + QPoint(0, step))};
+}
+
+QList<bool> MainDialog::HasAdjacentScreen()
+{
+    return AdjacentFlags(d->screenRegion, mapFromGlobal(QCursor::pos()));
+}
+
+QRegion MainDialog::GetScreenRegion() const
+{
+    return d->screenRegion;
+}
+
+QRect MainDialog::FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound)
+{
+    if (rect.top() < desktop.top()) {
+        rect.moveTop(desktop.top());
+    }
+    int margin = 0;
+    int shrink = 0;
+    if (overlapsOtherScreen) {
+        margin = 10;
+        shrink = 20;
+    } else if (!bound || desktop.intersected(rect) == rect) {
+        return rect;
+    }
+    const int w = rect.width();
+    const int h = rect.height();
+    const int left = qMax(qMin(rect.left(), desktop.right() - (w - 1) - margin), desktop.left() + margin);
+    const int top = qMax(qMin(rect.top(), desktop.bottom() - (h - 1) - margin), desktop.top() + margin);
+    return QRect(left, top, qMin(w, desktop.width() - shrink), qMin(h, desktop.height() - shrink));
+}
+
+QRect MainDialog::GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound)
+{
+    if (!screen) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Please specify a screen");
+        return rect;
+    }
+    const QRect desktop = screen->GetDesktopRect();
+    QRect moved = rect;
+    if (moved.top() < desktop.top()) {
+        moved.moveTop(desktop.top());
+    }
+    bool overlaps = false;
+    for (ScreenBase *other : GetScreenMap(true)) {
+        if (other != screen && !other->geometry().intersected(moved).isEmpty()) {
+            overlaps = true;
+            break;
+        }
+    }
+    return FitNonClippedRect(moved, desktop, overlaps, bound);
+}
+
+// ---- placement of the dialog -------------------------------------------------------------
+
+void MainDialog::ShowWithClientSettings()
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    QString title = StrTable::LoadStr(StrTable::vtry_client_app_name) + QStringLiteral(" - ");
+    title += int(info->GetStandaloneAppType()) == MainDialogFile::kHelpApp
+                 ? StrTable::LoadStr(StrTable::helpbrowser_apptitle)
+                 : info->GetServName();
+    setWindowTitle(title);
+
+    const ClientSettings settings;
+    QRect rect = settings.GetGeometry();
+    Qt::WindowStates state = Qt::WindowStates(settings.GetWindowState());
+    if (!IsRegisterPosValid(rect.left(), rect.top()) || rect.width() < MainDialogFile::kScreenWidth ||
+        rect.height() < MainDialogFile::kScreenHeight) {
+        int loginScreen = 0;
+        if (LoginController *login = LoginController::GetInstance()) {
+            loginScreen = login->GetLoginWindowScreen();
+        }
+        const QRect system = QApplication::desktop()->screenGeometry(loginScreen);
+        rect = QRect(QPoint(0, 0), QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight));
+        rect.moveCenter(system.center());
+        state = Qt::WindowMaximized;
+    }
+    if (windowState() == Qt::WindowNoState) {
+        setGeometry(rect);
+    }
+    if (state & Qt::WindowMaximized) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+bool MainDialog::IsRegisterPosValid(int x, int y)
+{
+    QDesktopWidget *desktop = QApplication::desktop();
+    for (int i = 0; i < desktop->screenCount(); ++i) {
+        if (desktop->screenGeometry(i).contains(x, y)) {
+            return true;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "(%d, %d) not in any screen", x, y);
+    return false;
+}
+
+void MainDialog::SaveWindowGeometry()
+{
+    if (isFullScreen() || isMaximized() || isMinimized()) {
+        return;
+    }
+    ClientSettings settings;
+    settings.SetGeometry(geometry());
+    settings.Save();
+}
+
+void MainDialog::SaveWindowStates()
+{
+    if (isFullScreen()) {
+        return;
+    }
+    ClientSettings settings;
+    settings.SetWindowState(int(windowState()));
+    settings.Save();
+}
+
+void MainDialog::ShowFullScreen(bool on)
+{
+    if (isFullScreen() == on) {
+        return;
+    }
+    if (on) {
+        d->stateBeforeFullScreen = windowState();
+        showFullScreen();
+    } else if (d->stateBeforeFullScreen & Qt::WindowMaximized) {
+        d->maximizePending = true;
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+bool MainDialog::IsNonRecMode() const
+{
+    QMutexLocker locker(&d->nonRecLock);
+    return d->nonRecMode;
+}
+
+void MainDialog::SetNonRecMode(bool on)
+{
+    QMutexLocker locker(&d->nonRecLock);
+    d->nonRecMode = on;
+    emit SigNonRecModeChanged(on);
+}
+
+DragDropManager *MainDialog::GetDragDropManager()
+{
+    if (!d->dragDrop) {
+        d->dragDrop = new DragDropManager(this);
+    }
+    return d->dragDrop;
+}
+
+IdleTaskScheduler *MainDialog::GetIdleTaskScheduler() const
+{
+    return d->idleScheduler;
+}
+
+void MainDialog::ResizeScreens(const QSize &size)
+{
+    for (ScreenBase *screen : GetScreenMap(true)) {
+        screen->UpdateGeometry(QRect(screen->pos(), size));
+    }
+}
+
+void MainDialog::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void MainDialog::resizeEvent(QResizeEvent *event)
+{
+    MainDialogBase::resizeEvent(event);
+    if (!d->maximizePending) {
+        ResizeScreens(size());
+    }
+    emit SigResized();
+}
+
+void MainDialog::moveEvent(QMoveEvent *event)
+{
+    MainDialogBase::moveEvent(event);
+    d->geometryTimer.start();
+}
+
+void MainDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        SaveWindowStates();
+        if (ScreenBase *first = d->screens.value(0)) {
+            if (QAbstractButton *button =
+                    first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(1) : nullptr) {
+                const bool blocked = button->blockSignals(true);
+                button->setChecked(isFullScreen());
+                button->blockSignals(blocked);
+            }
+        }
+        if (d->maximizePending && isMaximized()) {
+            d->maximizePending = false;
+            ResizeScreens(size());
+        }
+    }
+    MainDialogBase::changeEvent(event);
+}
+
+void MainDialog::dragEnterEvent(QDragEnterEvent *event)
+{
+    GetDragDropManager()->HandleDragEnterEvent(event);
+}
+
+void MainDialog::dragMoveEvent(QDragMoveEvent *event)
+{
+    GetDragDropManager()->HandleDragMoveEvent(event);
+}
+
+void MainDialog::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    GetDragDropManager()->HandleDragLeaveEvent(event);
+}
+
+void MainDialog::dropEvent(QDropEvent *event)
+{
+    GetDragDropManager()->HandleDropEvent(event);
+}
+
+// ---- sign-in -----------------------------------------------------------------------------
+
+bool MainDialog::IsUserSignIn() const
+{
+    return d->signedIn;
+}
+
+int MainDialog::GetExitCode() const
+{
+    return d->exitCode;
+}
+
+void MainDialog::SlotSignIn()
+{
+    emit SigSignIn();
+}
+
+void MainDialog::SlotSignInDone()
+{
+    if (CamStatusMgr *cameras = CamStatusMgr::GetInstance()) {
+        cameras->SetActivate(true);
+    }
+    CMSInfo::GetInstance()->UpdateCmsRecMask(true);
+    SlotInitScreen();
+    CheckIsRelayConnection();
+    CheckShowBtrfsHint();
+    d->stateBeforeFullScreen = windowState();
+    if (!PrivUtils::IsLmxStandaloneMode()) {
+        d->signedIn = true;
+    }
+    d->signingOut = false;
+    d->pendingSaveReqId = 0;
+    GlobalStore::GetAppsStatus()->NotifySignInDone();
+    UserSettingMgr::NotifySignInDone();
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    GlobalStore::GetTimeInfo()->SetTimeSource(userSettings && userSettings->GetDisplayTimeFromClient());
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
+        downloads->BeforeSignedIn();
+    }
+    if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
+        push->Activate();
+    }
+    if (userSettings) {
+        userSettings->LoadWallpaper();
+    }
+}
+
+void MainDialog::SlotInitScreen()
+{
+    const bool standalone = GlobalStore::GetGlobalInfo()->IsStandaloneAppMode();
+    for (ScreenBase *screen : d->screens) {
+        screen->NotifySignInDone();
+        if (standalone) {
+            screen->GetTaskBar()->hide();
+            screen->GetDesktop()->hide();
+        }
+    }
+    ShowWithClientSettings();
+    WindowMgr *windows = WindowMgr::GetInstance();
+    BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance();
+    if (windows) {
+        if (!standalone || (masks && !masks->GetMaskWidgetInfoMap().isEmpty())) {
+            windows->DeployDefWinow();
+        } else {
+            windows->CreateStandaloneApp(d->screens.value(0), 0);
+        }
+    }
+    if (PrivUtils::IsLmxStandaloneMode()) {
+        return;
+    }
+    if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
+        alerts->Start();
+    }
+    emit SigSignInDone();
+}
+
+void MainDialog::CheckIsRelayConnection()
+{
+    LoginController *login = LoginController::GetInstance();
+    if (!login || !login->IsRelayConnect() || !GlobalStore::GetGlobalInfo()->NeedRemindFarlink()) {
+        return;
+    }
+    // The product name is the server's text: it goes into a rich-text message escaped.
+    const QString product = GlobalStore::GetSession()
+                                ->GetStrData(QStringLiteral("PRODUCT_NAME"), QStringLiteral("Corvale"))
+                                .toHtmlEscaped();
+    const QString text = StrTable::LoadStr(StrTable::vtry_common_warn_farlink_tunnel)
+                             .replace(QStringLiteral("_CORVALE_"), product, Qt::CaseSensitive);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
+    auto *dontRemind =
+        new BorvWordWrapCheckBox(StrTable::LoadStr(StrTable::vtry_common_dont_remind_again), box, false);
+    dontRemind->setObjectName(QStringLiteral("DontRemindFarlink"));
+    dontRemind->setMinimumHeight(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::MIN_HEIGHT));
+    box->AddCustomWidget(dontRemind, MSG_LAYOUT_BELOW_TEXT);
+    box->UpdateUI();
+    connect(box, &BorvMsgWidget::SigOkClicked, this, [dontRemind]() {
+        if (!dontRemind->IsChecked()) {
+            return;
+        }
+        Json::Value params;
+        params["blRemindFarlinkTunnel"] = false;
+        SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("SetRemindFarlinkTunnel"), 2,
+                   0, params, QSharedPointer<BorvWebApiCallback>());
+    });
+}
+
+void MainDialog::CheckShowBtrfsHint()
+{
+    if (!GlobalStore::GetSession()->GetBoolData(QStringLiteral("BTRFS_ALERT"), false)) {
+        return;
+    }
+    const QUrl article = MainDialogFile::BtrfsArticleUrl();
+    const QString color =
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_HYPER_TEXT).name();
+    const QString text = FillHyperText(StrTable::LoadStr(StrTable::desktop_btrfs_hint),
+                                       article.toString(QUrl::FullyEncoded).toHtmlEscaped(), color,
+                                       QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
+    connect(box->GetMsgLabel(), &QLabel::linkActivated, this, [](const QString &link) {
+        // Only the article this client put there opens, and only on the web.
+        const QUrl url(link);
+        if (MainDialogFile::IsWebUrl(url) && url == MainDialogFile::BtrfsArticleUrl()) {
+            QDesktopServices::openUrl(url);
+        }
+    });
+}
+
+void MainDialog::SlotCheckShowManualRecordingDialog()
+{
+    QList<BorvDevInfo> recording;
+    for (const BorvDevInfo &camera : GlobalStore::GetSrcList()->GetAllServerSrc().cameras) {
+        if (camera.camStatus == 1 && camera.addon.recStatus == 6) {
+            recording.append(camera);
+        }
+    }
+    if (recording.isEmpty() || !PrivUtils::IsOperAllow(PRIV_OPER_SETTING(0))) {
+        return;
+    }
+    auto *window = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_SIGN_IN, recording);
+    window->SetWindowFlag(WINDOW_FLAG_SCREEN_MASK, true);
+    window->Show(nullptr);
+}
+
+// ---- sign-out ----------------------------------------------------------------------------
+
+int MainDialog::PrepareLogout(bool keep, bool refresh)
+{
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    if (!d->signedIn && d->pendingSaveReqId > 0) {
+        // Prepared already (a forced sign-out whose box was answered): the save on its way is
+        // left to finish, since aborting it would let "SessionLogout" overtake it at the server,
+        // and the session end waits for it.
+        if (userSettings) {
+            userSettings->NotifySignOut(true);
+        }
+        return d->pendingSaveReqId;
+    }
+    d->signedIn = false;
+    BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
+    if (requests) {
+        requests->AbortAllWebReq();
+    }
+    int saveReqId = 0;
+    if (userSettings) {
+        saveReqId = refresh ? userSettings->UpdateVntRestoreParam() : userSettings->NotifySignOut(!keep);
+    }
+    d->pendingSaveReqId = saveReqId;
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
+        downloads->BeforeSignedOut();
+    }
+    if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
+        push->DeActivate();
+    }
+    if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
+        alerts->Destroy();
+    }
+    if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        tasks->SlotStop();
+    }
+    if (requests) {
+        requests->BlockWebRequest();
+    }
+    if (CamStatusMgr *cameras = CamStatusMgr::GetInstance()) {
+        cameras->SetActivate(false);
+    }
+    if (ResourceMeasureWorker *resources = ResourceMeasureWorker::GetInstance()) {
+        resources->Stop();
+    }
+    return saveReqId;
+}
+
+void MainDialog::SlotSignOut()
+{
+    SlotSignOut(true, false);
+}
+
+void MainDialog::SlotSignOut(bool blSignOutCrvm, bool blIgnoreRestoreParam)
+{
+    if (d->signingOut) {
+        return;
+    }
+    d->signingOut = true;
+    const int saveReqId = PrepareLogout(!blIgnoreRestoreParam, false);
+    emit SigSignOut();
+    if (WindowMgr *windows = WindowMgr::GetInstance()) {
+        windows->NotifySignOut();
+        windows->DeInitApp();
+    }
+    CloseMsgAndAbortableWidget();
+    for (ScreenBase *screen : d->screens) {
+        screen->NotifySignOut();
+    }
+    if (blSignOutCrvm) {
+        // Save, wait, log out: the session ends only after the windows to reopen are stored.
+        SessionEnder::Start(saveReqId, this, SLOT(SlotSignOutDone()), true);
+    } else {
+        SlotSignOutDone();
+    }
+}
+
+void MainDialog::CloseMsgAndAbortableWidget()
+{
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        masks->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
+    }
+    const QList<QObject *> descendants = findChildren<QObject *>();
+    for (QObject *child : descendants) {
+        if (auto *abortable = dynamic_cast<BorvAbortable *>(child)) {
+            abortable->Abort();
+        }
+    }
+}
+
+void MainDialog::SlotSignOutDone()
+{
+    d->signingOut = false;
+    GlobalStore::Reset();
+    LoginController *login = LoginController::GetInstance();
+    if (login && login->GetConnectionMgr()) {
+        login->GetConnectionMgr()->ClearConnection();
+    }
+    CMSInfo::GetInstance()->Reset();
+    if (login) {
+        login->NotifySignOut();
+    }
+    SaveWindowGeometry();
+    SaveWindowStates();
+}
+
+void MainDialog::SlotSignOutByUser()
+{
+    if (CheckDownloadTaskForVtryc()) {
+        SlotSignOut(true, false);
+    }
+}
+
+bool MainDialog::CheckDownloadTaskForVtryc()
+{
+    FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
+    const int unfinished = downloads ? downloads->UncompletedTaskNumber() : 0;
+    if (unfinished <= 0) {
+        return true;
+    }
+    const QString text = StrTable::LoadStr(StrTable::vtry_client_download_confirm_cancel)
+                             .replace(QStringLiteral("{0}"), QString::number(unfinished));
+    BorvDialogMsgBox box(this, text, MSG_BTNS_YES_NO, ICON_TYPE_NONE);
+    box.raise();
+    return box.exec() == QDialog::Accepted;
+}
+
+void MainDialog::ForceSignOut(QString message)
+{
+    if (!d->signedIn) {
+        return;
+    }
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
+    connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
+    PrepareLogout(false, true);
+    MinimizeAndClearAppWin();
+}
+
+void MainDialog::MinimizeAndClearAppWin()
+{
+    if (WindowMgr *windows = WindowMgr::GetInstance()) {
+        windows->MinimizAllWin();
+    }
+    TaskQueue::SlotSignOut();
+}
+
+void MainDialog::SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE ErrorCode)
+{
+    const QString message = int(ErrorCode) == 105
+                                ? StrTable::LoadStr(StrTable::login_error_noprivilege)
+                                : StrTable::LoadStr(BorvWebApiMgr::GetErrorStrId(ErrorCode));
+    ForceSignOut(message);
+}
+
+void MainDialog::SlotLogoutForSslError()
+{
+    ForceSignOut(StrTable::LoadStr(StrTable::vtry_client_msg_ssl_change)
+                     .replace(QStringLiteral("_CORVALE_"), QStringLiteral("Corvale"), Qt::CaseSensitive));
+}
+
+void MainDialog::SlotAutoLogout(QString strMessage)
+{
+    if (!d->signedIn) {
+        return;
+    }
+    PrepareLogout(true, false);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
+    connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
+}
+
+void MainDialog::SlotPrivilegeChanged(QString strUidList)
+{
+    const QString uid = QString::number(GlobalStore::GetGlobalInfo()->GetUid());
+    if (!strUidList.split(QLatin1Char(','), Qt::KeepEmptyParts).contains(uid)) {
+        return;
+    }
+    PrepareLogout(true, true);
+    MinimizeAndClearAppWin();
+    BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(
+        this, StrTable::LoadStr(StrTable::vtry_client_privilege_updated_restart), ICON_TYPE_NONE, MSG_BTNS_OK,
+        SCREEN_MASK_PRIORITY_FEATURE);
+    connect(box, &BorvMsgWidget::SigOkClicked, this, [this]() { SlotFakeReSignIn(); });
+}
+
+void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, int CrvId)
+{
+    if (CrvId != 0) {
+        return;
+    }
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->SetServiceStatus(ServiceId, blEnabled);
+    const int appType = AppUtils::GetAppTypeFromServiceId(ServiceId);
+    if (appType == -1 || apps->IsAppEnabled(BORV_APP(appType)) == blEnabled) {
+        return;
+    }
+    apps->SetAppEnabled(BORV_APP(appType), blEnabled);
+    if (appType != MainDialogFile::kCentralManagementApp) {
+        apps->LoadAppsStatus();
+        return;
+    }
+    RemoteManageCtrler *remote = RemoteManageCtrler::GetInstance();
+    if (remote && remote->IsFirmwareinstalling()) {
+        return;
+    }
+    PrepareLogout(true, true);
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        masks->InsertLoadingMaskWidget(StrTable::LoadStr(StrTable::addons_rec_server_reload_alarm),
+                                       SCREEN_MASK_PRIORITY_SESSION);
+    }
+    QTimer::singleShot(MainDialogFile::kFakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
+}
+
+void MainDialog::SlotFakeReSignIn(bool blIgnoreRestoreParame)
+{
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->FakeResignedIn(blIgnoreRestoreParame);
+    }
+}
+
+void MainDialog::SlotRestart()
+{
+    d->exitCode = d->signedIn ? 2 : 1;
+    close();
+}
+
+void MainDialog::closeEvent(QCloseEvent *event)
+{
+    if (d->quitting) {
+        event->ignore();
+        return;
+    }
+    if (!CheckDownloadTaskForVtryc()) {
+        event->ignore();
+        return;
+    }
+    d->quitting = true;
+    const bool wasSignedIn = d->signedIn;
+    const int saveReqId = PrepareLogout(true, false);
+    if (WindowMgr *windows = WindowMgr::GetInstance()) {
+        windows->NotifySignOut();
+    }
+    SaveWindowGeometry();
+    SaveWindowStates();
+    event->accept();
+    if (wasSignedIn) {
+        // The session ends before the client does, after the windows to reopen are stored.
+        SessionEnder::Start(saveReqId, this, SLOT(SlotQuit()), false);
+    } else {
+        SlotQuit();
+    }
+}
+
+void MainDialog::SlotQuit()
+{
+    QCoreApplication::exit(d->exitCode);
+}
+
+void MainDialog::BeforeShutdown(QObject *receiver, const char *slot)
+{
+    if (!d->signedIn) {
+        if (receiver && slot) {
+            QTimer::singleShot(0, receiver, slot);
+        }
+        return;
+    }
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
+        downloads->BeforeSignedOut();
+    }
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    const int saveReqId = userSettings ? userSettings->UpdateVntRestoreParam() : 0;
+    SessionEnder::Start(saveReqId, receiver, slot, false);
+}
+
+void MainDialog::ShowBlockRecServMode(bool on)
+{
+    if (!d->lockWidget) {
+        d->lockWidget = new CmsRecServerLockWidget(this);
+    } else {
+        d->lockWidget->UpdateText();
+    }
+    if (WindowMgr *windows = WindowMgr::GetInstance()) {
+        windows->CloseAllApp({MainDialogFile::kSignInApp});
+    }
+    BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance();
+    if (!masks) {
+        return;
+    }
+    if (on) {
+        d->lockWidget->show();
+        masks->InsertMaskWidget(d->lockWidget, SCREEN_MASK_PRIORITY_FEATURE, false, true);
+    } else {
+        masks->RemoveMaskWidget(d->lockWidget);
+        d->lockWidget->hide();
+    }
+}
+
+// ---- events, language and font -----------------------------------------------------------
+
+void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
+{
+    // The pop-up registries of the kit see the event first.
+    MainDialogBase::HandleEvent(receiver, event);
+    if (!receiver->isWidgetType()) {
+        return;
+    }
+    if (MainDialogFile::g_debugWidget) {
+        MainDialogFile::g_debugWidget->HandleEvent(event);
+    }
+    if (MainDialogFile::g_mouseTrackWindow) {
+        MainDialogFile::g_mouseTrackWindow->HandleEvent(event);
+    }
+    if (MainDialogFile::g_vtrycDebugWidget) {
+        MainDialogFile::g_vtrycDebugWidget->HandleEvent(event);
+    }
+    d->idleScheduler->HandleEvent(event);
+    const QEvent::Type type = event->type();
+    if (MainDialogFile::IsMouseEvent(type)) {
+        if (WindowMgr *windows = WindowMgr::GetInstance()) {
+            windows->HandleMouseEvent(static_cast<QMouseEvent *>(event));
+        }
+    } else if (MainDialogFile::IsKeyEvent(type)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyRelease && key->key() == Qt::Key_Backslash &&
+            (key->modifiers() & Qt::AltModifier)) {
+            ScreenPrinter::TakeSnapshot();
+        }
+        if (WindowMgr *windows = WindowMgr::GetInstance()) {
+            windows->HandleKeyEvent(key);
+        }
+    }
+}
+
+void MainDialog::InitDebugTool()
+{
+    if (!MainDialogFile::g_debugWidget) {
+        MainDialogFile::g_debugWidget = new BorvDebugWidget(this);
+    }
+    if (!MainDialogFile::g_mouseTrackWindow) {
+        MainDialogFile::g_mouseTrackWindow = new BorvMouseTrackWindow(nullptr);
+    }
+    if (!MainDialogFile::g_vtrycDebugWidget) {
+        MainDialogFile::g_vtrycDebugWidget = new VtrycDebugWidget(this);
+    }
+}
+
+void MainDialog::SetLanguage(const QString &code)
+{
+    delete d->language;
+    d->language = new BorvLanguage(code);
+    if (QTranslator *translator = d->language->getTranslator()) {
+        QCoreApplication::installTranslator(translator);
+    }
+    ChangeFont(d->language->getFont());
+}
+
+BorvLanguage *MainDialog::GetLanguage() const
+{
+    return d->language;
+}
+
+void MainDialog::ChangeFont(QFont font)
+{
+    QApplication::setFont(font);
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const QFont own = widget->font();
+        if (own.pointSize() == -1) {
+            continue;
+        }
+        QFont changed(font);
+        changed.setPointSize(own.pointSize());
+        changed.setWeight(own.weight() < 58 ? 50 : 75);
+        changed.setUnderline(own.underline());
+        widget->setFont(changed);
+    }
+}
+
+void MainDialog::RetranslateUi()
+{
+    GlobalStore::GetServerList()->RetranslateUi();
+    GlobalStore::GetSrcList()->RetranslateUi();
+    emit SigRetranslateUi();
+}
+
+ClientSettingsDialog *MainDialog::GetClientSettingsDialog()
+{
+    if (!d->settingsDialog) {
+        d->settingsDialog = new ClientSettingsDialog(this);
+    }
+    return d->settingsDialog;
+}
+
+void MainDialog::SlotShowAboutDialog()
+{
+    if (!d->aboutWindow) {
+        d->aboutWindow = new AboutWindow(this);
+        d->aboutWindow->show();
+    }
+    d->aboutWindow->raise();
+}
+
+void MainDialog::SlotShowMainApp()
+{
+    if (!d->signedIn) {
+        if (LoginController *login = LoginController::GetInstance()) {
+            login->SetLoginWinActive();
+        }
+        return;
+    }
+    if (!isMinimized()) {
+        show();
+        raise();
+    } else if (windowState() & Qt::WindowMaximized) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+    activateWindow();
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The client's one top-level window. It holds the screen widgets (each with its desktop,
+// taskbar and login layer), turns a completed sign-in into a working desktop and ends every kind
+// of sign-out, places windows on the screens, owns the UI language and application font, and
+// sees every event of the client first (HandleEvent, called by the application object).
+//
+// Contract:
+// - Made once by the application object (CreateInstance) before the login controller; started
+//   by Init after every other service exists; hidden until the first sign-in.
+// - Sign-in: the login controller's three signals arrive as SigNotifySignIn, SigNotifySignInDone
+//   and SigNotifySignOut; the dialog then starts (SlotSignInDone) and stops (PrepareLogout,
+//   SlotSignOut) the other services in a fixed order.
+// - Every sign-out that ends the server session (and closing the client while signed in) saves
+//   the windows to reopen, waits for that save to answer, then sends "SessionLogout" and waits
+//   for it before the session is dropped or the client ends (SessionEnder).
+// - A forced sign-out (session error, changed certificate, idle time, privilege change) does
+//   nothing once no user is signed in.
+// - HandleEvent observes and never consumes an event; it does work only for widget receivers.
+// Threads: everything on the GUI thread, except IsNonRecMode/SetNonRecMode (any thread).
+
+#include <QFont>
+#include <QMap>
+#include <QRect>
+#include <QRegion>
+
+#include <memory>
+
+#include "store/BorvAppsStatus.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/MainDialogBase.h"
+
+class BorvLanguage;
+class ClientSettingsDialog;
+class DragDropManager;
+class IdleTaskScheduler;
+class ScreenBase;
+
+class MainDialog : public MainDialogBase
+{
+    Q_OBJECT
+public:
+    static void CreateInstance();
+    static MainDialog *GetInstance();
+    static void FreeInstance();
+
+    void Init();
+
+    // Screens.
+    void InitScreen();
+    // Lays the screens out from the platform's list; the number of screens in use.
+    int UpdateScreen();
+    QMap<int, ScreenBase *> GetScreenMap(bool visibleOnly = false) const;
+    ScreenBaseIf *GetScreen(int id) override;
+    ScreenBase *GetScreenBase(int id) const;
+    ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos) override;
+    ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window) override;
+    QList<bool> HasAdjacentScreen() override;
+    QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound) override;
+    QRegion GetScreenRegion() const;
+    // Where a window of rect may stand on a desktop area: moved below the area's top, and fitted
+    // into it (with margin 10 and shrink 20 when it overlaps another screen; exactly when bound
+    // and not yet inside; else unchanged).
+    static QRect FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound);
+    // Whether a region holds the points 150 px left of, above, right of and below point.
+    static QList<bool> AdjacentFlags(const QRegion &region, const QPoint &point);
+
+    // Placement of the dialog itself.
+    void ShowWithClientSettings();
+    bool IsRegisterPosValid(int x, int y);
+    void SaveWindowGeometry();
+    void SaveWindowStates();
+    void ShowFullScreen(bool on) override;
+    bool IsNonRecMode() const override;
+    void SetNonRecMode(bool on) override;
+    DragDropManager *GetDragDropManager();
+    IdleTaskScheduler *GetIdleTaskScheduler() const;
+
+    // Sign-in and sign-out.
+    bool IsUserSignIn() const override;
+    void ForceSignOut(QString message);
+    // Returns the request id of the save of the windows to reopen (0 when none was sent).
+    int PrepareLogout(bool keep, bool refresh);
+    void MinimizeAndClearAppWin();
+    void CloseMsgAndAbortableWidget();
+    void CheckIsRelayConnection();
+    void CheckShowBtrfsHint();
+    bool CheckDownloadTaskForVtryc();
+    void BeforeShutdown(QObject *receiver, const char *slot) override;
+    void ShowBlockRecServMode(bool on);
+    int GetExitCode() const;
+
+    // Events, language and font.
+    void HandleEvent(QObject *receiver, QEvent *event) override;
+    void SetLanguage(const QString &code);
+    BorvLanguage *GetLanguage() const override;
+    void ChangeFont(QFont font);
+    void RetranslateUi();
+    ClientSettingsDialog *GetClientSettingsDialog();
+    void InitDebugTool();
+
+signals:
+    void SigNotifySignIn();
+    void SigNotifySignInDone();
+    void SigNotifySignOut();
+
+public slots:
+    void SlotSignIn();
+    void SlotSignInDone();
+    void SlotInitScreen();
+    void SlotSignOut();
+    void SlotSignOut(bool blSignOutCrvm, bool blIgnoreRestoreParam);
+    void SlotSignOutByUser();
+    void SlotSignOutDone();
+    void SlotAutoLogout(QString strMessage);
+    void SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE ErrorCode);
+    void SlotLogoutForSslError();
+    void SlotPrivilegeChanged(QString strUidList);
+    void SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, int CrvId);
+    void SlotFakeReSignIn(bool blIgnoreRestoreParame = false);
+    void SlotRestart();
+    void SlotCheckShowManualRecordingDialog();
+    void SlotShowAboutDialog();
+    void SlotShowMainApp();
+
+private slots:
+    void SlotQuit();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    MainDialog();
+    ~MainDialog() override;
+    void RegSignal();
+    void InitUi();
+    void ResizeScreens(const QSize &size);
+
+    class Private;
+    std::unique_ptr<Private> d;
+};

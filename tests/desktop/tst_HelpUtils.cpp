@@ -1,0 +1,183 @@
+// Help index utilities: index texts, the help language of each UI language, index icons,
+// opening the help app (reused or made), and the help request parameters.
+
+#include <QtTest>
+
+#include "desktop/HelpUtils.h"
+#include "desktop/standin/ScreenBase.h"
+#include "desktop/standin/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "storeutil/VersionUtils.h"
+#include "strings/BorvLanguage.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
+
+// The help app as the help index reaches it: by class name and two slots.
+class HelpAppWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    explicit HelpAppWidget(ScreenBaseIf *screen) : BorvAppWindow(static_cast<BORV_APP>(43), 0, screen) {}
+    QStringList calls;
+
+public slots:
+    void SlotHowTo() { calls << QStringLiteral("SlotHowTo"); }
+    void LoadPageById(const QString &index) { calls << QStringLiteral("LoadPageById ") + index; }
+};
+
+namespace {
+class LanguageDialog : public MainDialogBase
+{
+public:
+    BorvLanguage *GetLanguage() const override { return language; }
+    BorvLanguage *language = nullptr;
+};
+}  // namespace
+
+class TestHelpUtils : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void indexTexts_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("app type") << HelpUtils::GetHelpIndex(BORV_APP(43)) << "BORV.VTRY.App.HelpBrowser.Instance";
+        QTest::newRow("app name") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"))
+                                  << "BORV.VTRY.App.Camera.Instance";
+        QTest::newRow("page") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("camera_list"))
+                              << "BORV.VTRY.App.Camera.Instance:camera_list.html";
+        QTest::newRow("type and page") << HelpUtils::GetHelpIndex(BORV_APP(1), QStringLiteral("timeline"))
+                                       << "BORV.VTRY.App.Timeline.Instance:timeline.html";
+        QTest::newRow("sub-app") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("PTZ"),
+                                                            QStringLiteral("preset_position"))
+                                 << "BORV.VTRY.App.Camera.PTZ.Application:preset_position.html";
+        // Every "Instance" is replaced, the page's own too.
+        QTest::newRow("Instance in the page")
+            << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("PTZ"), QStringLiteral("Instance_a"))
+            << "BORV.VTRY.App.Camera.PTZ.Application:PTZ.Application_a.html";
+        QTest::newRow("type not in the table") << HelpUtils::GetHelpIndex(BORV_APP(99)) << "BORV.VTRY.App..Instance";
+    }
+    void indexTexts()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, expected);
+        QCOMPARE(index, expected);
+    }
+
+    void helpLanguage_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("help");
+        const QStringList same{"enu", "chs", "cht", "csy", "ita", "jpn", "krn", "plk", "rus", "nld"};
+        for (const QString &code : same) {
+            QTest::newRow(qPrintable(code)) << code << code;
+        }
+        QTest::newRow("fra") << "fra" << "fre";
+        QTest::newRow("deu") << "deu" << "ger";
+        QTest::newRow("esn") << "esn" << "spn";
+        QTest::newRow("tha (no help)") << "tha" << "enu";
+        QTest::newRow("unknown") << "xyz" << "enu";
+    }
+    void helpLanguage()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, help);
+        QCOMPARE(HelpUtils::HelpLanguageOf(ui), help);
+    }
+
+    void supportedLanguageFollowsTheMainDialog()
+    {
+        QCOMPARE(HelpUtils::GetHelpSupportedLanguage(), QStringLiteral("enu"));
+        LanguageDialog dialog;
+        BorvLanguage language(QStringLiteral("enu"));
+        dialog.language = &language;
+        QCOMPARE(HelpUtils::GetCurrentUiLanguage(), language.getCurrentLanguage());
+    }
+
+    void indexIcons_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("exception") << "BORV.VTRY.App.AddOns.Instance:device_pack.html"
+                                   << ":/Help/images/1x/ContentsIcon/AddOns_device_pack.png";
+        QTest::newRow("other page") << "BORV.VTRY.App.Camera.Instance:camera_list.html"
+                                    << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png";
+        // A whole app is its app's icon (the stand-in registry has none).
+        QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance" << "";
+    }
+    void indexIcons()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, path);
+        QCOMPARE(HelpUtils::GetHelpIndexIconPath(index), path);
+        QVERIFY(HelpUtils::GetHelpIndexIcon(index).isNull());
+    }
+
+    void openHelpReusesOrMakesTheWindow()
+    {
+        ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660)), nullptr);
+        screen.Init();
+        screen.show();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        int made = 0;
+        windows->SetAppCreator([&made](ScreenBase *on, int type, int serverId) -> QWidget * {
+            ++made;
+            return type == 43 && serverId == 0 ? new HelpAppWidget(on) : nullptr;
+        });
+        HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Camera.Instance"), &screen);
+        QCOMPARE(made, 1);
+        const QList<QWidget *> open = windows->RetrieveAppListByType(43);
+        QCOMPARE(open.size(), 1);
+        auto *help = qobject_cast<HelpAppWidget *>(open.first());
+        QCOMPARE(help->GetScreen(), static_cast<ScreenBaseIf *>(&screen));
+        QVERIFY(help->isVisible());
+        QVERIFY(!(help->GetWindowFlag() & WINDOW_FLAG_OVER_MASK));
+
+        // Open again while a screen mask is shown: the same window, above the masks.
+        BorvScreenMaskMgr::CreateInstance();
+        QWidget masked;
+        BorvScreenMaskMgr::GetInstance()->InsertMaskWidget(&masked, SCREEN_MASK_PRIORITY_FEATURE, false, false);
+        HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Timeline.Instance:timeline.html"), &screen);
+        QCOMPARE(made, 1);
+        QVERIFY(help->GetWindowFlag() & WINDOW_FLAG_OVER_MASK);
+        QCOMPARE(help->calls, (QStringList{"SlotHowTo", "LoadPageById BORV.VTRY.App.Camera.Instance", "SlotHowTo",
+                                           "LoadPageById BORV.VTRY.App.Timeline.Instance:timeline.html"}));
+        BorvScreenMaskMgr::FreeInstance();
+        windows->SetAppCreator(nullptr);
+        delete help;
+    }
+
+    void requestParameters()
+    {
+        GlobalStore::InitGlobalStore();
+        const Json::Value base = HelpUtils::GetOnlineBaseParam(true);
+        QCOMPARE(QString::fromStdString(base["lang"].asString()), QStringLiteral("enu"));
+        QCOMPARE(QString::fromStdString(base["mode"].asString()), QStringLiteral("crvm"));
+        QCOMPARE(QString::fromStdString(base["major_ver"].asString()), HelpUtils::GetClientVersion());
+        QVERIFY(base["vntclient"].asBool());
+        QCOMPARE(QString::fromStdString(base["vnt"].asString()), VersionUtils::GetServerFullVersion(false));
+        QVERIFY(base["unique"].asString().empty());  // no session data
+        const Json::Value server = HelpUtils::GetOnlineBaseParam(false);
+        QVERIFY(!server.isMember("vntclient"));
+        QCOMPARE(QString::fromStdString(server["major_ver"].asString()),
+                 VersionUtils::GetServerMajorMinorVersion(false));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(HelpUtils::GetClientVersion()).hasMatch());
+        QVERIFY(HelpUtils::GetClientVersionFull().startsWith(HelpUtils::GetClientVersion() + QLatin1Char('-')));
+    }
+
+    void helpFilePath()
+    {
+        const QString path = HelpUtils::GetHelpFilePath(QStringLiteral("enu"), QStringLiteral("index.html"));
+        QVERIFY(path.endsWith(QStringLiteral("/enu/index.html")));
+    }
+};
+
+QTEST_MAIN(TestHelpUtils)
+#include "tst_HelpUtils.moc"

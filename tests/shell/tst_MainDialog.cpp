@@ -1,0 +1,771 @@
+// The application object and the main dialog together, against the simulator: the services made
+// and freed in their fixed orders, the global event hook, sign-in, every kind of sign-out
+// (order of the services and of the server calls; forced sign-outs inert once signed out), the
+// checks after sign-in, language and font, and the restart at the end.
+//
+// With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
+// pictures of the dialog after sign-in, of a forced sign-out box and of the snapshot window.
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "core/DisplayUtils.h"
+#include "desktop/ImageMsgWidget.h"
+#include "desktop/ScreenPrinter.h"
+#include "desktop/standin/CamStatusMgr.h"
+#include "desktop/standin/ClientSettingsDialog.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/standin/ManualRecordConfirmWindow.h"
+#include "desktop/standin/RemoteManageCtrler.h"
+#include "desktop/standin/StandInTrace.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/standin/USBDevMgr.h"
+#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/standin/WindowMgr.h"
+#include "login/LoginController.h"
+#include "media/audio/AudioMixerThread.h"
+#include "media/net/VTRYSocket.h"
+#include "shell/Display.h"
+#include "shell/MainDialog.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "store/StoreLinks.h"
+#include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/BorvNetworkMgr.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/WindowLookups.h"
+#include "widget/standin/BorvDialogMsgBox.h"
+
+namespace {
+
+const int kWaitMs = 15000;
+
+class UserInfoRequester : public QObject
+{
+    Q_OBJECT
+public:
+    bool done = false;
+    void Back(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        if (ok) {
+            GlobalStore::GetGlobalInfo()->SetUserInfo(data);
+        }
+        done = true;
+    }
+    void Ignore(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>) { done = true; }
+};
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public slots:
+    void SlotDone() { ++calls; }
+};
+
+// Opens URLs for QDesktopServices in the test instead of a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl &url) { urls.append(url); }
+};
+
+QList<BorvMsgWidget *> Boxes()
+{
+    return VisibleChildren<BorvMsgWidget>(MainDialog::GetInstance());
+}
+
+void ClickFirstButton(BorvMsgWidget *box)
+{
+    BoxButtons(box).first()->click();
+}
+
+// Order of the server calls in the simulator's log: api.method of each, in arrival order.
+QStringList Calls(const Json::Value &log)
+{
+    QStringList calls;
+    for (const Json::Value &entry : log) {
+        if (!entry["api"].isNull()) {
+            calls << QString::fromStdString(entry["api"].asString() + "." + entry["api_method"].asString());
+        }
+    }
+    return calls;
+}
+
+// The first (or last) entry of the log for a method; points into log.
+const Json::Value *Entry(const Json::Value &log, const char *method, bool last = false)
+{
+    const Json::Value *found = nullptr;
+    for (const Json::Value &entry : log) {
+        if (entry["api_method"].asString() == method) {
+            found = &entry;
+            if (!last) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QCoreApplication::processEvents();
+        widget->grab().save(dir + QLatin1Char('/') + name);
+    }
+}
+
+}  // namespace
+
+class TestMainDialog : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestMainDialog(Display *app) : m_app(app) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void serviceOrders();
+    void eventsBeforeInitPassUntouched();
+    void eventRouting();
+    void snapshotKey_data();
+    void snapshotKey();
+    void signInAndSignOutByUser();
+    void forcedSignOut_data();
+    void forcedSignOut();
+    void privilegeChange_data();
+    void privilegeChange();
+    void serviceComplete();
+    void relayReminder();
+    void fileSystemHint();
+    void manualRecordingCameras();
+    void beforeShutdown();
+    void fontWeights_data();
+    void fontWeights();
+    void languageRetranslateAndDialogs();
+    void downloadsKeepTheClientOpen();
+    void restartWhileSignedIn();
+
+private:
+    // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
+    void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
+    LoginController *Login() { return LoginController::GetInstance(); }
+    MainDialog *Dialog() { return MainDialog::GetInstance(); }
+    bool WaitForSignInUi(QSignalSpy &spy) { return spy.count() > 0 || spy.wait(kWaitMs); }
+
+    Display *m_app;
+    SimServer m_sim;
+    QTemporaryDir m_home;
+};
+
+void TestMainDialog::initTestCase()
+{
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    // What the app registry will answer for the add-on apps of the fixtures.
+    StoreLinks::appTypeByName = [](const QString &name) {
+        static const QMap<QString, int> types{{"CMS", 16}, {"LMX", 38}};
+        return types.value(name, -1);
+    };
+    JournalCapture journal;
+    m_app->Init();
+    QVERIFY(m_app->IsInitialised());
+    QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
+    // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
+    QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
+    QVERIFY(!Dialog()->isVisible());
+    QVERIFY(!Dialog()->IsUserSignIn());
+    QCOMPARE(GetMainDialog(), static_cast<MainDialogBase *>(Dialog()));
+    // The dialog starts the audio mixer with its services.
+    QVERIFY(AudioMixerThread::GetInstance()->isRunning());
+}
+
+void TestMainDialog::cleanupTestCase()
+{
+    m_app->Release();
+    // Everything but the user settings, which the application object frees when destroyed.
+    for (const QString &name : Display::CreationOrder()) {
+        QVERIFY2(Display::ServiceExists(name) == (name == QLatin1String("UserSettingMgr")), qPrintable(name));
+    }
+    QVERIFY(!GetMainDialog());
+    m_sim.Stop();
+}
+
+void TestMainDialog::init()
+{
+    QVERIFY(m_sim.Reset());
+    StandInTrace::Take();
+}
+
+void TestMainDialog::cleanup()
+{
+    for (BorvMsgWidget *box : Dialog()->findChildren<BorvMsgWidget *>()) {
+        box->close();
+    }
+    if (Dialog()->IsUserSignIn()) {
+        QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+        Dialog()->SlotSignOut(false, true);
+        QVERIFY(WaitForSignInUi(signInUi));
+    }
+    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+}
+
+void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bool remindRelay)
+{
+    Json::Value body;
+    body["account"] = account.toStdString();
+    const QString sid =
+        QString::fromStdString(m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body)["data"]["sid"].asString());
+    QVERIFY(!sid.isEmpty());
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, farlinkId, QString());
+    info->SetUserName(account);
+    info->SetLmxStandaloneMode(false);
+    BorvSessionData *session = GlobalStore::GetSession();
+    QSignalSpy sessionChanged(session, &BorvSessionData::SigInfoChanged);
+    QVERIFY(session->Load() > 0);
+    QVERIFY(sessionChanged.wait(kWaitMs));
+    if (remindRelay) {
+        UserInfoRequester set;
+        Json::Value params;
+        params["blRemindFarlinkTunnel"] = true;
+        SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("SetRemindFarlinkTunnel"), 2, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<UserInfoRequester>(&set, &UserInfoRequester::Ignore)));
+        QTRY_VERIFY_WITH_TIMEOUT(set.done, kWaitMs);
+    }
+    UserInfoRequester requester;
+    SendWebApi(QStringLiteral("BORV.Vantory.Info"), QStringLiteral("GetInfo"), 6, 0, Json::Value(),
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<UserInfoRequester>(&requester, &UserInfoRequester::Back)));
+    QTRY_VERIFY_WITH_TIMEOUT(requester.done, kWaitMs);
+    QSignalSpy appsLoaded(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone);
+    GlobalStore::GetAppsStatus()->LoadAppsStatus();
+    QVERIFY(appsLoaded.wait(kWaitMs));
+    // The per-user desktop document the sign-in brings: remember the open windows.
+    Json::Value document;
+    document["Desktop"]["rememberWindowState"] = true;
+    UserSettingMgr::GetInstance()->SetUserSetting(document);
+    StandInTrace::Take();
+    emit Login()->SigSignIn();
+    emit Login()->SigSignInDone();
+    QVERIFY(Dialog()->IsUserSignIn());
+}
+
+void TestMainDialog::serviceOrders()
+{
+    // The audio device comes before the mixer, whose constructor reads the speaker format.
+    const QStringList creation{"HolePunchingMgr",       "MainDialog",
+                               "UserSettingMgr",        "AudioDeviceBase",
+                               "AudioMixerThread",      "AppSignaler",
+                               "ClientSettingManager",  "BorvWebApiMgr",
+                               "WebSocketNotifier",     "TransWebSocketNotifier",
+                               "VAWebSocketNotifier",   "AudioAlertThread",
+                               "AudioPatternThread",    "CursorMgr",
+                               "TaskQueueMgr",          "JoystickThread",
+                               "JoystickController",    "CamStatusMgr",
+                               "SnapshotSetting",       "BorvVideoOutTimer",
+                               "BorvImgProcThreadPool", "CrvSearchThread",
+                               "HistoryManager",        "RemoteManageCtrler",
+                               "LoginController",       "BorvScreenMaskMgr",
+                               "FileDownloadMgr",       "BorvGpuDeviceBase",
+                               "ResourceMeasureWorker", "BackgroundWsHandler"};
+    QCOMPARE(Display::CreationOrder(), creation);
+    const QStringList release{"MainDialog",          "BorvScreenMaskMgr",      "LoginController",
+                              "FileDownloadMgr",     "HistoryManager",         "CrvSearchThread",
+                              "BorvImgProcThreadPool", "BorvVideoOutTimer",    "SnapshotSetting",
+                              "CamStatusMgr",        "JoystickController",     "JoystickThread",
+                              "TaskQueueMgr",        "CursorMgr",              "AudioPatternThread",
+                              "AudioAlertThread",    "VAWebSocketNotifier",    "TransWebSocketNotifier",
+                              "WebSocketNotifier",   "BorvWebApiMgr",          "RemoteManageCtrler",
+                              "ClientSettingManager", "AppSignaler",           "BorvGpuDeviceBase",
+                              "ResourceMeasureWorker", "BackgroundWsHandler",  "AudioMixerThread",
+                              "AudioDeviceBase",     "HolePunchingMgr"};
+    QCOMPARE(Display::ReleaseOrder(), release);
+    // Release frees everything Init made except the user settings, which go with the object.
+    QStringList released = release;
+    released << "UserSettingMgr";
+    QCOMPARE(QSet<QString>(released.begin(), released.end()), QSet<QString>(creation.begin(), creation.end()));
+    for (const QString &name : creation) {
+        QVERIFY2(Display::ServiceExists(name), qPrintable(name));
+    }
+}
+
+void TestMainDialog::eventsBeforeInitPassUntouched()
+{
+    // A second application object cannot exist; the flag is what notify looks at.
+    QVERIFY(m_app->IsInitialised());
+    WindowMgr *windows = WindowMgr::GetInstance();
+    QWidget widget;
+    const int before = windows->MouseEventCount();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCOMPARE(windows->MouseEventCount(), before + 1);
+}
+
+void TestMainDialog::eventRouting()
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    QWidget widget;
+    QObject plain;
+    QTimer timer;
+    const int mouse = windows->MouseEventCount();
+    const int keys = windows->KeyEventCount();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&plain, &press);
+    QCoreApplication::sendEvent(&timer, &press);
+    QCOMPARE(windows->MouseEventCount(), mouse);  // not widgets: untouched
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCOMPARE(windows->MouseEventCount(), mouse + 2);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &key);
+    // A key press is offered as a shortcut first: two key events.
+    QCOMPARE(windows->KeyEventCount(), keys + 2);
+    QPaintEvent paint(QRect(0, 0, 1, 1));
+    QCoreApplication::sendEvent(&widget, &paint);
+    QCOMPARE(windows->MouseEventCount(), mouse + 2);
+    QCOMPARE(windows->KeyEventCount(), keys + 2);
+}
+
+void TestMainDialog::snapshotKey_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("snapshot");
+    QTest::newRow("Alt+\\ released") << int(QEvent::KeyRelease) << int(Qt::AltModifier) << true;
+    QTest::newRow("Ctrl+Alt+\\ released") << int(QEvent::KeyRelease) << int(Qt::AltModifier | Qt::ControlModifier)
+                                          << true;
+    QTest::newRow("Alt+\\ pressed only") << int(QEvent::KeyPress) << int(Qt::AltModifier) << false;
+    QTest::newRow("\\ without Alt") << int(QEvent::KeyRelease) << int(Qt::NoModifier) << false;
+}
+
+void TestMainDialog::snapshotKey()
+{
+    QFETCH(int, type);
+    QFETCH(int, modifiers);
+    QFETCH(bool, snapshot);
+    QWidget widget;
+    QKeyEvent key(QEvent::Type(type), Qt::Key_Backslash, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(&widget, &key);
+    QCOMPARE(ScreenPrinter::GetJobs().size(), snapshot ? 1 : 0);
+    if (snapshot) {
+        // A drive answers: the picture window stands above the mask.
+        emit USBDevMgr::GetInstance()->SigGetCapDone(m_home.path(), 2048);
+        QTRY_VERIFY(!Dialog()->findChildren<ImageMsgWidget *>().isEmpty());
+        ImageMsgWidget *window = Dialog()->findChildren<ImageMsgWidget *>().first();
+        QCOMPARE(window->GetFilePath(), m_home.path() + QLatin1Char('/') + ScreenPrinter::GetJobs().first()->GetFileName());
+        SaveShot(Dialog(), QStringLiteral("snapshot-window.png"));
+        window->close();
+        QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
+    }
+}
+
+void TestMainDialog::signInAndSignOutByUser()
+{
+    QSignalSpy signInDone(Dialog(), &MainDialogBase::SigSignInDone);
+    SignIn(QStringLiteral("admin"));
+    QCOMPARE(signInDone.count(), 1);
+    QVERIFY(Dialog()->isVisible());
+    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
+    QCOMPARE(StandInTrace::Take(),
+             (QStringList{"WindowMgr::PreInitApp", "CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
+                          "WindowMgr::DeployDefWinow", "AudioAlertThread::Start", "UserSettingMgr::NotifySignInDone",
+                          "FileDownloadMgr::BeforeSignedIn", "UserSettingMgr::LoadWallpaper"}));
+    // The sign-in signal loads the network list and the server time.
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")), kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("dialog-signed-in.png"));
+
+    QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
+    QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    Dialog()->SlotSignOutByUser();
+    QVERIFY(!Dialog()->IsUserSignIn());
+    QCOMPARE(signOut.count(), 1);
+    QCOMPARE(StandInTrace::Take(),
+             (QStringList{"UserSettingMgr::NotifySignOut(save)", "UserSettingMgr::UpdateVntRestoreParam",
+                          "FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
+                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop", "WindowMgr::NotifySignOut",
+                          "WindowMgr::DeInitApp", "ScreenBase::NotifySignOut(0)"}));
+    QVERIFY(WaitForSignInUi(signInUi));
+    // Save, wait, log out: the session ends only after the save has answered.
+    const Json::Value log = m_sim.Log();
+    const Json::Value *save = Entry(log, "Save");
+    const Json::Value *logout = Entry(log, "SessionLogout");
+    QVERIFY(save && logout);
+    QCOMPARE(QString::fromStdString((*save)["outcome"].asString()), QStringLiteral("answered"));
+    QVERIFY((*save)["finished_ms"].asInt64() <= (*logout)["received_ms"].asInt64());
+    QCOMPARE((*logout)["version"].asInt(), 1);
+    QCOMPARE((*save)["params"]["data"]["Desktop"]["restoreParams"], Json::Value(Json::arrayValue));
+    // The stores are reset and the session is gone at the server.
+    QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
+    QVERIFY(!CamStatusMgr::GetInstance()->IsActive());
+    QCOMPARE(signInDone.count(), 1);
+}
+
+void TestMainDialog::forcedSignOut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("session error 105") << "105" << "You are not authorized to use this service.";
+    const QString certificateChanged = QStringLiteral(
+        "The SSL certificate has been changed. This may mean that the Corvale's certificate has been "
+        "changed, or someone may be trying to intercept your connection.");
+    QTest::newRow("changed certificate") << "ssl" << certificateChanged;
+    QTest::newRow("changed certificate on a media socket") << "media socket" << certificateChanged;
+    QTest::newRow("idle time") << "idle" << "You have been signed out after a period of inactivity.";
+}
+
+void TestMainDialog::forcedSignOut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    SignIn(QStringLiteral("operator"));
+    // The save of the windows to reopen is still on its way when the box is answered.
+    Json::Value slowSave;
+    slowSave["match"]["api"] = "BORV.Vantory.PersonalSettings.Image";
+    slowSave["match"]["method"] = "Save";
+    slowSave["delay_ms"] = 300;
+    QVERIFY(m_sim.Script(slowSave));
+    auto trigger = [this, &kind, &text]() {
+        if (kind == QLatin1String("105")) {
+            emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
+        } else if (kind == QLatin1String("ssl")) {
+            emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
+        } else if (kind == QLatin1String("media socket")) {
+            // A TLS socket of the media engine made after start-up reports to the dialog.
+            VTRYSocket socket(QStringLiteral("127.0.0.1"), 1, true, 0, 0);
+            socket.GetSocket();
+            emit socket.SigSslCertChanged();
+        } else {
+            Dialog()->SlotAutoLogout(text);
+        }
+    };
+    trigger();
+    QCOMPARE(Boxes().size(), 1);
+    BorvMsgWidget *box = Boxes().first();
+    QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
+    QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SESSION);
+    QVERIFY(!Dialog()->IsUserSignIn());
+    SaveShot(Dialog(), QStringLiteral("forced-sign-out.png"));
+    // Inert once signed out: no second box, no second sign-out.
+    trigger();
+    emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(106));
+    QCOMPARE(Boxes().size(), 1);
+    QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    ClickFirstButton(box);
+    QVERIFY(WaitForSignInUi(signInUi));
+    QTRY_VERIFY(Boxes().isEmpty());
+    const Json::Value log = m_sim.Log();
+    const QStringList calls = Calls(log);
+    QCOMPARE(calls.count(QStringLiteral("BORV.Vantory.Info.SessionLogout")), 1);
+    QCOMPARE(calls.count(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")), 1);
+    // The save was answered, not dropped, before the session ended.
+    const Json::Value *save = Entry(log, "Save");
+    QCOMPARE((*save)["outcome"].asString(), std::string("answered"));
+    QVERIFY((*save)["finished_ms"].asDouble() <= (*Entry(log, "SessionLogout"))["received_ms"].asDouble());
+}
+
+void TestMainDialog::privilegeChange_data()
+{
+    QTest::addColumn<QString>("uids");
+    QTest::addColumn<bool>("signsOut");
+    // The admin's id is 1024.
+    QTest::newRow("listed") << "5,1024" << true;
+    QTest::newRow("alone") << "1024" << true;
+    QTest::newRow("only as part of a longer id") << "10240,102" << false;
+    QTest::newRow("empty parts") << ",,7," << false;
+}
+
+void TestMainDialog::privilegeChange()
+{
+    QFETCH(QString, uids);
+    QFETCH(bool, signsOut);
+    SignIn(QStringLiteral("admin"));
+    const int before = Login()->GetFakeResignInCount();
+    emit TaskQueueMgr::GetInstance()->SigPrivUpdate(uids);
+    QCOMPARE(Dialog()->IsUserSignIn(), !signsOut);
+    QCOMPARE(Boxes().size(), signsOut ? 1 : 0);
+    if (signsOut) {
+        QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
+                 QStringLiteral("Your privilege settings were changed. The application will be restarted."));
+        ClickFirstButton(Boxes().first());
+        QCOMPARE(Login()->GetFakeResignInCount(), before + 1);
+    }
+}
+
+void TestMainDialog::serviceComplete()
+{
+    SignIn(QStringLiteral("admin"));
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    TaskQueueMgr *tasks = TaskQueueMgr::GetInstance();
+    // The fixtures: central management on, the decoder-device app off. Another server's report
+    // is ignored.
+    QVERIFY(apps->IsAppEnabled(BORV_APP(16)));
+    QVERIFY(!apps->IsAppEnabled(BORV_APP(38)));
+    emit tasks->SigServiceComplete(ADDON_SERVICE(2), false, 3);
+    QVERIFY(apps->IsAppEnabled(BORV_APP(16)));
+    // Another add-on of the host: its state is stored and the app states reloaded.
+    emit tasks->SigServiceComplete(ADDON_SERVICE(3), true, 0);
+    QVERIFY(apps->IsAppEnabled(BORV_APP(38)));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.AddOns.GetAppsStatus")),
+                             kWaitMs);
+    QVERIFY(Dialog()->IsUserSignIn());
+    // Central management turned off during a firmware installation: stored, nothing more.
+    RemoteManageCtrler::GetInstance()->SetFirmwareInstalling(true);
+    emit tasks->SigServiceComplete(ADDON_SERVICE(2), false, 0);
+    QVERIFY(!apps->IsAppEnabled(BORV_APP(16)));
+    QVERIFY(Dialog()->IsUserSignIn());
+    RemoteManageCtrler::GetInstance()->SetFirmwareInstalling(false);
+    // Turned on again: the reload notice, then a silent sign-in after 3 s.
+    const int before = Login()->GetFakeResignInCount();
+    emit tasks->SigServiceComplete(ADDON_SERVICE(2), true, 0);
+    QVERIFY(!Dialog()->IsUserSignIn());
+    const auto masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
+    QCOMPARE(masked.size(), 1);
+    QCOMPARE(masked.first().first, SCREEN_MASK_PRIORITY_SESSION);
+    QTest::qWait(2500);
+    QCOMPARE(Login()->GetFakeResignInCount(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, 2000);
+    BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
+}
+
+void TestMainDialog::relayReminder()
+{
+    Json::Value session;
+    session["PRODUCT_NAME"] = "<b>Rack</b> & Co";
+    m_sim.Control("POST", QStringLiteral("/__sim/session"), session);
+    // Direct connection: no reminder.
+    SignIn(QStringLiteral("admin"));
+    QVERIFY(Boxes().isEmpty());
+    Dialog()->SlotSignOut(false, true);
+    // Through the relay, with the reminder asked for.
+    SignIn(QStringLiteral("admin"), QStringLiteral("sim-relay-id"), true);
+    QCOMPARE(Boxes().size(), 1);
+    BorvMsgWidget *box = Boxes().first();
+    // The server's product name is shown as text, never as markup.
+    QVERIFY2(box->GetMsgLabel()->text().contains(QStringLiteral("your &lt;b&gt;Rack&lt;/b&gt; &amp; Co via the Farlink")),
+             qPrintable(box->GetMsgLabel()->text()));
+    auto *dontRemind = box->findChild<BorvWordWrapCheckBox *>(QStringLiteral("DontRemindFarlink"));
+    QVERIFY(dontRemind);
+    dontRemind->SetChecked(true);
+    ClickFirstButton(box);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).count(QStringLiteral("BORV.Vantory.UserPrivilege.SetRemindFarlinkTunnel")) == 2,
+                             kWaitMs);
+    const Json::Value log = m_sim.Log();
+    const Json::Value *set = Entry(log, "SetRemindFarlinkTunnel", true);
+    QCOMPARE((*set)["version"].asInt(), 2);
+    QCOMPARE((*set)["params"]["blRemindFarlinkTunnel"], Json::Value(false));
+    QTRY_VERIFY_WITH_TIMEOUT((*Entry(m_sim.Log(), "SetRemindFarlinkTunnel", true))["outcome"].asString() == "answered",
+                             kWaitMs);
+    // The next sign-in through the relay asks no more.
+    Dialog()->SlotSignOut(false, true);
+    SignIn(QStringLiteral("admin"), QStringLiteral("sim-relay-id"));
+    QVERIFY(Boxes().isEmpty());
+}
+
+void TestMainDialog::fileSystemHint()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    Json::Value session;
+    session["BTRFS_ALERT"] = true;
+    m_sim.Control("POST", QStringLiteral("/__sim/session"), session);
+    SignIn(QStringLiteral("viewer"));
+    QCOMPARE(Boxes().size(), 1);
+    QLabel *label = Boxes().first()->GetMsgLabel();
+    QVERIFY(label->text().contains(QStringLiteral("ext4")));
+    QVERIFY(label->text().contains(QStringLiteral("<a href=\"https://")));
+    emit label->linkActivated(QStringLiteral("file:///etc/passwd"));
+    QVERIFY(catcher.urls.isEmpty());
+    const int start = label->text().indexOf(QStringLiteral("href=\"")) + 6;
+    const QString link = label->text().mid(start, label->text().indexOf(QLatin1Char('"'), start) - start);
+    emit label->linkActivated(link);
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestMainDialog::manualRecordingCameras()
+{
+    SignIn(QStringLiteral("admin"));
+    // Two cameras of the host: one recording manually, one idle.
+    Json::Value list;
+    for (const auto &camera : {std::make_pair(1, "Lobby"), std::make_pair(2, "Gate")}) {
+        Json::Value item;
+        item["id"] = camera.first;
+        item["name"] = camera.second;
+        item["camStatus"] = 1;
+        item["recStatus"] = camera.first == 1 ? 6 : 0;
+        item["isStatusUnrecognized"] = false;
+        list["cameras"].append(item);
+    }
+    GlobalStore::GetSrcList()->UpdateCamList(list, true);
+    emit Login()->SigGblDataReady();
+    const QList<ManualRecordConfirmWindow *> windows = Dialog()->findChildren<ManualRecordConfirmWindow *>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->GetCameras().size(), 1);
+    QCOMPARE(windows.first()->GetCameras().first().name, QStringLiteral("Lobby"));
+    QVERIFY(windows.first()->GetWindowFlag() & 32);
+    delete windows.first();
+    GlobalStore::GetSrcList()->Reset();
+}
+
+void TestMainDialog::beforeShutdown()
+{
+    Receiver receiver;
+    Dialog()->BeforeShutdown(&receiver, SLOT(SlotDone()));
+    QCOMPARE(receiver.calls, 0);  // signed out: on the next pass of the event loop
+    QTRY_COMPARE(receiver.calls, 1);
+    SignIn(QStringLiteral("admin"));
+    Dialog()->BeforeShutdown(&receiver, SLOT(SlotDone()));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.calls, 2, kWaitMs);
+    const QStringList calls = Calls(m_sim.Log());
+    QVERIFY(calls.indexOf(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")) <
+            calls.indexOf(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
+    const Json::Value log = m_sim.Log();
+    const Json::Value *logout = Entry(log, "SessionLogout");
+    QVERIFY(logout);
+    QCOMPARE(QString::fromStdString((*logout)["outcome"].asString()), QStringLiteral("answered"));
+}
+
+void TestMainDialog::fontWeights_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("changedWeight");
+    QTest::newRow("light") << 25 << false << 50;
+    QTest::newRow("57 is normal") << 57 << true << 50;
+    QTest::newRow("58 is bold") << 58 << false << 75;
+    QTest::newRow("black") << 87 << true << 75;
+}
+
+void TestMainDialog::fontWeights()
+{
+    QFETCH(int, weight);
+    QFETCH(bool, underline);
+    QFETCH(int, changedWeight);
+    auto *points = new QLabel(Dialog());
+    QFont font(QStringLiteral("DejaVu Sans"), 13);
+    font.setWeight(weight);
+    font.setUnderline(underline);
+    points->setFont(font);
+    auto *pixels = new QLabel(Dialog());
+    QFont pixelFont(QStringLiteral("DejaVu Sans"));
+    pixelFont.setPixelSize(17);
+    pixelFont.setWeight(weight);
+    pixels->setFont(pixelFont);
+    QFont target(QStringLiteral("DejaVu Serif"), 9);
+    Dialog()->ChangeFont(target);
+    QCOMPARE(points->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(points->font().pointSize(), 13);
+    QCOMPARE(points->font().weight(), changedWeight);
+    QCOMPARE(points->font().underline(), underline);
+    // A font set in pixels is left alone.
+    QCOMPARE(pixels->font().pixelSize(), 17);
+    QCOMPARE(pixels->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(pixels->font().weight(), weight);
+    QCOMPARE(QApplication::font().family(), QStringLiteral("DejaVu Serif"));
+    delete points;
+    delete pixels;
+}
+
+void TestMainDialog::languageRetranslateAndDialogs()
+{
+    Dialog()->SetLanguage(QStringLiteral("enu"));
+    QCOMPARE(GetCurLanguage(), QStringLiteral("enu"));
+    QSignalSpy retranslated(Dialog(), &MainDialogBase::SigRetranslateUi);
+    Dialog()->RetranslateUi();
+    QCOMPARE(retranslated.count(), 1);
+    QSignalSpy formats(Dialog(), &MainDialogBase::SigVoDevFmtListChanged);
+    DisplayUtils::CheckVoDevFmt();
+    QCOMPARE(formats.count(), 1);
+
+    ClientSettingsDialog *settings = Dialog()->GetClientSettingsDialog();
+    QCOMPARE(Dialog()->GetClientSettingsDialog(), settings);
+    QPointer<ClientSettingsDialog> guard(settings);
+    settings->show();
+    settings->close();
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(Dialog()->GetClientSettingsDialog());
+    QVERIFY(Dialog()->GetClientSettingsDialog() != nullptr && guard.isNull());
+}
+
+void TestMainDialog::downloadsKeepTheClientOpen()
+{
+    SignIn(QStringLiteral("admin"));
+    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(2);
+    QString asked;
+    int questions = 0;
+    QTimer::singleShot(0, [&asked, &questions]() {
+        auto *box = qobject_cast<BorvDialogMsgBox *>(QApplication::activeModalWidget());
+        if (box) {
+            ++questions;
+            asked = box->Text();
+            box->Answer(false);
+        }
+    });
+    QVERIFY(!Dialog()->close());
+    QCOMPARE(questions, 1);
+    QCOMPARE(asked, QStringLiteral("Current download task number: 2. Do you want to cancel all download tasks and exit?"));
+    QVERIFY(Dialog()->IsUserSignIn());
+    QVERIFY(Dialog()->isVisible());
+    QVERIFY(Entry(m_sim.Log(), "SessionLogout") == nullptr);
+}
+
+void TestMainDialog::restartWhileSignedIn()
+{
+    SignIn(QStringLiteral("admin"));
+    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+    QTimer::singleShot(0, Dialog(), &MainDialog::SlotRestart);
+    QTimer::singleShot(kWaitMs, []() { QCoreApplication::exit(-99); });
+    // The dialog ends the event loop with its exit code once the session has ended.
+    QCOMPARE(QCoreApplication::exec(), 2);
+    const QStringList calls = Calls(m_sim.Log());
+    QVERIFY(calls.indexOf(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")) <
+            calls.indexOf(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
+    const Json::Value log = m_sim.Log();
+    QVERIFY(Entry(log, "SessionLogout"));
+    QCOMPARE(QString::fromStdString((*Entry(log, "SessionLogout"))["outcome"].asString()), QStringLiteral("answered"));
+    QVERIFY(!Dialog()->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    // A user of its own: settings, journal folder and data folder in a temporary home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    Display app(argc, argv);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    TestMainDialog test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MainDialog.moc"

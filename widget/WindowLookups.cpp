@@ -1,0 +1,63 @@
+#include "widget/WindowLookups.h"
+
+#include <QtMath>
+
+#include "core/DpiInfo.h"
+#include "core/DpiUtils.h"
+#include "core/JournalSender.h"
+#include "strings/BorvLanguage.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+
+namespace WindowLookupsFile {
+// Rounded to the nearest integer, halves towards plus infinity.
+int RoundHalfUp(double value)
+{
+    return int(qFloor(value + 0.5));
+}
+}  // namespace WindowLookupsFile
+
+ScreenBaseIf *FindScreen(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *screen = dynamic_cast<ScreenBaseIf *>(w)) {
+            return screen;
+        }
+        if (auto *window = qobject_cast<BorvBaseWindow *>(w)) {
+            if (ScreenBaseIf *screen = window->GetScreen()) {
+                return screen;
+            }
+            break;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "Can not find any screen");
+    MainDialogBase *dialog = GetMainDialog();
+    return dialog ? dialog->GetScreen(0) : nullptr;
+}
+
+QRect MapToVoDev(QWidget *widget, int margin)
+{
+    ScreenBaseIf *screen = widget ? FindScreen(widget) : nullptr;
+    MainDialogBase *dialog = GetMainDialog();
+    if (!screen || !dialog) {
+        return QRect();
+    }
+    const double scale = DpiInfo::GetVoDevDpr(screen->GetVoDevId()) * DpiUtils::GetDpr();
+    const QPoint inDialog = dialog->isAncestorOf(widget)
+                                ? widget->mapTo(dialog, QPoint(0, 0))
+                                : dialog->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
+    const QPoint corner = inDialog - screen->AsWidget()->pos();
+    const int left = WindowLookupsFile::RoundHalfUp((corner.x() + margin) * scale);
+    const int top = WindowLookupsFile::RoundHalfUp((corner.y() + margin) * scale);
+    const int width = WindowLookupsFile::RoundHalfUp((widget->width() - 2 * margin) * scale);
+    const int height = WindowLookupsFile::RoundHalfUp((widget->height() - 2 * margin) * scale);
+    return QRect(left, top, width, height);
+}
+
+QString GetCurLanguage()
+{
+    MainDialogBase *dialog = GetMainDialog();
+    BorvLanguage *language = dialog ? dialog->GetLanguage() : nullptr;
+    return language ? language->getCurrentLanguage() : QStringLiteral("enu");
+}
