@@ -1,7 +1,7 @@
 #include "login/LoginController.h"
 
 #include "core/JournalSender.h"
-#include "login/SessionKeyMgr.h"
+#include "login/session/SessionKeyMgr.h"
 #include "login/connect/ConnectionMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -29,7 +29,7 @@ void LoginController::FreeInstance()
 LoginController::LoginController()
 {
     m_connectionMgr = new ConnectionMgr(this);
-    m_sessionKeyMgr = new SessionKeyMgr(this);
+    m_sessionKeyMgr = new SessionKeyMgr(this, false);
 }
 
 LoginController::~LoginController() = default;

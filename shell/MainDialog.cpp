@@ -76,7 +76,7 @@
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 #include "widget/standin/BorvDebugWidget.h"
-#include "widget/standin/BorvDialogMsgBox.h"
+#include "widget/BorvDialogMsgBox.h"
 #include "widget/standin/BorvMouseTrackWindow.h"
 #include "widget/standin/VtrycDebugWidget.h"
 
@@ -939,9 +939,13 @@ bool MainDialog::CheckDownloadTaskForVtryc()
     }
     const QString text = StrTable::LoadStr(StrTable::vtry_client_download_confirm_cancel)
                              .replace(QStringLiteral("{0}"), QString::number(unfinished));
-    BorvDialogMsgBox box(this, text, MSG_BTNS_YES_NO, ICON_TYPE_NONE);
-    box.raise();
-    return box.exec() == QDialog::Accepted;
+    // The box deletes itself when it closes.
+    auto *box = new BorvDialogMsgBox(this, text, MSG_BTNS_YES_NO, ICON_TYPE_NONE);
+    bool cancelDownloads = false;
+    connect(box, &BorvDialogMsgBox::SigYesClicked, this, [&cancelDownloads] { cancelDownloads = true; });
+    box->raise();
+    box->exec();
+    return cancelDownloads;
 }
 
 void MainDialog::ForceSignOut(QString message)

@@ -6,7 +6,7 @@
 
 #include "core/JournalSender.h"
 #include "login/LoginController.h"
-#include "login/SessionKeyMgr.h"
+#include "login/session/SessionKeyMgr.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"

@@ -1,13 +1,15 @@
 #include "widget/TablePanel.h"
 
+#include <QItemSelectionModel>
+
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/standin/BorvFitContentHeightTable.h"
-#include "widget/standin/BorvTableDelegate.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/itemview/BorvTableDelegate.h"
 
 TablePanel::TablePanel(QWidget *parent, const QString &title, const QStringList &titles,
                        const QStringList &contents)
@@ -33,7 +35,13 @@ void TablePanel::InitUi()
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->SetItemDelegate(new BorvTableDelegate(this));
     layout->addWidget(m_table);
-    connect(m_table, &BorvFitContentHeightTable::SigSelected, this, &TablePanel::SigSelected);
+    // Any selection, by pointer or by code, clears the other panels of a list.
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!selected.isEmpty()) {
+                    emit SigSelected();
+                }
+            });
 }
 
 void TablePanel::AddRow(const QString &title, const QString &content)
@@ -55,12 +63,14 @@ void TablePanel::UpdateContent()
 {
     if (m_titles.size() != m_contents.size()) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Different TitleList ContentList size found");
+        m_table->setFixedHeight(m_table->sizeHint().height());
         return;
     }
     SetTitle(m_title);
     for (int i = 0; i < m_titles.size(); ++i) {
         AddRow(m_titles.at(i), m_contents.at(i));
     }
+    m_table->setFixedHeight(m_table->sizeHint().height());
 }
 
 void TablePanel::showEvent(QShowEvent *event)

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-#include "widget/standin/BorvPanel.h"
+#include "widget/BorvPanel.h"
 
 class BorvFitContentHeightTable;
 class QStandardItemModel;

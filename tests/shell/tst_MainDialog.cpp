@@ -47,7 +47,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/BorvDialogMsgBox.h"
+#include "widget/BorvDialogMsgBox.h"
 
 namespace {
 
@@ -724,8 +724,8 @@ void TestMainDialog::downloadsKeepTheClientOpen()
         auto *box = qobject_cast<BorvDialogMsgBox *>(QApplication::activeModalWidget());
         if (box) {
             ++questions;
-            asked = box->Text();
-            box->Answer(false);
+            asked = ShownRichText(box->GetMsgWidget()->GetMsgLabel()->text());
+            BoxButtons(box->GetMsgWidget()).last()->click();
         }
     });
     QVERIFY(!Dialog()->close());

@@ -8,7 +8,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/TablePanel.h"
 #include "widget/TablePanelList.h"
-#include "widget/standin/BorvFitContentHeightTable.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
 
 class TestTablePanel : public QObject
 {

@@ -7,7 +7,7 @@
 
 #include "widget/TablePanel.h"
 #include "widget/TablePanelList.h"
-#include "widget/standin/BorvFitContentHeightTable.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
 
 QWidget *TablePanelSection(QWidget *parent)
 {
