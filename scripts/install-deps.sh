@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config clang llvm lld git
+  # sanitizer and libFuzzer runtimes (only recommended by clang, and recommends are not installed)
+  libclang-rt-14-dev
   # Qt 5.15
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
