@@ -142,15 +142,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     UTIL_Init();
-    ContainerFixtures::Spec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.seconds = 10;
-    spec.bframes = 2;
-    g_files[kMp4] = ContainerFixtures::MakeLong(dir.path(), spec, 360);
-    spec.format = QStringLiteral("avi");
-    spec.bframes = 0;
-    g_files[kAviIndexed] = ContainerFixtures::MakeLong(dir.path(), spec, 360);
+    ContainerFixtures::Recipe recipe;
+    recipe.width = 160;
+    recipe.height = 120;
+    recipe.seconds = 10;
+    recipe.bframes = 2;
+    g_files[kMp4] = ContainerFixtures::MakeLong(dir.path(), recipe, 360);
+    recipe.format = QStringLiteral("avi");
+    recipe.bframes = 0;
+    g_files[kAviIndexed] = ContainerFixtures::MakeLong(dir.path(), recipe, 360);
     g_files[kAviScanned] = ContainerFixtures::CutAviIndex(g_files[kAviIndexed]);
     for (const QString &file : g_files) {
         if (file.isEmpty()) {

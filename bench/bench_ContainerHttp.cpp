@@ -330,8 +330,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     UTIL_Init();
     avformat_network_init();
-    ContainerFixtures::Spec spec = ContainerFixtures::HourSegment();
-    const QString last = ContainerFixtures::MakeLong(dir.path(), spec, 360);
+    ContainerFixtures::Recipe recipe = ContainerFixtures::HourSegment();
+    const QString last = ContainerFixtures::MakeLong(dir.path(), recipe, 360);
     if (last.isEmpty()) {
         fprintf(stderr, "ffmpeg could not make the files: %s\n", qPrintable(ContainerFixtures::LastError()));
         return 1;

@@ -217,10 +217,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    ContainerFixtures::Spec spec = ContainerFixtures::HourSegment();
-    g_movieLast = ContainerFixtures::MakeLong(dir.path(), spec, 360);
-    spec.faststart = true;
-    g_movieFirst = ContainerFixtures::MakeLong(dir.path(), spec, 360);
+    ContainerFixtures::Recipe recipe = ContainerFixtures::HourSegment();
+    g_movieLast = ContainerFixtures::MakeLong(dir.path(), recipe, 360);
+    recipe.faststart = true;
+    g_movieFirst = ContainerFixtures::MakeLong(dir.path(), recipe, 360);
     if (g_movieLast.isEmpty() || g_movieFirst.isEmpty()) {
         fprintf(stderr, "ffmpeg could not make the files: %s\n", qPrintable(ContainerFixtures::LastError()));
         return 1;

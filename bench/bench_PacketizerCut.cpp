@@ -201,7 +201,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     av_log_set_level(AV_LOG_QUIET);  // the parsers complain about the trailing delimiters
     QTemporaryDir dir;
-    StreamFixtures::VideoSpec video;
+    StreamFixtures::VideoRecipe video;
     video.width = 1920;
     video.height = 1080;
     video.frames = 100;
@@ -209,7 +209,7 @@ int main(int argc, char **argv)
     const QString h264 = StreamFixtures::MakeVideo(dir.path(), video);
     video.codec = QStringLiteral("hevc");
     const QString hevc = StreamFixtures::MakeVideo(dir.path(), video);
-    StreamFixtures::AudioSpec audio;
+    StreamFixtures::AudioRecipe audio;
     audio.seconds = 60;
     const QString aac = StreamFixtures::MakeAudio(dir.path(), audio);
     if (h264.isEmpty() || hevc.isEmpty() || aac.isEmpty()) {

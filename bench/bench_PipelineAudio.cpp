@@ -69,9 +69,9 @@ double CpuSeconds()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-bool Load(const QString &folder, const MediaFixtures::AudioClipSpec &spec, Clip &clip)
+bool Load(const QString &folder, const MediaFixtures::AudioClipRecipe &recipe, Clip &clip)
 {
-    const QString path = MediaFixtures::MakeAudioClip(folder, spec);
+    const QString path = MediaFixtures::MakeAudioClip(folder, recipe);
     qint64 durationUs = 0;
     if (path.isEmpty() || !EsFileDemux::LoadAudioClip(path, clip.packets, clip.format, durationUs))
         return false;
@@ -324,12 +324,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     UTIL_Init();
-    MediaFixtures::AudioClipSpec aac;
+    MediaFixtures::AudioClipRecipe aac;
     aac.codec = QStringLiteral("aac");
     aac.rate = 48000;
     aac.channels = 2;
     aac.seconds = 60;
-    MediaFixtures::AudioClipSpec g711;
+    MediaFixtures::AudioClipRecipe g711;
     g711.codec = QStringLiteral("pcm_mulaw");
     g711.seconds = 60;
     if (!Load(dir.path(), aac, g_aac) || !Load(dir.path(), g711, g_g711)) {

@@ -189,13 +189,13 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     UTIL_Init();
     SetExtraDemuxCreator(&EsFileDemux::Create);
-    MediaFixtures::ClipSpec big;
+    MediaFixtures::ClipRecipe big;
     big.width = 1920;
     big.height = 1080;
     big.seconds = kClip1080Frames / 25;
     big.bframes = 2;
     g_clip1080 = MediaFixtures::MakeClip(dir.path(), big);
-    MediaFixtures::ClipSpec small;
+    MediaFixtures::ClipRecipe small;
     small.seconds = kClip360Frames / 25;
     small.bframes = 2;
     g_clip360 = MediaFixtures::MakeClip(dir.path(), small);

@@ -83,14 +83,14 @@ bool Control(const QString &path, const Json::Value &body, Json::Value *data = n
 // Registers the simulator's clip of a camera.
 bool SimClip(int camId, int width, int height, int seconds)
 {
-    Json::Value spec(Json::objectValue);
-    spec["camId"] = camId;
-    spec["video"] = "h264";
-    spec["audio"] = "none";
-    spec["width"] = width;
-    spec["height"] = height;
-    spec["seconds"] = seconds;
-    return Control(QStringLiteral("/__sim/webstream/clip"), spec);
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = "h264";
+    recipe["audio"] = "none";
+    recipe["width"] = width;
+    recipe["height"] = height;
+    recipe["seconds"] = seconds;
+    return Control(QStringLiteral("/__sim/webstream/clip"), recipe);
 }
 
 QString StreamUrl(int camId, bool recordedFast)
@@ -329,12 +329,12 @@ int main(int argc, char **argv)
     g_sid = QString::fromStdString(session["sid"].asString());
     QTemporaryDir dir;
     SetExtraDemuxCreator(&EsFileDemux::Create);
-    MediaFixtures::ClipSpec big;
+    MediaFixtures::ClipRecipe big;
     big.width = 1920;
     big.height = 1080;
     big.seconds = kLiveSeconds;
     g_clip1080 = MediaFixtures::MakeClip(dir.path(), big);
-    MediaFixtures::ClipSpec small;
+    MediaFixtures::ClipRecipe small;
     small.seconds = kLiveSeconds;
     g_clip360 = MediaFixtures::MakeClip(dir.path(), small);
     if (g_clip1080.isEmpty() || g_clip360.isEmpty()) {

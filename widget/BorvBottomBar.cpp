@@ -21,15 +21,15 @@ enum Variant
     VARIANT_RED,
 };
 
-struct ButtonSpec
+struct ButtonTraits
 {
     Variant variant;
     int text;  // string id, -1 for the blank button
 };
 
-const ButtonSpec &Spec(int id)
+const ButtonTraits &Traits(int id)
 {
-    static const ButtonSpec specs[BOTTOM_BTN_COUNT] = {
+    static const ButtonTraits table[BOTTOM_BTN_COUNT] = {
         {VARIANT_WHITE, StrTable::vtry_common_common_cancel},     {VARIANT_BLUE, StrTable::vtry_common_common_next},
         {VARIANT_WHITE, StrTable::vtry_common_common_previous},   {VARIANT_BLUE, StrTable::vtry_common_common_finish},
         {VARIANT_BLUE, StrTable::vtry_common_common_save},        {VARIANT_WHITE, StrTable::vtry_common_close},
@@ -40,7 +40,7 @@ const ButtonSpec &Spec(int id)
         {VARIANT_BLUE, StrTable::vtry_common_choose},             {VARIANT_RED, StrTable::vtry_common_common_submit},
         {VARIANT_BLUE, StrTable::vtry_common_common_apply},       {VARIANT_BLUE, StrTable::vtry_common_common_download},
     };
-    return specs[id];
+    return table[id];
 }
 
 }  // namespace BorvBottomBarFile
@@ -99,7 +99,7 @@ BorvBaseButton *BorvBottomBar::GetButton(BOTTOM_BUTTON_ID id)
     }
     if (!m_buttons.at(id)) {
         BorvBaseButton *button = nullptr;
-        switch (BorvBottomBarFile::Spec(id).variant) {
+        switch (BorvBottomBarFile::Traits(id).variant) {
             case BorvBottomBarFile::VARIANT_WHITE:
                 button = new BorvWhiteButton(this);
                 break;
@@ -195,7 +195,7 @@ void BorvBottomBar::RetranslateUi()
 void BorvBottomBar::ReloadTexts()
 {
     for (int id = 0; id < BOTTOM_BTN_COUNT; ++id) {
-        const int text = BorvBottomBarFile::Spec(id).text;
+        const int text = BorvBottomBarFile::Traits(id).text;
         if (text >= 0) {
             m_texts.insert(id, StrTable::LoadStr(text));
         }

@@ -36,16 +36,16 @@ QString WrapMessage(const QString &text)
     return QStringLiteral("<p style=\"line-height: 26px;\">%1</p>").arg(text);
 }
 
-struct ButtonSpec
+struct ButtonTraits
 {
     bool blue;
     StrTable::StringID text;
     void (BorvMsgWidget::*signal)();
 };
 
-const ButtonSpec &Spec(MSG_BUTTON_ID id)
+const ButtonTraits &Traits(MSG_BUTTON_ID id)
 {
-    static const ButtonSpec specs[MSG_BTN_COUNT] = {
+    static const ButtonTraits table[MSG_BTN_COUNT] = {
         {true, StrTable::vtry_common_common_ok, &BorvMsgWidget::SigOkClicked},
         {true, StrTable::vtry_common_common_yes, &BorvMsgWidget::SigYesClicked},
         {false, StrTable::vtry_common_common_no, &BorvMsgWidget::SigNoClicked},
@@ -54,7 +54,7 @@ const ButtonSpec &Spec(MSG_BUTTON_ID id)
         {true, StrTable::vtry_client_btn_ssl_continue, &BorvMsgWidget::SigContinueClicked},
         {true, StrTable::common_stop, &BorvMsgWidget::SigStopTryingClicked},
     };
-    return specs[id];
+    return table[id];
 }
 
 // The buttons of a set, left to right; centred sets have a stretch on both sides.
@@ -416,13 +416,13 @@ void BorvMsgWidget::SetButton()
         box->addStretch(1);
     }
     for (MSG_BUTTON_ID id : ids) {
-        const BorvMsgWidgetFile::ButtonSpec &spec = BorvMsgWidgetFile::Spec(id);
-        BorvBaseButton *button = spec.blue ? static_cast<BorvBaseButton *>(new BorvBlueButton(d->buttonArea))
+        const BorvMsgWidgetFile::ButtonTraits &traits = BorvMsgWidgetFile::Traits(id);
+        BorvBaseButton *button = traits.blue ? static_cast<BorvBaseButton *>(new BorvBlueButton(d->buttonArea))
                                            : static_cast<BorvBaseButton *>(new BorvWhiteButton(d->buttonArea));
         button->setText(d->buttonTexts.value(id));
         box->addWidget(button);
         d->buttons[id] = button;
-        connect(button, &QPushButton::clicked, this, spec.signal);
+        connect(button, &QPushButton::clicked, this, traits.signal);
     }
     if (centred) {
         box->addStretch(1);
@@ -439,7 +439,7 @@ void BorvMsgWidget::SetButton()
 void BorvMsgWidget::SetButtonText()
 {
     for (int id = 0; id < MSG_BTN_COUNT; ++id) {
-        d->buttonTexts.insert(id, StrTable::LoadStr(BorvMsgWidgetFile::Spec(static_cast<MSG_BUTTON_ID>(id)).text));
+        d->buttonTexts.insert(id, StrTable::LoadStr(BorvMsgWidgetFile::Traits(static_cast<MSG_BUTTON_ID>(id)).text));
     }
 }
 

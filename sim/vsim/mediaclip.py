@@ -49,10 +49,10 @@ class Frame:
 
 
 class Clip:
-    def __init__(self, spec: dict):
-        self.spec = spec
+    def __init__(self, recipe: dict):
+        self.recipe = recipe
         self.frames: List[Frame] = []   # video and audio, in order of position
-        self.video_codec = VIDEO_CODECS.get(spec["video"])  # None: audio only
+        self.video_codec = VIDEO_CODECS.get(recipe["video"])  # None: audio only
         self.video_config = b""
         self.audio_codec: Optional[str] = None
         self.audio_config = b""
@@ -93,17 +93,17 @@ def _folder() -> str:
     return _FOLDER
 
 
-def normalise(spec: dict) -> dict:
+def normalise(recipe: dict) -> dict:
     out = {
-        "video": spec.get("video", "h264"),
-        "audio": spec.get("audio", "none"),
-        "width": int(spec.get("width", 640)),
-        "height": int(spec.get("height", 360)),
-        "fps": int(spec.get("fps", 25)),
-        "seconds": int(spec.get("seconds", 4)),
-        "gop": int(spec.get("gop", 25)),
-        "channels": int(spec.get("channels", 1)),
-        "rate": int(spec.get("rate", 16000 if spec.get("audio") == "aac" else 8000)),
+        "video": recipe.get("video", "h264"),
+        "audio": recipe.get("audio", "none"),
+        "width": int(recipe.get("width", 640)),
+        "height": int(recipe.get("height", 360)),
+        "fps": int(recipe.get("fps", 25)),
+        "seconds": int(recipe.get("seconds", 4)),
+        "gop": int(recipe.get("gop", 25)),
+        "channels": int(recipe.get("channels", 1)),
+        "rate": int(recipe.get("rate", 16000 if recipe.get("audio") == "aac" else 8000)),
     }
     if out["video"] != "none" and out["video"] not in VIDEO_CODECS:
         raise ClipError(f"video codec {out['video']!r}: none or one of {sorted(VIDEO_CODECS)}")
@@ -129,11 +129,11 @@ async def _ffmpeg(args: List[str]) -> None:
         raise ClipError(f"ffmpeg failed: {err.decode('utf-8', 'replace')[-2000:]}")
 
 
-def _video_args(spec: dict, path: str) -> List[str]:
-    source = f"testsrc2=size={spec['width']}x{spec['height']}:rate={spec['fps']}"
-    args = ["-f", "lavfi", "-i", source, "-t", str(spec["seconds"]), "-pix_fmt", "yuv420p"]
-    gop = str(spec["gop"])
-    if spec["video"] == "hevc":
+def _video_args(recipe: dict, path: str) -> List[str]:
+    source = f"testsrc2=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
+    args = ["-f", "lavfi", "-i", source, "-t", str(recipe["seconds"]), "-pix_fmt", "yuv420p"]
+    gop = str(recipe["gop"])
+    if recipe["video"] == "hevc":
         args += ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
                  f"log-level=error:bframes=0:keyint={gop}:min-keyint={gop}:scenecut=0:open-gop=0",
                  "-bsf:v", "hevc_metadata=aud=insert", "-f", "hevc"]
@@ -144,16 +144,16 @@ def _video_args(spec: dict, path: str) -> List[str]:
     return args + [path]
 
 
-def _audio_args(spec: dict, path: str) -> List[str]:
-    audio = spec["audio"]
-    rate = spec["rate"]
+def _audio_args(recipe: dict, path: str) -> List[str]:
+    audio = recipe["audio"]
+    rate = recipe["rate"]
     args = ["-f", "lavfi", "-i", f"sine=frequency=440:sample_rate={rate}"]
-    if spec["channels"] == 2:
+    if recipe["channels"] == 2:
         args += ["-f", "lavfi", "-i", f"sine=frequency=660:sample_rate={rate}", "-filter_complex",
                  "[0:a][1:a]join=inputs=2:channel_layout=stereo[a]", "-map", "[a]"]
-    args += ["-t", str(spec["seconds"]), "-ac", str(spec["channels"])]
+    args += ["-t", str(recipe["seconds"]), "-ac", str(recipe["channels"])]
     if audio == "aac":
-        args += ["-c:a", "aac", "-b:a", f"{32 * spec['channels']}k", "-f", "adts"]
+        args += ["-c:a", "aac", "-b:a", f"{32 * recipe['channels']}k", "-f", "adts"]
     elif audio == "pcmu":
         args += ["-c:a", "pcm_mulaw", "-f", "mulaw"]
     elif audio == "pcma":
@@ -240,33 +240,33 @@ def cut_constant(data: bytes, bytes_per_ms: int, frame_ms: int = 20):
     return [Frame(n * frame_ms, 2, data[i:i + step]) for n, i in enumerate(range(0, len(data), step))]
 
 
-async def make(spec: dict) -> Clip:
-    spec = normalise(spec)
-    key = json.dumps(spec, sort_keys=True)
+async def make(recipe: dict) -> Clip:
+    recipe = normalise(recipe)
+    key = json.dumps(recipe, sort_keys=True)
     if key in _CLIPS:
         return _CLIPS[key]
-    name = "_".join(str(spec[k]) for k in sorted(spec))
+    name = "_".join(str(recipe[k]) for k in sorted(recipe))
     folder = _folder()
-    clip = Clip(spec)
+    clip = Clip(recipe)
     frames = []
     if clip.video_codec:
         video_path = os.path.join(folder, name + ".video")
-        await _ffmpeg(_video_args(spec, video_path))
+        await _ffmpeg(_video_args(recipe, video_path))
         with open(video_path, "rb") as f:
             video = f.read()
-        frames, clip.video_config = cut_video(video, spec["video"] == "hevc", spec["fps"])
+        frames, clip.video_config = cut_video(video, recipe["video"] == "hevc", recipe["fps"])
         if not frames or not frames[0].key:
             raise ClipError("the video does not start with a key picture")
-    if spec["audio"] != "none":
+    if recipe["audio"] != "none":
         audio_path = os.path.join(folder, name + ".audio")
-        await _ffmpeg(_audio_args(spec, audio_path))
+        await _ffmpeg(_audio_args(recipe, audio_path))
         with open(audio_path, "rb") as f:
             audio = f.read()
-        clip.audio_codec = AUDIO_CODECS[spec["audio"]]
-        if spec["audio"] == "aac":
+        clip.audio_codec = AUDIO_CODECS[recipe["audio"]]
+        if recipe["audio"] == "aac":
             audio_frames, asc, rate, channels = cut_adts(audio)
             clip.audio_config = f"{channels}|{rate}|".encode() + asc
-        elif spec["audio"] == "g726":
+        elif recipe["audio"] == "g726":
             audio_frames = cut_constant(audio, 4)
             clip.audio_config = b"1|8000|32"
         else:
@@ -276,6 +276,6 @@ async def make(spec: dict) -> Clip:
     # Video before audio at the same position, so that a stream starts with a key picture.
     frames.sort(key=lambda f: (f.pos, f.kind))
     clip.frames = frames
-    clip.duration_ms = spec["seconds"] * 1000
+    clip.duration_ms = recipe["seconds"] * 1000
     _CLIPS[key] = clip
     return clip

@@ -384,15 +384,15 @@ private slots:
     {
         QFETCH(QString, workers);
         AutoConnectManager manager;
-        for (const QString &spec : workers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString &code : workers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             auto *worker = new StateWorker();
-            worker->SetPriority(spec.at(0).digitValue());
-            if (spec.at(1) == QLatin1Char('s')) {
+            worker->SetPriority(code.at(0).digitValue());
+            if (code.at(1) == QLatin1Char('s')) {
                 AutoConnectResult result;
                 result.ip = QStringLiteral("10.0.0.1");
                 worker->SetResult(result);
             }
-            worker->SetFinished(spec.at(1) != QLatin1Char('r'));
+            worker->SetFinished(code.at(1) != QLatin1Char('r'));
             manager.AddTestWorker(worker);
         }
         QTEST(manager.IsTestCompleted(), "complete");

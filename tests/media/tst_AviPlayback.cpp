@@ -16,7 +16,7 @@
 #include "media/MediaUtils.h"
 #include "media/ModuleBase.h"
 
-using ContainerFixtures::Spec;
+using ContainerFixtures::Recipe;
 using namespace FilePlayback;
 
 class tst_AviPlayback : public QObject
@@ -35,15 +35,15 @@ private slots:
     void seeksOverHttp();
 
 private:
-    // The file of `spec`, without its 'idx1' when `indexed` is false.
-    QString Make(const Spec &spec, bool indexed);
+    // The file of `recipe`, without its 'idx1' when `indexed` is false.
+    QString Make(const Recipe &recipe, bool indexed);
     QTemporaryDir m_dir;
     HttpFiles m_files;
 };
 
-QString tst_AviPlayback::Make(const Spec &spec, bool indexed)
+QString tst_AviPlayback::Make(const Recipe &recipe, bool indexed)
 {
-    const QString path = ContainerFixtures::Make(m_dir.path(), spec);
+    const QString path = ContainerFixtures::Make(m_dir.path(), recipe);
     return indexed || path.isEmpty() ? path : ContainerFixtures::CutAviIndex(path);
 }
 
@@ -55,13 +55,13 @@ void tst_AviPlayback::initTestCase()
 
 void tst_AviPlayback::playsEveryFrame_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<bool>("indexed");
-    Spec mjpeg;
+    Recipe mjpeg;
     mjpeg.format = QStringLiteral("avi");
     mjpeg.video = QStringLiteral("mjpeg");
     mjpeg.audio = QStringLiteral("pcm_s16le");
-    Spec h264;
+    Recipe h264;
     h264.format = QStringLiteral("avi");
     h264.audio = QStringLiteral("mp3");
     QTest::newRow("mjpeg + PCM, indexed") << mjpeg << true;
@@ -72,27 +72,27 @@ void tst_AviPlayback::playsEveryFrame_data()
 
 void tst_AviPlayback::playsEveryFrame()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(bool, indexed);
-    const QString path = Make(spec, indexed);
+    const QString path = Make(recipe, indexed);
     QVERIFY(!path.isEmpty());
-    QVERIFY(ProbeTimes(path).size() >= spec.fps * spec.seconds - 1);
-    PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxAVI"));
+    QVERIFY(ProbeTimes(path).size() >= recipe.fps * recipe.seconds - 1);
+    PlaysEveryFrame(path, QSize(recipe.width, recipe.height), QStringLiteral("DemuxAVI"));
 }
 
 void tst_AviPlayback::seekRestartsAtKeyFrame_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<qint64>("target");
-    Spec s;
+    Recipe s;
     s.format = QStringLiteral("avi");
     s.audio = QStringLiteral("mp3");
     s.seconds = 6;
     QTest::newRow("h264, between key frames") << s << true << qint64(2680);
     s.gop = 100;
     QTest::newRow("h264, sparse key frames") << s << true << qint64(3500);
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("avi");
     s.video = QStringLiteral("mjpeg");
     s.audio = QStringLiteral("pcm_s16le");
@@ -107,17 +107,17 @@ void tst_AviPlayback::seekRestartsAtKeyFrame_data()
 
 void tst_AviPlayback::seekRestartsAtKeyFrame()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(bool, indexed);
     QFETCH(qint64, target);
-    const QString path = Make(spec, indexed);
+    const QString path = Make(recipe, indexed);
     QVERIFY(!path.isEmpty());
     SeekPausedThenStep(path, target);
 }
 
 void tst_AviPlayback::pauseAndSingleSteps()
 {
-    Spec s;
+    Recipe s;
     s.format = QStringLiteral("avi");
     s.video = QStringLiteral("mjpeg");
     s.audio = QStringLiteral("pcm_s16le");
@@ -129,9 +129,9 @@ void tst_AviPlayback::pauseAndSingleSteps()
 
 namespace tst_AviPlayback_ {
 
-Spec Mjpeg()
+Recipe Mjpeg()
 {
-    Spec s;
+    Recipe s;
     s.format = QStringLiteral("avi");
     s.video = QStringLiteral("mjpeg");
     s.audio = QStringLiteral("pcm_s16le");
@@ -139,9 +139,9 @@ Spec Mjpeg()
 }
 
 // H.264 + MP3 whose index lies beyond what the cached stream reads ahead.
-Spec Large()
+Recipe Large()
 {
-    Spec s = ContainerFixtures::Bulky(false);
+    Recipe s = ContainerFixtures::Bulky(false);
     s.format = QStringLiteral("avi");
     s.audio = QStringLiteral("mp3");
     s.bframes = 0;
@@ -153,11 +153,11 @@ Spec Large()
 void tst_AviPlayback::playsOverHttp_data()
 {
     using namespace tst_AviPlayback_;
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<QString>("switches");
     QTest::addColumn<bool>("plays");
-    Spec h264;
+    Recipe h264;
     h264.format = QStringLiteral("avi");
     h264.audio = QStringLiteral("mp3");
     QTest::newRow("mjpeg + PCM, indexed") << Mjpeg() << true << QString() << true;
@@ -172,17 +172,17 @@ void tst_AviPlayback::playsOverHttp_data()
 
 void tst_AviPlayback::playsOverHttp()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(bool, indexed);
     QFETCH(QString, switches);
     QFETCH(bool, plays);
     QVERIFY(m_files.Start());
-    const QString path = Make(spec, indexed);
+    const QString path = Make(recipe, indexed);
     QVERIFY(!path.isEmpty());
     const QString url = m_files.Url(path, switches);
     QVERIFY(!url.isEmpty());
     if (plays)
-        PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxAVI"), url);
+        PlaysEveryFrame(path, QSize(recipe.width, recipe.height), QStringLiteral("DemuxAVI"), url);
     else
         IsRefused(url);
 }
@@ -190,10 +190,10 @@ void tst_AviPlayback::playsOverHttp()
 void tst_AviPlayback::seeksOverHttp_data()
 {
     using namespace tst_AviPlayback_;
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<qint64>("target");
-    Spec s = Mjpeg();
+    Recipe s = Mjpeg();
     s.seconds = 6;
     QTest::newRow("mjpeg, indexed") << s << true << qint64(3020);
     QTest::newRow("mjpeg, without index, ahead") << s << false << qint64(4100);
@@ -202,11 +202,11 @@ void tst_AviPlayback::seeksOverHttp_data()
 
 void tst_AviPlayback::seeksOverHttp()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(bool, indexed);
     QFETCH(qint64, target);
     QVERIFY(m_files.Start());
-    const QString path = Make(spec, indexed);
+    const QString path = Make(recipe, indexed);
     QVERIFY(!path.isEmpty());
     SeekPausedThenStep(path, target, m_files.Url(path));
 }

@@ -237,11 +237,11 @@ void tst_DecoderAudioFFMpeg::speakerFormatPassesThrough()
 
 void tst_DecoderAudioFFMpeg::everyFrameOfBlockIsQueued()
 {
-    MediaFixtures::AudioClipSpec spec;
-    spec.codec = QStringLiteral("aac_adts");
-    spec.rate = 48000;
-    spec.channels = 2;
-    const QString clip = MediaFixtures::MakeAudioClip(m_dir.path(), spec);
+    MediaFixtures::AudioClipRecipe recipe;
+    recipe.codec = QStringLiteral("aac_adts");
+    recipe.rate = 48000;
+    recipe.channels = 2;
+    const QString clip = MediaFixtures::MakeAudioClip(m_dir.path(), recipe);
     QVERIFY2(!clip.isEmpty(), qPrintable(MediaFixtures::LastError()));
     std::vector<EsFileDemux::Packet> packets;
     ESFormat format;

@@ -102,12 +102,12 @@ void tst_DemuxMF::cleanupTestCase()
 
 std::vector<EsFileDemux::Packet> tst_DemuxMF::Packets(const QString &codecText, int seconds)
 {
-    MediaFixtures::ClipSpec spec;
-    spec.seconds = seconds;
-    spec.codec =
+    MediaFixtures::ClipRecipe recipe;
+    recipe.seconds = seconds;
+    recipe.codec =
         codecText.startsWith(QLatin1String("H265")) ? QStringLiteral("hevc") : QStringLiteral("h264");
     std::vector<EsFileDemux::Packet> packets;
-    const QString clip = MediaFixtures::MakeClip(m_dir.path(), spec);
+    const QString clip = MediaFixtures::MakeClip(m_dir.path(), recipe);
     if (clip.isEmpty()) {
         qWarning("%s", qPrintable(MediaFixtures::LastError()));
         return packets;

@@ -19,7 +19,7 @@
 #include "media/access/StreamVlc.h"
 #include "media/mp4/LibMp4.h"
 
-using ContainerFixtures::Spec;
+using ContainerFixtures::Recipe;
 
 namespace tst_Mp4Files_ {
 
@@ -72,7 +72,7 @@ QString TopLevel(const MP4_Box_s *root)
 }
 
 // The tracks, codecs, sample counts and picture sizes of a tree as ffprobe reports them.
-void CheckTree(MP4_Box_s *root, const Spec &spec, const QList<ContainerFixtures::Stream> &streams)
+void CheckTree(MP4_Box_s *root, const Recipe &recipe, const QList<ContainerFixtures::Stream> &streams)
 {
     QVERIFY(!streams.isEmpty());
     QCOMPARE(MP4_BoxCount(root, "/moov/trak"), streams.size());
@@ -91,8 +91,8 @@ void CheckTree(MP4_Box_s *root, const Spec &spec, const QList<ContainerFixtures:
         if (streams[i].type == QLatin1String("video")) {
             QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_VIDEO);
             const auto *vide = MP4_BoxData<MP4_BoxData_sample_vide>(entry);
-            QCOMPARE(int(vide->i_width), spec.width);
-            QCOMPARE(int(vide->i_height), spec.height);
+            QCOMPARE(int(vide->i_width), recipe.width);
+            QCOMPARE(int(vide->i_height), recipe.height);
         } else {
             QCOMPARE(MP4_SampleEntryKind(entry), MP4_ENTRY_SOUND);
         }
@@ -103,7 +103,7 @@ void CheckTree(MP4_Box_s *root, const Spec &spec, const QList<ContainerFixtures:
         QVERIFY(MP4_BoxData<MP4_BoxData_avcC>(MP4_BoxGet(entry, "avcC"))->i_sps == 1);
     if (codec == QLatin1String("hevc"))
         QVERIFY(MP4_BoxData<MP4_BoxData_Binary>(MP4_BoxGet(entry, "hvcC"))->i_blob > 23);
-    if (codec == QLatin1String("mjpeg") && spec.format == QLatin1String("mp4"))
+    if (codec == QLatin1String("mjpeg") && recipe.format == QLatin1String("mp4"))
         QCOMPARE(MP4_BoxData<MP4_BoxData_esds>(MP4_BoxGet(entry, "esds"))
                      ->p_decConfigDescr->i_objectTypeIndication,
                  uint8_t(0x6C));
@@ -127,14 +127,14 @@ private slots:
     void damagedFilesReadWithinBounds();
 
 private:
-    QString Make(const Spec &spec);
+    QString Make(const Recipe &recipe);
     QTemporaryDir m_dir;
     HttpFiles m_files;
 };
 
-QString tst_Mp4Files::Make(const Spec &spec)
+QString tst_Mp4Files::Make(const Recipe &recipe)
 {
-    return ContainerFixtures::Make(m_dir.path(), spec);
+    return ContainerFixtures::Make(m_dir.path(), recipe);
 }
 
 void tst_Mp4Files::initTestCase()
@@ -144,26 +144,26 @@ void tst_Mp4Files::initTestCase()
 
 void tst_Mp4Files::treesAgreeWithFfprobe_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<QString>("topLevel");
-    Spec s;
+    Recipe s;
     s.audio = QStringLiteral("aac");
     s.bframes = 2;
     QTest::newRow("h264+aac, movie box at the end") << s << "ftyp free mdat moov";
     s.faststart = true;
     QTest::newRow("h264+aac, movie box at the start") << s << "ftyp moov free mdat";
-    s = Spec();
+    s = Recipe();
     s.video = QStringLiteral("hevc");
     s.bframes = 2;
     QTest::newRow("hevc") << s << "ftyp free mdat moov";
-    s = Spec();
+    s = Recipe();
     s.video = QStringLiteral("mjpeg");
     QTest::newRow("mjpeg in mp4") << s << "ftyp free mdat moov";
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("mov");
     s.audio = QStringLiteral("pcm_alaw");
     QTest::newRow("mov h264+alaw") << s << "ftyp wide mdat moov";
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("mov");
     s.video = QStringLiteral("mjpeg");
     s.audio = QStringLiteral("pcm_s16be");
@@ -172,14 +172,14 @@ void tst_Mp4Files::treesAgreeWithFfprobe_data()
 
 void tst_Mp4Files::treesAgreeWithFfprobe()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(QString, topLevel);
-    const QString path = Make(spec);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
     FileTree tree(path);
     QVERIFY(tree.opened && tree.root);
     QCOMPARE(TopLevel(tree.root), topLevel);
-    CheckTree(tree.root, spec, ContainerFixtures::Probe(path));
+    CheckTree(tree.root, recipe, ContainerFixtures::Probe(path));
 }
 
 void tst_Mp4Files::treesOverHttp_data()
@@ -187,21 +187,21 @@ void tst_Mp4Files::treesOverHttp_data()
     // "tree": read as from the disk; "no moov": read, but without the movie box (the seek past
     // the media data was refused or the body stalled); "refused": the access does not open.
     // "stall" stops the body in the middle of the file.
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<QString>("switches");
     QTest::addColumn<QString>("outcome");
-    Spec small;
+    Recipe small;
     small.audio = QStringLiteral("aac");
     small.bframes = 2;
-    Spec smallFirst = small;
+    Recipe smallFirst = small;
     smallFirst.faststart = true;
-    const Spec last = ContainerFixtures::Bulky(false);
-    const Spec first = ContainerFixtures::Bulky(true);
-    Spec mov;
+    const Recipe last = ContainerFixtures::Bulky(false);
+    const Recipe first = ContainerFixtures::Bulky(true);
+    Recipe mov;
     mov.format = QStringLiteral("mov");
     mov.audio = QStringLiteral("pcm_alaw");
-    auto row = [](const char *name, const Spec &spec, const char *switches, const char *outcome) {
-        QTest::newRow(name) << spec << QString::fromLatin1(switches) << QString::fromLatin1(outcome);
+    auto row = [](const char *name, const Recipe &recipe, const char *switches, const char *outcome) {
+        QTest::newRow(name) << recipe << QString::fromLatin1(switches) << QString::fromLatin1(outcome);
     };
     row("movie box last", small, "", "tree");
     row("movie box first", smallFirst, "", "tree");
@@ -224,11 +224,11 @@ void tst_Mp4Files::treesOverHttp_data()
 
 void tst_Mp4Files::treesOverHttp()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(QString, switches);
     QFETCH(QString, outcome);
     QVERIFY(m_files.Start());
-    const QString path = Make(spec);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
     if (switches == QLatin1String("stall"))
         switches = QStringLiteral("stall=%1").arg(QFileInfo(path).size() / 2);
@@ -246,12 +246,12 @@ void tst_Mp4Files::treesOverHttp()
         return;
     }
     QCOMPARE(TopLevel(tree.root), TopLevel(local.root));
-    CheckTree(tree.root, spec, ContainerFixtures::Probe(path));
+    CheckTree(tree.root, recipe, ContainerFixtures::Probe(path));
 }
 
 void tst_Mp4Files::fragmentedTreeEndsAfterFirstMediaBox()
 {
-    Spec s;
+    Recipe s;
     s.fragmented = true;
     s.gop = 10;
     const QString path = Make(s);
@@ -279,7 +279,7 @@ void tst_Mp4Files::damagedFilesReadWithinBounds_data()
 void tst_Mp4Files::damagedFilesReadWithinBounds()
 {
     QFETCH(QString, damage);
-    Spec s;
+    Recipe s;
     s.audio = QStringLiteral("aac");
     s.bframes = 2;
     s.seconds = 4;

@@ -19,7 +19,7 @@
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
 
-using ContainerFixtures::Spec;
+using ContainerFixtures::Recipe;
 
 using namespace FilePlayback;
 
@@ -43,14 +43,14 @@ private slots:
     void stopWhileOpeningOverStalledBody();
 
 private:
-    QString Make(const Spec &spec);
+    QString Make(const Recipe &recipe);
     QTemporaryDir m_dir;
     HttpFiles m_files;
 };
 
-QString tst_Mp4Playback::Make(const Spec &spec)
+QString tst_Mp4Playback::Make(const Recipe &recipe)
 {
-    return ContainerFixtures::Make(m_dir.path(), spec);
+    return ContainerFixtures::Make(m_dir.path(), recipe);
 }
 
 void tst_Mp4Playback::initTestCase()
@@ -61,36 +61,36 @@ void tst_Mp4Playback::initTestCase()
 
 void tst_Mp4Playback::playsEveryFrame_data()
 {
-    QTest::addColumn<Spec>("spec");
-    Spec s;
+    QTest::addColumn<Recipe>("recipe");
+    Recipe s;
     QTest::newRow("h264 without B-frames") << s;
     s.bframes = 2;
     s.audio = QStringLiteral("aac");
     QTest::newRow("h264 B-frames + aac, movie box last") << s;
     s.faststart = true;
     QTest::newRow("h264 B-frames + aac, movie box first") << s;
-    s = Spec();
+    s = Recipe();
     s.bframes = 2;
     s.startOffsetMs = 500;
     QTest::newRow("edit list starting at 500 ms") << s;
-    s = Spec();
+    s = Recipe();
     s.gop = 100;
     s.seconds = 5;
     s.bframes = 3;
     QTest::newRow("sparse key frames") << s;
-    s = Spec();
+    s = Recipe();
     s.video = QStringLiteral("hevc");
     s.bframes = 2;
     QTest::newRow("hevc B-frames") << s;
-    s = Spec();
+    s = Recipe();
     s.video = QStringLiteral("mjpeg");
     QTest::newRow("mjpeg in mp4") << s;
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("mov");
     s.audio = QStringLiteral("pcm_alaw");
     s.bframes = 1;
     QTest::newRow("mov h264 + A-law") << s;
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("mov");
     s.video = QStringLiteral("mjpeg");
     s.audio = QStringLiteral("pcm_s16be");
@@ -99,18 +99,18 @@ void tst_Mp4Playback::playsEveryFrame_data()
 
 void tst_Mp4Playback::playsEveryFrame()
 {
-    QFETCH(Spec, spec);
-    const QString path = Make(spec);
+    QFETCH(Recipe, recipe);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
-    QCOMPARE(ProbeTimes(path).size(), spec.fps * spec.seconds);
-    PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxMp4"));
+    QCOMPARE(ProbeTimes(path).size(), recipe.fps * recipe.seconds);
+    PlaysEveryFrame(path, QSize(recipe.width, recipe.height), QStringLiteral("DemuxMp4"));
 }
 
 void tst_Mp4Playback::seekRestartsAtSyncSample_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<qint64>("target");
-    Spec s;
+    Recipe s;
     s.seconds = 6;
     s.bframes = 2;
     QTest::newRow("on a key frame") << s << qint64(4000);
@@ -118,7 +118,7 @@ void tst_Mp4Playback::seekRestartsAtSyncSample_data()
     s.gop = 100;
     s.faststart = true;
     QTest::newRow("sparse key frames, movie box first") << s << qint64(3500);
-    s = Spec();
+    s = Recipe();
     s.seconds = 6;
     s.bframes = 2;
     s.startOffsetMs = 500;
@@ -128,16 +128,16 @@ void tst_Mp4Playback::seekRestartsAtSyncSample_data()
 
 void tst_Mp4Playback::seekRestartsAtSyncSample()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(qint64, target);
-    const QString path = Make(spec);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
     SeekPausedThenStep(path, target);
 }
 
 void tst_Mp4Playback::pauseAndSingleSteps()
 {
-    Spec s;
+    Recipe s;
     s.seconds = 6;
     s.bframes = 2;
     s.audio = QStringLiteral("aac");
@@ -167,16 +167,16 @@ void tst_Mp4Playback::refusesWhatNoDemuxerReads()
         if (kind == QLatin1String("text"))
             file.write(QByteArray("moov and ftyp are words in this text, RIFF and AVI  too.\n").repeated(50));
     } else if (kind == QLatin1String("ts")) {
-        path = MediaFixtures::MakeClip(m_dir.path(), MediaFixtures::ClipSpec());
+        path = MediaFixtures::MakeClip(m_dir.path(), MediaFixtures::ClipRecipe());
     } else if (kind == QLatin1String("ps")) {
-        Spec s;
+        Recipe s;
         s.format = QStringLiteral("mpg");
         s.video = QString();
         s.audio = QStringLiteral("mp3");
         s.extra << QStringLiteral("-f") << QStringLiteral("mpeg");
         path = Make(s);
     } else if (kind == QLatin1String("fragmented")) {
-        Spec s;
+        Recipe s;
         s.fragmented = true;
         path = Make(s);
     }
@@ -186,10 +186,10 @@ void tst_Mp4Playback::refusesWhatNoDemuxerReads()
 
 void tst_Mp4Playback::playsOverHttp_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<QString>("switches");
     QTest::addColumn<bool>("plays");
-    Spec s;
+    Recipe s;
     s.bframes = 2;
     s.audio = QStringLiteral("aac");
     QTest::newRow("movie box last") << s << QString() << true;
@@ -199,8 +199,8 @@ void tst_Mp4Playback::playsOverHttp_data()
     QTest::newRow("404") << s << "status=404" << false;
     s.faststart = true;
     QTest::newRow("movie box first") << s << QString() << true;
-    const Spec last = ContainerFixtures::Bulky(false);
-    const Spec first = ContainerFixtures::Bulky(true);
+    const Recipe last = ContainerFixtures::Bulky(false);
+    const Recipe first = ContainerFixtures::Bulky(true);
     // The movie box is fetched from the end and the media data from the start again.
     QTest::newRow("large, movie box last") << last << QString() << true;
     QTest::newRow("large, movie box last, closed after each body") << last << "close=1" << true;
@@ -208,7 +208,7 @@ void tst_Mp4Playback::playsOverHttp_data()
     QTest::newRow("large, movie box last, error page") << last << "repage=200" << false;
     QTest::newRow("large, movie box first, Range ignored") << first << "norange=1" << true;
     QTest::newRow("large, movie box first, error page") << first << "repage=500" << true;
-    s = Spec();
+    s = Recipe();
     s.format = QStringLiteral("mov");
     s.audio = QStringLiteral("pcm_alaw");
     s.bframes = 1;
@@ -217,26 +217,26 @@ void tst_Mp4Playback::playsOverHttp_data()
 
 void tst_Mp4Playback::playsOverHttp()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(QString, switches);
     QFETCH(bool, plays);
     QVERIFY(m_files.Start());
-    const QString path = Make(spec);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
     const QString url = m_files.Url(path, switches);
     QVERIFY(!url.isEmpty());
     if (plays)
-        PlaysEveryFrame(path, QSize(spec.width, spec.height), QStringLiteral("DemuxMp4"), url);
+        PlaysEveryFrame(path, QSize(recipe.width, recipe.height), QStringLiteral("DemuxMp4"), url);
     else
         IsRefused(url);
 }
 
 void tst_Mp4Playback::seeksOverHttp_data()
 {
-    QTest::addColumn<Spec>("spec");
+    QTest::addColumn<Recipe>("recipe");
     QTest::addColumn<QString>("switches");
     QTest::addColumn<qint64>("target");
-    Spec s;
+    Recipe s;
     s.seconds = 6;
     s.bframes = 2;
     QTest::newRow("between key frames") << s << QString() << qint64(2680);
@@ -246,11 +246,11 @@ void tst_Mp4Playback::seeksOverHttp_data()
 
 void tst_Mp4Playback::seeksOverHttp()
 {
-    QFETCH(Spec, spec);
+    QFETCH(Recipe, recipe);
     QFETCH(QString, switches);
     QFETCH(qint64, target);
     QVERIFY(m_files.Start());
-    const QString path = Make(spec);
+    const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
     SeekPausedThenStep(path, target, m_files.Url(path, switches));
 }
@@ -283,7 +283,7 @@ void tst_Mp4Playback::stalledPlayStopsAtOnce()
 void tst_Mp4Playback::stopWhileOpeningOverStalledBody()
 {
     QVERIFY(m_files.Start());
-    Spec s;
+    Recipe s;
     s.bframes = 2;
     const QString path = Make(s);
     QVERIFY(!path.isEmpty());

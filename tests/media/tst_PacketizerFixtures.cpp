@@ -121,20 +121,20 @@ QString tst_PacketizerFixtures::Need(const QString &path)
 void tst_PacketizerFixtures::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    StreamFixtures::VideoSpec h264;
+    StreamFixtures::VideoRecipe h264;
     h264.slices = 4;
     m_h264 = Need(StreamFixtures::MakeVideo(m_dir.path(), h264));
-    StreamFixtures::VideoSpec hevc;
+    StreamFixtures::VideoRecipe hevc;
     hevc.codec = QStringLiteral("hevc");
     hevc.extraArgs = QStringList{"-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace", "bt709"};
     m_hevc = Need(StreamFixtures::MakeVideo(m_dir.path(), hevc));
     hevc.container = QStringLiteral("mp4");
     hevc.extraArgs.clear();
     m_hevcMp4 = Need(StreamFixtures::MakeVideo(m_dir.path(), hevc));
-    StreamFixtures::VideoSpec mpeg4;
+    StreamFixtures::VideoRecipe mpeg4;
     mpeg4.codec = QStringLiteral("mpeg4");
     m_mpeg4 = Need(StreamFixtures::MakeVideo(m_dir.path(), mpeg4));
-    StreamFixtures::AudioSpec aac;
+    StreamFixtures::AudioRecipe aac;
     m_adts = Need(StreamFixtures::MakeAudio(m_dir.path(), aac));
     aac.format = QStringLiteral("latm");
     m_latm = Need(StreamFixtures::MakeAudio(m_dir.path(), aac));

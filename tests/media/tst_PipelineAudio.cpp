@@ -72,10 +72,10 @@ void tst_PipelineAudio::cleanupTestCase()
 
 sMediaInfo tst_PipelineAudio::Info(const QString &codec, int rate, int channels, int hz, bool g726LE)
 {
-    MediaFixtures::ClipSpec video;
+    MediaFixtures::ClipRecipe video;
     video.seconds = 10;
     const QString videoClip = MediaFixtures::MakeClip(m_dir.path(), video);
-    MediaFixtures::AudioClipSpec audio;
+    MediaFixtures::AudioClipRecipe audio;
     audio.codec = codec;
     audio.rate = rate;
     audio.channels = channels;

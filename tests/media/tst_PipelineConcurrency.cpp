@@ -45,7 +45,7 @@ void tst_PipelineConcurrency::initTestCase()
 {
     UTIL_Init();
     SetExtraDemuxCreator(&EsFileDemux::Create);
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 4;
     params.bframes = 2;
     m_clip = MediaFixtures::MakeClip(m_dir.path(), params);

@@ -67,11 +67,11 @@ private slots:
     void stopWhilePaused();
 
 private:
-    QString Clip(const MediaFixtures::ClipSpec &params);
+    QString Clip(const MediaFixtures::ClipRecipe &params);
     QTemporaryDir m_dir;
 };
 
-QString tst_PipelinePlayback::Clip(const MediaFixtures::ClipSpec &params)
+QString tst_PipelinePlayback::Clip(const MediaFixtures::ClipRecipe &params)
 {
     const QString path = MediaFixtures::MakeClip(m_dir.path(), params);
     if (path.isEmpty())
@@ -116,7 +116,7 @@ void tst_PipelinePlayback::playsEveryFrame()
     QFETCH(int, bframes);
     QFETCH(int, seconds);
     QFETCH(int, startCode);
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.codec = codec;
     params.width = width;
     params.height = height;
@@ -153,7 +153,7 @@ void tst_PipelinePlayback::firstPictureMatchesFfmpeg_data()
 void tst_PipelinePlayback::firstPictureMatchesFfmpeg()
 {
     QFETCH(QString, codec);
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.codec = codec;
     params.bframes = 2;
     const QString clip = Clip(params);
@@ -202,7 +202,7 @@ void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey_data()
 void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
 {
     QFETCH(QString, codec);
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.codec = codec;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
@@ -222,7 +222,7 @@ void tst_PipelinePlayback::predictedStartShowsNothingBeforeKey()
 
 void tst_PipelinePlayback::pauseStepResume()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 6;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
@@ -259,7 +259,7 @@ void tst_PipelinePlayback::pauseStepResume()
 
 void tst_PipelinePlayback::seekWhilePausedThenStep()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 6;
     params.bframes = 2;
     const QString clip = Clip(params);
@@ -290,7 +290,7 @@ void tst_PipelinePlayback::seekWhilePausedThenStep()
 
 void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 6;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
@@ -326,7 +326,7 @@ void tst_PipelinePlayback::previousFrameSeeksBackAndSteps()
 
 void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(clip, 4));
@@ -343,7 +343,7 @@ void tst_PipelinePlayback::startBeyondEndKeepsPlaying()
 
 void tst_PipelinePlayback::stopDuringStart()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
     std::mutex lock;
@@ -386,7 +386,7 @@ void tst_PipelinePlayback::stopDuringStart()
 
 void tst_PipelinePlayback::secondPlayIsRefused()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 6;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());
@@ -400,7 +400,7 @@ void tst_PipelinePlayback::secondPlayIsRefused()
 
 void tst_PipelinePlayback::stopWhilePaused()
 {
-    MediaFixtures::ClipSpec params;
+    MediaFixtures::ClipRecipe params;
     params.seconds = 6;
     const QString clip = Clip(params);
     QVERIFY(!clip.isEmpty());

@@ -148,12 +148,12 @@ void tst_WsStreamPlay::cleanupTestCase()
 
 Json::Value tst_WsStreamPlay::Clip(const QString &video, const QString &audio, int seconds)
 {
-    Json::Value spec(Json::objectValue);
-    spec["camId"] = 1;
-    spec["video"] = video.toStdString();
-    spec["audio"] = audio.toStdString();
-    spec["seconds"] = seconds;
-    return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), spec)["data"];
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 1;
+    recipe["video"] = video.toStdString();
+    recipe["audio"] = audio.toStdString();
+    recipe["seconds"] = seconds;
+    return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["data"];
 }
 
 sMediaInfo tst_WsStreamPlay::Info(bool recorded, int seconds, const QString &query, const QString &origin)

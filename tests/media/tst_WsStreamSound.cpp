@@ -64,7 +64,7 @@ private slots:
     void streamWithoutPlayableTrackFailsPlay();
 
 private:
-    bool Clip(const Json::Value &spec);
+    bool Clip(const Json::Value &recipe);
     sMediaInfo LiveInfo();
     sMediaInfo RecordedInfo(int seconds);
     // After a play: the tone of one second of what the device heard from `start` on, per side.
@@ -102,9 +102,9 @@ void tst_WsStreamSound::cleanupTestCase()
     m_sim.Stop();
 }
 
-bool tst_WsStreamSound::Clip(const Json::Value &spec)
+bool tst_WsStreamSound::Clip(const Json::Value &recipe)
 {
-    Json::Value clip = spec;
+    Json::Value clip = recipe;
     clip["camId"] = 1;
     clip["seconds"] = 4;
     return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), clip)["success"].asBool();
@@ -161,14 +161,14 @@ void tst_WsStreamSound::liveSoundReachesDevice()
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(int, rightHz);
-    Json::Value spec(Json::objectValue);
-    spec["video"] = "h264";
-    spec["audio"] = audio.toStdString();
+    Json::Value recipe(Json::objectValue);
+    recipe["video"] = "h264";
+    recipe["audio"] = audio.toStdString();
     if (audio == QLatin1String("aac")) {
-        spec["rate"] = rate;
-        spec["channels"] = channels;
+        recipe["rate"] = rate;
+        recipe["channels"] = channels;
     }
-    QVERIFY(Clip(spec));
+    QVERIFY(Clip(recipe));
     QCOMPARE(m_device->GetAoPcmFormat().sampleRate, 48000);
     QCOMPARE(m_device->GetAoPcmFormat().channelCount, 2);
 
@@ -202,14 +202,14 @@ void tst_WsStreamSound::soundOnlyStreamPlays()
     QFETCH(QString, audio);
     QFETCH(int, channels);
     QFETCH(int, rightHz);
-    Json::Value spec(Json::objectValue);
-    spec["video"] = "none";
-    spec["audio"] = audio.toStdString();
+    Json::Value recipe(Json::objectValue);
+    recipe["video"] = "none";
+    recipe["audio"] = audio.toStdString();
     if (audio == QLatin1String("aac")) {
-        spec["rate"] = 48000;
-        spec["channels"] = channels;
+        recipe["rate"] = 48000;
+        recipe["channels"] = channels;
     }
-    QVERIFY(Clip(spec));
+    QVERIFY(Clip(recipe));
 
     MediaAgent agent(recorded ? MEDIA_PLAYER_MODE_PLAYBACK : MEDIA_PLAYER_MODE_LIVEVIEW,
                      recorded ? RecordedInfo(4) : LiveInfo());
@@ -234,10 +234,10 @@ void tst_WsStreamSound::soundOnlyStreamPlays()
 void tst_WsStreamSound::streamWithoutPlayableTrackFailsPlay()
 {
     // Sound in a codec no decoder takes, and no video: nothing could ever play.
-    Json::Value spec(Json::objectValue);
-    spec["video"] = "none";
-    spec["audio"] = "pcmu";
-    QVERIFY(Clip(spec));
+    Json::Value recipe(Json::objectValue);
+    recipe["video"] = "none";
+    recipe["audio"] = "pcmu";
+    QVERIFY(Clip(recipe));
     Json::Value codec(Json::objectValue);
     codec["ado_codec"] = "OPUS";
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), codec)["success"].asBool());

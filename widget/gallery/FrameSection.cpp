@@ -86,9 +86,9 @@ void BoxCatalogue(FakeMainDialog *dialog)
     int x = area.left() + 12;
     int y = area.top() + 12;
     int rowHeight = 0;
-    for (const Box &spec : boxes) {
+    for (const Box &shown : boxes) {
         auto *box = new BorvMsgWidget(nullptr);
-        box->SetParam(spec.icon, spec.buttons, QString::fromUtf8(spec.text), SCREEN_MASK_PRIORITY_NONE);
+        box->SetParam(shown.icon, shown.buttons, QString::fromUtf8(shown.text), SCREEN_MASK_PRIORITY_NONE);
         if (x + box->width() > area.right()) {
             x = area.left() + 12;
             y += rowHeight + 14;

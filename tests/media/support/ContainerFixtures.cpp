@@ -15,7 +15,7 @@ namespace ContainerFixtures {
 
 namespace {
 
-QString Name(const Spec &s)
+QString Name(const Recipe &s)
 {
     QString name = QStringLiteral("%1_%2_%3x%4_%5fps_%6s_g%7_b%8")
                        .arg(s.video.isEmpty() ? QStringLiteral("novideo") : s.video,
@@ -67,9 +67,9 @@ QString LastError()
     return MediaFixtures::LastError();
 }
 
-Spec Bulky(bool faststart)
+Recipe Bulky(bool faststart)
 {
-    Spec s;
+    Recipe s;
     s.audio = QStringLiteral("aac");
     s.bframes = 2;
     s.faststart = faststart;
@@ -78,9 +78,9 @@ Spec Bulky(bool faststart)
     return s;
 }
 
-Spec HourSegment()
+Recipe HourSegment()
 {
-    Spec s;
+    Recipe s;
     s.width = 160;
     s.height = 120;
     s.seconds = 10;
@@ -89,7 +89,7 @@ Spec HourSegment()
     return s;
 }
 
-QString Make(const QString &folder, const Spec &s)
+QString Make(const QString &folder, const Recipe &s)
 {
     const QString path = QDir(folder).filePath(Name(s));
     if (QFileInfo(path).size() > 0)
@@ -144,14 +144,14 @@ QString Make(const QString &folder, const Spec &s)
     return Run(args, path) ? path : QString();
 }
 
-QString MakeLong(const QString &folder, const Spec &spec, int times)
+QString MakeLong(const QString &folder, const Recipe &recipe, int times)
 {
-    Spec segment = spec;
+    Recipe segment = recipe;
     segment.faststart = false;
     const QString part = Make(folder, segment);
     if (part.isEmpty())
         return QString();
-    const QString path = QDir(folder).filePath(QStringLiteral("long%1_").arg(times) + Name(spec));
+    const QString path = QDir(folder).filePath(QStringLiteral("long%1_").arg(times) + Name(recipe));
     if (QFileInfo(path).size() > 0)
         return path;
     const QString list = path + QStringLiteral(".txt");
@@ -167,7 +167,7 @@ QString MakeLong(const QString &folder, const Spec &spec, int times)
                      QStringLiteral("-safe"),        QStringLiteral("0"),
                      QStringLiteral("-i"),           list,
                      QStringLiteral("-c"),           QStringLiteral("copy")};
-    if (spec.faststart)
+    if (recipe.faststart)
         args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
     args << path;
     return Run(args, path) ? path : QString();

@@ -10,7 +10,7 @@
 
 namespace ContainerFixtures {
 
-struct Spec
+struct Recipe
 {
     QString video = QStringLiteral("h264");  // "h264", "hevc", "mjpeg" or empty (none)
     QString audio;                           // "aac", "pcm_s16le", "pcm_s16be", "pcm_alaw", "mp3" or empty
@@ -29,16 +29,16 @@ struct Spec
 
 // An H.264 + AAC file of 2 s whose media data (about 5.5 MB: noise, coded losslessly) are larger
 // than the cached stream reads ahead, so that passing over them takes a seek of the access.
-Spec Bulky(bool faststart);
+Recipe Bulky(bool faststart);
 
-// Makes (once per folder and spec) the file and returns its path; empty when ffmpeg failed
+// Makes (once per folder and recipe) the file and returns its path; empty when ffmpeg failed
 // (its error text is then also a warning of the running test).
-QString Make(const QString &folder, const Spec &spec);
+QString Make(const QString &folder, const Recipe &recipe);
 // The 10 s segment of the one-hour benchmark recordings: 160x120 H.264 with B-frames and AAC.
-Spec HourSegment();
-// A long file (benchmarks): the file of `spec` (a segment of spec.seconds) repeated `times`
-// times by stream copy; the movie box first when spec.faststart. Empty on failure.
-QString MakeLong(const QString &folder, const Spec &spec, int times);
+Recipe HourSegment();
+// A long file (benchmarks): the file of `recipe` (a segment of recipe.seconds) repeated `times`
+// times by stream copy; the movie box first when recipe.faststart. Empty on failure.
+QString MakeLong(const QString &folder, const Recipe &recipe, int times);
 // The ffmpeg command's own error output of the last failed Make.
 QString LastError();
 // A copy of an AVI file (beside it) without its 'idx1' chunk, the last one ffmpeg writes.
@@ -65,4 +65,4 @@ QList<Packet> Packets(const QString &path, const QString &type = QStringLiteral(
 
 }  // namespace ContainerFixtures
 
-Q_DECLARE_METATYPE(ContainerFixtures::Spec)
+Q_DECLARE_METATYPE(ContainerFixtures::Recipe)

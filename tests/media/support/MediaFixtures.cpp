@@ -28,7 +28,7 @@ QStringList LavfiArgs(const QString &source, int seconds)
 
 }  // namespace
 
-QString MakeAudioClip(const QString &folder, const AudioClipSpec &params)
+QString MakeAudioClip(const QString &folder, const AudioClipRecipe &params)
 {
     QString encoder = params.codec;
     QStringList output;
@@ -63,7 +63,7 @@ QString MakeAudioClip(const QString &folder, const AudioClipSpec &params)
     return RunFfmpeg(args, path) ? path : QString();
 }
 
-QString MakeClip(const QString &folder, const ClipSpec &params)
+QString MakeClip(const QString &folder, const ClipRecipe &params)
 {
     const QString name = QStringLiteral("%1_%2x%3_%4fps_%5s_b%6_g%7.ts")
                              .arg(params.codec)

@@ -8,7 +8,7 @@
 
 namespace MediaFixtures {
 
-struct ClipSpec
+struct ClipRecipe
 {
     QString codec = QStringLiteral("h264");  // "h264" or "hevc"
     int width = 640;
@@ -19,7 +19,7 @@ struct ClipSpec
     int gop = 25;  // frames between key frames
 };
 
-struct AudioClipSpec
+struct AudioClipRecipe
 {
     // "aac" (MP4 audio, with its AudioSpecificConfig), "aac_adts" (ADTS frames, no
     // configuration), "pcm_mulaw" and "pcm_alaw" (WAVE), "g726" and "g726le" (raw 32 kbit/s)
@@ -31,8 +31,8 @@ struct AudioClipSpec
 };
 
 // Makes (once per folder and set of parameters) the clip and returns its path; empty when ffmpeg failed.
-QString MakeClip(const QString &folder, const ClipSpec &params);
-QString MakeAudioClip(const QString &folder, const AudioClipSpec &params);
+QString MakeClip(const QString &folder, const ClipRecipe &params);
+QString MakeAudioClip(const QString &folder, const AudioClipRecipe &params);
 // The ffmpeg command's own error output of the last failed MakeClip or RunFfmpeg.
 QString LastError();
 // Runs ffmpeg with `args`, which write `output`: true when it succeeded; otherwise the output

@@ -49,78 +49,78 @@ QString LastError()
     return g_lastError;
 }
 
-QString MakeVideo(const QString &folder, const VideoSpec &spec)
+QString MakeVideo(const QString &folder, const VideoRecipe &recipe)
 {
-    QString extension = spec.container;
+    QString extension = recipe.container;
     if (extension.isEmpty())
-        extension = spec.codec == QLatin1String("h264")   ? QStringLiteral("h264")
-                    : spec.codec == QLatin1String("hevc") ? QStringLiteral("hevc")
-                                                          : QStringLiteral("m4v");
+        extension = recipe.codec == QLatin1String("h264")   ? QStringLiteral("h264")
+                    : recipe.codec == QLatin1String("hevc") ? QStringLiteral("hevc")
+                                                            : QStringLiteral("m4v");
     const QString name = QStringLiteral("%1_%2x%3_%4f_%5fps_b%6_g%7_s%8_%9.%10")
-                             .arg(spec.codec)
-                             .arg(spec.width)
-                             .arg(spec.height)
-                             .arg(spec.frames)
-                             .arg(spec.fps)
-                             .arg(spec.bframes)
-                             .arg(spec.gop)
-                             .arg(spec.slices)
-                             .arg(qHash(spec.extraArgs.join(' ')))
+                             .arg(recipe.codec)
+                             .arg(recipe.width)
+                             .arg(recipe.height)
+                             .arg(recipe.frames)
+                             .arg(recipe.fps)
+                             .arg(recipe.bframes)
+                             .arg(recipe.gop)
+                             .arg(recipe.slices)
+                             .arg(qHash(recipe.extraArgs.join(' ')))
                              .arg(extension);
     QStringList args{
         QStringLiteral("-f"),
         QStringLiteral("lavfi"),
         QStringLiteral("-i"),
-        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(spec.width).arg(spec.height).arg(spec.fps),
+        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(recipe.width).arg(recipe.height).arg(recipe.fps),
         QStringLiteral("-frames:v"),
-        QString::number(spec.frames),
+        QString::number(recipe.frames),
         QStringLiteral("-pix_fmt"),
         QStringLiteral("yuv420p")};
-    if (spec.codec == QLatin1String("hevc")) {
+    if (recipe.codec == QLatin1String("hevc")) {
         args << QStringLiteral("-c:v") << QStringLiteral("libx265") << QStringLiteral("-preset")
              << QStringLiteral("ultrafast") << QStringLiteral("-x265-params")
              << QStringLiteral("log-level=error:bframes=%1:keyint=%2:min-keyint=%2:scenecut=0:open-gop=0")
-                    .arg(spec.bframes)
-                    .arg(spec.gop);
-        if (spec.container == QLatin1String("mp4"))
+                    .arg(recipe.bframes)
+                    .arg(recipe.gop);
+        if (recipe.container == QLatin1String("mp4"))
             args << QStringLiteral("-tag:v") << QStringLiteral("hvc1");
-    } else if (spec.codec == QLatin1String("mpeg4")) {
+    } else if (recipe.codec == QLatin1String("mpeg4")) {
         args << QStringLiteral("-c:v") << QStringLiteral("mpeg4") << QStringLiteral("-bf")
-             << QString::number(spec.bframes) << QStringLiteral("-g") << QString::number(spec.gop)
+             << QString::number(recipe.bframes) << QStringLiteral("-g") << QString::number(recipe.gop)
              << QStringLiteral("-q:v") << QStringLiteral("5");
     } else {
         args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
-             << QStringLiteral("veryfast") << QStringLiteral("-bf") << QString::number(spec.bframes)
-             << QStringLiteral("-g") << QString::number(spec.gop) << QStringLiteral("-keyint_min")
-             << QString::number(spec.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0")
-             << QStringLiteral("-slices") << QString::number(spec.slices);
+             << QStringLiteral("veryfast") << QStringLiteral("-bf") << QString::number(recipe.bframes)
+             << QStringLiteral("-g") << QString::number(recipe.gop) << QStringLiteral("-keyint_min")
+             << QString::number(recipe.gop) << QStringLiteral("-sc_threshold") << QStringLiteral("0")
+             << QStringLiteral("-slices") << QString::number(recipe.slices);
     }
-    args << spec.extraArgs << QStringLiteral("-an");
-    if (spec.container.isEmpty())
+    args << recipe.extraArgs << QStringLiteral("-an");
+    if (recipe.container.isEmpty())
         args << QStringLiteral("-f")
-             << (spec.codec == QLatin1String("mpeg4") ? QStringLiteral("m4v") : spec.codec);
+             << (recipe.codec == QLatin1String("mpeg4") ? QStringLiteral("m4v") : recipe.codec);
     return MakeOnce(QDir(folder).filePath(name), args);
 }
 
-QString MakeAudio(const QString &folder, const AudioSpec &spec)
+QString MakeAudio(const QString &folder, const AudioRecipe &recipe)
 {
-    const QString extension = spec.format == QLatin1String("mp4") ? QStringLiteral("m4a") : spec.format;
+    const QString extension = recipe.format == QLatin1String("mp4") ? QStringLiteral("m4a") : recipe.format;
     const QString name = QStringLiteral("aac_%1s_%2_%3ch.%4")
-                             .arg(spec.seconds)
-                             .arg(spec.rate)
-                             .arg(spec.channels)
+                             .arg(recipe.seconds)
+                             .arg(recipe.rate)
+                             .arg(recipe.channels)
                              .arg(extension);
     const QStringList args{
         QStringLiteral("-f"),
         QStringLiteral("lavfi"),
         QStringLiteral("-i"),
-        QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(spec.rate).arg(spec.seconds),
+        QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(recipe.rate).arg(recipe.seconds),
         QStringLiteral("-ac"),
-        QString::number(spec.channels),
+        QString::number(recipe.channels),
         QStringLiteral("-c:a"),
         QStringLiteral("aac"),
         QStringLiteral("-f"),
-        spec.format};
+        recipe.format};
     return MakeOnce(QDir(folder).filePath(name), args);
 }
 

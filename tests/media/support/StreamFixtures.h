@@ -11,7 +11,7 @@
 
 namespace StreamFixtures {
 
-struct VideoSpec
+struct VideoRecipe
 {
     QString codec = QStringLiteral("h264");  // "h264", "hevc" or "mpeg4"
     QString container;                       // empty: raw elementary stream; "mp4"
@@ -25,7 +25,7 @@ struct VideoSpec
     QStringList extraArgs;  // more ffmpeg output options
 };
 
-struct AudioSpec
+struct AudioRecipe
 {
     QString format = QStringLiteral("adts");  // "adts", "latm" or "mp4"
     int seconds = 2;
@@ -34,8 +34,8 @@ struct AudioSpec
 };
 
 // Make (once per folder and parameters) and return the path; empty when ffmpeg failed.
-QString MakeVideo(const QString &folder, const VideoSpec &spec);
-QString MakeAudio(const QString &folder, const AudioSpec &spec);
+QString MakeVideo(const QString &folder, const VideoRecipe &recipe);
+QString MakeAudio(const QString &folder, const AudioRecipe &recipe);
 // The ffmpeg command's own error output of the last failure.
 QString LastError();
 
