@@ -20,7 +20,7 @@ PACKAGES=(
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
   pulseaudio pulseaudio-utils
   # simulator
-  python3 python3-aiohttp
+  python3 python3-aiohttp python3-cryptography
   # RTSP camera stand-in (sim/rtsp_camera.py)
   gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   # fonts
