@@ -1,7 +1,7 @@
 #include "login/session/GlobalDataLoader.h"
 
 #include "core/JournalSender.h"
-#include "login/standin/UserSettingMgr.h"
+#include "desktop/standin/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvCamExtraCfg.h"
@@ -64,8 +64,11 @@ void GlobalDataLoader::InitDataBack(bool ok, const Json::Value &data, const Json
                  SubmitError(data));
         return;
     }
-    if (data.isObject() && data.isMember("UserSettings")) {
-        UserSettingMgr::SetUserSetting(data["UserSettings"]);
+    // The settings go to the one store the main dialog reads at sign-in done; it is created
+    // with the other services at start-up, before any sign-in.
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    if (userSettings && data.isObject() && data.isMember("UserSettings")) {
+        userSettings->SetUserSetting(data["UserSettings"]);
     }
     if (data.isObject() && data.isMember("appsStatus")) {
         GlobalStore::GetAppsStatus()->UpdateAppStatus(data);

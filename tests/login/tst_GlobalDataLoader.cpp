@@ -7,9 +7,9 @@
 
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "desktop/standin/UserSettingMgr.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
-#include "login/standin/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -52,11 +52,13 @@ void tst_GlobalDataLoader::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    UserSettingMgr::CreateInstance();
 }
 
 void tst_GlobalDataLoader::cleanupTestCase()
 {
     delete m_session;
+    UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
 }
@@ -120,7 +122,7 @@ void tst_GlobalDataLoader::stagesInOrder()
     connect(&loader, &GlobalDataLoader::SigFirstStageDone, this, [&] { order << "first"; });
     connect(&loader, &GlobalDataLoader::SigFinished, this,
             [&] { order << (loader.IsAllDone() ? "finished" : "failed"); });
-    UserSettingMgr::SetUserSetting(Json::Value());
+    UserSettingMgr::GetInstance()->SetUserSetting(Json::Value());
     loader.PreDesktopLoad();
     QVERIFY(loader.IsPending());
     QTRY_COMPARE_WITH_TIMEOUT(order, QStringList({"first", "finished"}), kWaitMs);
@@ -132,7 +134,7 @@ void tst_GlobalDataLoader::stagesInOrder()
     QCOMPARE(calls.value(0), QStringLiteral("BORV.Entry.Request.request(InitData,GblStorePreload)"));
     QVERIFY2(calls.filter("HomeMode").size() == 1, qPrintable(calls.join(' ')));
     // The first stage handed its replies to the stores.
-    QVERIFY(UserSettingMgr::GetUserSetting().isMember("desktops"));
+    QVERIFY(UserSettingMgr::GetInstance()->GetUserSetting().isMember("desktops"));
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo("cms_server_list").GetString(),
              QStringLiteral("name,desc"));
 }
