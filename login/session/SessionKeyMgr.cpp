@@ -373,7 +373,8 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
         }
         pendingIds = stillPending;
     }
-    if (m_session.sid.isEmpty()) {
+    const bool signedIn = !m_session.sid.isEmpty();
+    if (!signedIn) {
         if (receiver && slot && *slot) {
             QPointer<QObject> guard(receiver);
             const QByteArray signature(slot);
@@ -392,6 +393,10 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
     m_session.Reset();
     m_user.clear();
     m_password.clear();
+    if (signedIn) {
+        // Only now is the session gone: the login helper must not keep the signed-out id.
+        UpdateCookie();
+    }
 }
 
 void SessionKeyMgr::SignOut(QObject *receiver, const char *slot, QList<int> pendingIds)
@@ -405,12 +410,10 @@ void SessionKeyMgr::SignOut(QObject *receiver, const char *slot, QList<int> pend
         new SignOutManager(this, WebApiContext::GetCertificate(), request, receiver, slot);
     if (pendingIds.isEmpty()) {
         signOut->SlotSignOut();
-        UpdateCookie();
         return;
     }
     BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(signOut, SLOT(SlotSignOut()), true);
     group->AddReq(pendingIds);
-    connect(group, &BorvWebApiCompounder::SigFinished, this, &SessionKeyMgr::UpdateCookie);
     // A pending request ends no later than the request path's transfer time-out lets it
     // stall; a hung one must not keep the session open beyond that.
     signOut->ArmFallback(BorvWebApi::GetTransferTimeout(false));
