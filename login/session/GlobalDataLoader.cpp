@@ -60,8 +60,9 @@ void GlobalDataLoader::InitDataBack(bool ok, const Json::Value &data, const Json
                                     QSharedPointer<Destructible>)
 {
     if (!ok) {
-        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Init data error with error code [%d]",
-                 SubmitError(data));
+        // Kept out of the log call: its arguments are not evaluated when no journal is open.
+        const int code = SubmitError(data);
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Init data error with error code [%d]", code);
         return;
     }
     // The settings go to the one store the main dialog reads at sign-in done; it is created

@@ -2,11 +2,15 @@
 // compound request and its failures, the second stage (home mode), abort in each stage, and
 // the post-desktop loads with their optional members.
 
+#include <memory>
+
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/JournalSender.h"
 #include "desktop/standin/UserSettingMgr.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
@@ -33,6 +37,8 @@ private slots:
     void stagesInOrder();
     void firstStageFailure_data();
     void firstStageFailure();
+    void failedInitDataCounts_data();
+    void failedInitDataCounts();
     void abortDuringFirstStage();
     void abortDuringSecondStage();
     void postDesktopLoads_data();
@@ -172,6 +178,33 @@ void tst_GlobalDataLoader::firstStageFailure()
     QCOMPARE(first.count(), 0);
     QTest::qWait(50);
     QCOMPARE(Calls().filter("HomeMode").size(), 0);
+}
+
+void tst_GlobalDataLoader::failedInitDataCounts_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("no journal") << false;
+    QTest::newRow("journal open") << true;
+}
+
+void tst_GlobalDataLoader::failedInitDataCounts()
+{
+    // A failed "InitData" inside an answered compound fails the first stage whether or not the
+    // failure is logged.
+    QFETCH(bool, journal);
+    std::unique_ptr<JournalCapture> capture(journal ? new JournalCapture : nullptr);
+    QCOMPARE(JournalSender::GetInstance() != nullptr, journal);
+    GlobalDataLoader loader;
+    Json::Value reply;
+    reply["error"]["code"] = 105;
+    loader.InitDataBack(false, reply, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(loader.GetError(), 105);
+    QSignalSpy finished(&loader, &GlobalDataLoader::SigFinished);
+    QSignalSpy first(&loader, &GlobalDataLoader::SigFirstStageDone);
+    loader.SlotGetPrivBack();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(first.count(), 0);
+    QVERIFY(!loader.IsAllDone());
 }
 
 void tst_GlobalDataLoader::abortDuringFirstStage()
