@@ -1,7 +1,6 @@
 #include "login/session/SessionKeyMgr.h"
 
 #include <QNetworkCookie>
-#include <QPointer>
 #include <QUrl>
 
 #include "core/JournalSender.h"
@@ -376,16 +375,7 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
     const bool signedIn = !m_session.sid.isEmpty();
     if (!signedIn) {
         if (receiver && slot && *slot) {
-            QPointer<QObject> guard(receiver);
-            const QByteArray signature(slot);
-            QTimer::singleShot(0, this, [guard, signature]() {
-                if (!guard) {
-                    return;
-                }
-                // A SLOT() text: its first character is the kind code, then the method's name.
-                const QByteArray name = signature.mid(1, signature.indexOf('(') - 1);
-                QMetaObject::invokeMethod(guard.data(), name.constData(), Qt::DirectConnection);
-            });
+            QTimer::singleShot(0, receiver, slot);
         }
     } else {
         SignOut(receiver, slot, pendingIds);
