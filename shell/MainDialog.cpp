@@ -153,6 +153,8 @@ public:
     mutable QMutex nonRecLock{QMutex::Recursive};
     bool signedIn = false;
     bool signingOut = false;
+    // The session's services are stopped already (set by PrepareLogout, cleared at sign-in done).
+    bool prepared = false;
     // The save sent by the last sign-out preparation while the server has not answered it.
     int pendingSaveReqId = 0;
     bool quitting = false;
@@ -702,6 +704,7 @@ void MainDialog::SlotSignInDone()
         d->signedIn = true;
     }
     d->signingOut = false;
+    d->prepared = false;
     d->pendingSaveReqId = 0;
     GlobalStore::GetAppsStatus()->NotifySignInDone();
     UserSettingMgr::NotifySignInDone();
@@ -822,16 +825,17 @@ void MainDialog::SlotCheckShowManualRecordingDialog()
 int MainDialog::PrepareLogout(bool keep, bool refresh)
 {
     UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
-    if (!d->signedIn && d->pendingSaveReqId > 0) {
-        // Prepared already (a forced sign-out whose box was answered): the save on its way is
-        // left to finish, since aborting it would let "SessionLogout" overtake it at the server,
-        // and the session end waits for it.
+    if (!d->signedIn && d->prepared) {
+        // Prepared already (a forced sign-out whose box was answered): a save still on its way
+        // is left to finish, since aborting it would let "SessionLogout" overtake it at the
+        // server, and the session end waits for it; one that has answered is not sent again.
         if (userSettings) {
             userSettings->NotifySignOut(true);
         }
         return d->pendingSaveReqId;
     }
     d->signedIn = false;
+    d->prepared = true;
     BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
     if (requests) {
         requests->AbortAllWebReq();
