@@ -138,6 +138,27 @@ bool IsKeyEvent(QEvent::Type type)
     return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
 }
 
+// The window's geometry goes into settings unless it is full-screen, maximised or minimised;
+// false when it was left out.
+bool PutGeometry(const QWidget *window, ClientSettings &settings)
+{
+    if (window->isFullScreen() || window->isMaximized() || window->isMinimized()) {
+        return false;
+    }
+    settings.SetGeometry(window->geometry());
+    return true;
+}
+
+// The window's states go into settings unless it is full-screen; false when they were left out.
+bool PutWindowState(const QWidget *window, ClientSettings &settings)
+{
+    if (window->isFullScreen()) {
+        return false;
+    }
+    settings.SetWindowState(int(window->windowState()));
+    return true;
+}
+
 }  // namespace MainDialogFile
 
 class MainDialog::Private
@@ -543,22 +564,29 @@ bool MainDialog::IsRegisterPosValid(int x, int y)
 
 void MainDialog::SaveWindowGeometry()
 {
-    if (isFullScreen() || isMaximized() || isMinimized()) {
-        return;
-    }
     ClientSettings settings;
-    settings.SetGeometry(geometry());
-    settings.Save();
+    if (MainDialogFile::PutGeometry(this, settings)) {
+        settings.Save();
+    }
 }
 
 void MainDialog::SaveWindowStates()
 {
-    if (isFullScreen()) {
-        return;
-    }
     ClientSettings settings;
-    settings.SetWindowState(int(windowState()));
-    settings.Save();
+    if (MainDialogFile::PutWindowState(this, settings)) {
+        settings.Save();
+    }
+}
+
+void MainDialog::SaveWindowGeometryAndStates()
+{
+    // One load and one save: each decrypts and re-encrypts the whole store.
+    ClientSettings settings;
+    const bool geometry = MainDialogFile::PutGeometry(this, settings);
+    const bool state = MainDialogFile::PutWindowState(this, settings);
+    if (geometry || state) {
+        settings.Save();
+    }
 }
 
 void MainDialog::ShowFullScreen(bool on)
@@ -923,8 +951,7 @@ void MainDialog::SlotSignOutDone()
     if (login) {
         login->NotifySignOut();
     }
-    SaveWindowGeometry();
-    SaveWindowStates();
+    SaveWindowGeometryAndStates();
 }
 
 void MainDialog::SlotSignOutByUser()
@@ -1068,8 +1095,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
     if (WindowMgr *windows = WindowMgr::GetInstance()) {
         windows->NotifySignOut();
     }
-    SaveWindowGeometry();
-    SaveWindowStates();
+    SaveWindowGeometryAndStates();
     event->accept();
     if (wasSignedIn) {
         // The session ends before the client does, after the windows to reopen are stored.

@@ -69,6 +69,8 @@ public:
     bool IsRegisterPosValid(int x, int y);
     void SaveWindowGeometry();
     void SaveWindowStates();
+    // Both of the above with one load and one save of the settings.
+    void SaveWindowGeometryAndStates();
     void ShowFullScreen(bool on) override;
     bool IsNonRecMode() const override;
     void SetNonRecMode(bool on) override;
