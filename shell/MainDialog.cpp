@@ -43,6 +43,7 @@
 #include "desktop/standin/UserSettingMgr.h"
 #include "desktop/standin/WindowMgr.h"
 #include "login/LoginController.h"
+#include "login/RelaySettings.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
@@ -104,7 +105,8 @@ QPointer<VtrycDebugWidget> g_vtrycDebugWidget;
 // Where the article of the file-system hint is; a setting beside the relay service's.
 QUrl BtrfsArticleUrl()
 {
-    QSettings settings(QStringLiteral("Borvath"), QStringLiteral("VantoryClient"));
+    QSettings settings(QString::fromLatin1(RelaySettings::kOrganisation),
+                       QString::fromLatin1(RelaySettings::kApplication));
     return QUrl(
         settings.value(QString::fromLatin1(kBtrfsArticleKey), QString::fromLatin1(kBtrfsArticleDefault))
             .toString()
