@@ -173,13 +173,9 @@ void GlobalDataLoader::PostDesktopLoad()
 void GlobalDataLoader::SlotPostDesktopLoadDone()
 {
     emit SigPostDesktopLoadDone();
-    // The snapshot settings' advanced-setting load belongs to this group too; the snapshot
-    // feature is not in this build, so it sends nothing.
-    Group(this, SLOT(SlotMinorDataDone()), true, {GlobalStore::GetStmKeyList()->SendStmKeyWebapi()});
-}
-
-void GlobalDataLoader::SlotMinorDataDone()
-{
+    // Nothing waits for these: the stream keys fill their store when they arrive. (The snapshot
+    // settings' advanced-setting load would go here too; that feature is not in this build.)
+    GlobalStore::GetStmKeyList()->SendStmKeyWebapi();
 }
 
 void GlobalDataLoader::Abort()
