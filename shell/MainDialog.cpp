@@ -89,7 +89,7 @@ const int kAdjacentDistance = 150;
 const int kCentralManagementApp = 16;
 const int kSignInApp = 35;
 const int kHelpApp = 43;
-const int kFakeReSignInDelayMs = 3000;
+int g_fakeReSignInDelayMs = 3000;
 const char *const kBtrfsArticleKey = "Help/BtrfsHintUrl";
 const char *const kBtrfsArticleDefault =
     "https://www.borvath.com/knowledgebase/vantory/recording-volume-file-system";
@@ -212,6 +212,11 @@ void MainDialog::FreeInstance()
     QMutexLocker locker(&MainDialogFile::g_instanceLock);
     delete MainDialogFile::g_instance;
     MainDialogFile::g_instance = nullptr;
+}
+
+void MainDialog::SetFakeReSignInDelayMs(int ms)
+{
+    MainDialogFile::g_fakeReSignInDelayMs = ms;
 }
 
 MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
@@ -1065,7 +1070,7 @@ void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, in
         masks->InsertLoadingMaskWidget(StrTable::LoadStr(StrTable::addons_rec_server_reload_alarm),
                                        SCREEN_MASK_PRIORITY_SESSION);
     }
-    QTimer::singleShot(MainDialogFile::kFakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
+    QTimer::singleShot(MainDialogFile::g_fakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
 }
 
 void MainDialog::SlotFakeReSignIn(bool blIgnoreRestoreParame)

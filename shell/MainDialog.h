@@ -42,6 +42,9 @@ public:
     static void CreateInstance();
     static MainDialog *GetInstance();
     static void FreeInstance();
+    // How long the silent sign-in waits after central management was turned on (3 s; tests
+    // shorten it).
+    static void SetFakeReSignInDelayMs(int ms);
 
     void Init();
 

@@ -7,6 +7,7 @@
 // pictures of the dialog after sign-in, of a forced sign-out box and of the snapshot window.
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -554,16 +555,22 @@ void TestMainDialog::serviceComplete()
     QVERIFY(!apps->IsAppEnabled(BORV_APP(16)));
     QVERIFY(Dialog()->IsUserSignIn());
     RemoteManageCtrler::GetInstance()->SetFirmwareInstalling(false);
-    // Turned on again: the reload notice, then a silent sign-in after 3 s.
+    // Turned on again: the reload notice, then a silent sign-in after the delay (3 s, shortened
+    // here).
+    const int delayMs = 50;
+    MainDialog::SetFakeReSignInDelayMs(delayMs);
     const int before = Login()->GetFakeResignInCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
     emit tasks->SigServiceComplete(ADDON_SERVICE(2), true, 0);
     QVERIFY(!Dialog()->IsUserSignIn());
     const auto masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
     QCOMPARE(masked.size(), 1);
     QCOMPARE(masked.first().first, SCREEN_MASK_PRIORITY_SESSION);
-    QTest::qWait(2500);
     QCOMPARE(Login()->GetFakeResignInCount(), before);
-    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, kWaitMs);
+    QVERIFY(elapsed.elapsed() >= delayMs);
+    MainDialog::SetFakeReSignInDelayMs(3000);
     BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
 }
 
