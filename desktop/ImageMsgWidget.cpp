@@ -56,7 +56,7 @@ void ImageMsgWidget::showEvent(QShowEvent *event)
 
 void ImageMsgWidget::SlotSave()
 {
-    if (m_image.save(m_filePath, "PNG", 100)) {
+    if (m_image.save(m_filePath, "PNG")) {
         close();
         return;
     }

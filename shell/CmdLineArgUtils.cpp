@@ -130,12 +130,18 @@ bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &pa
     parser.addOptions(CmdLineArgUtilsLocal::Options());
     if (!parser.parse(arguments)) {
         CmdLineArgUtilsLocal::PrintError(program, parser.errorText());
-        ::exit(1);
+        if (exitCode) {
+            *exitCode = 1;
+        }
+        return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
         CmdLineArgUtilsLocal::PrintError(
             program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-        ::exit(1);
+        if (exitCode) {
+            *exitCode = 1;
+        }
+        return false;
     }
     CmdLineArgUtilsLocal::WarnAboutSecretOptions(parser);
 

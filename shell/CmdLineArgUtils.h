@@ -15,11 +15,10 @@ class QCommandLineParser;
 class CmdLineArgUtils
 {
 public:
-    // Declares the options and processes the arguments; a rejected command line ends the
-    // process with code 1 and a line on stderr naming the program. False when the process
-    // must end at once: "detect-dpi" (exitCode 0), or a type of "standalone" that may not run
-    // stand-alone (exitCode 1, a line on stderr). Credentials given with "--stdin-credentials"
-    // are read from the standard input here.
+    // Declares the options and processes the arguments. False when the process must end at
+    // once: "detect-dpi" (exitCode 0), a rejected command line or a type of "standalone" that
+    // may not run stand-alone (exitCode 1 and a line on stderr naming the program).
+    // Credentials given with "--stdin-credentials" are read from the standard input here.
     static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
     // After the application object's singletons exist: hands the login form (and a session

@@ -43,6 +43,7 @@
 #include "desktop/standin/UserSettingMgr.h"
 #include "desktop/standin/WindowMgr.h"
 #include "login/LoginController.h"
+#include "login/RelaySettings.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
@@ -88,7 +89,7 @@ const int kAdjacentDistance = 150;
 const int kCentralManagementApp = 16;
 const int kSignInApp = 35;
 const int kHelpApp = 43;
-const int kFakeReSignInDelayMs = 3000;
+int g_fakeReSignInDelayMs = 3000;
 const char *const kBtrfsArticleKey = "Help/BtrfsHintUrl";
 const char *const kBtrfsArticleDefault =
     "https://www.borvath.com/knowledgebase/vantory/recording-volume-file-system";
@@ -104,7 +105,8 @@ QPointer<VtrycDebugWidget> g_vtrycDebugWidget;
 // Where the article of the file-system hint is; a setting beside the relay service's.
 QUrl BtrfsArticleUrl()
 {
-    QSettings settings(QStringLiteral("Borvath"), QStringLiteral("VantoryClient"));
+    QSettings settings(QString::fromLatin1(RelaySettings::kOrganisation),
+                       QString::fromLatin1(RelaySettings::kApplication));
     return QUrl(
         settings.value(QString::fromLatin1(kBtrfsArticleKey), QString::fromLatin1(kBtrfsArticleDefault))
             .toString()
@@ -138,6 +140,27 @@ bool IsKeyEvent(QEvent::Type type)
     return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
 }
 
+// The window's geometry goes into settings unless it is full-screen, maximised or minimised;
+// false when it was left out.
+bool PutGeometry(const QWidget *window, ClientSettings &settings)
+{
+    if (window->isFullScreen() || window->isMaximized() || window->isMinimized()) {
+        return false;
+    }
+    settings.SetGeometry(window->geometry());
+    return true;
+}
+
+// The window's states go into settings unless it is full-screen; false when they were left out.
+bool PutWindowState(const QWidget *window, ClientSettings &settings)
+{
+    if (window->isFullScreen()) {
+        return false;
+    }
+    settings.SetWindowState(int(window->windowState()));
+    return true;
+}
+
 }  // namespace MainDialogFile
 
 class MainDialog::Private
@@ -153,6 +176,8 @@ public:
     mutable QMutex nonRecLock{QMutex::Recursive};
     bool signedIn = false;
     bool signingOut = false;
+    // The session's services are stopped already (set by PrepareLogout, cleared at sign-in done).
+    bool prepared = false;
     // The save sent by the last sign-out preparation while the server has not answered it.
     int pendingSaveReqId = 0;
     bool quitting = false;
@@ -187,6 +212,11 @@ void MainDialog::FreeInstance()
     QMutexLocker locker(&MainDialogFile::g_instanceLock);
     delete MainDialogFile::g_instance;
     MainDialogFile::g_instance = nullptr;
+}
+
+void MainDialog::SetFakeReSignInDelayMs(int ms)
+{
+    MainDialogFile::g_fakeReSignInDelayMs = ms;
 }
 
 MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
@@ -541,22 +571,29 @@ bool MainDialog::IsRegisterPosValid(int x, int y)
 
 void MainDialog::SaveWindowGeometry()
 {
-    if (isFullScreen() || isMaximized() || isMinimized()) {
-        return;
-    }
     ClientSettings settings;
-    settings.SetGeometry(geometry());
-    settings.Save();
+    if (MainDialogFile::PutGeometry(this, settings)) {
+        settings.Save();
+    }
 }
 
 void MainDialog::SaveWindowStates()
 {
-    if (isFullScreen()) {
-        return;
-    }
     ClientSettings settings;
-    settings.SetWindowState(int(windowState()));
-    settings.Save();
+    if (MainDialogFile::PutWindowState(this, settings)) {
+        settings.Save();
+    }
+}
+
+void MainDialog::SaveWindowGeometryAndStates()
+{
+    // One load and one save: each decrypts and re-encrypts the whole store.
+    ClientSettings settings;
+    const bool geometry = MainDialogFile::PutGeometry(this, settings);
+    const bool state = MainDialogFile::PutWindowState(this, settings);
+    if (geometry || state) {
+        settings.Save();
+    }
 }
 
 void MainDialog::ShowFullScreen(bool on)
@@ -702,6 +739,7 @@ void MainDialog::SlotSignInDone()
         d->signedIn = true;
     }
     d->signingOut = false;
+    d->prepared = false;
     d->pendingSaveReqId = 0;
     GlobalStore::GetAppsStatus()->NotifySignInDone();
     UserSettingMgr::NotifySignInDone();
@@ -822,16 +860,17 @@ void MainDialog::SlotCheckShowManualRecordingDialog()
 int MainDialog::PrepareLogout(bool keep, bool refresh)
 {
     UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
-    if (!d->signedIn && d->pendingSaveReqId > 0) {
-        // Prepared already (a forced sign-out whose box was answered): the save on its way is
-        // left to finish, since aborting it would let "SessionLogout" overtake it at the server,
-        // and the session end waits for it.
+    if (!d->signedIn && d->prepared) {
+        // Prepared already (a forced sign-out whose box was answered): a save still on its way
+        // is left to finish, since aborting it would let "SessionLogout" overtake it at the
+        // server, and the session end waits for it; one that has answered is not sent again.
         if (userSettings) {
             userSettings->NotifySignOut(true);
         }
         return d->pendingSaveReqId;
     }
     d->signedIn = false;
+    d->prepared = true;
     BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
     if (requests) {
         requests->AbortAllWebReq();
@@ -919,8 +958,7 @@ void MainDialog::SlotSignOutDone()
     if (login) {
         login->NotifySignOut();
     }
-    SaveWindowGeometry();
-    SaveWindowStates();
+    SaveWindowGeometryAndStates();
 }
 
 void MainDialog::SlotSignOutByUser()
@@ -1032,7 +1070,7 @@ void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, in
         masks->InsertLoadingMaskWidget(StrTable::LoadStr(StrTable::addons_rec_server_reload_alarm),
                                        SCREEN_MASK_PRIORITY_SESSION);
     }
-    QTimer::singleShot(MainDialogFile::kFakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
+    QTimer::singleShot(MainDialogFile::g_fakeReSignInDelayMs, this, [this]() { SlotFakeReSignIn(); });
 }
 
 void MainDialog::SlotFakeReSignIn(bool blIgnoreRestoreParame)
@@ -1064,8 +1102,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
     if (WindowMgr *windows = WindowMgr::GetInstance()) {
         windows->NotifySignOut();
     }
-    SaveWindowGeometry();
-    SaveWindowStates();
+    SaveWindowGeometryAndStates();
     event->accept();
     if (wasSignedIn) {
         // The session ends before the client does, after the windows to reopen are stored.

@@ -42,6 +42,9 @@ public:
     static void CreateInstance();
     static MainDialog *GetInstance();
     static void FreeInstance();
+    // How long the silent sign-in waits after central management was turned on (3 s; tests
+    // shorten it).
+    static void SetFakeReSignInDelayMs(int ms);
 
     void Init();
 
@@ -69,6 +72,8 @@ public:
     bool IsRegisterPosValid(int x, int y);
     void SaveWindowGeometry();
     void SaveWindowStates();
+    // Both of the above with one load and one save of the settings.
+    void SaveWindowGeometryAndStates();
     void ShowFullScreen(bool on) override;
     bool IsNonRecMode() const override;
     void SetNonRecMode(bool on) override;

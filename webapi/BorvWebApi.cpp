@@ -10,8 +10,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <cstring>
-
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvCrypto.h"
@@ -93,39 +91,16 @@ QByteArray PercentEncode(const QString &text)
 }
 
 // The name of a member as a JSON parser reads it: the escapes of its quoted text decoded, so
-// that "pass\u0077ord" is compared as "password". Only the ASCII letters of \u escapes matter
-// for the comparison; other code points become '?'. A cut or invalid escape is kept as written.
+// that "pass\u0077ord" is compared as "password". A name the parser refuses (an invalid escape)
+// is kept as written.
 std::string DecodedName(const QString &quoted)
 {
-    const QByteArray text = quoted.toUtf8();
-    std::string name;
-    name.reserve(static_cast<size_t>(text.size()));
-    for (int i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\\' || i + 1 >= text.size()) {
-            name.push_back(c);
-            continue;
-        }
-        const char next = text[i + 1];
-        if (next == 'u' && i + 5 < text.size()) {
-            bool ok = false;
-            const int code = text.mid(i + 2, 4).toInt(&ok, 16);
-            if (ok) {
-                name.push_back(code > 0 && code < 0x80 ? static_cast<char>(code) : '?');
-                i += 5;
-                continue;
-            }
-        }
-        static const char kSimple[] = "\"\\/bfnrt";
-        static const char kDecoded[] = "\"\\/\b\f\n\r\t";
-        if (const char *found = std::strchr(kSimple, next); found && next != '\0') {
-            name.push_back(kDecoded[found - kSimple]);
-            ++i;
-            continue;
-        }
-        name.push_back(c);
+    const std::string text = quoted.toStdString();
+    Json::Value name;
+    if (VTRYJson::Parse("\"" + text + "\"", name) != 0 || !name.isString()) {
+        return text;
     }
-    return name;
+    return name.asString();
 }
 
 }  // namespace BorvWebApiFile

@@ -1,7 +1,7 @@
 #include "login/session/GlobalDataLoader.h"
 
 #include "core/JournalSender.h"
-#include "login/standin/UserSettingMgr.h"
+#include "desktop/standin/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvCamExtraCfg.h"
@@ -60,12 +60,16 @@ void GlobalDataLoader::InitDataBack(bool ok, const Json::Value &data, const Json
                                     QSharedPointer<Destructible>)
 {
     if (!ok) {
-        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Init data error with error code [%d]",
-                 SubmitError(data));
+        // Kept out of the log call: its arguments are not evaluated when no journal is open.
+        const int code = SubmitError(data);
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Init data error with error code [%d]", code);
         return;
     }
-    if (data.isObject() && data.isMember("UserSettings")) {
-        UserSettingMgr::SetUserSetting(data["UserSettings"]);
+    // The settings go to the one store the main dialog reads at sign-in done; it is created
+    // with the other services at start-up, before any sign-in.
+    UserSettingMgr *userSettings = UserSettingMgr::GetInstance();
+    if (userSettings && data.isObject() && data.isMember("UserSettings")) {
+        userSettings->SetUserSetting(data["UserSettings"]);
     }
     if (data.isObject() && data.isMember("appsStatus")) {
         GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
@@ -169,13 +173,9 @@ void GlobalDataLoader::PostDesktopLoad()
 void GlobalDataLoader::SlotPostDesktopLoadDone()
 {
     emit SigPostDesktopLoadDone();
-    // The snapshot settings' advanced-setting load belongs to this group too; the snapshot
-    // feature is not in this build, so it sends nothing.
-    Group(this, SLOT(SlotMinorDataDone()), true, {GlobalStore::GetStmKeyList()->SendStmKeyWebapi()});
-}
-
-void GlobalDataLoader::SlotMinorDataDone()
-{
+    // Nothing waits for these: the stream keys fill their store when they arrive. (The snapshot
+    // settings' advanced-setting load would go here too; that feature is not in this build.)
+    GlobalStore::GetStmKeyList()->SendStmKeyWebapi();
 }
 
 void GlobalDataLoader::Abort()

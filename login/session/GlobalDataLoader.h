@@ -53,7 +53,6 @@ public slots:
     void SlotGetPrivBack();
     void SlotGetUserSettingBack();
     void SlotPostDesktopLoadDone();
-    void SlotMinorDataDone();
 
 private:
     // A request group reporting to slot; ids that are 0 (nothing sent) are left out.

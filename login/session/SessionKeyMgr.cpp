@@ -1,7 +1,6 @@
 #include "login/session/SessionKeyMgr.h"
 
 #include <QNetworkCookie>
-#include <QPointer>
 #include <QUrl>
 
 #include "core/JournalSender.h"
@@ -373,18 +372,10 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
         }
         pendingIds = stillPending;
     }
-    if (m_session.sid.isEmpty()) {
+    const bool signedIn = !m_session.sid.isEmpty();
+    if (!signedIn) {
         if (receiver && slot && *slot) {
-            QPointer<QObject> guard(receiver);
-            const QByteArray signature(slot);
-            QTimer::singleShot(0, this, [guard, signature]() {
-                if (!guard) {
-                    return;
-                }
-                // A SLOT() text: its first character is the kind code, then the method's name.
-                const QByteArray name = signature.mid(1, signature.indexOf('(') - 1);
-                QMetaObject::invokeMethod(guard.data(), name.constData(), Qt::DirectConnection);
-            });
+            QTimer::singleShot(0, receiver, slot);
         }
     } else {
         SignOut(receiver, slot, pendingIds);
@@ -392,6 +383,10 @@ void SessionKeyMgr::KillSession(QObject *receiver, const char *slot, QList<int> 
     m_session.Reset();
     m_user.clear();
     m_password.clear();
+    if (signedIn) {
+        // Only now is the session gone: the login helper must not keep the signed-out id.
+        UpdateCookie();
+    }
 }
 
 void SessionKeyMgr::SignOut(QObject *receiver, const char *slot, QList<int> pendingIds)
@@ -405,12 +400,10 @@ void SessionKeyMgr::SignOut(QObject *receiver, const char *slot, QList<int> pend
         new SignOutManager(this, WebApiContext::GetCertificate(), request, receiver, slot);
     if (pendingIds.isEmpty()) {
         signOut->SlotSignOut();
-        UpdateCookie();
         return;
     }
     BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(signOut, SLOT(SlotSignOut()), true);
     group->AddReq(pendingIds);
-    connect(group, &BorvWebApiCompounder::SigFinished, this, &SessionKeyMgr::UpdateCookie);
     // A pending request ends no later than the request path's transfer time-out lets it
     // stall; a hung one must not keep the session open beyond that.
     signOut->ArmFallback(BorvWebApi::GetTransferTimeout(false));

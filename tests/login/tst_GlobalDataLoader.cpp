@@ -2,14 +2,18 @@
 // compound request and its failures, the second stage (home mode), abort in each stage, and
 // the post-desktop loads with their optional members.
 
+#include <memory>
+
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/JournalSender.h"
+#include "desktop/standin/UserSettingMgr.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
-#include "login/standin/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -33,6 +37,8 @@ private slots:
     void stagesInOrder();
     void firstStageFailure_data();
     void firstStageFailure();
+    void failedInitDataCounts_data();
+    void failedInitDataCounts();
     void abortDuringFirstStage();
     void abortDuringSecondStage();
     void postDesktopLoads_data();
@@ -52,11 +58,13 @@ void tst_GlobalDataLoader::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    UserSettingMgr::CreateInstance();
 }
 
 void tst_GlobalDataLoader::cleanupTestCase()
 {
     delete m_session;
+    UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
 }
@@ -120,7 +128,7 @@ void tst_GlobalDataLoader::stagesInOrder()
     connect(&loader, &GlobalDataLoader::SigFirstStageDone, this, [&] { order << "first"; });
     connect(&loader, &GlobalDataLoader::SigFinished, this,
             [&] { order << (loader.IsAllDone() ? "finished" : "failed"); });
-    UserSettingMgr::SetUserSetting(Json::Value());
+    UserSettingMgr::GetInstance()->SetUserSetting(Json::Value());
     loader.PreDesktopLoad();
     QVERIFY(loader.IsPending());
     QTRY_COMPARE_WITH_TIMEOUT(order, QStringList({"first", "finished"}), kWaitMs);
@@ -132,7 +140,7 @@ void tst_GlobalDataLoader::stagesInOrder()
     QCOMPARE(calls.value(0), QStringLiteral("BORV.Entry.Request.request(InitData,GblStorePreload)"));
     QVERIFY2(calls.filter("HomeMode").size() == 1, qPrintable(calls.join(' ')));
     // The first stage handed its replies to the stores.
-    QVERIFY(UserSettingMgr::GetUserSetting().isMember("desktops"));
+    QVERIFY(UserSettingMgr::GetInstance()->GetUserSetting().isMember("desktops"));
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo("cms_server_list").GetString(),
              QStringLiteral("name,desc"));
 }
@@ -170,6 +178,33 @@ void tst_GlobalDataLoader::firstStageFailure()
     QCOMPARE(first.count(), 0);
     QTest::qWait(50);
     QCOMPARE(Calls().filter("HomeMode").size(), 0);
+}
+
+void tst_GlobalDataLoader::failedInitDataCounts_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("no journal") << false;
+    QTest::newRow("journal open") << true;
+}
+
+void tst_GlobalDataLoader::failedInitDataCounts()
+{
+    // A failed "InitData" inside an answered compound fails the first stage whether or not the
+    // failure is logged.
+    QFETCH(bool, journal);
+    std::unique_ptr<JournalCapture> capture(journal ? new JournalCapture : nullptr);
+    QCOMPARE(JournalSender::GetInstance() != nullptr, journal);
+    GlobalDataLoader loader;
+    Json::Value reply;
+    reply["error"]["code"] = 105;
+    loader.InitDataBack(false, reply, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(loader.GetError(), 105);
+    QSignalSpy finished(&loader, &GlobalDataLoader::SigFinished);
+    QSignalSpy first(&loader, &GlobalDataLoader::SigFirstStageDone);
+    loader.SlotGetPrivBack();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(first.count(), 0);
+    QVERIFY(!loader.IsAllDone());
 }
 
 void tst_GlobalDataLoader::abortDuringFirstStage()

@@ -91,6 +91,7 @@ private slots:
     void bootingServerDuringFastPollingRequiresLogout();
     void killSessionWithoutSessionCallsBackLater();
     void killSessionWaitsForPendingRequests();
+    void killSessionWithNothingPendingClearsTheCookie();
     void killSessionDuringKeepAlive();
     void localSessionBecomesTheLocalConnection();
     void localSessionRetriesAFailedSignIn();
@@ -516,6 +517,28 @@ void tst_SessionKeyMgr::killSessionWaitsForPendingRequests()
     QVERIFY(!Sessions()["sessions"].isMember(sid));
     QTRY_VERIFY_WITH_TIMEOUT(helper.sid.isEmpty(), kWaitMs);
     TestWebApiContext::Get()->Reset();
+}
+
+void tst_SessionKeyMgr::killSessionWithNothingPendingClearsTheCookie()
+{
+    SessionKeyMgr mgr(nullptr, false);
+    CookieHelper helper;
+    mgr.SetLoginHelper(&helper);
+    QVERIFY(Login(mgr, "admin", "admin"));
+    const QString sid = mgr.GetSession();
+    QCOMPARE(helper.sid, sid);
+
+    LogoutReceiver receiver;
+    QSignalSpy called(&receiver, &LogoutReceiver::SigCalled);
+    const int updatesBefore = helper.updates;
+    mgr.KillSession(&receiver, SLOT(SlotLoggedOut()), {});
+    // The signed-out id must not stay behind for the next start to reuse.
+    QVERIFY(helper.sid.isEmpty());
+    QVERIFY(helper.dual.isEmpty());
+    QCOMPARE(helper.updates, updatesBefore + 1);
+    QVERIFY(called.wait(kWaitMs));
+    QVERIFY(!Sessions()["sessions"].isMember(sid.toStdString()));
+    QCOMPARE(helper.updates, updatesBefore + 1);
 }
 
 void tst_SessionKeyMgr::killSessionDuringKeepAlive()

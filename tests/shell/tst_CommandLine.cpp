@@ -137,6 +137,22 @@ private slots:
         QCOMPARE(info->IsOpenInNewWinMode(), newWindow);
     }
 
+    void rejectedCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList{"--no-such-option"};
+        QTest::newRow("stray argument") << QStringList{"stray"};
+    }
+    void rejectedCommandLine()
+    {
+        // Handed back to the caller, which releases the journal before it ends the process.
+        QFETCH(QStringList, args);
+        QCommandLineParser parser;
+        int exitCode = -1;
+        QVERIFY(!Parse(args, parser, &exitCode));
+        QCOMPARE(exitCode, 1);
+    }
+
     void forcedSignIn_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -7,6 +7,7 @@
 // pictures of the dialog after sign-in, of a forced sign-out box and of the snapshot window.
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -428,19 +429,26 @@ void TestMainDialog::forcedSignOut_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("session error 105") << "105" << "You are not authorized to use this service.";
+    // The save of the windows to reopen has answered before the box is.
+    QTest::addColumn<bool>("saveAnswered");
+    const QString unauthorized = QStringLiteral("You are not authorized to use this service.");
+    const QString idle = QStringLiteral("You have been signed out after a period of inactivity.");
+    QTest::newRow("session error 105") << "105" << unauthorized << false;
     const QString certificateChanged = QStringLiteral(
         "The SSL certificate has been changed. This may mean that the Corvale's certificate has been "
         "changed, or someone may be trying to intercept your connection.");
-    QTest::newRow("changed certificate") << "ssl" << certificateChanged;
-    QTest::newRow("changed certificate on a media socket") << "media socket" << certificateChanged;
-    QTest::newRow("idle time") << "idle" << "You have been signed out after a period of inactivity.";
+    QTest::newRow("changed certificate") << "ssl" << certificateChanged << false;
+    QTest::newRow("changed certificate on a media socket") << "media socket" << certificateChanged << false;
+    QTest::newRow("idle time") << "idle" << idle << false;
+    QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
+    QTest::newRow("idle time, save answered") << "idle" << idle << true;
 }
 
 void TestMainDialog::forcedSignOut()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
+    QFETCH(bool, saveAnswered);
     SignIn(QStringLiteral("operator"));
     // The save of the windows to reopen is still on its way when the box is answered.
     Json::Value slowSave;
@@ -473,10 +481,19 @@ void TestMainDialog::forcedSignOut()
     trigger();
     emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(106));
     QCOMPARE(Boxes().size(), 1);
+    if (saveAnswered) {
+        QTRY_VERIFY_WITH_TIMEOUT(BorvWebApiMgr::GetInstance()->GetReqIdList(false).isEmpty(), kWaitMs);
+    }
+    StandInTrace::Take();
     QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
     ClickFirstButton(box);
     QVERIFY(WaitForSignInUi(signInUi));
     QTRY_VERIFY(Boxes().isEmpty());
+    // The services were stopped when the box came up; answering it stops nothing again.
+    const QStringList afterBox = StandInTrace::Take();
+    QVERIFY2(!afterBox.contains(QStringLiteral("AudioAlertThread::Destroy")), qPrintable(afterBox.join(' ')));
+    QVERIFY2(!afterBox.contains(QStringLiteral("UserSettingMgr::UpdateVntRestoreParam")),
+             qPrintable(afterBox.join(' ')));
     const Json::Value log = m_sim.Log();
     const QStringList calls = Calls(log);
     QCOMPARE(calls.count(QStringLiteral("BORV.Vantory.Info.SessionLogout")), 1);
@@ -538,16 +555,22 @@ void TestMainDialog::serviceComplete()
     QVERIFY(!apps->IsAppEnabled(BORV_APP(16)));
     QVERIFY(Dialog()->IsUserSignIn());
     RemoteManageCtrler::GetInstance()->SetFirmwareInstalling(false);
-    // Turned on again: the reload notice, then a silent sign-in after 3 s.
+    // Turned on again: the reload notice, then a silent sign-in after the delay (3 s, shortened
+    // here).
+    const int delayMs = 50;
+    MainDialog::SetFakeReSignInDelayMs(delayMs);
     const int before = Login()->GetFakeResignInCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
     emit tasks->SigServiceComplete(ADDON_SERVICE(2), true, 0);
     QVERIFY(!Dialog()->IsUserSignIn());
     const auto masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
     QCOMPARE(masked.size(), 1);
     QCOMPARE(masked.first().first, SCREEN_MASK_PRIORITY_SESSION);
-    QTest::qWait(2500);
     QCOMPARE(Login()->GetFakeResignInCount(), before);
-    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, kWaitMs);
+    QVERIFY(elapsed.elapsed() >= delayMs);
+    MainDialog::SetFakeReSignInDelayMs(3000);
     BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
 }
 

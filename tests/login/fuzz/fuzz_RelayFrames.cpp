@@ -1,5 +1,5 @@
 // What the relay service and a recording server behind it send, on arbitrary bytes: the UDT
-// byte stream cut into relay frames (handed out in pieces of arbitrary size) and delivered to
+// byte stream cut into relay frames (handed out in chunks of arbitrary size) and delivered to
 // the sessions of a tunnel by a local peer that takes frames at an arbitrary pace, a punch
 // server's command, and the front end's punch-server list. Besides memory errors it checks the
 // promises: every frame handed out has a valid header and its whole payload, and no session
@@ -40,8 +40,8 @@ void Frames(FuzzedDataProvider &input)
             const int got = relay.FrameBuffer().Read([&input](char *buffer, int length) -> int {
                 if (input.remaining_bytes() == 0)
                     return 0;
-                const int piece = input.ConsumeIntegralInRange(0, length);
-                const std::vector<uint8_t> bytes = input.ConsumeBytes<uint8_t>(static_cast<size_t>(piece));
+                const int chunk = input.ConsumeIntegralInRange(0, length);
+                const std::vector<uint8_t> bytes = input.ConsumeBytes<uint8_t>(static_cast<size_t>(chunk));
                 std::copy(bytes.begin(), bytes.end(), buffer);
                 return static_cast<int>(bytes.size());
             });
