@@ -81,6 +81,7 @@ private slots:
     void homeModeTaskMarks();
     void homeModeCameraList_data();
     void homeModeCameraList();
+    void homeModeLoadsOnce();
     void camExtraSections();
     void stmKeyReplies();
     void ivaPushOrder();
@@ -486,6 +487,30 @@ void tst_FeatureStores::homeModeCameraList()
     home->ConfirmSwitch(4, true);
     QCOMPARE(revert.count(), 1);
     QCOMPARE(revert[0][1].toBool(), false);
+}
+
+// Every camera tile asks for the record on each paint: before it arrives, one request per server.
+void tst_FeatureStores::homeModeLoadsOnce()
+{
+    HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
+    QCOMPARE(home->GetPendingCount(), 0);
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(home->GetJson(6).isNull());
+        QVERIFY(!home->IsHomeModeOn(6));
+        QVERIFY(!home->IsCameraApplied(6, i + 1));
+        QVERIFY(!home->IsHomeModeOnAndStmProfileEnabled(7));
+    }
+    QCOMPARE(home->GetPendingCount(), 2);  // servers 6 and 7
+    // A failed load lets the next question ask again, once.
+    home->LoadCallback(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>(new IdHolder(6)));
+    for (int i = 0; i < 20; ++i) {
+        home->IsHomeModeOn(6);
+        home->IsHomeModeOn(7);
+    }
+    QCOMPARE(home->GetPendingCount(), 3);
+    // Loads asked for by name still go out: a switch or a task may have changed the record.
+    home->Load(7);
+    QCOMPARE(home->GetPendingCount(), 4);
 }
 
 void tst_FeatureStores::camExtraSections()
