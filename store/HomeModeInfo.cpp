@@ -188,11 +188,9 @@ void HomeModeInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value 
         if (id <= m_lastTaskId) {
             continue;
         }
+        // The whole batch moves the mark: its later tasks are not read again next time.
         mark = qMax(mark, id);
-        if (JsonIn(task, "type", 0) == kHomeModeTaskType) {
-            homeModeTask = true;
-            break;
-        }
+        homeModeTask = homeModeTask || JsonIn(task, "type", 0) == kHomeModeTaskType;
     }
     m_lastTaskId = mark;
     if (!homeModeTask || previousMark == 0) {

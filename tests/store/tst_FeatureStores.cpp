@@ -422,7 +422,9 @@ void tst_FeatureStores::homeModeTaskMarks_data()
     QTest::addColumn<int>("loads");
     QTest::newRow("home-mode task after the mark") << 9 << R"([{"id": 10, "type": 3}, {"id": 11, "type": 24},
                                                                {"id": 12, "type": 24}])"
-                                                   << 11 << 2;
+                                                   << 12 << 2;
+    QTest::newRow("later task of another kind")
+        << 9 << R"([{"id": 10, "type": 24}, {"id": 15, "type": 3}])" << 15 << 2;
     QTest::newRow("first batch only sets the mark") << 0 << R"([{"id": 11, "type": 24}])" << 11 << 0;
     QTest::newRow("no home-mode task") << 9 << R"([{"id": 10, "type": 3}])" << 10 << 0;
     QTest::newRow("old tasks ignored") << 20 << R"([{"id": 11, "type": 24}])" << 20 << 0;
@@ -456,6 +458,10 @@ void tst_FeatureStores::homeModeTaskMarks()
     home->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, batch);
     QCOMPARE(home->GetLastTaskId(), newMark);
     QCOMPARE(home->GetPendingCount() - before, loads);  // servers 3 and 0, once each
+    // The same batch again (a resent message) holds nothing new.
+    home->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, batch);
+    QCOMPARE(home->GetLastTaskId(), newMark);
+    QCOMPARE(home->GetPendingCount() - before, loads);
     home->ResetToDefault();
     QCOMPARE(home->GetLastTaskId(), 0);  // the next server's tasks are not ignored
     QCOMPARE(home->GetPendingCount(), 0);
