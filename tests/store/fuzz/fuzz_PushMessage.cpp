@@ -1,7 +1,8 @@
 // Push messages on arbitrary text: the websocket handler's decoding and splitting into one
 // update per command, the long-polling reply's list of messages, the record groups of an
 // update (updated records by id, deleted ids) merged into a record list, and the stores that
-// act on their own commands (server list, time zone).
+// act on their own commands (server list, time zone, sources, e-maps, layouts, the task
+// caches).
 #include <QObject>
 
 #include <cstddef>
@@ -10,7 +11,13 @@
 
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvEmapInfo.h"
+#include "store/BorvIvaInfo.h"
+#include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
+#include "store/BorvTimeLapseInfo.h"
 #include "store/GblStoreUtils.h"
 #include "store/TimeInfo.h"
 #include "webapi/WebSocketHandler.h"
@@ -24,6 +31,11 @@ struct Receivers
     WebSocketHandler handler{&notifier};
     BorvServerList servers;
     TimeInfo time;
+    BorvSrcList sources;
+    BorvLayoutInfo layouts;
+    BorvArchivingInfo archiving;
+    BorvIvaInfo analytics;
+    BorvTimeLapseInfo timeLapse;
     Json::Value records = Json::Value(Json::arrayValue);
     int updates = 0;
 
@@ -33,6 +45,18 @@ struct Receivers
                          &BorvServerList::SlotWebSocketUpdate);
         QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &time,
                          &TimeInfo::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &sources,
+                         &BorvSrcList::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, sources.GetEmapInfo(),
+                         &BorvEmapInfo::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &layouts,
+                         &BorvLayoutInfo::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &archiving,
+                         &BorvArchivingInfo::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &analytics,
+                         &BorvIvaInfo::SlotWebSocketUpdate);
+        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &timeLapse,
+                         &BorvTimeLapseInfo::SlotWebSocketUpdate);
         QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate,
                          [this](WEBSOCKET_MSG_CMD, const Json::Value &data) { Split(data); });
     }
@@ -50,9 +74,16 @@ struct Receivers
                 GblStoreUtils::OnDataUpdate(records, updatedIds, deletedIds, data[group], "id", "data");
             }
         }
-        // Kept bounded: the merged list only grows with the run otherwise.
+        // Kept bounded: the merged list and the stores only grow with the run otherwise.
         if (records.size() > 256)
             records = Json::Value(Json::arrayValue);
+        if (updates % 1024 == 0) {
+            sources.Reset();
+            layouts.Reset();
+            archiving.ResetToDefault();
+            analytics.ResetToDefault();
+            timeLapse.ResetToDefault();
+        }
     }
 };
 
