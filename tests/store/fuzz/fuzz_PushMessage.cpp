@@ -41,24 +41,18 @@ struct Receivers
 
     Receivers()
     {
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &servers,
-                         &BorvServerList::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &time,
-                         &TimeInfo::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &sources,
-                         &BorvSrcList::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, sources.GetEmapInfo(),
-                         &BorvEmapInfo::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &layouts,
-                         &BorvLayoutInfo::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &archiving,
-                         &BorvArchivingInfo::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &analytics,
-                         &BorvIvaInfo::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &timeLapse,
-                         &BorvTimeLapseInfo::SlotWebSocketUpdate);
+        Feed(&servers, &time, &sources, sources.GetEmapInfo(), &layouts, &archiving, &analytics, &timeLapse);
         QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate,
                          [this](WEBSOCKET_MSG_CMD, const Json::Value &data) { Split(data); });
+    }
+
+    // Every store acts on the updates as in the client: straight from the notifier's signal.
+    template <typename... Stores>
+    void Feed(Stores *...stores)
+    {
+        (QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, stores,
+                          &Stores::SlotWebSocketUpdate),
+         ...);
     }
 
     void Split(const Json::Value &data)
