@@ -145,6 +145,20 @@ function(vantory_fuzz_target name)
   add_dependencies(vantory_fuzz_targets ${name})
 endfunction()
 
+# The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
+# readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
+# skin files), of the media pipeline and of the signal helpers. Each entry is a regular
+# expression for whole test names.
+set(VANTORY_ASAN_TESTS
+    "media_tst_.*"
+    core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_MediaInfoUtils core_tst_ShmStreamFifo
+    core_tst_JournalSharedConfig core_tst_JsonQtModel
+    webapi_tst_WebApiWire webapi_tst_WebApiWorker webapi_tst_PushChannel webapi_tst_ListStore
+    webapi_tst_CompoundRequest
+    store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
+    login_tst_FHOSTPacket login_tst_RelayFrames
+    skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers)
+
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
@@ -171,6 +185,12 @@ function(vantory_discover_tests folder)
     if(base MATCHES "Concurrency$")
       list(APPEND labels tsan)
     endif()
+    foreach(pattern IN LISTS VANTORY_ASAN_TESTS)
+      if("${folder}_${base}" MATCHES "^(${pattern})$")
+        list(APPEND labels asan)
+        break()
+      endif()
+    endforeach()
     vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
                  LABELS ${labels} ${support})
   endforeach()

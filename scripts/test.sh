@@ -49,19 +49,23 @@ echo "tsan wall time: $((end - start)) s"
 # program that made it (halt_on_error; UBSan without recovery) and so fails its test. The leaks
 # of Qt's own plugins are suppressed (scripts/lsan.supp, with the reasons).
 # A second full build of every test would take CI past 30 minutes on two cores, so the run covers
-# the tests of the readers of outside input (server replies, push messages, shared memory, relay
-# and LAN packets, skin files), of the media pipeline and of the signal helpers; ASAN_TESTS=all
-# runs every test.
+# the tests labelled "asan" (VANTORY_ASAN_TESTS in cmake/VantoryBuild.cmake: the readers of
+# outside input, the media pipeline, the signal helpers); ASAN_TESTS=<regex> runs the tests it
+# names instead, ASAN_TESTS=all every test.
 cd "$ROOT"
 ASAN_DIR=${ASAN_BUILD_DIR:-build-asan}
-ASAN_TESTS=${ASAN_TESTS:-'^(media_tst_.*|core_tst_(VTRYJson|VTRYJsonValidator|MediaInfoUtils|ShmStreamFifo|JournalSharedConfig|JsonQtModel)|webapi_tst_(WebApiWire|WebApiWorker|PushChannel|ListStore|CompoundRequest)|store_tst_(SessionData|GblStoreUtils|StoreRecords)|login_tst_(FHOSTPacket|RelayFrames)|skin_tst_Skin|platform_tst_SharedSegment|widget_tst_SignalHelpers)$'}
+ASAN_TESTS=${ASAN_TESTS:-}
 if [ "$ASAN_TESTS" = all ]; then
-  ASAN_TESTS='.'
+  asan_select=(-R '.')
+elif [ -n "$ASAN_TESTS" ]; then
+  asan_select=(-R "$ASAN_TESTS")
+else
+  asan_select=(-L '^asan$')
 fi
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
-asan_targets=$(cd "$ASAN_DIR" && ctest -N -R "$ASAN_TESTS" | awk '/Test +#[0-9]+:/ {print $3}')
+asan_targets=$(cd "$ASAN_DIR" && ctest -N "${asan_select[@]}" | awk '/Test +#[0-9]+:/ {print $3}')
 # shellcheck disable=SC2086
 cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
@@ -69,7 +73,7 @@ cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
-(cd "$ASAN_DIR" && ctest -R "$ASAN_TESTS" --output-on-failure -j "$JOBS" --timeout 900)
+(cd "$ASAN_DIR" && ctest "${asan_select[@]}" --output-on-failure -j "$JOBS" --timeout 900)
 end=$(date +%s)
 echo "asan wall time: $((end - start)) s"
 

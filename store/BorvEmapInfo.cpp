@@ -3,6 +3,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
+#include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
 #include "store/standin/EmapUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -52,14 +53,18 @@ void BorvEmapInfo::StoreRecords(const Json::Value &list, int count)
     // elements that exist are kept.
     const int end = qMin(count, static_cast<int>(list.size()));
     for (int i = 0; i < end; ++i) {
-        const Json::Value &element = list[static_cast<Json::ArrayIndex>(i)];
-        const int id = JsonIn(element, "id", 0);
-        auto it = m_emaps.find(id);
-        if (it != m_emaps.end() && it.value()) {
-            *it.value() = element;  // holders of the record see the new content
-        } else {
-            m_emaps.insert(id, QSharedPointer<Json::Value>::create(element));
-        }
+        StoreRecord(list[static_cast<Json::ArrayIndex>(i)]);
+    }
+}
+
+void BorvEmapInfo::StoreRecord(const Json::Value &element)
+{
+    const int id = JsonIn(element, "id", 0);
+    auto it = m_emaps.find(id);
+    if (it != m_emaps.end() && it.value()) {
+        *it.value() = element;  // holders of the record see the new content
+    } else {
+        m_emaps.insert(id, QSharedPointer<Json::Value>::create(element));
     }
 }
 
@@ -86,17 +91,17 @@ void BorvEmapInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Va
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Unexpected websocket update data format");
         return;
     }
-    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
-    if (!upd.isNull()) {
-        const Json::Value &updData = VTRYJson::MemberOrNull(upd, "data");
-        StoreRecords(VTRYJson::MemberOrNull(updData, "emap"), JsonIn(upd, "total", 0));
-    }
-    const Json::Value &del = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(record, "delData"), "data");
-    if (del.isArray()) {
-        for (const Json::Value &element : del) {
-            m_emaps.remove(JsonIn(element, "id", 0));
-        }
-    }
+    // Only the first "total" records count, as in a full list.
+    const int total = JsonIn(VTRYJson::MemberOrNull(record, "updData"), "total", 0);
+    int index = 0;
+    GblStoreUtils::ForEachChange(
+        record, "emap",
+        [this, total, &index](const Json::Value &emap) {
+            if (index++ < total) {
+                StoreRecord(emap);
+            }
+        },
+        [this](int id) { m_emaps.remove(id); });
     emit SigEmapUpdated();
 }
 

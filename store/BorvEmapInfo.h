@@ -64,6 +64,8 @@ private:
     const Json::Value &TreeItems(int emapId) const;
     // Stores the first count elements of list (bounded by its size) by their "id".
     void StoreRecords(const Json::Value &list, int count);
+    // Stores one record by its "id"; a stored record of that id is changed in place.
+    void StoreRecord(const Json::Value &element);
 
     int m_reqId = 0;
     QMap<int, QSharedPointer<Json::Value>> m_emaps;

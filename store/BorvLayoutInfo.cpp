@@ -5,6 +5,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/GblStoreUtils.h"
+#include "store/GlobalStore.h"
 #include "store/standin/LayoutAppType.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -27,6 +28,8 @@ BorvLayoutInfo::BorvLayoutInfo(QObject *parent)
       m_cmbSort(BORV_SORT_ROLE_NAME, Qt::AscendingOrder)
 {
     StorePushLink::Connect(this);
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigServiceStatusChanged, this,
+            &BorvLayoutInfo::SlotServiceStatusChanged);
 }
 
 BorvLayoutInfo::~BorvLayoutInfo() = default;
@@ -141,16 +144,6 @@ void BorvLayoutInfo::FilterInvalidChannel(QMap<int, Json::Value *> &layouts)
             }
         }
         (*layout)["Channels"] = kept;
-    }
-}
-
-void BorvLayoutInfo::CheckResetDefaultLayout(Json::Value &list, int index)
-{
-    if (!list.isArray() || index < 0 || index >= static_cast<int>(list.size()) || list.empty()) {
-        return;
-    }
-    if (BorvLayoutInfoFile::IsDefault(list[index])) {
-        list[0u]["isDefault"] = true;
     }
 }
 

@@ -51,8 +51,6 @@ public:
     // Sequence layouts (type 0) keep, in order, only the steps that name a layout of the map
     // whose type is neither -1 nor 0, each named after that layout.
     static void FilterInvalidChannel(QMap<int, Json::Value *> &layouts);
-    // When the layout at index is the default one, the first layout becomes default too.
-    static void CheckResetDefaultLayout(Json::Value &list, int index);
     // Merges updates (by id, ascending) into list and drops the deleted ids; a deleted
     // default layout hands the mark to the first layout that remains.
     static void UpdateStore(Json::Value &list, QMap<int, Json::Value> &updates, QList<int> &deletedIds);

@@ -1,10 +1,5 @@
 #include "store/CMSInfo.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <atomic>
-
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/StoreLinks.h"
@@ -12,9 +7,6 @@
 #include "webapi/BorvWebApiMgr.h"
 
 namespace CMSInfoFile {
-std::atomic<CMSInfo *> g_instance{nullptr};
-QMutex g_lock;
-
 bool IsUnderFailover(int failoverStatus)
 {
     return failoverStatus == 1 || failoverStatus == 4;
@@ -23,16 +15,8 @@ bool IsUnderFailover(int failoverStatus)
 
 CMSInfo *CMSInfo::GetInstance()
 {
-    CMSInfo *instance = CMSInfoFile::g_instance.load();
-    if (!instance) {
-        QMutexLocker lock(&CMSInfoFile::g_lock);
-        instance = CMSInfoFile::g_instance.load();
-        if (!instance) {
-            instance = new CMSInfo();
-            CMSInfoFile::g_instance.store(instance);
-        }
-    }
-    return instance;
+    static CMSInfo g_CMSInfo;
+    return &g_CMSInfo;
 }
 
 CMSInfo::CMSInfo() : QObject(nullptr)

@@ -8,8 +8,8 @@
 // blocked-recording-server mode must be shown or hidden, SigFakeReSignIn(false) when the role,
 // the masking or the failover state changed while signed in (every app must be rebuilt). A
 // failed refresh keeps the previous information, so a network hiccup never signs anyone in
-// again. Created on the first GetInstance() (any thread, under a lock) and never freed; every
-// other call on the GUI thread.
+// again. Created on the first GetInstance() (GlobalStore::InitGlobalStore, on the GUI thread);
+// GUI thread only.
 
 #include <QMap>
 #include <QObject>

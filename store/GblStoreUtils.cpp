@@ -138,21 +138,17 @@ void GblStoreUtils::MergeUpdateData(Json::Value &store, QList<int> &updatedIds, 
     store.swap(kept);
 }
 
-void GblStoreUtils::ForEachTaskChange(const Json::Value &record,
-                                      const std::function<void(const Json::Value &)> &update,
-                                      const std::function<void(int)> &remove)
+void GblStoreUtils::ForEachChange(const Json::Value &group, const std::string &listKey,
+                                  const std::function<void(const Json::Value &)> &update,
+                                  const std::function<void(int)> &remove)
 {
-    const Json::Value &upd = VTRYJson::MemberOrNull(record, "updData");
-    const Json::Value &tasks = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(upd, "data"), "task");
-    if (tasks.isArray()) {
-        for (const Json::Value &task : tasks) {
-            update(task);
-        }
+    Json::Value updList;
+    Json::Value delList;
+    TakeLists(group, listKey, updList, delList);
+    for (const Json::Value &record : updList) {
+        update(record);
     }
-    const Json::Value &deleted = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(record, "delData"), "data");
-    if (deleted.isArray()) {
-        for (const Json::Value &element : deleted) {
-            remove(JsonIn(element, "id", 0));
-        }
+    for (const Json::Value &element : delList) {
+        remove(JsonIn(element, "id", 0));
     }
 }

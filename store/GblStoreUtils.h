@@ -32,14 +32,23 @@ public:
     static void MergeUpdateData(Json::Value &store, QList<int> &updatedIds, QList<int> &deletedIds,
                                 const Json::Value &updList, const Json::Value &delList, std::string idKey);
 
-    // A task record of the task stores ({"updData": {"data": {"task": [...]}}, "delData":
-    // {"data": [{"id": n}]}}): update gets each task in order, then remove each deleted id.
-    // Parts of another shape are skipped.
-    static void ForEachTaskChange(const Json::Value &record,
-                                  const std::function<void(const Json::Value &)> &update,
-                                  const std::function<void(int)> &remove);
-
-private:
+    // The updated and deleted parts of a record group: the array group.updData.data[listKey]
+    // and the array group.delData.data, each null when missing or of another shape.
     static void TakeLists(const Json::Value &group, const std::string &listKey, Json::Value &updList,
                           Json::Value &delList);
+
+    // Walks a record group: update gets each updated record in order, then remove each
+    // deleted id. Parts of another shape are skipped.
+    static void ForEachChange(const Json::Value &group, const std::string &listKey,
+                              const std::function<void(const Json::Value &)> &update,
+                              const std::function<void(int)> &remove);
+
+    // The record group of a task store ({"updData": {"data": {"task": [...]}}, "delData":
+    // {"data": [{"id": n}]}}).
+    static void ForEachTaskChange(const Json::Value &record,
+                                  const std::function<void(const Json::Value &)> &update,
+                                  const std::function<void(int)> &remove)
+    {
+        ForEachChange(record, "task", update, remove);
+    }
 };

@@ -62,7 +62,11 @@ int HomeModeInfo::Load(int crvId)
 {
     Json::Value params(Json::objectValue);
     params["need_mobiles"] = true;
-    return Send("GetInfo", crvId, params, &HomeModeInfo::LoadCallback);
+    const int id = Send("GetInfo", crvId, params, &HomeModeInfo::LoadCallback);
+    if (id > 0) {
+        ++m_loading[crvId];
+    }
+    return id;
 }
 
 int HomeModeInfo::Switch(int crvId, bool on)
@@ -76,7 +80,10 @@ Json::Value HomeModeInfo::GetJson(int crvId)
 {
     auto it = m_records.constFind(crvId);
     if (it == m_records.constEnd()) {
-        Load(crvId);
+        // Asked per camera and per paint: one load at a time, also while loads fail.
+        if (!m_loading.contains(crvId)) {
+            Load(crvId);
+        }
         return Json::Value();
     }
     return it.value();
@@ -140,6 +147,10 @@ void HomeModeInfo::LoadCallback(bool ok, const Json::Value &data, const Json::Va
 {
     Finished(owner);
     const int crvId = ServerOf(owner);
+    auto loading = m_loading.find(crvId);
+    if (loading != m_loading.end() && --loading.value() <= 0) {
+        m_loading.erase(loading);
+    }
     if (!ok) {
         VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Fail to get home mode info, errmsg: %s",
                  GetErrorMsg(data).toUtf8().constData());
@@ -177,11 +188,9 @@ void HomeModeInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value 
         if (id <= m_lastTaskId) {
             continue;
         }
+        // The whole batch moves the mark: its later tasks are not read again next time.
         mark = qMax(mark, id);
-        if (JsonIn(task, "type", 0) == kHomeModeTaskType) {
-            homeModeTask = true;
-            break;
-        }
+        homeModeTask = homeModeTask || JsonIn(task, "type", 0) == kHomeModeTaskType;
     }
     m_lastTaskId = mark;
     if (!homeModeTask || previousMark == 0) {
@@ -205,6 +214,7 @@ void HomeModeInfo::ResetToDefault()
         AbortReq(id);
     }
     m_running.clear();
+    m_loading.clear();
     m_askBeforeSwitch = true;
     m_records.clear();
     m_lastTaskId = 0;

@@ -35,7 +35,8 @@ public:
 
     // "BORV.Vantory.HomeMode" "GetInfo" v1 for a server; an earlier load keeps running.
     int Load(int crvId);
-    // The cached record; without one a load starts and null comes back.
+    // The cached record; without one null comes back and a load starts, unless one for that
+    // server is running already.
     Json::Value GetJson(int crvId);
     bool IsHomeModeOn(int crvId);
     bool IsHomeModeOnAndStmProfileEnabled(int crvId);
@@ -81,4 +82,6 @@ private:
     int m_lastTaskId = 0;
     QMap<int, Json::Value> m_records;
     QSet<int> m_running;
+    // Running "GetInfo" requests by server id.
+    QMap<int, int> m_loading;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the libFuzzer programs (tests/<folder>/fuzz/): the Qt application object
+// Shared helpers of the libFuzzer programs (tests/<folder>/fuzz/): the Qt application object
 // that some readers need, and the check that turns a broken promise into a finding.
 #include <QCoreApplication>
 

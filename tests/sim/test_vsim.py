@@ -428,3 +428,51 @@ class EntryScriptTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class KeyCacheTest(unittest.TestCase):
+    """The encryption key is made once and read back by later simulator starts."""
+
+    def setUp(self):
+        from unittest import mock
+        from vsim.handlers import webapi_path
+        self.module = webapi_path
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "key.pem")
+        # A small key keeps the test fast; the cache does not depend on the size.
+        patcher = mock.patch.object(webapi_path, "KEY_BITS", 1024)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        self.addCleanup(shutil.rmtree, self.folder)
+
+    def modulus(self, key):
+        return key.private_numbers().public_numbers.n
+
+    def test_second_start_reads_the_first_key(self):
+        first = self.module.load_or_make_key(self.path)
+        self.assertEqual(os.stat(self.path).st_mode & 0o777, 0o600)
+        self.assertEqual(self.modulus(self.module.load_or_make_key(self.path)), self.modulus(first))
+        self.assertEqual(os.listdir(self.folder), ["key.pem"])  # no staging file left
+
+    def test_unusable_files_are_replaced(self):
+        first = self.module.load_or_make_key(self.path)
+        with open(self.path, "rb") as f:
+            pem = f.read()
+        cases = {
+            "readable by others": (pem, 0o644),
+            "not a key": (b"-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n", 0o600),
+        }
+        for name, (content, mode) in cases.items():
+            with self.subTest(name):
+                with open(self.path, "wb") as f:
+                    f.write(content)
+                os.chmod(self.path, mode)
+                key = self.module.load_or_make_key(self.path)
+                self.assertNotEqual(self.modulus(key), self.modulus(first))
+                self.assertEqual(os.stat(self.path).st_mode & 0o777, 0o600)
+                self.assertEqual(self.modulus(self.module.load_or_make_key(self.path)), self.modulus(key))
+
+    def test_key_of_another_size_is_replaced(self):
+        self.module.load_or_make_key(self.path)
+        self.module.KEY_BITS = 2048
+        self.assertEqual(self.module.load_or_make_key(self.path).key_size, 2048)

@@ -81,6 +81,7 @@ private slots:
     void homeModeTaskMarks();
     void homeModeCameraList_data();
     void homeModeCameraList();
+    void homeModeLoadsOnce();
     void camExtraSections();
     void stmKeyReplies();
     void ivaPushOrder();
@@ -421,7 +422,9 @@ void tst_FeatureStores::homeModeTaskMarks_data()
     QTest::addColumn<int>("loads");
     QTest::newRow("home-mode task after the mark") << 9 << R"([{"id": 10, "type": 3}, {"id": 11, "type": 24},
                                                                {"id": 12, "type": 24}])"
-                                                   << 11 << 2;
+                                                   << 12 << 2;
+    QTest::newRow("later task of another kind")
+        << 9 << R"([{"id": 10, "type": 24}, {"id": 15, "type": 3}])" << 15 << 2;
     QTest::newRow("first batch only sets the mark") << 0 << R"([{"id": 11, "type": 24}])" << 11 << 0;
     QTest::newRow("no home-mode task") << 9 << R"([{"id": 10, "type": 3}])" << 10 << 0;
     QTest::newRow("old tasks ignored") << 20 << R"([{"id": 11, "type": 24}])" << 20 << 0;
@@ -455,6 +458,10 @@ void tst_FeatureStores::homeModeTaskMarks()
     home->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, batch);
     QCOMPARE(home->GetLastTaskId(), newMark);
     QCOMPARE(home->GetPendingCount() - before, loads);  // servers 3 and 0, once each
+    // The same batch again (a resent message) holds nothing new.
+    home->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, batch);
+    QCOMPARE(home->GetLastTaskId(), newMark);
+    QCOMPARE(home->GetPendingCount() - before, loads);
     home->ResetToDefault();
     QCOMPARE(home->GetLastTaskId(), 0);  // the next server's tasks are not ignored
     QCOMPARE(home->GetPendingCount(), 0);
@@ -486,6 +493,30 @@ void tst_FeatureStores::homeModeCameraList()
     home->ConfirmSwitch(4, true);
     QCOMPARE(revert.count(), 1);
     QCOMPARE(revert[0][1].toBool(), false);
+}
+
+// Every camera tile asks for the record on each paint: before it arrives, one request per server.
+void tst_FeatureStores::homeModeLoadsOnce()
+{
+    HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
+    QCOMPARE(home->GetPendingCount(), 0);
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(home->GetJson(6).isNull());
+        QVERIFY(!home->IsHomeModeOn(6));
+        QVERIFY(!home->IsCameraApplied(6, i + 1));
+        QVERIFY(!home->IsHomeModeOnAndStmProfileEnabled(7));
+    }
+    QCOMPARE(home->GetPendingCount(), 2);  // servers 6 and 7
+    // A failed load lets the next question ask again, once.
+    home->LoadCallback(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>(new IdHolder(6)));
+    for (int i = 0; i < 20; ++i) {
+        home->IsHomeModeOn(6);
+        home->IsHomeModeOn(7);
+    }
+    QCOMPARE(home->GetPendingCount(), 3);
+    // Loads asked for by name still go out: a switch or a task may have changed the record.
+    home->Load(7);
+    QCOMPARE(home->GetPendingCount(), 4);
 }
 
 void tst_FeatureStores::camExtraSections()

@@ -53,6 +53,8 @@ private slots:
     void splitLoadParameters();
     void idsHashRestart();
     void otherStoresLoad();
+    void layoutsFollowServices_data();
+    void layoutsFollowServices();
     void pushUpdates();
     void serverListCoupling();
     void resetLeavesNothing();
@@ -293,6 +295,30 @@ void tst_FeatureStoresSim::idsHashRestart()
     QCOMPARE(src->GetCamTotalCount(), 602);
     // Nothing of the first load's parts was kept twice.
     QCOMPARE(Ids(src->GetAllServerSrc().cameras).toSet().size(), 602);
+}
+
+void tst_FeatureStoresSim::layoutsFollowServices_data()
+{
+    QTest::addColumn<int>("service");
+    QTest::newRow("door") << static_cast<int>(ADDON_SERVICE_DOOR);
+    QTest::newRow("transactions") << static_cast<int>(ADDON_SERVICE_TRANSACTIONS);
+    QTest::newRow("IP speaker") << static_cast<int>(ADDON_SERVICE_IPSPEAKER);
+}
+
+// Live-view layouts hold items of these services: switching one asks for the layouts again.
+void tst_FeatureStoresSim::layoutsFollowServices()
+{
+    QFETCH(int, service);
+    const auto which = static_cast<ADDON_SERVICE>(service);
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QVERIFY(layouts->GetLiveviewLayoutData().isNull());
+    const int lists = static_cast<int>(Entries("BORV.Vantory.Layout", "List").size());
+    QSignalSpy updated(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    apps->SetServiceStatus(which, !apps->IsServiceEnabled(which));
+    QVERIFY(updated.wait(kWaitMs));
+    QCOMPARE(static_cast<int>(Entries("BORV.Vantory.Layout", "List").size()), lists + 1);
+    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 3u);
 }
 
 void tst_FeatureStoresSim::otherStoresLoad()

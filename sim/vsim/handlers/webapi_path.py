@@ -10,9 +10,13 @@ cookies, headers, order and concurrency of every request.
 """
 
 import base64
+import os
+import stat
+import tempfile
 import time
 from urllib.parse import parse_qsl
 
+from cryptography.hazmat.primitives import serialization
 from cryptography.hazmat.primitives.asymmetric import padding, rsa
 
 import vsim
@@ -25,9 +29,64 @@ CIPHER_TOKEN = "client_time"
 # return a reply, or None for calls they do not serve (the redirect then echoes).
 REC_SERVER_CALLS = []
 
-# One key per simulator process; 4096 bits like a real server (the sign-in encrypts a
-# 501-character pass phrase, the most PKCS #1 v1.5 carries under a 4096-bit key).
-_PRIVATE_KEY = rsa.generate_private_key(public_exponent=65537, key_size=4096)
+# 4096 bits like a real server (the sign-in encrypts a 501-character pass phrase, the most
+# PKCS #1 v1.5 carries under a 4096-bit key).
+KEY_BITS = 4096
+
+
+def key_cache_path() -> str:
+    """The key file of this user in the temporary folder."""
+    return os.path.join(tempfile.gettempdir(), f"vantory-sim-rsa{KEY_BITS}-{os.getuid()}.pem")
+
+
+def _read_cached_key(path):
+    """The cached key, or None when the file is missing, not a private regular file of this
+    user (another user could have placed it) or not a key of KEY_BITS bits."""
+    try:
+        fd = os.open(path, os.O_RDONLY | os.O_NOFOLLOW)
+    except OSError:
+        return None
+    with os.fdopen(fd, "rb") as f:
+        info = os.fstat(f.fileno())
+        if (not stat.S_ISREG(info.st_mode) or info.st_uid != os.getuid()
+                or info.st_mode & (stat.S_IRWXG | stat.S_IRWXO)):
+            return None
+        try:
+            key = serialization.load_pem_private_key(f.read(), password=None)
+        except (ValueError, TypeError):
+            return None
+    if not isinstance(key, rsa.RSAPrivateKey) or key.key_size != KEY_BITS:
+        return None
+    return key
+
+
+def load_or_make_key(path=None):
+    """The simulator's private key. Making a 4096-bit key takes up to a second or more, and
+    every test program starts its own simulator: the key is made once per machine and user,
+    kept (0600) in the temporary folder and read back by later starts. Simulators that start
+    together may each make one; the last one written stays, each keeps its own."""
+    path = path or key_cache_path()
+    key = _read_cached_key(path)
+    if key is not None:
+        return key
+    key = rsa.generate_private_key(public_exponent=65537, key_size=KEY_BITS)
+    pem = key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                            serialization.NoEncryption())
+    staging = f"{path}.{os.getpid()}.tmp"
+    try:
+        fd = os.open(staging, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, 0o600)
+        with os.fdopen(fd, "wb") as f:
+            f.write(pem)
+        os.replace(staging, path)
+    except OSError:
+        try:
+            os.unlink(staging)
+        except OSError:
+            pass
+    return key
+
+
+_PRIVATE_KEY = load_or_make_key()
 _PUBLIC_HEX = format(_PRIVATE_KEY.public_key().public_numbers().n, "X")
 
 

@@ -1,7 +1,8 @@
 // Push messages on arbitrary text: the websocket handler's decoding and splitting into one
 // update per command, the long-polling reply's list of messages, the record groups of an
 // update (updated records by id, deleted ids) merged into a record list, and the stores that
-// act on their own commands (server list, time zone).
+// act on their own commands (server list, time zone, sources, e-maps, layouts, the task
+// caches).
 #include <QObject>
 
 #include <cstddef>
@@ -10,7 +11,13 @@
 
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvEmapInfo.h"
+#include "store/BorvIvaInfo.h"
+#include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
+#include "store/BorvTimeLapseInfo.h"
 #include "store/GblStoreUtils.h"
 #include "store/TimeInfo.h"
 #include "webapi/WebSocketHandler.h"
@@ -24,17 +31,28 @@ struct Receivers
     WebSocketHandler handler{&notifier};
     BorvServerList servers;
     TimeInfo time;
+    BorvSrcList sources;
+    BorvLayoutInfo layouts;
+    BorvArchivingInfo archiving;
+    BorvIvaInfo analytics;
+    BorvTimeLapseInfo timeLapse;
     Json::Value records = Json::Value(Json::arrayValue);
     int updates = 0;
 
     Receivers()
     {
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &servers,
-                         &BorvServerList::SlotWebSocketUpdate);
-        QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, &time,
-                         &TimeInfo::SlotWebSocketUpdate);
+        Feed(&servers, &time, &sources, sources.GetEmapInfo(), &layouts, &archiving, &analytics, &timeLapse);
         QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate,
                          [this](WEBSOCKET_MSG_CMD, const Json::Value &data) { Split(data); });
+    }
+
+    // Every store acts on the updates as in the client: straight from the notifier's signal.
+    template <typename... Stores>
+    void Feed(Stores *...stores)
+    {
+        (QObject::connect(&notifier, &WebSocketNotifier::SigWebsocketUpdate, stores,
+                          &Stores::SlotWebSocketUpdate),
+         ...);
     }
 
     void Split(const Json::Value &data)
@@ -50,9 +68,16 @@ struct Receivers
                 GblStoreUtils::OnDataUpdate(records, updatedIds, deletedIds, data[group], "id", "data");
             }
         }
-        // Kept bounded: the merged list only grows with the run otherwise.
+        // Kept bounded: the merged list and the stores only grow with the run otherwise.
         if (records.size() > 256)
             records = Json::Value(Json::arrayValue);
+        if (updates % 1024 == 0) {
+            sources.Reset();
+            layouts.Reset();
+            archiving.ResetToDefault();
+            analytics.ResetToDefault();
+            timeLapse.ResetToDefault();
+        }
     }
 };
 
