@@ -16,7 +16,7 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 
 namespace WidgetUtilsImpl {
