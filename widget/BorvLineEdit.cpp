@@ -249,20 +249,20 @@ BorvLineEdit::~BorvLineEdit() = default;
 void BorvLineEdit::SetVType(LineEditVType type)
 {
     m_vtype = type;
-    switch (type) {
-    case VTYPE_NONE:
-    case VTYPE_MINUTE:
-    case VTYPE_HOUR:
-        setValidator(nullptr);
-        return;
-    case VTYPE_EMAIL:
-    case VTYPE_EMAIL_LIST:
-        return;
-    default:
-        break;
-    }
+    // Types without a filter (e-mail among them) drop the previous type's one: a name filter
+    // forbids the "@" of an address. The field keeps one filter object and only re-aims it.
     const char *filter = InputFilter(type);
-    setValidator(filter ? new QRegExpValidator(QRegExp(QLatin1String(filter), Qt::CaseSensitive), this) : nullptr);
+    if (!filter) {
+        setValidator(nullptr);
+    } else {
+        const QRegExp expression(QLatin1String(filter), Qt::CaseSensitive);
+        if (m_inputFilter) {
+            m_inputFilter->setRegExp(expression);
+        } else {
+            m_inputFilter = new QRegExpValidator(expression, this);
+        }
+        setValidator(m_inputFilter);
+    }
     if (type == VTYPE_PORT) {
         SetIntRange(1, 65535, true);
     }

@@ -24,6 +24,7 @@
 
 class BorvLineEditValidator;
 class QPushButton;
+class QRegExpValidator;
 
 enum LineEditVType : int
 {
@@ -86,7 +87,8 @@ public:
     void SetLegal(bool legal);
     InvalidReason GetInvalidReason() const;
 
-    // Changes the type and its input filter (the keyboard type and maximum length stay).
+    // Changes the type and its input filter (the keyboard type and maximum length stay); a type
+    // without a filter (none, e-mail, minute, hour) removes the previous one.
     void SetVType(LineEditVType type);
     LineEditVType GetVType() const;
     void SetAllowBlank(bool allow);
@@ -195,6 +197,7 @@ private:
     bool m_legal = true;
     bool m_cleanBtnEnabled = false;
     QPushButton *m_cleanBtn = nullptr;
+    QRegExpValidator *m_inputFilter = nullptr;
     bool m_userEdited = false;
     InvalidReason m_reason = REASON_NONE;
     QString m_oriText;
