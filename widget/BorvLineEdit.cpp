@@ -664,7 +664,8 @@ InvalidReason BorvLineEdit::Validate()
         if (m_vtype == VTYPE_IPV4) {
             StripIpv4LeadingZeros();
         }
-        // A copy: a validator may detach itself, or another, while it runs.
+        // A copy: a validator may detach itself, or another, while it runs. The first failing
+        // one decides: its message is the tooltip and the later ones are not asked.
         const QList<QPointer<BorvLineEditValidator>> validators = m_validators;
         for (const QPointer<BorvLineEditValidator> &validator : validators) {
             if (!validator) {
@@ -674,6 +675,7 @@ InvalidReason BorvLineEdit::Validate()
             if (!validator->Validate(text(), message)) {
                 reason = REASON_VALIDATOR;
                 setToolTip(message);
+                break;
             }
         }
     }

@@ -130,7 +130,8 @@ public:
     void SetOriToolTip(const QString &tip);
     QString GetOriToolTip() const;
 
-    // The field does not own its validators; one destroyed while attached is dropped.
+    // Validators are asked in the order added; the first failing one decides and gives the
+    // tooltip. The field does not own its validators; one destroyed while attached is dropped.
     void AddValidator(BorvLineEditValidator *validator);
     void RemoveValidator(BorvLineEditValidator *validator);
     void ClearValidator();

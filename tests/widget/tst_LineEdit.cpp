@@ -442,28 +442,31 @@ void tst_LineEdit::validatorsRunInOrderOnceEach()
 {
     BorvLineEdit edit(nullptr, VTYPE_NONE, true, -1);
     QStringList calls;
-    auto failing = [&calls](const QString &name) {
-        return [&calls, name](const QString &, QString &message) {
+    auto recording = [&calls](const QString &name, bool passes) {
+        return [&calls, name, passes](const QString &, QString &message) {
             calls.append(name);
             message = name;
-            return false;
+            return passes;
         };
     };
-    BorvLineEditLambdaValidator first(failing(QStringLiteral("first")), &edit);
-    BorvLineEditLambdaValidator second(failing(QStringLiteral("second")), &edit);
+    BorvLineEditLambdaValidator first(recording(QStringLiteral("first"), true), &edit);
+    BorvLineEditLambdaValidator second(recording(QStringLiteral("second"), false), &edit);
+    BorvLineEditLambdaValidator third(recording(QStringLiteral("third"), false), &edit);
     edit.AddValidator(&first);
     edit.AddValidator(&second);
+    edit.AddValidator(&third);
     edit.AddValidator(&first);
     edit.setText(QStringLiteral("x"));
     QCOMPARE(int(edit.Validate()), 11);
+    // The first failing validator decides: its message stays and the later ones are not asked.
     QCOMPARE(calls, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-    // The last failing validator's message stays.
     QCOMPARE(edit.toolTip(), QStringLiteral("second"));
 
     calls.clear();
     edit.RemoveValidator(&second);
-    edit.Validate();
-    QCOMPARE(calls, QStringList({QStringLiteral("first")}));
+    QCOMPARE(int(edit.Validate()), 11);
+    QCOMPARE(calls, QStringList({QStringLiteral("first"), QStringLiteral("third")}));
+    QCOMPARE(edit.toolTip(), QStringLiteral("third"));
     calls.clear();
     edit.ClearValidator();
     QCOMPARE(int(edit.Validate()), 0);
