@@ -26,6 +26,20 @@ namespace {
 
 using IntMap = QMap<int, int>;
 
+// Counts the rows the proxy checks.
+class CountingProxy : public BorvProxyModel
+{
+public:
+    mutable int checks = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        ++checks;
+        return BorvProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
+
 // A model of rows x columns whose display texts are "r<row>c<column>".
 QStandardItemModel *MakeModel(int rows, int columns, QObject *parent)
 {
@@ -319,6 +333,25 @@ private slots:
         proxy.SetKeyword(QStringLiteral("door 2"));
         QCOMPARE(proxy.rowCount(), 1);
         QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("front door 2"));
+    }
+
+    void keywordFiltersEachRowOnce()
+    {
+        QStandardItemModel model;
+        for (const QString &name : {"Front door", "Back door", "Lobby", "Garage", "Side DOOR"}) {
+            model.appendRow(new QStandardItem(name));
+        }
+        CountingProxy proxy;
+        proxy.setSourceModel(&model);
+        QCOMPARE(proxy.rowCount(), 5);
+        proxy.checks = 0;
+        proxy.SetKeyword(QStringLiteral("door"));
+        QCOMPARE(proxy.rowCount(), 3);
+        QCOMPARE(proxy.checks, 5);
+        proxy.checks = 0;
+        proxy.SetKeyword(QString());
+        QCOMPARE(proxy.rowCount(), 5);
+        QCOMPARE(proxy.checks, 5);
     }
 
     void restoreSelection_data()
