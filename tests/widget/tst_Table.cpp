@@ -13,6 +13,7 @@
 
 #include "skin/CursorMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvItemRoles.h"
@@ -352,6 +353,27 @@ private slots:
         proxy.SetKeyword(QString());
         QCOMPARE(proxy.rowCount(), 5);
         QCOMPARE(proxy.checks, 5);
+    }
+
+    void typingInTheFilterBarFiltersRows()
+    {
+        QStandardItemModel model;
+        for (const QString &name : {"Front door", "Back door", "Lobby"}) {
+            model.appendRow(new QStandardItem(name));
+        }
+        BorvTable table;
+        table.setModel(&model);
+        table.SetSortingEnabled(true);
+        BorvFilterTextBar bar;
+        table.SetFilterTextBar(&bar);
+        QTest::keyClicks(&bar, QStringLiteral("DOOR"));
+        QCOMPARE(table.model()->rowCount(), 2);
+        QTest::keyClicks(&bar, QStringLiteral(" 2"));
+        QCOMPARE(table.model()->rowCount(), 0);
+        bar.clear();
+        QCOMPARE(table.model()->rowCount(), 3);
+        // The app's model is never touched.
+        QCOMPARE(model.rowCount(), 3);
     }
 
     void restoreSelection_data()
