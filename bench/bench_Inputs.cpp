@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QMap>
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QSortFilterProxyModel>
@@ -21,10 +20,10 @@
 
 #include <cstdio>
 
+#include "BenchRatioReporter.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
@@ -177,51 +176,21 @@ void BM_QMenuOpenReference(benchmark::State &state)
 }
 BENCHMARK(BM_QMenuOpenReference)->Unit(benchmark::kMicrosecond);
 
-// Prints each pair's CPU-time ratio after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            m_cpu[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedCPUTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const char *pairs[][2] = {{"BM_FilterBarBurst/iterations:20", "BM_QLineEditBurstReference/iterations:20"},
-                                  {"BM_ValidateIpv4", "BM_RegExpValidatorIpv4Reference"},
-                                  {"BM_ValidateEmailList", "BM_RegExpValidatorEmailListReference"},
-                                  {"BM_ContextMenuOpen", "BM_QMenuOpenReference"}};
-        for (const auto &pair : pairs) {
-            const double project = m_cpu.value(QLatin1String(pair[0]));
-            const double reference = m_cpu.value(QLatin1String(pair[1]));
-            if (project > 0 && reference > 0) {
-                std::printf("ratio %s / %s = %.2f\n", pair[0], pair[1], project / reference);
-            }
-        }
-    }
-
-private:
-    QMap<QString, double> m_cpu;
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchRatioReporter reporter({{"BM_FilterBarBurst/iterations:20", "BM_QLineEditBurstReference/iterations:20"},
+                                 {"BM_ValidateIpv4", "BM_RegExpValidatorIpv4Reference"},
+                                 {"BM_ValidateEmailList", "BM_RegExpValidatorEmailListReference"},
+                                 {"BM_ContextMenuOpen", "BM_QMenuOpenReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -15,11 +15,11 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <cstdio>
+
 #include "BenchRatioReporter.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupCustomFilter.h"
@@ -244,12 +244,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_BorvTableRepaint", "BM_QTableViewRepaintReference"},
                                  {"BM_BorvTableScrollStep", "BM_QTableViewScrollStepReference"},

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "core/DpiUtils.h"
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 BorvAction::BorvAction(QWidget *parent, StrTable::StringID id, bool alwaysTooltip, QWidget *reference)
     : BorvBaseButton(parent, alwaysTooltip), m_strId(id), m_reference(reference), m_hasReference(reference)
@@ -120,16 +120,15 @@ void BorvAction::paintEvent(QPaintEvent *event)
     if (!m_checkBoxVisible) {
         return;
     }
-    QPixmap image(GetSkinInstance()
-                      ->GetPath(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::CHECK_BOX)
-                      .arg(isChecked() ? QStringLiteral("chk") : QStringLiteral("unchk"),
-                           isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled")));
+    const QPixmap image = LoadSkinPixmap(
+        GetSkinInstance()
+            ->GetPath(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::CHECK_BOX)
+            .arg(isChecked() ? QStringLiteral("chk") : QStringLiteral("unchk"),
+                 isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled")));
     if (image.isNull()) {
         return;
     }
-    image.setDevicePixelRatio(DpiUtils::GetImageDpr());
-    const qreal ratio = image.devicePixelRatio();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(2, 3, qRound(image.width() / ratio), qRound(image.height() / ratio)), image);
+    painter.drawPixmap(QRect(QPoint(2, 3), LogicalSize(image)), image);
 }

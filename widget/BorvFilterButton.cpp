@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "core/DpiUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 BorvFilterButton::BorvFilterButton(QWidget *parent) : QPushButton(parent)
 {
@@ -15,16 +15,7 @@ BorvFilterButton::BorvFilterButton(QWidget *parent) : QPushButton(parent)
 
 QPixmap BorvFilterButton::SearchIcon()
 {
-    QPixmap pixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH));
-    // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
-    pixmap.setDevicePixelRatio(DpiUtils::GetImageDpr());
-    return pixmap;
-}
-
-QSize BorvFilterButton::LogicalSize(const QPixmap &pixmap)
-{
-    const qreal ratio = pixmap.devicePixelRatio();
-    return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+    return LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH));
 }
 
 void BorvFilterButton::paintEvent(QPaintEvent *event)

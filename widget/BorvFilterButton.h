@@ -9,10 +9,9 @@ class BorvFilterButton : public QPushButton
 public:
     explicit BorvFilterButton(QWidget *parent = nullptr);
 
-    // The skin's search icon with the pixel ratio of its image set; its logical size is its pixel
-    // size divided by that ratio. Shared with the filter text bar.
+    // The skin's search icon with the pixel ratio of its image set (read from its file once).
+    // Shared with the filter text bar.
     static QPixmap SearchIcon();
-    static QSize LogicalSize(const QPixmap &pixmap);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

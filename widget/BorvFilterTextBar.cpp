@@ -6,6 +6,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvFilterButton.h"
+#include "widget/WidgetUtils.h"
 
 BorvFilterTextBar::BorvFilterTextBar(QWidget *parent, bool stretch, LineEditVType type)
     : BorvLineEdit(parent, type, true, -1)
@@ -61,7 +62,7 @@ void BorvFilterTextBar::paintEvent(QPaintEvent *event)
     if (icon.isNull()) {
         return;
     }
-    const QSize size = BorvFilterButton::LogicalSize(icon);
+    const QSize size = LogicalSize(icon);
     const int left =
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::ICON_PADDING_LEFT);
     QPainter painter(this);

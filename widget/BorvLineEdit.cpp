@@ -249,20 +249,20 @@ BorvLineEdit::~BorvLineEdit() = default;
 void BorvLineEdit::SetVType(LineEditVType type)
 {
     m_vtype = type;
-    switch (type) {
-    case VTYPE_NONE:
-    case VTYPE_MINUTE:
-    case VTYPE_HOUR:
-        setValidator(nullptr);
-        return;
-    case VTYPE_EMAIL:
-    case VTYPE_EMAIL_LIST:
-        return;
-    default:
-        break;
-    }
+    // Types without a filter (e-mail among them) drop the previous type's one: a name filter
+    // forbids the "@" of an address. The field keeps one filter object and only re-aims it.
     const char *filter = InputFilter(type);
-    setValidator(filter ? new QRegExpValidator(QRegExp(QLatin1String(filter), Qt::CaseSensitive), this) : nullptr);
+    if (!filter) {
+        setValidator(nullptr);
+    } else {
+        const QRegExp expression(QLatin1String(filter), Qt::CaseSensitive);
+        if (m_inputFilter) {
+            m_inputFilter->setRegExp(expression);
+        } else {
+            m_inputFilter = new QRegExpValidator(expression, this);
+        }
+        setValidator(m_inputFilter);
+    }
     if (type == VTYPE_PORT) {
         SetIntRange(1, 65535, true);
     }
@@ -664,7 +664,8 @@ InvalidReason BorvLineEdit::Validate()
         if (m_vtype == VTYPE_IPV4) {
             StripIpv4LeadingZeros();
         }
-        // A copy: a validator may detach itself, or another, while it runs.
+        // A copy: a validator may detach itself, or another, while it runs. The first failing
+        // one decides: its message is the tooltip and the later ones are not asked.
         const QList<QPointer<BorvLineEditValidator>> validators = m_validators;
         for (const QPointer<BorvLineEditValidator> &validator : validators) {
             if (!validator) {
@@ -674,6 +675,7 @@ InvalidReason BorvLineEdit::Validate()
             if (!validator->Validate(text(), message)) {
                 reason = REASON_VALIDATOR;
                 setToolTip(message);
+                break;
             }
         }
     }

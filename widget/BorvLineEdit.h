@@ -24,6 +24,7 @@
 
 class BorvLineEditValidator;
 class QPushButton;
+class QRegExpValidator;
 
 enum LineEditVType : int
 {
@@ -86,7 +87,8 @@ public:
     void SetLegal(bool legal);
     InvalidReason GetInvalidReason() const;
 
-    // Changes the type and its input filter (the keyboard type and maximum length stay).
+    // Changes the type and its input filter (the keyboard type and maximum length stay); a type
+    // without a filter (none, e-mail, minute, hour) removes the previous one.
     void SetVType(LineEditVType type);
     LineEditVType GetVType() const;
     void SetAllowBlank(bool allow);
@@ -128,7 +130,8 @@ public:
     void SetOriToolTip(const QString &tip);
     QString GetOriToolTip() const;
 
-    // The field does not own its validators; one destroyed while attached is dropped.
+    // Validators are asked in the order added; the first failing one decides and gives the
+    // tooltip. The field does not own its validators; one destroyed while attached is dropped.
     void AddValidator(BorvLineEditValidator *validator);
     void RemoveValidator(BorvLineEditValidator *validator);
     void ClearValidator();
@@ -195,6 +198,7 @@ private:
     bool m_legal = true;
     bool m_cleanBtnEnabled = false;
     QPushButton *m_cleanBtn = nullptr;
+    QRegExpValidator *m_inputFilter = nullptr;
     bool m_userEdited = false;
     InvalidReason m_reason = REASON_NONE;
     QString m_oriText;

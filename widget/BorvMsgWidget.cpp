@@ -22,7 +22,7 @@
 #include "widget/BorvWhiteButton.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 
 namespace BorvMsgWidgetFile {
 

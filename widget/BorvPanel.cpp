@@ -15,6 +15,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/BorvListener.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvPanelFile {
 
@@ -273,13 +274,18 @@ void BorvPanel::paintEvent(QPaintEvent *event)
         statusWidth = qRound(m_titleStatus.width() / m_titleStatus.devicePixelRatio());
     }
     if (m_hintIconEnabled) {
-        const QPixmap icon(
-            GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::INFO_ICON_PATH));
-        if (icon.isNull()) {
-            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "ToolTip icon load fail");
-            return;
+        // Looked up on the first paint only, so that a missing image is reported once.
+        if (!m_infoIconLoaded) {
+            m_infoIconLoaded = true;
+            m_infoIcon = LoadSkinPixmap(
+                GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::INFO_ICON_PATH));
+            if (m_infoIcon.isNull()) {
+                VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "ToolTip icon load fail");
+            }
         }
-        painter.drawPixmap(m_hintIconArea.topLeft() + QPoint(statusWidth, 0), icon);
+        if (!m_infoIcon.isNull()) {
+            painter.drawPixmap(m_hintIconArea.topLeft() + QPoint(statusWidth, 0), m_infoIcon);
+        }
     }
 }
 

@@ -86,5 +86,7 @@ private:
     QString m_title;
     QString m_hintTooltip;
     QPixmap m_titleStatus;
+    QPixmap m_infoIcon;
+    bool m_infoIconLoaded = false;
     QWidget *m_headerWidget = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 
@@ -14,14 +13,7 @@ int BarInt(int key)
 
 QPixmap BarImage(int key)
 {
-    QPixmap pixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PROGRESS_WIDGET, key));
-    pixmap.setDevicePixelRatio(DpiUtils::GetImageDpr());
-    return pixmap;
-}
-
-int DipWidth(const QPixmap &pixmap)
-{
-    return qRound(pixmap.width() / pixmap.devicePixelRatio());
+    return LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PROGRESS_WIDGET, key));
 }
 }  // namespace BorvProgressBarFile
 
@@ -52,7 +44,7 @@ void BorvProgressBar::DrawBarBackground(QPainter &painter, int width, int height
 
 void BorvProgressBar::DrawBarByPart(QPainter &painter, const QPixmap &pixmap, int &x, int &budget)
 {
-    const int w = qMin(BorvProgressBarFile::DipWidth(pixmap), budget);
+    const int w = qMin(LogicalSize(pixmap).width(), budget);
     if (w <= 0) {
         return;
     }
@@ -78,12 +70,12 @@ void BorvProgressBar::paintEvent(QPaintEvent *)
                        : range > 0          ? int(double(w) / range * (value() - minimum()))
                                             : 0;
     const int rest = w - filled;
-    const int tail = BorvProgressBarFile::DipWidth(m_tail);
+    const int tail = LogicalSize(m_tail).width();
     int budget = rest < tail ? w - tail : filled;
     DrawBarBackground(painter, w, h);
     int x = 0;
     DrawBarByPart(painter, m_head, x, budget);
-    while (budget > 0 && BorvProgressBarFile::DipWidth(m_body) > 0) {
+    while (budget > 0 && LogicalSize(m_body).width() > 0) {
         DrawBarByPart(painter, m_body, x, budget);
     }
     if (rest < tail) {

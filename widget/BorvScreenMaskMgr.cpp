@@ -144,15 +144,20 @@ void BorvScreenMaskMgr::RemoveMaskWidget(QWidget *widget)
 
 void BorvScreenMaskMgr::FilterMaskWidget(SCREEN_MASK_PRIORITY priority)
 {
-    // Taken out of the register first: closing a widget may run code that registers others.
-    QList<MaskWidgetInfo> removed;
+    // Taken out of the register first: closing a widget may run code that registers others, or
+    // deletes another widget taken out here, so each one is held by a guarded pointer.
+    QList<QPair<QPointer<QWidget>, bool>> removed;
     while (!m_maskWidgets.isEmpty() && m_maskWidgets.first().first <= priority) {
-        removed.append(m_maskWidgets.takeFirst().second);
+        const MaskWidgetInfo info = m_maskWidgets.takeFirst().second;
+        removed.append(qMakePair(QPointer<QWidget>(info.widget), info.closeOnFilter));
     }
-    for (const MaskWidgetInfo &info : removed) {
-        info.widget->hide();
-        if (info.closeOnFilter) {
-            info.widget->close();
+    for (const auto &entry : removed) {
+        if (!entry.first) {
+            continue;
+        }
+        entry.first->hide();
+        if (entry.second && entry.first) {
+            entry.first->close();
         }
     }
     emit SigScreenMaskUpdated();

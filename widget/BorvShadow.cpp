@@ -1,6 +1,5 @@
 #include "widget/BorvShadow.h"
 
-#include <QHash>
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -9,9 +8,9 @@
 #include <QTimerEvent>
 #include <QtMath>
 
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "widget/BorvListener.h"
+#include "widget/WidgetUtils.h"
 
 BorvShadow::BorvShadow(QWidget *parent, QWidget *shadowed) : QWidget(parent)
 {
@@ -71,19 +70,11 @@ void BorvShadow::SetSliceSizes(int cornerWidth, int topHeight, int bottomHeight)
 
 void BorvShadow::LoadShadowImage(const QString &path)
 {
-    // Every window and message box has a shadow: each image is decoded once and shared (GUI
-    // thread only, like every shadow).
-    static QHash<QString, QImage> decoded;
-    const double ratio = DpiUtils::GetImageDpr();
-    const QString key = path + QLatin1Char('@') + QString::number(ratio);
-    auto it = decoded.find(key);
-    if (it == decoded.end()) {
-        QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        // Skin paths name the image set of the current pixel ratio ("2x" images are twice as large).
-        image.setDevicePixelRatio(ratio);
-        it = decoded.insert(key, image);
-    }
-    m_image = it.value();
+    // Every window and message box has a shadow: the kit's image cache reads each file once; the
+    // image shares the cached pixels.
+    const QPixmap pixmap = LoadSkinPixmap(path);
+    m_image = pixmap.toImage();
+    m_image.setDevicePixelRatio(pixmap.devicePixelRatio());
     if (m_image.isNull()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load shadow image [%s]",
                  path.toUtf8().constData());

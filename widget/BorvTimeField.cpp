@@ -25,9 +25,9 @@ BorvTimeField::BorvTimeField(QWidget *parent) : BorvComboBox(parent)
 
 void BorvTimeField::SetTimeFormat(std::string format)
 {
-    const QStringList pieces = QString::fromStdString(format).split(QLatin1Char(':'));
-    for (const QString &piece : pieces) {
-        const QString letter = piece.toLower();
+    const QStringList fields = QString::fromStdString(format).split(QLatin1Char(':'));
+    for (const QString &field : fields) {
+        const QString letter = field.toLower();
         if (letter == QLatin1String("h")) {
             m_parts.append(TIME_FIELD_HOUR);
         } else if (letter == QLatin1String("i")) {

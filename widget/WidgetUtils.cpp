@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QDesktopWidget>
+#include <QHash>
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
@@ -11,12 +12,13 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 
 namespace WidgetUtilsImpl {
@@ -116,6 +118,34 @@ QRect GetRectCenterAlign(const QRect &rect, const QSize &size)
 {
     return QRect(rect.left() + (rect.width() - size.width()) / 2,
                  rect.top() + (rect.height() - size.height()) / 2, size.width(), size.height());
+}
+
+QPixmap LoadSkinPixmap(const QString &path)
+{
+    // Cells and buttons paint their images on every repaint: keep each image once, with its
+    // ratio set.
+    static QHash<QString, QPixmap> cache;
+    const int ratio = DpiUtils::GetImageDpr();
+    const QString key = path + QLatin1Char('@') + QString::number(ratio);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd()) {
+        return found.value();
+    }
+    QPixmap pixmap(path);
+    if (!pixmap.isNull()) {
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+QSize LogicalSize(const QPixmap &pixmap)
+{
+    if (pixmap.isNull()) {
+        return QSize(0, 0);
+    }
+    const qreal ratio = pixmap.devicePixelRatio();
+    return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
 }
 
 void MoveCenter(QWidget *widget, QRect rect)

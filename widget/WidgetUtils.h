@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMargins>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -57,6 +58,13 @@ void SetPainterPenColor(QPainter *painter, QColor color);
 
 // A rectangle of size centred in rect (a larger size sticks out on both sides).
 QRect GetRectCenterAlign(const QRect &rect, const QSize &size);
+
+// A skin image path (already resolved to the 1x or 2x folder) as a pixmap of the kit's image
+// pixel ratio, so that it paints at its logical size. Read from its file once per path and
+// ratio (a missing image stays null); widgets call it while they paint.
+QPixmap LoadSkinPixmap(const QString &path);
+// The logical size of a pixmap: each pixel dimension divided by its pixel ratio, rounded.
+QSize LogicalSize(const QPixmap &pixmap);
 void MoveCenter(QWidget *widget, QRect rect);
 // The point in global coordinates for a widget; (0, 0) for anything else.
 QPoint TargetGlobalPoint(QObject *object, QPoint point);

@@ -4,8 +4,9 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-frames, shadows (strips and nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions,
-absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
+colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), frames, shadows (strips and
+nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions, absolute position,
+cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
 spinners, ImageMagick's convert.

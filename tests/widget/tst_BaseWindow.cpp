@@ -15,7 +15,7 @@
 #include "widget/BorvShadow.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/TaskbarBaseIf.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"

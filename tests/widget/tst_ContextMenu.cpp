@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvMenuAction.h"
 #include "widget/BorvMenuSeparator.h"
 #include "widget/BorvScrollArea.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ private slots:
 
     void subMenu()
     {
-        HookedMainDialog dialog(QSize(900, 700));
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(900, 700);
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

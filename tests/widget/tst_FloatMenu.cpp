@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvFloatMenu.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -79,20 +79,22 @@ private slots:
 
     void mainDialogBounds_data()
     {
+        QTest::addColumn<bool>("screens");
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<QPoint>("expected");
-        // The desktop of the right-hand screen ends at 1599, 819 (a taskbar below it).
-        QTest::newRow("on a screen") << QPoint(1200, 400) << QPoint(1599 - 150, 700 - 3 - 120);
-        // Off every screen: the dialog's own rectangle (to 1599, 899) bounds the menu.
-        QTest::newRow("on no screen") << QPoint(1200, 880) << QPoint(1599 - 150, 732);
+        // The desktop of the right-hand screen ends at 1599, 819 (the dialog goes on below it).
+        QTest::newRow("on a screen") << true << QPoint(1200, 400) << QPoint(1599 - 150, 700 - 3 - 120);
+        // No screen to ask: the dialog's own rectangle (to 1599, 899) bounds the menu.
+        QTest::newRow("on no screen") << false << QPoint(1200, 880) << QPoint(1599 - 150, 732);
     }
     void mainDialogBounds()
     {
+        QFETCH(bool, screens);
         QFETCH(QPoint, cursor);
         QFETCH(QPoint, expected);
-        HookedMainDialog dialog(QSize(1600, 900));
-        dialog.AddScreen(QRect(0, 0, 800, 860), QRect(0, 0, 800, 860));
-        dialog.AddScreen(QRect(800, 0, 800, 860), QRect(800, 0, 800, 820));
+        const QList<QRect> areas{QRect(0, 0, 800, 820), QRect(800, 0, 800, 820)};
+        FakeMainDialog dialog(screens ? areas : QList<QRect>(), 0);
+        dialog.resize(1600, 900);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QPushButton *owner = MakeButton(&dialog, QRect(1550, 700, 40, 30));
@@ -106,7 +108,8 @@ private slots:
 
     void withoutDependentWidget()
     {
-        HookedMainDialog dialog;
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(1600, 900);
         dialog.show();
         Panel panel(nullptr);
         QCOMPARE(panel.parentWidget(), static_cast<QWidget *>(&dialog));
@@ -140,7 +143,8 @@ private slots:
 
     void pressesRoutedByMainDialog()
     {
-        HookedMainDialog dialog(QSize(800, 600));
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(800, 600);
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -174,7 +178,8 @@ private slots:
 
     void registryDropsDeletedMenus()
     {
-        HookedMainDialog dialog;
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(1600, 900);
         dialog.show();
         auto *first = new Panel(nullptr);
         auto *second = new Panel(nullptr);

@@ -21,7 +21,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindowHeader.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
 

@@ -10,13 +10,13 @@
 
 #include <cstdio>
 
-#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMenuAction.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ private slots:
 
     void subMenuFollowsPointer()
     {
-        HookedMainDialog dialog(QSize(900, 700));
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(900, 700);
         dialog.move(0, 0);
         dialog.InstallEventHook();
         dialog.show();

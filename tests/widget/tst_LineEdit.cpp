@@ -4,6 +4,7 @@
 // chooses.
 
 #include <QPushButton>
+#include <QRegExpValidator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +70,9 @@ private slots:
     void revertWithoutValidation();
     void cleanButton();
     void cloneConfig();
+    void switchingTypeReplacesInputFilter_data();
+    void switchingTypeReplacesInputFilter();
+    void switchingTypeKeepsOneFilter();
     void conditionValue();
 };
 
@@ -438,28 +442,31 @@ void tst_LineEdit::validatorsRunInOrderOnceEach()
 {
     BorvLineEdit edit(nullptr, VTYPE_NONE, true, -1);
     QStringList calls;
-    auto failing = [&calls](const QString &name) {
-        return [&calls, name](const QString &, QString &message) {
+    auto recording = [&calls](const QString &name, bool passes) {
+        return [&calls, name, passes](const QString &, QString &message) {
             calls.append(name);
             message = name;
-            return false;
+            return passes;
         };
     };
-    BorvLineEditLambdaValidator first(failing(QStringLiteral("first")), &edit);
-    BorvLineEditLambdaValidator second(failing(QStringLiteral("second")), &edit);
+    BorvLineEditLambdaValidator first(recording(QStringLiteral("first"), true), &edit);
+    BorvLineEditLambdaValidator second(recording(QStringLiteral("second"), false), &edit);
+    BorvLineEditLambdaValidator third(recording(QStringLiteral("third"), false), &edit);
     edit.AddValidator(&first);
     edit.AddValidator(&second);
+    edit.AddValidator(&third);
     edit.AddValidator(&first);
     edit.setText(QStringLiteral("x"));
     QCOMPARE(int(edit.Validate()), 11);
+    // The first failing validator decides: its message stays and the later ones are not asked.
     QCOMPARE(calls, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-    // The last failing validator's message stays.
     QCOMPARE(edit.toolTip(), QStringLiteral("second"));
 
     calls.clear();
     edit.RemoveValidator(&second);
-    edit.Validate();
-    QCOMPARE(calls, QStringList({QStringLiteral("first")}));
+    QCOMPARE(int(edit.Validate()), 11);
+    QCOMPARE(calls, QStringList({QStringLiteral("first"), QStringLiteral("third")}));
+    QCOMPARE(edit.toolTip(), QStringLiteral("third"));
     calls.clear();
     edit.ClearValidator();
     QCOMPARE(int(edit.Validate()), 0);
@@ -669,6 +676,60 @@ void tst_LineEdit::cloneConfig()
     QCOMPARE(target.toolTip(), QString());
     target.setText(QStringLiteral("21"));
     QCOMPARE(int(target.Validate()), 5);
+}
+
+void tst_LineEdit::switchingTypeReplacesInputFilter_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("name to e-mail") << int(VTYPE_NAME) << int(VTYPE_EMAIL) << QStringLiteral("a@b.c")
+                                    << QStringLiteral("a@b.c");
+    QTest::newRow("name to e-mail list") << int(VTYPE_NAME) << int(VTYPE_EMAIL_LIST)
+                                         << QStringLiteral("a@b.c;d@e.f") << QStringLiteral("a@b.c;d@e.f");
+    QTest::newRow("name to none") << int(VTYPE_NAME) << int(VTYPE_NONE) << QStringLiteral("x@y")
+                                  << QStringLiteral("x@y");
+    QTest::newRow("number to hour") << int(VTYPE_NUMBER) << int(VTYPE_HOUR) << QStringLiteral("1a")
+                                    << QStringLiteral("1a");
+    QTest::newRow("e-mail to number")
+        << int(VTYPE_EMAIL) << int(VTYPE_NUMBER) << QStringLiteral("1a2") << QStringLiteral("12");
+    QTest::newRow("number to host") << int(VTYPE_NUMBER) << int(VTYPE_HOST) << QStringLiteral("a-1!")
+                                    << QStringLiteral("a-1");
+}
+
+void tst_LineEdit::switchingTypeReplacesInputFilter()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    BorvLineEdit edit(nullptr, LineEditVType(from), true, 0);
+    edit.SetVType(LineEditVType(to));
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.text(), kept);
+
+    // A clone takes the filter of the type it copies, not the one it had.
+    BorvLineEdit clone(nullptr, LineEditVType(from), true, 0);
+    edit.CloneConfig(&clone);
+    QTest::keyClicks(&clone, typed);
+    QCOMPARE(clone.text(), kept);
+}
+
+void tst_LineEdit::switchingTypeKeepsOneFilter()
+{
+    BorvLineEdit edit(nullptr, VTYPE_NAME, true, -1);
+    for (int round = 0; round < 5; ++round) {
+        edit.SetVType(VTYPE_PORT);
+        edit.SetVType(VTYPE_EMAIL);
+        edit.SetVType(VTYPE_NAME);
+    }
+    QCOMPARE(edit.findChildren<QRegExpValidator *>().size(), 1);
+    edit.setText(QStringLiteral("Lobby"));
+    QCOMPARE(int(edit.Validate()), 0);
+    edit.SetVType(VTYPE_EMAIL);
+    edit.setText(QStringLiteral("a@b.cd"));
+    QCOMPARE(int(edit.Validate()), 0);
 }
 
 void tst_LineEdit::conditionValue()

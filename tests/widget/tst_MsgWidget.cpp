@@ -23,7 +23,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWhiteButton.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookup.h"
+#include "widget/WindowLookups.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"

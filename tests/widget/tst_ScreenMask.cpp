@@ -31,6 +31,21 @@ protected:
     }
 };
 
+// A widget whose closing deletes another one (a box taking its helper along).
+class TakesAlong : public Notice
+{
+public:
+    using Notice::Notice;
+    QPointer<QWidget> along;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        delete along;
+        Notice::closeEvent(event);
+    }
+};
+
 BorvScreenMaskMgr *Masks()
 {
     return BorvScreenMaskMgr::GetInstance();
@@ -91,6 +106,25 @@ private slots:
             QCOMPARE(notices.at(priority)->isHidden(), removed);
             QCOMPARE(notices.at(priority)->closed, removed && priority != 1 ? 1 : 0);
         }
+    }
+
+    void closingOneMayDeleteAnother()
+    {
+        FrameFixture frame;
+        auto *owner = new TakesAlong(frame.Dialog());
+        QPointer<QWidget> companion = new QWidget(frame.Dialog());
+        QPointer<QWidget> last = new Notice(frame.Dialog());
+        // Closing the first entry deletes the second before the filter reaches it.
+        owner->along = companion;
+        Masks()->InsertMaskWidget(owner, SCREEN_MASK_PRIORITY_FEATURE, true, false);
+        Masks()->InsertMaskWidget(companion, SCREEN_MASK_PRIORITY_FEATURE, true, false);
+        Masks()->InsertMaskWidget(last, SCREEN_MASK_PRIORITY_FEATURE, true, false);
+        Masks()->FilterMaskWidget(SCREEN_MASK_PRIORITY_FEATURE);
+        QVERIFY(companion.isNull());
+        QVERIFY(last && last->isHidden());
+        QCOMPARE(static_cast<Notice *>(last.data())->closed, 1);
+        QVERIFY(Masks()->GetMaskWidgetInfoMap().isEmpty());
+        QVERIFY(Masks()->GetScreenMask()->isHidden());
     }
 
     void stackingOrder()

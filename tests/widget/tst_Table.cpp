@@ -13,6 +13,7 @@
 
 #include "skin/CursorMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvItemRoles.h"
@@ -25,6 +26,20 @@
 namespace {
 
 using IntMap = QMap<int, int>;
+
+// Counts the rows the proxy checks.
+class CountingProxy : public BorvProxyModel
+{
+public:
+    mutable int checks = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        ++checks;
+        return BorvProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
 
 // A model of rows x columns whose display texts are "r<row>c<column>".
 QStandardItemModel *MakeModel(int rows, int columns, QObject *parent)
@@ -319,6 +334,46 @@ private slots:
         proxy.SetKeyword(QStringLiteral("door 2"));
         QCOMPARE(proxy.rowCount(), 1);
         QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("front door 2"));
+    }
+
+    void keywordFiltersEachRowOnce()
+    {
+        QStandardItemModel model;
+        for (const QString &name : {"Front door", "Back door", "Lobby", "Garage", "Side DOOR"}) {
+            model.appendRow(new QStandardItem(name));
+        }
+        CountingProxy proxy;
+        proxy.setSourceModel(&model);
+        QCOMPARE(proxy.rowCount(), 5);
+        proxy.checks = 0;
+        proxy.SetKeyword(QStringLiteral("door"));
+        QCOMPARE(proxy.rowCount(), 3);
+        QCOMPARE(proxy.checks, 5);
+        proxy.checks = 0;
+        proxy.SetKeyword(QString());
+        QCOMPARE(proxy.rowCount(), 5);
+        QCOMPARE(proxy.checks, 5);
+    }
+
+    void typingInTheFilterBarFiltersRows()
+    {
+        QStandardItemModel model;
+        for (const QString &name : {"Front door", "Back door", "Lobby"}) {
+            model.appendRow(new QStandardItem(name));
+        }
+        BorvTable table;
+        table.setModel(&model);
+        table.SetSortingEnabled(true);
+        BorvFilterTextBar bar;
+        table.SetFilterTextBar(&bar);
+        QTest::keyClicks(&bar, QStringLiteral("DOOR"));
+        QCOMPARE(table.model()->rowCount(), 2);
+        QTest::keyClicks(&bar, QStringLiteral(" 2"));
+        QCOMPARE(table.model()->rowCount(), 0);
+        bar.clear();
+        QCOMPARE(table.model()->rowCount(), 3);
+        // The app's model is never touched.
+        QCOMPARE(model.rowCount(), 3);
     }
 
     void restoreSelection_data()

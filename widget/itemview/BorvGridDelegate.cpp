@@ -10,6 +10,7 @@
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BottomLineHelper.h"

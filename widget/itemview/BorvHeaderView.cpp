@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/ItemViewUtils.h"
 

@@ -73,8 +73,9 @@ BorvProxyModel::BorvProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
 
 void BorvProxyModel::SetKeyword(const QString &keyword)
 {
+    // Re-filters by itself; a further invalidateFilter() would filter every row a second time
+    // on each keystroke.
     setFilterFixedString(keyword);
-    invalidateFilter();
 }
 
 void BorvProxyModel::SetPreviewMode(bool preview, int role)

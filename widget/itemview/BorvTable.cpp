@@ -677,7 +677,11 @@ void BorvTable::SlotFilterFocusOut(QWidget *pFocusWidget, QFocusEvent *pFocusEve
 
 void BorvTable::SlotUpdateFilter(QString strFilterText)
 {
-    Q_UNUSED(strFilterText)
+    // Tables with a filter of their own override this; the others filter by keyword through the
+    // kit's proxy (installed by SetSortingEnabled).
+    if (auto *proxy = qobject_cast<BorvProxyModel *>(m_proxy)) {
+        proxy->SetKeyword(strFilterText);
+    }
 }
 
 QWidget *BorvTable::GetEmptyWidget()

@@ -12,7 +12,9 @@
 //
 // Sorting (SetSortingEnabled) puts a proxy (CreateProxyModel, a BorvProxyModel unless a subclass
 // makes its own) between the view and the app's model. The table owns the proxy, never the
-// app's model, which the app keeps owning.
+// app's model, which the app keeps owning. Text typed into the filter bar (SetFilterTextBar)
+// reaches SlotUpdateFilter, which by default sets it as the keyword of a BorvProxyModel proxy;
+// a table without a proxy filters nothing unless it overrides the slot.
 //
 // Pointer: the delegate paints the hover row; over a cell's link rectangle (recorded relative to
 // the cell at BORV_ROLE_HYPERLINK_RECT, placed in the cell by GetHyperlinkRect, which both the

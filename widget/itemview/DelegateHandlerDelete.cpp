@@ -9,6 +9,7 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/ItemViewUtils.h"

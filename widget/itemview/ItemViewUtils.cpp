@@ -1,11 +1,9 @@
 #include "widget/itemview/ItemViewUtils.h"
 
 #include <QAbstractItemModel>
-#include <QHash>
 #include <QString>
 #include <QtMath>
 
-#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 
 bool SetDataIfChanged(QAbstractItemModel *model, const QModelIndex &index, const QVariant &value, int role)
@@ -31,33 +29,6 @@ bool SetHeaderDataIfChanged(QAbstractItemModel *model, int section, const QVaria
         return false;
     }
     return model->setHeaderData(section, Qt::Horizontal, value, role);
-}
-
-QPixmap LoadSkinPixmap(const QString &path)
-{
-    // Cells paint their images on every repaint: keep each image once, with its ratio set.
-    static QHash<QString, QPixmap> cache;
-    const int ratio = DpiUtils::GetImageDpr();
-    const QString key = path + QLatin1Char('@') + QString::number(ratio);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd()) {
-        return found.value();
-    }
-    QPixmap pixmap(path);
-    if (!pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
-}
-
-QSize LogicalSize(const QPixmap &pixmap)
-{
-    if (pixmap.isNull()) {
-        return QSize(0, 0);
-    }
-    const qreal ratio = pixmap.devicePixelRatio();
-    return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
 }
 
 QRect CentredRect(const QRect &cell, const QSize &size)

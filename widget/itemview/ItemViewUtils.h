@@ -6,7 +6,6 @@
 // so such writes go through SetDataIfChanged: a value equal to the stored one is not written.
 // GUI thread only.
 
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
@@ -20,12 +19,6 @@ class QString;
 bool SetDataIfChanged(QAbstractItemModel *model, const QModelIndex &index, const QVariant &value, int role);
 // The same for horizontal header data.
 bool SetHeaderDataIfChanged(QAbstractItemModel *model, int section, const QVariant &value, int role);
-
-// A skin image path (already resolved to the 1x or 2x folder) as a pixmap of the kit's image
-// pixel ratio, so that it paints at its logical size. Loaded once per path and ratio.
-QPixmap LoadSkinPixmap(const QString &path);
-// The logical size of a pixmap: each pixel dimension divided by its pixel ratio, rounded.
-QSize LogicalSize(const QPixmap &pixmap);
 
 // A size centred in a cell, halves rounded upward: where cells paint their icons and check boxes
 // and where a press on them is tested, so painting and hit tests agree.

@@ -1,6 +1,8 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QRegion>
 
 #include "widget/testsupport/FakeScreen.h"
@@ -23,7 +25,12 @@ FakeMainDialog::FakeMainDialog(const QList<QRect> &screens, int taskbarHeight, Q
     resize(bounds.right() + 1, bounds.bottom() + 1);
 }
 
-FakeMainDialog::~FakeMainDialog() = default;
+FakeMainDialog::~FakeMainDialog()
+{
+    if (m_hooked) {
+        qApp->removeEventFilter(this);
+    }
+}
 
 ScreenBaseIf *FakeMainDialog::GetScreen(int id)
 {
@@ -144,4 +151,31 @@ bool FakeMainDialog::IsFullScreenRequested() const
 void FakeMainDialog::SetUserSignIn(bool signedIn)
 {
     m_signedIn = signedIn;
+}
+
+void FakeMainDialog::InstallEventHook()
+{
+    if (!m_hooked) {
+        qApp->installEventFilter(this);
+        m_hooked = true;
+    }
+}
+
+int FakeMainDialog::PressCount() const
+{
+    return m_pressCount;
+}
+
+void FakeMainDialog::HandleEvent(QObject *receiver, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
+        ++m_pressCount;
+    }
+    MainDialogBase::HandleEvent(receiver, event);
+}
+
+bool FakeMainDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    HandleEvent(watched, event);
+    return false;
 }

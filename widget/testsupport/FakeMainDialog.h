@@ -3,7 +3,9 @@
 // dialog coordinates (FakeScreen children, each with a taskbar strip at its top), and it answers
 // the screen questions the way the client's main dialog does: the screen under a global point,
 // the rectangle a window may take on a screen, highlighting and neighbouring screens under the
-// cursor. The cursor position can be set, so that drags run without a pointer. GUI thread only.
+// cursor. The cursor position can be set, so that drags run without a pointer. On request it
+// also routes every event of the application through HandleEvent before its receiver gets it,
+// as the client's event dispatch does. GUI thread only.
 
 #include <QList>
 #include <QPoint>
@@ -27,6 +29,7 @@ public:
     QList<bool> HasAdjacentScreen() override;
     void ShowFullScreen(bool on) override;
     bool IsUserSignIn() const override;
+    void HandleEvent(QObject *receiver, QEvent *event) override;
 
     FakeScreen *Screen(int id) const;
     int ScreenCount() const;
@@ -37,6 +40,13 @@ public:
     QPoint CursorPos() const;
     bool IsFullScreenRequested() const;
     void SetUserSignIn(bool signedIn);
+    // Routes every event of the application through HandleEvent (until the dialog is deleted).
+    void InstallEventHook();
+    // How often HandleEvent saw a mouse press on a widget.
+    int PressCount() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QList<FakeScreen *> m_screens;
@@ -44,4 +54,6 @@ private:
     QPoint m_cursor;
     bool m_fullScreen = false;
     bool m_signedIn = false;
+    bool m_hooked = false;
+    int m_pressCount = 0;
 };
