@@ -6,6 +6,7 @@
 
 #include "media/EngineLogLine.h"
 #include "media/net/VTRYHttpClient.h"
+#include "media/net/VTRYSocket.h"
 #include "webapi/NetUtils.h"
 
 #define MPEGFETCH_LOG(...) \
@@ -52,7 +53,7 @@ MpegFileFetch::MpegFileFetch() = default;
 MpegFileFetch::MpegFileFetch(const std::string &host, int port, const std::string &path,
                              const std::string &user, const std::string &password, bool secure, int timeout)
 {
-    Init(host, port, path, user, password, timeout, secure);
+    Init(host, port, path, user, password, secure, timeout);
 }
 
 MpegFileFetch::~MpegFileFetch()
@@ -66,7 +67,7 @@ MpegFileFetch::~MpegFileFetch()
 }
 
 void MpegFileFetch::Init(const std::string &host, int port, const std::string &path, const std::string &user,
-                         const std::string &password, int timeout, bool secure)
+                         const std::string &password, bool secure, int timeout)
 {
     if (host.empty() || path.empty() || port < 0) {
         MPEGFETCH_LOG("Parameters are incorrect!");
@@ -119,6 +120,9 @@ int MpegFileFetch::InitialHttpClient()
     const int port = d->port > 0 ? d->port : NetUtils::GetDefaultPort(d->secure);
     VTRYHttpClient *client =
         new VTRYHttpClient(d->host, port, d->path, d->secure, d->user, d->password, "", m_timeout, 0, false);
+    // The client's timeout argument only rides along on the socket; the read timeout is set here.
+    if (m_timeout > 0)
+        client->GetSocket()->SetReadTimeoutMs(m_timeout * 1000);
     VTRYHttpClient *old;
     {
         std::lock_guard<std::mutex> lock(d->clientLock);

@@ -29,7 +29,7 @@ public:
     static constexpr int kMaxBody = 0xA00000;
 
     MpegFileFetch();
-    // Runs Init. A port of 0 means the scheme's default.
+    // Runs Init. A port of 0 means the scheme's default; `timeout` is the read timeout in seconds.
     MpegFileFetch(const std::string &host, int port, const std::string &path, const std::string &user,
                   const std::string &password, bool secure, int timeout);
     virtual ~MpegFileFetch();
@@ -38,7 +38,7 @@ public:
 
     // Needs a host, a path and a port of 0 or more; otherwise the fetcher stays uninitialised.
     void Init(const std::string &host, int port, const std::string &path, const std::string &user,
-              const std::string &password, int timeout, bool secure);
+              const std::string &password, bool secure, int timeout);
     int TestConnect();
     // Connects when needed, then reads up to the next frame: 0 with its length, or 0 with length
     // 0 when the box stream broke (the next call reconnects); a connection failure's code.

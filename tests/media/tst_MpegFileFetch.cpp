@@ -73,6 +73,7 @@ private slots:
     void refusedArguments();
     void nullTypeBufferDoesNotConnect();
     void abortEndsABlockedRead();
+    void silentServerEndsAfterTheTimeout();
 };
 
 void tst_MpegFileFetch::recordLength_data()
@@ -326,6 +327,25 @@ void tst_MpegFileFetch::abortEndsABlockedRead()
     unsigned again = 99;
     QVERIFY(fetch.NextPartInfo(again, type, sizeof(type)) != 0 || again == 0);
     QCOMPARE(server.Accepted(), 1);
+}
+
+void tst_MpegFileFetch::silentServerEndsAfterTheTimeout()
+{
+    RawServer server;
+    server.Push([&server](int fd) {
+        server.ReadRequest(fd);
+        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
+        server.WaitClose(fd);  // then silence
+    });
+    // One second, far below the socket's own default: the read must give up on this one.
+    MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 1);
+    QElapsedTimer timer;
+    timer.start();
+    char type[8];
+    unsigned length = 99;
+    QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 0);
+    QCOMPARE(length, 0u);
+    QVERIFY2(timer.elapsed() >= 900 && timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(tst_MpegFileFetch)
