@@ -21,7 +21,6 @@
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleBase.h"
-#include "media/ModuleFactory.h"
 #include "media/rtsp/DemuxRtsp.h"
 #include "media/rtsp/RtspSession.h"
 
@@ -45,18 +44,6 @@ sMediaInfo Live(const QString &url, int transport, bool audio = false)
     info.lvInfo.rtspProtocol = transport;
     info.hasAudio = audio;
     return info;
-}
-
-// Whether this build decodes sound of `codec` (the audio decoders are a separate part of the
-// engine): until it does, RTSP sound stops at its format and the stream plays video alone.
-bool CanDecode(const ESFormat &format)
-{
-    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
-    BlockFifo fifo;
-    ThreadModuleBase *decoder = GetDecoderModule(format, &fifo, &info);
-    const bool can = decoder != nullptr;
-    delete decoder;
-    return can;
 }
 
 // For a demuxer driven by the test itself: its outputs take blocks without waiting for decoders.
@@ -285,7 +272,7 @@ void tst_RtspPlay::soundFormats()
         const QByteArray extra =
             QByteArray(reinterpret_cast<const char *>(format.extra), format.extraSize).toHex();
         QVERIFY2(extra.startsWith(config), extra.constData());
-        QCOMPARE(demux.GetAudioES() != nullptr, CanDecode(format));
+        QVERIFY(demux.GetAudioES());
     }
     StopDecoding(demux);
     for (int i = 0; i < 40; ++i)
