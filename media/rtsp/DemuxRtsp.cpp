@@ -23,6 +23,19 @@
 
 #define DEMUXRTSP_LOG(...) EngineLogLine(m_info, ELOG_LEVEL_DEBUG, "src/DemuxRtsp", __LINE__, __VA_ARGS__)
 
+namespace DemuxRtsp_ {
+
+// Whether an output made for `running` can go on decoding `next`: the same codec and the same
+// decoder configuration.
+bool SameStream(const ESFormat &running, const ESFormat &next)
+{
+    return running.codec == next.codec && running.extraSize == next.extraSize &&
+           (running.extraSize <= 0 ||
+            memcmp(running.extra, next.extra, static_cast<size_t>(running.extraSize)) == 0);
+}
+
+}  // namespace DemuxRtsp_
+
 struct DemuxRtsp::RTSP_PRIV
 {
     std::string host;
@@ -272,26 +285,40 @@ int DemuxRtsp::SetupSession()
     for (const RtspStreamInfo &stream : streams) {
         if (stream.kind == ES_KIND_AUDIO) {
             RtspStreamFormat::FillFormat(stream, d->audioFormat);
-            if (!m_audioES)
-                m_audioES = new ESOut(m_info, false);
-            if (m_audioES->CreateDecoder(d->audioFormat) != 0) {
-                delete m_audioES;
-                m_audioES = nullptr;
-            }
+            MatchOutput(m_audioES, d->audioFormat);
         } else if (stream.kind == ES_KIND_VIDEO) {
             RtspStreamFormat::FillFormat(stream, d->videoFormat);
             if (d->videoFormat.codec == VTRY_FOURCC('h', 'e', 'v', 'c') && d->videoFormat.extraSize == 0)
                 DEMUXRTSP_LOG("[H265] ExtraCntTotal == 0");
-            if (!m_videoES)
-                m_videoES = new ESOut(m_info, false);
-            if (m_videoES->CreateDecoder(d->videoFormat) != 0) {
-                delete m_videoES;
-                m_videoES = nullptr;
+            if (!MatchOutput(m_videoES, d->videoFormat))
                 return DEMUX_NO_MODULE;
-            }
         }
     }
     return DEMUX_SUCCESS;
+}
+
+bool DemuxRtsp::MatchOutput(ESOut *&out, const ESFormat &format)
+{
+    // A reconnection to the same stream leaves the running decoder alone.
+    if (out && DemuxRtsp_::SameStream(out->GetFormat(), format))
+        return true;
+    if (out) {
+        // The camera changed the stream: the old decoder stops before its output goes.
+        ESOut *old = out;
+        out = nullptr;
+        if (old->GetFifo())
+            old->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
+        if (old->GetDecoder())
+            old->GetDecoder()->ThreadStop();
+        delete old;
+    }
+    ESOut *fresh = new ESOut(m_info, false);
+    if (fresh->CreateDecoder(format) != 0) {
+        delete fresh;  // its decoder never ran
+        return false;
+    }
+    out = fresh;
+    return true;
 }
 
 int DemuxRtsp::PlayStream()

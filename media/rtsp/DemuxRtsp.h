@@ -87,6 +87,10 @@ private:
     int OpenRtspSession();
     int CreateConnection();
     int SetupSession();
+    // Makes `out` serve `format`: created when null, left running when the stream is the same
+    // (codec and configuration bytes), rebuilt when the camera changed it. False (and `out`
+    // null) when no decoder takes the format.
+    bool MatchOutput(ESOut *&out, const ESFormat &format);
     int PlayStream();
     void InitStreams();
     int GetSingleFrame();

@@ -14,6 +14,7 @@
 #include "RawServer.h"
 #include "RtspCamera.h"
 #include "common/JournalCapture.h"
+#include "media/BaseThread.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
 #include "media/ESOut.h"
@@ -94,6 +95,7 @@ private slots:
     void udpRefusedFallsBackToTcp();
     void keepAliveInsideTheSessionTimeout();
     void vanishedCameraComesBack();
+    void reconnectionKeepsTheOutputs();
     void silentCameraIsAskedAgain();
     void stopWhileConnecting();
     void stopWhileWaitingForFrames();
@@ -339,6 +341,37 @@ void tst_RtspPlay::vanishedCameraComesBack()
     // The next attempt comes at most 10 s after the camera is back.
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= resumed + 10, 30000);
     QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_RtspPlay::reconnectionKeepsTheOutputs()
+{
+    RtspCamera camera;
+    QVERIFY2(camera.Start(), qPrintable(camera.ErrorText()));
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    info.SetHasAudio(true);
+    LiveviewInfo lv;
+    lv.rtspProtocol = RTSP_TRANSPORT_TCP;
+    info.SetLvInfo(lv);
+    DemuxRtsp demux(camera.Url(QStringLiteral("/h264")), &info);
+    QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
+    ESOut *video = demux.GetVideoES();
+    ESOut *audio = demux.GetAudioES();
+    QVERIFY(video && video->GetDecoder() && audio && audio->GetDecoder());
+    // Stopped decoders show whether a reconnection touches them: a running one would be left
+    // running all the same.
+    StopDecoding(demux);
+    QCOMPARE(demux.Demux(), int(DEMUX_SUCCESS));
+    camera.Kill();
+    QTRY_VERIFY_WITH_TIMEOUT(demux.Demux() == DEMUX_SUCCESS && !demux.IsConnected(), 20000);
+    QVERIFY2(camera.Restart(), qPrintable(camera.ErrorText()));
+    QTRY_VERIFY_WITH_TIMEOUT(demux.Demux() == DEMUX_SUCCESS && demux.IsConnected(), 30000);
+    // The same stream again: the outputs and their decoders stay as they were.
+    QCOMPARE(demux.GetVideoES(), video);
+    QCOMPARE(demux.GetAudioES(), audio);
+    for (ESOut *es : {video, audio}) {
+        QVERIFY(es->GetDecoder()->GetThread());
+        QVERIFY(!es->GetDecoder()->GetThread()->isRunning());
+    }
 }
 
 void tst_RtspPlay::silentCameraIsAskedAgain()
