@@ -45,9 +45,6 @@ struct DemuxRtsp::RTSP_PRIV
     std::string userAgent;
     int port = 0;
     int tunnelPort = 0;
-    // The camera settings: kept for what the session cannot honour (see the header).
-    int keepAlive = 0;
-    bool fixedTransport = false;
     int configured = RTSP_TRANSPORT_AUTO;
     bool wantAudio = false;
 
@@ -143,9 +140,7 @@ int DemuxRtsp::Init(const std::string &path, const std::string &host, int port, 
                     const std::string &user, const std::string &password, const std::string &userAgent)
 {
     const LiveviewInfo lv = m_info ? m_info->GetLvInfo() : LiveviewInfo();
-    d->keepAlive = lv.rtspKeepAlive;
     d->configured = lv.rtspProtocol;
-    d->fixedTransport = lv.rtspProtocol != RTSP_TRANSPORT_AUTO;
     d->host = host;
     d->user = user;
     d->password = password;
@@ -155,7 +150,6 @@ int DemuxRtsp::Init(const std::string &path, const std::string &host, int port, 
     d->tunnelPort = tunnelPort;
     d->wantAudio = m_info && m_info->HasAudio();
     d->connected = false;
-    d->transport = lv.rtspProtocol;
     d->preferred = RTSP_TRANSPORT_NONE;
     d->failures = 0;
     d->video = d->audio = RtspFrame();
@@ -375,11 +369,9 @@ int DemuxRtsp::GetSingleFrame()
     return DEMUX_SUCCESS;
 }
 
-int DemuxRtsp::NextPartInfo(int &size, char *type, int typeSize)
+int DemuxRtsp::NextPartInfo(int &size)
 {
     size = 0;
-    if (!type || typeSize <= 0)
-        return DEMUX_FAILED;
     if (!d->connected) {
         if (!d->backoff.Wait(d->failures))
             return DEMUX_FAILED;
@@ -395,8 +387,6 @@ int DemuxRtsp::NextPartInfo(int &size, char *type, int typeSize)
         return result;
     }
     size = d->video.size;
-    strncpy(type, "RTSP", static_cast<size_t>(typeSize));
-    type[typeSize - 1] = '\0';
     return DEMUX_SUCCESS;
 }
 
@@ -431,8 +421,7 @@ void DemuxRtsp::SendThrough(Mpeg4Stream *stream, ESOut *out, Block *block, int k
 int DemuxRtsp::Demux()
 {
     int size = 0;
-    char type[100];
-    if (NextPartInfo(size, type, sizeof(type)) != DEMUX_SUCCESS)
+    if (NextPartInfo(size) != DEMUX_SUCCESS)
         return IsAborted() ? int(DEMUX_FAILED) : int(DEMUX_SUCCESS);
     if (d->video.size > 0) {
         if (m_videoES && m_videoStream) {
