@@ -1,6 +1,5 @@
 #include "media/net/MpegFileFetch.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -42,10 +41,7 @@ struct MpegFileFetch::PRIV
     uint8_t *buffer = nullptr;
     int capacity = 0;
     int frameLength = 0;
-    // Held while a frame is copied out.
-    std::mutex lock;
-    uint8_t *avcc = nullptr;
-    int avccSize = 0;
+    QByteArray avcc;
 };
 
 MpegFileFetch::MpegFileFetch() = default;
@@ -63,7 +59,6 @@ MpegFileFetch::~MpegFileFetch()
     MPEGFETCH_LOG("Close the connection.");
     ReleaseHttpClient();
     delete[] d->buffer;
-    free(d->avcc);
 }
 
 void MpegFileFetch::Init(const std::string &host, int port, const std::string &path, const std::string &user,
@@ -76,7 +71,6 @@ void MpegFileFetch::Init(const std::string &host, int port, const std::string &p
     if (d) {
         ReleaseHttpClient();
         delete[] d->buffer;
-        free(d->avcc);
     }
     d.reset(new PRIV);
     d->host = host;
@@ -207,20 +201,14 @@ int MpegFileFetch::FetchContent(uint8_t *dst, unsigned len)
         MPEGFETCH_LOG("Parameters are incorrect!");
         return 2;
     }
-    std::lock_guard<std::mutex> lock(d->lock);
     memcpy(dst, d->buffer, len);
     return 0;
 }
 
-int MpegFileFetch::GetAvccBoxLen() const
+const QByteArray &MpegFileFetch::GetAvccBox() const
 {
-    return d && d->avcc ? d->avccSize : 0;
-}
-
-void MpegFileFetch::GetAvccBox(void *dst) const
-{
-    if (dst && d && d->avcc)
-        memcpy(dst, d->avcc, static_cast<size_t>(d->avccSize));
+    static const QByteArray none;
+    return d ? d->avcc : none;
 }
 
 void MpegFileFetch::AbortConnection()
@@ -278,14 +266,8 @@ int MpegFileFetch::FindNextFrame()
                 int offset = 0;
                 int length = 0;
                 if (body >= 5 && FindAvcc(d->buffer, body, offset, length)) {
-                    uint8_t *copy = static_cast<uint8_t *>(malloc(static_cast<size_t>(length)));
-                    if (copy) {
-                        memcpy(copy, d->buffer + offset, static_cast<size_t>(length));
-                        free(d->avcc);
-                        d->avcc = copy;
-                        d->avccSize = length;
-                        MPEGFETCH_LOG("Found avcc extra data. Size%d", length);
-                    }
+                    d->avcc = QByteArray(reinterpret_cast<const char *>(d->buffer) + offset, length);
+                    MPEGFETCH_LOG("Found avcc extra data. Size%d", length);
                 }
                 break;
             }

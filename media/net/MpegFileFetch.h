@@ -19,6 +19,7 @@
 // Threads: one thread (the demux thread) uses a fetcher; AbortConnection may come from any
 // other, ends a blocked read and is final (the fetcher connects no more).
 
+#include <QByteArray>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,8 +47,8 @@ public:
     int NextPartInfo(unsigned &length, char *type, unsigned typeSize);
     // Copies `len` bytes of the last frame.
     int FetchContent(uint8_t *dst, unsigned len);
-    int GetAvccBoxLen() const;
-    void GetAvccBox(void *dst) const;
+    // The avcC record of the last movie box that held one; empty before one came.
+    const QByteArray &GetAvccBox() const;
     void AbortConnection();
 
     // The avcC record in a movie box body: true with its offset and length. The body is searched

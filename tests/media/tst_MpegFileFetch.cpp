@@ -207,12 +207,8 @@ void tst_MpegFileFetch::keepsTheConfigurationOfTheLastMovieBox()
         RawServer::Send(fd, kHead + Box("moov", MovieBody(second)) + frame);
     });
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
-    QCOMPARE(fetch.GetAvccBoxLen(), 0);
-    const auto record = [&fetch] {
-        QByteArray out(fetch.GetAvccBoxLen(), '\0');
-        fetch.GetAvccBox(out.data());
-        return out;
-    };
+    QCOMPARE(fetch.GetAvccBox().size(), 0);
+    const auto record = [&fetch] { return fetch.GetAvccBox(); };
     char type[8];
     unsigned length = 0;
     QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 0);
@@ -277,7 +273,7 @@ void tst_MpegFileFetch::refusedArguments()
     QCOMPARE(fetch.TestConnect(), 3);
     QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 3);
     QCOMPARE(fetch.FetchContent(&byte, 1), 3);
-    QCOMPARE(fetch.GetAvccBoxLen(), 0);
+    QCOMPARE(fetch.GetAvccBox().size(), 0);
 }
 
 void tst_MpegFileFetch::nullTypeBufferDoesNotConnect()
