@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AgentPlay.h"
+#include "CountingOutputs.h"
 #include "FrameSink.h"
 #include "RawServer.h"
 #include "RtspCamera.h"
@@ -50,13 +51,9 @@ sMediaInfo Live(const QString &url, int transport, bool audio = false)
 // For a demuxer driven by the test itself: its outputs take blocks without waiting for decoders.
 void StopDecoding(DemuxRtsp &demux)
 {
-    for (ESOut *es : {demux.GetVideoES(), demux.GetAudioES()}) {
-        if (!es)
-            continue;
-        es->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-        if (es->GetDecoder())
-            es->GetDecoder()->ThreadStop();
-    }
+    CountingOutputs outputs;
+    outputs.Add(demux.GetVideoES());
+    outputs.Add(demux.GetAudioES());
 }
 
 // Aborts the demuxer that another thread drives; whether that thread's `result` became 0x3002
