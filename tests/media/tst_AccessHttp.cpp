@@ -188,7 +188,7 @@ void tst_AccessHttp::statusVerdicts()
     AccessHttp again(nullptr);
     const QUrl parsed(url);
     const QByteArray path = parsed.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toUtf8();
-    again.InitHttpMgr("127.0.0.1", parsed.port(), path.constData(), nullptr, nullptr, nullptr, false);
+    again.InitHttpMgr("127.0.0.1", parsed.port(), path.constData(), nullptr, false);
     QCOMPARE(again.Connector(), verdict);
     // With a client present it answers at once.
     QCOMPARE(again.Connector(), int(ACCESS_SUCCESS));
@@ -211,7 +211,7 @@ void tst_AccessHttp::defaultPorts()
     QFETCH(bool, secure);
     QFETCH(int, used);
     AccessHttp access(nullptr);
-    access.InitHttpMgr("camera.local", port, "/rec.mp4", nullptr, nullptr, nullptr, secure);
+    access.InitHttpMgr("camera.local", port, "/rec.mp4", nullptr, secure);
     QCOMPARE(access.GetPort(), used);
     QCOMPARE(access.IsSecure(), secure);
 }
