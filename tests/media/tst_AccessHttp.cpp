@@ -26,12 +26,12 @@ QByteArray Bytes(const unsigned char *buf, int n)
     return QByteArray(reinterpret_cast<const char *>(buf), n);
 }
 
-// Reads until the access reports the end, in pieces of `piece` bytes.
-QByteArray ReadToEnd(AccessHttp &access, int piece = 65536)
+// Reads until the access reports the end, in chunks of `chunk` bytes.
+QByteArray ReadToEnd(AccessHttp &access, int chunk = 65536)
 {
     QByteArray out;
-    std::vector<unsigned char> buf(static_cast<size_t>(piece));
-    for (int n; (n = access.Read(buf.data(), piece)) > 0;)
+    std::vector<unsigned char> buf(static_cast<size_t>(chunk));
+    for (int n; (n = access.Read(buf.data(), chunk)) > 0;)
         out += Bytes(buf.data(), n);
     return out;
 }
