@@ -54,6 +54,16 @@ QByteArray MovieBody(const QByteArray &record)
 
 const QByteArray kHead = "HTTP/1.0 200 OK\r\nContent-Type: video/mp4\r\n\r\n";
 
+// The next connection gets the answer head and a first box, then nothing until it closes.
+void AnswerThenFallSilent(RawServer &server)
+{
+    server.Push([&server](int fd) {
+        server.ReadRequest(fd);
+        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
+        server.WaitClose(fd);
+    });
+}
+
 }  // namespace
 
 class tst_MpegFileFetch : public QObject
@@ -294,11 +304,7 @@ void tst_MpegFileFetch::nullTypeBufferDoesNotConnect()
 void tst_MpegFileFetch::abortEndsABlockedRead()
 {
     RawServer server;
-    server.Push([&server](int fd) {
-        server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
-        server.WaitClose(fd);  // then silence
-    });
+    AnswerThenFallSilent(server);
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
     std::atomic<int> result{-1};
     std::atomic<unsigned> length{99};
@@ -328,11 +334,7 @@ void tst_MpegFileFetch::abortEndsABlockedRead()
 void tst_MpegFileFetch::silentServerEndsAfterTheTimeout()
 {
     RawServer server;
-    server.Push([&server](int fd) {
-        server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
-        server.WaitClose(fd);  // then silence
-    });
+    AnswerThenFallSilent(server);
     // One second, far below the socket's own default: the read must give up on this one.
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 1);
     QElapsedTimer timer;
