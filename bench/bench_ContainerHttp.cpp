@@ -56,12 +56,12 @@ std::string Key(const char *what, const benchmark::State &state)
     return std::string(what) + "/" + std::to_string(state.range(0));
 }
 
-// The whole file in pieces of 64 KiB: range(0) 0 straight from the access, 1 through the
+// The whole file in chunks of 64 KiB: range(0) 0 straight from the access, 1 through the
 // cached stream over it.
 void BM_HttpRangedRead(benchmark::State &state)
 {
-    const int piece = 65536;
-    std::vector<unsigned char> buffer(piece);
+    const int chunk = 65536;
+    std::vector<unsigned char> buffer(chunk);
     int64_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -74,10 +74,10 @@ void BM_HttpRangedRead(benchmark::State &state)
             return;
         }
         if (state.range(0) == 0) {
-            for (int n; (n = access.Read(buffer.data(), piece)) > 0;)
+            for (int n; (n = access.Read(buffer.data(), chunk)) > 0;)
                 bytes += n;
         } else {
-            for (long long n; (n = stream.Read(buffer.data(), piece)) > 0;)
+            for (long long n; (n = stream.Read(buffer.data(), chunk)) > 0;)
                 bytes += n;
         }
         const double elapsed = timer.nsecsElapsed() / 1e9;

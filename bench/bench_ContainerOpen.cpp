@@ -118,11 +118,11 @@ void BM_AvformatOpen(benchmark::State &state)
 }
 BENCHMARK(BM_AvformatOpen)->DenseRange(0, 3)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The whole file in pieces of range(0) bytes through the cached stream.
+// The whole file in chunks of range(0) bytes through the cached stream.
 void BM_StreamRead(benchmark::State &state)
 {
-    const int piece = static_cast<int>(state.range(0));
-    std::vector<unsigned char> buffer(static_cast<size_t>(piece));
+    const int chunk = static_cast<int>(state.range(0));
+    std::vector<unsigned char> buffer(static_cast<size_t>(chunk));
     int64_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -132,7 +132,7 @@ void BM_StreamRead(benchmark::State &state)
         stream.Open(&access);
         QElapsedTimer timer;
         timer.start();
-        for (long long n; (n = stream.Read(buffer.data(), piece)) > 0;)
+        for (long long n; (n = stream.Read(buffer.data(), chunk)) > 0;)
             bytes += n;
         const double elapsed = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(elapsed);
@@ -151,7 +151,7 @@ BENCHMARK(BM_StreamRead)
 // The whole file by peeking range(0) bytes (no copy) and passing over them.
 void BM_StreamPeek(benchmark::State &state)
 {
-    const long long piece = state.range(0);
+    const long long chunk = state.range(0);
     int64_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -162,7 +162,7 @@ void BM_StreamPeek(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         const unsigned char *p = nullptr;
-        for (long long n; (n = stream.Peek(&p, piece)) > 0;) {
+        for (long long n; (n = stream.Peek(&p, chunk)) > 0;) {
             benchmark::DoNotOptimize(p[n - 1]);
             bytes += n;
             if (stream.Read(nullptr, n) != n)
@@ -182,18 +182,18 @@ BENCHMARK(BM_StreamPeek)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Reference: the same pieces with read() on a file descriptor.
+// Reference: the same chunks with read() on a file descriptor.
 void BM_PlainRead(benchmark::State &state)
 {
-    const size_t piece = static_cast<size_t>(state.range(0));
-    std::vector<unsigned char> buffer(piece);
+    const size_t chunk = static_cast<size_t>(state.range(0));
+    std::vector<unsigned char> buffer(chunk);
     int64_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
         const int fd = ::open(g_movieLast.toUtf8().constData(), O_RDONLY);
         QElapsedTimer timer;
         timer.start();
-        for (ssize_t n; (n = ::read(fd, buffer.data(), piece)) > 0;)
+        for (ssize_t n; (n = ::read(fd, buffer.data(), chunk)) > 0;)
             bytes += n;
         const double elapsed = timer.nsecsElapsed() / 1e9;
         ::close(fd);
@@ -244,9 +244,9 @@ int main(int argc, char **argv)
                    ("heap held once open, " + std::string(g_treeNames[which])).c_str(),
                    g_heap[ours] / g_heap[ref], g_heap[ours], g_heap[ref]);
     }
-    PrintRatio("sequential read, 4 KiB pieces", "read/4096", "plain/4096");
-    PrintRatio("sequential read, 64 KiB pieces", "read/65536", "plain/65536");
-    PrintRatio("peek and pass over, 4 KiB pieces", "peek/4096", "plain/4096");
-    PrintRatio("peek and pass over, 64 KiB pieces", "peek/65536", "plain/65536");
+    PrintRatio("sequential read, 4 KiB chunks", "read/4096", "plain/4096");
+    PrintRatio("sequential read, 64 KiB chunks", "read/65536", "plain/65536");
+    PrintRatio("peek and pass over, 4 KiB chunks", "peek/4096", "plain/4096");
+    PrintRatio("peek and pass over, 64 KiB chunks", "peek/65536", "plain/65536");
     return 0;
 }

@@ -23,6 +23,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "CountingOutputs.h"
 #include "RtspCamera.h"
 #include "media/Block.h"
 #include "media/BlockFifo.h"
@@ -73,18 +74,14 @@ Reading ReadOurs()
     DemuxRtsp demux(g_url, &info);
     if (demux.Open(nullptr) != DEMUX_SUCCESS || !demux.GetVideoES())
         return out;
-    BlockFifo *fifo = demux.GetVideoES()->GetFifo();
-    fifo->WakeUp(BLOCK_FIFO_CLOSING);  // a woken queue takes blocks without waiting
-    demux.GetVideoES()->GetDecoder()->ThreadStop();
+    CountingOutputs outputs;
+    outputs.Add(demux.GetVideoES());
     const double cpu = ThreadCpuMs();
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kSeconds * 1000) {
         demux.Demux();
-        while (Block *block = fifo->Get()) {
-            delete block;
-            ++out.frames;
-        }
+        out.frames += outputs.Drain();
     }
     out.cpuMs = ThreadCpuMs() - cpu;
     out.seconds = timer.elapsed() / 1000.0;
@@ -184,23 +181,21 @@ void BM_RtspCameraDown(benchmark::State &state)
         }
         camera.Kill();
         double cpuMs = 0;
-        int calls = 0;
         std::thread loop([&] {
             const double cpu = ThreadCpuMs();
             QElapsedTimer timer;
             timer.start();
-            while (timer.elapsed() < 20000) {
+            while (timer.elapsed() < 20000)
                 demux.Demux();
-                ++calls;
-            }
             cpuMs = ThreadCpuMs() - cpu;
         });
         loop.join();
+        const int attempts = demux.GetFailures();
         state.SetIterationTime(20);
         state.counters["cpu_percent"] = cpuMs / 20000.0 * 100.0;
-        state.counters["attempts"] = calls;
-        printf("camera down: %.2f ms CPU in 20 s (%.4f %%), %d connection rounds\n", cpuMs,
-               cpuMs / 20000.0 * 100.0, calls);
+        state.counters["attempts"] = attempts;
+        printf("camera down: %.2f ms CPU in 20 s (%.4f %%), %d failed connection attempts\n", cpuMs,
+               cpuMs / 20000.0 * 100.0, attempts);
     }
 }
 BENCHMARK(BM_RtspCameraDown)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -62,13 +62,10 @@ void AccessHttp::SetClient(VTRYHttpClient *client)
     delete old;
 }
 
-void AccessHttp::InitHttpMgr(const char *host, int port, const char *path, const char *user,
-                             const char *password, const char *cookie, bool secure)
+void AccessHttp::InitHttpMgr(const char *host, int port, const char *path, const char *cookie, bool secure)
 {
     m_host = QString::fromUtf8(host ? host : "");
     m_path = QString::fromUtf8(path ? path : "");
-    m_user = QString::fromUtf8(user ? user : "");
-    m_password = QString::fromUtf8(password ? password : "");
     m_cookie = QString::fromUtf8(cookie ? cookie : "");
     m_secure = secure;
     m_port = port > 0 ? port : NetUtils::GetDefaultPort(secure);
@@ -76,10 +73,10 @@ void AccessHttp::InitHttpMgr(const char *host, int port, const char *path, const
 
 VTRYHttpClient *AccessHttp::CreateHttpMgr()
 {
-    VTRYHttpClient *client = new VTRYHttpClient(
-        m_host.toLocal8Bit().toStdString(), m_port, m_path.toLocal8Bit().toStdString(), m_secure,
-        m_user.toLocal8Bit().toStdString(), m_password.toLocal8Bit().toStdString(),
-        m_cookie.toLocal8Bit().toStdString(), AccessHttp_::kClientSpare, 0, false);
+    VTRYHttpClient *client =
+        new VTRYHttpClient(m_host.toLocal8Bit().toStdString(), m_port, m_path.toLocal8Bit().toStdString(),
+                           m_secure, std::string(), std::string(), m_cookie.toLocal8Bit().toStdString(),
+                           AccessHttp_::kClientSpare, 0, false);
     if (m_readTimeoutMs > 0)
         client->GetSocket()->SetReadTimeoutMs(m_readTimeoutMs);
     return client;
@@ -114,9 +111,9 @@ int AccessHttp::VerifyHttpStatus()
     }
 }
 
-bool AccessHttp::AnswerStartsAt(unsigned long long offset)
+bool AccessHttp::AnswerStartsAt(unsigned long long offset, int &status)
 {
-    int status = 0;
+    status = 0;
     if (m_client->CheckResponse(status) != 0)
         return false;
     if (status == 200)
@@ -144,12 +141,13 @@ int AccessHttp::Open(const QString &url)
         return ACCESS_NOT_SUPPORTED;
     }
     const QByteArray cookie = m_info ? m_info->GetCookie().toUtf8() : QByteArray();
-    InitHttpMgr(parts.host, parts.port, parts.path, "", "", cookie.constData(), secure);
+    InitHttpMgr(parts.host, parts.port, parts.path, cookie.constData(), secure);
     UTIL_UrlClean(&parts);
 
     if (Connector() != ACCESS_SUCCESS)
         return ACCESS_FAILED;
-    if (!AnswerStartsAt(static_cast<unsigned long long>(m_position))) {
+    int status = 0;
+    if (!AnswerStartsAt(static_cast<unsigned long long>(m_position), status)) {
         ACCESSHTTP_LOG(ELOG_LEVEL_ERROR, "The answer does not start at %lld", m_position);
         return ACCESS_FAILED;
     }
@@ -207,11 +205,10 @@ int AccessHttp::Seek(unsigned long long pos)
         m_status |= ACCESS_STATUS_END;
         return ACCESS_SEEK_FAILED;
     }
-    if (!AnswerStartsAt(pos)) {
+    int status = 0;
+    if (!AnswerStartsAt(pos, status)) {
         // The connection now carries other bytes (the whole body, an error page): none of them
         // may be read as media at the old position either.
-        int status = 0;
-        m_client->CheckResponse(status);
         ACCESSHTTP_LOG(ELOG_LEVEL_ERROR, "Failed to do Seek to %lld (answer %d)", static_cast<long long>(pos),
                        status);
         m_client->Disconnect();

@@ -39,8 +39,7 @@ public:
 
     // Keeps the parts of the URL (null texts as empty ones); a port of 0 or below becomes the
     // scheme's default.
-    void InitHttpMgr(const char *host, int port, const char *path, const char *user, const char *password,
-                     const char *cookie, bool secure);
+    void InitHttpMgr(const char *host, int port, const char *path, const char *cookie, bool secure);
     // A client for the kept parts (owned by the caller).
     VTRYHttpClient *CreateHttpMgr();
     // Creates the client when there is none and sends the first request: 0x2000, 0x2007 without
@@ -56,16 +55,15 @@ public:
     void SetReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
 
 private:
-    // The answer to the request just sent begins at byte `offset` of the resource.
-    bool AnswerStartsAt(unsigned long long offset);
+    // The answer to the request just sent begins at byte `offset` of the resource; its HTTP
+    // status in `status` (0 when none was read).
+    bool AnswerStartsAt(unsigned long long offset, int &status);
     // Swaps in `client` (null deletes the current one) under the lock that Abort takes.
     void SetClient(VTRYHttpClient *client);
 
     VTRYHttpClient *m_client = nullptr;
     QString m_host;
     QString m_path;
-    QString m_user;
-    QString m_password;
     QString m_cookie;
     int m_port = 80;
     bool m_secure = false;

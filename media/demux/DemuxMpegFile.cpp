@@ -95,14 +95,9 @@ int DemuxMpegFile::CreateESOut()
 {
     m_format.Init(ES_KIND_VIDEO);
     m_format.codec = VTRY_FOURCC('a', 'v', 'c', '1');
-    const int size = m_fetch ? m_fetch->GetAvccBoxLen() : 0;
-    if (size > 0) {
-        unsigned char *config = static_cast<unsigned char *>(malloc(static_cast<size_t>(size)));
-        if (config) {
-            m_fetch->GetAvccBox(config);
-            m_format.SetExtra(config, size);
-            free(config);
-        }
+    if (m_fetch) {
+        const QByteArray &config = m_fetch->GetAvccBox();
+        m_format.SetExtra(reinterpret_cast<const unsigned char *>(config.constData()), config.size());
     }
     m_es = new ESOut(m_info, false);
     if (m_es->CreateDecoder(m_format) != 0) {

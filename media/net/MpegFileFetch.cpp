@@ -1,11 +1,11 @@
 #include "media/net/MpegFileFetch.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "media/EngineLogLine.h"
 #include "media/net/VTRYHttpClient.h"
+#include "media/net/VTRYSocket.h"
 #include "webapi/NetUtils.h"
 
 #define MPEGFETCH_LOG(...) \
@@ -41,10 +41,7 @@ struct MpegFileFetch::PRIV
     uint8_t *buffer = nullptr;
     int capacity = 0;
     int frameLength = 0;
-    // Held while a frame is copied out.
-    std::mutex lock;
-    uint8_t *avcc = nullptr;
-    int avccSize = 0;
+    QByteArray avcc;
 };
 
 MpegFileFetch::MpegFileFetch() = default;
@@ -52,7 +49,7 @@ MpegFileFetch::MpegFileFetch() = default;
 MpegFileFetch::MpegFileFetch(const std::string &host, int port, const std::string &path,
                              const std::string &user, const std::string &password, bool secure, int timeout)
 {
-    Init(host, port, path, user, password, timeout, secure);
+    Init(host, port, path, user, password, secure, timeout);
 }
 
 MpegFileFetch::~MpegFileFetch()
@@ -62,11 +59,10 @@ MpegFileFetch::~MpegFileFetch()
     MPEGFETCH_LOG("Close the connection.");
     ReleaseHttpClient();
     delete[] d->buffer;
-    free(d->avcc);
 }
 
 void MpegFileFetch::Init(const std::string &host, int port, const std::string &path, const std::string &user,
-                         const std::string &password, int timeout, bool secure)
+                         const std::string &password, bool secure, int timeout)
 {
     if (host.empty() || path.empty() || port < 0) {
         MPEGFETCH_LOG("Parameters are incorrect!");
@@ -75,7 +71,6 @@ void MpegFileFetch::Init(const std::string &host, int port, const std::string &p
     if (d) {
         ReleaseHttpClient();
         delete[] d->buffer;
-        free(d->avcc);
     }
     d.reset(new PRIV);
     d->host = host;
@@ -119,6 +114,9 @@ int MpegFileFetch::InitialHttpClient()
     const int port = d->port > 0 ? d->port : NetUtils::GetDefaultPort(d->secure);
     VTRYHttpClient *client =
         new VTRYHttpClient(d->host, port, d->path, d->secure, d->user, d->password, "", m_timeout, 0, false);
+    // The client's timeout argument only rides along on the socket; the read timeout is set here.
+    if (m_timeout > 0)
+        client->GetSocket()->SetReadTimeoutMs(m_timeout * 1000);
     VTRYHttpClient *old;
     {
         std::lock_guard<std::mutex> lock(d->clientLock);
@@ -203,20 +201,14 @@ int MpegFileFetch::FetchContent(uint8_t *dst, unsigned len)
         MPEGFETCH_LOG("Parameters are incorrect!");
         return 2;
     }
-    std::lock_guard<std::mutex> lock(d->lock);
     memcpy(dst, d->buffer, len);
     return 0;
 }
 
-int MpegFileFetch::GetAvccBoxLen() const
+const QByteArray &MpegFileFetch::GetAvccBox() const
 {
-    return d && d->avcc ? d->avccSize : 0;
-}
-
-void MpegFileFetch::GetAvccBox(void *dst) const
-{
-    if (dst && d && d->avcc)
-        memcpy(dst, d->avcc, static_cast<size_t>(d->avccSize));
+    static const QByteArray none;
+    return d ? d->avcc : none;
 }
 
 void MpegFileFetch::AbortConnection()
@@ -274,14 +266,8 @@ int MpegFileFetch::FindNextFrame()
                 int offset = 0;
                 int length = 0;
                 if (body >= 5 && FindAvcc(d->buffer, body, offset, length)) {
-                    uint8_t *copy = static_cast<uint8_t *>(malloc(static_cast<size_t>(length)));
-                    if (copy) {
-                        memcpy(copy, d->buffer + offset, static_cast<size_t>(length));
-                        free(d->avcc);
-                        d->avcc = copy;
-                        d->avccSize = length;
-                        MPEGFETCH_LOG("Found avcc extra data. Size%d", length);
-                    }
+                    d->avcc = QByteArray(reinterpret_cast<const char *>(d->buffer) + offset, length);
+                    MPEGFETCH_LOG("Found avcc extra data. Size%d", length);
                 }
                 break;
             }

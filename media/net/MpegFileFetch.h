@@ -19,6 +19,7 @@
 // Threads: one thread (the demux thread) uses a fetcher; AbortConnection may come from any
 // other, ends a blocked read and is final (the fetcher connects no more).
 
+#include <QByteArray>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ public:
     static constexpr int kMaxBody = 0xA00000;
 
     MpegFileFetch();
-    // Runs Init. A port of 0 means the scheme's default.
+    // Runs Init. A port of 0 means the scheme's default; `timeout` is the read timeout in seconds.
     MpegFileFetch(const std::string &host, int port, const std::string &path, const std::string &user,
                   const std::string &password, bool secure, int timeout);
     virtual ~MpegFileFetch();
@@ -38,7 +39,7 @@ public:
 
     // Needs a host, a path and a port of 0 or more; otherwise the fetcher stays uninitialised.
     void Init(const std::string &host, int port, const std::string &path, const std::string &user,
-              const std::string &password, int timeout, bool secure);
+              const std::string &password, bool secure, int timeout);
     int TestConnect();
     // Connects when needed, then reads up to the next frame: 0 with its length, or 0 with length
     // 0 when the box stream broke (the next call reconnects); a connection failure's code.
@@ -46,8 +47,8 @@ public:
     int NextPartInfo(unsigned &length, char *type, unsigned typeSize);
     // Copies `len` bytes of the last frame.
     int FetchContent(uint8_t *dst, unsigned len);
-    int GetAvccBoxLen() const;
-    void GetAvccBox(void *dst) const;
+    // The avcC record of the last movie box that held one; empty before one came.
+    const QByteArray &GetAvccBox() const;
     void AbortConnection();
 
     // The avcC record in a movie box body: true with its offset and length. The body is searched

@@ -23,6 +23,19 @@
 
 #define DEMUXRTSP_LOG(...) EngineLogLine(m_info, ELOG_LEVEL_DEBUG, "src/DemuxRtsp", __LINE__, __VA_ARGS__)
 
+namespace DemuxRtsp_ {
+
+// Whether an output made for `running` can go on decoding `next`: the same codec and the same
+// decoder configuration.
+bool SameStream(const ESFormat &running, const ESFormat &next)
+{
+    return running.codec == next.codec && running.extraSize == next.extraSize &&
+           (running.extraSize <= 0 ||
+            memcmp(running.extra, next.extra, static_cast<size_t>(running.extraSize)) == 0);
+}
+
+}  // namespace DemuxRtsp_
+
 struct DemuxRtsp::RTSP_PRIV
 {
     std::string host;
@@ -32,9 +45,6 @@ struct DemuxRtsp::RTSP_PRIV
     std::string userAgent;
     int port = 0;
     int tunnelPort = 0;
-    // The camera settings: kept for what the session cannot honour (see the header).
-    int keepAlive = 0;
-    bool fixedTransport = false;
     int configured = RTSP_TRANSPORT_AUTO;
     bool wantAudio = false;
 
@@ -130,9 +140,7 @@ int DemuxRtsp::Init(const std::string &path, const std::string &host, int port, 
                     const std::string &user, const std::string &password, const std::string &userAgent)
 {
     const LiveviewInfo lv = m_info ? m_info->GetLvInfo() : LiveviewInfo();
-    d->keepAlive = lv.rtspKeepAlive;
     d->configured = lv.rtspProtocol;
-    d->fixedTransport = lv.rtspProtocol != RTSP_TRANSPORT_AUTO;
     d->host = host;
     d->user = user;
     d->password = password;
@@ -142,7 +150,6 @@ int DemuxRtsp::Init(const std::string &path, const std::string &host, int port, 
     d->tunnelPort = tunnelPort;
     d->wantAudio = m_info && m_info->HasAudio();
     d->connected = false;
-    d->transport = lv.rtspProtocol;
     d->preferred = RTSP_TRANSPORT_NONE;
     d->failures = 0;
     d->video = d->audio = RtspFrame();
@@ -272,26 +279,40 @@ int DemuxRtsp::SetupSession()
     for (const RtspStreamInfo &stream : streams) {
         if (stream.kind == ES_KIND_AUDIO) {
             RtspStreamFormat::FillFormat(stream, d->audioFormat);
-            if (!m_audioES)
-                m_audioES = new ESOut(m_info, false);
-            if (m_audioES->CreateDecoder(d->audioFormat) != 0) {
-                delete m_audioES;
-                m_audioES = nullptr;
-            }
+            MatchOutput(m_audioES, d->audioFormat);
         } else if (stream.kind == ES_KIND_VIDEO) {
             RtspStreamFormat::FillFormat(stream, d->videoFormat);
             if (d->videoFormat.codec == VTRY_FOURCC('h', 'e', 'v', 'c') && d->videoFormat.extraSize == 0)
                 DEMUXRTSP_LOG("[H265] ExtraCntTotal == 0");
-            if (!m_videoES)
-                m_videoES = new ESOut(m_info, false);
-            if (m_videoES->CreateDecoder(d->videoFormat) != 0) {
-                delete m_videoES;
-                m_videoES = nullptr;
+            if (!MatchOutput(m_videoES, d->videoFormat))
                 return DEMUX_NO_MODULE;
-            }
         }
     }
     return DEMUX_SUCCESS;
+}
+
+bool DemuxRtsp::MatchOutput(ESOut *&out, const ESFormat &format)
+{
+    // A reconnection to the same stream leaves the running decoder alone.
+    if (out && DemuxRtsp_::SameStream(out->GetFormat(), format))
+        return true;
+    if (out) {
+        // The camera changed the stream: the old decoder stops before its output goes.
+        ESOut *old = out;
+        out = nullptr;
+        if (old->GetFifo())
+            old->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
+        if (old->GetDecoder())
+            old->GetDecoder()->ThreadStop();
+        delete old;
+    }
+    ESOut *fresh = new ESOut(m_info, false);
+    if (fresh->CreateDecoder(format) != 0) {
+        delete fresh;  // its decoder never ran
+        return false;
+    }
+    out = fresh;
+    return true;
 }
 
 int DemuxRtsp::PlayStream()
@@ -348,11 +369,9 @@ int DemuxRtsp::GetSingleFrame()
     return DEMUX_SUCCESS;
 }
 
-int DemuxRtsp::NextPartInfo(int &size, char *type, int typeSize)
+int DemuxRtsp::NextPartInfo(int &size)
 {
     size = 0;
-    if (!type || typeSize <= 0)
-        return DEMUX_FAILED;
     if (!d->connected) {
         if (!d->backoff.Wait(d->failures))
             return DEMUX_FAILED;
@@ -368,8 +387,6 @@ int DemuxRtsp::NextPartInfo(int &size, char *type, int typeSize)
         return result;
     }
     size = d->video.size;
-    strncpy(type, "RTSP", static_cast<size_t>(typeSize));
-    type[typeSize - 1] = '\0';
     return DEMUX_SUCCESS;
 }
 
@@ -404,8 +421,7 @@ void DemuxRtsp::SendThrough(Mpeg4Stream *stream, ESOut *out, Block *block, int k
 int DemuxRtsp::Demux()
 {
     int size = 0;
-    char type[100];
-    if (NextPartInfo(size, type, sizeof(type)) != DEMUX_SUCCESS)
+    if (NextPartInfo(size) != DEMUX_SUCCESS)
         return IsAborted() ? int(DEMUX_FAILED) : int(DEMUX_SUCCESS);
     if (d->video.size > 0) {
         if (m_videoES && m_videoStream) {

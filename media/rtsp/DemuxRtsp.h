@@ -52,16 +52,16 @@ public:
     long long GetCurTimeMS() override { return 0; }
     int NotifyNextLevel2Destory() override;
 
-    // Fills the session record (the keep-alive method, transport and audio wish come from the
-    // player's live-view information).
+    // Fills the session record (the transport and the audio wish come from the player's
+    // live-view information).
     int Init(const std::string &path, const std::string &host, int port, int tunnelPort,
              const std::string &user, const std::string &password, const std::string &userAgent);
     // Connects when not connected with the current transport: client, OPTIONS, DESCRIBE,
     // SETUP, PLAY. 0x3000, 0x3002, or 0x3005 (no video decoder).
     int Connector();
     // Connects (after the pause due) when needed, then waits for the next frame: 0x3000 with the
-    // video frame's size (0 when sound came) and "RTSP" as the type, or a failure code.
-    int NextPartInfo(int &size, char *type, int typeSize);
+    // video frame's size (0 when sound came), or a failure code.
+    int NextPartInfo(int &size);
 
     // The transports one connection round tries, in order: the fixed one, or for automatic (4)
     // UDP, TCP and HTTP tunnelling (left out without a tunnel port, where it would be TCP again)
@@ -87,6 +87,10 @@ private:
     int OpenRtspSession();
     int CreateConnection();
     int SetupSession();
+    // Makes `out` serve `format`: created when null, left running when the stream is the same
+    // (codec and configuration bytes), rebuilt when the camera changed it. False (and `out`
+    // null) when no decoder takes the format.
+    bool MatchOutput(ESOut *&out, const ESFormat &format);
     int PlayStream();
     void InitStreams();
     int GetSingleFrame();

@@ -37,9 +37,3 @@ void RtspBackoff::Stop()
     }
     m_wake.notify_all();
 }
-
-bool RtspBackoff::IsStopped() const
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_stopped;
-}

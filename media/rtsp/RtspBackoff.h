@@ -24,7 +24,6 @@ public:
     // Waits DelayMs(failures) on the clock: true when it passed, false when stopped.
     bool Wait(int failures);
     void Stop();
-    bool IsStopped() const;
 
 private:
     mutable std::mutex m_lock;

@@ -238,11 +238,6 @@ const QVector<RtspStreamInfo> &RtspSession::Streams() const
     return d->streams;
 }
 
-int RtspSession::Transport() const
-{
-    return d->transport;
-}
-
 int RtspSession::Play()
 {
     if (!d->context || d->playing)
@@ -312,9 +307,4 @@ void RtspSession::Stop()
 bool RtspSession::IsStopped() const
 {
     return d->stop.load();
-}
-
-bool RtspSession::InitiateAudioBackChannel(const char *, unsigned, unsigned char, unsigned char)
-{
-    return false;
 }

@@ -121,14 +121,6 @@ public:
     void Stop();
     bool IsStopped() const;
 
-    // The transport the session was opened with (HTTP without a tunnel port runs as TCP).
-    int Transport() const;
-
-    // The ONVIF audio back channel: nothing in the client sends sound to a camera, and the RTSP
-    // client has no such channel. Refuses.
-    bool InitiateAudioBackChannel(const char *codecName, unsigned samplingFrequency,
-                                  unsigned char bitsPerSample, unsigned char channels);
-
     // "rtsp://" [user ":" password "@"] host [":" port] path, user and password percent-encoded;
     // the port is the tunnel port for HTTP tunnelling.
     static QByteArray BuildUrl(const RtspTarget &target, bool withCredentials);

@@ -1,8 +1,5 @@
 #include "media/rtsp/RtspStreamFormat.h"
 
-#include <QByteArray>
-#include <cstring>
-
 extern "C" {
 #include <libavcodec/codec_id.h>
 }
@@ -79,11 +76,6 @@ const Row *Find(const Row (&rows)[N], int codecId)
     return nullptr;
 }
 
-bool IsBase64(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
 }  // namespace RtspStreamFormat_
 
 void RtspStreamFormat::FillFormat(const RtspStreamInfo &stream, ESFormat &format)
@@ -137,54 +129,6 @@ void RtspStreamFormat::FillFormat(const RtspStreamInfo &stream, ESFormat &format
         case NONE:
             break;
     }
-}
-
-bool RtspStreamFormat::IsJpeg(const ESFormat &format)
-{
-    return format.kind == ES_KIND_VIDEO && format.codec == VTRY_FOURCC('M', 'J', 'P', 'G');
-}
-
-int RtspStreamFormat::B64Decode(char *dst, const char *src)
-{
-    // Cameras break long parameter sets into lines and pad them: only the alphabet counts.
-    QByteArray text;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(src); *p; ++p) {
-        if (RtspStreamFormat_::IsBase64(*p))
-            text += static_cast<char>(*p);
-    }
-    const int count = Base64Decode(text.constData(), reinterpret_cast<unsigned char *>(dst), text.size() * 3 / 4);
-    dst[count > 0 ? count : 0] = '\0';
-    return count > 0 ? count : 0;
-}
-
-unsigned char *RtspStreamFormat::ParseH264ConfigStr(const char *text, unsigned &size)
-{
-    size = 0;
-    if (!text || !*text)
-        return nullptr;
-    const size_t length = strlen(text);
-    int items = 1;
-    for (const char *p = text; *p; ++p)
-        items += *p == ',';
-    // Four bytes of start code per item, at most 3 bytes per 4 characters, and the zero byte.
-    unsigned char *out = new unsigned char[static_cast<size_t>(items) * 4 + length * 3 / 4 + 4];
-    char *item = new char[length + 1];
-    const char *begin = text;
-    for (;;) {
-        const char *comma = strchr(begin, ',');
-        const size_t itemLength = comma ? static_cast<size_t>(comma - begin) : strlen(begin);
-        memcpy(item, begin, itemLength);
-        item[itemLength] = '\0';
-        static const unsigned char kStartCode[4] = {0, 0, 0, 1};
-        memcpy(out + size, kStartCode, 4);
-        size += 4;
-        size += static_cast<unsigned>(B64Decode(reinterpret_cast<char *>(out + size), item));
-        if (!comma)
-            break;
-        begin = comma + 1;
-    }
-    delete[] item;
-    return out;
 }
 
 Block *RtspStreamFormat::GetBlock(ESFormat &format, int size, const unsigned char *data, qint64 timeUs)

@@ -30,18 +30,6 @@ class RtspStreamFormat
 public:
     // Fills `format` (kind 1 or 2) for the stream; the codec stays 0 when the table has none.
     static void FillFormat(const RtspStreamInfo &stream, ESFormat &format);
-    // Whether a video format is JPEG, whose frames go to the decoder without packetizing.
-    static bool IsJpeg(const ESFormat &format);
-
-    // Base64 (RFC 4648 alphabet) of `src` into `dst`: bytes outside the alphabet (padding,
-    // blanks, line breaks, bytes above 0x7F) are skipped, a trailing group of two or three
-    // characters gives one or two bytes. Writes a zero byte after the output; returns the count
-    // before it. `dst` holds at least strlen(src) * 3 / 4 + 1 bytes.
-    static int B64Decode(char *dst, const char *src);
-    // A parameter-set list ("sprop-parameter-sets", "sprop-vps" ...): every comma-separated
-    // item, an empty one too, becomes 00 00 00 01 and its decoded bytes. A new array (the
-    // caller deletes it with delete[]) and its length in `size`; null for a null or empty text.
-    static unsigned char *ParseH264ConfigStr(const char *text, unsigned &size);
 
     // A new block holding the frame's `size` bytes as they are (access units arrive whole, start
     // codes and AMR frame headers included), pts = dts = the frame time in µs (low 56 bits; the

@@ -26,12 +26,12 @@ QByteArray Bytes(const unsigned char *buf, int n)
     return QByteArray(reinterpret_cast<const char *>(buf), n);
 }
 
-// Reads until the access reports the end, in pieces of `piece` bytes.
-QByteArray ReadToEnd(AccessHttp &access, int piece = 65536)
+// Reads until the access reports the end, in chunks of `chunk` bytes.
+QByteArray ReadToEnd(AccessHttp &access, int chunk = 65536)
 {
     QByteArray out;
-    std::vector<unsigned char> buf(static_cast<size_t>(piece));
-    for (int n; (n = access.Read(buf.data(), piece)) > 0;)
+    std::vector<unsigned char> buf(static_cast<size_t>(chunk));
+    for (int n; (n = access.Read(buf.data(), chunk)) > 0;)
         out += Bytes(buf.data(), n);
     return out;
 }
@@ -188,7 +188,7 @@ void tst_AccessHttp::statusVerdicts()
     AccessHttp again(nullptr);
     const QUrl parsed(url);
     const QByteArray path = parsed.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toUtf8();
-    again.InitHttpMgr("127.0.0.1", parsed.port(), path.constData(), nullptr, nullptr, nullptr, false);
+    again.InitHttpMgr("127.0.0.1", parsed.port(), path.constData(), nullptr, false);
     QCOMPARE(again.Connector(), verdict);
     // With a client present it answers at once.
     QCOMPARE(again.Connector(), int(ACCESS_SUCCESS));
@@ -211,7 +211,7 @@ void tst_AccessHttp::defaultPorts()
     QFETCH(bool, secure);
     QFETCH(int, used);
     AccessHttp access(nullptr);
-    access.InitHttpMgr("camera.local", port, "/rec.mp4", nullptr, nullptr, nullptr, secure);
+    access.InitHttpMgr("camera.local", port, "/rec.mp4", nullptr, secure);
     QCOMPARE(access.GetPort(), used);
     QCOMPARE(access.IsSecure(), secure);
 }

@@ -54,6 +54,16 @@ QByteArray MovieBody(const QByteArray &record)
 
 const QByteArray kHead = "HTTP/1.0 200 OK\r\nContent-Type: video/mp4\r\n\r\n";
 
+// The next connection gets the answer head and a first box, then nothing until it closes.
+void AnswerThenFallSilent(RawServer &server)
+{
+    server.Push([&server](int fd) {
+        server.ReadRequest(fd);
+        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
+        server.WaitClose(fd);
+    });
+}
+
 }  // namespace
 
 class tst_MpegFileFetch : public QObject
@@ -73,6 +83,7 @@ private slots:
     void refusedArguments();
     void nullTypeBufferDoesNotConnect();
     void abortEndsABlockedRead();
+    void silentServerEndsAfterTheTimeout();
 };
 
 void tst_MpegFileFetch::recordLength_data()
@@ -206,12 +217,8 @@ void tst_MpegFileFetch::keepsTheConfigurationOfTheLastMovieBox()
         RawServer::Send(fd, kHead + Box("moov", MovieBody(second)) + frame);
     });
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
-    QCOMPARE(fetch.GetAvccBoxLen(), 0);
-    const auto record = [&fetch] {
-        QByteArray out(fetch.GetAvccBoxLen(), '\0');
-        fetch.GetAvccBox(out.data());
-        return out;
-    };
+    QCOMPARE(fetch.GetAvccBox().size(), 0);
+    const auto record = [&fetch] { return fetch.GetAvccBox(); };
     char type[8];
     unsigned length = 0;
     QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 0);
@@ -276,7 +283,7 @@ void tst_MpegFileFetch::refusedArguments()
     QCOMPARE(fetch.TestConnect(), 3);
     QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 3);
     QCOMPARE(fetch.FetchContent(&byte, 1), 3);
-    QCOMPARE(fetch.GetAvccBoxLen(), 0);
+    QCOMPARE(fetch.GetAvccBox().size(), 0);
 }
 
 void tst_MpegFileFetch::nullTypeBufferDoesNotConnect()
@@ -297,11 +304,7 @@ void tst_MpegFileFetch::nullTypeBufferDoesNotConnect()
 void tst_MpegFileFetch::abortEndsABlockedRead()
 {
     RawServer server;
-    server.Push([&server](int fd) {
-        server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
-        server.WaitClose(fd);  // then silence
-    });
+    AnswerThenFallSilent(server);
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
     std::atomic<int> result{-1};
     std::atomic<unsigned> length{99};
@@ -326,6 +329,21 @@ void tst_MpegFileFetch::abortEndsABlockedRead()
     unsigned again = 99;
     QVERIFY(fetch.NextPartInfo(again, type, sizeof(type)) != 0 || again == 0);
     QCOMPARE(server.Accepted(), 1);
+}
+
+void tst_MpegFileFetch::silentServerEndsAfterTheTimeout()
+{
+    RawServer server;
+    AnswerThenFallSilent(server);
+    // One second, far below the socket's own default: the read must give up on this one.
+    MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 1);
+    QElapsedTimer timer;
+    timer.start();
+    char type[8];
+    unsigned length = 99;
+    QCOMPARE(fetch.NextPartInfo(length, type, sizeof(type)), 0);
+    QCOMPARE(length, 0u);
+    QVERIFY2(timer.elapsed() >= 900 && timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(tst_MpegFileFetch)

@@ -10,10 +10,12 @@
 #include <thread>
 
 #include "AgentPlay.h"
+#include "CountingOutputs.h"
 #include "FrameSink.h"
 #include "RawServer.h"
 #include "RtspCamera.h"
 #include "common/JournalCapture.h"
+#include "media/BaseThread.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
 #include "media/ESOut.h"
@@ -21,7 +23,6 @@
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleBase.h"
-#include "media/ModuleFactory.h"
 #include "media/rtsp/DemuxRtsp.h"
 #include "media/rtsp/RtspSession.h"
 
@@ -47,28 +48,12 @@ sMediaInfo Live(const QString &url, int transport, bool audio = false)
     return info;
 }
 
-// Whether this build decodes sound of `codec` (the audio decoders are a separate part of the
-// engine): until it does, RTSP sound stops at its format and the stream plays video alone.
-bool CanDecode(const ESFormat &format)
-{
-    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
-    BlockFifo fifo;
-    ThreadModuleBase *decoder = GetDecoderModule(format, &fifo, &info);
-    const bool can = decoder != nullptr;
-    delete decoder;
-    return can;
-}
-
 // For a demuxer driven by the test itself: its outputs take blocks without waiting for decoders.
 void StopDecoding(DemuxRtsp &demux)
 {
-    for (ESOut *es : {demux.GetVideoES(), demux.GetAudioES()}) {
-        if (!es)
-            continue;
-        es->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-        if (es->GetDecoder())
-            es->GetDecoder()->ThreadStop();
-    }
+    CountingOutputs outputs;
+    outputs.Add(demux.GetVideoES());
+    outputs.Add(demux.GetAudioES());
 }
 
 // Aborts the demuxer that another thread drives; whether that thread's `result` became 0x3002
@@ -107,6 +92,7 @@ private slots:
     void udpRefusedFallsBackToTcp();
     void keepAliveInsideTheSessionTimeout();
     void vanishedCameraComesBack();
+    void reconnectionKeepsTheOutputs();
     void silentCameraIsAskedAgain();
     void stopWhileConnecting();
     void stopWhileWaitingForFrames();
@@ -285,7 +271,7 @@ void tst_RtspPlay::soundFormats()
         const QByteArray extra =
             QByteArray(reinterpret_cast<const char *>(format.extra), format.extraSize).toHex();
         QVERIFY2(extra.startsWith(config), extra.constData());
-        QCOMPARE(demux.GetAudioES() != nullptr, CanDecode(format));
+        QVERIFY(demux.GetAudioES());
     }
     StopDecoding(demux);
     for (int i = 0; i < 40; ++i)
@@ -352,6 +338,37 @@ void tst_RtspPlay::vanishedCameraComesBack()
     // The next attempt comes at most 10 s after the camera is back.
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= resumed + 10, 30000);
     QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_RtspPlay::reconnectionKeepsTheOutputs()
+{
+    RtspCamera camera;
+    QVERIFY2(camera.Start(), qPrintable(camera.ErrorText()));
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    info.SetHasAudio(true);
+    LiveviewInfo lv;
+    lv.rtspProtocol = RTSP_TRANSPORT_TCP;
+    info.SetLvInfo(lv);
+    DemuxRtsp demux(camera.Url(QStringLiteral("/h264")), &info);
+    QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
+    ESOut *video = demux.GetVideoES();
+    ESOut *audio = demux.GetAudioES();
+    QVERIFY(video && video->GetDecoder() && audio && audio->GetDecoder());
+    // Stopped decoders show whether a reconnection touches them: a running one would be left
+    // running all the same.
+    StopDecoding(demux);
+    QCOMPARE(demux.Demux(), int(DEMUX_SUCCESS));
+    camera.Kill();
+    QTRY_VERIFY_WITH_TIMEOUT(demux.Demux() == DEMUX_SUCCESS && !demux.IsConnected(), 20000);
+    QVERIFY2(camera.Restart(), qPrintable(camera.ErrorText()));
+    QTRY_VERIFY_WITH_TIMEOUT(demux.Demux() == DEMUX_SUCCESS && demux.IsConnected(), 30000);
+    // The same stream again: the outputs and their decoders stay as they were.
+    QCOMPARE(demux.GetVideoES(), video);
+    QCOMPARE(demux.GetAudioES(), audio);
+    for (ESOut *es : {video, audio}) {
+        QVERIFY(es->GetDecoder()->GetThread());
+        QVERIFY(!es->GetDecoder()->GetThread()->isRunning());
+    }
 }
 
 void tst_RtspPlay::silentCameraIsAskedAgain()

@@ -131,7 +131,6 @@ void tst_RtspReconnect::stopEndsTheWait()
     waiter.join();
     // Final: later pauses end at once.
     QVERIFY(!backoff.Wait(1));
-    QVERIFY(backoff.IsStopped());
 }
 
 QTEST_MAIN(tst_RtspReconnect)

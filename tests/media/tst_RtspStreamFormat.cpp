@@ -1,6 +1,6 @@
 // RTSP stream formats and frame blocks: payload names as a camera's SDP gives them, read by
 // libavformat's SDP parser (the one its RTSP client uses), to engine formats; the codec-id table
-// for what an SDP cannot say; Base64 and parameter-set lists; frame blocks and their times.
+// for what an SDP cannot say; frame blocks and their times.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,10 +68,6 @@ private slots:
     void payloadNames();
     void codecIds_data();
     void codecIds();
-    void b64Decode_data();
-    void b64Decode();
-    void parameterSets_data();
-    void parameterSets();
     void frameBlocks_data();
     void frameBlocks();
     void wallClockForUntimedFrames();
@@ -245,65 +241,6 @@ void tst_RtspStreamFormat::codecIds()
     QCOMPARE(format.audio.rate, rate);
     QCOMPARE(format.audio.bitsPerSample, bits);
     QCOMPARE(format.bitrate, bitrate);
-}
-
-void tst_RtspStreamFormat::b64Decode_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("bytes");  // hex
-    QTest::newRow("plain") << QByteArray("TWFu") << QByteArray("4d616e");
-    QTest::newRow("padding") << QByteArray("TWE=") << QByteArray("4d61");
-    QTest::newRow("two characters") << QByteArray("TQ") << QByteArray("4d");
-    QTest::newRow("three characters") << QByteArray("TWE") << QByteArray("4d61");
-    QTest::newRow("line break and blank") << QByteArray("TW\r\nFu IA==") << QByteArray("4d616e20");
-    QTest::newRow("bytes above 0x7f") << QByteArray(
-                                             "TW\xc3\xa9"
-                                             "Fu")
-                                      << QByteArray("4d616e");
-    QTest::newRow("plus and slash") << QByteArray("+/+/") << QByteArray("fbffbf");
-    QTest::newRow("empty") << QByteArray() << QByteArray();
-    QTest::newRow("one character") << QByteArray("T") << QByteArray();
-}
-
-void tst_RtspStreamFormat::b64Decode()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, bytes);
-    QByteArray out(text.size() + 1, '\x55');
-    const int count = RtspStreamFormat::B64Decode(out.data(), text.constData());
-    QCOMPARE(out.left(count).toHex(), bytes);
-    QCOMPARE(out.at(count), '\0');
-}
-
-void tst_RtspStreamFormat::parameterSets_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("bytes");  // hex; "-" for none
-    QTest::newRow("SPS and PPS with padding")
-        << QByteArray("Z0IAHpWoKA9k,aM48gA==")
-        << QByteArray("00000001674200 1e95a8280f64 00000001 68ce3c80").replace(" ", "");
-    QTest::newRow("trailing comma") << QByteArray("aM48gA==,") << QByteArray("0000000168ce3c8000000001");
-    QTest::newRow("empty item inside")
-        << QByteArray("aM4,,aM4") << QByteArray("0000000168ce000000010000000168ce");
-    QTest::newRow("line break inside an item") << QByteArray("aM4\n8gA==") << QByteArray("0000000168ce3c80");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("-");
-}
-
-void tst_RtspStreamFormat::parameterSets()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, bytes);
-    unsigned size = 99;
-    unsigned char *out = RtspStreamFormat::ParseH264ConfigStr(text.constData(), size);
-    if (bytes == "-") {
-        QVERIFY(!out);
-        QCOMPARE(size, 0u);
-        return;
-    }
-    QVERIFY(out);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(out), int(size)).toHex(), bytes);
-    delete[] out;
-    QVERIFY(!RtspStreamFormat::ParseH264ConfigStr(nullptr, size));
 }
 
 void tst_RtspStreamFormat::frameBlocks_data()

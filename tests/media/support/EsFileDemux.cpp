@@ -16,6 +16,7 @@ extern "C" {
 #include "media/DecoderBase.h"
 #include "media/ESOut.h"
 #include "media/GlobalInfoBase.h"
+#include "media/demux/CodecNameSetup.h"
 
 namespace {
 
@@ -370,14 +371,7 @@ int EsFileDemux::Demux()
 
 int EsFileDemux::NotifyNextLevel2Destory()
 {
-    for (ESOut *es : {m_es, m_audioEs}) {
-        if (!es)
-            continue;
-        if (es->GetFifo())
-            es->GetFifo()->WakeUp(BLOCK_FIFO_ENDING);
-        if (es->GetDecoder())
-            es->GetDecoder()->DestroyWhenDone();
-    }
+    CodecNameSetup::NotifyOutputsToFinish(m_es, m_audioEs);
     return MODULE_THREAD_SUCCESS;
 }
 
@@ -385,24 +379,18 @@ void EsFileDemux::Abort()
 {
     m_aborted = true;
     // A Put waiting on a full queue accepts at once and the loop sees the abort.
-    for (ESOut *es : {m_es, m_audioEs}) {
-        if (es && es->GetFifo())
-            es->GetFifo()->WakeUp(0);
-    }
+    CodecNameSetup::WakeOutputs(m_es, m_audioEs, 0);
 }
 
 int EsFileDemux::Close()
 {
     if (m_thread)
         ThreadStop();
-    for (ESOut **es : {&m_es, &m_audioEs}) {
-        if (!*es)
-            continue;
-        if ((*es)->GetFifo())
-            (*es)->GetFifo()->WakeUp(BLOCK_FIFO_CLOSING);
-        delete *es;
-        *es = nullptr;
-    }
+    CodecNameSetup::WakeOutputs(m_es, m_audioEs, BLOCK_FIFO_CLOSING);
+    delete m_es;
+    m_es = nullptr;
+    delete m_audioEs;
+    m_audioEs = nullptr;
     ClearModReady();
     return DEMUX_SUCCESS;
 }

@@ -130,13 +130,27 @@ void PauseAndSingleSteps(const QString &path)
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 3, 60000);
     QCOMPARE(agent.Pause(), 0);
     QCoreApplication::processEvents();
-    // A frame already on its way to the screen when the pause came may still arrive; each step
-    // then shows at least one frame past the last one seen, and none is lost.
+    // A frame already on its way to the screen when the pause came may still arrive, during the
+    // first step; past that, each step shows exactly the frame after the last one seen. A step is
+    // answered once the video output has dropped its request, the stepped frame then being on its
+    // way here. Frames are counted from the end of the previous step, so one shown late by a step
+    // is caught by the next.
+    GlobalInfoBase *info = agent.GetGlobalInfo();
+    int seen = sink.frames.size();
+    qint64 last = sink.frames.last().pts;
     for (int step = 0; step < 3; ++step) {
-        const qint64 last = sink.frames.last().pts;
         QCOMPARE(agent.StepNext(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!info->IsVoStepNext(), 30000);
+        QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(sink.frames.last().pts >= last + 40, 30000);
         QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PAUSED));
+        const int arrived = sink.frames.size() - seen;
+        QVERIFY2(arrived == 1 || (step == 0 && arrived == 2),
+                 qPrintable(QStringLiteral("step %1 showed %2 frames").arg(step).arg(arrived)));
+        for (int i = 0; i < arrived; ++i)
+            QCOMPARE(sink.frames[seen + i].pts, last + 40 * (i + 1));
+        seen = sink.frames.size();
+        last = sink.frames.last().pts;
     }
     QCOMPARE(agent.Resume(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 10, 60000);
