@@ -188,7 +188,7 @@ void AudioDeviceQt::SlotReadAiData()
         return;
     const QByteArray data = d->aiIo->readAll();
     if (!data.isEmpty())
-        QMetaObject::invokeMethod(this, "SlotAiCallback", Qt::AutoConnection, Q_ARG(QByteArray, data));
+        SlotAiCallback(data);
 }
 
 void AudioDeviceQt::SlotCheckAiDevice()
