@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AgentPlay.h"
 #include "EsFileDemux.h"
 #include "FrameSink.h"
 #include "MediaFixtures.h"
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "WorkerJob.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
@@ -19,19 +19,12 @@
 
 namespace tst_PipelineAudio_ {
 
-int PlayOnWorker(MediaAgent &agent)
-{
-    WorkerJob play([&] { return agent.Play(0); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, 60000))
-        return -1;
-    return play.result.load();
-}
-
 constexpr int kBytesPerSec = 192000;
 
 }  // namespace tst_PipelineAudio_
 
 using namespace tst_PipelineAudio_;
+using AgentPlay::PlayOnWorker;
 
 class tst_PipelineAudio : public QObject
 {
