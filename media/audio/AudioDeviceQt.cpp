@@ -93,11 +93,6 @@ void AudioDeviceQt::UnregAiDevice(void *owner)
         CloseAiDevice();
 }
 
-bool AudioDeviceQt::IsAiDeviceReady()
-{
-    return !d->aiDevice.isNull();
-}
-
 int AudioDeviceQt::GetAoBufferSizePerCycle() const
 {
     if (d->aoOutput)
@@ -152,11 +147,6 @@ bool AudioDeviceQt::WriteAoData(int &written, const unsigned char *data, int len
     const int offered = qMin(len, period);
     const qint64 result = d->aoIo->write(reinterpret_cast<const char *>(data), offered);
     written = result <= 0 ? offered : static_cast<int>(result);
-    return true;
-}
-
-bool AudioDeviceQt::CheckPCMFormat(PcmFormat &)
-{
     return true;
 }
 

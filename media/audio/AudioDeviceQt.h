@@ -26,7 +26,6 @@ public:
     void RegAiDevice(void *owner, AiCallback callback) override;
     // Closes the microphone when the last owner leaves.
     void UnregAiDevice(void *owner) override;
-    bool IsAiDeviceReady() override;
     // The open output's period size; 40 ms of the speaker format while closed.
     int GetAoBufferSizePerCycle() const override;
     void OpenAoDevice() override;
@@ -36,8 +35,6 @@ public:
     // period; with no room it sleeps one period and reports 0 written; a failed write counts
     // the bytes offered as written (dropped).
     bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) override;
-    // Every format is accepted as it is.
-    bool CheckPCMFormat(PcmFormat &format) override;
 
     void OpenAiDevice();
     void CloseAiDevice();

@@ -44,7 +44,6 @@ public:
     void Close();
     void WriteData(QByteArray pcm);
 
-    int GetMsgQueueKey() const { return m_msgQueueKey; }
     // The path of the talk channel (liveview) or of a pattern recording made at `time`.
     static QByteArray UploadPath(const sMediaInfo &media, int msgQueueKey, bool liveview, long long time);
 

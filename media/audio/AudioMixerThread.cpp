@@ -115,14 +115,6 @@ int AudioMixerThread::WriteData(const void *owner, AudioMixerInputType type, con
     return written;
 }
 
-void AudioMixerThread::SetPcmFormat(const void *owner, AudioMixerInputType type, const PcmFormat &format)
-{
-    std::lock_guard<std::mutex> locker(m_lock);
-    AudioMixerInput *input = Input(type);
-    if (input && owner && input->owner == owner)
-        input->format = format;
-}
-
 void AudioMixerThread::SetVolume(const void *owner, AudioMixerInputType type, int volume)
 {
     std::lock_guard<std::mutex> locker(m_lock);

@@ -54,7 +54,6 @@ public:
     // Only for the owner: buffers the bytes (all or nothing) and wakes the loop. The bytes
     // buffered, 0 for a write that did not fit or a caller that is not the owner.
     int WriteData(const void *owner, AudioMixerInputType type, const unsigned char *data, int len);
-    void SetPcmFormat(const void *owner, AudioMixerInputType type, const PcmFormat &format);
     void SetVolume(const void *owner, AudioMixerInputType type, int volume);
     void FlushData(const void *owner, AudioMixerInputType type);
 

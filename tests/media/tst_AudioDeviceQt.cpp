@@ -144,7 +144,6 @@ void tst_AudioDeviceQt::mixerFollowsDefaultOutput()
 void tst_AudioDeviceQt::microphoneOpenWhileOwned()
 {
     AudioDeviceQt device;
-    QVERIFY(device.IsAiDeviceReady());
     QCOMPARE(device.GetAiPcmFormat().sampleRate, 8000);
     QCOMPARE(device.GetAiPcmFormat().channelCount, 1);
     const int monitor = m_pulse.SourceIndex(QStringLiteral("vtry_a.monitor"));
