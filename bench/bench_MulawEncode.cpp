@@ -51,7 +51,6 @@ public:
         m_aiFormat.sampleRate = 8000;
         m_aiFormat.channelCount = 1;
     }
-    bool IsAiDeviceReady() override { return true; }
     void OpenAoDevice() override {}
     void CloseAoDevice() override {}
     bool IsDefaultAoDeviceChanged() override { return false; }
@@ -60,7 +59,6 @@ public:
         written = 0;
         return false;
     }
-    bool CheckPCMFormat(PcmFormat &) override { return true; }
 };
 
 class RatioReporter : public benchmark::ConsoleReporter

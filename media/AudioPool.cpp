@@ -5,6 +5,8 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+AudioPool g_AudioPool;
+
 AudioPool::AudioPool()
 {
     for (unsigned char *&buffer : m_buffers) {

@@ -32,3 +32,6 @@ private:
     unsigned char *m_buffers[kBufferCount] = {};
     std::deque<unsigned char **> m_free;
 };
+
+// The process-wide pool of conversion buffers, shared by every resampler and audio decoder.
+extern AudioPool g_AudioPool;

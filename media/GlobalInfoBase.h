@@ -62,10 +62,6 @@ public:
     void SetDemux(ModuleBase *demux);
     ModuleBase *GetDemux();
     bool IsOnlySpeakerAdoStream() const;
-    // Set by a demuxer whose stream turned out to carry sound alone: a play then has no
-    // picture to wait for.
-    void SetAudioOnlyStream(bool v) { m_audioOnlyStream = v; }
-    bool IsAudioOnlyStream() const { return m_audioOnlyStream; }
     bool IsVoStepNext();
     void SetLastVdoPts(int sessionId, long long ptsMs);
     qint64 GetLastVdoPts();
@@ -121,5 +117,4 @@ private:
     std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
-    std::atomic<bool> m_audioOnlyStream{false};
 };

@@ -60,9 +60,12 @@ int MediaAgent::CheckStsDone(bool abort)
     for (int i = 0; i < kStartChecks; ++i) {
         if (abort)
             m_context.SetAbort(true);
+        // The decoders exist once the demuxer has opened: sound playing without a video
+        // decoder has no picture to wait for, whichever demuxer found the stream so.
+        const bool soundOnly = m_context.GetModule(MOD_AUDIO_OUT) && !m_context.GetModule(MOD_DECODER_VIDEO);
         if (!(m_flags & AGENT_FLAG_CREATING) &&
             (m_context.GetAbort() || m_context.GetClock()->IsVideoDisplayed() ||
-             m_context.IsOnlySpeakerAdoStream() || m_context.IsAudioOnlyStream())) {
+             m_context.IsOnlySpeakerAdoStream() || soundOnly)) {
             return AGENT_OK;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kStartCheckMs));

@@ -3,12 +3,12 @@
 // it, keeps it on success and otherwise destroys it and tries the next. The order of the
 // candidate lists is the selection rule; the caller owns what is returned.
 //
-// Candidates present in this build: the file access (AccessFile) and the cached stream over it
-// (StreamVlc); the websocket demuxer (DemuxWs) tried first for every URL; the MP4 and AVI
-// demuxers (DemuxMp4, DemuxAVI); the live-view speaker, shared-memory, MxPEG and multipart HTTP
-// demuxers; the video and audio decoders (DecoderVideoFFMpeg, DecoderAudioFFMpeg), the Qt video
-// output (VideoOutQt) and the audio output to the mixer (AudioOutMix). The RTSP and MPEG-file
-// demuxers and the HTTP access join their lists as they are built.
+// Candidates: the HTTP and file accesses (AccessHttp, AccessFile) and the cached stream over
+// them (StreamVlc); the websocket demuxer (DemuxWs) tried first for every URL; the MP4 and AVI
+// demuxers (DemuxMp4, DemuxAVI); the live-view speaker, shared-memory, RTSP, MxPEG, multipart
+// HTTP and MPEG-file demuxers; the video and audio decoders (DecoderVideoFFMpeg,
+// DecoderAudioFFMpeg), the Qt video output (VideoOutQt) and the audio output to the mixer
+// (AudioOutMix).
 
 #include <QString>
 

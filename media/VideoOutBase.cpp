@@ -123,10 +123,11 @@ unsigned int VideoOutBase::GetStateFlags()
     return m_state;
 }
 
-unsigned int VideoOutBase::GetStepSeq()
+unsigned int VideoOutBase::GetStateFlags(unsigned int &stepSeq)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
-    return m_stepSeq;
+    stepSeq = m_stepSeq;
+    return m_state;
 }
 
 void VideoOutBase::ClearStepNext(unsigned int answeredSeq)

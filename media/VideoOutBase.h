@@ -57,9 +57,10 @@ public:
     // Frames shown since the previous call.
     int GetFrameCnt();
     unsigned int GetStateFlags();
-    // Each step request gets a number; the worker reads it before it shows a frame and clears
-    // the request only if no newer step came while that frame was being shown.
-    unsigned int GetStepSeq();
+    // Each step request gets a number. The worker reads it with the flags that let a frame
+    // through and, once the frame is shown, clears the request only if no newer step came in
+    // the meantime.
+    unsigned int GetStateFlags(unsigned int &stepSeq);
     void ClearStepNext(unsigned int answeredSeq);
     // The module status the worker leaves behind (0x6008 after it was made to end).
     void SetModuleStatus(int status) { m_status = status; }

@@ -16,19 +16,25 @@ VideoOutThread::~VideoOutThread()
     Destroy();
 }
 
-bool VideoOutThread::CheckPause()
+bool VideoOutThread::CheckPause(unsigned int *stepSeq, bool onlyIfHeld)
 {
-    if (!m_pObj || (m_info && m_info->IsLiveview()))
+    if (!m_pObj)
         return true;
+    const bool liveview = m_info && m_info->IsLiveview();
     Clock *clock = m_pObj->GetClock();
+    bool held = false;
     for (;;) {
-        const unsigned int state = m_pObj->GetStateFlags();
-        if (!(state & VO_FLAG_PAUSED) || (state & (VO_FLAG_STEP | VO_FLAG_FINISH)) || !clock ||
+        unsigned int seq = 0;
+        const unsigned int state = m_pObj->GetStateFlags(seq);
+        if (liveview || !(state & VO_FLAG_PAUSED) || (state & (VO_FLAG_STEP | VO_FLAG_FINISH)) || !clock ||
             !clock->IsVideoDisplayed()) {
+            if (stepSeq && (held || !onlyIfHeld))
+                *stepSeq = seq;
             return true;
         }
         if (WaitEvent(kWaitForever) == WAIT_QUIT)
             return false;
+        held = true;
     }
 }
 
@@ -84,7 +90,10 @@ void VideoOutThread::Execute()
             intervalStart = now;
             frameCounter = 0;
         }
-        CheckPause();
+        // The step this frame answers: the one that let it through here, or a later one only
+        // if the frame is held again while it waits for its time.
+        unsigned int stepSeq = 0;
+        CheckPause(&stepSeq);
         if (m_pObj->GetStateFlags() & VO_FLAG_LIVE_PAUSED)
             show = false;
 
@@ -117,7 +126,7 @@ void VideoOutThread::Execute()
                         const qint64 measured = UTIL_GetCurrentTimeMS() - before;
                         correction += (measured - wait) / 2;
                     }
-                    CheckPause();
+                    CheckPause(&stepSeq, true);
                     if (!clock->IsSameSession(frame->m_sessionId))
                         show = false;
                     if (!show)
@@ -135,8 +144,6 @@ void VideoOutThread::Execute()
         if (m_info)
             m_info->SetLastVdoPts(frame->m_sessionId, frame->m_pts);
         const int sessionId = frame->m_sessionId;
-        // A step asked for while this frame is being shown wants the frame after it.
-        const unsigned int stepSeq = m_pObj->GetStepSeq();
         m_pObj->Display(frame, show);
         if (show) {
             m_pObj->ClearStepNext(stepSeq);

@@ -16,8 +16,10 @@ public:
 
     void SetObj(VideoOutBase *obj) { m_pObj = obj; }
     // Holds a paused recorded player once it shows a frame of the current session; returns
-    // false when the thread must quit.
-    bool CheckPause();
+    // false when the thread must quit. `stepSeq`, when given, receives the step number read
+    // with the state that let the frame through; with `onlyIfHeld` only when this call held
+    // the frame (a frame let through already stays the answer to the step that did it).
+    bool CheckPause(unsigned int *stepSeq = nullptr, bool onlyIfHeld = false);
 
 protected:
     void Execute() override;

@@ -44,8 +44,6 @@ public:
     virtual void RegAiDevice(void *owner, AiCallback callback);
     // Removes the owner's callback; an unknown owner is ignored.
     virtual void UnregAiDevice(void *owner);
-    // A microphone is present.
-    virtual bool IsAiDeviceReady() = 0;
     virtual PcmFormat GetAoPcmFormat() const;
     // Bytes of speaker PCM per millisecond (192 for 48000 Hz, two channels, 16 bits).
     virtual int GetAoBufferSizePerMs() const;
@@ -56,7 +54,6 @@ public:
     virtual bool IsDefaultAoDeviceChanged() = 0;
     // Writes at most one device period of `data`; see the contract above.
     virtual bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) = 0;
-    virtual bool CheckPCMFormat(PcmFormat &format) = 0;
 
     int GetAiOwnerCount() const { return static_cast<int>(m_aiCallbacks.size()); }
 

@@ -14,7 +14,7 @@
 
 namespace AudioDeviceQt_ {
 
-constexpr int kAiCheckMs = 40;
+constexpr int kDeviceCheckMs = 1000;
 
 QAudioFormat QtFormat(int rate, int channels)
 {
@@ -66,9 +66,8 @@ AudioDeviceQt::AudioDeviceQt() : d(new Private)
     d->watcher.reset(AudioDeviceWatcherBase::CreateInstance());
     d->aiDevice = QAudioDeviceInfo::defaultInputDevice();
     d->aiTimer = new QTimer(this);
-    d->aiTimer->setInterval(AudioDeviceQt_::kAiCheckMs);
+    d->aiTimer->setInterval(AudioDeviceQt_::kDeviceCheckMs);
     connect(d->aiTimer, &QTimer::timeout, this, &AudioDeviceQt::SlotCheckAiDevice);
-    d->aiTimer->start();
 }
 
 AudioDeviceQt::~AudioDeviceQt()
@@ -81,21 +80,27 @@ AudioDeviceQt::~AudioDeviceQt()
 
 void AudioDeviceQt::RegAiDevice(void *owner, AiCallback callback)
 {
-    if (GetAiOwnerCount() == 0)
+    if (GetAiOwnerCount() == 0) {
+        // Nobody watched the default microphone while nobody listened.
+        SlotCheckAiDevice();
         OpenAiDevice();
+        d->aiTimer->start();
+    }
     AudioDeviceBase::RegAiDevice(owner, std::move(callback));
 }
 
 void AudioDeviceQt::UnregAiDevice(void *owner)
 {
     AudioDeviceBase::UnregAiDevice(owner);
-    if (GetAiOwnerCount() == 0)
+    if (GetAiOwnerCount() == 0) {
+        d->aiTimer->stop();
         CloseAiDevice();
+    }
 }
 
-bool AudioDeviceQt::IsAiDeviceReady()
+void AudioDeviceQt::SetDeviceCheckInterval(int ms)
 {
-    return !d->aiDevice.isNull();
+    d->aiTimer->setInterval(ms);
 }
 
 int AudioDeviceQt::GetAoBufferSizePerCycle() const
@@ -155,11 +160,6 @@ bool AudioDeviceQt::WriteAoData(int &written, const unsigned char *data, int len
     return true;
 }
 
-bool AudioDeviceQt::CheckPCMFormat(PcmFormat &)
-{
-    return true;
-}
-
 void AudioDeviceQt::OpenAiDevice()
 {
     if (d->aiDevice.isNull() || d->aiInput)
@@ -188,7 +188,7 @@ void AudioDeviceQt::SlotReadAiData()
         return;
     const QByteArray data = d->aiIo->readAll();
     if (!data.isEmpty())
-        QMetaObject::invokeMethod(this, "SlotAiCallback", Qt::AutoConnection, Q_ARG(QByteArray, data));
+        SlotAiCallback(data);
 }
 
 void AudioDeviceQt::SlotCheckAiDevice()

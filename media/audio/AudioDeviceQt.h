@@ -3,7 +3,9 @@
 // 16-bit) that the audio mixer writes to in push mode, and the microphone (8000 Hz, one
 // channel, signed 16-bit) whose data goes to every registered owner. Both follow the
 // system's default device: the mixer reopens the speaker when IsDefaultAoDeviceChanged says
-// so, and a 40 ms timer reopens the microphone (and emits SigAiDeviceChanged).
+// so, and while the microphone has owners a timer checks the default input about once a
+// second and moves the microphone to a new one (and emits SigAiDeviceChanged); the first
+// owner's registration checks it too.
 //
 // Threads: built on the GUI thread, where the timer, the microphone and its callbacks live.
 // The speaker is opened, written and closed by the mixer thread only; its QAudioOutput lives
@@ -26,7 +28,8 @@ public:
     void RegAiDevice(void *owner, AiCallback callback) override;
     // Closes the microphone when the last owner leaves.
     void UnregAiDevice(void *owner) override;
-    bool IsAiDeviceReady() override;
+    // How often the default input is checked while owners exist (1000 ms; tests shorten it).
+    void SetDeviceCheckInterval(int ms);
     // The open output's period size; 40 ms of the speaker format while closed.
     int GetAoBufferSizePerCycle() const override;
     void OpenAoDevice() override;
@@ -36,8 +39,6 @@ public:
     // period; with no room it sleeps one period and reports 0 written; a failed write counts
     // the bytes offered as written (dropped).
     bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) override;
-    // Every format is accepted as it is.
-    bool CheckPCMFormat(PcmFormat &format) override;
 
     void OpenAiDevice();
     void CloseAiDevice();

@@ -22,13 +22,12 @@
 #include <QObject>
 #include <memory>
 
-#include "media/audio/AudioDispatcher.h"
 #include "store/sMediaInfo.h"
 
 class AudioResampler;
 class AudioUploadWorker;
 
-class AudioDispatcherHttp : public QObject, public AudioDispatcher
+class AudioDispatcherHttp : public QObject
 {
     Q_OBJECT
 public:
@@ -42,10 +41,9 @@ public:
     // path could not be built.
     int OpenCamMicOut();
     int StartRecAudioPattern(long long time);
-    void Close() override;
-    void WriteData(QByteArray pcm) override;
+    void Close();
+    void WriteData(QByteArray pcm);
 
-    int GetMsgQueueKey() const { return m_msgQueueKey; }
     // The path of the talk channel (liveview) or of a pattern recording made at `time`.
     static QByteArray UploadPath(const sMediaInfo &media, int msgQueueKey, bool liveview, long long time);
 

@@ -40,7 +40,7 @@ void AudioIn::StopMicOverHttp()
         return;
     VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG3, "Stop live audio out.");
     if (AudioDeviceBase *device = AudioDeviceBase::GetInstance())
-        device->UnregAiDevice(static_cast<AudioDispatcherHttp *>(m_sink));
+        device->UnregAiDevice(m_sink);
     emit SigAudioInStop();
     m_sink->Close();
     delete m_sink;

@@ -13,7 +13,7 @@
 
 #include <QObject>
 
-class AudioDispatcher;
+class AudioDispatcherHttp;
 struct sMediaInfo;
 
 class AudioIn : public QObject
@@ -35,6 +35,6 @@ signals:
     void SigUploadStatus(int status);
 
 private:
-    AudioDispatcher *m_sink = nullptr;
+    AudioDispatcherHttp *m_sink = nullptr;
     bool m_started = false;
 };

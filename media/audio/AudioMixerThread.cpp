@@ -1,5 +1,6 @@
 #include "media/audio/AudioMixerThread.h"
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -115,14 +116,6 @@ int AudioMixerThread::WriteData(const void *owner, AudioMixerInputType type, con
     return written;
 }
 
-void AudioMixerThread::SetPcmFormat(const void *owner, AudioMixerInputType type, const PcmFormat &format)
-{
-    std::lock_guard<std::mutex> locker(m_lock);
-    AudioMixerInput *input = Input(type);
-    if (input && owner && input->owner == owner)
-        input->format = format;
-}
-
 void AudioMixerThread::SetVolume(const void *owner, AudioMixerInputType type, int volume)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -189,10 +182,15 @@ void AudioMixerThread::Execute()
     PcmFormat format;
     int volume = 0;
     int previous = -1;
+    auto lastDeviceCheck = std::chrono::steady_clock::now();
     while (!IsQuit()) {
-        if (m_device && m_device->IsDefaultAoDeviceChanged()) {
-            m_device->CloseAoDevice();
-            m_device->OpenAoDevice();
+        const auto now = std::chrono::steady_clock::now();
+        if (m_device && now - lastDeviceCheck >= std::chrono::milliseconds(m_deviceCheckMs.load())) {
+            lastDeviceCheck = now;
+            if (m_device->IsDefaultAoDeviceChanged()) {
+                m_device->CloseAoDevice();
+                m_device->OpenAoDevice();
+            }
         }
         const int size = qMax(m_device ? m_device->GetAoBufferSizePerCycle() : fallbackPeriod, 0);
         if (size != static_cast<int>(period.size())) {

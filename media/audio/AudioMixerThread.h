@@ -13,12 +13,14 @@
 //
 // Threads: the producers call the input operations from their own threads; they take the
 // mixer's mutex, which the loop holds only while it selects, reads and drains, never while
-// it scales the volume or writes to the device. The device is used from the loop only.
+// it scales the volume or writes to the device. The device is used from the loop only; the
+// loop asks it whether the system's default speaker changed about once a second.
 // The application creates the mixer right after the audio device (the constructor reads the
 // speaker format), starts it once the main window starts its services, stops it when the
 // main window goes.
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -45,6 +47,8 @@ public:
     void Start();
     // Asks the loop to end, wakes it and waits for it; the loop closes the device.
     void Stop();
+    // How often the loop asks whether the default speaker changed (1000 ms; tests shorten it).
+    void SetDeviceCheckInterval(int ms) { m_deviceCheckMs = ms; }
 
     // Sets owner, format and volume; a new owner first empties what the previous one left.
     // True when the input changed hands, false when `owner` held it already.
@@ -54,7 +58,6 @@ public:
     // Only for the owner: buffers the bytes (all or nothing) and wakes the loop. The bytes
     // buffered, 0 for a write that did not fit or a caller that is not the owner.
     int WriteData(const void *owner, AudioMixerInputType type, const unsigned char *data, int len);
-    void SetPcmFormat(const void *owner, AudioMixerInputType type, const PcmFormat &format);
     void SetVolume(const void *owner, AudioMixerInputType type, int volume);
     void FlushData(const void *owner, AudioMixerInputType type);
 
@@ -74,6 +77,7 @@ private:
     static std::atomic<AudioMixerThread *> m_pAudioMixerThread;
 
     AudioDeviceBase *m_device;
+    std::atomic<int> m_deviceCheckMs{1000};
     PcmFormat m_deviceFormat;
     std::mutex m_lock;
     std::condition_variable m_cond;

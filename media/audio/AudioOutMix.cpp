@@ -2,8 +2,8 @@
 
 #include "core/JournalSender.h"
 #include "media/Clock.h"
+#include "media/EngineLogLine.h"
 #include "media/GlobalInfoBase.h"
-#include "media/LogThread.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/audio/AudioUtils.h"
@@ -27,8 +27,7 @@ AudioOutMix::~AudioOutMix()
 int AudioOutMix::Open()
 {
     if (!m_clock) {
-        LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, ELOG_LEVEL_ERROR, "src/AudioOutMix",
-                             __LINE__, "No Clock Object specified");
+        EngineLogLine(m_info, ELOG_LEVEL_ERROR, "src/AudioOutMix", __LINE__, "No Clock Object specified");
         return AUDIO_OUT_NO_CLOCK;
     }
     SetModReady();

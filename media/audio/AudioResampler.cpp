@@ -10,23 +10,14 @@ extern "C" {
 }
 
 #include "core/JournalSender.h"
-#include "media/FFMpegCodec.h"
-#include "media/audio/AudioDeviceBase.h"
-
-AudioPool g_AudioPool;
 
 namespace AudioResampler_ {
 constexpr unsigned int kPoolBytes = AudioPool::kSamples * 2;
 }
 
-AudioResampler::AudioResampler() : m_srcFormat(AV_SAMPLE_FMT_S16), m_dstFormat(AV_SAMPLE_FMT_S16)
-{
-    AudioDeviceBase *device = AudioDeviceBase::GetInstance();
-    const int bits = device ? device->GetAoPcmFormat().sampleSize : 16;
-    const int format = GetFfmpegSampleFormat(bits);
-    if (format >= 0)
-        m_dstFormat = format;
-}
+const int AudioResampler::kFormatS16 = AV_SAMPLE_FMT_S16;
+
+AudioResampler::AudioResampler() = default;
 
 AudioResampler::~AudioResampler()
 {
@@ -38,9 +29,12 @@ void AudioResampler::Release()
     swr_free(&m_context);
 }
 
-bool AudioResampler::Init(int srcRate, int srcChannels, int dstRate, int dstChannels)
+bool AudioResampler::Init(int srcRate, int srcChannels, int dstRate, int dstChannels, int srcFormat,
+                          int dstFormat)
 {
     Release();
+    m_srcFormat = srcFormat;
+    m_dstFormat = dstFormat;
     AVChannelLayout srcLayout;
     AVChannelLayout dstLayout;
     av_channel_layout_default(&srcLayout, srcChannels);
@@ -96,18 +90,10 @@ unsigned int AudioResampler::DoResample(const unsigned char *src, unsigned int s
         const long long frames = qMin(remaining, chunkLimit - delay - 1);
         if (frames <= 0)
             break;
-        const long long capacity =
-            qMin<long long>(av_rescale_rnd(delay + frames, m_dstRate, m_srcRate, AV_ROUND_UP), poolFrames);
-        unsigned char *out = *work;
-        const uint8_t *input = in;
-        const int produced =
-            swr_convert(m_context, &out, static_cast<int>(capacity), &input, static_cast<int>(frames));
+        const int size = ConvertPlanes(&in, static_cast<int>(frames), *work,
+                                       static_cast<int>(AudioResampler_::kPoolBytes));
         in += frames * srcFrameBytes;
         remaining -= frames;
-        if (produced <= 0)
-            continue;
-        const int size = av_samples_get_buffer_size(nullptr, m_dstChannels, produced,
-                                                    static_cast<AVSampleFormat>(m_dstFormat), 1);
         if (size <= 0)
             continue;
         const unsigned int needed = total + static_cast<unsigned int>(size);
@@ -124,4 +110,25 @@ unsigned int AudioResampler::DoResample(const unsigned char *src, unsigned int s
     }
     g_AudioPool.ReleaseMem(work);
     return total;
+}
+
+int AudioResampler::ConvertPlanes(const unsigned char *const *planes, int frames, unsigned char *out,
+                                  int outBytes)
+{
+    if (!m_context || !planes || !out)
+        return -1;
+    const int dstFrameBytes =
+        m_dstChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
+    if (dstFrameBytes <= 0)
+        return -1;
+    const long long capacity = qMin<long long>(
+        av_rescale_rnd(swr_get_delay(m_context, m_srcRate) + frames, m_dstRate, m_srcRate, AV_ROUND_UP),
+        outBytes / dstFrameBytes);
+    unsigned char *output = out;
+    const int produced = swr_convert(m_context, &output, static_cast<int>(capacity),
+                                     const_cast<const uint8_t **>(planes), frames);
+    if (produced < 0)
+        return -1;
+    return av_samples_get_buffer_size(nullptr, m_dstChannels, produced,
+                                      static_cast<AVSampleFormat>(m_dstFormat), 1);
 }

@@ -24,10 +24,8 @@ AudioUploadWorker::~AudioUploadWorker()
 void AudioUploadWorker::Push(const QByteArray &bytes)
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    if (static_cast<int>(m_queue.size()) >= kMaxQueuedChunks) {
+    if (static_cast<int>(m_queue.size()) >= kMaxQueuedChunks)
         m_queue.pop_front();
-        ++m_dropped;
-    }
     m_queue.push_back(bytes);
     PrivateTrigEvent();
 }
@@ -46,12 +44,6 @@ void AudioUploadWorker::Stop()
 int AudioUploadWorker::RunningCount()
 {
     return s_running.load();
-}
-
-int AudioUploadWorker::GetDroppedChunks() const
-{
-    std::unique_lock<std::mutex> locker(m_mutex);
-    return m_dropped;
 }
 
 void AudioUploadWorker::Tell(Status status)
@@ -101,11 +93,8 @@ void AudioUploadWorker::Execute()
                     m_client->Disconnect();
                     open = Open();
                 }
-                if (!open) {
-                    std::unique_lock<std::mutex> locker(m_mutex);
-                    ++m_dropped;
+                if (!open)
                     continue;
-                }
             }
             if (m_client->WriteData(chunk.constData(), chunk.size()) >= 0) {
                 failures = 0;

@@ -57,8 +57,6 @@ public:
 
     void Push(const QByteArray &bytes);
     void Stop();
-    // Chunks dropped so far (queue full, or the upload not open).
-    int GetDroppedChunks() const;
     // Workers whose thread still runs, in the whole process (stopped ones end soon after).
     static int RunningCount();
 
@@ -77,7 +75,6 @@ private:
     std::mutex m_clientLock;
     VTRYHttpClient *m_client = nullptr;  // guarded by m_clientLock
     bool m_stopping = false;             // guarded by m_clientLock
-    int m_dropped = 0;                   // guarded by BaseThread::m_mutex
     int m_lastStatus = -1;               // worker thread only
     static std::atomic<int> s_running;
 };

@@ -120,19 +120,9 @@ int AudioUtils::GetBufferSizePerSec(const PcmFormat &format)
     return format.sampleSize / 8 * format.sampleRate * format.channelCount;
 }
 
-int AudioUtils::GetBufferSizePerSec(int sampleRate, int bitsPerSample, int channelCount)
-{
-    return sampleRate * (bitsPerSample / 8) * channelCount;
-}
-
 int AudioUtils::GetBufferSizePerMs(const PcmFormat &format)
 {
     return GetBufferSizePerSec(format) / 1000;
-}
-
-int AudioUtils::GetBufferSizePerMs(int sampleRate, int bitsPerSample, int channelCount)
-{
-    return GetBufferSizePerSec(sampleRate, bitsPerSample, channelCount) / 1000;
 }
 
 void AudioUtils::VolumeAdjust(unsigned char *data, int len, const PcmFormat &format, int volume)

@@ -10,10 +10,8 @@ class AudioUtils
 public:
     // (bits ÷ 8) × rate × channels, integer arithmetic.
     static int GetBufferSizePerSec(const PcmFormat &format);
-    static int GetBufferSizePerSec(int sampleRate, int bitsPerSample, int channelCount);
     // The bytes per second ÷ 1000, truncated (192 for 48000 Hz, two channels, 16 bits).
     static int GetBufferSizePerMs(const PcmFormat &format);
-    static int GetBufferSizePerMs(int sampleRate, int bitsPerSample, int channelCount);
     // Scales `len` bytes of samples in place. Unsigned 8-bit, signed 16-bit, signed 32-bit and
     // 32-bit float are supported; other formats are left alone and logged.
     static void VolumeAdjust(unsigned char *data, int len, const PcmFormat &format, int volume);

@@ -5,10 +5,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/mathematics.h>
 #include <libavutil/mem.h>
 #include <libavutil/samplefmt.h>
-#include <libswresample/swresample.h>
 }
 
 #include "core/JournalSender.h"
@@ -141,7 +139,7 @@ int DecoderAudioFFMpeg::Close()
     }
     av_frame_free(&m_frame);
     av_packet_free(&m_packet);
-    swr_free(&m_swr);
+    m_resampler.Release();
     ClearModReady();
     VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_DEBUG3, "DecoderAudioFFMpeg Close() end.");
     return DECODER_SUCCESS;
@@ -154,47 +152,16 @@ void DecoderAudioFFMpeg::InitSwrContext()
     m_inRate = m_frame->sample_rate;
     m_inChannels = m_frame->ch_layout.nb_channels;
     m_inFormat = m_frame->format;
-    swr_free(&m_swr);
+    m_resampler.Release();
     if (m_inChannels == m_pcmFormat.channelCount && m_inRate == m_pcmFormat.sampleRate &&
         m_inFormat == m_outSampleFormat) {
         return;
     }
-    AVChannelLayout outLayout;
-    AVChannelLayout inLayout;
-    av_channel_layout_default(&outLayout, m_pcmFormat.channelCount);
-    av_channel_layout_default(&inLayout, m_inChannels);
-    const int result = swr_alloc_set_opts2(&m_swr, &outLayout, static_cast<AVSampleFormat>(m_outSampleFormat),
-                                           m_pcmFormat.sampleRate, &inLayout,
-                                           static_cast<AVSampleFormat>(m_inFormat), m_inRate, 0, nullptr);
-    av_channel_layout_uninit(&outLayout);
-    av_channel_layout_uninit(&inLayout);
-    if (result < 0 || !m_swr || swr_init(m_swr) < 0) {
-        swr_free(&m_swr);
+    if (!m_resampler.Init(m_inRate, m_inChannels, m_pcmFormat.sampleRate, m_pcmFormat.channelCount,
+                          m_inFormat, m_outSampleFormat)) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Failed to set up resampler [%d] [%d] [%d]",
                  m_inChannels, m_inRate, m_inFormat);
     }
-}
-
-bool DecoderAudioFFMpeg::ConvertFrame(unsigned char **work, int &bytes)
-{
-    const int frameBytes = m_pcmFormat.channelCount * (m_pcmFormat.sampleSize / 8);
-    if (frameBytes <= 0)
-        return false;
-    const long long poolFrames = DecoderAudioFFMpeg_::kPoolBytes / frameBytes;
-    // More than a pool buffer (never for real frames) stays in the resampler for the next frame.
-    const long long capacity =
-        qMin<long long>(av_rescale_rnd(swr_get_delay(m_swr, m_inRate) + m_frame->nb_samples,
-                                       m_pcmFormat.sampleRate, m_inRate, AV_ROUND_UP),
-                        poolFrames);
-    unsigned char *out = *work;
-    const int produced =
-        swr_convert(m_swr, &out, static_cast<int>(capacity),
-                    const_cast<const uint8_t **>(m_frame->extended_data), m_frame->nb_samples);
-    if (produced < 0)
-        return false;
-    bytes = av_samples_get_buffer_size(nullptr, m_pcmFormat.channelCount, produced,
-                                       static_cast<AVSampleFormat>(m_outSampleFormat), 1);
-    return bytes >= 0;
 }
 
 bool DecoderAudioFFMpeg::QueueFrame(Block *block, long long offsetUs)
@@ -216,7 +183,7 @@ bool DecoderAudioFFMpeg::QueueFrame(Block *block, long long offsetUs)
     }
     const bool passThrough = m_inChannels == m_pcmFormat.channelCount && m_inRate == m_pcmFormat.sampleRate &&
                              m_inFormat == m_outSampleFormat;
-    if (!m_swr && !passThrough)
+    if (!m_resampler.IsReady() && !passThrough)
         return false;
     Block *out = m_audioOut->GetEmptyBlock();
     if (!out) {
@@ -226,9 +193,12 @@ bool DecoderAudioFFMpeg::QueueFrame(Block *block, long long offsetUs)
     unsigned char **work = nullptr;
     const unsigned char *data = nullptr;
     int bytes = 0;
-    if (m_swr) {
+    if (m_resampler.IsReady()) {
         work = g_AudioPool.GetMem();
-        if (ConvertFrame(work, bytes))
+        // More than a pool buffer (never for real frames) stays in the resampler for the next frame.
+        bytes = m_resampler.ConvertPlanes(m_frame->extended_data, m_frame->nb_samples, *work,
+                                          DecoderAudioFFMpeg_::kPoolBytes);
+        if (bytes >= 0)
             data = *work;
     } else {
         data = m_frame->data[0];

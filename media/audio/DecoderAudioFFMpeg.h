@@ -1,8 +1,8 @@
 #pragma once
 // The engine's audio decoder: decodes one audio stream (AAC, G.711 A-law and µ-law, G.726,
 // AMR, PCM and the other audio codecs of the FourCC table) with libavcodec, converts every
-// decoded frame to the speaker's PCM format with libswresample (or copies it when it is in
-// that format already) and queues it on its audio output (AudioOutMix). Every frame a block
+// decoded frame to the speaker's PCM format with an AudioResampler (or copies it when it is
+// in that format already) and queues it on its audio output (AudioOutMix). Every frame a block
 // yields is queued. Only the player with the audio focus decodes: without it the output is
 // flushed and the block dropped undecoded.
 //
@@ -11,13 +11,13 @@
 // block. Conversion buffers come from the process-wide pool (g_AudioPool).
 
 #include "media/DecoderAudioBase.h"
+#include "media/audio/AudioResampler.h"
 #include "media/audio/PcmFormat.h"
 
 struct AVCodec;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
-struct SwrContext;
 
 class DecoderAudioFFMpeg : public DecoderAudioBase
 {
@@ -35,21 +35,20 @@ public:
 
     // The FFmpeg codec id opened (AVCodecID; 0 before Open).
     int GetCodecId() const;
-    bool HasResampler() const { return m_swr != nullptr; }
+    bool HasResampler() const { return m_resampler.IsReady(); }
     const PcmFormat &GetPcmFormat() const { return m_pcmFormat; }
 
 private:
     // Converts the decoded frame into an output block and queues it; false when it was not
     // queued. `offsetUs` is the frame's distance from the start of the block.
     bool QueueFrame(Block *block, long long offsetUs);
-    bool ConvertFrame(unsigned char **work, int &bytes);
 
     PcmFormat m_pcmFormat;
     const AVCodec *m_codec = nullptr;
     AVCodecContext *m_context = nullptr;
     AVFrame *m_frame = nullptr;
     AVPacket *m_packet = nullptr;
-    SwrContext *m_swr = nullptr;
+    AudioResampler m_resampler;
     int m_outSampleFormat = -1;
     bool m_outputSetUp = false;
     bool m_g726LE;

@@ -82,8 +82,13 @@ int DemuxReaderBase::CreateESOut(DemuxMFDataReader *reader)
 {
     CreateVdoESOut(reader);
     CreateAdoESOut(reader);
-    if (!m_videoES)
-        return DEMUX_NO_MODULE;
+    if (!m_videoES) {
+        if (!m_audioES || !GetVdoCodec(reader).isEmpty())
+            return DEMUX_NO_MODULE;
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "%s create es out end, sound only.",
+                 m_name.toUtf8().constData());
+        return DEMUX_SUCCESS;
+    }
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "%s create es out end.", m_name.toUtf8().constData());
     return DEMUX_SUCCESS;
 }

@@ -29,7 +29,9 @@ public:
     void Abort() override;
     int Close() override;
 
-    // Video, then audio setup; 0x3000 when a video output exists afterwards, else 0x3005.
+    // Video, then audio setup; 0x3000 when a video output exists afterwards, or when the
+    // stream names no video codec and its sound has an output (it plays its sound alone);
+    // else 0x3005.
     virtual int CreateESOut(DemuxMFDataReader *reader);
     // The audio codec name: the codec text after its first ";", upper-cased.
     virtual QString GetAdoCodec(DemuxMFDataReader *reader);

@@ -31,10 +31,6 @@ int DemuxWs::Open(ModuleBase *)
     if (first != DEMUX_SUCCESS)
         return first;
     m_windowStart = UTIL_GetCurrentTimeMS();
-    // Told only once the demuxer is in use: a candidate that fails must not make the player
-    // stop waiting for the pictures of the demuxer that replaces it.
-    if (m_info)
-        m_info->SetAudioOnlyStream(!m_videoES && m_audioES);
     SetModReady();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs open end.");
     return DEMUX_SUCCESS;
@@ -94,15 +90,6 @@ int DemuxWs::Demux()
     }
     UpdateStreamSize(length);
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "DemuxWs demux end.");
-    return DEMUX_SUCCESS;
-}
-
-int DemuxWs::CreateESOut(DemuxMFDataReader *reader)
-{
-    const int created = DemuxReaderBase::CreateESOut(reader);
-    if (created == DEMUX_SUCCESS || !m_audioES || !GetVdoCodec(reader).isEmpty())
-        return created;
-    VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs create es out end, sound only.");
     return DEMUX_SUCCESS;
 }
 

@@ -34,9 +34,6 @@ public:
     // The length of the player's recording, (end - start) x 1000 ms.
     long long GetTotalTimeMS() override;
     long long GetCurTimeMS() override;
-    // The shared setup, which also accepts a stream that names no video codec when its sound
-    // has an output: such a stream plays its sound alone.
-    int CreateESOut(DemuxMFDataReader *reader) override;
     void NotifySpeedChanged() override;
     // Moves the clock and queues the seek query ("stmSrc=1&start=<s>[&flushTo=<s>]").
     int SetSeekFlags(long long ms) override;

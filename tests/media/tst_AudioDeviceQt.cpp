@@ -123,11 +123,12 @@ void tst_AudioDeviceQt::mixerFollowsDefaultOutput()
     AudioDeviceBase::SetInstance(new AudioDeviceQt());
     AudioMixerThread::CreateInstance();
     AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    mixer->SetDeviceCheckInterval(100);
     mixer->Start();
     const int a = m_pulse.SinkIndex(QStringLiteral("vtry_a"));
     const int b = m_pulse.SinkIndex(QStringLiteral("vtry_b"));
     QTRY_COMPARE(m_pulse.SinkInputSinks(), QList<int>{a});
-    // The mixer asks at every period: keep it busy with ten seconds of sound.
+    // The mixer asks between periods: keep it busy with ten seconds of sound.
     mixer->SetFocus(&kOwner, MIXER_INPUT_PATTERN, AudioDeviceBase::GetInstance()->GetAoPcmFormat(), 50);
     const QByteArray tone = Tone(9000, 440);
     mixer->WriteData(&kOwner, MIXER_INPUT_PATTERN, reinterpret_cast<const unsigned char *>(tone.constData()),
@@ -144,7 +145,6 @@ void tst_AudioDeviceQt::mixerFollowsDefaultOutput()
 void tst_AudioDeviceQt::microphoneOpenWhileOwned()
 {
     AudioDeviceQt device;
-    QVERIFY(device.IsAiDeviceReady());
     QCOMPARE(device.GetAiPcmFormat().sampleRate, 8000);
     QCOMPARE(device.GetAiPcmFormat().channelCount, 1);
     const int monitor = m_pulse.SourceIndex(QStringLiteral("vtry_a.monitor"));
@@ -173,13 +173,14 @@ void tst_AudioDeviceQt::microphoneOpenWhileOwned()
 void tst_AudioDeviceQt::defaultInputChangeIsFollowed()
 {
     AudioDeviceQt device;
+    device.SetDeviceCheckInterval(100);
     QSignalSpy changed(&device, &AudioDeviceBase::SigAiDeviceChanged);
-    // Nobody listens: the change is reported, nothing is opened.
+    // Nobody listens: nothing is opened; the first owner finds the change and is reported.
     m_pulse.Pactl({QStringLiteral("set-default-source"), QStringLiteral("vtry_b.monitor")});
-    QTRY_COMPARE(changed.count(), 1);
     QVERIFY(m_pulse.SourceOutputSources().isEmpty());
     int owner = 0;
     device.RegAiDevice(&owner, [](QByteArray) {});
+    QTRY_COMPARE(changed.count(), 1);
     QTRY_COMPARE(m_pulse.SourceOutputSources(),
                  QList<int>{m_pulse.SourceIndex(QStringLiteral("vtry_b.monitor"))});
     // With a listener the microphone moves to the new default.

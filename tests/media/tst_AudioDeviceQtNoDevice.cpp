@@ -67,7 +67,6 @@ void tst_AudioDeviceQtNoDevice::mixerDiscardsWithoutBlocking()
 void tst_AudioDeviceQtNoDevice::noMicrophone()
 {
     AudioDeviceQt device;
-    QVERIFY(!device.IsAiDeviceReady());
     int owner = 0;
     int calls = 0;
     device.RegAiDevice(&owner, [&](QByteArray) { ++calls; });

@@ -1,7 +1,8 @@
 // The audio mixer over a recording device: who may write an input, the player's backlog
 // limit, priority with draining of the inputs not heard, half periods kept pending and scaled
 // once, the rest of a period the device had no room for, no device (sound discarded without
-// blocking), a change of the default device, and Stop of an idle loop.
+// blocking), a change of the default device (asked at most once per check interval), and
+// Stop of an idle loop.
 #include <QtTest>
 
 #include "RecordingAudioDevice.h"
@@ -68,6 +69,7 @@ private slots:
     void higherInputForgetsPendingHalf();
     void restWithoutRoomIsWrittenFirst();
     void noDeviceDiscardsWithoutBlocking();
+    void defaultChangeReopensDevice_data();
     void defaultChangeReopensDevice();
     void stopEndsIdleLoopAndClosesDevice();
 };
@@ -213,20 +215,38 @@ void tst_AudioMixerThread::noDeviceDiscardsWithoutBlocking()
     QCOMPARE(device.Writes(), 0);
 }
 
+void tst_AudioMixerThread::defaultChangeReopensDevice_data()
+{
+    QTest::addColumn<bool>("throttled");
+    QTest::newRow("asked every period") << false;
+    QTest::newRow("not asked before the interval ends") << true;
+}
+
 void tst_AudioMixerThread::defaultChangeReopensDevice()
 {
+    QFETCH(bool, throttled);
     RecordingAudioDevice device(kPeriod);
     AudioMixerThread mixer(&device);
+    mixer.SetDeviceCheckInterval(throttled ? 3600 * 1000 : 0);
     MixerRun run(mixer, device);
     QTRY_COMPARE(device.Opens(), 1);
     device.ChangeDefault();
-    // The question comes at the start of the next period.
     mixer.SetFocus(&kPlayer, MIXER_INPUT_PLAYER, SpeakerFormat(), 50);
+    if (throttled) {
+        // Periods go by without the question: the device stays as it was.
+        Write(mixer, &kPlayer, MIXER_INPUT_PLAYER, Constant(3 * kPeriod, 1));
+        QTRY_COMPARE(device.Writes(), 3);
+        QCOMPARE(device.Opens(), 1);
+        QCOMPARE(device.Closes(), 0);
+        mixer.SetDeviceCheckInterval(0);
+    }
+    // The question comes at the start of the next period.
+    const int writes = device.Writes();
     Write(mixer, &kPlayer, MIXER_INPUT_PLAYER, Constant(kPeriod, 1));
     QTRY_COMPARE(device.Opens(), 2);
     QCOMPARE(device.Closes(), 1);
     QVERIFY(device.IsOpen());
-    QTRY_COMPARE(device.Writes(), 1);
+    QTRY_COMPARE(device.Writes(), writes + 1);
 }
 
 void tst_AudioMixerThread::stopEndsIdleLoopAndClosesDevice()

@@ -135,9 +135,7 @@ void tst_AudioUtils::byteRates()
     format.sampleSize = bits;
     format.channelCount = channels;
     QCOMPARE(AudioUtils::GetBufferSizePerSec(format), perSec);
-    QCOMPARE(AudioUtils::GetBufferSizePerSec(rate, bits, channels), perSec);
     QCOMPARE(AudioUtils::GetBufferSizePerMs(format), perMs);
-    QCOMPARE(AudioUtils::GetBufferSizePerMs(rate, bits, channels), perMs);
 }
 
 void tst_AudioUtils::volumeKernels_data()

@@ -2,15 +2,16 @@
 // decoder, audio output, mixer) into a recording device: every codec arrives as PCM in the
 // device's format with its tone intact; of two players only the focused one is heard, also
 // after the focus moves; pausing a recording and leaving normal rate give up the mixer input.
+// A clip of sound alone plays without waiting for a picture.
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AgentPlay.h"
 #include "EsFileDemux.h"
 #include "FrameSink.h"
 #include "MediaFixtures.h"
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "WorkerJob.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
@@ -18,19 +19,12 @@
 
 namespace tst_PipelineAudio_ {
 
-int PlayOnWorker(MediaAgent &agent)
-{
-    WorkerJob play([&] { return agent.Play(0); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, 60000))
-        return -1;
-    return play.result.load();
-}
-
 constexpr int kBytesPerSec = 192000;
 
 }  // namespace tst_PipelineAudio_
 
 using namespace tst_PipelineAudio_;
+using AgentPlay::PlayOnWorker;
 
 class tst_PipelineAudio : public QObject
 {
@@ -43,6 +37,7 @@ private slots:
     void onlyFocusedPlayerIsHeard();
     void leavingNormalPlayGivesUpInput_data();
     void leavingNormalPlayGivesUpInput();
+    void soundOnlyClipPlays();
 
 private:
     sMediaInfo Info(const QString &codec, int rate, int channels, int hz, bool g726LE = false);
@@ -197,6 +192,34 @@ void tst_PipelineAudio::leavingNormalPlayGivesUpInput()
     QVERIFY(Heard(agent));
     const qint64 start = m_device->BytesWritten();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec / 2, 30000);
+    QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_PipelineAudio::soundOnlyClipPlays()
+{
+    MediaFixtures::AudioClipRecipe audio;
+    audio.codec = QStringLiteral("pcm_mulaw");
+    audio.rate = 8000;
+    audio.channels = 1;
+    audio.seconds = 10;
+    audio.frequency = 1000;
+    const QString clip = MediaFixtures::MakeAudioClip(m_dir.path(), audio);
+    QVERIFY2(!clip.isEmpty(), qPrintable(MediaFixtures::LastError()));
+    sMediaInfo info;
+    info.path = QStringLiteral("esfile://%1?audioonly=1").arg(clip);
+    info.dropFrameMode = DROP_BLOCK_NONE;
+    info.stopWhenEOF = true;
+    info.hasAudio = true;
+    const qint64 before = m_device->BytesWritten();
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, info);
+    FrameSink sink(&agent);
+    agent.SetVolume(50);
+    agent.SetFocus(true);
+    QCOMPARE(PlayOnWorker(agent), 0);
+    QVERIFY(!agent.GetGlobalInfo()->GetClock()->IsVideoDisplayed());
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= kBytesPerSec, 30000);
+    const double hz = PcmTone::Frequency(m_device->Data().mid(static_cast<int>(before), kBytesPerSec));
+    QVERIFY2(hz > 990 && hz < 1010, qPrintable(QString::number(hz)));
     QCOMPARE(agent.Stop(), 0);
 }
 

@@ -43,6 +43,14 @@ QSharedPointer<VideoFrameQt> Fill(QSharedPointer<VideoFrameQt> frame, qint64 pts
     return frame;
 }
 
+// A clock that stands still and counts who asks it the time.
+std::atomic<int> g_clockReads{0};
+qint64 StillNow()
+{
+    ++g_clockReads;
+    return 1000;
+}
+
 }  // namespace tst_VideoOutQt_
 
 using namespace tst_VideoOutQt_;
@@ -61,6 +69,7 @@ private slots:
     void frameCountResetsOnRead();
     void otherSessionGoesBackUnseen();
     void pausedOutputStepsOneFrame();
+    void stepDuringWaitIsKept();
 };
 
 void tst_VideoOutQt::poolOfFive()
@@ -235,6 +244,44 @@ void tst_VideoOutQt::pausedOutputStepsOneFrame()
     out.StepNext();
     QTRY_COMPARE(owner.shown.size(), 3);
     QCOMPARE(owner.shown[2], qint64(120));
+    QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
+}
+
+void tst_VideoOutQt::stepDuringWaitIsKept()
+{
+    Owner owner;
+    GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_PLAYBACK);
+    info.GetClock()->SetNowSource(&StillNow);
+    VideoOutQt out(&info);
+    owner.out = &out;
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    out.Pause();
+    info.GetClock()->Pause();
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    const int session = info.GetClock()->GetSessionId();
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 40, session));
+    QTRY_COMPARE(owner.shown.size(), 1);
+    // A step shows the next frame, which sets the clock's position.
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 80, session));
+    out.StepNext();
+    QTRY_COMPARE(owner.shown.size(), 2);
+    QTRY_VERIFY(!out.IsStepNext());
+    // Two frames a minute apart on a clock that stands still: each waits for its time.
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 60000, session));
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 120000, session));
+    g_clockReads = 0;
+    out.StepNext();
+    // The step let the frame through: it waits on the clock now.
+    QTRY_VERIFY(g_clockReads.load() > 0);
+    out.StepNext();
+    info.GetClock()->StepNext();
+    out.TrigEvent();
+    // The waiting frame answers the step that let it through; the second step shows the frame
+    // after it.
+    QTRY_COMPARE(owner.shown.size(), 4);
+    QCOMPARE(owner.shown[2], qint64(60000));
+    QCOMPARE(owner.shown[3], qint64(120000));
+    QTRY_VERIFY(!out.IsStepNext());
     QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
 }
 

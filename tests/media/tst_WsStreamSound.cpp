@@ -8,10 +8,10 @@
 
 #include <QtTest>
 
+#include "AgentPlay.h"
 #include "FrameSink.h"
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "WorkerJob.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "media/EngineInit.h"
@@ -22,18 +22,6 @@
 namespace tst_WsStreamSound_ {
 
 constexpr int kBytesPerSec = 192000;  // the device: 48000 Hz, two channels, 16 bits
-
-// The play's result, or -1 when it has not returned in time (the agent is stopped then, which
-// ends the wait).
-int PlayOnWorker(MediaAgent &agent)
-{
-    WorkerJob play([&] { return agent.Play(0); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, TestSupport::kWaitMs)) {
-        agent.Stop();
-        return -1;
-    }
-    return play.result.load();
-}
 
 // One channel of interleaved stereo 16-bit PCM.
 QByteArray Channel(const QByteArray &stereo, int channel)
@@ -176,7 +164,7 @@ void tst_WsStreamSound::liveSoundReachesDevice()
     FrameSink sink(&agent);
     agent.SetVolume(50);
     agent.SetFocus(true);
-    QCOMPARE(PlayOnWorker(agent), 0);
+    QCOMPARE(AgentPlay::PlayOnWorker(agent, 0, TestSupport::kWaitMs), 0);
     const qint64 start = m_device->BytesWritten();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec * 2, TestSupport::kWaitMs);
     QCOMPARE(agent.Stop(), 0);
@@ -218,7 +206,7 @@ void tst_WsStreamSound::soundOnlyStreamPlays()
     agent.SetFocus(true);
     const qint64 start = m_device->BytesWritten();
     // Nothing to show: the play returns without waiting for a picture.
-    QCOMPARE(PlayOnWorker(agent), 0);
+    QCOMPARE(AgentPlay::PlayOnWorker(agent, 0, TestSupport::kWaitMs), 0);
     QCOMPARE(agent.GetStatus(), int(AGENT_STATUS_PLAYING));
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= kBytesPerSec * 2, TestSupport::kWaitMs);
     if (recorded) {
@@ -243,7 +231,7 @@ void tst_WsStreamSound::streamWithoutPlayableTrackFailsPlay()
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), codec)["success"].asBool());
 
     MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, LiveInfo());
-    QCOMPARE(PlayOnWorker(agent), int(AGENT_FAILED));
+    QCOMPARE(AgentPlay::PlayOnWorker(agent, 0, TestSupport::kWaitMs), int(AGENT_FAILED));
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), TestSupport::kWaitMs);
 }
 

@@ -14,12 +14,15 @@ namespace AgentPlay {
 // Play() returned no result within its wait.
 const int kPlayNotReturned = -1;
 
-// agent.Play(startMs) on a worker thread; its result, or kPlayNotReturned.
+// agent.Play(startMs) on a worker thread; its result, or kPlayNotReturned (the agent is
+// stopped then, which ends the play's wait).
 inline int PlayOnWorker(MediaAgent &agent, long long startMs = 0, int timeoutMs = 60000)
 {
     WorkerJob play([&] { return agent.Play(startMs); });
-    if (!QTest::qWaitFor([&] { return play.done.load(); }, timeoutMs))
+    if (!QTest::qWaitFor([&] { return play.done.load(); }, timeoutMs)) {
+        agent.Stop();
         return kPlayNotReturned;
+    }
     return play.result.load();
 }
 

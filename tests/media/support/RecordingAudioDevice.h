@@ -20,13 +20,11 @@ public:
     explicit RecordingAudioDevice(int periodBytes = 7680);
     ~RecordingAudioDevice() override;
 
-    bool IsAiDeviceReady() override { return false; }
     int GetAoBufferSizePerCycle() const override { return m_period; }
     void OpenAoDevice() override;
     void CloseAoDevice() override;
     bool IsDefaultAoDeviceChanged() override;
     bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) override;
-    bool CheckPCMFormat(PcmFormat &) override { return true; }
 
     // Gated: every write waits until Allow gives it a permit (or the gate opens).
     void SetGated(bool gated);
