@@ -240,16 +240,13 @@ void WidgetKeyboard::InitUi()
         m_rows.append(row);
         for (const KeyDef &def : defs) {
             auto *key = new QPushButton(this);
-            key->setFixedSize(kKeyWidth, kKeyHeight);
             key->setFocusPolicy(Qt::NoFocus);
-            if (def.width > 0) {
-                key->setFixedWidth(def.width);
-            }
             key->setAccessibleName(QString::number(def.code, 16));
             row->addWidget(key);
             m_keys.append(key);
         }
     }
+    ApplyKeySizes();
     QPushButton *backspace = GetKey(Qt::Key_Backspace);
     backspace->setIcon(KeyIcon(QStringLiteral(":/skin/%x/keypad/icon_keypad_back_key_%1.png")));
     backspace->setIconSize(QSize(46, 24));
@@ -267,6 +264,18 @@ void WidgetKeyboard::InitUi()
     connect(m_btnCaps, &QPushButton::toggled, this, &WidgetKeyboard::SlotCapsPressed);
     connect(m_btnShift, &QPushButton::toggled, this, &WidgetKeyboard::SlotShiftPressed);
     connect(m_btnCtrl, &QPushButton::clicked, this, &WidgetKeyboard::SlotCtrlPressed);
+}
+
+void WidgetKeyboard::ApplyKeySizes()
+{
+    using namespace WidgetKeyboardFile;
+    for (QPushButton *key : qAsConst(m_keys)) {
+        key->setFixedSize(kKeyWidth, kKeyHeight);
+        const KeyDef *def = DefOf(KeyCode(key));
+        if (def && def->width > 0) {
+            key->setFixedWidth(def->width);
+        }
+    }
 }
 
 void WidgetKeyboard::InitText()
@@ -561,18 +570,18 @@ KbdLayoutMode WidgetKeyboard::GetKbdLayoutFromConf()
 
 void WidgetKeyboard::UpdateKbdLayoutFromConf()
 {
-    ApplyKbdLayout(GetKbdLayoutFromConf());
+    ArrangeKbdLayout(GetKbdLayoutFromConf());
 }
 
 void WidgetKeyboard::SlotChangeKbdLayout(KbdLayoutMode Mode)
 {
-    ApplyKbdLayout(Mode);
+    ArrangeKbdLayout(Mode);
     // Stored also when the keys are already there: the user chose it, and it must outlast a
     // change of the UI language.
     KbdLayoutSetting::Save(m_layoutMode);
 }
 
-void WidgetKeyboard::ApplyKbdLayout(KbdLayoutMode mode)
+void WidgetKeyboard::ArrangeKbdLayout(KbdLayoutMode mode)
 {
     if (mode == m_layoutMode || mode < KBD_LAYOUT_QWERTY || mode > KBD_LAYOUT_AZERTY) {
         return;
@@ -669,6 +678,8 @@ void WidgetKeyboard::UpdateBtnCursorRow(QHBoxLayout *row)
 void WidgetKeyboard::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Polishing the keys may have applied an application rule's minimum size for push buttons.
+    ApplyKeySizes();
     UpdateKbdLayoutFromConf();
 }
 

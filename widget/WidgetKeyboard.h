@@ -50,6 +50,8 @@ public:
     static KbdLayoutMode GetLanguageKbdLayout(const QString &languageCode);
     // Arranges the keys as GetKbdLayoutFromConf() says, without storing anything.
     void UpdateKbdLayoutFromConf();
+    // Arranges the keys in a layout without storing it as the user's choice.
+    void ArrangeKbdLayout(KbdLayoutMode mode);
 
     // The keys in creation order (row 1 left to right, then rows 2 to 5); the index is the one
     // SlotBtnClicked takes.
@@ -80,6 +82,7 @@ protected:
 private:
     void InitUi();
     void InitText();
+    void ApplyKeySizes();
     void TextToUpper();
     void TextToLower();
     void ChangeTextShift();
@@ -89,7 +92,6 @@ private:
     void ResetBtnStatus();
     static bool CheckNotTextKey(int keyCode);
     void SwapKeyButton(QPushButton *keyA, QPushButton *keyB);
-    void ApplyKbdLayout(KbdLayoutMode mode);
     void UpdateBtnCursor();
     void UpdateBtnCursorRow(QHBoxLayout *row);
     void EnableKeys(const QList<int> &keyCodes, bool enable);

@@ -190,6 +190,16 @@ private slots:
         QCOMPARE(keyboard.GetType(), KBD_TYPE_NONE);
         QCOMPARE(Describe(keyboard), QString());
         QVERIFY(!keyboard.styleSheet().contains(QLatin1String("transpoarent")));
+        // Shown (the style sheet polished), every row still fits and the wide keys keep their widths.
+        keyboard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+        QCOMPARE(keyboard.GetKey(Qt::Key_CapsLock)->width(), 80);
+        QCOMPARE(keyboard.GetKey(Qt::Key_Shift)->width(), 100);
+        QCOMPARE(keyboard.GetKey(Qt::Key_Tab)->width(), 60);
+        for (QHBoxLayout *row : keyboard.GetRows()) {
+            const auto *last = qobject_cast<QPushButton *>(row->itemAt(row->count() - 1)->widget());
+            QVERIFY2(last->geometry().right() < keyboard.width() - 1, qPrintable(last->text()));
+        }
     }
 
     void keySets_data()
