@@ -4,9 +4,9 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), frames, shadows (strips and
-nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions, absolute position,
-cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
+colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), keyboard keys, frames, shadows
+(strips and nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions,
+absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
 spinners, ImageMagick's convert.
@@ -139,6 +139,13 @@ def cross_svg(w, h, colour):
     return cursor_svg(w, h, ''.join(parts))
 
 
+def keycap_svg(w, h, colour):
+    # A key of the on-screen keyboard, for a 3-pixel nine-slice: rounded, filled, a soft edge.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0.5" y="0.5" width="%d" height="%d" rx="2.5" fill="%s" stroke="#000000" '
+            'stroke-opacity="0.28"/></svg>' % (w, h, w, h, w - 1, h - 1, colour))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -149,7 +156,8 @@ def render(entry, icons):
     path, icon, colour, size = entry
     w, h = (int(v) for v in size.split('x'))
     outputs = []
-    for scale in (1, 2):
+    # A path without a scale folder (a style sheet's fixed url) is rendered once, at 1x.
+    for scale in ((1, 2) if '%x/' in path else (1,)):
         rel = path[2:].replace('%x/', '%dx/' % scale)
         out = os.path.join(HERE, rel)
         sw, sh = w * scale, h * scale
@@ -173,6 +181,8 @@ def render(entry, icons):
             rasterise(swatch_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:cap-'):
             rasterise(cap_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
+        elif icon == 'shape:keycap':
+            rasterise(keycap_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):

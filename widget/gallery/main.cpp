@@ -59,6 +59,7 @@
 #include "TablesSection.h"
 #include "LayoutSection.h"
 #include "ScheduleProgressSection.h"
+#include "SliderColorKeyboardSection.h"
 
 namespace {
 
@@ -460,6 +461,7 @@ int main(int argc, char **argv)
     column->addWidget(TablesSection(page));
     column->addWidget(LayoutSection(page));
     column->addWidget(ScheduleProgressSection(page));
+    column->addWidget(SliderColorKeyboardSection(page));
     column->addWidget(TablePanelSection(page));
     column->addStretch();
     scroll.setWidget(page);
