@@ -16,7 +16,7 @@ VideoOutThread::~VideoOutThread()
     Destroy();
 }
 
-bool VideoOutThread::CheckPause(unsigned int *stepSeq, bool onlyIfHeld)
+bool VideoOutThread::CheckPause(StepTicket *ticket)
 {
     if (!m_pObj)
         return true;
@@ -28,8 +28,10 @@ bool VideoOutThread::CheckPause(unsigned int *stepSeq, bool onlyIfHeld)
         const unsigned int state = m_pObj->GetStateFlags(seq);
         if (liveview || !(state & VO_FLAG_PAUSED) || (state & (VO_FLAG_STEP | VO_FLAG_FINISH)) || !clock ||
             !clock->IsVideoDisplayed()) {
-            if (stepSeq && (held || !onlyIfHeld))
-                *stepSeq = seq;
+            if (ticket && (held || !ticket->byStep)) {
+                ticket->seq = seq;
+                ticket->byStep = !liveview && (state & VO_FLAG_PAUSED) && (state & VO_FLAG_STEP);
+            }
             return true;
         }
         if (WaitEvent(kWaitForever) == WAIT_QUIT)
@@ -90,10 +92,8 @@ void VideoOutThread::Execute()
             intervalStart = now;
             frameCounter = 0;
         }
-        // The step this frame answers: the one that let it through here, or a later one only
-        // if the frame is held again while it waits for its time.
-        unsigned int stepSeq = 0;
-        CheckPause(&stepSeq);
+        StepTicket step;
+        CheckPause(&step);
         if (m_pObj->GetStateFlags() & VO_FLAG_LIVE_PAUSED)
             show = false;
 
@@ -126,7 +126,7 @@ void VideoOutThread::Execute()
                         const qint64 measured = UTIL_GetCurrentTimeMS() - before;
                         correction += (measured - wait) / 2;
                     }
-                    CheckPause(&stepSeq, true);
+                    CheckPause(&step);
                     if (!clock->IsSameSession(frame->m_sessionId))
                         show = false;
                     if (!show)
@@ -146,7 +146,7 @@ void VideoOutThread::Execute()
         const int sessionId = frame->m_sessionId;
         m_pObj->Display(frame, show);
         if (show) {
-            m_pObj->ClearStepNext(stepSeq);
+            m_pObj->ClearStepNext(step.seq);
             if (clock && clock->SetVideoDisplayed(sessionId) && m_info)
                 m_info->NotifyFirstDisplay();
         }

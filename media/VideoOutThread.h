@@ -15,11 +15,18 @@ public:
     ~VideoOutThread() override;
 
     void SetObj(VideoOutBase *obj) { m_pObj = obj; }
+    // The step a frame answers: its number, and whether a step (not playing) let the frame out.
+    struct StepTicket
+    {
+        unsigned int seq = 0;
+        bool byStep = false;
+    };
     // Holds a paused recorded player once it shows a frame of the current session; returns
-    // false when the thread must quit. `stepSeq`, when given, receives the step number read
-    // with the state that let the frame through; with `onlyIfHeld` only when this call held
-    // the frame (a frame let through already stays the answer to the step that did it).
-    bool CheckPause(unsigned int *stepSeq = nullptr, bool onlyIfHeld = false);
+    // false when the thread must quit. `ticket`, when given, receives the step number read with
+    // the state that let the frame through. A frame a step let through stays that step's answer
+    // unless it is held again; a frame let through while playing answers a step asked for while
+    // it waited for its time (the pause came after it had left, so it is the frame the step shows).
+    bool CheckPause(StepTicket *ticket = nullptr);
 
 protected:
     void Execute() override;
