@@ -28,7 +28,8 @@ int Copy(const __tag_BLOCK_BYTESTREAM *bs, size_t skip, uint8_t *dst, size_t n)
     }
     while (n > 0) {
         const size_t take = BlockSize(b) - pos < n ? BlockSize(b) - pos : n;
-        if (dst) {
+        // An empty block (no buffer at all) between two others gives nothing.
+        if (dst && take > 0) {
             memcpy(dst, b->buffer + pos, take);
             dst += take;
         }
