@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/FuzzSupport.h"
-#include "core/ChannelUtils.h"
-#include "core/MediaInfoUtils.h"
+#include "storeutil/ChannelUtils.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "core/VTRYJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
