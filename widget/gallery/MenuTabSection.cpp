@@ -1,0 +1,172 @@
+#include "MenuTabSection.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "GalleryBoxes.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvRightMenu.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTextEdit.h"
+#include "widget/BorvTickButton.h"
+
+namespace MenuTabSectionFile {
+
+// A page whose revert state the tab captions describe.
+class Page : public QWidget, public BorvRevertable, public BorvLockable
+{
+public:
+    Page(const QString &text, bool dirty, bool locked, QWidget *parent)
+        : QWidget(parent), m_dirty(dirty), m_locked(locked)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(GalleryCaption(text, this));
+        layout->addStretch();
+    }
+    void Reset() override { m_dirty = false; }
+    void Revert() override { m_dirty = false; }
+    bool IsDirty() override { return m_dirty; }
+    bool IsDefault() override { return !m_dirty; }
+    void CommitChange() override { m_dirty = false; }
+    bool IsLocked() override { return m_locked; }
+
+private:
+    bool m_dirty;
+    bool m_locked;
+};
+
+// Menus are children of the top-level window; for the page's picture they sit in the section.
+void PinOpen(BorvFloatMenu *menu, QWidget *host, QPoint pos)
+{
+    menu->setParent(host);
+    menu->show();
+    menu->move(pos);
+    menu->raise();
+}
+
+QWidget *Menus(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Menu buttons (menu with tick rows and a sub-menu open)"), parent);
+    box->setMinimumHeight(250);
+    auto *row = new QHBoxLayout(box);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *sort = new BorvMenuButton(QStringLiteral("Sort by"), box);
+    BorvMenu *menu = sort->GetMenu();
+    auto *byName = new BorvTickButton(QStringLiteral("Name"), menu);
+    auto *byStatus = new BorvTickButton(QStringLiteral("Status"), menu);
+    auto *more = new BorvRightMenuButton(menu);
+    more->setText(QStringLiteral("Group by"));
+    auto *disabled = new BorvTickButton(QStringLiteral("Recording time"), menu);
+    disabled->setEnabled(false);
+    byStatus->setChecked(true);
+    more->UpdateBtnList({new BorvTickButton(QStringLiteral("Server"), more->GetMenu()),
+                         new BorvTickButton(QStringLiteral("Camera group"), more->GetMenu())});
+    sort->UpdateBtnList({byName, byStatus, disabled, nullptr, more});
+    row->addWidget(sort);
+
+    auto *view = new BorvMenuButton(box);
+    view->SetDropDownType(2);
+    auto *list = new BorvTickButton(QStringLiteral("List"), view->GetMenu());
+    auto *thumb = new BorvTickButton(QStringLiteral("Thumbnail"), view->GetMenu());
+    view->UpdateBtnList({list, thumb});
+    view->UpdateCycleList({list, thumb});
+    list->setChecked(true);
+    row->addWidget(view);
+
+    auto *thumbView = new BorvMenuButton(box);
+    thumbView->SetDropDownType(2);
+    thumbView->SetCurrentIconIndex(1);
+    row->addWidget(thumbView);
+
+    auto *icon = new BorvMenuButton(box);
+    icon->SetDropDownType(1);
+    row->addWidget(icon);
+
+    auto *split = new BorvMenuButton(QStringLiteral("Add"), box);
+    split->SetDropDownType(3);
+    split->UpdateBtnList({new QPushButton(QStringLiteral("Add camera"), split->GetMenu()),
+                          new QPushButton(QStringLiteral("Search cameras"), split->GetMenu())});
+    row->addWidget(split);
+
+    auto *edge = new BorvMenuButton(QStringLiteral("All servers"), box);
+    edge->SetDropDownType(-1);
+    row->addWidget(edge);
+
+    auto *off = new BorvMenuButton(QStringLiteral("Disabled"), box);
+    off->SetDropDownType(3);
+    off->setEnabled(false);
+    row->addWidget(off);
+
+    QTimer::singleShot(50, box, [=]() {
+        menu->AdjustPos();
+        PinOpen(menu, box, sort->mapTo(box, QPoint(0, sort->height() + 2)));
+        more->setChecked(true);
+        BorvRightMenu *sub = more->GetMenu();
+        sub->AdjustPos();
+        PinOpen(sub, box, more->mapTo(box, QPoint(more->width() - 1, 0)));
+        sort->blockSignals(true);
+        sort->setChecked(true);
+        sort->blockSignals(false);
+    });
+    return box;
+}
+
+QWidget *Tabs(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Tabs (dirty check on; a dirty, a locked and a disabled page)"), parent);
+    auto *layout = new QVBoxLayout(box);
+    auto *tabs = new BorvTabWidget(box);
+    tabs->setMinimumSize(560, 130);
+    tabs->AddTab(new Page(QStringLiteral("Changed settings: leaving asks first."), true, false, tabs),
+                 QStringLiteral("General"));
+    tabs->AddTab(new Page(QStringLiteral("Busy page: cannot be left."), false, true, tabs), QStringLiteral("Recording"));
+    tabs->AddTab(new Page(QStringLiteral("Plain page."), false, false, tabs), QStringLiteral("Advanced"));
+    tabs->AddTab(new Page(QString(), false, false, tabs), QStringLiteral("Disabled"));
+    tabs->setTabEnabled(3, false);
+    tabs->EnableDirtyCheck(true);
+    tabs->setCurrentIndex(0);
+    layout->addWidget(tabs);
+    return box;
+}
+
+QWidget *TextEdits(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Text edits (plain, illegal URL, too long, disabled)"), parent);
+    auto *row = new QHBoxLayout(box);
+    auto *plain = new BorvTextEdit(box, TEXT_VTYPE_NONE, true, 0);
+    plain->setText(QStringLiteral("Door opened after hours.\nCheck the lobby camera."));
+    auto *url = new BorvTextEdit(box, TEXT_VTYPE_URL, false, 0);
+    url->setText(QStringLiteral("http://sms.example.com/send"));
+    url->Validate();
+    auto *tooLong = new BorvTextEdit(box, TEXT_VTYPE_NONE, false, 10);
+    tooLong->setText(QStringLiteral("Eleven characters and more"));
+    tooLong->Validate();
+    auto *off = new BorvTextEdit(box);
+    off->setText(QStringLiteral("Read only"));
+    off->setEnabled(false);
+    for (BorvTextEdit *edit : {plain, url, tooLong, off}) {
+        edit->setFixedSize(200, 64);
+        row->addWidget(edit);
+    }
+    row->addStretch();
+    return box;
+}
+
+}  // namespace MenuTabSectionFile
+
+QWidget *MenuTabSection(QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(MenuTabSectionFile::Menus(section));
+    column->addWidget(MenuTabSectionFile::Tabs(section));
+    column->addWidget(MenuTabSectionFile::TextEdits(section));
+    return section;
+}
