@@ -14,6 +14,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvWizard.h"
 
 namespace MenuTabSectionFile {
 
@@ -158,6 +159,65 @@ QWidget *TextEdits(QWidget *parent)
     return box;
 }
 
+// A three-page wizard whose start page branches: by the field "manual" to the address page,
+// else straight to the summary.
+class GalleryPage : public BorvWizardPage
+{
+public:
+    GalleryPage(const QString &title, const QString &text, int next) : m_next(next)
+    {
+        SetPageTitle(title);
+        auto *label = new QLabel(text);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetPageContent(label);
+    }
+    int NextId() override
+    {
+        if (m_next == -2) {
+            return Field(QStringLiteral("manual")).toBool() ? 1 : 2;
+        }
+        return m_next;
+    }
+
+private:
+    int m_next;
+};
+
+class GalleryWizard : public BorvWizard
+{
+public:
+    GalleryWizard()
+    {
+        SetWizardTitle(QStringLiteral("Add Camera"));
+        SetPage(0, new GalleryPage(QStringLiteral("Choose how to add"),
+                                   QStringLiteral("Search the network, or enter the address by hand."), -2));
+        SetPage(1, new GalleryPage(QStringLiteral("Camera address"),
+                                   QStringLiteral("Host name or IP address, port and credentials."), 2));
+        SetPage(2, new GalleryPage(QStringLiteral("Summary"), QStringLiteral("The camera is ready to be added."), -1));
+    }
+
+protected:
+    void DoFinish() override { SlotClose(); }
+};
+
+QWidget *Wizard(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Wizard (manual path: on the middle page, a field invalid)"), parent);
+    box->setMinimumHeight(600);
+    auto *wizard = new GalleryWizard;
+    wizard->setParent(box);
+    wizard->move(12, 30);
+    wizard->resize(729, 555);
+    QTimer::singleShot(60, box, [wizard]() {
+        wizard->QWidget::show();
+        wizard->OnFieldChanged(QStringLiteral("manual"), true);
+        wizard->GoNext();
+        wizard->GetBottomBar()->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+    });
+    return box;
+}
+
 }  // namespace MenuTabSectionFile
 
 QWidget *MenuTabSection(QWidget *parent)
@@ -168,5 +228,6 @@ QWidget *MenuTabSection(QWidget *parent)
     column->addWidget(MenuTabSectionFile::Menus(section));
     column->addWidget(MenuTabSectionFile::Tabs(section));
     column->addWidget(MenuTabSectionFile::TextEdits(section));
+    column->addWidget(MenuTabSectionFile::Wizard(section));
     return section;
 }
