@@ -36,6 +36,8 @@ BorvWidgetMenu::BorvWidgetMenu(QPushButton *button) : BorvFloatMenu(button)
     setStyleSheet(BorvWidgetMenuFile::StyleSheet());
     m_shadow = new BorvWidgetShadow(this);
     m_scrollArea = new BorvScrollArea(this, false);
+    // The scroll area takes the column's exact height: a frame would make it scroll by two pixels.
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget(m_scrollArea->viewport());
     m_contentLayout = new QVBoxLayout(m_content);
     m_contentLayout->setContentsMargins(6, 6, 6, 6);
@@ -71,11 +73,13 @@ void BorvWidgetMenu::Clear()
 
 void BorvWidgetMenu::AdjustPos()
 {
-    BorvFloatMenu::AdjustPos();
+    // Size first: whether the pop-up fits below the combo depends on its height.
     if (QPushButton *button = GetDependentButton()) {
         setFixedWidth(button->width());
         m_content->setFixedWidth(button->width());
     }
+    adjustSize();
+    BorvFloatMenu::AdjustPos();
 }
 
 void BorvWidgetMenu::HandleEvent(QEvent *event)

@@ -113,6 +113,17 @@ private slots:
         QVERIFY(!combos.GetComboBoxData(5).isValid());
     }
 
+    // Layer 0 on top, every further layer below it.
+    void layersStacked()
+    {
+        BorvMultiLayerComboBoxes combos(2);
+        QStandardItemModel *model = DeviceModel(&combos);
+        combos.SetModel(model);
+        combos.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combos));
+        QVERIFY(combos.GetComboBox(1)->y() >= combos.GetComboBox(0)->geometry().bottom());
+    }
+
     void oneLayer()
     {
         BorvMultiLayerComboBoxes combos(1);

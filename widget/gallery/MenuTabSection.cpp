@@ -7,13 +7,21 @@
 #include <QVBoxLayout>
 
 #include "GalleryBoxes.h"
+#include <QStandardItemModel>
+
+#include "widget/BorvComboBox.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/BorvMultiLayerComboBoxes.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvWidgetCombo.h"
+#include "widget/BorvWidgetMenu.h"
 #include "widget/BorvWizard.h"
 
 namespace MenuTabSectionFile {
@@ -159,6 +167,69 @@ QWidget *TextEdits(QWidget *parent)
     return box;
 }
 
+QWidget *Choosers(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Multi-select (menu open), cascading combos, widget combo"), parent);
+    box->setMinimumHeight(250);
+    auto *row = new QHBoxLayout(box);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *modes = new BorvMultiSelectField(box);
+    modes->setFixedWidth(220);
+    modes->MenuAddModeAll(StrTable::vtry_common_common_all);
+    modes->MenuAddModeNone(StrTable::vtry_common_common_none);
+    modes->MenuAddSeparator();
+    modes->MenuAddMode(1, QStringLiteral("Continuous"));
+    modes->MenuAddMode(2, QStringLiteral("Motion detection"));
+    modes->MenuAddMode(4, QStringLiteral("Alarm input"));
+    modes->Setup();
+    modes->SetMode(QStringLiteral("1,4"));
+    row->addWidget(modes);
+
+    auto *model = new QStandardItemModel(box);
+    auto *camera = new QStandardItem(QStringLiteral("Camera"));
+    camera->appendRow(new QStandardItem(QStringLiteral("Fixed")));
+    camera->appendRow(new QStandardItem(QStringLiteral("PTZ")));
+    model->appendRow(camera);
+    model->appendRow(new QStandardItem(QStringLiteral("I/O module")));
+    // The combo box's style rule "min-height: 0px" undoes its 28-px minimum: stacked layers
+    // would be squashed into the row's height without a height of their own.
+    auto fixLayers = [](BorvMultiLayerComboBoxes *layers) { layers->setFixedHeight(2 * 28 + 6); };
+    auto *cascade = new BorvMultiLayerComboBoxes(2, box);
+    cascade->setFixedWidth(180);
+    cascade->SetModel(model);
+    cascade->GetComboBox(1)->setCurrentIndex(1);
+    fixLayers(cascade);
+    row->addWidget(cascade, 0, Qt::AlignTop);
+    auto *flat = new BorvMultiLayerComboBoxes(2, box);
+    flat->setFixedWidth(180);
+    flat->SetModel(model);
+    flat->GetComboBox(0)->setCurrentIndex(1);
+    fixLayers(flat);
+    row->addWidget(flat, 0, Qt::AlignTop);
+
+    auto *combo = new BorvWidgetCombo(box);
+    combo->setFixedWidth(200);
+    combo->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Automatic exposure"), 0);
+    combo->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Manual exposure"), 1);
+    combo->AddSeparator();
+    combo->AddWidget(WIDGET_ACTION_CHECK_BOX, QStringLiteral("Flicker reduction"), 2, false);
+    combo->SetCurrentIndex(1);
+    row->addWidget(combo);
+
+    QTimer::singleShot(50, box, [=]() {
+        BorvMultiSelectMenu *menu = modes->GetMenu();
+        menu->setFixedWidth(modes->width());
+        PinOpen(menu, box, modes->mapTo(box, QPoint(0, modes->height() + 2)));
+        menu->AdjustMenuSize();
+        menu->move(modes->mapTo(box, QPoint(0, modes->height() + 2)));
+        BorvWidgetMenu *popup = combo->GetMenu();
+        popup->AdjustPos();
+        PinOpen(popup, box, combo->mapTo(box, QPoint(0, combo->height() + 2)));
+    });
+    return box;
+}
+
 // A three-page wizard whose start page branches: by the field "manual" to the address page,
 // else straight to the summary.
 class GalleryPage : public BorvWizardPage
@@ -228,6 +299,7 @@ QWidget *MenuTabSection(QWidget *parent)
     column->addWidget(MenuTabSectionFile::Menus(section));
     column->addWidget(MenuTabSectionFile::Tabs(section));
     column->addWidget(MenuTabSectionFile::TextEdits(section));
+    column->addWidget(MenuTabSectionFile::Choosers(section));
     column->addWidget(MenuTabSectionFile::Wizard(section));
     return section;
 }
