@@ -17,6 +17,7 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
+#include "widget/BorvRadioOptionWindow.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvTickButton.h"
@@ -274,12 +275,21 @@ protected:
 
 QWidget *Wizard(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Wizard (manual path: on the middle page, a field invalid)"), parent);
+    QGroupBox *box = GalleryBox(QStringLiteral("Wizard (manual path: on the middle page, a field invalid) and radio option window"), parent);
     box->setMinimumHeight(600);
     auto *wizard = new GalleryWizard;
     wizard->setParent(box);
     wizard->move(12, 30);
     wizard->resize(729, 555);
+    auto *options = new BorvRadioOptionWindow(
+        QStringLiteral("Import Cardholders"),
+        QStringLiteral("Card number 1024 belongs to an existing cardholder. What should the import do?"),
+        {{QStringLiteral("Keep the existing cardholder"), QString()},
+         {QStringLiteral("Replace the existing cardholder"), QStringLiteral("The record is overwritten.")},
+         {QStringLiteral("Skip this record"), QString()}});
+    options->setParent(box);
+    options->setGeometry(760, 30, 460, 300);
+    QTimer::singleShot(60, box, [options]() { options->QWidget::show(); });
     QTimer::singleShot(60, box, [wizard]() {
         wizard->QWidget::show();
         wizard->OnFieldChanged(QStringLiteral("manual"), true);

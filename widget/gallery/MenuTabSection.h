@@ -3,7 +3,7 @@
 // a separator and an open sub-menu; the view-mode toggle and a split button; tabs with a dirty
 // and a locked page; text edits plain, marked illegal and disabled; a multi-select field with
 // its menu open, cascading combos and a widget combo with its pop-up; a three-page branching
-// wizard on its middle page.
+// wizard on its middle page and the radio option window.
 
 class QWidget;
 
