@@ -79,7 +79,8 @@ void BorvMenu::UpdateBtnList(QList<QPushButton *> buttons)
         connect(button, &QAbstractButton::clicked, this, &BorvMenu::SlotBtnClicked, Qt::UniqueConnection);
         if (auto *rightButton = qobject_cast<BorvRightMenuButton *>(button)) {
             if (BorvRightMenu *subMenu = rightButton->GetMenu()) {
-                connect(subMenu, &BorvMenu::SigBtnClicked, this, &BorvFloatMenu::SlotHide, Qt::UniqueConnection);
+                connect(subMenu, &BorvMenu::SigBtnClicked, this, &BorvFloatMenu::SlotHide,
+                        Qt::UniqueConnection);
             }
         }
     }

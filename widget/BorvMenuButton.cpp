@@ -24,13 +24,15 @@ void LoadPixmaps()
         return;
     }
     const Skin *skin = GetSkinInstance();
-    const struct {
+    const struct
+    {
         const char *prefix;
         int key;
     } images[] = {{"List", SKIN_BORV_BUTTON::LIST_VIEW_MODE_ICON},
                   {"Thumb", SKIN_BORV_BUTTON::THUMB_VIEW_MODE_ICON},
                   {"Indicator", SKIN_BORV_BUTTON::INDICATOR_ICON}};
-    const struct {
+    const struct
+    {
         const char *state;
         const char *file;
     } states[] = {{"Normal", "normal"}, {"Hover", "hover"}, {"Pressed", "pressed"}, {"Disabled", "disabled"}};
@@ -77,18 +79,20 @@ void BorvMenuButton::SetDropDownType(int type)
     m_dropDownType = type;
     const Skin *skin = GetSkinInstance();
     switch (type) {
-    case 1:
-        setFixedWidth(skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
-        break;
-    case 2:
-        m_split = true;
-        setFixedWidth(skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_TOGGLE_SUGGESTED_WIDTH));
-        break;
-    case 3:
-        m_split = true;
-        break;
-    default:
-        break;
+        case 1:
+            setFixedWidth(
+                skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+            break;
+        case 2:
+            m_split = true;
+            setFixedWidth(
+                skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_TOGGLE_SUGGESTED_WIDTH));
+            break;
+        case 3:
+            m_split = true;
+            break;
+        default:
+            break;
     }
     if (type != 0 && type != 3) {
         m_currentIconIndex = 0;
@@ -202,7 +206,8 @@ QString BorvMenuButton::IndicatorKey() const
     if (!m_drawIndicator) {
         return QString();
     }
-    return m_drawNormalIndicator ? QStringLiteral("IndicatorNormal") : QStringLiteral("Indicator") + StateWord();
+    return m_drawNormalIndicator ? QStringLiteral("IndicatorNormal")
+                                 : QStringLiteral("Indicator") + StateWord();
 }
 
 int BorvMenuButton::IndicatorX() const
@@ -230,8 +235,9 @@ void BorvMenuButton::paintEvent(QPaintEvent *event)
     }
     if (m_split) {
         const bool quiet = (state == QLatin1String("Normal") || state == QLatin1String("Disabled"));
-        const QColor colour = quiet ? skin->GetColor(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_BORDER_NORMAL_COLOR)
-                                    : skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
+        const QColor colour =
+            quiet ? skin->GetColor(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_BORDER_NORMAL_COLOR)
+                  : skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
         painter.fillRect(QRect(SplitLineX(), 0, 1, height()), colour);
     }
     if (const QString indicator = IndicatorKey(); !indicator.isEmpty()) {

@@ -22,7 +22,8 @@ BorvMultiLayerComboBoxes::BorvMultiLayerComboBoxes(int layers, QWidget *parent) 
 void BorvMultiLayerComboBoxes::SetModel(QAbstractItemModel *model)
 {
     if (m_model) {
-        disconnect(m_model, &QAbstractItemModel::rowsInserted, this, &BorvMultiLayerComboBoxes::SlotModelRowInserted);
+        disconnect(m_model, &QAbstractItemModel::rowsInserted, this,
+                   &BorvMultiLayerComboBoxes::SlotModelRowInserted);
     }
     m_model = model;
     if (m_layers.isEmpty() || !model) {

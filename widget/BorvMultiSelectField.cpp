@@ -33,10 +33,13 @@ BorvMultiSelectField::BorvMultiSelectField(QWidget *parent, bool excludeHidden)
     p.setBrush(QPalette::Disabled, QPalette::Light, QColor(0, 0, 0, 0));
     setPalette(p);
     const Skin *skin = GetSkinInstance();
-    const int border = skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD, SKIN_BORV_MULTI_SELECT_FIELD::BORDER_WIDTH);
+    const int border =
+        skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD, SKIN_BORV_MULTI_SELECT_FIELD::BORDER_WIDTH);
     setMinimumSize(
-        skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD, SKIN_BORV_MULTI_SELECT_FIELD::BTN_DROPDOWN_WIDTH) + 2 * border,
-        skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD, SKIN_BORV_MULTI_SELECT_FIELD::BTN_DROPDOWN_HEIGHT));
+        skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD, SKIN_BORV_MULTI_SELECT_FIELD::BTN_DROPDOWN_WIDTH) +
+            2 * border,
+        skin->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD,
+                     SKIN_BORV_MULTI_SELECT_FIELD::BTN_DROPDOWN_HEIGHT));
     setCheckable(true);
     BorvMultiSelectField::InitModeMenu();
     m_menu->RetranslateUi();
@@ -58,7 +61,8 @@ void BorvMultiSelectField::InitModeMenu()
     connect(m_menu, &BorvFloatMenu::SigFloatMenuHide, this, &BorvMultiSelectField::SigFloatMenuHide);
 }
 
-void BorvMultiSelectField::MenuAddMode(int mode, StrTable::StringID id, const QString &prefix, const QString &suffix)
+void BorvMultiSelectField::MenuAddMode(int mode, StrTable::StringID id, const QString &prefix,
+                                       const QString &suffix)
 {
     m_menu->AddMode(mode, id, QString(), prefix, suffix);
 }
@@ -136,7 +140,8 @@ void BorvMultiSelectField::SetMode(const QString &modes)
         const int value = part.toInt(&ok, 10);
         if (!ok) {
             // A stored value that is no number must not turn into mode 0.
-            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Skip mode [%s]: not a number", part.toUtf8().constData());
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Skip mode [%s]: not a number",
+                     part.toUtf8().constData());
             continue;
         }
         values.append(value);
@@ -230,9 +235,10 @@ void BorvMultiSelectField::SlotUpdateMultiSelectText()
     } else {
         text = m_menu->GetModeStr(m_excludeHidden);
     }
-    SetElidedText(text, this,
-                  GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
-                  true);
+    SetElidedText(
+        text, this,
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
+        true);
 }
 
 void BorvMultiSelectField::Reset()

@@ -34,7 +34,8 @@ public:
 
     void MenuAddMode(int mode, StrTable::StringID id, const QString &prefix = QString(),
                      const QString &suffix = QString());
-    void MenuAddMode(int mode, QString text, const QString &prefix = QString(), const QString &suffix = QString());
+    void MenuAddMode(int mode, QString text, const QString &prefix = QString(),
+                     const QString &suffix = QString());
     void MenuAddModeAll(StrTable::StringID id);
     void MenuAddModeAll(StrTable::StringID textId, StrTable::StringID conditionId);
     void MenuAddModeNone(StrTable::StringID id);

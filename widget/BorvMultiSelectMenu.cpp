@@ -210,7 +210,8 @@ void BorvMultiSelectMenu::SortMode(bool (*lessThan)(MultiSelectModeBtn *, MultiS
 void BorvMultiSelectMenu::RegSignal()
 {
     for (MultiSelectModeBtn *button : m_modeButtons) {
-        connect(button, &QAbstractButton::toggled, this, &BorvMultiSelectMenu::SigClick, Qt::UniqueConnection);
+        connect(button, &QAbstractButton::toggled, this, &BorvMultiSelectMenu::SigClick,
+                Qt::UniqueConnection);
     }
     if (m_allAction) {
         connect(m_allAction, &QAbstractButton::clicked, this, &BorvMultiSelectMenu::SlotClickModeAll,

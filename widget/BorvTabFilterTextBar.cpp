@@ -31,6 +31,7 @@ void BorvTabFilterTextBar::Reposition()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Parent widget is null");
         return;
     }
-    const int y = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TAB_FILTER_Y_OFFSET);
+    const int y = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR,
+                                            SKIN_BORV_FILTER_TEXT_BAR::TAB_FILTER_Y_OFFSET);
     move(parent->width() - width(), y);
 }

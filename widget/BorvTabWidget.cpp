@@ -13,7 +13,8 @@ BorvTabWidget::BorvTabWidget(QWidget *parent) : QTabWidget(parent)
 {
     m_arrow = new QLabel(this);
     m_arrow->setObjectName(QStringLiteral("TabwidgetArrow"));
-    m_arrow->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_TAB_WIDGET, SKIN_BORV_TAB_WIDGET::ARROW_SIZE));
+    m_arrow->setFixedSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_TAB_WIDGET, SKIN_BORV_TAB_WIDGET::ARROW_SIZE));
     SetShowPane(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
@@ -238,8 +239,8 @@ void BorvTabWidget::SetTabArrowGeometry(int index)
         return;
     }
     const QRect r = tabBar()->tabRect(index).translated(tabBar()->mapTo(this, QPoint(0, 0)));
-    const int padding =
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TAB_WIDGET, SKIN_BORV_TAB_WIDGET::TAB_ARROW_PADDING_HEIGHT);
+    const int padding = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TAB_WIDGET,
+                                                  SKIN_BORV_TAB_WIDGET::TAB_ARROW_PADDING_HEIGHT);
     const int x = r.left() + (r.width() - m_arrow->width()) / 2;
     const int y = r.bottom() - padding - m_arrow->height() / 2 + 1;
     m_arrow->move(x, y);

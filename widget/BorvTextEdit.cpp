@@ -49,19 +49,19 @@ TextInvalidReason BorvTextEdit::Validate()
     m_reason = Check(toPlainText());
     SetLegal(m_reason == TEXT_VALID);
     switch (m_reason) {
-    case TEXT_INVALID_BLANK:
-        setToolTip(StrTable::LoadStr(StrTable::extlang_fieldblank));
-        break;
-    case TEXT_INVALID_FORMAT:
-        setToolTip(StrTable::LoadStr(StrTable::extlang_urlText));
-        break;
-    case TEXT_INVALID_LENGTH:
-        setToolTip(StrTable::LoadStr(StrTable::extlang_fieldmaxlen)
-                       .replace(QLatin1String("{0}"), QString::number(m_maxLength)));
-        break;
-    case TEXT_VALID:
-        setToolTip(m_oriToolTip);
-        break;
+        case TEXT_INVALID_BLANK:
+            setToolTip(StrTable::LoadStr(StrTable::extlang_fieldblank));
+            break;
+        case TEXT_INVALID_FORMAT:
+            setToolTip(StrTable::LoadStr(StrTable::extlang_urlText));
+            break;
+        case TEXT_INVALID_LENGTH:
+            setToolTip(StrTable::LoadStr(StrTable::extlang_fieldmaxlen)
+                           .replace(QLatin1String("{0}"), QString::number(m_maxLength)));
+            break;
+        case TEXT_VALID:
+            setToolTip(m_oriToolTip);
+            break;
     }
     return m_reason;
 }

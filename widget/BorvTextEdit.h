@@ -30,8 +30,8 @@ class BorvTextEdit : public QTextEdit, public BorvRevertable
     Q_PROPERTY(bool Legal READ IsLegal WRITE SetLegal)
 public:
     // maxLength: characters of the plain text; 0 or less means no limit.
-    explicit BorvTextEdit(QWidget *parent = nullptr, TextEditVType type = TEXT_VTYPE_NONE, bool allowBlank = true,
-                          int maxLength = 0);
+    explicit BorvTextEdit(QWidget *parent = nullptr, TextEditVType type = TEXT_VTYPE_NONE,
+                          bool allowBlank = true, int maxLength = 0);
 
     void SetOriText(const QString &text) { m_oriText = text; }
     QString GetOriText() const { return m_oriText; }

@@ -7,7 +7,8 @@
 #include "skin/Skin.h"
 #include "widget/BorvWidgetMenu.h"
 
-BorvWidgetCombo::BorvWidgetCombo(QWidget *parent, TEXT_UPDATE_TYPE type) : BorvTriggerButton(parent), m_updateType(type)
+BorvWidgetCombo::BorvWidgetCombo(QWidget *parent, TEXT_UPDATE_TYPE type)
+    : BorvTriggerButton(parent), m_updateType(type)
 {
     setCheckable(true);
     InitMenu();
@@ -32,8 +33,9 @@ int BorvWidgetCombo::AddWidget(const WIDGET_ACTION_TYPE &type, const QString &te
         button->setText(text);
         widget = button;
     } else {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unhandled action type [%d] with text [%s], adding widget abort",
-                 int(type), text.toUtf8().constData());
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR,
+                 "Unhandled action type [%d] with text [%s], adding widget abort", int(type),
+                 text.toUtf8().constData());
         return -1;
     }
     const int index = m_menu->AddWidget(widget, closeOnClick, adjustHeight);
@@ -80,8 +82,8 @@ QString BorvWidgetCombo::GetText(const int &index) const
     if (widget && m_kinds.value(index) == WIDGET_ACTION_BUTTON) {
         return static_cast<BorvBaseButton *>(widget)->GetCompleteText();
     }
-    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Get text with index [%d] failed, widget type [%d] or pointer not found in hash",
-             index, 0);
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR,
+             "Get text with index [%d] failed, widget type [%d] or pointer not found in hash", index, 0);
     return QString();
 }
 
@@ -176,8 +178,8 @@ void BorvWidgetCombo::UpdateBtnText()
         return;
     }
     const QString text = GetText(m_currentIndex);
-    const int available =
-        width() - GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::INDICATOR_WIDTH);
+    const int available = width() - GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX,
+                                                              SKIN_BORV_COMBO_BOX::INDICATOR_WIDTH);
     if (fontMetrics().horizontalAdvance(text) > available) {
         QAbstractButton::setText(fontMetrics().elidedText(text, Qt::ElideRight, available));
         setToolTip(text);

@@ -15,17 +15,20 @@ namespace BorvWidgetMenuFile {
 QString StyleSheet()
 {
     const Skin *skin = GetSkinInstance();
-    auto colour = [skin](int key) { return skin->GetColor(SKIN_MODULE::GENERAL, key).name(QColor::HexRgb).toUpper(); };
+    auto colour = [skin](int key) {
+        return skin->GetColor(SKIN_MODULE::GENERAL, key).name(QColor::HexRgb).toUpper();
+    };
     const QString white = colour(SKIN_GENERAL::COLOR_WHITE);
     return QStringLiteral("QWidget#Separator{background-color: blue;}QWidget#Separator{border: 1px solid ") +
            colour(SKIN_GENERAL::BORDER_BOTTOM_COLOR) +
-           QStringLiteral("; margin: 2px 4px 2px 4px;}QAbstractButton{qproperty-minimumSize: 0px 32px; background: "
-                          "transparent; border: 0px; padding-left: 10px;}QAbstractButton{") +
+           QStringLiteral(
+               "; margin: 2px 4px 2px 4px;}QAbstractButton{qproperty-minimumSize: 0px 32px; background: "
+               "transparent; border: 0px; padding-left: 10px;}QAbstractButton{") +
            QStringLiteral("font-size: ") +
            QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
            QStringLiteral("px; ") + QStringLiteral(" text-align: left; color: ") +
-           colour(SKIN_GENERAL::PRIMARY_TEXT_COLOR) + QStringLiteral(";}QAbstractButton:pressed{color: ") + white +
-           QStringLiteral("; background: #0079BC;}QAbstractButton:hover:!pressed{color: ") + white +
+           colour(SKIN_GENERAL::PRIMARY_TEXT_COLOR) + QStringLiteral(";}QAbstractButton:pressed{color: ") +
+           white + QStringLiteral("; background: #0079BC;}QAbstractButton:hover:!pressed{color: ") + white +
            QStringLiteral("; background: #0079BC;}");
 }
 
@@ -88,13 +91,13 @@ void BorvWidgetMenu::HandleEvent(QEvent *event)
         return;
     }
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        break;
-    default:
-        return;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint global = mouse->screenPos().toPoint();

@@ -17,7 +17,8 @@ BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
     setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::WIZARD_MIN_SIZE));
     setMaximumSize(skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::WIZARD_MAX_SIZE));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    m_pageContainer->setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::PAGE_WIDGET_MIN_SIZE));
+    m_pageContainer->setMinimumSize(
+        skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::PAGE_WIDGET_MIN_SIZE));
     m_pageContainer->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     QBoxLayout *layout = GetContentLayout();
     layout->setContentsMargins(
@@ -26,12 +27,16 @@ BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
     layout->addWidget(m_bottomBar);
 
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &BorvWizard::SlotClose);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_PREVIOUS), &QAbstractButton::clicked, this, &BorvWizard::SlotPrevious);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_PREVIOUS), &QAbstractButton::clicked, this,
+            &BorvWizard::SlotPrevious);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_NEXT), &QAbstractButton::clicked, this, &BorvWizard::SlotNext);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &BorvWizard::SlotFinish);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_FINISH), &QAbstractButton::clicked, this, &BorvWizard::SlotFinish);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &BorvWizard::SlotClose);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &BorvWizard::SlotClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_FINISH), &QAbstractButton::clicked, this,
+            &BorvWizard::SlotFinish);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this,
+            &BorvWizard::SlotClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
+            &BorvWizard::SlotClose);
     connect(this, &BorvWizard::SigShowStatus, m_bottomBar, &BorvBottomBar::SlotShowStatus);
     connect(this, &BorvWizard::SigClearStatus, m_bottomBar, [this]() { m_bottomBar->SlotClearStatus(); });
 }
@@ -62,7 +67,8 @@ BorvWizardPage *BorvWizard::CurrentPage() const
 BorvWizardPage *BorvWizard::GetPage(int id) const
 {
     const auto it = m_pageMap.constFind(id);
-    return it == m_pageMap.constEnd() ? nullptr : qobject_cast<BorvWizardPage *>(m_pageStack->widget(it.value()));
+    return it == m_pageMap.constEnd() ? nullptr
+                                      : qobject_cast<BorvWizardPage *>(m_pageStack->widget(it.value()));
 }
 
 bool BorvWizard::IsLastPage(BorvWizardPage *page) const
@@ -153,8 +159,8 @@ void BorvWizard::UpdateButtonArray()
     const bool last = IsLastPage(page);
     const bool first = IsFirstPage(page);
     // The buttons are made once and reused: every state is set again on every build.
-    for (BOTTOM_BUTTON_ID id : {BOTTOM_BTN_PREVIOUS, BOTTOM_BTN_NEXT, BOTTOM_BTN_OK, BOTTOM_BTN_FINISH,
-                                BOTTOM_BTN_CANCEL}) {
+    for (BOTTOM_BUTTON_ID id :
+         {BOTTOM_BTN_PREVIOUS, BOTTOM_BTN_NEXT, BOTTOM_BTN_OK, BOTTOM_BTN_FINISH, BOTTOM_BTN_CANCEL}) {
         m_bottomBar->GetButton(id)->setEnabled(true);
     }
     if (!first && !(last && m_blHideBackOnLastPage)) {
@@ -204,18 +210,18 @@ void BorvWizard::SlotNext()
         return;
     }
     switch (page->ValidatePage()) {
-    case VALIDATE_PASS:
-        GoNext();
-        break;
-    case VALIDATE_INVALID:
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
-        break;
-    case VALIDATE_STAY:
-    case VALIDATE_PENDING:
-        break;
-    default:
-        ClearStatusNow();
-        break;
+        case VALIDATE_PASS:
+            GoNext();
+            break;
+        case VALIDATE_INVALID:
+            m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            break;
+        case VALIDATE_STAY:
+        case VALIDATE_PENDING:
+            break;
+        default:
+            ClearStatusNow();
+            break;
     }
 }
 
@@ -283,22 +289,23 @@ void BorvWizard::SlotFinish()
     }
     const WIZARD_VALIDATE_RESULT result = page->ValidatePage();
     switch (result) {
-    case VALIDATE_PASS:
-        ClearStatusNow();
-        DoFinish();
-        break;
-    case VALIDATE_INVALID:
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
-        break;
-    case VALIDATE_ERROR_SHOWN:
-        ClearStatusNow();
-        break;
-    case VALIDATE_STAY:
-    case VALIDATE_PENDING:
-        break;
-    default:
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unahandled validate result from validate page [%d]", int(result));
-        break;
+        case VALIDATE_PASS:
+            ClearStatusNow();
+            DoFinish();
+            break;
+        case VALIDATE_INVALID:
+            m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            break;
+        case VALIDATE_ERROR_SHOWN:
+            ClearStatusNow();
+            break;
+        case VALIDATE_STAY:
+        case VALIDATE_PENDING:
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unahandled validate result from validate page [%d]",
+                     int(result));
+            break;
     }
 }
 
@@ -321,7 +328,8 @@ void BorvWizard::PrintMapping() const
 {
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "===== page to layout item mapping =====");
     for (auto it = m_pageMap.constBegin(); it != m_pageMap.constEnd(); ++it) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "(page id, layout item index) = (%d, %d)", it.key(), it.value());
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "(page id, layout item index) = (%d, %d)", it.key(),
+                 it.value());
     }
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "===== page to layout item mapping =====");
 }

@@ -15,16 +15,18 @@ BorvWizardPage::BorvWizardPage(QWidget *parent) : QWidget(parent)
     setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::WIZARD_PAGE_MIN_SIZE));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     const int titleSize = skin->GetInt(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::TITLE_FONT_SIZE);
-    setStyleSheet(QStringLiteral("QLabel#PageTitle{font-size: %1px;  font-weight: bold; padding: 0px 0px 11px 1px; "
-                                 "margin-top: 9px;}QLabel#PageTitle{border-width: 0px 0px 1px 0px; border-style: "
-                                 "solid; border-color: #cccccc;}")
-                      .arg(titleSize));
+    setStyleSheet(
+        QStringLiteral("QLabel#PageTitle{font-size: %1px;  font-weight: bold; padding: 0px 0px 11px 1px; "
+                       "margin-top: 9px;}QLabel#PageTitle{border-width: 0px 0px 1px 0px; border-style: "
+                       "solid; border-color: #cccccc;}")
+            .arg(titleSize));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(skin->GetInt(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::PAGE_LAYOUT_SPACING));
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("PageTitle"));
-    m_titleLabel->setMinimumSize(skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::PAGE_TITLE_MIN_SIZE));
+    m_titleLabel->setMinimumSize(
+        skin->GetSize(SKIN_MODULE::BORV_WIZARD, SKIN_BORV_WIZARD::PAGE_TITLE_MIN_SIZE));
     m_titleLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_titleLabel->hide();
     m_layout->addWidget(m_titleLabel);

@@ -71,12 +71,12 @@ private slots:
         QTest::addColumn<QStringList>("condition");
         QTest::newRow("first items all the way down")
             << 0 << -1 << QStringList{"Camera", "Fixed", "-"} << QStringList{"Fixed"};
-        QTest::newRow("middle item with children") << 0 << 1 << QStringList{"Camera", "PTZ", "Dome"}
-                                                   << QStringList{"Dome"};
-        QTest::newRow("top item without children") << 1 << -1 << QStringList{"I/O module", "-", "-"}
-                                                   << QStringList{"I/O module"};
-        QTest::newRow("top item without data, its child with data") << 2 << -1 << QStringList{"Speaker", "Ceiling", "-"}
-                                                                << QStringList{"Ceiling"};
+        QTest::newRow("middle item with children")
+            << 0 << 1 << QStringList{"Camera", "PTZ", "Dome"} << QStringList{"Dome"};
+        QTest::newRow("top item without children")
+            << 1 << -1 << QStringList{"I/O module", "-", "-"} << QStringList{"I/O module"};
+        QTest::newRow("top item without data, its child with data")
+            << 2 << -1 << QStringList{"Speaker", "Ceiling", "-"} << QStringList{"Ceiling"};
     }
     void cascade()
     {
@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(combo.AddWidget(WIDGET_ACTION_CHECK_BOX, QStringLiteral("Flicker"), 2, false), 3);
         QCOMPARE(combo.AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Manual"), 3), 4);
         QCOMPARE(combo.AddWidget(WIDGET_ACTION_TYPE(7), QStringLiteral("Odd"), 9), -1);
-        QTRY_VERIFY(journal.Contains(QStringLiteral("Unhandled action type [7] with text [Odd], adding widget abort")));
+        QTRY_VERIFY(journal.Contains(
+            QStringLiteral("Unhandled action type [7] with text [Odd], adding widget abort")));
         QCOMPARE(changed.count(), 0);
         combo.SetCurrentIndex(0);
         QCOMPARE(changed.count(), 0);
@@ -220,7 +221,8 @@ private slots:
         QTest::addColumn<bool>("byText");
         QTest::addColumn<QVariant>("key");
         QTest::addColumn<int>("expected");
-        QTest::newRow("text: the first of two equal entries") << true << QVariant(QStringLiteral("Manual")) << 2;
+        QTest::newRow("text: the first of two equal entries")
+            << true << QVariant(QStringLiteral("Manual")) << 2;
         QTest::newRow("text of a check box falls back") << true << QVariant(QStringLiteral("Flicker")) << 5;
         QTest::newRow("text not there falls back") << true << QVariant(QStringLiteral("Night")) << 5;
         QTest::newRow("data: the first of two equal values") << false << QVariant(7) << 2;
@@ -292,9 +294,12 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->width(), 220);
         auto press = [&](int index) {
-            QWidget *target = index == separator ? menu->GetContentWidget()->findChild<QWidget *>(QStringLiteral("Separator"))
-                                                 : combo->GetWidget(index);
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(target->width() / 2, target->height() / 2));
+            QWidget *target =
+                index == separator
+                    ? menu->GetContentWidget()->findChild<QWidget *>(QStringLiteral("Separator"))
+                    : combo->GetWidget(index);
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(target->width() / 2, target->height() / 2));
         };
         press(separator);
         QCOMPARE(clicked.count(), 1);

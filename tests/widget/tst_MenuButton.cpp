@@ -99,7 +99,8 @@ private slots:
         QTest::addColumn<bool>("normalIndicator");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("indicator");
-        QTest::newRow("normal") << true << false << QStringLiteral("ListNormal") << QStringLiteral("IndicatorNormal");
+        QTest::newRow("normal") << true << false << QStringLiteral("ListNormal")
+                                << QStringLiteral("IndicatorNormal");
         QTest::newRow("disabled") << false << false << QStringLiteral("ListDisabled")
                                   << QStringLiteral("IndicatorDisabled");
         QTest::newRow("disabled, normal indicator")

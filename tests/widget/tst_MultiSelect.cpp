@@ -56,16 +56,16 @@ private slots:
         QTest::newRow("all ticked, all entry") << true << false << QString() << false << all << "All" << all;
         QTest::newRow("all ticked, no all entry")
             << false << false << QString() << false << all << "Continuous,Motion,Alarm" << all;
-        QTest::newRow("two ticked") << true << false << QString() << false << QList<int>{1, 4} << "Continuous,Alarm"
-                                    << QList<int>{1, 4};
-        QTest::newRow("none ticked, none entry") << true << true << QString() << false << QList<int>() << "None"
-                                                 << QList<int>();
-        QTest::newRow("none ticked, empty text") << false << true << QStringLiteral("No mode") << false << QList<int>()
-                                                 << "No mode" << QList<int>();
-        QTest::newRow("none ticked: ticked again") << false << false << QString() << false << QList<int>() << "All"
-                                                   << all;
-        QTest::newRow("none ticked, allowed") << false << false << QString() << true << QList<int>() << QString()
-                                              << QList<int>();
+        QTest::newRow("two ticked") << true << false << QString() << false << QList<int>{1, 4}
+                                    << "Continuous,Alarm" << QList<int>{1, 4};
+        QTest::newRow("none ticked, none entry")
+            << true << true << QString() << false << QList<int>() << "None" << QList<int>();
+        QTest::newRow("none ticked, empty text") << false << true << QStringLiteral("No mode") << false
+                                                 << QList<int>() << "No mode" << QList<int>();
+        QTest::newRow("none ticked: ticked again")
+            << false << false << QString() << false << QList<int>() << "All" << all;
+        QTest::newRow("none ticked, allowed")
+            << false << false << QString() << true << QList<int>() << QString() << QList<int>();
     }
     void fieldText()
     {
@@ -107,9 +107,10 @@ private slots:
         QTest::addColumn<QList<int>>("committed");
         QTest::addColumn<QList<int>>("ticked");
         QTest::newRow("two values") << QStringLiteral("1,4") << QList<int>{1, 4} << QList<int>{1, 4};
-        QTest::newRow("empty and non-number parts skipped") << QStringLiteral("4,,x,1") << QList<int>{4, 1}
-                                                            << QList<int>{1, 4};
-        QTest::newRow("a value without entry is kept") << QStringLiteral("2,8") << QList<int>{2, 8} << QList<int>{2};
+        QTest::newRow("empty and non-number parts skipped")
+            << QStringLiteral("4,,x,1") << QList<int>{4, 1} << QList<int>{1, 4};
+        QTest::newRow("a value without entry is kept")
+            << QStringLiteral("2,8") << QList<int>{2, 8} << QList<int>{2};
         QTest::newRow("spaces and signs") << QStringLiteral(" 2,+4") << QList<int>{2, 4} << QList<int>{2, 4};
     }
     void setModeFromText()
@@ -127,14 +128,13 @@ private slots:
         QCOMPARE(field.GetSelectedModes(), ticked);
         QCOMPARE(activated.count(), 1);
         QVERIFY(!field.IsDirty());
-        QCOMPARE(field.GetSelectedModesNumStr(),
-                 [&] {
-                     QStringList n;
-                     for (int v : ticked) {
-                         n << QString::number(v);
-                     }
-                     return n.join(',');
-                 }());
+        QCOMPARE(field.GetSelectedModesNumStr(), [&] {
+            QStringList n;
+            for (int v : ticked) {
+                n << QString::number(v);
+            }
+            return n.join(',');
+        }());
     }
 
     void dirtyCommitRevertReset()

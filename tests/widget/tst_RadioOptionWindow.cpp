@@ -38,9 +38,10 @@ private slots:
         FrameFixture frame;
         auto *app = new TestAppWindow(0, frame.Screen(0));
         app->Show(nullptr);
-        BorvRadioOptionWindow window(QStringLiteral("Import conflict"), QStringLiteral("A card number exists already."),
-                                     {{QStringLiteral("Keep the existing cardholder"), QString()},
-                                      {QStringLiteral("Replace it"), QStringLiteral("<b>Overwrites</b> the record")}});
+        BorvRadioOptionWindow window(
+            QStringLiteral("Import conflict"), QStringLiteral("A card number exists already."),
+            {{QStringLiteral("Keep the existing cardholder"), QString()},
+             {QStringLiteral("Replace it"), QStringLiteral("<b>Overwrites</b> the record")}});
         window.Show(app);
         QVERIFY(window.isVisible());
         QButtonGroup *group = window.GetButtonGroup();
@@ -75,7 +76,8 @@ private slots:
 
     void okStandsLeftOfCancel()
     {
-        BorvRadioOptionWindow window(QStringLiteral("Choose"), QString(), {{QStringLiteral("Only"), QString()}});
+        BorvRadioOptionWindow window(QStringLiteral("Choose"), QString(),
+                                     {{QStringLiteral("Only"), QString()}});
         window.resize(500, 300);
         window.QWidget::show();
         QVERIFY(window.GetButton(BOTTOM_BTN_OK)->mapTo(&window, QPoint()).x() <

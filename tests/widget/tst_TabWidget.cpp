@@ -24,7 +24,11 @@ class Page : public QWidget, public BorvRevertable, public BorvLockable, public 
 {
 public:
     explicit Page(QString help = QString()) : m_help(std::move(help)) {}
-    void Reset() override { value = committed = 0; ++resets; }
+    void Reset() override
+    {
+        value = committed = 0;
+        ++resets;
+    }
     void Revert() override
     {
         value = committed;
@@ -104,13 +108,20 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("expectedIndex");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("clean page, check on") << true << false << false << int(Qt::LeftButton) << 2 << 2 << false;
-        QTest::newRow("dirty page, check off") << false << true << false << int(Qt::LeftButton) << 2 << 2 << false;
-        QTest::newRow("dirty page, check on") << true << true << false << int(Qt::LeftButton) << 2 << 0 << true;
-        QTest::newRow("locked, check off") << false << false << true << int(Qt::LeftButton) << 1 << 0 << false;
-        QTest::newRow("locked and dirty, check on") << true << true << true << int(Qt::LeftButton) << 1 << 0 << false;
-        QTest::newRow("current tab never asks") << true << true << false << int(Qt::LeftButton) << 0 << 0 << false;
-        QTest::newRow("right button never asks") << true << true << false << int(Qt::RightButton) << 1 << 0 << false;
+        QTest::newRow("clean page, check on")
+            << true << false << false << int(Qt::LeftButton) << 2 << 2 << false;
+        QTest::newRow("dirty page, check off")
+            << false << true << false << int(Qt::LeftButton) << 2 << 2 << false;
+        QTest::newRow("dirty page, check on")
+            << true << true << false << int(Qt::LeftButton) << 2 << 0 << true;
+        QTest::newRow("locked, check off")
+            << false << false << true << int(Qt::LeftButton) << 1 << 0 << false;
+        QTest::newRow("locked and dirty, check on")
+            << true << true << true << int(Qt::LeftButton) << 1 << 0 << false;
+        QTest::newRow("current tab never asks")
+            << true << true << false << int(Qt::LeftButton) << 0 << 0 << false;
+        QTest::newRow("right button never asks")
+            << true << true << false << int(Qt::RightButton) << 1 << 0 << false;
     }
     void switchGuard()
     {
@@ -173,7 +184,8 @@ private slots:
         m_tabs->setTabEnabled(2, false);
         QSignalSpy pressed(m_tabs, &BorvTabWidget::SigClickTabButton);
         const QRect last = m_tabs->tabBar()->tabRect(2);
-        QTest::mouseClick(m_tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, QPoint(last.right() + 40, last.center().y()));
+        QTest::mouseClick(m_tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(last.right() + 40, last.center().y()));
         ClickTab(m_tabs, 2);
         QCOMPARE(pressed.count(), 2);
         QCOMPARE(pressed.at(0).at(1).toInt(), -1);
@@ -347,7 +359,8 @@ private slots:
         QCOMPARE(m_tabs->GetTabWidgetContent()->count(), 3);
         m_tabs->setCurrentIndex(1);
         QVERIFY(arrow->isVisible());
-        const QRect tab = m_tabs->tabBar()->tabRect(1).translated(m_tabs->tabBar()->mapTo(m_tabs, QPoint(0, 0)));
+        const QRect tab =
+            m_tabs->tabBar()->tabRect(1).translated(m_tabs->tabBar()->mapTo(m_tabs, QPoint(0, 0)));
         QCOMPARE(arrow->x(), tab.left() + (tab.width() - 16) / 2);
         QCOMPARE(arrow->y(), tab.bottom() - 1 - 5 + 1);
         m_tabs->SetShowPane(false);
@@ -362,8 +375,8 @@ private slots:
 
     void wheelDoesNotSwitch()
     {
-        QWheelEvent wheel(QPointF(10, 10), m_tabs->tabBar()->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), m_tabs->tabBar()->mapToGlobal(QPoint(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_tabs->tabBar(), &wheel);
         QCOMPARE(m_tabs->currentIndex(), 0);
         QVERIFY(qobject_cast<BorvTabBar *>(m_tabs->tabBar()));

@@ -25,32 +25,40 @@ private slots:
         const QString url = QStringLiteral("Invalid URL format.");
         const QString tooLong = QStringLiteral("The maximum length for this field is 10.");
         const QString ori = QStringLiteral("Message body");
-        QTest::newRow("required and empty") << 0 << false << 0 << QString() << int(TEXT_INVALID_BLANK) << blank;
+        QTest::newRow("required and empty")
+            << 0 << false << 0 << QString() << int(TEXT_INVALID_BLANK) << blank;
         QTest::newRow("spaces are text") << 0 << false << 0 << QStringLiteral("  ") << int(TEXT_VALID) << ori;
-        QTest::newRow("line break is text") << 0 << false << 0 << QStringLiteral("\n") << int(TEXT_VALID) << ori;
+        QTest::newRow("line break is text")
+            << 0 << false << 0 << QStringLiteral("\n") << int(TEXT_VALID) << ori;
         QTest::newRow("url: blank allowed") << 1 << true << 0 << QString() << int(TEXT_VALID) << ori;
-        QTest::newRow("url: required and empty") << 1 << false << 0 << QString() << int(TEXT_INVALID_BLANK) << blank;
+        QTest::newRow("url: required and empty")
+            << 1 << false << 0 << QString() << int(TEXT_INVALID_BLANK) << blank;
         QTest::newRow("url: no query") << 1 << true << 0 << QStringLiteral("http://sms.example.com/send")
                                        << int(TEXT_INVALID_FORMAT) << url;
         QTest::newRow("url: port, path, one pair")
-            << 1 << true << 0 << QStringLiteral("https://sms.example.com:8443/api/send?user=a") << int(TEXT_VALID) << ori;
-        QTest::newRow("url: several pairs") << 1 << true << 0
-                                            << QStringLiteral("http://10.0.0.2/send?user=a&pass=b&to=c")
-                                            << int(TEXT_VALID) << ori;
-        QTest::newRow("url: other scheme") << 1 << true << 0 << QStringLiteral("ftp://host/x?a=b")
-                                           << int(TEXT_INVALID_FORMAT) << url;
-        QTest::newRow("url: text before the scheme") << 1 << true << 0 << QStringLiteral("see http://h/p?a=b")
-                                                     << int(TEXT_INVALID_FORMAT) << url;
-        QTest::newRow("url: uppercase scheme") << 1 << true << 0 << QStringLiteral("HTTP://h/p?a=b")
-                                               << int(TEXT_INVALID_FORMAT) << url;
-        QTest::newRow("url before length") << 1 << true << 10 << QStringLiteral("http://a/b") << int(TEXT_INVALID_FORMAT)
-                                           << url;
-        QTest::newRow("10 of 10") << 0 << true << 10 << QStringLiteral("0123456789") << int(TEXT_VALID) << ori;
-        QTest::newRow("11 of 10") << 0 << true << 10 << QStringLiteral("0123456789A") << int(TEXT_INVALID_LENGTH)
-                                  << tooLong;
-        QTest::newRow("no limit (0)") << 0 << true << 0 << QString(5000, QLatin1Char('x')) << int(TEXT_VALID) << ori;
-        QTest::newRow("no limit (-1)") << 0 << true << -1 << QString(5000, QLatin1Char('x')) << int(TEXT_VALID) << ori;
-        QTest::newRow("blank before length") << 0 << false << 10 << QString() << int(TEXT_INVALID_BLANK) << blank;
+            << 1 << true << 0 << QStringLiteral("https://sms.example.com:8443/api/send?user=a")
+            << int(TEXT_VALID) << ori;
+        QTest::newRow("url: several pairs")
+            << 1 << true << 0 << QStringLiteral("http://10.0.0.2/send?user=a&pass=b&to=c") << int(TEXT_VALID)
+            << ori;
+        QTest::newRow("url: other scheme")
+            << 1 << true << 0 << QStringLiteral("ftp://host/x?a=b") << int(TEXT_INVALID_FORMAT) << url;
+        QTest::newRow("url: text before the scheme")
+            << 1 << true << 0 << QStringLiteral("see http://h/p?a=b") << int(TEXT_INVALID_FORMAT) << url;
+        QTest::newRow("url: uppercase scheme")
+            << 1 << true << 0 << QStringLiteral("HTTP://h/p?a=b") << int(TEXT_INVALID_FORMAT) << url;
+        QTest::newRow("url before length")
+            << 1 << true << 10 << QStringLiteral("http://a/b") << int(TEXT_INVALID_FORMAT) << url;
+        QTest::newRow("10 of 10") << 0 << true << 10 << QStringLiteral("0123456789") << int(TEXT_VALID)
+                                  << ori;
+        QTest::newRow("11 of 10") << 0 << true << 10 << QStringLiteral("0123456789A")
+                                  << int(TEXT_INVALID_LENGTH) << tooLong;
+        QTest::newRow("no limit (0)")
+            << 0 << true << 0 << QString(5000, QLatin1Char('x')) << int(TEXT_VALID) << ori;
+        QTest::newRow("no limit (-1)")
+            << 0 << true << -1 << QString(5000, QLatin1Char('x')) << int(TEXT_VALID) << ori;
+        QTest::newRow("blank before length")
+            << 0 << false << 10 << QString() << int(TEXT_INVALID_BLANK) << blank;
     }
     void validate()
     {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "GalleryBoxes.h"
 #include <QStandardItemModel>
+#include "GalleryBoxes.h"
 
 #include "widget/BorvComboBox.h"
 #include "widget/BorvMenu.h"
@@ -15,9 +15,9 @@
 #include "widget/BorvMultiLayerComboBoxes.h"
 #include "widget/BorvMultiSelectField.h"
 #include "widget/BorvMultiSelectMenu.h"
+#include "widget/BorvRadioOptionWindow.h"
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
-#include "widget/BorvRadioOptionWindow.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvTickButton.h"
@@ -61,7 +61,8 @@ void PinOpen(BorvFloatMenu *menu, QWidget *host, QPoint pos)
 
 QWidget *Menus(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Menu buttons (menu with tick rows and a sub-menu open)"), parent);
+    QGroupBox *box =
+        GalleryBox(QStringLiteral("Menu buttons (menu with tick rows and a sub-menu open)"), parent);
     box->setMinimumHeight(250);
     auto *row = new QHBoxLayout(box);
     row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,13 +130,15 @@ QWidget *Menus(QWidget *parent)
 
 QWidget *Tabs(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Tabs (dirty check on; a dirty, a locked and a disabled page)"), parent);
+    QGroupBox *box =
+        GalleryBox(QStringLiteral("Tabs (dirty check on; a dirty, a locked and a disabled page)"), parent);
     auto *layout = new QVBoxLayout(box);
     auto *tabs = new BorvTabWidget(box);
     tabs->setMinimumSize(560, 130);
     tabs->AddTab(new Page(QStringLiteral("Changed settings: leaving asks first."), true, false, tabs),
                  QStringLiteral("General"));
-    tabs->AddTab(new Page(QStringLiteral("Busy page: cannot be left."), false, true, tabs), QStringLiteral("Recording"));
+    tabs->AddTab(new Page(QStringLiteral("Busy page: cannot be left."), false, true, tabs),
+                 QStringLiteral("Recording"));
     tabs->AddTab(new Page(QStringLiteral("Plain page."), false, false, tabs), QStringLiteral("Advanced"));
     tabs->AddTab(new Page(QString(), false, false, tabs), QStringLiteral("Disabled"));
     tabs->setTabEnabled(3, false);
@@ -147,7 +150,8 @@ QWidget *Tabs(QWidget *parent)
 
 QWidget *TextEdits(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Text edits (plain, illegal URL, too long, disabled)"), parent);
+    QGroupBox *box =
+        GalleryBox(QStringLiteral("Text edits (plain, illegal URL, too long, disabled)"), parent);
     auto *row = new QHBoxLayout(box);
     auto *plain = new BorvTextEdit(box, TEXT_VTYPE_NONE, true, 0);
     plain->setText(QStringLiteral("Door opened after hours.\nCheck the lobby camera."));
@@ -170,7 +174,8 @@ QWidget *TextEdits(QWidget *parent)
 
 QWidget *Choosers(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Multi-select (menu open), cascading combos, widget combo"), parent);
+    QGroupBox *box =
+        GalleryBox(QStringLiteral("Multi-select (menu open), cascading combos, widget combo"), parent);
     box->setMinimumHeight(250);
     auto *row = new QHBoxLayout(box);
     row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -266,7 +271,8 @@ public:
                                    QStringLiteral("Search the network, or enter the address by hand."), -2));
         SetPage(1, new GalleryPage(QStringLiteral("Camera address"),
                                    QStringLiteral("Host name or IP address, port and credentials."), 2));
-        SetPage(2, new GalleryPage(QStringLiteral("Summary"), QStringLiteral("The camera is ready to be added."), -1));
+        SetPage(2, new GalleryPage(QStringLiteral("Summary"),
+                                   QStringLiteral("The camera is ready to be added."), -1));
     }
 
 protected:
@@ -275,7 +281,9 @@ protected:
 
 QWidget *Wizard(QWidget *parent)
 {
-    QGroupBox *box = GalleryBox(QStringLiteral("Wizard (manual path: on the middle page, a field invalid) and radio option window"), parent);
+    QGroupBox *box = GalleryBox(
+        QStringLiteral("Wizard (manual path: on the middle page, a field invalid) and radio option window"),
+        parent);
     box->setMinimumHeight(600);
     auto *wizard = new GalleryWizard;
     wizard->setParent(box);
