@@ -4,7 +4,7 @@
 
 #include "widget/TablePanel.h"
 
-TablePanelList::TablePanelList(QWidget *parent) : QScrollArea(parent)
+TablePanelList::TablePanelList(QWidget *parent) : BorvScrollArea(parent, true)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

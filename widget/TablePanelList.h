@@ -1,16 +1,18 @@
 #pragma once
-// A scrolling stack of table panels (the sections of an information page), from the top. Selecting
-// a row in one panel clears the selection of every other panel. GUI thread only.
+// A scrolling stack of table panels (the sections of an information page), from the top, in
+// the kit's scroll area with its floating bar and fade masks. Selecting a row in one panel
+// clears the selection of every other panel. GUI thread only.
 
 #include <QList>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStringList>
+
+#include "widget/BorvScrollArea.h"
 
 class QVBoxLayout;
 class TablePanel;
 
-class TablePanelList : public QScrollArea
+class TablePanelList : public BorvScrollArea
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // length; selecting a row in one panel clears the others.
 
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
@@ -73,6 +74,41 @@ private slots:
         delete first;  // a panel gone is skipped
         QCOMPARE(list.GetTables(), QList<TablePanel *>{second});
         second->GetTable()->selectRow(0);
+    }
+
+    void threePanelsOneSelection()
+    {
+        TablePanelList list;
+        QList<TablePanel *> panels;
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+            panels.append(list.AddTable(name, {name + "1", name + "2"}, {"1", "2"}));
+        }
+        list.resize(400, 600);
+        list.show();
+        panels[0]->GetTable()->selectRow(0);
+        panels[2]->GetTable()->selectRow(1);
+        QVERIFY(!panels[0]->GetTable()->selectionModel()->hasSelection());
+        panels[1]->GetTable()->selectRow(1);
+        QVERIFY(!panels[0]->GetTable()->selectionModel()->hasSelection());
+        QVERIFY(panels[1]->GetTable()->selectionModel()->hasSelection());
+        QVERIFY(!panels[2]->GetTable()->selectionModel()->hasSelection());
+    }
+
+    void longListScrollsUnderFloatingBar()
+    {
+        TablePanelList list;
+        for (int i = 0; i < 8; ++i) {
+            list.AddTable(QStringLiteral("Section %1").arg(i), {"Model", "Serial", "Firmware"}, {"a", "b", "c"});
+        }
+        list.resize(400, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QTRY_VERIFY(list.verticalScrollBar()->maximum() > 0);
+        auto *bottomMask = list.findChild<QWidget *>(QStringLiteral("BottomMask"));
+        QVERIFY(bottomMask);
+        QTRY_VERIFY(bottomMask->isVisible());
+        QCOMPARE(list.widget()->width(), list.viewport()->width());
     }
 };
 

@@ -59,6 +59,7 @@
 #include "TablesSection.h"
 #include "LayoutSection.h"
 #include "ScheduleProgressSection.h"
+#include "MenuTabSection.h"
 #include "SliderColorKeyboardSection.h"
 
 namespace {
@@ -463,6 +464,7 @@ int main(int argc, char **argv)
     column->addWidget(ScheduleProgressSection(page));
     column->addWidget(SliderColorKeyboardSection(page));
     column->addWidget(TablePanelSection(page));
+    column->addWidget(MenuTabSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

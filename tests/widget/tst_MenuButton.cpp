@@ -1,0 +1,423 @@
+// Menu buttons: drop-down types (width, split, icon index, indicator place), the split click
+// that steps the cycle list without opening the menu, the cycle list, the images painted per
+// state, the menu rows (separators, rows handed in again, a click closing the menu), tick rows,
+// and right-menu rows with their nested menus (hover switching, presses ignored, a click in a
+// nested menu closing the outer one, placement beside the row).
+
+#include <QButtonGroup>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "HookedMainDialog.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMenuSeparator.h"
+#include "widget/BorvRightMenu.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvTickButton.h"
+
+namespace {
+
+void Hover(QWidget *widget)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(widget, &enter);
+}
+
+void Unhover(QWidget *widget)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+}
+
+}  // namespace
+
+class tst_MenuButton : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void dropDownTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("width");  // -1: the layout's width (not fixed)
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<int>("iconIndex");  // after SetCurrentIconIndex(1) and then the type
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("indicatorX");  // at width 120 unless fixed
+        QTest::newRow("text") << 0 << -1 << false << 1 << QString() << 99;
+        QTest::newRow("icon only") << 1 << 50 << false << 0 << QStringLiteral("ListNormal") << 37;
+        QTest::newRow("list/thumbnail toggle") << 2 << 58 << true << 0 << QStringLiteral("ListNormal") << 45;
+        QTest::newRow("split keeps the index") << 3 << -1 << true << 1 << QString() << 107;
+        QTest::newRow("near edge") << -1 << -1 << false << 0 << QString() << 107;
+        QTest::newRow("unknown type") << 9 << -1 << false << 0 << QString() << 107;
+    }
+    void dropDownTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(int, iconIndex);
+        QFETCH(QString, icon);
+        QFETCH(int, indicatorX);
+        BorvMenuButton button(QStringLiteral("View"));
+        QCOMPARE(button.CurrentIconIndex(), -1);
+        button.SetCurrentIconIndex(1);
+        button.SetDropDownType(type);
+        if (width < 0) {
+            button.resize(120, 28);
+            QCOMPARE(button.width(), 120);
+        } else {
+            QCOMPARE(button.width(), width);
+            QCOMPARE(button.minimumWidth(), width);
+            QCOMPARE(button.maximumWidth(), width);
+        }
+        QCOMPARE(button.IsSplit(), split);
+        QCOMPARE(button.CurrentIconIndex(), iconIndex);
+        QCOMPARE(button.IconKey(), icon);
+        QCOMPARE(button.IndicatorX(), indicatorX);
+        QCOMPARE(button.SplitLineX(), split ? button.width() - 19 : -1);
+    }
+
+    void toggleShowsThumbnailForOtherIndex()
+    {
+        BorvMenuButton button;
+        button.SetDropDownType(2);
+        button.SetCurrentIconIndex(1);
+        QCOMPARE(button.IconKey(), QStringLiteral("ThumbNormal"));
+        // The width stays fixed when the type changes back.
+        button.SetDropDownType(0);
+        QCOMPARE(button.maximumWidth(), 58);
+        QCOMPARE(button.IconKey(), QString());
+    }
+
+    void stateImages_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("normalIndicator");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("indicator");
+        QTest::newRow("normal") << true << false << QStringLiteral("ListNormal")
+                                << QStringLiteral("IndicatorNormal");
+        QTest::newRow("disabled") << false << false << QStringLiteral("ListDisabled")
+                                  << QStringLiteral("IndicatorDisabled");
+        QTest::newRow("disabled, normal indicator")
+            << false << true << QStringLiteral("ListDisabled") << QStringLiteral("IndicatorNormal");
+    }
+    void stateImages()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, normalIndicator);
+        QFETCH(QString, icon);
+        QFETCH(QString, indicator);
+        BorvMenuButton button;
+        button.SetDropDownType(2);
+        button.SetDrawNormalIndicator(normalIndicator);
+        button.setEnabled(enabled);
+        QCOMPARE(button.IconKey(), icon);
+        QCOMPARE(button.IndicatorKey(), indicator);
+        button.SetDrawIndicator(false);
+        QCOMPARE(button.IndicatorKey(), QString());
+    }
+
+    void paintsSplitLineByState()
+    {
+        QWidget window;
+        auto *button = new BorvMenuButton(&window);
+        button->SetDropDownType(3);
+        button->setGeometry(10, 10, 100, 28);
+        window.resize(200, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int x = button->SplitLineX();
+        QCOMPARE(x, 81);
+        QImage image = button->grab().toImage();
+        QCOMPARE(QColor(image.pixel(x, 14)), QColor(0xC6, 0xC6, 0xC6));
+        button->setEnabled(false);
+        image = button->grab().toImage();
+        QCOMPARE(QColor(image.pixel(x, 14)), QColor(0xC6, 0xC6, 0xC6));
+    }
+
+    void splitClick_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("last column of the left part") << 39 << false;
+        QTest::newRow("left edge") << 1 << false;
+        QTest::newRow("first indicator column") << 40 << true;
+        QTest::newRow("right edge") << 57 << true;
+    }
+    void splitClick()
+    {
+        QFETCH(int, x);
+        QFETCH(bool, opens);
+        QWidget window;
+        window.resize(300, 200);
+        auto *button = new BorvMenuButton(&window);
+        button->SetDropDownType(2);
+        button->move(20, 20);
+        auto *list = new BorvTickButton(QStringLiteral("List"), button->GetMenu());
+        auto *thumb = new BorvTickButton(QStringLiteral("Thumbnail"), button->GetMenu());
+        button->UpdateBtnList({list, thumb});
+        button->UpdateCycleList({list, thumb});
+        list->setChecked(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy left(button, &BorvMenuButton::SigLeftRectClicked);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QSignalSpy toggled(button, &QAbstractButton::toggled);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(x, 14));
+        QCOMPARE(button->isChecked(), opens);
+        QCOMPARE(button->GetMenu()->isVisible(), opens);
+        QCOMPARE(left.count(), opens ? 0 : 1);
+        QCOMPARE(clicked.count(), opens ? 1 : 0);
+        QCOMPARE(toggled.count(), opens ? 1 : 0);
+        // The left part stepped to the next view mode.
+        QCOMPARE(thumb->isChecked(), !opens);
+        QCOMPARE(list->isChecked(), opens);
+    }
+
+    void splitLeftPartOfOpenMenuKeepsItOpen()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *button = new BorvMenuButton(&window);
+        button->SetDropDownType(3);
+        button->setGeometry(20, 20, 100, 28);
+        button->UpdateBtnList({new QPushButton(QStringLiteral("Row"), button->GetMenu())});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button->setChecked(true);
+        QVERIFY(button->GetMenu()->isVisible());
+        QSignalSpy left(button, &BorvMenuButton::SigLeftRectClicked);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 14));
+        QVERIFY(button->isChecked());
+        QCOMPARE(left.count(), 1);
+        // A release that was no click (pressed elsewhere) leaves the state alone too.
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 14));
+        QVERIFY(button->isChecked());
+        QCOMPARE(left.count(), 2);
+    }
+
+    void cycleList_data()
+    {
+        QTest::addColumn<int>("checked");  // -1: none
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first to second") << 0 << 1;
+        QTest::newRow("last wraps to first") << 2 << 0;
+        QTest::newRow("none checked clicks nothing") << -1 << -1;
+    }
+    void cycleList()
+    {
+        QFETCH(int, checked);
+        QFETCH(int, expected);
+        BorvMenuButton button;
+        button.SetDropDownType(3);
+        button.resize(100, 28);
+        QList<QPushButton *> rows;
+        int clicks = 0;
+        for (int i = 0; i < 3; ++i) {
+            auto *row = new BorvTickButton(QString::number(i), button.GetMenu());
+            connect(row, &QAbstractButton::clicked, this, [&clicks]() { ++clicks; });
+            rows.append(row);
+        }
+        button.UpdateCycleList(rows);
+        if (checked >= 0) {
+            rows[checked]->setChecked(true);
+        }
+        QSignalSpy left(&button, &BorvMenuButton::SigLeftRectClicked);
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(clicks, expected < 0 ? 0 : 1);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rows[i]->isChecked(), i == expected);
+        }
+    }
+
+    void cycleListReplacedAndEmpty()
+    {
+        BorvMenuButton button;
+        auto *a = new BorvTickButton(button.GetMenu());
+        auto *b = new BorvTickButton(button.GetMenu());
+        button.UpdateCycleList({a, b});
+        QButtonGroup *first = a->group();
+        QVERIFY(first);
+        QVERIFY(first->exclusive());
+        button.UpdateCycleList({b});
+        QVERIFY(b->group() != first);
+        button.UpdateCycleList({});
+        // Nothing to step: only a journal line.
+        button.IterateCycleList();
+    }
+
+    void menuRows()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *button = new BorvMenuButton(QStringLiteral("Actions"), &window);
+        button->setGeometry(20, 20, 120, 28);
+        BorvMenu *menu = button->GetMenu();
+        QVERIFY(button->IsEmpty());
+        auto *a = new QPushButton(QStringLiteral("Add"), menu);
+        auto *b = new QPushButton(QStringLiteral("Delete"), menu);
+        auto *separator = new BorvMenuSeparator(menu);
+        button->UpdateBtnList({a, nullptr, b, separator});
+        QVERIFY(!button->IsEmpty());
+        QList<QPushButton *> rows = menu->GetButtons();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], a);
+        QVERIFY(qobject_cast<BorvMenuSeparator *>(rows[1]));
+        QCOMPARE(rows[3], static_cast<QPushButton *>(separator));
+        QCOMPARE(a->font().pixelSize(), 12);
+
+        // Rows handed in again survive; rows left out are deleted.
+        QPointer<QPushButton> dropped(b);
+        button->UpdateBtnList({a});
+        QTRY_VERIFY(dropped.isNull());
+        QCOMPARE(menu->GetButtons(), QList<QPushButton *>{a});
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(60, 14));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), QPoint(20, 20 + 28 + 2));
+        QSignalSpy rowClicked(menu, &BorvMenu::SigBtnClicked);
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(rowClicked.count(), 1);
+        QVERIFY(menu->isHidden());
+        QVERIFY(!button->isChecked());
+    }
+
+    void alignToButtonWidth()
+    {
+        QWidget window;
+        window.resize(500, 300);
+        auto *button = new BorvMenuButton(QStringLiteral("Wide"), &window);
+        button->setGeometry(20, 20, 300, 28);
+        button->UpdateBtnList({new QPushButton(QStringLiteral("A"), button->GetMenu())});
+        button->GetMenu()->SetAlignDependWidgetWidth(true);
+        window.show();
+        button->setChecked(true);
+        QVERIFY(button->GetMenu()->width() >= 300);
+    }
+
+    void destroyedButtonDeletesMenu()
+    {
+        QWidget window;
+        auto *button = new BorvMenuButton(&window);
+        QPointer<BorvMenu> menu(button->GetMenu());
+        QCOMPARE(menu->parentWidget(), &window);
+        delete button;
+        QTRY_VERIFY(menu.isNull());
+    }
+
+    void tickRowToggles()
+    {
+        BorvTickButton tick(QStringLiteral("Show offline"));
+        QVERIFY(tick.isCheckable());
+        QTest::mouseClick(&tick, Qt::LeftButton);
+        QVERIFY(tick.isChecked());
+        QTest::mouseClick(&tick, Qt::LeftButton);
+        QVERIFY(!tick.isChecked());
+    }
+
+    void rightMenuRows()
+    {
+        HookedMainDialog dialog(QSize(900, 700));
+        dialog.AddScreen(QRect(0, 0, 900, 700), QRect(0, 0, 900, 660));
+        dialog.InstallEventHook();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *button = new BorvMenuButton(QStringLiteral("Sort"), &dialog);
+        button->setGeometry(40, 40, 120, 28);
+        BorvMenu *menu = button->GetMenu();
+        auto *byName = new BorvRightMenuButton(menu);
+        byName->setText(QStringLiteral("By name"));
+        auto *byDate = new BorvRightMenuButton(menu);
+        byDate->setText(QStringLiteral("By date"));
+        auto *plain = new QPushButton(QStringLiteral("Refresh"), menu);
+        auto *ascending = new QPushButton(QStringLiteral("Ascending"), byName->GetMenu());
+        byName->UpdateBtnList({ascending, new QPushButton(QStringLiteral("Descending"), byName->GetMenu())});
+        byDate->UpdateBtnList({new QPushButton(QStringLiteral("Newest"), byDate->GetMenu())});
+        button->UpdateBtnList({byName, byDate, nullptr, plain});
+        QSignalSpy clicked(byName, &QAbstractButton::clicked);
+
+        button->setChecked(true);
+        QVERIFY(menu->isVisible());
+        // A press on a right-menu row does nothing: it is not clicked and the menu stays.
+        QTest::mouseClick(byName, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!byName->isChecked());
+
+        Hover(byName);
+        QVERIFY(byName->isChecked());
+        QVERIFY(byName->GetMenu()->isVisible());
+        // The nested menu opens beside the row, overlapping it by the skin's margin (1).
+        const QPoint rowTopRight = byName->mapTo(&dialog, QPoint(byName->width(), 0));
+        QCOMPARE(byName->GetMenu()->pos(), rowTopRight - QPoint(1, 0));
+        // The outer menu counts a point of the open nested menu as its own.
+        QVERIFY(menu->IsUnderMouse(byName->GetMenu()->mapToGlobal(QPoint(5, 5))));
+
+        // Hovering the neighbour closes the first nested menu and opens the second.
+        Hover(byDate);
+        QVERIFY(!byName->isChecked());
+        QVERIFY(byName->GetMenu()->isHidden());
+        QVERIFY(byDate->GetMenu()->isVisible());
+
+        // Leaving a row onto its own nested menu keeps it open; elsewhere closes it.
+        QCursor::setPos(byDate->GetMenu()->mapToGlobal(QPoint(5, 5)));
+        Unhover(byDate);
+        QVERIFY(byDate->GetMenu()->isVisible());
+        QCursor::setPos(dialog.mapToGlobal(QPoint(600, 600)));
+        Unhover(byDate);
+        QVERIFY(byDate->GetMenu()->isHidden());
+
+        // A disabled row opens nothing.
+        byName->setEnabled(false);
+        Hover(byName);
+        QVERIFY(!byName->isChecked());
+        byName->setEnabled(true);
+
+        // A click in a nested menu closes it and the outer menu, and unchecks the menu button.
+        Hover(byName);
+        QVERIFY(byName->GetMenu()->isVisible());
+        QTest::mouseClick(ascending, Qt::LeftButton);
+        QVERIFY(byName->GetMenu()->isHidden());
+        QVERIFY(menu->isHidden());
+        QVERIFY(!button->isChecked());
+    }
+
+    void rightMenuFlipsAtDesktopEdge()
+    {
+        HookedMainDialog dialog(QSize(900, 700));
+        dialog.AddScreen(QRect(0, 0, 900, 700), QRect(0, 0, 900, 660));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *button = new BorvMenuButton(QStringLiteral("More"), &dialog);
+        button->setGeometry(700, 600, 120, 28);
+        auto *row = new BorvRightMenuButton(button->GetMenu());
+        row->setText(QStringLiteral("Export"));
+        QList<QPushButton *> inner;
+        for (int i = 0; i < 4; ++i) {
+            inner.append(new QPushButton(QStringLiteral("Format %1").arg(i), row->GetMenu()));
+        }
+        row->UpdateBtnList(inner);
+        button->UpdateBtnList({row});
+        button->setChecked(true);
+        Hover(row);
+        BorvRightMenu *sub = row->GetMenu();
+        QVERIFY(sub->isVisible());
+        const QPoint rowTopLeft = row->mapTo(&dialog, QPoint(0, 0));
+        // No room at the right of the row: the menu opens to its left.
+        QCOMPARE(sub->x(), rowTopLeft.x() - sub->width() + 1);
+        // Kept inside the desktop (bottom 659).
+        QVERIFY(sub->geometry().bottom() <= 659);
+        QVERIFY(sub->y() <= rowTopLeft.y());
+    }
+};
+
+QTEST_MAIN(tst_MenuButton)
+#include "tst_MenuButton.moc"

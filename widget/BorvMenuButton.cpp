@@ -1,0 +1,255 @@
+#include "widget/BorvMenuButton.h"
+
+#include <QButtonGroup>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/JournalSender.h"
+#include "skin/Skin.h"
+#include "widget/BorvMenu.h"
+
+namespace BorvMenuButtonFile {
+
+QHash<QString, QPixmap> &PixmapCache()
+{
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+void LoadPixmaps()
+{
+    QHash<QString, QPixmap> &cache = PixmapCache();
+    if (!cache.isEmpty()) {
+        return;
+    }
+    const Skin *skin = GetSkinInstance();
+    const struct
+    {
+        const char *prefix;
+        int key;
+    } images[] = {{"List", SKIN_BORV_BUTTON::LIST_VIEW_MODE_ICON},
+                  {"Thumb", SKIN_BORV_BUTTON::THUMB_VIEW_MODE_ICON},
+                  {"Indicator", SKIN_BORV_BUTTON::INDICATOR_ICON}};
+    const struct
+    {
+        const char *state;
+        const char *file;
+    } states[] = {{"Normal", "normal"}, {"Hover", "hover"}, {"Pressed", "pressed"}, {"Disabled", "disabled"}};
+    for (const auto &image : images) {
+        const QString path = skin->GetPath(SKIN_MODULE::BORV_BUTTON, image.key);
+        for (const auto &state : states) {
+            cache.insert(QLatin1String(image.prefix) + QLatin1String(state.state),
+                         QPixmap(path.arg(QLatin1String(state.file))));
+        }
+    }
+}
+
+int IndicatorWidth()
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::MENU_BTN_INDICATOR_WIDTH);
+}
+
+}  // namespace BorvMenuButtonFile
+
+using namespace BorvMenuButtonFile;
+
+BorvMenuButton::BorvMenuButton(QWidget *parent) : BorvShadowButton(parent, false)
+{
+    setCheckable(true);
+    m_menu = new BorvMenu(this);
+    LoadPixmaps();
+}
+
+BorvMenuButton::BorvMenuButton(QString text, QWidget *parent) : BorvMenuButton(parent)
+{
+    setText(text);
+}
+
+BorvMenuButton::~BorvMenuButton()
+{
+    if (m_menu) {
+        m_menu->deleteLater();
+    }
+}
+
+void BorvMenuButton::SetDropDownType(int type)
+{
+    m_split = false;
+    m_dropDownType = type;
+    const Skin *skin = GetSkinInstance();
+    switch (type) {
+        case 1:
+            setFixedWidth(
+                skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+            break;
+        case 2:
+            m_split = true;
+            setFixedWidth(
+                skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_TOGGLE_SUGGESTED_WIDTH));
+            break;
+        case 3:
+            m_split = true;
+            break;
+        default:
+            break;
+    }
+    if (type != 0 && type != 3) {
+        m_currentIconIndex = 0;
+    }
+    update();
+}
+
+void BorvMenuButton::SetDrawIndicator(bool draw)
+{
+    m_drawIndicator = draw;
+    update();
+}
+
+BorvMenu *BorvMenuButton::GetMenu() const
+{
+    return m_menu;
+}
+
+bool BorvMenuButton::IsEmpty() const
+{
+    return !m_menu || m_menu->IsEmpty();
+}
+
+void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
+{
+    if (!m_menu) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Menu button has no menu any more");
+        return;
+    }
+    m_menu->UpdateBtnList(list);
+}
+
+void BorvMenuButton::UpdateCycleList(const QList<QPushButton *> &list)
+{
+    if (m_cycleGroup) {
+        m_cycleGroup->deleteLater();
+        m_cycleGroup = nullptr;
+    }
+    m_cycleList = list;
+    m_cycleGroup = new QButtonGroup(this);
+    m_cycleGroup->setExclusive(true);
+    for (QPushButton *button : list) {
+        if (button) {
+            m_cycleGroup->addButton(button, -1);
+        }
+    }
+}
+
+void BorvMenuButton::IterateCycleList()
+{
+    if (m_cycleList.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Iterate cycle list with empty cycle list");
+        return;
+    }
+    for (int i = 0; i < m_cycleList.size(); ++i) {
+        if (m_cycleList[i] && m_cycleList[i]->isChecked()) {
+            QPushButton *next = m_cycleList[(i + 1) % m_cycleList.size()];
+            if (next) {
+                next->click();
+            }
+            return;
+        }
+    }
+}
+
+void BorvMenuButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QRect leftPart(0, 0, width() - IndicatorWidth(), height());
+    if (m_split && leftPart.contains(event->pos())) {
+        if (!m_cycleList.isEmpty()) {
+            IterateCycleList();
+        }
+        const bool wasBlocked = blockSignals(true);
+        const bool checkedBefore = isChecked();
+        QAbstractButton::mouseReleaseEvent(event);
+        // A click toggled the button: undo it, so that the left part never opens the menu.
+        if (isChecked() != checkedBefore) {
+            setChecked(checkedBefore);
+        }
+        blockSignals(wasBlocked);
+        emit SigLeftRectClicked();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+QString BorvMenuButton::StateWord() const
+{
+    if (!isEnabled()) {
+        return QStringLiteral("Disabled");
+    }
+    if (underMouse()) {
+        return isDown() ? QStringLiteral("Pressed") : QStringLiteral("Hover");
+    }
+    return QStringLiteral("Normal");
+}
+
+QString BorvMenuButton::IconKey() const
+{
+    if (m_dropDownType == 1 || (m_dropDownType == 2 && m_currentIconIndex == 0)) {
+        return QStringLiteral("List") + StateWord();
+    }
+    if (m_dropDownType == 2) {
+        return QStringLiteral("Thumb") + StateWord();
+    }
+    return QString();
+}
+
+QString BorvMenuButton::IndicatorKey() const
+{
+    if (!m_drawIndicator) {
+        return QString();
+    }
+    return m_drawNormalIndicator ? QStringLiteral("IndicatorNormal")
+                                 : QStringLiteral("Indicator") + StateWord();
+}
+
+int BorvMenuButton::IndicatorX() const
+{
+    return width() - (m_dropDownType == 0 ? 21 : 13);
+}
+
+int BorvMenuButton::SplitLineX() const
+{
+    return m_split ? width() - 1 - IndicatorWidth() : -1;
+}
+
+void BorvMenuButton::paintEvent(QPaintEvent *event)
+{
+    BorvShadowButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const Skin *skin = GetSkinInstance();
+    const QHash<QString, QPixmap> &cache = PixmapCache();
+    const QString state = StateWord();
+
+    if (const QString icon = IconKey(); !icon.isEmpty()) {
+        const int y = skin->GetInt(SKIN_MODULE::BORV_MENU_BUTTON, SKIN_BORV_MENU_BUTTON::ICON_POS_Y);
+        painter.drawPixmap(QRect(7, y, 24, 24), cache.value(icon));
+    }
+    if (m_split) {
+        const bool quiet = (state == QLatin1String("Normal") || state == QLatin1String("Disabled"));
+        const QColor colour =
+            quiet ? skin->GetColor(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_BORDER_NORMAL_COLOR)
+                  : skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
+        painter.fillRect(QRect(SplitLineX(), 0, 1, height()), colour);
+    }
+    if (const QString indicator = IndicatorKey(); !indicator.isEmpty()) {
+        const int y = skin->GetInt(SKIN_MODULE::BORV_MENU_BUTTON, SKIN_BORV_MENU_BUTTON::INDICATOR_POS_Y);
+        painter.drawPixmap(QRect(IndicatorX(), y, 6, 28), cache.value(indicator));
+    }
+}
+
+void BorvMenuButton::resizeEvent(QResizeEvent *event)
+{
+    BorvShadowButton::resizeEvent(event);
+    if (m_menu) {
+        m_menu->AdjustPos();
+    }
+}

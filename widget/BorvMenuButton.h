@@ -1,0 +1,74 @@
+#pragma once
+// The drop-down button of the kit: a shadow button that owns a pop-up BorvMenu of push buttons
+// and opens it by becoming checked (clicking it again, or closing the menu any other way,
+// unchecks it). It paints its own drop-down indicator and, by its drop-down type, a view-mode
+// icon at the left:
+//   0   text button, indicator 21 px from the right edge (the initial type);
+//   1   fixed-width icon-only button showing the list icon;
+//   2   fixed-width list/thumbnail toggle: a split button whose left part steps the cycle list
+//       (the view-mode rows of its menu) and whose right 18 px open the menu;
+//   3   split button whose left part emits SigLeftRectClicked() (the main action);
+//   -1  (and any other value) text button with the indicator 13 px from the right edge.
+// A click on the left part of a split button neither opens the menu nor emits clicked() or
+// toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
+// The twelve state images are loaded once per process by the first menu button and shared.
+// GUI thread only; the menu is created by the button and deleted with it.
+
+#include <QList>
+#include <QPointer>
+
+#include "widget/BorvShadowButton.h"
+
+class BorvMenu;
+class QButtonGroup;
+
+class BorvMenuButton : public BorvShadowButton
+{
+    Q_OBJECT
+public:
+    explicit BorvMenuButton(QWidget *parent = nullptr);
+    BorvMenuButton(QString text, QWidget *parent = nullptr);
+    ~BorvMenuButton() override;
+
+    void SetDropDownType(int type);
+    int GetDropDownType() const { return m_dropDownType; }
+    int CurrentIconIndex() const { return m_currentIconIndex; }
+    void SetCurrentIconIndex(int index) { m_currentIconIndex = index; }
+    void SetDrawIndicator(bool draw);
+    void SetDrawNormalIndicator(bool normal) { m_drawNormalIndicator = normal; }
+    bool IsSplit() const { return m_split; }
+
+    BorvMenu *GetMenu() const;
+    bool IsEmpty() const;
+    void UpdateBtnList(QList<QPushButton *> list);
+    void UpdateCycleList(const QList<QPushButton *> &list);
+    void IterateCycleList();
+
+    // The state word the painting uses: "Disabled", "Pressed", "Hover" or "Normal".
+    QString StateWord() const;
+    // Cache keys of the images the next paint draws (empty when none): the left icon and the
+    // indicator.
+    QString IconKey() const;
+    QString IndicatorKey() const;
+    // The x of the indicator image and of the split line (-1 when not split).
+    int IndicatorX() const;
+    int SplitLineX() const;
+
+signals:
+    void SigLeftRectClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int m_dropDownType = 0;
+    int m_currentIconIndex = -1;
+    bool m_drawIndicator = true;
+    bool m_drawNormalIndicator = false;
+    bool m_split = false;
+    QList<QPushButton *> m_cycleList;
+    QButtonGroup *m_cycleGroup = nullptr;
+    QPointer<BorvMenu> m_menu;
+};
