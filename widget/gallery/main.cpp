@@ -59,6 +59,7 @@
 #include "TablesSection.h"
 #include "LayoutSection.h"
 #include "ScheduleProgressSection.h"
+#include "RowsSection.h"
 
 namespace {
 
@@ -461,6 +462,7 @@ int main(int argc, char **argv)
     column->addWidget(LayoutSection(page));
     column->addWidget(ScheduleProgressSection(page));
     column->addWidget(TablePanelSection(page));
+    column->addWidget(RowsSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include "widget/WidgetUtils.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 ItemViewImageButton::ItemViewImageButton(ItemViewElement *parent, const QSize &size, const QString &pattern,
                                          const QMap<BUTTON_STATUS, QString> &words)
@@ -51,5 +52,5 @@ QString ItemViewImageButton::GetPostFix(BUTTON_STATUS status) const
 
 QPixmap ItemViewImageButton::GetImage(const QModelIndex &index) const
 {
-    return QPixmap(m_pattern.arg(GetPostFix(GetStatus(index))));
+    return LoadSkinPixmap(m_pattern.arg(GetPostFix(GetStatus(index))));
 }

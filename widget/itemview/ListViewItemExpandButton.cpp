@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 
 #include "skin/Skin.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 ListViewItemExpandButton::ListViewItemExpandButton(ItemViewElement *parent,
                                                    std::function<QString(const QModelIndex &)> idGetter)
@@ -48,5 +49,5 @@ void ListViewItemExpandButton::ButtonClicked(const QModelIndex &index)
 QPixmap ListViewItemExpandButton::GetImage(const QModelIndex &index) const
 {
     const QString direction = IsExpanded(index) ? QStringLiteral("up") : QStringLiteral("down");
-    return QPixmap(GetPattern().arg(direction, GetPostFix(GetStatus(index))));
+    return LoadSkinPixmap(GetPattern().arg(direction, GetPostFix(GetStatus(index))));
 }
