@@ -2,7 +2,7 @@
 // What the widget kit needs of the desktop's drag-and-drop manager: a label following the cursor
 // that shows how many items a drag carries, and its removal when the drag ends. The desktop
 // layer's manager implements it and the main dialog hands it out (MainDialogBase::
-// GetDragDropManager); without one a drag simply shows no label. GUI thread only.
+// GetDragDropManagerIf); without one a drag simply shows no label. GUI thread only.
 
 class DragDropManagerIf
 {

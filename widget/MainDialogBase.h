@@ -67,7 +67,7 @@ public:
     virtual bool IsNonRecMode() const;
     virtual void SetNonRecMode(bool on);
     // The desktop's drag-and-drop manager; null (the default) while there is none.
-    virtual DragDropManagerIf *GetDragDropManager() { return nullptr; }
+    virtual DragDropManagerIf *GetDragDropManagerIf() { return nullptr; }
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

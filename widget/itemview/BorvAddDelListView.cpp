@@ -227,7 +227,7 @@ void BorvAddDelListView::StartDrag()
                 "PNG");
     drag->setPixmap(pixmap);
     drag->setDragCursor(GetCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
-    DragDropManagerIf *manager = GetMainDialog() ? GetMainDialog()->GetDragDropManager() : nullptr;
+    DragDropManagerIf *manager = GetMainDialog() ? GetMainDialog()->GetDragDropManagerIf() : nullptr;
     if (manager) {
         manager->CreateDragLabel(rows.size());
     }
