@@ -132,8 +132,9 @@ private slots:
         BorvAddDelGridPanel panel(nullptr, true, QStringLiteral("fisheye_region"));
         panel.SlotOrderDescending();
         QTRY_COMPARE_WITH_TIMEOUT(panel.GetPendingReqId(), 0, TestSupport::kWaitMs);
-        QTRY_VERIFY(journal.Contains(
-            QStringLiteral("Saving the sort order of [fisheye_region] failed with code [105]")));
+        QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral(
+                                     "Saving the sort order of [fisheye_region] failed with code [105]")),
+                                 TestSupport::kWaitMs);
         // The choice on screen stays.
         QCOMPARE(panel.GetProxyModel()->sortOrder(), Qt::DescendingOrder);
         QVERIFY(panel.GetDescBtn()->isChecked());
