@@ -24,6 +24,7 @@
 class ScreenBaseIf;
 class BorvBaseWindow;
 class BorvLanguage;
+class DragDropManagerIf;
 class BorvFloatMenu;
 class QEvent;
 
@@ -65,6 +66,8 @@ public:
     // SigNonRecModeChanged.
     virtual bool IsNonRecMode() const;
     virtual void SetNonRecMode(bool on);
+    // The desktop's drag-and-drop manager; null (the default) while there is none.
+    virtual DragDropManagerIf *GetDragDropManagerIf() { return nullptr; }
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

@@ -61,6 +61,7 @@
 #include "ScheduleProgressSection.h"
 #include "MenuTabSection.h"
 #include "SliderColorKeyboardSection.h"
+#include "RowsSection.h"
 
 namespace {
 
@@ -465,6 +466,7 @@ int main(int argc, char **argv)
     column->addWidget(SliderColorKeyboardSection(page));
     column->addWidget(TablePanelSection(page));
     column->addWidget(MenuTabSection(page));
+    column->addWidget(RowsSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

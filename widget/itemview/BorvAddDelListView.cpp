@@ -1,0 +1,241 @@
+#include "widget/itemview/BorvAddDelListView.h"
+
+#include <QDrag>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <algorithm>
+
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/BorvFloatScrollBar.h"
+#include "widget/DragDropManagerIf.h"
+#include "widget/MainDialogBase.h"
+#include "widget/itemview/BorvAddDelListViewDelegate.h"
+#include "widget/itemview/BorvAddDelListViewModel.h"
+
+BorvAddDelListView::BorvAddDelListView(QWidget *parent, bool dragEnabled)
+    : QListView(parent), m_blDragEnabled(dragEnabled)
+{
+    setStyleSheet(QStringLiteral("font-size: %1px; ")
+                      .arg(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
+    setMouseTracking(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new BorvFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, 0));
+
+    m_pContextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
+    m_pSourceModel = new QStandardItemModel(this);
+    auto *proxy = new BorvAddDelListViewModel(this);
+    proxy->setSourceModel(m_pSourceModel);
+    m_pProxyModel = proxy;
+    setModel(m_pProxyModel);
+    SetItemDelegate(new BorvAddDelListViewDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BorvAddDelListView::SlotSelectionChanged);
+}
+
+void BorvAddDelListView::SetItem(int row, QStandardItem *item)
+{
+    m_pSourceModel->setItem(row, 0, item);
+}
+
+void BorvAddDelListView::InsertItem(int row, QStandardItem *item)
+{
+    m_pSourceModel->insertRow(row, item);
+}
+
+void BorvAddDelListView::Clear()
+{
+    m_pSourceModel->clear();
+}
+
+QStandardItem *BorvAddDelListView::GetItem(const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        return nullptr;
+    }
+    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model());
+    return m_pSourceModel->itemFromIndex(proxy ? proxy->mapToSource(index) : index);
+}
+
+void BorvAddDelListView::SortItems(int column, Qt::SortOrder order)
+{
+    m_pSourceModel->sort(column, order);
+}
+
+void BorvAddDelListView::SetSortRole(int role)
+{
+    m_pSourceModel->setSortRole(role);
+}
+
+void BorvAddDelListView::SetItemDelegate(BorvAddDelListViewDelegate *delegate)
+{
+    BorvAddDelListViewDelegate *previous = m_pDelegate;
+    m_pDelegate = delegate;
+    setItemDelegate(delegate);
+    if (delegate) {
+        delegate->SetListView(this);
+    }
+    if (previous && previous != delegate) {
+        delete previous;
+    }
+}
+
+void BorvAddDelListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *reference,
+                                            QObject *receiver)
+{
+    m_pContextMenu->AddAction(id, slot, reference, receiver);
+}
+
+void BorvAddDelListView::RetranslateUi()
+{
+    m_pContextMenu->RetranslateUi();
+}
+
+void BorvAddDelListView::SetShowTopBorder(bool show)
+{
+    m_blShowTopBorder = show;
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void BorvAddDelListView::SlotSelectionChanged(const QItemSelection &selected,
+                                              const QItemSelection &deselected)
+{
+    m_Selected = selected;
+    m_Deselected = deselected;
+}
+
+template <typename Handling>
+void BorvAddDelListView::ReportSelectionChange(Handling handling)
+{
+    const QItemSelection selected = m_Selected;
+    const QItemSelection deselected = m_Deselected;
+    m_Selected.clear();
+    m_Deselected.clear();
+    handling();
+    if (!m_Selected.isEmpty() || !m_Deselected.isEmpty()) {
+        emit SigAfterSelectionEvent(m_Selected, m_Deselected);
+    } else {
+        m_Selected = selected;
+        m_Deselected = deselected;
+    }
+}
+
+bool BorvAddDelListView::IsOnRow(const QPoint &pos) const
+{
+    return visualRect(indexAt(pos)).isValid();
+}
+
+void BorvAddDelListView::mousePressEvent(QMouseEvent *event)
+{
+    const bool onRow = IsOnRow(event->pos());
+    if (onRow) {
+        if (event->button() == Qt::LeftButton && m_pDelegate) {
+            m_pDelegate->OnMousePressEvent(event->pos());
+        } else if (event->button() == Qt::RightButton) {
+            m_pContextMenu->ShowByMouseEvent(event, this);
+        }
+    }
+    ReportSelectionChange([&] {
+        if (onRow) {
+            QAbstractItemView::mousePressEvent(event);
+        }
+    });
+}
+
+void BorvAddDelListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (IsOnRow(event->pos()) && m_pDelegate) {
+        m_pDelegate->OnMouseReleaseEvent(event->pos());
+    }
+    ReportSelectionChange([&] { QListView::mouseReleaseEvent(event); });
+}
+
+void BorvAddDelListView::keyPressEvent(QKeyEvent *event)
+{
+    ReportSelectionChange([&] { QAbstractItemView::keyPressEvent(event); });
+}
+
+void BorvAddDelListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (IsOnRow(event->pos()) && m_pDelegate) {
+        m_pDelegate->OnMouseMoveEvent(event->pos());
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if (m_blDragEnabled && !selectedIndexes().isEmpty()) {
+        StartDrag();
+    }
+}
+
+void BorvAddDelListView::leaveEvent(QEvent *event)
+{
+    if (model() && model()->rowCount() > 0 && m_pDelegate) {
+        m_pDelegate->OnLeaveEvent();
+    }
+    QListView::leaveEvent(event);
+}
+
+QMimeData *BorvAddDelListView::CreateDragMimeData(int count) const
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("DragFromSelectedList"), QByteArray());
+    mime->setData(QStringLiteral("DragScopeId"), m_DragScopeId);
+    mime->setData(QStringLiteral("ItemSelectedCount"), QByteArray::number(count));
+    return mime;
+}
+
+QList<int> BorvAddDelListView::SelectedSourceRowsDescending() const
+{
+    QList<int> rows;
+    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model());
+    for (const QModelIndex &index : selectedIndexes()) {
+        rows.append(proxy ? proxy->mapToSource(index).row() : index.row());
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    return rows;
+}
+
+bool BorvAddDelListView::IsMovedOut(Qt::DropAction result, const QObject *target)
+{
+    return result == Qt::MoveAction && target;
+}
+
+void BorvAddDelListView::StartDrag()
+{
+    // Rows are taken before the drag: the selection may change while it runs.
+    const QList<int> rows = SelectedSourceRowsDescending();
+    auto *drag = new QDrag(this);
+    drag->setMimeData(CreateDragMimeData(rows.size()));
+    QPixmap pixmap;
+    pixmap.load(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                           SKIN_BORV_ADD_DEL_GRID_PANEL::TRANSPARENT_PNG),
+                "PNG");
+    drag->setPixmap(pixmap);
+    drag->setDragCursor(GetCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
+    DragDropManagerIf *manager = GetMainDialog() ? GetMainDialog()->GetDragDropManagerIf() : nullptr;
+    if (manager) {
+        manager->CreateDragLabel(rows.size());
+    }
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    if (IsMovedOut(result, drag->target())) {
+        emit SigRemoveItems(rows);
+    }
+    if (manager) {
+        manager->DeleteDragItem();
+    }
+}

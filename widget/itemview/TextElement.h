@@ -1,0 +1,65 @@
+#pragma once
+// A styled run of text for a list row: its own pixel size (-1: the skin's normal size when
+// painting), weight, colour (invalid: the painter's pen stays) and underline. It measures itself
+// with font metrics, paints itself into a rectangle elided at the right, and breaks into wrapped
+// lines; several runs flow one after another, each continuing on the line where the previous
+// one ended. Rows receive their texts as shared runs from getters; a null run means no text.
+// Any thread that may use fonts (the GUI thread in practice).
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QSharedPointer>
+#include <QString>
+#include <functional>
+
+class QModelIndex;
+class QPainter;
+
+class TextElement
+{
+public:
+    TextElement(const QString &text, int pixelSize, const QColor &color, QFont::Weight weight,
+                bool underline);
+
+    const QString &Text() const { return m_text; }
+    int PixelSize() const { return m_pixelSize; }
+    const QColor &Color() const { return m_color; }
+    int Weight() const { return m_weight; }
+    bool Underline() const { return m_underline; }
+
+    // The application font with the run's weight, pixel size and underline.
+    QFont Font() const;
+    // Width of the text in Font(), rounded up.
+    int Width() const;
+    // The fixed line height when set, else Font()'s height rounded up.
+    int Height() const;
+    void SetLineHeight(int height);
+
+    // Draws the run with the painter's font family; the whole text when its bounding width is at
+    // most rect's width + 1, else elided at the right to rect's width.
+    void PaintTo(QPainter *painter, const QRect &rect, Qt::Alignment alignment) const;
+
+    using Pieces = QList<QPair<QRect, QSharedPointer<TextElement>>>;
+    // Wraps the run at word boundaries (inside a word only when it alone is too long): the first
+    // line starts at start, the following ones at rect's left, each lineHeight lower; every piece
+    // is exactly as wide as its text. Height is not limited by rect.
+    Pieces LayoutText(const QRect &rect, QPoint start, int lineHeight) const;
+    // Flows runs from rect's top-left + start, each continuing right after the previous one.
+    static Pieces LayoutTexts(const QList<QSharedPointer<TextElement>> &runs, const QRect &rect,
+                              int lineHeight, QPoint start);
+
+private:
+    bool m_underline;
+    QString m_text;
+    int m_pixelSize;
+    QColor m_color;
+    int m_weight;
+    bool m_fixedLineHeight = false;
+    int m_lineHeight = 0;
+};
+
+using TextElementPtr = QSharedPointer<TextElement>;
+using TextGetter = std::function<TextElementPtr(const QModelIndex &)>;
