@@ -8,13 +8,13 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "HookedMainDialog.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvMultiLayerComboBoxes.h"
 #include "widget/BorvWidgetCombo.h"
 #include "widget/BorvWidgetMenu.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -275,8 +275,8 @@ private slots:
 
     void widgetMenuPresses()
     {
-        HookedMainDialog dialog(QSize(900, 700));
-        dialog.AddScreen(QRect(0, 0, 900, 700), QRect(0, 0, 900, 660));
+        FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);
+        dialog.resize(900, 700);
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

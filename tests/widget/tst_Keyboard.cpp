@@ -17,16 +17,9 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvTextEdit.h"
 #include "widget/KbdLayoutSetting.h"
 #include "widget/WidgetKeyboard.h"
-
-// A multi-line text field of the kit, as the keyboard knows it: by its class name.
-class BorvTextEdit : public QTextEdit
-{
-    Q_OBJECT
-public:
-    using QTextEdit::QTextEdit;
-};
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
@@ -16,6 +15,7 @@
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTickButton.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -325,8 +325,8 @@ private slots:
 
     void rightMenuRows()
     {
-        HookedMainDialog dialog(QSize(900, 700));
-        dialog.AddScreen(QRect(0, 0, 900, 700), QRect(0, 0, 900, 660));
+        FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);
+        dialog.resize(900, 700);
         dialog.InstallEventHook();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -392,8 +392,8 @@ private slots:
 
     void rightMenuFlipsAtDesktopEdge()
     {
-        HookedMainDialog dialog(QSize(900, 700));
-        dialog.AddScreen(QRect(0, 0, 900, 700), QRect(0, 0, 900, 660));
+        FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);
+        dialog.resize(900, 700);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *button = new BorvMenuButton(QStringLiteral("More"), &dialog);

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "HookedMainDialog.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvDevFilterButton.h"
 #include "widget/BorvFilterTextBar.h"
@@ -16,6 +15,7 @@
 #include "widget/BorvTabBar.h"
 #include "widget/BorvTabFilterTextBar.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ private slots:
 
     void init()
     {
-        m_dialog = new HookedMainDialog(QSize(1000, 700));
-        m_dialog->AddScreen(QRect(0, 0, 1000, 700), QRect(0, 0, 1000, 660));
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1000, 660)}, 0);
+        m_dialog->resize(1000, 700);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
         m_tabs = new BorvTabWidget(m_dialog);
@@ -412,7 +412,7 @@ private slots:
     }
 
 private:
-    HookedMainDialog *m_dialog = nullptr;
+    FakeMainDialog *m_dialog = nullptr;
     BorvTabWidget *m_tabs = nullptr;
     Page *m_pages[3] = {};
 };
