@@ -18,7 +18,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/itemview/BorvListViewSpec.h"
+#include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
 #include "widget/itemview/StandardListViewDelegateBuilder.h"
@@ -54,7 +54,7 @@ TextElementPtr Run(const QString &text)
     return TextElementPtr::create(text, 12, QColor(0x36, 0x43, 0x4D), QFont::Normal, false);
 }
 
-class Spec : public BorvListViewSpec
+class BenchRows : public BorvListViewRowSource
 {
 public:
     QString Id(const QModelIndex &index) const override { return index.data().toString(); }
@@ -81,7 +81,7 @@ private:
 StandardListViewDelegate *Build(BorvListView *view)
 {
     StandardListViewDelegateBuilder builder;
-    builder.SetListViewSpec(QSharedPointer<Spec>::create());
+    builder.SetRowSource(QSharedPointer<BenchRows>::create());
     return builder.BuildDelegate(view);
 }
 

@@ -14,7 +14,7 @@
 
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/itemview/BorvListViewSpec.h"
+#include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ItemViewElementMargins.h"
 #include "widget/itemview/ItemViewHorizontalLayout.h"
 #include "widget/itemview/ItemViewImageButton.h"
@@ -59,10 +59,10 @@ TextElementPtr Run(const QString &text)
 }
 
 // Rows named by their display text; "lines" key-value lines in the expand area.
-class TestSpec : public BorvListViewSpec
+class TestRows : public BorvListViewRowSource
 {
 public:
-    explicit TestSpec(int lines, QString longValue = QString())
+    explicit TestRows(int lines, QString longValue = QString())
         : m_lines(lines), m_longValue(std::move(longValue))
     {
     }
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(area->ComputeSplitWidth(600), (QList<int>{84, 328, 140, 48}));
 
         NoRightColumnBuilder builder;
-        builder.SetListViewSpec(QSharedPointer<TestSpec>::create(1));
+        builder.SetRowSource(QSharedPointer<TestRows>::create(1));
         BorvListView view;
         QScopedPointer<StandardListViewDelegate> delegate(builder.BuildDelegate(&view));
         ItemViewHorizontalLayout *narrow = BasicArea(delegate.data());
@@ -558,7 +558,7 @@ private:
             view.setModel(&model);
             view.resize(600, 400);
             StandardListViewDelegateBuilder builder;
-            builder.SetListViewSpec(QSharedPointer<TestSpec>::create(lines, longValue));
+            builder.SetRowSource(QSharedPointer<TestRows>::create(lines, longValue));
             delegate = builder.BuildDelegate(&view);
             view.setItemDelegate(delegate);
         }

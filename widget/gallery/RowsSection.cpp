@@ -20,7 +20,7 @@
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
-#include "widget/itemview/BorvListViewSpec.h"
+#include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ItemViewHorizontalLayout.h"
 #include "widget/itemview/ListPlayButtonDecorator.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
@@ -56,7 +56,7 @@ QPixmap CameraIcon(const QColor &color)
 }
 
 // Rows of cameras read from a model whose row holds the texts at roles Qt::UserRole + column.
-class CameraSpec : public BorvListViewSpec
+class CameraRows : public BorvListViewRowSource
 {
 public:
     QString Id(const QModelIndex &index) const override { return Text(index, NAME); }
@@ -234,7 +234,7 @@ QWidget *RowsSection(QWidget *parent)
     hidden->setModel(cameras);
     hidden->setFixedWidth(560);
     PlayRowBuilder builder;
-    builder.SetListViewSpec(QSharedPointer<CameraSpec>::create());
+    builder.SetRowSource(QSharedPointer<CameraRows>::create());
     StandardListViewDelegate *states = builder.BuildDelegate(hidden);
     auto *expand = states->GetViewElement()->findChild<ListViewItemExpandButton *>();
     expand->ButtonClicked(cameras->index(1, 0));  // the wrapped row is shown expanded
@@ -261,7 +261,7 @@ QWidget *RowsSection(QWidget *parent)
     live->setModel(cameras);
     live->setFixedSize(560, 240);
     StandardListViewDelegateBuilder plain;
-    plain.SetListViewSpec(QSharedPointer<CameraSpec>::create());
+    plain.SetRowSource(QSharedPointer<CameraRows>::create());
     live->setItemDelegate(plain.BuildDelegate(live));
     grid->addWidget(live, row++, 1);
 

@@ -1,7 +1,7 @@
 #include "widget/itemview/StandardListViewDelegateBuilder.h"
 
 #include "skin/Skin.h"
-#include "widget/itemview/BorvListViewSpec.h"
+#include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ItemViewElementMargins.h"
 #include "widget/itemview/ItemViewHorizontalLayout.h"
 #include "widget/itemview/ItemViewStackLayout.h"
@@ -26,39 +26,43 @@ QMargins Margins(int key)
     return GetSkinInstance()->GetMargins(SKIN_MODULE::ITEM_DELEGATE, key);
 }
 
-// Binds a spec getter to the spec's lifetime.
+// Binds a source getter to the source's lifetime.
 template <typename Result>
-std::function<Result(const QModelIndex &)> Keep(const QSharedPointer<BorvListViewSpec> &spec,
+std::function<Result(const QModelIndex &)> Keep(const QSharedPointer<BorvListViewRowSource> &source,
                                                 std::function<Result(const QModelIndex &)> getter)
 {
-    return [spec, getter](const QModelIndex &index) { return getter(index); };
+    return [source, getter](const QModelIndex &index) { return getter(index); };
 }
 
 }  // namespace StandardListViewDelegateBuilderImpl
 
 using namespace StandardListViewDelegateBuilderImpl;
 
-void StandardListViewDelegateBuilder::SetListViewSpec(QSharedPointer<BorvListViewSpec> spec)
+void StandardListViewDelegateBuilder::SetRowSource(QSharedPointer<BorvListViewRowSource> source)
 {
-    if (!spec) {
+    if (!source) {
         return;
     }
-    const BorvListViewSpec *s = spec.data();
-    m_idGetter = [spec](const QModelIndex &index) { return spec->Id(index); };
-    m_iconGetter = Keep(spec, s->IconGetter());
-    m_iconBackgroundGetter = [spec](const QModelIndex &index) { return spec->IconBackgroundColor(index); };
-    m_iconBorderGetter = [spec](const QModelIndex &index) { return spec->IconBorderColor(index); };
-    m_titleGetter = Keep(spec, s->TitleGetter());
-    m_titleStatusGetter = Keep(spec, s->TitleStatusGetter());
-    m_descGetter = Keep(spec, s->DescGetter());
-    m_rightTitleGetter = Keep(spec, s->RightTitleGetter());
-    m_rightDescGetter = Keep(spec, s->RightDescGetter());
+    const BorvListViewRowSource *s = source.data();
+    m_idGetter = [source](const QModelIndex &index) { return source->Id(index); };
+    m_iconGetter = Keep(source, s->IconGetter());
+    m_iconBackgroundGetter = [source](const QModelIndex &index) {
+        return source->IconBackgroundColor(index);
+    };
+    m_iconBorderGetter = [source](const QModelIndex &index) { return source->IconBorderColor(index); };
+    m_titleGetter = Keep(source, s->TitleGetter());
+    m_titleStatusGetter = Keep(source, s->TitleStatusGetter());
+    m_descGetter = Keep(source, s->DescGetter());
+    m_rightTitleGetter = Keep(source, s->RightTitleGetter());
+    m_rightDescGetter = Keep(source, s->RightDescGetter());
     m_expListTextGetters.clear();
     for (int line = 0; line < s->ExpListTextItemCount(); ++line) {
-        m_expListTextGetters.append(qMakePair(
-            TextGetter([spec, line](const QModelIndex &index) { return spec->ExpListKeyText(index, line); }),
-            TextGetter(
-                [spec, line](const QModelIndex &index) { return spec->ExpListValueText(index, line); })));
+        m_expListTextGetters.append(qMakePair(TextGetter([source, line](const QModelIndex &index) {
+                                                  return source->ExpListKeyText(index, line);
+                                              }),
+                                              TextGetter([source, line](const QModelIndex &index) {
+                                                  return source->ExpListValueText(index, line);
+                                              })));
     }
     m_extraComponent = s->ExpListExtraComponent();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// Assembles the element tree of the standard list row from a row spec: an icon box, a left
+// Assembles the element tree of the standard list row from a row source: an icon box, a left
 // column of title (with status) and description, an optional right column of two right-aligned
 // texts, an expand button column (an empty one of the same width when the rows have nothing to
 // expand, so text columns line up), and under the row an expand area of wrapped key-value lines
 // and an optional extra element. Every step is a virtual create operation, so a list's own
 // builder replaces single steps and inherits the rest. The builder is needed only until
-// BuildDelegate returns: the tree keeps copies of the getters, which share the spec.
+// BuildDelegate returns: the tree keeps copies of the getters, which share the source.
 // GUI thread only.
 
 #include <QList>
@@ -16,7 +16,7 @@
 #include "widget/itemview/TextElement.h"
 
 class BorvListView;
-class BorvListViewSpec;
+class BorvListViewRowSource;
 class ItemViewElement;
 class ItemViewHorizontalLayout;
 class ItemViewVerticalLayout;
@@ -28,7 +28,7 @@ public:
     StandardListViewDelegateBuilder() = default;
     virtual ~StandardListViewDelegateBuilder() = default;
 
-    void SetListViewSpec(QSharedPointer<BorvListViewSpec> spec);
+    void SetRowSource(QSharedPointer<BorvListViewRowSource> source);
     // A new delegate for the view with a freshly built tree, for the caller to install.
     StandardListViewDelegate *BuildDelegate(BorvListView *view) const;
     bool HasExpandArea() const;

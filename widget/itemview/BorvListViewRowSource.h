@@ -3,7 +3,7 @@
 // (under which its expanded state is kept), icon and icon colours, title, status, description,
 // right-hand texts and the key-value lines of its expand area, plus an optional extra element
 // under those lines. The getters wrap the operations in functions that are never empty, so a
-// spec without, say, a description still gets a description element that paints nothing.
+// source without, say, a description still gets a description element that paints nothing.
 // Called on the GUI thread.
 
 #include <QColor>
@@ -16,10 +16,10 @@
 class ItemViewElement;
 class QModelIndex;
 
-class BorvListViewSpec
+class BorvListViewRowSource
 {
 public:
-    virtual ~BorvListViewSpec() = default;
+    virtual ~BorvListViewRowSource() = default;
 
     virtual QString Id(const QModelIndex &index) const = 0;
     virtual QPixmap Icon(const QModelIndex &index) const = 0;
