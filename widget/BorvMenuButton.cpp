@@ -131,7 +131,6 @@ void BorvMenuButton::UpdateCycleList(const QList<QPushButton *> &list)
         m_cycleGroup->deleteLater();
         m_cycleGroup = nullptr;
     }
-    m_cycleList = list;
     m_cycleGroup = new QButtonGroup(this);
     m_cycleGroup->setExclusive(true);
     for (QPushButton *button : list) {
@@ -143,16 +142,17 @@ void BorvMenuButton::UpdateCycleList(const QList<QPushButton *> &list)
 
 void BorvMenuButton::IterateCycleList()
 {
-    if (m_cycleList.isEmpty()) {
+    // The group keeps its buttons in the order they were added and forgets deleted ones, so a
+    // row the menu has since replaced is never stepped to.
+    const QList<QAbstractButton *> cycle =
+        m_cycleGroup ? m_cycleGroup->buttons() : QList<QAbstractButton *>();
+    if (cycle.isEmpty()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Iterate cycle list with empty cycle list");
         return;
     }
-    for (int i = 0; i < m_cycleList.size(); ++i) {
-        if (m_cycleList[i] && m_cycleList[i]->isChecked()) {
-            QPushButton *next = m_cycleList[(i + 1) % m_cycleList.size()];
-            if (next) {
-                next->click();
-            }
+    for (int i = 0; i < cycle.size(); ++i) {
+        if (cycle[i]->isChecked()) {
+            cycle[(i + 1) % cycle.size()]->click();
             return;
         }
     }
@@ -162,7 +162,7 @@ void BorvMenuButton::mouseReleaseEvent(QMouseEvent *event)
 {
     const QRect leftPart(0, 0, width() - IndicatorWidth(), height());
     if (m_split && leftPart.contains(event->pos())) {
-        if (!m_cycleList.isEmpty()) {
+        if (m_cycleGroup && !m_cycleGroup->buttons().isEmpty()) {
             IterateCycleList();
         }
         const bool wasBlocked = blockSignals(true);

@@ -68,7 +68,6 @@ private:
     bool m_drawIndicator = true;
     bool m_drawNormalIndicator = false;
     bool m_split = false;
-    QList<QPushButton *> m_cycleList;
     QButtonGroup *m_cycleGroup = nullptr;
     QPointer<BorvMenu> m_menu;
 };

@@ -252,6 +252,23 @@ private slots:
         button.IterateCycleList();
     }
 
+    void cycleSkipsDeletedRows()
+    {
+        BorvMenuButton button;
+        auto *a = new BorvTickButton(button.GetMenu());
+        auto *b = new BorvTickButton(button.GetMenu());
+        auto *c = new BorvTickButton(button.GetMenu());
+        for (BorvTickButton *row : {a, b, c})
+            row->setCheckable(true);
+        button.UpdateCycleList({a, b, c});
+        a->setChecked(true);
+        // The menu replaced the middle row: stepping goes on to the row after it.
+        delete b;
+        button.IterateCycleList();
+        QVERIFY(c->isChecked());
+        QVERIFY(!a->isChecked());
+    }
+
     void menuRows()
     {
         QWidget window;
