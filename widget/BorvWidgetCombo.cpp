@@ -17,7 +17,6 @@ BorvWidgetCombo::BorvWidgetCombo(QWidget *parent, TEXT_UPDATE_TYPE type)
 void BorvWidgetCombo::InitMenu()
 {
     m_menu = new BorvWidgetMenu(this);
-    connect(this, &QAbstractButton::toggled, m_menu, &QWidget::setVisible);
     connect(m_menu, &BorvWidgetMenu::SigWidgetClicked, this, &BorvWidgetCombo::SlotWidgetClicked);
 }
 
@@ -83,7 +82,8 @@ QString BorvWidgetCombo::GetText(const int &index) const
         return static_cast<BorvBaseButton *>(widget)->GetCompleteText();
     }
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR,
-             "Get text with index [%d] failed, widget type [%d] or pointer not found in hash", index, 0);
+             "Get text with index [%d] failed, widget type [%d] or pointer not found in hash", index,
+             m_kinds.contains(index) ? int(m_kinds.value(index)) : -1);
     return QString();
 }
 
