@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -518,6 +520,44 @@ private slots:
         QCOMPARE(narrow->Count(), 3);
         QVERIFY(narrow->Parts().last().element);  // the expand button
         QCOMPARE(narrow->ComputeSplitWidth(600), (QList<int>{84, 468, 48}));
+    }
+
+    void everyTreeGetsItsOwnExtraElement()
+    {
+        // A source whose rows carry an extra element under their key-value lines.
+        class WithExtra : public TestRows
+        {
+        public:
+            WithExtra() : TestRows(1) {}
+            ItemViewElement *ExpListExtraComponent() const override
+            {
+                auto *probe = new Probe(10);
+                made.append(probe);
+                return probe;
+            }
+            mutable QList<QPointer<ItemViewElement>> made;
+        };
+        auto source = QSharedPointer<WithExtra>::create();
+        BorvListView view;
+        {
+            StandardListViewDelegateBuilder builder;
+            builder.SetRowSource(source);
+            QScopedPointer<StandardListViewDelegate> first(builder.BuildDelegate(&view));
+            QScopedPointer<StandardListViewDelegate> second(builder.BuildDelegate(&view));
+            QCOMPARE(source->made.size(), 2);
+            QVERIFY(source->made[0] != source->made[1]);
+            first.reset();
+            QVERIFY(!source->made[0]);
+            QVERIFY(source->made[1]);
+        }
+        source->made.clear();
+        {
+            // A builder that never builds deletes the element it was handed.
+            StandardListViewDelegateBuilder builder;
+            builder.SetRowSource(source);
+        }
+        QCOMPARE(source->made.size(), 1);
+        QVERIFY(!source->made[0]);
     }
 
     void narrowerViewGivesHigherExpandedRows()

@@ -1,5 +1,7 @@
 #include "widget/itemview/StandardListViewDelegateBuilder.h"
 
+#include <utility>
+
 #include "skin/Skin.h"
 #include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ItemViewElementMargins.h"
@@ -38,6 +40,11 @@ std::function<Result(const QModelIndex &)> Keep(const QSharedPointer<BorvListVie
 
 using namespace StandardListViewDelegateBuilderImpl;
 
+StandardListViewDelegateBuilder::~StandardListViewDelegateBuilder()
+{
+    delete m_extraComponent;
+}
+
 void StandardListViewDelegateBuilder::SetRowSource(QSharedPointer<BorvListViewRowSource> source)
 {
     if (!source) {
@@ -64,7 +71,10 @@ void StandardListViewDelegateBuilder::SetRowSource(QSharedPointer<BorvListViewRo
                                                   return source->ExpListValueText(index, line);
                                               })));
     }
+    delete m_extraComponent;
+    m_source = source;
     m_extraComponent = s->ExpListExtraComponent();
+    m_hasExtraComponent = m_extraComponent != nullptr;
 }
 
 StandardListViewDelegate *StandardListViewDelegateBuilder::BuildDelegate(BorvListView *view) const
@@ -77,7 +87,7 @@ StandardListViewDelegate *StandardListViewDelegateBuilder::BuildDelegate(BorvLis
 
 bool StandardListViewDelegateBuilder::HasExpandArea() const
 {
-    return !m_expListTextGetters.isEmpty() || m_extraComponent;
+    return !m_expListTextGetters.isEmpty() || m_hasExtraComponent;
 }
 
 ItemViewElement *StandardListViewDelegateBuilder::CreateItemElement() const
@@ -182,7 +192,11 @@ ItemViewElement *StandardListViewDelegateBuilder::CreateExpandArea(ItemViewEleme
     }
     auto *area = new ItemViewVerticalLayout(nullptr);
     CreateExpandAreaText(area);
-    area->AddElement(m_extraComponent);
+    ItemViewElement *extra = std::exchange(m_extraComponent, nullptr);
+    if (!extra && m_hasExtraComponent) {
+        extra = m_source->ExpListExtraComponent();
+    }
+    area->AddElement(extra);
     return new ItemViewElementMargins(parent, area, Margins(SKIN_ITEM_DELEGATE::ELEMENT_MARGIN_EXPAND_AREA));
 }
 

@@ -26,7 +26,7 @@ class StandardListViewDelegateBuilder
 {
 public:
     StandardListViewDelegateBuilder() = default;
-    virtual ~StandardListViewDelegateBuilder() = default;
+    virtual ~StandardListViewDelegateBuilder();
 
     void SetRowSource(QSharedPointer<BorvListViewRowSource> source);
     // A new delegate for the view with a freshly built tree, for the caller to install.
@@ -59,5 +59,9 @@ protected:
     TextGetter m_rightTitleGetter;
     TextGetter m_rightDescGetter;
     QList<QPair<TextGetter, TextGetter>> m_expListTextGetters;
-    ItemViewElement *m_extraComponent = nullptr;
+    // The source's extra element goes into the first tree built; every later tree asks the
+    // source for one of its own (an element belongs to one tree). Deleted if never built.
+    QSharedPointer<BorvListViewRowSource> m_source;
+    mutable ItemViewElement *m_extraComponent = nullptr;
+    bool m_hasExtraComponent = false;
 };
