@@ -16,12 +16,12 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvTickButton.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvTickButton.h"
 
 #include <QLabel>
 
@@ -182,6 +182,51 @@ private slots:
         QApplication::sendEvent(view.viewport(), &drag);
         QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.model()->index(0, 0)});
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    }
+
+    void dragStartsAfterTheDragDistanceFromARow_data()
+    {
+        QTest::addColumn<bool>("pressOnRow");
+        QTest::addColumn<int>("moveBy");  // times the platform's drag distance, in x
+        QTest::addColumn<int>("drags");
+        QTest::newRow("a jitter stays a click") << true << 0 << 0;
+        QTest::newRow("a real move from a row drags once") << true << 2 << 1;
+        QTest::newRow("a move from empty space does not drag") << false << 2 << 0;
+    }
+    void dragStartsAfterTheDragDistanceFromARow()
+    {
+        QFETCH(bool, pressOnRow);
+        QFETCH(int, moveBy);
+        QFETCH(int, drags);
+        // Counts the drags instead of running QDrag's own loop.
+        class CountingView : public BorvAddDelListView
+        {
+        public:
+            CountingView() : BorvAddDelListView(nullptr, true) {}
+            int started = 0;
+
+        protected:
+            void StartDrag() override { ++started; }
+        };
+        CountingView view;
+        view.resize(200, 300);
+        view.InsertItem(0, Item(QStringLiteral("a")));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRect row = view.visualRect(view.model()->index(0, 0));
+        const QPoint from = pressOnRow ? row.center() : QPoint(row.center().x(), row.bottom() + 60);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        if (!pressOnRow) {
+            view.selectionModel()->select(view.model()->index(0, 0), QItemSelectionModel::Select);
+        }
+        const int step = moveBy == 0 ? 1 : moveBy * QApplication::startDragDistance();
+        for (int i = 1; i <= 3; ++i) {
+            QMouseEvent move(QEvent::MouseMove, from + QPoint(i == 1 ? step : step + i, 0), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.viewport(), &move);
+        }
+        QCOMPARE(view.started, drags);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
     }
 
     void iconClick_data()

@@ -1,5 +1,6 @@
 #include "widget/itemview/BorvAddDelListView.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -141,6 +142,10 @@ bool BorvAddDelListView::IsOnRow(const QPoint &pos) const
 void BorvAddDelListView::mousePressEvent(QMouseEvent *event)
 {
     const bool onRow = IsOnRow(event->pos());
+    m_dragFrom.reset();
+    if (onRow && event->button() == Qt::LeftButton) {
+        m_dragFrom = event->pos();
+    }
     if (onRow) {
         if (event->button() == Qt::LeftButton && m_pDelegate) {
             m_pDelegate->OnMousePressEvent(event->pos());
@@ -157,6 +162,7 @@ void BorvAddDelListView::mousePressEvent(QMouseEvent *event)
 
 void BorvAddDelListView::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_dragFrom.reset();
     if (IsOnRow(event->pos()) && m_pDelegate) {
         m_pDelegate->OnMouseReleaseEvent(event->pos());
     }
@@ -177,7 +183,12 @@ void BorvAddDelListView::mouseMoveEvent(QMouseEvent *event)
         QListView::mouseMoveEvent(event);
         return;
     }
-    if (m_blDragEnabled && !selectedIndexes().isEmpty()) {
+    // A click that jitters by a pixel stays a click: only a real move from a press on a row
+    // drags, and only once per press (the drag's own loop takes the release).
+    if (m_blDragEnabled && m_dragFrom &&
+        (event->pos() - *m_dragFrom).manhattanLength() >= QApplication::startDragDistance() &&
+        !selectedIndexes().isEmpty()) {
+        m_dragFrom.reset();
         StartDrag();
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QItemSelection>
 #include <QListView>
+#include <optional>
 
 #include "strings/StrTable.h"
 
@@ -75,14 +76,18 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Drags the selected rows out (QDrag::exec); once per press, after the mouse has moved the
+    // platform's drag distance from a press on a row.
+    virtual void StartDrag();
 
 private:
     template <typename Handling>
     void ReportSelectionChange(Handling handling);
     bool IsOnRow(const QPoint &pos) const;
-    void StartDrag();
 
     bool m_blDragEnabled;
+    // Where a left press on a row was; null while no such press is held.
+    std::optional<QPoint> m_dragFrom;
     bool m_blShowTopBorder = true;
     QByteArray m_DragScopeId;
     QStandardItemModel *m_pSourceModel;
