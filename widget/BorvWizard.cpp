@@ -263,17 +263,17 @@ void BorvWizard::GoNext()
 
 void BorvWizard::SlotPrevious()
 {
+    // On the first page there is nowhere to go back to: the page and the history stay as they
+    // are (an emptied history would read as a closed wizard and refuse every later Next).
+    if (m_history.size() < 2) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "No previous page index found");
+        return;
+    }
     ClearStatusNow();
     if (BorvWizardPage *page = CurrentPage()) {
         page->CleanupPage();
     }
-    if (!m_history.isEmpty()) {
-        m_history.removeLast();
-    }
-    if (m_history.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "No previous page index found");
-        return;
-    }
+    m_history.removeLast();
     ShowPageAt(m_pageMap.value(m_history.last(), 0));
     UpdateButtonArray();
     if (BorvWizardPage *page = CurrentPage()) {

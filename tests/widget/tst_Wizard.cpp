@@ -176,6 +176,17 @@ private slots:
         QCOMPARE(Shown(m_wizard), (QList<int>{BOTTOM_BTN_NEXT, BOTTOM_BTN_CANCEL}));
     }
 
+    void previousOnTheFirstPageKeepsTheWizardGoing()
+    {
+        m_wizard->Show(m_app);
+        QVERIFY(QMetaObject::invokeMethod(m_wizard, "SlotPrevious"));
+        QCOMPARE(m_wizard->CurrentPage(), m_pages[0]);
+        QCOMPARE(m_pages[0]->cleanups, 0);
+        QCOMPARE(m_wizard->GetHistory().size(), 1);
+        Click(m_wizard, BOTTOM_BTN_NEXT);
+        QVERIFY(m_wizard->CurrentPage() != m_pages[0]);
+    }
+
     void singlePageWizard()
     {
         Wizard wizard;
