@@ -249,7 +249,8 @@ void BorvMenuButton::paintEvent(QPaintEvent *event)
 void BorvMenuButton::resizeEvent(QResizeEvent *event)
 {
     BorvShadowButton::resizeEvent(event);
-    if (m_menu) {
+    // A hidden menu is placed when it shows.
+    if (m_menu && m_menu->isVisible()) {
         m_menu->AdjustPos();
     }
 }
