@@ -5,12 +5,12 @@
 #include <QStringList>
 
 #include "desktop/ClientSettingsUtils.h"
+#include "platform/ClientSettingsStore.h"
 
 namespace ClientSettingsFile {
 QSettings *OpenStore()
 {
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Borvath"),
-                         QStringLiteral("Vantory Client"));
+    return ClientSettingsStore::Open().release();
 }
 
 // Windows language ids the installer writes, to the client's language codes.

@@ -2,8 +2,6 @@
 
 #include <QSettings>
 
-const char *const RelaySettings::kOrganisation = "Borvath";
-const char *const RelaySettings::kApplication = "VantoryClient";
 const char *const RelaySettings::kGlobalFrontEndKey = "Relay/GlobalFrontEndHost";
 const char *const RelaySettings::kRegionalFrontEndKey = "Relay/RegionalFrontEndHost";
 const char *const RelaySettings::kCaBundleKey = "Relay/CaBundle";
@@ -12,9 +10,10 @@ const char *const RelaySettings::kLanDestinationKey = "LanSearch/Destination";
 namespace RelaySettingsFile {
 QString Read(const char *key, const char *fallback)
 {
-    QSettings settings(QString::fromLatin1(RelaySettings::kOrganisation),
-                       QString::fromLatin1(RelaySettings::kApplication));
-    return settings.value(QString::fromLatin1(key), QString::fromLatin1(fallback)).toString().trimmed();
+    return ClientSettingsStore::Open()
+        ->value(QString::fromLatin1(key), QString::fromLatin1(fallback))
+        .toString()
+        .trimmed();
 }
 }  // namespace RelaySettingsFile
 

@@ -5,11 +5,14 @@
 
 #include <QString>
 
+#include "platform/ClientSettingsStore.h"
+
 class RelaySettings
 {
 public:
-    static const char *const kOrganisation;
-    static const char *const kApplication;
+    // The client's local settings store (ClientSettingsStore).
+    static constexpr const char *kOrganisation = ClientSettingsStore::kOrganisation;
+    static constexpr const char *kApplication = ClientSettingsStore::kApplication;
     static const char *const kGlobalFrontEndKey;
     static const char *const kRegionalFrontEndKey;
     static const char *const kCaBundleKey;

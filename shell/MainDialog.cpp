@@ -49,6 +49,7 @@
 #include "login/history/HistoryManager.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
+#include "platform/ClientSettingsStore.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -71,13 +72,13 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAbortable.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvDialogMsgBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 #include "widget/standin/BorvDebugWidget.h"
-#include "widget/BorvDialogMsgBox.h"
 #include "widget/standin/BorvMouseTrackWindow.h"
 #include "widget/standin/VtrycDebugWidget.h"
 
@@ -105,12 +106,10 @@ QPointer<VtrycDebugWidget> g_vtrycDebugWidget;
 // Where the article of the file-system hint is; a setting beside the relay service's.
 QUrl BtrfsArticleUrl()
 {
-    QSettings settings(QString::fromLatin1(RelaySettings::kOrganisation),
-                       QString::fromLatin1(RelaySettings::kApplication));
-    return QUrl(
-        settings.value(QString::fromLatin1(kBtrfsArticleKey), QString::fromLatin1(kBtrfsArticleDefault))
-            .toString()
-            .trimmed());
+    return QUrl(ClientSettingsStore::Open()
+                    ->value(QString::fromLatin1(kBtrfsArticleKey), QString::fromLatin1(kBtrfsArticleDefault))
+                    .toString()
+                    .trimmed());
 }
 
 bool IsWebUrl(const QUrl &url)
@@ -268,7 +267,8 @@ void MainDialog::RegSignal()
         }
     });
     // The central-management state reaches the dialog by signals only.
-    connect(CMSInfo::GetInstance(), &CMSInfo::SigShowBlockRecServMode, this, &MainDialog::ShowBlockRecServMode);
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigShowBlockRecServMode, this,
+            &MainDialog::ShowBlockRecServMode);
     connect(CMSInfo::GetInstance(), &CMSInfo::SigFakeReSignIn, this, &MainDialog::SlotFakeReSignIn);
     connect(this, &MainDialog::SigNotifySignIn, this, &MainDialog::SlotSignIn);
     connect(this, &MainDialog::SigNotifySignOut, this, qOverload<>(&MainDialog::SlotSignOut));
@@ -991,8 +991,8 @@ void MainDialog::ForceSignOut(QString message)
     if (!d->signedIn) {
         return;
     }
-    BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK,
+                                                       SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
     PrepareLogout(false, true);
     MinimizeAndClearAppWin();
@@ -1026,8 +1026,8 @@ void MainDialog::SlotAutoLogout(QString strMessage)
         return;
     }
     PrepareLogout(true, false);
-    BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK,
+                                                       SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/FileUtils.h"
 #include "media/digest/MD5Digest.h"
+#include "platform/ClientSettingsStore.h"
 
 namespace FileDigest_ {
 
@@ -51,9 +52,7 @@ void HMAC(const unsigned char *data, int length, const unsigned char *key, int k
 
 QByteArray GetFileDigestKey()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Borvath"),
-                    QStringLiteral("Vantory Client"));
-    return store.value(QStringLiteral("ExportDigestKey")).toString().toUtf8();
+    return ClientSettingsStore::Open()->value(QStringLiteral("ExportDigestKey")).toString().toUtf8();
 }
 
 int BorvHMAC(const unsigned char *data, int length, unsigned char out[16])

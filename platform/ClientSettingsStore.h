@@ -1,0 +1,18 @@
+#pragma once
+// The client's local settings store: Qt settings of the organisation "Borvath" and the
+// application "Vantory Client", per user, in the platform's native format. Every reader and
+// writer of the client's own local settings (sign-in, proxy, layout of the keyboard, relay
+// front ends, export digest key...) opens it here, so that they all meet in one store.
+// Any thread; each caller gets its own QSettings object.
+
+#include <QSettings>
+#include <memory>
+
+class ClientSettingsStore
+{
+public:
+    static constexpr const char *kOrganisation = "Borvath";
+    static constexpr const char *kApplication = "Vantory Client";
+
+    static std::unique_ptr<QSettings> Open();
+};
