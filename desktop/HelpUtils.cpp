@@ -6,19 +6,36 @@
 
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
-#include "desktop/standin/BorvAppFactory.h"
-#include "desktop/standin/WindowMgr.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/HelpUtilsIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 
 namespace HelpUtilsFile {
-const int kHelpApp = 43;
+// The kit's help button reaches the help app through these helpers.
+class Kit : public HelpUtilsIf
+{
+public:
+    QString GetHelpIndex(BORV_APP app) override { return HelpUtils::GetHelpIndex(app); }
+    void OpenHelpAppWithIndex(const QString &index, ScreenBaseIf *screen) override
+    {
+        HelpUtils::OpenHelpAppWithIndex(index, dynamic_cast<ScreenBase *>(screen));
+    }
+};
+
+Kit &KitInstance()
+{
+    static Kit kit;
+    return kit;
+}
 }  // namespace HelpUtilsFile
 
 QString HelpUtils::GetHelpIndex(BORV_APP appType)
@@ -53,6 +70,16 @@ QString HelpUtils::GetHelpIndex(BORV_APP appType, const QString &subApp, const Q
     return GetHelpIndex(BorvAppFactory::GetAppNameByType(appType), subApp, page);
 }
 
+void HelpUtils::Install()
+{
+    HelpUtilsIf::Install(&HelpUtilsFile::KitInstance());
+}
+
+void HelpUtils::Uninstall()
+{
+    HelpUtilsIf::Install(nullptr);
+}
+
 void HelpUtils::OpenHelpAppWithIndex(const QString &index, ScreenBase *screen)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Show help with index = [%s]", index.toUtf8().constData());
@@ -60,19 +87,26 @@ void HelpUtils::OpenHelpAppWithIndex(const QString &index, ScreenBase *screen)
     if (!windows) {
         return;
     }
-    const QList<QWidget *> open = windows->RetrieveAppListByType(HelpUtilsFile::kHelpApp);
+    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HELP_BROWSER);
     QWidget *help = nullptr;
     if (open.isEmpty()) {
         VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Help app window list 0, create help app");
-        help = windows->CreateApp(screen, HelpUtilsFile::kHelpApp, 0, nullptr);
+        help = windows->CreateApp(screen, APP_HELP_BROWSER, 0, nullptr);
     } else {
         if (open.size() > 1) {
             VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_WARNING, "Help app window list size more than 1");
         }
         help = open.first();
     }
-    // The help app sits above this layer: it is reached by its class name and its slots.
-    if (!help || !help->inherits("HelpAppWidget")) {
+    if (!help) {
+        return;
+    }
+    // The help app sits above this layer: it is reached by its class name and its slots. Until
+    // it is built its window opens without a page.
+    if (!help->inherits("HelpAppWidget")) {
+        if (auto *window = qobject_cast<BorvAppWindow *>(help)) {
+            window->Show(nullptr);
+        }
         return;
     }
     BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance();
@@ -99,7 +133,7 @@ QString HelpUtils::GetHelpIndexIconPath(const QString &index)
     const int appType = BorvAppFactory::GetTypeByAppName(name);
     QString path;
     if (appType != -1) {
-        path = BorvAppFactory::GetAppIconPath(appType, 16);
+        path = BorvAppFactory::GetAppIconPath(static_cast<BORV_APP>(appType), 16);
     } else {
         static const QHash<QString, QString> kExceptions{
             {"BORV.VTRY.App.AddOns.Instance:device_pack.html", "AddOns_device_pack"},

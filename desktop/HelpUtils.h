@@ -25,6 +25,10 @@ public:
     static QString GetHelpIndex(const QString &appName, const QString &subApp, const QString &page);
     static QString GetHelpIndex(BORV_APP appType, const QString &subApp, const QString &page);
 
+    // Installs the helpers as the kit's HelpUtilsIf (the windows' help button); Uninstall undoes it.
+    static void Install();
+    static void Uninstall();
+
     // Shows the help app (reusing an open one, else made on screen) at the page of index.
     static void OpenHelpAppWithIndex(const QString &index, ScreenBase *screen);
 

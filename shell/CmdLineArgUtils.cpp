@@ -13,7 +13,7 @@
 
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
-#include "desktop/standin/AppUtils.h"
+#include "desktop/AppUtils.h"
 #include "login/LoginController.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -154,7 +154,7 @@ bool CmdLineArgUtils::ParseCommand(int argc, char **argv, QCommandLineParser &pa
             appType = -2;
         }
     }
-    if (appType != -1 && !AppUtils::IsAllowStandaloneType(appType)) {
+    if (appType != -1 && !AppUtils::IsAllowStandaloneType(static_cast<BORV_APP>(appType))) {
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Try to open a non standalone app [%d]", appType);
         CmdLineArgUtilsLocal::PrintError(
             program, QStringLiteral("Type %1 of option 'standalone' cannot run stand-alone.")
@@ -281,7 +281,7 @@ void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
 
 int CmdLineArgUtils::LaunchStandaloneApp(int appType, bool offline, const QString &launchParam)
 {
-    if (!AppUtils::IsAllowStandaloneType(appType)) {
+    if (!AppUtils::IsAllowStandaloneType(static_cast<BORV_APP>(appType))) {
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Try to open a non standalone app [%d]", appType);
         return -1;
     }

@@ -22,7 +22,10 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
-#include "desktop/standin/AppSignaler.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/CmsUtil.h"
+#include "desktop/HelpUtils.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/AudioPatternThread.h"
 #include "desktop/standin/BorvGpuDeviceBase.h"
@@ -40,7 +43,7 @@
 #include "desktop/standin/TransWebSocketNotifier.h"
 #include "desktop/standin/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
-#include "desktop/standin/WindowMgr.h"
+#include "desktop/WindowMgr.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
 #include "login/LoginController.h"
@@ -412,6 +415,10 @@ bool Display::ServiceExists(const QString &name)
 void Display::Init()
 {
     JournalSender::GetInstance()->RestartTimers();
+    // The app registry and the central-management helpers answer the lower layers from now on.
+    BorvAppFactory::Install();
+    CmsUtil::Install();
+    HelpUtils::Install();
     for (const DisplayLocal::Service &service : DisplayLocal::kServices) {
         service.create();
         DisplayLocal::Made().insert(QString::fromLatin1(service.name));
@@ -421,7 +428,7 @@ void Display::Init()
     }
     MainDialog::GetInstance()->Init();
     InitSystemTray();
-    WindowMgr::GetInstance()->PostRegSignal();
+    WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
     m_initialised = true;
 }
 
@@ -447,6 +454,9 @@ void Display::Release()
     }
     // The window manager is made on first use; its windows went with the main dialog.
     WindowMgr::FreeInstance();
+    HelpUtils::Uninstall();
+    CmsUtil::Uninstall();
+    BorvAppFactory::Uninstall();
 }
 
 bool Display::notify(QObject *receiver, QEvent *event)

@@ -21,9 +21,9 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/standin/AboutWindow.h"
-#include "desktop/standin/AppUtils.h"
+#include "desktop/AppUtils.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/BorvAppFactory.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/CmsRecServerLockWidget.h"
@@ -36,12 +36,12 @@
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
-#include "desktop/standin/ScreenBase.h"
+#include "desktop/ScreenBase.h"
 #include "desktop/standin/TaskQueue.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "desktop/standin/UserSettingMgr.h"
-#include "desktop/standin/WindowMgr.h"
+#include "desktop/WindowMgr.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"
 #include "login/connect/ConnectionMgr.h"
@@ -430,6 +430,15 @@ ScreenBase *MainDialog::GetScreenBase(int id) const
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unavailable screen id = [%d]", id);
     }
     return screen;
+}
+
+QList<ScreenBaseIf *> MainDialog::GetScreenList(bool visibleOnly)
+{
+    QList<ScreenBaseIf *> screens;
+    for (ScreenBase *screen : GetScreenMap(visibleOnly)) {
+        screens.append(screen);
+    }
+    return screens;
 }
 
 ScreenBaseIf *MainDialog::GetScreen(int id)

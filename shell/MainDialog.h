@@ -54,6 +54,7 @@ public:
     int UpdateScreen();
     QMap<int, ScreenBase *> GetScreenMap(bool visibleOnly = false) const;
     ScreenBaseIf *GetScreen(int id) override;
+    QList<ScreenBaseIf *> GetScreenList(bool visibleOnly) override;
     ScreenBase *GetScreenBase(int id) const;
     ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos) override;
     ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window) override;

@@ -31,6 +31,11 @@ MainDialogBase *MainDialogBase::GetInstance()
     return MainDialogBaseFile::g_instance;
 }
 
+QList<ScreenBaseIf *> MainDialogBase::GetScreenList(bool)
+{
+    return {};
+}
+
 ScreenBaseIf *MainDialogBase::GetScreen(int id)
 {
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unavailable screen id = [%d]", id);

@@ -40,6 +40,8 @@ public:
 
     // Screens. The defaults describe a dialog without screens.
     virtual ScreenBaseIf *GetScreen(int id);
+    // The screens in ascending id order; with visibleOnly only those not hidden.
+    virtual QList<ScreenBaseIf *> GetScreenList(bool visibleOnly);
     // The client screen whose area holds a global position; null (logged) when none does.
     virtual ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos);
     // rect moved (and shrunk where needed) into the visible desktop area of screen; with bound

@@ -5,6 +5,8 @@
 // (UserSettingMgrStandIn) that keeps the records in memory for the life of the process.
 // GUI thread.
 
+#include <QRect>
+
 namespace Json {
 class Value;
 }
@@ -26,6 +28,11 @@ public:
     // Stores the app type's "restoreSizePos" record ("fromRestore", "maximized", "width",
     // "height", "pageX", "pageY") from the window's GetWinGeometry() and IsMaximized().
     virtual void UpdateAppSizePos(BorvAppWindow *app) = 0;
+    // The geometry saved for the app's type, in the window's parent coordinates; null when none
+    // is saved (the default).
+    virtual QRect GetAppPosSize(BorvAppWindow *) { return QRect(); }
+    // Whether the app's type was saved maximised.
+    virtual bool IsAppRestoreMaximized(BorvAppWindow *) { return false; }
     // Keeps the app's state for a restore after a crash (this client stores nothing).
     virtual void SaveAppStateForCrashRestore(BorvAppWindow *app) = 0;
     // The stored on-screen keyboard layout, or defaultLayout.

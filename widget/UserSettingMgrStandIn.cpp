@@ -75,6 +75,28 @@ int UserSettingMgrStandIn::GetKeyboardLayout(int defaultLayout)
 
 void UserSettingMgrStandIn::SaveKeyboardLayout(int) {}
 
+QRect UserSettingMgrStandIn::GetAppPosSize(BorvAppWindow *app)
+{
+    const Json::Value record = app ? GetRestoreSizePos(app->GetType()) : Json::Value();
+    if (!record.isObject() || !record["width"].isInt() || !record["height"].isInt()) {
+        return QRect();
+    }
+    // The record holds the position on the screen; the window's parent places it.
+    QPoint page(record["pageX"].asInt(), record["pageY"].asInt());
+    if (ScreenBaseIf *screen = app->GetScreen()) {
+        page = screen->AsWidget()->mapToGlobal(page);
+        if (QWidget *parent = app->parentWidget()) {
+            page = parent->mapFromGlobal(page);
+        }
+    }
+    return QRect(page, QSize(record["width"].asInt(), record["height"].asInt()));
+}
+
+bool UserSettingMgrStandIn::IsAppRestoreMaximized(BorvAppWindow *app)
+{
+    return app && GetRestoreSizePos(app->GetType())["maximized"].asBool();
+}
+
 Json::Value UserSettingMgrStandIn::GetRestoreSizePos(BORV_APP app) const
 {
     return m_restoreSizePos.value(static_cast<int>(app));

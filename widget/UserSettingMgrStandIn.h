@@ -17,6 +17,8 @@ class UserSettingMgrStandIn : public UserSettingMgrIf
 {
 public:
     Json::Value GetAppStateParam(BorvAppWindow *app) override;
+    QRect GetAppPosSize(BorvAppWindow *app) override;
+    bool IsAppRestoreMaximized(BorvAppWindow *app) override;
     void UpdateAppSizePos(BorvAppWindow *app) override;
     void SaveAppStateForCrashRestore(BorvAppWindow *app) override;
     int GetKeyboardLayout(int defaultLayout) override;

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "desktop/standin/ScreenInfo.h"
+#include "desktop/ScreenInfo.h"
 
 class PlatformHelper
 {

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "desktop/standin/StandInTrace.h"
 #include "strings/StrTable.h"
 #include "widget/MainDialogBase.h"
+#include "widget/TaskbarStandIn.h"
 
 TaskbarBase::TaskbarBase(QWidget *parent) : QWidget(parent)
 {
@@ -27,6 +29,7 @@ TaskbarBase::TaskbarBase(QWidget *parent) : QWidget(parent)
     fullScreen->setCheckable(true);
     row->addWidget(fullScreen);
     m_fullScreen = fullScreen;
+    m_icons = new TaskbarStandIn(this);
     connect(fullScreen, &QToolButton::clicked, this, [](bool on) {
         if (MainDialogBase *dialog = GetMainDialog()) {
             dialog->ShowFullScreen(on);
@@ -37,4 +40,20 @@ TaskbarBase::TaskbarBase(QWidget *parent) : QWidget(parent)
 QAbstractButton *TaskbarBase::GetTaskbarBtn(int id) const
 {
     return id == 1 ? m_fullScreen : nullptr;
+}
+
+TaskbarBaseIf *TaskbarBase::GetIconsIf() const
+{
+    return m_icons;
+}
+
+void TaskbarBase::CreateLoadingAppIcon(BORV_APP type)
+{
+    StandInTrace::Add(QStringLiteral("TaskbarBase::CreateLoadingAppIcon(%1)").arg(static_cast<int>(type)));
+    m_loading.append(static_cast<int>(type));
+}
+
+void TaskbarBase::RemoveLoadingAppIcon(BORV_APP type)
+{
+    m_loading.removeOne(static_cast<int>(type));
 }

@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "desktop/HelpUtils.h"
-#include "desktop/standin/ScreenBase.h"
-#include "desktop/standin/WindowMgr.h"
+#include "desktop/AppFactory.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/WindowMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -21,7 +23,7 @@ class HelpAppWidget : public BorvAppWindow
 {
     Q_OBJECT
 public:
-    explicit HelpAppWidget(ScreenBaseIf *screen) : BorvAppWindow(static_cast<BORV_APP>(43), 0, screen) {}
+    HelpAppWidget(int serverId, ScreenBaseIf *screen) : BorvAppWindow(APP_HELP_BROWSER, serverId, screen) {}
     QStringList calls;
 
 public slots:
@@ -30,6 +32,23 @@ public slots:
 };
 
 namespace {
+// The help app's factory, counting the windows it makes.
+class HelpFactory : public AppFactory<HelpAppWidget>
+{
+public:
+    explicit HelpFactory(int *made) : m_made(made) {}
+
+protected:
+    BorvAppWindow *NewInstance(int id, ScreenBaseIf *screen) override
+    {
+        ++*m_made;
+        return AppFactory<HelpAppWidget>::NewInstance(id, screen);
+    }
+
+private:
+    int *m_made;
+};
+
 class LanguageDialog : public MainDialogBase
 {
 public:
@@ -109,8 +128,9 @@ private slots:
                                    << ":/Help/images/1x/ContentsIcon/AddOns_device_pack.png";
         QTest::newRow("other page") << "BORV.VTRY.App.Camera.Instance:camera_list.html"
                                     << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png";
-        // A whole app is its app's icon (the stand-in registry has none).
-        QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance" << "";
+        // A whole app is its app's icon at 16 pixels.
+        QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance" << ":/Camera/images/1x/AppIcon/camlist_16.png";
+        QTest::newRow("app of that name") << "Timeline" << ":/Timeline/images/1x/AppIcon/Timeline_16.png";
     }
     void indexIcons()
     {
@@ -125,15 +145,13 @@ private slots:
         ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660)), nullptr);
         screen.Init();
         screen.show();
-        WindowMgr *windows = WindowMgr::GetInstance();
         int made = 0;
-        windows->SetAppCreator([&made](ScreenBase *on, int type, int serverId) -> QWidget * {
-            ++made;
-            return type == 43 && serverId == 0 ? new HelpAppWidget(on) : nullptr;
-        });
+        BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, [&made]() { return new HelpFactory(&made); });
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
         HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Camera.Instance"), &screen);
         QCOMPARE(made, 1);
-        const QList<QWidget *> open = windows->RetrieveAppListByType(43);
+        const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HELP_BROWSER);
         QCOMPARE(open.size(), 1);
         auto *help = qobject_cast<HelpAppWidget *>(open.first());
         QCOMPARE(help->GetScreen(), static_cast<ScreenBaseIf *>(&screen));
@@ -150,8 +168,9 @@ private slots:
         QCOMPARE(help->calls, (QStringList{"SlotHowTo", "LoadPageById BORV.VTRY.App.Camera.Instance", "SlotHowTo",
                                            "LoadPageById BORV.VTRY.App.Timeline.Instance:timeline.html"}));
         BorvScreenMaskMgr::FreeInstance();
-        windows->SetAppCreator(nullptr);
         delete help;
+        WindowMgr::FreeInstance();
+        BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, nullptr);
     }
 
     void requestParameters()

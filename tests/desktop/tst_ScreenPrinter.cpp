@@ -8,7 +8,7 @@
 
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/ScreenPrinter.h"
-#include "desktop/standin/ScreenBase.h"
+#include "desktop/ScreenBase.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBottomBar.h"

@@ -28,7 +28,8 @@
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "desktop/standin/UserSettingMgr.h"
-#include "desktop/standin/WindowMgr.h"
+#include "desktop/WindowMgr.h"
+#include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
@@ -392,9 +393,14 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"WindowMgr::PreInitApp", "CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
-                          "WindowMgr::DeployDefWinow", "AudioAlertThread::Start", "UserSettingMgr::NotifySignInDone",
-                          "FileDownloadMgr::BeforeSignedIn", "UserSettingMgr::LoadWallpaper"}));
+             (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
+                          "UserSettingMgr::NotifySignInDone", "FileDownloadMgr::BeforeSignedIn",
+                          "UserSettingMgr::LoadWallpaper"}));
+    // Apps open through the window manager once the session's data are there.
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
+    QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
     QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")), kWaitMs);
     SaveShot(Dialog(), QStringLiteral("dialog-signed-in.png"));
@@ -407,8 +413,12 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(StandInTrace::Take(),
              (QStringList{"UserSettingMgr::NotifySignOut(save)", "UserSettingMgr::UpdateVntRestoreParam",
                           "FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
-                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop", "WindowMgr::NotifySignOut",
-                          "WindowMgr::DeInitApp", "ScreenBase::NotifySignOut(0)"}));
+                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
+                          "ScreenBase::NotifySignOut(0)"}));
+    // The window manager closed the app and waits for the next session's data.
+    QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
+    QVERIFY(!logApp || logApp->isHidden());
+    QVERIFY(!windows->IsGblDataReady());
     QVERIFY(WaitForSignInUi(signInUi));
     // Save, wait, log out: the session ends only after the save has answered.
     const Json::Value log = m_sim.Log();

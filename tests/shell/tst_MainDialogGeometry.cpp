@@ -10,7 +10,7 @@
 
 #include "desktop/ClientSettings.h"
 #include "desktop/standin/PlatformHelper.h"
-#include "desktop/standin/ScreenBase.h"
+#include "desktop/ScreenBase.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "shell/MainDialog.h"
 #include "tests/common/JournalCapture.h"

@@ -32,6 +32,17 @@ FakeMainDialog::~FakeMainDialog()
     }
 }
 
+QList<ScreenBaseIf *> FakeMainDialog::GetScreenList(bool visibleOnly)
+{
+    QList<ScreenBaseIf *> screens;
+    for (FakeScreen *screen : qAsConst(m_screens)) {
+        if (!visibleOnly || !screen->isHidden()) {
+            screens.append(screen);
+        }
+    }
+    return screens;
+}
+
 ScreenBaseIf *FakeMainDialog::GetScreen(int id)
 {
     return Screen(id);

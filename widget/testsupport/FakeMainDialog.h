@@ -23,6 +23,7 @@ public:
     ~FakeMainDialog() override;
 
     ScreenBaseIf *GetScreen(int id) override;
+    QList<ScreenBaseIf *> GetScreenList(bool visibleOnly) override;
     ScreenBaseIf *GetScreenByGlbPos(const QPoint &globalPos) override;
     QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound) override;
     ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window) override;

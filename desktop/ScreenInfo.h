@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in: the record of one client screen (id, video-output device, offset and size). Replaced
-// by the window manager and desktop layer's screen record, whose interface this one follows.
+// The record of one client screen: its id (the key of the main dialog's screen map; 0 is the
+// primary screen, -1 a fallback made when no screen exists), the video-output device it is
+// shown on, and its offset and size in main-dialog coordinates. A plain copyable value.
 
 #include <QPoint>
 #include <QRect>
@@ -20,6 +21,10 @@ public:
     QPoint GetOffset() const { return m_offset; }
     QSize GetSize() const { return m_size; }
     QRect GetRect() const { return QRect(m_offset, m_size); }
+    bool IsPrimaryScreen() const { return m_id == 0; }
+    void SetVoDevId(int voDevId) { m_voDevId = voDevId; }
+    void SetOffset(const QPoint &offset) { m_offset = offset; }
+    void SetSize(const QSize &size) { m_size = size; }
 
 private:
     int m_id = -1;

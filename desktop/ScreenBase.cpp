@@ -1,0 +1,206 @@
+#include "desktop/ScreenBase.h"
+
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include "core/DpiUtils.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/standin/StandInTrace.h"
+#include "desktop/standin/TaskbarBase.h"
+#include "skin/Skin.h"
+#include "widget/MainDialogBase.h"
+
+namespace ScreenBaseFile {
+constexpr int kShadowHeight = 4;
+
+// The frame shown over the desktop while a window is dragged towards the screen.
+const char *const kHighlightStyle =
+    "QWidget#DesktopHighlighter[highlighted=\"true\"]"
+    " { border: 3px solid #0086E5; background: rgba(0, 134, 229, 40); }";
+const char *const kDesktopStyle = "QWidget#DesktopLayer { background: #3A5A73; }";
+}  // namespace ScreenBaseFile
+
+ScreenBase::ScreenBase(const ScreenInfo &info, QWidget *parent)
+    : QWidget(parent ? parent : GetMainDialog()), m_info(info)
+{
+    setObjectName(QStringLiteral("ScreenBase"));
+    hide();
+}
+
+void ScreenBase::Init()
+{
+    UpdateGeometry(m_info.GetRect());
+    const double dpr = DpiUtils::GetDpr() > 0 ? DpiUtils::GetDpr() : 1.0;
+    setMinimumSize(qRound(m_info.GetSize().width() / dpr), qRound(m_info.GetSize().height() / dpr));
+    InitUi();
+    m_stack->activate();
+}
+
+void ScreenBase::InitUi()
+{
+    m_loginLayer = new QWidget(this);
+    m_loginLayout = new QVBoxLayout(m_loginLayer);
+    m_loginLayout->setContentsMargins(0, 0, 0, 0);
+    m_loginLayout->setSpacing(0);
+
+    // The desktop layer paints the desktop colour (the wallpaper arrives with the desktop).
+    m_desktopLayer = new QWidget(this);
+    m_desktopLayer->setObjectName(QStringLiteral("DesktopLayer"));
+    m_desktopLayer->setAttribute(Qt::WA_StyledBackground);
+    m_desktopLayer->setStyleSheet(QString::fromLatin1(ScreenBaseFile::kDesktopStyle));
+    auto *column = new QVBoxLayout(m_desktopLayer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_taskbar = new TaskbarBase(m_desktopLayer);
+    m_desktopHolder = new QWidget(m_desktopLayer);
+    column->addWidget(m_taskbar, 0);
+    column->addWidget(m_desktopHolder, 1);
+
+    auto *holderStack = new QStackedLayout(m_desktopHolder);
+    holderStack->setContentsMargins(0, 0, 0, 0);
+    holderStack->setSpacing(0);
+    holderStack->setStackingMode(QStackedLayout::StackAll);
+    m_highlighter = new QWidget(m_desktopHolder);
+    m_highlighter->setObjectName(QStringLiteral("DesktopHighlighter"));
+    m_highlighter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_highlighter->setAttribute(Qt::WA_StyledBackground);
+    m_highlighter->setStyleSheet(QString::fromLatin1(ScreenBaseFile::kHighlightStyle));
+    m_desktop = new QWidget(m_desktopHolder);
+    m_desktop->setObjectName(QStringLiteral("Desktop"));
+    QWidget *shadow = GenShadowLayer(m_desktopHolder);
+    // The first page stays current and on top; each later page goes beneath the earlier ones.
+    holderStack->addWidget(shadow);
+    holderStack->addWidget(m_highlighter);
+    m_highlighter->lower();
+    holderStack->addWidget(m_desktop);
+    m_desktop->lower();
+    holderStack->setCurrentWidget(shadow);
+
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(0);
+    m_stack->addWidget(m_loginLayer);
+    m_stack->addWidget(m_desktopLayer);
+    m_stack->setCurrentWidget(m_desktopLayer);
+}
+
+QWidget *ScreenBase::GenShadowLayer(QWidget *parent)
+{
+    auto *layer = new QWidget(parent);
+    layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *column = new QVBoxLayout(layer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *strip = new QWidget(layer);
+    strip->setFixedHeight(ScreenBaseFile::kShadowHeight);
+    strip->setStyleSheet(
+        QStringLiteral("QWidget{border-image: url(%1);}")
+            .arg(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::TASKBAR_SHADOW)));
+    column->addWidget(strip);
+    column->addStretch(1);
+    return layer;
+}
+
+void ScreenBase::UpdateGeometry(const QRect &rect)
+{
+    // A listed screen smaller than the one made at start-up must still take its size.
+    setMinimumSize(minimumSize().boundedTo(rect.size()));
+    resize(rect.size());
+    // A hidden screen gets no resize event; its pages must still follow, for the desktop rect.
+    if (layout()) {
+        layout()->activate();
+    }
+    move(rect.topLeft());
+}
+
+void ScreenBase::AddLoginWidget(QWidget *widget)
+{
+    if (m_loginLayout) {
+        m_loginLayout->addWidget(widget, 0);
+    }
+}
+
+void ScreenBase::HighlightDesktop(bool on)
+{
+    if (!m_highlighter) {
+        return;
+    }
+    m_highlighter->setProperty("highlighted", on);
+    m_highlighter->setStyleSheet(m_highlighter->styleSheet());
+}
+
+bool ScreenBase::IsDesktopHighlighted() const
+{
+    return m_highlighter && m_highlighter->property("highlighted").toBool();
+}
+
+void ScreenBase::NotifySignInDone()
+{
+    // The desktop layer and the desktop are plain widgets until the desktop is built; the order
+    // is kept in the trace.
+    StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignInDone(%1)").arg(GetScreenId()));
+    if (m_stack) {
+        m_stack->setCurrentWidget(m_desktopLayer);
+    }
+}
+
+void ScreenBase::NotifySignOut()
+{
+    StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignOut(%1)").arg(GetScreenId()));
+}
+
+QRect ScreenBase::GetDesktopRect() const
+{
+    QPoint topLeft = pos();
+    if (QWidget *main = GetMainDialog()) {
+        if (parentWidget() && parentWidget() != main) {
+            topLeft = parentWidget()->mapTo(main, pos());
+        }
+    }
+    // The holder fills the screen below the taskbar; it is computed rather than read because a
+    // hidden screen's pages are not laid out until it is shown.
+    QSize size = this->size();
+    if (m_taskbar && !m_taskbar->isHidden()) {
+        topLeft.ry() += m_taskbar->height();
+        size.rheight() -= m_taskbar->height();
+    }
+    return QRect(topLeft, size);
+}
+
+TaskbarBaseIf *ScreenBase::GetTaskBarIf()
+{
+    return m_taskbar ? m_taskbar->GetIconsIf() : nullptr;
+}
+
+void ScreenBase::LetWindowsFollow()
+{
+    if (WindowMgr *windows = WindowMgr::PeekInstance()) {
+        windows->MoveWinAfterScreenAdjust(this);
+    }
+}
+
+void ScreenBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The holder's size follows the layout only on the next pass; windows are placed against it.
+    if (layout()) {
+        layout()->activate();
+    }
+    LetWindowsFollow();
+}
+
+void ScreenBase::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    LetWindowsFollow();
+}
+
+void ScreenBase::hideEvent(QHideEvent *event)
+{
+    QWidget *main = GetMainDialog();
+    if (main && !main->isHidden()) {
+        LetWindowsFollow();
+    }
+    QWidget::hideEvent(event);
+}

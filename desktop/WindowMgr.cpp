@@ -1,0 +1,1308 @@
+#include "desktop/WindowMgr.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <climits>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppFactoryBase.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/PlaceholderAppWindow.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/standin/TaskbarBase.h"
+#include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/UserSettingMgrIf.h"
+#include "widget/WindowLookups.h"
+
+namespace WindowMgrFile {
+constexpr int kLaunchIntervalMs = 300;
+constexpr int kCascadeStep = 60;
+constexpr int kCascadeMargin = 10;
+const QPoint kCascadeStart(-50, -50);
+constexpr int kAnchorStep = 60;
+constexpr int kAlertGap = 120;
+constexpr int kAlertRightGap = 10;
+constexpr int kAlertStep = 60;
+constexpr int kTopViewLayer = 32;
+constexpr int kViewLayerStep = 2;
+const char *const kViewContainerClass = "BorvViewContainer";
+const char *const kSignInAppClass = "LoginApp";
+const char *const kNotifyPanelName = "TaskQueueAnimatedPanelParent";
+
+QMutex g_createMutex;
+WindowMgr *g_instance = nullptr;
+
+// The centre of a rectangle as the placement rules take it: integer halves of the edge sums.
+QPoint CentreOf(const QRect &rect)
+{
+    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+}
+
+// A size centred on a point: top-left = centre minus half of (size - 1).
+QRect CentredRect(const QPoint &centre, const QSize &size)
+{
+    return QRect(centre - QPoint((size.width() - 1) / 2, (size.height() - 1) / 2), size);
+}
+
+TaskbarBase *ScreenTaskbar(ScreenBaseIf *screen)
+{
+    auto *base = dynamic_cast<ScreenBase *>(screen);
+    return base ? base->GetTaskBar() : nullptr;
+}
+
+bool HasModalParent(BorvBaseWindow *window)
+{
+    return window->GetModalWinPair().second != nullptr;
+}
+}  // namespace WindowMgrFile
+
+using namespace WindowMgrFile;
+
+class WindowMgr::Private
+{
+public:
+    struct App
+    {
+        QPointer<BorvAppWindow> app;
+        BORV_APP type;
+        // The server id the window was counted under.
+        int countedId;
+        // The app window first, then its other windows, most recently raised first.
+        QList<QPointer<BorvBaseWindow>> related;
+    };
+
+    int showDesktopState = 0;
+    QPointer<BorvBaseWindow> focusWin;
+    QHash<BORV_APP, AppFactoryBase *> factories;
+    QMap<int, QPoint> cascadePos;
+    QList<App> relatedWins;
+    QList<QPointer<BorvBaseWindow>> winList;
+    QList<QPointer<BorvAppWindow>> minimisedByShowDesktop;
+    QHash<QWidget *, QHash<QString, QList<QPointer<QWidget>>>> anchorWins;
+    // The anchor each window was registered under (its anchor may be gone since).
+    QHash<QWidget *, QWidget *> anchorOf;
+    QMap<int, QMap<BORV_APP, int>> appCount;
+    QPointer<BorvAppWindow> standaloneApp;
+    QMap<ScreenBaseIf *, QPointer<BorvAppWindow>> fullScreenApp;
+    bool preInitDone = false;
+    QList<PendingAppParam> pendingApps;
+    QTimer launchTimer;
+    bool gblDataReady = false;
+    bool clearRestoreWhenDone = false;
+    QHash<QWidget *, int> viewZOrder;
+    int mouseEvents = 0;
+    int keyEvents = 0;
+
+    App *Find(const BorvAppWindow *app)
+    {
+        for (App &entry : relatedWins) {
+            if (app && entry.app == app) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// ---- life ----------------------------------------------------------------------------------
+
+WindowMgr *WindowMgr::GetInstance()
+{
+    QMutexLocker lock(&g_createMutex);
+    if (!g_instance) {
+        g_instance = new WindowMgr(GetMainDialog());
+        g_instance->RegSignal();
+    }
+    return g_instance;
+}
+
+WindowMgr *WindowMgr::PeekInstance()
+{
+    return g_instance;
+}
+
+void WindowMgr::FreeInstance()
+{
+    delete g_instance;
+}
+
+WindowMgr::WindowMgr(QObject *parent) : QObject(parent), d(new Private)
+{
+    d->factories = BorvAppFactory::GetAppFactory();
+    d->launchTimer.setSingleShot(true);
+    d->launchTimer.setInterval(kLaunchIntervalMs);
+    connect(&d->launchTimer, &QTimer::timeout, this, &WindowMgr::SlotDelayLaunchApp);
+    WindowMgrIf::Install(this);
+}
+
+WindowMgr::~WindowMgr()
+{
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Close WindowMgr");
+    if (WindowMgrIf::GetInstance() == this) {
+        WindowMgrIf::Install(nullptr);
+    }
+    qDeleteAll(d->factories);
+    if (g_instance == this) {
+        g_instance = nullptr;
+    }
+}
+
+void WindowMgr::RegSignal()
+{
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone, this,
+            &WindowMgr::SlotRemoveInvalidApp);
+}
+
+void WindowMgr::PostRegSignal(QObject *source)
+{
+    if (source && source->metaObject()->indexOfSignal("SigGblDataReady()") >= 0) {
+        connect(source, SIGNAL(SigGblDataReady()), this, SLOT(SlotActivatePendingApp()),
+                Qt::UniqueConnection);
+    }
+}
+
+void WindowMgr::Prune()
+{
+    for (int i = d->relatedWins.size() - 1; i >= 0; --i) {
+        Private::App &entry = d->relatedWins[i];
+        if (!entry.app) {
+            // Deleted without closing through the manager: it no longer counts.
+            int &count = d->appCount[entry.countedId][entry.type];
+            count = qMax(0, count - 1);
+            d->relatedWins.removeAt(i);
+            continue;
+        }
+        entry.related.removeAll(QPointer<BorvBaseWindow>());
+    }
+    d->winList.removeAll(QPointer<BorvBaseWindow>());
+    d->minimisedByShowDesktop.removeAll(QPointer<BorvAppWindow>());
+}
+
+void WindowMgr::Manage(BorvBaseWindow *window)
+{
+    connect(window, &BorvBaseWindow::SigChangeScreen, this, &WindowMgr::SlotChangeScreen,
+            Qt::UniqueConnection);
+}
+
+QList<ScreenBaseIf *> WindowMgr::AvailableScreens() const
+{
+    MainDialogBase *main = GetMainDialog();
+    return main ? main->GetScreenList(true) : QList<ScreenBaseIf *>();
+}
+
+// ---- opening and closing -------------------------------------------------------------------
+
+BorvBaseWindow *WindowMgr::CreateApp(ScreenBaseIf *screen, BORV_APP type, int id, QWidget *anchor)
+{
+    Prune();
+    auto fail = [this, type]() -> BorvBaseWindow * {
+        if (d->gblDataReady) {
+            VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Failed to create app with type %d.",
+                     static_cast<int>(type));
+        }
+        return nullptr;
+    };
+    // Every server id is checked: an app that is not allowed must not open for a recording
+    // server either; analytics of a recording server depend on that server's model.
+    const bool valid = (id != 0 && type == APP_VIDEO_ANALYTICS) ? AppUtils::IsValidRecApp(type, id)
+                                                                : AppUtils::IsValidApp(type);
+    if (!valid) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "[%s] is not valid",
+                 BorvAppFactory::GetAppNameByType(type).toUtf8().constData());
+        return fail();
+    }
+    if (!IsCntSuffToCreateApp(type, screen, id, anchor)) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Reach app count limit with type %d.",
+                 static_cast<int>(type));
+        return fail();
+    }
+    if (!d->gblDataReady && BorvAppFactory::IsGblStoreReadyRequired(type)) {
+        d->pendingApps.append(PendingAppParam(screen, type, id, Json::Value(), false));
+        if (TaskbarBase *taskbar = ScreenTaskbar(screen)) {
+            taskbar->CreateLoadingAppIcon(type);
+        }
+        return nullptr;
+    }
+    AppFactoryBase *factory = d->factories.value(type);
+    if (!factory) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Failed to get app factory with type %d.",
+                 static_cast<int>(type));
+        return fail();
+    }
+    BorvAppWindow *window = factory->PrepareInstance(id, screen);
+    if (!window) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Failed to create app with type %d.",
+                 static_cast<int>(type));
+        return fail();
+    }
+    if (anchor) {
+        window->SetAnchorWidget(anchor);
+    }
+    window->SetScreen(screen);
+    Manage(window);
+    InitWinPos(window, true, factory);
+    d->winList.removeAll(window);
+    d->winList.prepend(window);
+    d->relatedWins.append({window, type, id, {window}});
+    ++d->appCount[id][type];
+    return window;
+}
+
+bool WindowMgr::IsCntSuffToCreateApp(BORV_APP type, ScreenBaseIf *screen, int id, QWidget *anchor)
+{
+    AppFactoryBase *factory = d->factories.value(type);
+    if (!factory) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO,
+                 "Failed to create app with type %d since not implemented.", static_cast<int>(type));
+        return false;
+    }
+    const int limit = factory->GetMaxInstance();
+    int count = 0;
+    if (BorvAppFactory::IsMaxInstanceIncludeRecServ(type)) {
+        for (auto it = d->appCount.cbegin(); it != d->appCount.cend(); ++it) {
+            count += it.value().value(type);
+        }
+    } else {
+        count = d->appCount.value(id).value(type);
+    }
+    if (count < limit) {
+        return true;
+    }
+    if (factory->CloseLastApp()) {
+        const QList<BorvAppWindow *> open = RetrieveAppListByType(type, id);
+        if (!open.isEmpty()) {
+            open.last()->SlotClose();
+        }
+        return true;
+    }
+    if (limit == 1) {
+        const QList<BorvAppWindow *> open = RetrieveAppListByType(type, id);
+        if (open.isEmpty()) {
+            return false;
+        }
+        BorvAppWindow *window = open.first();
+        if (window->GetScreen() != screen) {
+            window->SetAnchorWidget(anchor);
+            window->SetScreen(screen);
+            if (window->IsMaximized()) {
+                window->SlotMaximize();
+            }
+            const QList<BorvBaseWindow *> related = GetRelatedWins(window);
+            for (int i = related.size() - 1; i >= 0; --i) {
+                BorvBaseWindow *one = related.at(i);
+                if (BorvBaseWindow *parent = one->GetModalWinPair().second) {
+                    InitModalWinPos(one, parent);
+                } else {
+                    InitWinPos(one, true, factory);
+                }
+            }
+        }
+        FocusAndShowWin(window);
+        return false;
+    }
+    const QString text = type == APP_RECORDING_PLAYER ? StrTable::LoadStr(StrTable::event_player_cnt_limit)
+                                                      : StrTable::LoadStr(StrTable::desktop_app_cnt_limit);
+    BorvMsgWidget::ShowMaskMsgBox(GetMainDialog(), text, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK,
+                                  SCREEN_MASK_PRIORITY_FEATURE);
+    return false;
+}
+
+QWidget *WindowMgr::GetAppOrCreateOne(ScreenBaseIf *screen, BORV_APP type, int id, QWidget *anchor)
+{
+    const QList<BorvAppWindow *> open = RetrieveAppListByType(type, id);
+    if (!open.isEmpty()) {
+        return open.first();
+    }
+    return CreateApp(screen, type, id, anchor);
+}
+
+QObject *WindowMgr::CreateStandaloneApp(ScreenBaseIf *screen, int)
+{
+    if (d->standaloneApp) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_WARNING, "Standalone app already exists");
+        return d->standaloneApp;
+    }
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    const BORV_APP type = info->GetStandaloneAppType();
+    const QString text = info->GetStandaloneAppLaunchParam();
+    Json::Value params;
+    if (!text.isEmpty()) {
+        VTRYJson::Parse(text.toStdString(), params, false);
+    }
+    // The desktop shortcut launcher arrives with the desktop; a shortcut opens its app and runs
+    // its launch parameters, which is what it would do here.
+    auto *window = qobject_cast<BorvAppWindow *>(CreateApp(screen, type, 0, nullptr));
+    d->standaloneApp = window;
+    if (!window) {
+        SetPendingAppParam(screen, type, 0, PENDING_TYPE_STANDALONE_SHORTCUT, params);
+        return nullptr;
+    }
+    BorvAppWindow::LaunchShortcutApp(window, params);
+    BorvAppWindow::ApplyStandalongAppStyle(window);
+    return window;
+}
+
+void WindowMgr::SetPendingAppParam(ScreenBaseIf *screen, BORV_APP type, int id, PENDING_TYPE pendingType,
+                                   const Json::Value &params)
+{
+    for (PendingAppParam &pending : d->pendingApps) {
+        if (pending.screen == screen && pending.type == type && pending.id == id) {
+            pending.pendingType = pendingType;
+            pending.launchParams = params;
+            return;
+        }
+    }
+}
+
+void WindowMgr::SlotActivatePendingApp()
+{
+    d->gblDataReady = true;
+    SlotDelayLaunchApp();
+}
+
+void WindowMgr::SlotDelayLaunchApp()
+{
+    if (d->pendingApps.isEmpty()) {
+        // The server-side restore list is kept by the per-user desktop state; nothing to clear.
+        d->clearRestoreWhenDone = false;
+        return;
+    }
+    const PendingAppParam pending = d->pendingApps.takeFirst();
+    if (TaskbarBase *taskbar = ScreenTaskbar(pending.screen)) {
+        taskbar->RemoveLoadingAppIcon(pending.type);
+    }
+    auto *app = qobject_cast<BorvAppWindow *>(CreateApp(pending.screen, pending.type, pending.id, nullptr));
+    if (app) {
+        if (!pending.restore.isNull()) {
+            app->Restore(pending.restore);
+        }
+        app->Show(nullptr);
+        if (pending.isDefaultApp && !app->IsMaximized()) {
+            app->SlotMaximize();
+        }
+        if (pending.pendingType != PENDING_TYPE_NONE) {
+            BorvAppWindow::LaunchShortcutApp(app, pending.launchParams);
+        }
+        if (pending.pendingType == PENDING_TYPE_STANDALONE_SHORTCUT) {
+            BorvAppWindow::ApplyStandalongAppStyle(app);
+            if (pending.type == GlobalStore::GetGlobalInfo()->GetStandaloneAppType()) {
+                d->standaloneApp = app;
+            }
+        }
+    }
+    d->launchTimer.start();
+}
+
+void WindowMgr::PreInitApp()
+{
+    if (d->preInitDone) {
+        return;
+    }
+    const QList<ScreenBaseIf *> screens = AvailableScreens();
+    MainDialogBase *main = GetMainDialog();
+    ScreenBaseIf *first = !screens.isEmpty() ? screens.first() : (main ? main->GetScreen(0) : nullptr);
+    for (BORV_APP type : {APP_LIVEVIEW, APP_TIMELINE}) {
+        if (AppFactoryBase *factory = d->factories.value(type)) {
+            factory->CreateInstancePool(1, first);
+        }
+    }
+    d->preInitDone = true;
+}
+
+void WindowMgr::DeInitApp()
+{
+    for (BORV_APP type : {APP_LIVEVIEW, APP_TIMELINE}) {
+        if (AppFactoryBase *factory = d->factories.value(type)) {
+            factory->ResetInstance();
+        }
+    }
+}
+
+void WindowMgr::DeployDefWinow()
+{
+}
+
+bool WindowMgr::IsAppExist(BorvAppWindow *app) const
+{
+    return app && d->Find(app);
+}
+
+QList<BorvAppWindow *> WindowMgr::RetrieveAppListByType(BORV_APP type) const
+{
+    QList<BorvAppWindow *> apps;
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        auto *app = qobject_cast<BorvAppWindow *>(window.data());
+        if (app && app->GetType() == type && d->Find(app)) {
+            apps.append(app);
+        }
+    }
+    return apps;
+}
+
+QList<BorvAppWindow *> WindowMgr::RetrieveAppListByType(BORV_APP type, int id)
+{
+    Prune();
+    QList<BorvAppWindow *> apps;
+    for (BorvAppWindow *app : RetrieveAppListByType(type)) {
+        if (app->GetCrvId() == id) {
+            apps.append(app);
+        }
+    }
+    return apps;
+}
+
+QList<BorvAppWindow *> WindowMgr::GetAllAppWin(int id, int except)
+{
+    Prune();
+    QList<BorvAppWindow *> apps;
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        auto *app = qobject_cast<BorvAppWindow *>(window.data());
+        if (app && d->Find(app) && app->GetCrvId() == id && (app->GetWindowFlag() & WINDOW_FLAG_APP_STATE) &&
+            static_cast<int>(app->GetType()) != except) {
+            apps.append(app);
+        }
+    }
+    return apps;
+}
+
+void WindowMgr::CloseApp(BorvAppWindow *app)
+{
+    Prune();
+    Private::App *entry = d->Find(app);
+    if (!entry) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR,
+                 "Close an App which is not maintained by WindowMgr (type %d)",
+                 app ? static_cast<int>(app->GetType()) : -1);
+        return;
+    }
+    const QList<QPointer<BorvBaseWindow>> related = entry->related;
+    for (const QPointer<BorvBaseWindow> &window : related) {
+        if (window && window != app) {
+            window->close();
+        }
+    }
+    entry = d->Find(app);
+    const BORV_APP type = entry ? entry->type : app->GetType();
+    const int countedId = entry ? entry->countedId : app->GetCrvId();
+    RemoveWinFromAnchorHash(app);
+    d->winList.removeAll(app);
+    for (int i = d->relatedWins.size() - 1; i >= 0; --i) {
+        if (d->relatedWins.at(i).app == app) {
+            d->relatedWins.removeAt(i);
+        }
+    }
+    int &count = d->appCount[countedId][type];
+    count = qMax(0, count - 1);
+    if (d->fullScreenApp.value(app->GetScreen()) == app) {
+        d->fullScreenApp.remove(app->GetScreen());
+    }
+    ScreenBaseIf *screen = app->GetScreen();
+    const bool signInApp = app->inherits(kSignInAppClass);
+    if (AppFactoryBase *factory = d->factories.value(type)) {
+        factory->RecycleInstance(app);
+    } else {
+        app->close();
+    }
+    FocusNextWin(screen);
+    if (!signInApp) {
+        UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(nullptr);
+    }
+}
+
+void WindowMgr::CloseAllApp(const QList<int> &except)
+{
+    Prune();
+    // Closing edits the list: walk a copy.
+    QList<QPointer<BorvAppWindow>> apps;
+    for (const Private::App &entry : qAsConst(d->relatedWins)) {
+        apps.append(entry.app);
+    }
+    for (const QPointer<BorvAppWindow> &app : apps) {
+        if (app && d->Find(app) && !except.contains(static_cast<int>(app->GetType()))) {
+            app->SlotClose();
+        }
+    }
+}
+
+void WindowMgr::SlotRemoveInvalidApp()
+{
+    MainDialogBase *main = GetMainDialog();
+    if (!main || !main->IsUserSignIn()) {
+        return;
+    }
+    Prune();
+    QList<QPointer<BorvAppWindow>> apps;
+    for (const Private::App &entry : qAsConst(d->relatedWins)) {
+        apps.append(entry.app);
+    }
+    for (const QPointer<BorvAppWindow> &app : apps) {
+        if (app && d->Find(app) && !AppUtils::IsValidApp(app->GetType())) {
+            // The taskbar keeps no pinned icons yet; closing removes the app's icon.
+            app->SlotClose();
+        }
+    }
+}
+
+void WindowMgr::NotifySignOut()
+{
+    CloseAllApp({APP_LMX_LOGIN});
+    d->cascadePos.clear();
+    d->gblDataReady = false;
+    d->clearRestoreWhenDone = false;
+    // Queued launches belong to the user who signed out: the next user must not get them.
+    for (const PendingAppParam &pending : qAsConst(d->pendingApps)) {
+        if (TaskbarBase *taskbar = ScreenTaskbar(pending.screen)) {
+            taskbar->RemoveLoadingAppIcon(pending.type);
+        }
+    }
+    d->pendingApps.clear();
+    d->launchTimer.stop();
+}
+
+void WindowMgr::DeleteAllApp()
+{
+    const QList<QPointer<BorvBaseWindow>> windows = d->winList;
+    for (const QPointer<BorvBaseWindow> &window : windows) {
+        if (window) {
+            window->blockSignals(true);
+            delete window.data();
+        }
+    }
+    d->winList.clear();
+    d->relatedWins.clear();
+}
+
+QList<PendingAppParam> WindowMgr::GetPendingApps() const
+{
+    return d->pendingApps;
+}
+
+bool WindowMgr::IsGblDataReady() const
+{
+    return d->gblDataReady;
+}
+
+QTimer *WindowMgr::GetLaunchTimer() const
+{
+    return &d->launchTimer;
+}
+
+int WindowMgr::GetAppCount(int id, BORV_APP type) const
+{
+    return d->appCount.value(id).value(type);
+}
+
+// ---- placement and stacking ----------------------------------------------------------------
+
+void WindowMgr::InitWinPos(BorvBaseWindow *window, bool force, AppFactoryBase *factory)
+{
+    if (!window || (!force && window->pos() != QPoint(0, 0))) {
+        return;
+    }
+    ScreenBaseIf *screen = window->GetScreen();
+    if (!screen) {
+        return;
+    }
+    const int screenId = screen->GetScreenId();
+    const QRect desktop = screen->GetDesktopRect();
+    BorvAppWindow *app = window->GetApp();
+    const BORV_APP type = app ? app->GetType() : APP_INVALID;
+    const QList<BorvAppWindow *> sameType = RetrieveAppListByType(type, 0);
+
+    QRect target;
+    auto *appWindow = qobject_cast<BorvAppWindow *>(window);
+    if (type == GlobalStore::GetGlobalInfo()->GetStandaloneAppType()) {
+        target = QRect(QPoint(0, 0), screen->AsWidget()->size());
+    } else if (appWindow) {
+        target = UserSettingMgrIf::GetInstance()->GetAppPosSize(appWindow);
+    }
+    if (!d->cascadePos.contains(screenId)) {
+        d->cascadePos.insert(screenId, kCascadeStart);
+    }
+
+    const int flags = window->GetWindowFlag();
+    if (flags & WINDOW_FLAG_CENTER) {
+        target = CentredRect(CentreOf(desktop), window->size());
+    } else if (flags & WINDOW_FLAG_ALERT_POS) {
+        DecideAlertWinPos(window, target, desktop, factory);
+    } else if (window->GetAnchorWidget()) {
+        DecideWinPosByAnchorWidget(window, target);
+    } else if (target.isNull() || sameType.size() > 1) {
+        const int w = window->width();
+        const int h = window->height();
+        const QPoint offset = d->cascadePos.value(screenId);
+        int x = desktop.left() + offset.x() + kCascadeStep;
+        if (x + w > desktop.right() || x < desktop.left()) {
+            x = desktop.left() + kCascadeMargin;
+        }
+        int y = desktop.top() + offset.y() + kCascadeStep;
+        if (y + h > desktop.bottom() || y < desktop.top()) {
+            y = desktop.top() + kCascadeMargin;
+        }
+        target = QRect(x, y, w, h);
+        d->cascadePos.insert(screenId, QPoint(x - desktop.left(), y - desktop.top()));
+    }
+    window->FitInScreen(target, screen, true);
+    if (window->IsMaximized()) {
+        window->DoMaximized();
+    } else if (appWindow && UserSettingMgrIf::GetInstance()->IsAppRestoreMaximized(appWindow)) {
+        appWindow->SlotMaximize();
+    }
+}
+
+void WindowMgr::InitModalWinPos(BorvBaseWindow *window, BorvBaseWindow *parent)
+{
+    if (!window || !parent) {
+        return;
+    }
+    if (window->IsMaximized()) {
+        window->DoMaximized();
+        return;
+    }
+    window->FitInScreen(CentredRect(CentreOf(parent->geometry()), window->size()), window->GetScreen(), true);
+}
+
+QPoint WindowMgr::GetCoincideCenterPos(QWidget *window, QWidget *anchor)
+{
+    const QPoint own = window->mapToGlobal(QPoint((window->width() - 1) / 2, (window->height() - 1) / 2));
+    const QPoint other = anchor->mapToGlobal(QPoint((anchor->width() - 1) / 2, (anchor->height() - 1) / 2));
+    return window->pos() + (other - own);
+}
+
+void WindowMgr::DecideWinPosByAnchorWidget(BorvBaseWindow *window, QRect &rect)
+{
+    const QString className = PlaceholderAppWindow::WindowClassNameOf(window);
+    QWidget *anchor = window->GetAnchorWidget();
+    if (!anchor) {
+        return;
+    }
+    const QPoint start = GetCoincideCenterPos(window, anchor);
+    if (rect.width() == 0 && rect.height() == 0) {
+        rect = QRect(QPoint(0, 0), window->size());
+    }
+    QList<QPoint> taken;
+    for (const QPointer<QWidget> &other : d->anchorWins.value(anchor).value(className)) {
+        if (other && other != window) {
+            taken.append(other->pos());
+        }
+    }
+    if (!taken.isEmpty()) {
+        ScreenBaseIf *screen = window->GetScreen();
+        const QRect desktop = screen ? screen->GetDesktopRect() : QRect();
+        QPoint candidate = start;
+        for (int i = 0; i <= taken.size(); ++i) {
+            if (!taken.contains(candidate)) {
+                rect.moveTopLeft(candidate);
+                break;
+            }
+            candidate += QPoint(kAnchorStep, kAnchorStep);
+            if (screen && candidate.y() + rect.height() > desktop.bottom()) {
+                candidate.setY(desktop.top());
+            }
+        }
+    } else {
+        rect.moveTopLeft(start);
+    }
+    InsertAnchorChildWIn(window, anchor, className);
+}
+
+void WindowMgr::DecideAlertWinPos(BorvBaseWindow *window, QRect &rect, const QRect &area,
+                                  AppFactoryBase *factory)
+{
+    const QPoint centre = CentreOf(area);
+    rect = QRect(QPoint(0, 0), window->size());
+    const int w = rect.width();
+    const int h = rect.height();
+    if (!factory) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Can't find AppFactory, move to center");
+        rect = CentredRect(centre, rect.size());
+        return;
+    }
+    auto clamp = [&area, w, h](QPoint point) {
+        point.setX(qMax(qMin(point.x(), area.right() - w - kAlertRightGap), area.left()));
+        point.setY(qMax(qMin(point.y(), area.bottom() - h - kAlertRightGap), area.top()));
+        return point;
+    };
+    const int limit = factory->GetMaxInstance();
+    QList<QPoint> bases;
+    const int left = centre.x() - w - kAlertGap;
+    const int right = centre.x() + 10;
+    if (limit == 1) {
+        bases = {QPoint(centre.x() - w / 2, centre.y() - h / 2)};
+    } else if (limit == 2) {
+        bases = {QPoint(left, centre.y() - h / 2), QPoint(right, centre.y() - h / 2)};
+    } else {
+        const int header =
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::HEIGHT);
+        const int row2 = area.top() + h + kAlertGap - header;
+        bases = {QPoint(left, area.top()), QPoint(right, area.top()), QPoint(left, row2),
+                 QPoint(right, row2)};
+    }
+    for (QPoint &base : bases) {
+        base = clamp(base);
+    }
+    QWidget *anchor = window->GetAnchorWidget();
+    const QString className = PlaceholderAppWindow::WindowClassNameOf(window);
+    QList<QPoint> taken;
+    for (const QPointer<QWidget> &other : d->anchorWins.value(anchor).value(className)) {
+        if (other && other != window) {
+            taken.append(other->pos());
+        }
+    }
+    if (!taken.isEmpty()) {
+        const int n = bases.size();
+        int i = 0;
+        int round = 0;
+        bool placed = false;
+        while (n * round + i <= limit) {
+            const QPoint candidate = clamp(bases.at(i) + QPoint(kAlertStep * round, kAlertStep * round));
+            if (!taken.contains(candidate)) {
+                VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG2,
+                         "Use [%d %d] as window's start point, Initital Pos Index [%d], Offset [%d]",
+                         candidate.x(), candidate.y(), i, round);
+                rect.moveTopLeft(candidate);
+                placed = true;
+                break;
+            }
+            if (++i == n) {
+                i = 0;
+                ++round;
+            }
+        }
+        if (!placed) {
+            VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_WARNING,
+                     "All InitPos is occupy when MaxCnt = [%d], ChildWinCnt = [%d]", limit, taken.size());
+            rect = CentredRect(centre, rect.size());
+        }
+    } else {
+        rect.moveTopLeft(bases.first());
+    }
+    InsertAnchorChildWIn(window, anchor, className);
+}
+
+void WindowMgr::InsertAnchorChildWIn(BorvBaseWindow *window, QWidget *anchor, const QString &className)
+{
+    if (!window) {
+        return;
+    }
+    QList<QPointer<QWidget>> &set = d->anchorWins[anchor][className];
+    set.removeAll(QPointer<QWidget>());
+    if (!set.contains(window)) {
+        set.append(window);
+    }
+    d->anchorOf.insert(window, anchor);
+}
+
+void WindowMgr::RemoveWinFromAnchorHash(BorvBaseWindow *window)
+{
+    if (!window || !d->anchorOf.contains(window)) {
+        return;
+    }
+    QWidget *anchor = d->anchorOf.take(window);
+    const QString className = PlaceholderAppWindow::WindowClassNameOf(window);
+    auto outer = d->anchorWins.find(anchor);
+    if (outer == d->anchorWins.end() || !outer->contains(className)) {
+        return;
+    }
+    (*outer)[className].removeAll(window);
+    // Placed again by the next placement without force.
+    window->move(0, 0);
+}
+
+void WindowMgr::MoveWinAfterScreenAdjust(ScreenBaseIf *screen)
+{
+    if (!screen) {
+        return;
+    }
+    Prune();
+    ScreenBaseIf *target = screen;
+    if (screen->AsWidget()->isHidden()) {
+        const QList<ScreenBaseIf *> screens = AvailableScreens();
+        if (screens.isEmpty()) {
+            VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "No Available screens");
+            return;
+        }
+        target = screens.first();
+    }
+    if (BorvAppWindow *full = GetFullScreenApp(screen)) {
+        full->SetFullScreenStyle(false);
+    }
+    bool saved = false;
+    const QList<QPointer<BorvBaseWindow>> windows = d->winList;
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        BorvBaseWindow *window = windows.at(i);
+        if (!window || window->GetScreen() != screen) {
+            continue;
+        }
+        window->SetScreen(target);
+        if (BorvBaseWindow *parent = window->GetModalWinPair().second) {
+            InitModalWinPos(window, parent);
+        } else {
+            InitWinPos(window, true, nullptr);
+        }
+        if (auto *app = qobject_cast<BorvAppWindow *>(window)) {
+            UserSettingMgrIf::GetInstance()->UpdateAppSizePos(app);
+            saved = true;
+        }
+    }
+    if (saved) {
+        UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(nullptr);
+    }
+}
+
+void WindowMgr::ReOrderWinList(BorvAppWindow *app, bool toTop)
+{
+    Private::App *entry = d->Find(app);
+    if (!entry) {
+        return;
+    }
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(entry->related)) {
+        d->winList.removeAll(window);
+    }
+    if (toTop) {
+        d->winList = entry->related + d->winList;
+    } else {
+        d->winList += entry->related;
+    }
+}
+
+void WindowMgr::UpdateViewZOrder()
+{
+    QHash<ScreenBaseIf *, int> layers;
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        if (!window || !window->inherits(kViewContainerClass)) {
+            continue;
+        }
+        ScreenBaseIf *screen = window->GetScreen();
+        const int layer = layers.value(screen, kTopViewLayer);
+        // The video layer of a view follows its window (no native surfaces here: kept and told).
+        QMetaObject::invokeMethod(window, "SetZorder", Q_ARG(int, layer));
+        d->viewZOrder.insert(window, layer);
+        layers.insert(screen, qMax(0, layer - kViewLayerStep));
+    }
+}
+
+void WindowMgr::DoRaiseAppRelatedWins(BorvAppWindow *app)
+{
+    Private::App *entry = d->Find(app);
+    if (!entry) {
+        return;
+    }
+    const QList<QPointer<BorvBaseWindow>> related = entry->related;
+    for (int i = related.size() - 1; i >= 0; --i) {
+        if (BorvBaseWindow *window = related.at(i)) {
+            window->show();
+            window->raise();
+        }
+    }
+}
+
+BorvBaseWindow *WindowMgr::GetTopWinInScreen(ScreenBaseIf *screen) const
+{
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        if (window && window->GetScreen() == screen && !window->isHidden()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QList<BorvBaseWindow *> WindowMgr::GetWinList() const
+{
+    QList<BorvBaseWindow *> windows;
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        if (window) {
+            windows.append(window);
+        }
+    }
+    return windows;
+}
+
+QList<BorvBaseWindow *> WindowMgr::GetRelatedWins(BorvAppWindow *app) const
+{
+    QList<BorvBaseWindow *> windows;
+    if (Private::App *entry = d->Find(app)) {
+        for (const QPointer<BorvBaseWindow> &window : qAsConst(entry->related)) {
+            if (window) {
+                windows.append(window);
+            }
+        }
+    }
+    return windows;
+}
+
+int WindowMgr::GetViewZOrder(QWidget *view) const
+{
+    return d->viewZOrder.value(view, -1);
+}
+
+void WindowMgr::SlotChangeScreen(ScreenBaseIf *, ScreenBaseIf *pNew)
+{
+    if (!pNew) {
+        return;
+    }
+    if (BorvAppWindow *full = GetFullScreenApp(pNew)) {
+        full->SetFullScreenStyle(false);
+    }
+    if (sender() && sender()->inherits(kViewContainerClass)) {
+        UpdateViewZOrder();
+    }
+}
+
+// ---- focus, modality, showing --------------------------------------------------------------
+
+BorvBaseWindow *WindowMgr::GetFocusWin() const
+{
+    return d->focusWin;
+}
+
+void WindowMgr::FocusAndShowWin(BorvBaseWindow *window)
+{
+    if (window && window == d->focusWin) {
+        return;
+    }
+    if (!window) {
+        if (d->focusWin) {
+            d->focusWin->SetFocus(false);
+        }
+        d->focusWin = nullptr;
+        CheckIdleTask();
+        return;
+    }
+    BorvBaseWindow *target = window;
+    while (BorvBaseWindow *child = target->GetModalWinPair().first) {
+        if (child == window) {
+            break;
+        }
+        target = child;
+    }
+    if (target != window) {
+        // Shows the user what blocks the window that was asked for.
+        target->SlotTwinkleShadow();
+    }
+    if (target == d->focusWin) {
+        return;
+    }
+    if (d->focusWin) {
+        d->focusWin->SetFocus(false);
+    }
+    d->focusWin = target;
+    target->SetFocus(true);
+    BorvAppWindow *app = target->GetApp();
+    if (app && (app->GetWindowFlag() & WINDOW_FLAG_OVER_MASK)) {
+        if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+            masks->InsertOverMaskApp(app, SCREEN_MASK_PRIORITY_FEATURE);
+        }
+    }
+    RaiseFocusWin();
+    CheckIdleTask();
+}
+
+void WindowMgr::FocusNextWin(ScreenBaseIf *screen)
+{
+    BorvBaseWindow *next = GetTopWinInScreen(screen);
+    if (!next) {
+        for (ScreenBaseIf *other : AvailableScreens()) {
+            if (other != screen && (next = GetTopWinInScreen(other))) {
+                break;
+            }
+        }
+    }
+    FocusAndShowWin(next);
+}
+
+void WindowMgr::RaiseFocusWin()
+{
+    BorvBaseWindow *focus = d->focusWin;
+    if (!focus) {
+        return;
+    }
+    BorvAppWindow *app = focus->GetApp();
+    Private::App *entry = d->Find(app);
+    if (!entry) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Can not find a related applicaton");
+        return;
+    }
+    if (d->showDesktopState == 2) {
+        d->showDesktopState = 0;
+        d->minimisedByShowDesktop.clear();
+    }
+    QList<BorvBaseWindow *> chain{focus};
+    for (BorvBaseWindow *masked = focus->GetModalWinPair().second; masked && !chain.contains(masked);
+         masked = masked->GetModalWinPair().second) {
+        chain.prepend(masked);
+    }
+    for (BorvBaseWindow *window : chain) {
+        entry->related.removeAll(window);
+        entry->related.prepend(window);
+    }
+    ReOrderWinList(app, true);
+    UpdateViewZOrder();
+    DoRaiseAppRelatedWins(app);
+    RaiseFocusWinHook();
+}
+
+void WindowMgr::RaiseFocusWinHook()
+{
+    MainDialogBase *main = GetMainDialog();
+    // The desktop widget panel and the on-screen keyboard are not built yet; the notification
+    // pop-ups stay above every app.
+    if (main) {
+        for (QWidget *panel : main->findChildren<QWidget *>(QString::fromLatin1(kNotifyPanelName))) {
+            panel->raise();
+        }
+        main->HideFloatMenu();
+    }
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        emit masks->SigScreenMaskUpdated();
+    }
+}
+
+void WindowMgr::ShowApp(BorvAppWindow *app)
+{
+    if (!app) {
+        return;
+    }
+    FocusAndShowWin(app);
+    InitWinPos(app, false, nullptr);
+    app->Activate();
+    emit app->SigActivated();
+}
+
+void WindowMgr::ShowAppWithoutInitPos(BorvAppWindow *app)
+{
+    if (!app) {
+        return;
+    }
+    FocusAndShowWin(app);
+    app->Activate();
+    emit app->SigActivated();
+    if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
+        if (app->GetWindowFlag() & WINDOW_FLAG_SCREEN_MASK) {
+            masks->InsertMaskWidget(app, SCREEN_MASK_PRIORITY_FEATURE, true, false);
+        }
+        if (app->GetWindowFlag() & WINDOW_FLAG_OVER_MASK) {
+            masks->InsertOverMaskApp(app, SCREEN_MASK_PRIORITY_FEATURE);
+        }
+    }
+    app->SlotUpdateAppState();
+}
+
+void WindowMgr::ShowWin(BorvBaseWindow *window)
+{
+    if (!window || qobject_cast<BorvAppWindow *>(window)) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "The window is NULL [%d] or using ShowApp() instead",
+                 window == nullptr ? 1 : 0);
+        return;
+    }
+    if (!IsAppExist(window->GetApp())) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Please specify an application");
+        return;
+    }
+    Manage(window);
+    FocusAndShowWin(window);
+    InitWinPos(window, false, nullptr);
+}
+
+void WindowMgr::ShowModalWin(BorvBaseWindow *window, BorvBaseWindow *parent)
+{
+    if (!window || !parent) {
+        return;
+    }
+    if (!parent->GetApp()) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Masked window doesn't have an application");
+        return;
+    }
+    if (!parent->GetScreen()) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Masked window doesn't have a screen");
+        return;
+    }
+    window->SetModalWinPair(parent, false);
+    parent->SetModalWinPair(window, true);
+    window->SetApp(parent->GetApp());
+    window->SetScreen(parent->GetScreen());
+    Manage(window);
+    FocusAndShowWin(window);
+    InitModalWinPos(window, parent);
+}
+
+void WindowMgr::CloseWin(BorvBaseWindow *window)
+{
+    if (!window) {
+        return;
+    }
+    Private::App *entry = d->Find(GetAppWindow(window));
+    if (!entry) {
+        return;
+    }
+    if (BorvBaseWindow *parent = window->GetModalWinPair().second) {
+        if (parent->GetModalWinPair().first == window) {
+            parent->SetModalWinPair(nullptr, true);
+        }
+    }
+    window->SetModalWinPair(nullptr, false);
+    RemoveWinFromAnchorHash(window);
+    d->winList.removeAll(window);
+    entry->related.removeAll(window);
+    FocusNextWin(window->GetScreen());
+}
+
+void WindowMgr::MinimizeApp(BorvAppWindow *app)
+{
+    if (!IsAppExist(app)) {
+        return;
+    }
+    app->Deactivate();
+    emit app->SigDeactivated();
+    for (BorvBaseWindow *window : GetRelatedWins(app)) {
+        window->hide();
+    }
+    ReOrderWinList(app, false);
+    FocusNextWin(app->GetScreen());
+}
+
+void WindowMgr::SlotAppIconChecked(BorvAppWindow *pApp, bool blToggled)
+{
+    if (blToggled) {
+        ShowApp(pApp);
+    } else {
+        MinimizeApp(pApp);
+    }
+    UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(pApp);
+}
+
+void WindowMgr::ShowDesktop()
+{
+    Prune();
+    if (d->showDesktopState != 0) {
+        d->showDesktopState = 0;
+        const QList<QPointer<BorvAppWindow>> apps = d->minimisedByShowDesktop;
+        for (const QPointer<BorvAppWindow> &app : apps) {
+            if (app) {
+                FocusAndShowWin(app);
+            }
+        }
+        d->minimisedByShowDesktop.clear();
+        return;
+    }
+    d->showDesktopState = 1;
+    const QList<QPointer<BorvBaseWindow>> windows = d->winList;
+    for (const QPointer<BorvBaseWindow> &window : windows) {
+        auto *app = qobject_cast<BorvAppWindow *>(window.data());
+        if (app && !app->isHidden() && IsAppExist(app)) {
+            MinimizeApp(app);
+            d->minimisedByShowDesktop.prepend(app);
+        }
+    }
+    d->showDesktopState = 2;
+}
+
+void WindowMgr::MinimizAllWin()
+{
+    if (d->showDesktopState != 2) {
+        ShowDesktop();
+    }
+}
+
+int WindowMgr::GetShowDesktopState() const
+{
+    return d->showDesktopState;
+}
+
+void WindowMgr::SetFullScreenApp(BorvAppWindow *app, bool on)
+{
+    if (!app) {
+        return;
+    }
+    ScreenBaseIf *screen = app->GetScreen();
+    const QPointer<BorvAppWindow> previous = d->fullScreenApp.take(screen);
+    if (on) {
+        if (previous && previous != app) {
+            previous->SetFullScreenStyle(false);
+        }
+        d->fullScreenApp.insert(screen, app);
+    }
+    RaiseFocusWin();
+    CheckIdleTask();
+}
+
+BorvAppWindow *WindowMgr::GetFullScreenApp(ScreenBaseIf *screen) const
+{
+    return d->fullScreenApp.value(screen);
+}
+
+int WindowMgr::MouseEventCount() const
+{
+    return d->mouseEvents;
+}
+
+int WindowMgr::KeyEventCount() const
+{
+    return d->keyEvents;
+}
+
+void WindowMgr::HandleKeyEvent(QKeyEvent *event)
+{
+    ++d->keyEvents;
+    if (!event || event->type() != QEvent::KeyRelease) {
+        return;
+    }
+    for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+        if (!window) {
+            continue;
+        }
+        if (auto *app = qobject_cast<BorvAppWindow *>(window.data())) {
+            app->KeyPress(event->key());
+            event->accept();
+        }
+        return;
+    }
+}
+
+void WindowMgr::HandleMouseEvent(QMouseEvent *event)
+{
+    ++d->mouseEvents;
+    MainDialogBase *main = GetMainDialog();
+    if (!event || !main || event->type() != QEvent::MouseButtonPress) {
+        return;
+    }
+    const QPoint point = main->mapFromGlobal(event->globalPos());
+    const QList<QPointer<BorvBaseWindow>> windows = d->winList;
+    for (const QPointer<BorvBaseWindow> &window : windows) {
+        if (!window || window->isHidden()) {
+            continue;
+        }
+        QRect area = window->geometry();
+        if (window->parentWidget() && window->parentWidget() != main) {
+            area.moveTopLeft(window->parentWidget()->mapTo(main, area.topLeft()));
+        }
+        if (!area.contains(point)) {
+            continue;
+        }
+        if (window->underMouse()) {
+            FocusAndShowWin(window);
+            UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(nullptr);
+        }
+        return;
+    }
+}
+
+void WindowMgr::CheckIdleTask()
+{
+}
