@@ -623,7 +623,12 @@ void WindowMgr::InitWinPos(BorvBaseWindow *window, bool force, AppFactoryBase *f
     const QRect desktop = screen->GetDesktopRect();
     BorvAppWindow *app = window->GetApp();
     const BORV_APP type = app ? app->GetType() : APP_INVALID;
-    const QList<BorvAppWindow *> sameType = RetrieveAppListByType(type, 0);
+    // The window being placed counts too: it is registered only after its first placement, and a
+    // second window of a type must cascade rather than cover the first at the saved place.
+    QList<BorvAppWindow *> sameType = RetrieveAppListByType(type, 0);
+    if (app && app->GetCrvId() == 0 && !sameType.contains(app)) {
+        sameType.append(app);
+    }
 
     QRect target;
     auto *appWindow = qobject_cast<BorvAppWindow *>(window);

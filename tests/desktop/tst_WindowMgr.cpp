@@ -1,0 +1,716 @@
+// The window manager: opening and closing every app type, instance limits (refusal box,
+// bringing the open window forward, closing the least recently raised), pending launches paced
+// by the launch timer, sign-out, pools; placement (cascade, saved geometry, fan-out around an
+// anchor, the alert grid, re-placement after a screen change); stacking, focus, modal chains,
+// show desktop, full screen, video layers and the routing of key releases and mouse presses.
+
+#include <QtTest>
+
+#include <QLabel>
+
+#include "desktop/AppFactory.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/PlaceholderAppWindow.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/standin/TaskbarBase.h"
+#include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/UserSettingMgrStandIn.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/FakeScreen.h"
+
+// A video view window: the manager hands it a layer number; it counts the keys it is given.
+class BorvViewContainer : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    static int GetMaxInstance() { return 5; }
+    static bool CloseLastApp() { return false; }
+    BorvViewContainer(int serverId, ScreenBaseIf *screen) : BorvAppWindow(APP_LIVEVIEW, serverId, screen)
+    {
+        resize(300, 200);
+    }
+    Q_INVOKABLE void SetZorder(int layer) { zOrder = layer; }
+    void KeyPress(int key) override { keys.append(key); }
+    int zOrder = -1;
+    QList<int> keys;
+};
+
+// An alert pop-up: placed in the alert grid around the desktop's centre.
+class AlertWindow : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    static int GetMaxInstance() { return 10; }
+    static bool CloseLastApp() { return true; }
+    AlertWindow(int serverId, ScreenBaseIf *screen)
+        : BorvAppWindow(APP_ALERT_PREVIEW_PLAYER, serverId, screen)
+    {
+        setMinimumSize(100, 100);
+        resize(300, 200);
+        SetWindowFlag(WINDOW_FLAG_ALERT_POS, true);
+    }
+};
+
+namespace {
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+constexpr int kTaskbar = 30;
+
+// Two screens side by side, the screen masks, the registry and a fresh window manager.
+class Desk
+{
+public:
+    Desk() : dialog({QRect(0, 0, kWidth, kHeight), QRect(kWidth, 0, kWidth, kHeight)}, kTaskbar)
+    {
+        dialog.move(0, 0);
+        dialog.show();
+        BorvScreenMaskMgr::CreateInstance();
+        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
+        BorvAppFactory::Install();
+        windows = WindowMgr::GetInstance();
+    }
+    ~Desk()
+    {
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+        dynamic_cast<UserSettingMgrStandIn *>(UserSettingMgrIf::GetInstance())->Clear();
+    }
+    ScreenBaseIf *Screen(int id) { return dialog.GetScreen(id); }
+    // Opens and shows an app on a screen (the session's data are loaded).
+    BorvAppWindow *Open(BORV_APP type, int screen = 0, int id = 0, QWidget *anchor = nullptr)
+    {
+        auto *app = qobject_cast<BorvAppWindow *>(windows->CreateApp(Screen(screen), type, id, anchor));
+        if (app) {
+            app->Show(nullptr);
+        }
+        return app;
+    }
+    QList<BorvMsgWidget *> Boxes() const
+    {
+        QList<BorvMsgWidget *> boxes;
+        for (BorvMsgWidget *box : dialog.findChildren<BorvMsgWidget *>()) {
+            if (box->isVisible()) {
+                boxes.append(box);
+            }
+        }
+        return boxes;
+    }
+
+    FakeMainDialog dialog;
+    WindowMgr *windows = nullptr;
+};
+
+bool BoxSays(BorvMsgWidget *box, const QString &text)
+{
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        // The box wraps its message in markup.
+        if (label->text().contains(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<int> Ids(const QList<BorvAppWindow *> &apps)
+{
+    QList<int> ids;
+    for (BorvAppWindow *app : apps) {
+        ids.append(app->GetCrvId());
+    }
+    return ids;
+}
+}  // namespace
+
+class TestWindowMgr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+    }
+
+    void init()
+    {
+        // An administrator allowed every operation on an analytics host.
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+        GlobalStore::GetServerList()->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
+        GlobalStore::GetAppsStatus()->Reset();
+    }
+
+    void cleanup()
+    {
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, nullptr);
+        BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, nullptr);
+    }
+
+    void everyAppTypeOpensAndCloses()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        for (BORV_APP type : BorvAppFactory::GetWindowAppList()) {
+            const QString name = QString::number(type);
+            QPointer<BorvAppWindow> app = desk.Open(type);
+            if (!AppUtils::IsValidApp(type)) {
+                QVERIFY2(!app, qPrintable(name));
+                continue;
+            }
+            QVERIFY2(app, qPrintable(name));
+            QVERIFY2(qobject_cast<PlaceholderAppWindow *>(app), qPrintable(name));
+            QCOMPARE(app->GetType(), type);
+            QVERIFY2(app->isVisible(), qPrintable(name));
+            QCOMPARE(desk.windows->GetFocusWin(), app.data());
+            QCOMPARE(desk.windows->RetrieveAppListByType(type, 0), QList<BorvAppWindow *>{app.data()});
+            QCOMPARE(desk.windows->GetAppCount(0, type), 1);
+            app->SlotClose();
+            QVERIFY2(!desk.windows->IsAppExist(app), qPrintable(name));
+            QCOMPARE(desk.windows->GetAppCount(0, type), 0);
+            QTRY_VERIFY2(!app, qPrintable(name));
+        }
+        QVERIFY(desk.windows->GetWinList().isEmpty());
+        QVERIFY(!desk.windows->GetFocusWin());
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("open");  // server ids of the windows already open
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QList<int>>("after");  // server ids of the type's windows afterwards
+        const QList<int> fiveHost{0, 0, 0, 0, 0};
+        QTest::newRow("live view below the limit")
+            << 0 << QList<int>{0, 0, 0, 0} << 0 << true << "" << fiveHost;
+        QTest::newRow("live view at the limit")
+            << 0 << fiveHost << 0 << false << "Number of launched applications reached the limit."
+            << fiveHost;
+        QTest::newRow("live view counts per server")
+            << 0 << fiveHost << 4 << true << "" << QList<int>{4, 0, 0, 0, 0, 0};
+        const int players =
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::MAX_INSTANCE_CNT);
+        QList<int> hostAndRemote;
+        for (int i = 0; i < players; ++i) {
+            hostAndRemote.append(i % 2 ? 3 : 0);
+        }
+        QTest::newRow("players count on all servers")
+            << 20 << hostAndRemote << 0 << false << "The number of players has reached the limit."
+            << hostAndRemote;
+        QTest::newRow("camera list: the open one comes forward")
+            << 2 << QList<int>{0} << 0 << false << "" << QList<int>{0};
+        QTest::newRow("action rule preview closes the last raised")
+            << 12 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true << ""
+            << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void limits()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, open);
+        QFETCH(int, id);
+        QFETCH(bool, created);
+        QFETCH(QString, box);
+        QFETCH(QList<int>, after);
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        QList<QPointer<BorvAppWindow>> opened;
+        for (int serverId : open) {
+            opened.append(desk.Open(BORV_APP(type), 0, serverId));
+            QVERIFY(opened.last());
+        }
+        BorvAppWindow *oldest = opened.first();
+        // Raise the first window again, so that the second is the least recently raised.
+        desk.windows->FocusAndShowWin(oldest);
+        QPointer<BorvAppWindow> second = opened.size() > 1 ? opened.at(1).data() : nullptr;
+
+        BorvAppWindow *app = desk.Open(BORV_APP(type), 0, id);
+        QCOMPARE(app != nullptr, created);
+        QStringList ids;
+        QCOMPARE(desk.Boxes().size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) {
+            QVERIFY(BoxSays(desk.Boxes().first(), box));
+        }
+        QList<int> now = Ids(desk.windows->RetrieveAppListByType(BORV_APP(type)));
+        std::sort(now.begin(), now.end());
+        std::sort(after.begin(), after.end());
+        QCOMPARE(now, after);
+        if (!created && box.isEmpty()) {
+            QCOMPARE(desk.windows->GetFocusWin(), oldest);
+        }
+        if (created && BorvAppFactory::MakeFactory(BORV_APP(type))->CloseLastApp()) {
+            QVERIFY(!desk.windows->IsAppExist(second));
+            QVERIFY(desk.windows->IsAppExist(oldest));
+        }
+    }
+
+    void singleAppMovesToTheAskingScreen()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *camera = desk.Open(APP_CAMERA, 0);
+        BorvAppWindow *other = desk.Open(APP_LOG, 0);
+        QCOMPARE(desk.windows->GetFocusWin(), other);
+        QWidget anchor(&desk.dialog);
+        anchor.setGeometry(kWidth + 300, 300, 40, 20);
+        QVERIFY(!desk.windows->CreateApp(desk.Screen(1), APP_CAMERA, 0, &anchor));
+        QCOMPARE(camera->GetScreen(), desk.Screen(1));
+        QCOMPARE(camera->GetAnchorWidget(), &anchor);
+        QVERIFY(desk.Screen(1)->GetDesktopRect().contains(camera->geometry()));
+        QCOMPARE(desk.windows->GetFocusWin(), camera);
+        QCOMPARE(desk.windows->GetWinList().first(), camera);
+        QVERIFY(desk.Boxes().isEmpty());
+    }
+
+    void otherServersAreCheckedToo()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        Json::Value data(Json::objectValue);
+        data["appsStatus"]["Camera"] = false;
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+        QVERIFY(!desk.windows->CreateApp(desk.Screen(0), APP_CAMERA, 0, nullptr));
+        // A disabled app must not open for a recording server either.
+        QVERIFY(!desk.windows->CreateApp(desk.Screen(0), APP_CAMERA, 5, nullptr));
+        // Analytics of a recording server depend on that server's model.
+        QVERIFY(!desk.windows->CreateApp(desk.Screen(0), APP_VIDEO_ANALYTICS, 5, nullptr));
+        QVERIFY(desk.windows->GetWinList().isEmpty());
+    }
+
+    void pendingLaunchesWaitForTheSessionData()
+    {
+        Desk desk;
+        ScreenBase screen(ScreenInfo(2, 2, QPoint(0, 0), QSize(kWidth, kHeight)), &desk.dialog);
+        screen.Init();
+        screen.show();
+        QVERIFY(!desk.windows->CreateApp(&screen, APP_LIVEVIEW, 0, nullptr));
+        QVERIFY(!desk.windows->CreateApp(&screen, APP_CAMERA, 0, nullptr));
+        QCOMPARE(screen.GetTaskBar()->GetLoadingAppTypes(), (QList<int>{APP_LIVEVIEW, APP_CAMERA}));
+        // An app that needs no session data opens at once.
+        QVERIFY(desk.windows->CreateApp(&screen, APP_DESKTOP_WIDGET_PANEL, 0, nullptr));
+        QCOMPARE(desk.windows->GetPendingApps().size(), 2);
+        QVERIFY(desk.windows->RetrieveAppListByType(APP_LIVEVIEW).isEmpty());
+
+        desk.windows->SlotActivatePendingApp();
+        QCOMPARE(desk.windows->RetrieveAppListByType(APP_LIVEVIEW).size(), 1);
+        QVERIFY(desk.windows->RetrieveAppListByType(APP_LIVEVIEW).first()->isVisible());
+        QVERIFY(desk.windows->RetrieveAppListByType(APP_CAMERA).isEmpty());
+        QCOMPARE(screen.GetTaskBar()->GetLoadingAppTypes(), QList<int>{APP_CAMERA});
+        QTimer *timer = desk.windows->GetLaunchTimer();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 300);
+        // The next tick opens the next launch.
+        desk.windows->SlotDelayLaunchApp();
+        QCOMPARE(desk.windows->RetrieveAppListByType(APP_CAMERA).size(), 1);
+        QVERIFY(desk.windows->GetPendingApps().isEmpty());
+        QVERIFY(screen.GetTaskBar()->GetLoadingAppTypes().isEmpty());
+        timer->stop();
+        desk.windows->SlotDelayLaunchApp();
+        QVERIFY(!timer->isActive());
+        desk.windows->CloseAllApp({});
+    }
+
+    void pendingLaunchRunsItsShortcut()
+    {
+        Desk desk;
+        QVERIFY(!desk.windows->CreateApp(desk.Screen(0), APP_SNAPSHOT, 0, nullptr));
+        Json::Value params(Json::objectValue);
+        params["param"]["page"] = 2;
+        desk.windows->SetPendingAppParam(desk.Screen(1), APP_SNAPSHOT, 0, PENDING_TYPE_SHORTCUT, params);
+        QCOMPARE(desk.windows->GetPendingApps().first().pendingType, PENDING_TYPE_NONE);
+        desk.windows->SetPendingAppParam(desk.Screen(0), APP_SNAPSHOT, 0, PENDING_TYPE_STANDALONE_SHORTCUT,
+                                         params);
+        QCOMPARE(desk.windows->GetPendingApps().first().pendingType, PENDING_TYPE_STANDALONE_SHORTCUT);
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *app = desk.windows->RetrieveAppListByType(APP_SNAPSHOT).value(0);
+        QVERIFY(app);
+        QVERIFY(app->isVisible());
+        QVERIFY(app->GetWindowFlag() & WINDOW_FLAG_STANDALONE);
+    }
+
+    void signOutClosesAppsAndDropsQueuedLaunches()
+    {
+        Desk desk;
+        ScreenBase screen(ScreenInfo(2, 2, QPoint(0, 0), QSize(kWidth, kHeight)), &desk.dialog);
+        screen.Init();
+        QVERIFY(!desk.windows->CreateApp(&screen, APP_TIMELINE, 0, nullptr));
+        desk.windows->SlotActivatePendingApp();
+        desk.windows->GetLaunchTimer()->stop();
+        QPointer<BorvAppWindow> a = desk.Open(APP_LIVEVIEW);
+        QPointer<BorvAppWindow> b = desk.Open(APP_CAMERA, 1);
+        desk.windows->SetFullScreenApp(a, false);
+        // The user signs out before the data arrive for the next launch.
+        QVERIFY(desk.windows->CreateApp(&screen, APP_LOG, 0, nullptr));
+        desk.windows->NotifySignOut();
+        QVERIFY(!desk.windows->IsGblDataReady());
+        QVERIFY(!desk.windows->IsAppExist(a));
+        QVERIFY(!desk.windows->IsAppExist(b));
+        QCOMPARE(desk.windows->GetAppCount(0, APP_LIVEVIEW), 0);
+        QVERIFY(!desk.windows->CreateApp(&screen, APP_EVENT, 0, nullptr));
+        desk.windows->NotifySignOut();
+        QVERIFY(desk.windows->GetPendingApps().isEmpty());
+        QVERIFY(screen.GetTaskBar()->GetLoadingAppTypes().isEmpty());
+        // The next user's first window cascades from the start again.
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *next = desk.Open(APP_LOG);
+        QCOMPARE(next->pos(), QPoint(10, kTaskbar + 10));
+    }
+
+    void pooledWindowsGoBackToThePool()
+    {
+        Desk desk;
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        // The manager builds its factories when it is made.
+        WindowMgr::FreeInstance();
+        desk.windows = WindowMgr::GetInstance();
+        WindowMgr *windows = desk.windows;
+        windows->PreInitApp();
+        windows->SlotActivatePendingApp();
+        const QList<BorvViewContainer *> before = desk.dialog.findChildren<BorvViewContainer *>();
+        QCOMPARE(before.size(), 1);
+        QPointer<BorvAppWindow> pooled = desk.Open(APP_LIVEVIEW);
+        QCOMPARE(pooled.data(), static_cast<BorvAppWindow *>(before.first()));
+        // A recording server's window is made anew and counted under its own id.
+        QPointer<BorvAppWindow> remote = desk.Open(APP_LIVEVIEW, 0, 6);
+        QVERIFY(remote != pooled);
+        QCOMPARE(windows->GetAppCount(6, APP_LIVEVIEW), 1);
+        pooled->SlotClose();
+        remote->SlotClose();
+        QCOMPARE(windows->GetAppCount(0, APP_LIVEVIEW), 0);
+        QCOMPARE(windows->GetAppCount(6, APP_LIVEVIEW), 0);
+        QTRY_VERIFY(!remote);
+        QVERIFY(pooled);
+        QVERIFY(pooled->isHidden());
+        QCOMPARE(desk.Open(APP_LIVEVIEW), pooled.data());
+    }
+
+    void cascade()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        // 640 x 420 windows on a 1000 x 670 desktop that starts 30 pixels down.
+        const QList<QPoint> expected{QPoint(10, 40),   QPoint(70, 100), QPoint(130, 160),
+                                     QPoint(190, 220), QPoint(250, 40), QPoint(310, 100)};
+        QList<QPoint> placed;
+        for (int i = 0; i < expected.size(); ++i) {
+            placed.append(desk.Open(APP_PTZ_CONTROL)->pos());
+        }
+        QCOMPARE(placed, expected);
+        // Crossing the right edge starts again at the left, keeping the downward step.
+        for (int i = 0; i < 4; ++i) {
+            placed.append(desk.Open(APP_PTZ_CONTROL)->pos());
+        }
+        QCOMPARE(placed.mid(6),
+                 (QList<QPoint>{QPoint(10, 160), QPoint(70, 220), QPoint(130, 40), QPoint(190, 100)}));
+        // The other screen cascades on its own.
+        QCOMPARE(desk.Open(APP_FISHEYE, 1)->pos(), QPoint(kWidth + 10, 40));
+    }
+
+    void savedGeometryOnlyForTheFirstOfAType()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *first = desk.Open(APP_TIMELINE);
+        first->setGeometry(200, 150, 600, 400);
+        UserSettingMgrIf::GetInstance()->UpdateAppSizePos(first);
+        first->SlotClose();
+        BorvAppWindow *reopened = desk.Open(APP_TIMELINE);
+        QCOMPARE(reopened->geometry(), QRect(200, 150, 600, 400));
+        BorvAppWindow *second = desk.Open(APP_TIMELINE);
+        QVERIFY(second->geometry() != reopened->geometry());
+        // The first window cascaded before its geometry was saved: this one takes the next step.
+        QCOMPARE(second->geometry(), QRect(70, kTaskbar + 70, 640, 420));
+    }
+
+    void anchorFanOut()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        QWidget anchor(&desk.dialog);
+        // Centre (419, 409): a 640 x 420 window centred there starts at (100, 200).
+        anchor.setGeometry(400, 400, 40, 20);
+        anchor.show();
+        QPointer<BorvAppWindow> first = desk.Open(APP_PTZ_CONTROL, 0, 0, &anchor);
+        BorvAppWindow *second = desk.Open(APP_PTZ_CONTROL, 0, 0, &anchor);
+        BorvAppWindow *third = desk.Open(APP_PTZ_CONTROL, 0, 0, &anchor);
+        QCOMPARE(first->pos(), QPoint(100, 200));
+        QCOMPARE(second->pos(), QPoint(160, 260));
+        // Past the desktop's bottom the next step starts at its top.
+        QCOMPARE(third->pos(), QPoint(220, kTaskbar));
+        // Another class from the same anchor is not fanned out against these.
+        QCOMPARE(desk.Open(APP_FISHEYE, 0, 0, &anchor)->pos(), QPoint(100, 200));
+        // A closed window frees its place.
+        first->SlotClose();
+        QCOMPARE(desk.Open(APP_PTZ_CONTROL, 0, 0, &anchor)->pos(), QPoint(100, 200));
+    }
+
+    void alertGrid()
+    {
+        BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER,
+                                        []() { return new AppFactory<AlertWindow>; });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        // Desktop (0, 30)-(999, 699): centre (499, 364); 300 x 200 pop-ups, four grid cells.
+        const int header =
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::HEIGHT);
+        const int row2 = kTaskbar + 200 + 120 - header;
+        const QList<QPoint> expected{QPoint(79, 30),    QPoint(509, 30), QPoint(79, row2),
+                                     QPoint(509, row2), QPoint(139, 90), QPoint(569, 90)};
+        QList<QPoint> placed;
+        for (int i = 0; i < expected.size(); ++i) {
+            placed.append(desk.Open(APP_ALERT_PREVIEW_PLAYER)->pos());
+        }
+        QCOMPARE(placed, expected);
+    }
+
+    void alertWithoutFactoryIsCentred()
+    {
+        Desk desk;
+        BorvAppWindow *app = desk.Open(APP_DESKTOP_WIDGET_PANEL);
+        QRect rect;
+        JournalCapture journal;
+        desk.windows->DecideAlertWinPos(app, rect, desk.Screen(0)->GetDesktopRect(), nullptr);
+        QCOMPARE(rect, QRect(QPoint(499 - 319, 364 - 209), app->size()));
+        QVERIFY(journal.Contains(QStringLiteral("Can't find AppFactory, move to center")));
+    }
+
+    void windowsFollowAHiddenScreen()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *app = desk.Open(APP_LOG, 1);
+        BorvBaseWindow dialogWin;
+        dialogWin.setParent(&desk.dialog);
+        dialogWin.resize(200, 100);
+        dialogWin.ShowAsModalWindow(app);
+        desk.dialog.Screen(1)->hide();
+        desk.windows->MoveWinAfterScreenAdjust(desk.Screen(1));
+        QCOMPARE(app->GetScreen(), desk.Screen(0));
+        QCOMPARE(dialogWin.GetScreen(), desk.Screen(0));
+        QVERIFY(desk.Screen(0)->GetDesktopRect().contains(app->geometry()));
+        // The modal window stays centred over its app.
+        QCOMPARE(dialogWin.geometry().center().x() / 2, app->geometry().center().x() / 2);
+        // With no screen left nothing moves.
+        desk.dialog.Screen(0)->hide();
+        const QRect before = app->geometry();
+        JournalCapture journal;
+        desk.windows->MoveWinAfterScreenAdjust(desk.Screen(0));
+        QVERIFY(journal.Contains(QStringLiteral("No Available screens")));
+        QCOMPARE(app->GetScreen(), desk.Screen(0));
+        QCOMPARE(app->geometry(), before);
+    }
+
+    void focusAndModalChains()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *a = desk.Open(APP_LOG);
+        BorvAppWindow *b = desk.Open(APP_CAMERA);
+        QCOMPARE(desk.windows->GetFocusWin(), b);
+        QVERIFY(b->IsFocus());
+        QVERIFY(!a->IsFocus());
+
+        auto *modal = new BorvBaseWindow(WINDOW_MARGIN_NONE, desk.Screen(0));
+        modal->setAttribute(Qt::WA_DeleteOnClose);
+        modal->resize(200, 100);
+        modal->ShowAsModalWindow(a);
+        auto *inner = new BorvBaseWindow(WINDOW_MARGIN_NONE, desk.Screen(0));
+        inner->resize(100, 50);
+        inner->ShowAsModalWindow(modal);
+        QCOMPARE(desk.windows->GetFocusWin(), inner);
+        QCOMPARE(desk.windows->GetWinList(), (QList<BorvBaseWindow *>{inner, modal, a, b}));
+        QCOMPARE(desk.windows->GetRelatedWins(a), (QList<BorvBaseWindow *>{inner, modal, a}));
+
+        // Asking for the masked app focuses the deepest modal window.
+        desk.windows->FocusAndShowWin(b);
+        QCOMPARE(desk.windows->GetWinList().first(), b);
+        desk.windows->FocusAndShowWin(a);
+        QCOMPARE(desk.windows->GetFocusWin(), inner);
+        QCOMPARE(desk.windows->GetWinList(), (QList<BorvBaseWindow *>{inner, modal, a, b}));
+
+        // Closing the modal windows frees their parents, one after the other.
+        inner->close();
+        QVERIFY(!modal->GetModalWinPair().first);
+        QCOMPARE(desk.windows->GetFocusWin(), modal);
+        QPointer<BorvBaseWindow> gone = modal;
+        modal->close();
+        QCOMPARE(desk.windows->GetFocusWin(), a);
+        desk.windows->FocusAndShowWin(b);
+        desk.windows->FocusAndShowWin(a);
+        QCOMPARE(desk.windows->GetFocusWin(), a);
+        QTRY_VERIFY(!gone);
+        delete inner;
+    }
+
+    void closingAnAppClosesItsWindows()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *a = desk.Open(APP_LOG);
+        BorvAppWindow *b = desk.Open(APP_CAMERA);
+        auto *child = new BorvBaseWindow(WINDOW_MARGIN_NONE, desk.Screen(0));
+        child->resize(200, 100);
+        child->Show(b);
+        QCOMPARE(desk.windows->GetRelatedWins(b), (QList<BorvBaseWindow *>{child, b}));
+        b->SlotClose();
+        QVERIFY(child->isHidden());
+        QCOMPARE(desk.windows->GetWinList(), QList<BorvBaseWindow *>{a});
+        QCOMPARE(desk.windows->GetFocusWin(), a);
+        JournalCapture journal;
+        desk.windows->CloseApp(b);
+        QVERIFY(journal.Contains(QStringLiteral("Close an App which is not maintained by WindowMgr")));
+        delete child;
+    }
+
+    void showDesktop()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *a = desk.Open(APP_LOG);
+        BorvAppWindow *b = desk.Open(APP_CAMERA);
+        BorvAppWindow *c = desk.Open(APP_EVENT, 1);
+        desk.windows->FocusAndShowWin(b);
+        desk.windows->ShowDesktop();
+        QCOMPARE(desk.windows->GetShowDesktopState(), 2);
+        QVERIFY(a->isHidden() && b->isHidden() && c->isHidden());
+        QVERIFY(!desk.windows->GetFocusWin());
+        desk.windows->ShowDesktop();
+        QCOMPARE(desk.windows->GetShowDesktopState(), 0);
+        QVERIFY(a->isVisible() && b->isVisible() && c->isVisible());
+        // The former stacking order comes back.
+        QCOMPARE(desk.windows->GetWinList(), (QList<BorvBaseWindow *>{b, c, a}));
+        QCOMPARE(desk.windows->GetFocusWin(), b);
+
+        // Focusing a window ends the shown desktop: the next command minimises again.
+        desk.windows->MinimizAllWin();
+        desk.windows->FocusAndShowWin(a);
+        QCOMPARE(desk.windows->GetShowDesktopState(), 0);
+        desk.windows->ShowDesktop();
+        QVERIFY(a->isHidden());
+        QCOMPARE(desk.windows->GetShowDesktopState(), 2);
+    }
+
+    void minimiseAndTaskbarIcon()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *a = desk.Open(APP_LOG);
+        BorvAppWindow *b = desk.Open(APP_CAMERA);
+        QSignalSpy deactivated(b, &BorvAppWindow::SigDeactivated);
+        desk.windows->SlotAppIconChecked(b, false);
+        QVERIFY(b->isHidden());
+        QCOMPARE(deactivated.count(), 1);
+        QCOMPARE(desk.windows->GetWinList(), (QList<BorvBaseWindow *>{a, b}));
+        QCOMPARE(desk.windows->GetFocusWin(), a);
+        QSignalSpy activated(b, &BorvAppWindow::SigActivated);
+        desk.windows->SlotAppIconChecked(b, true);
+        QVERIFY(b->isVisible());
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(desk.windows->GetFocusWin(), b);
+    }
+
+    void fullScreenApp()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *a = desk.Open(APP_LOG);
+        BorvAppWindow *b = desk.Open(APP_CAMERA);
+        a->SetFullScreenStyle(true);
+        QCOMPARE(desk.windows->GetFullScreenApp(desk.Screen(0)), a);
+        b->SetFullScreenStyle(true);
+        QVERIFY(!a->IsFullScreen());
+        QCOMPARE(desk.windows->GetFullScreenApp(desk.Screen(0)), b);
+        QVERIFY(!desk.windows->GetFullScreenApp(desk.Screen(1)));
+        b->SetFullScreenStyle(false);
+        QVERIFY(!desk.windows->GetFullScreenApp(desk.Screen(0)));
+    }
+
+    void videoLayers()
+    {
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        auto *one = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
+        auto *two = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
+        auto *other = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 1));
+        desk.Open(APP_LOG, 0);
+        auto *three = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
+        QCOMPARE((QList<int>{three->zOrder, two->zOrder, one->zOrder, other->zOrder}),
+                 (QList<int>{32, 30, 28, 32}));
+        desk.windows->FocusAndShowWin(one);
+        QCOMPARE((QList<int>{one->zOrder, three->zOrder, two->zOrder}), (QList<int>{32, 30, 28}));
+        QCOMPARE(desk.windows->GetViewZOrder(one), 32);
+    }
+
+    void keyReleasesGoToTheTopWindowOnly()
+    {
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        auto *below = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW));
+        auto *top = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        desk.windows->HandleKeyEvent(&press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+        release.ignore();
+        desk.windows->HandleKeyEvent(&release);
+        QVERIFY(release.isAccepted());
+        QCOMPARE(top->keys, QList<int>{Qt::Key_F5});
+        QVERIFY(below->keys.isEmpty());
+        // A dialog on top takes the keys from every app.
+        auto *dialogWin = new BorvBaseWindow(WINDOW_MARGIN_NONE, desk.Screen(0));
+        dialogWin->resize(100, 80);
+        dialogWin->Show(top);
+        QKeyEvent again(QEvent::KeyRelease, Qt::Key_F6, Qt::NoModifier);
+        again.ignore();
+        desk.windows->HandleKeyEvent(&again);
+        QVERIFY(!again.isAccepted());
+        QCOMPARE(top->keys, QList<int>{Qt::Key_F5});
+        delete dialogWin;
+    }
+
+    void mousePressFocusesTheVisibleWindowUnderIt()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *visible = desk.Open(APP_LOG);
+        BorvAppWindow *hidden = desk.Open(APP_CAMERA);
+        BorvAppWindow *front = desk.Open(APP_EVENT);
+        hidden->setGeometry(visible->geometry());
+        hidden->hide();
+        front->move(visible->x() + 400, visible->y());
+        // The window stacking order lists the hidden one above the visible one.
+        desk.windows->FocusAndShowWin(hidden);
+        hidden->hide();
+        QCOMPARE(desk.windows->GetWinList().first(), hidden);
+        visible->setAttribute(Qt::WA_UnderMouse, true);
+        const QPoint inside = desk.dialog.mapToGlobal(visible->geometry().topLeft() + QPoint(20, 20));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), inside, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        desk.windows->HandleMouseEvent(&press);
+        QCOMPARE(desk.windows->GetFocusWin(), visible);
+        // Only presses count: a release over another window changes nothing.
+        front->setAttribute(Qt::WA_UnderMouse, true);
+        const QPoint overFront = desk.dialog.mapToGlobal(front->geometry().topLeft() + QPoint(20, 20));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), overFront, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        desk.windows->HandleMouseEvent(&release);
+        QCOMPARE(desk.windows->GetFocusWin(), visible);
+    }
+};
+
+QTEST_MAIN(TestWindowMgr)
+#include "tst_WindowMgr.moc"
