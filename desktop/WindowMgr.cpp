@@ -23,6 +23,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvKbdWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/MainDialogBase.h"
@@ -44,6 +45,7 @@ constexpr int kViewLayerStep = 2;
 const char *const kViewContainerClass = "BorvViewContainer";
 const char *const kSignInAppClass = "LoginApp";
 const char *const kNotifyPanelName = "TaskQueueAnimatedPanelParent";
+const char *const kWidgetPanelClass = "DesktopWidgetPanel";
 
 QMutex g_createMutex;
 WindowMgr *g_instance = nullptr;
@@ -1065,9 +1067,22 @@ void WindowMgr::RaiseFocusWin()
 
 void WindowMgr::RaiseFocusWinHook()
 {
+    // The desktop widget panel (a layer above) is reached by its class name and IsPinToTop().
+    const QList<BorvAppWindow *> panels = RetrieveAppListByType(APP_DESKTOP_WIDGET_PANEL, 0);
+    if (!panels.isEmpty() && panels.first()->inherits(kWidgetPanelClass)) {
+        BorvAppWindow *panel = panels.first();
+        if (d->standaloneApp) {
+            MinimizeApp(panel);
+        } else {
+            bool pinned = false;
+            QMetaObject::invokeMethod(panel, "IsPinToTop", Q_RETURN_ARG(bool, pinned));
+            if (pinned && !GetFullScreenApp(panel->GetScreen())) {
+                panel->raise();
+            }
+        }
+    }
+    // The notification pop-ups stay above every app.
     MainDialogBase *main = GetMainDialog();
-    // The desktop widget panel and the on-screen keyboard are not built yet; the notification
-    // pop-ups stay above every app.
     if (main) {
         for (QWidget *panel : main->findChildren<QWidget *>(QString::fromLatin1(kNotifyPanelName))) {
             panel->raise();
@@ -1076,6 +1091,10 @@ void WindowMgr::RaiseFocusWinHook()
     }
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         emit masks->SigScreenMaskUpdated();
+    }
+    BorvKbdWindow *keyboard = BorvKbdWindow::GetInstance();
+    if (keyboard && !keyboard->isHidden()) {
+        keyboard->raise();
     }
 }
 

@@ -123,6 +123,16 @@ bool BoxSays(BorvMsgWidget *box, const QString &text)
     return false;
 }
 
+// Saves a picture of the widget into VANTORY_SCREENSHOT_DIR when it is set.
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
+    }
+}
+
 QList<int> Ids(const QList<BorvAppWindow *> &apps)
 {
     QList<int> ids;
@@ -680,6 +690,27 @@ private slots:
         QVERIFY(!again.isAccepted());
         QCOMPARE(top->keys, QList<int>{Qt::Key_F5});
         delete dialogWin;
+    }
+
+    // Three cascaded app windows with a message box modal over the top-most one.
+    void cascadedAndModalPicture()
+    {
+        Desk desk;
+        desk.dialog.resize(2 * kWidth, kHeight);
+        desk.windows->SlotActivatePendingApp();
+        desk.Open(APP_CAMERA);
+        desk.Open(APP_EVENT);
+        BorvAppWindow *top = desk.Open(APP_LOG);
+        auto *box = new BorvMsgWidget(top);
+        box->SetParam(ICON_TYPE_EXCLAMATION, MSG_BTNS_OK_CANCEL, QStringLiteral("Close every log filter?"),
+                      SCREEN_MASK_PRIORITY_NONE);
+        box->ShowAsModalWindow(top);
+        QCOMPARE(desk.windows->GetFocusWin(), box);
+        QVERIFY(top->IsMasking() || top->GetModalWinPair().first == box);
+        QCOMPARE(box->geometry().center().x() / 4, top->geometry().center().x() / 4);
+        SaveShot(&desk.dialog, QStringLiteral("window-manager-cascade.png"));
+        box->close();
+        delete box;
     }
 
     void mousePressFocusesTheVisibleWindowUnderIt()

@@ -15,6 +15,11 @@ Test control (test mode only):
     POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
                     moves the server's zone and clock and answers the "taskqueueUpdate"
                     push message that carries them
+    POST /__sim/stores/apps {"appsStatus": {name: bool}}
+                    changes add-on app states (merged); the next "GetAppsStatus" reports them
+    POST /__sim/stores/host {"model": name}
+                    changes the host's model ("CRV_MODEL_NAME" of the session script); the
+                    client's analytics server models are "NV-DL8" and "NV-DL16"
 """
 
 import datetime
@@ -192,7 +197,26 @@ async def _ctl_clock(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
+async def _ctl_apps(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("appsStatus"), dict):
+        return web.json_response({"success": False}, status=400)
+    states = _data(request.app["vsim"].state)["apps_status"]
+    states.update(body["appsStatus"])
+    return web.json_response({"success": True, "data": {"appsStatus": dict(states)}})
+
+
+async def _ctl_host(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("model"), str):
+        return web.json_response({"success": False}, status=400)
+    _data(request.app["vsim"].state)["session"]["CRV_MODEL_NAME"] = body["model"]
+    return web.json_response({"success": True, "data": {"model": body["model"]}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "stores/signin", _ctl_signin)
     vsim.add_control_route(app, "POST", "stores/crv", _ctl_crv)
     vsim.add_control_route(app, "POST", "stores/clock", _ctl_clock)
+    vsim.add_control_route(app, "POST", "stores/apps", _ctl_apps)
+    vsim.add_control_route(app, "POST", "stores/host", _ctl_host)
