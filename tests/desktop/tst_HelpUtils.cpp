@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "desktop/HelpUtils.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/HelpUtils.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "store/BorvGlobalInfo.h"
@@ -16,6 +16,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/HelpUtilsIf.h"
 #include "widget/MainDialogBase.h"
 
 // The help app as the help index reaches it: by class name and two slots.
@@ -67,10 +68,12 @@ private slots:
     {
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("app type") << HelpUtils::GetHelpIndex(BORV_APP(43)) << "BORV.VTRY.App.HelpBrowser.Instance";
+        QTest::newRow("app type") << HelpUtils::GetHelpIndex(BORV_APP(43))
+                                  << "BORV.VTRY.App.HelpBrowser.Instance";
         QTest::newRow("app name") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"))
                                   << "BORV.VTRY.App.Camera.Instance";
-        QTest::newRow("page") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("camera_list"))
+        QTest::newRow("page") << HelpUtils::GetHelpIndex(QStringLiteral("Camera"),
+                                                         QStringLiteral("camera_list"))
                               << "BORV.VTRY.App.Camera.Instance:camera_list.html";
         QTest::newRow("type and page") << HelpUtils::GetHelpIndex(BORV_APP(1), QStringLiteral("timeline"))
                                        << "BORV.VTRY.App.Timeline.Instance:timeline.html";
@@ -79,9 +82,11 @@ private slots:
                                  << "BORV.VTRY.App.Camera.PTZ.Application:preset_position.html";
         // Every "Instance" is replaced, the page's own too.
         QTest::newRow("Instance in the page")
-            << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("PTZ"), QStringLiteral("Instance_a"))
+            << HelpUtils::GetHelpIndex(QStringLiteral("Camera"), QStringLiteral("PTZ"),
+                                       QStringLiteral("Instance_a"))
             << "BORV.VTRY.App.Camera.PTZ.Application:PTZ.Application_a.html";
-        QTest::newRow("type not in the table") << HelpUtils::GetHelpIndex(BORV_APP(99)) << "BORV.VTRY.App..Instance";
+        QTest::newRow("type not in the table")
+            << HelpUtils::GetHelpIndex(BORV_APP(99)) << "BORV.VTRY.App..Instance";
     }
     void indexTexts()
     {
@@ -98,11 +103,16 @@ private slots:
         for (const QString &code : same) {
             QTest::newRow(qPrintable(code)) << code << code;
         }
-        QTest::newRow("fra") << "fra" << "fre";
-        QTest::newRow("deu") << "deu" << "ger";
-        QTest::newRow("esn") << "esn" << "spn";
-        QTest::newRow("tha (no help)") << "tha" << "enu";
-        QTest::newRow("unknown") << "xyz" << "enu";
+        QTest::newRow("fra") << "fra"
+                             << "fre";
+        QTest::newRow("deu") << "deu"
+                             << "ger";
+        QTest::newRow("esn") << "esn"
+                             << "spn";
+        QTest::newRow("tha (no help)") << "tha"
+                                       << "enu";
+        QTest::newRow("unknown") << "xyz"
+                                 << "enu";
     }
     void helpLanguage()
     {
@@ -126,11 +136,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("exception") << "BORV.VTRY.App.AddOns.Instance:device_pack.html"
                                    << ":/Help/images/1x/ContentsIcon/AddOns_device_pack.png";
-        QTest::newRow("other page") << "BORV.VTRY.App.Camera.Instance:camera_list.html"
-                                    << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png";
+        QTest::newRow("other page")
+            << "BORV.VTRY.App.Camera.Instance:camera_list.html"
+            << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png";
         // A whole app is its app's icon at 16 pixels.
-        QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance" << ":/Camera/images/1x/AppIcon/camlist_16.png";
-        QTest::newRow("app of that name") << "Timeline" << ":/Timeline/images/1x/AppIcon/Timeline_16.png";
+        QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance"
+                                   << ":/Camera/images/1x/AppIcon/camlist_16.png";
+        QTest::newRow("app of that name") << "Timeline"
+                                          << ":/Timeline/images/1x/AppIcon/Timeline_16.png";
     }
     void indexIcons()
     {
@@ -161,16 +174,44 @@ private slots:
         // Open again while a screen mask is shown: the same window, above the masks.
         BorvScreenMaskMgr::CreateInstance();
         QWidget masked;
-        BorvScreenMaskMgr::GetInstance()->InsertMaskWidget(&masked, SCREEN_MASK_PRIORITY_FEATURE, false, false);
-        HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Timeline.Instance:timeline.html"), &screen);
+        BorvScreenMaskMgr::GetInstance()->InsertMaskWidget(&masked, SCREEN_MASK_PRIORITY_FEATURE, false,
+                                                           false);
+        HelpUtils::OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Timeline.Instance:timeline.html"),
+                                        &screen);
         QCOMPARE(made, 1);
         QVERIFY(help->GetWindowFlag() & WINDOW_FLAG_OVER_MASK);
-        QCOMPARE(help->calls, (QStringList{"SlotHowTo", "LoadPageById BORV.VTRY.App.Camera.Instance", "SlotHowTo",
-                                           "LoadPageById BORV.VTRY.App.Timeline.Instance:timeline.html"}));
+        QCOMPARE(help->calls,
+                 (QStringList{"SlotHowTo", "LoadPageById BORV.VTRY.App.Camera.Instance", "SlotHowTo",
+                              "LoadPageById BORV.VTRY.App.Timeline.Instance:timeline.html"}));
         BorvScreenMaskMgr::FreeInstance();
         delete help;
         WindowMgr::FreeInstance();
         BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, nullptr);
+    }
+
+    // The kit's help button reaches the help app through the installed helpers; an app whose
+    // window is not built yet opens its plain window.
+    void kitHelpButtonOpensTheHelpApp()
+    {
+        ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660)), nullptr);
+        screen.Init();
+        screen.show();
+        BorvAppFactory::Install();
+        HelpUtils::Install();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        QCOMPARE(HelpUtilsIf::GetInstance()->GetHelpIndex(APP_CAMERA),
+                 QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        HelpUtilsIf::GetInstance()->OpenHelpAppWithIndex(QStringLiteral("BORV.VTRY.App.Camera.Instance"),
+                                                         &screen);
+        const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HELP_BROWSER);
+        QCOMPARE(open.size(), 1);
+        QVERIFY(open.first()->isVisible());
+        QCOMPARE(open.first()->GetAppTitle(), QStringLiteral("Help"));
+        WindowMgr::FreeInstance();
+        delete open.first();
+        HelpUtils::Uninstall();
+        BorvAppFactory::Uninstall();
     }
 
     void requestParameters()
@@ -187,8 +228,11 @@ private slots:
         QVERIFY(!server.isMember("vntclient"));
         QCOMPARE(QString::fromStdString(server["major_ver"].asString()),
                  VersionUtils::GetServerMajorMinorVersion(false));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(HelpUtils::GetClientVersion()).hasMatch());
-        QVERIFY(HelpUtils::GetClientVersionFull().startsWith(HelpUtils::GetClientVersion() + QLatin1Char('-')));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
+                    .match(HelpUtils::GetClientVersion())
+                    .hasMatch());
+        QVERIFY(
+            HelpUtils::GetClientVersionFull().startsWith(HelpUtils::GetClientVersion() + QLatin1Char('-')));
     }
 
     void helpFilePath()
