@@ -21,6 +21,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "store/StoreLinks.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvKbdWindow.h"
@@ -151,6 +152,14 @@ WindowMgr::WindowMgr(QObject *parent) : QObject(parent), d(new Private)
     d->launchTimer.setInterval(kLaunchIntervalMs);
     connect(&d->launchTimer, &QTimer::timeout, this, &WindowMgr::SlotDelayLaunchApp);
     WindowMgrIf::Install(this);
+    // The stores ask which servers the open windows of an app work on.
+    StoreLinks::openAppServerIds = [this](int app) {
+        QList<int> ids;
+        for (BorvAppWindow *window : RetrieveAppListByType(static_cast<BORV_APP>(app))) {
+            ids.append(window->GetCrvId());
+        }
+        return ids;
+    };
 }
 
 WindowMgr::~WindowMgr()
@@ -159,6 +168,7 @@ WindowMgr::~WindowMgr()
     if (WindowMgrIf::GetInstance() == this) {
         WindowMgrIf::Install(nullptr);
     }
+    StoreLinks::openAppServerIds = nullptr;
     qDeleteAll(d->factories);
     if (g_instance == this) {
         g_instance = nullptr;

@@ -21,6 +21,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "store/StoreLinks.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvMsgWidget.h"
@@ -257,6 +258,10 @@ private slots:
         std::sort(now.begin(), now.end());
         std::sort(after.begin(), after.end());
         QCOMPARE(now, after);
+        // The stores see the same servers through their link.
+        QList<int> linked = StoreLinks::OpenAppServerIds(type);
+        std::sort(linked.begin(), linked.end());
+        QCOMPARE(linked, after);
         if (!created && box.isEmpty()) {
             QCOMPARE(desk.windows->GetFocusWin(), oldest);
         }
