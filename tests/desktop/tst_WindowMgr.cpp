@@ -412,6 +412,89 @@ private slots:
         QCOMPARE(desk.Open(APP_LIVEVIEW), pooled.data());
     }
 
+    void listsAndLookups()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *log = desk.Open(APP_LOG);
+        BorvAppWindow *remote = desk.Open(APP_LOG, 0, 4);
+        BorvAppWindow *camera = desk.Open(APP_CAMERA);
+        // The top-most open window of the type and server, else a new one.
+        QCOMPARE(desk.windows->GetAppOrCreateOne(desk.Screen(0), APP_LOG, 0, nullptr), log);
+        QWidget *event = desk.windows->GetAppOrCreateOne(desk.Screen(0), APP_EVENT, 0, nullptr);
+        QVERIFY(qobject_cast<BorvAppWindow *>(event));
+        // Apps of a server whose state is kept, in stacking order, less one type.
+        camera->ClearWindowFlag(WINDOW_FLAG_APP_STATE);
+        QCOMPARE(desk.windows->GetAllAppWin(0, APP_EVENT), QList<BorvAppWindow *>{log});
+        QCOMPARE(desk.windows->GetAllAppWin(4, -1), QList<BorvAppWindow *>{remote});
+        // Closing all but the listed types.
+        desk.windows->CloseAllApp({APP_CAMERA});
+        QCOMPARE(desk.windows->GetWinList(), QList<BorvBaseWindow *>{camera});
+        QVERIFY(!desk.windows->IsAppExist(nullptr));
+    }
+
+    void misuseIsRefusedAndLogged_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("ShowWin of an app window") << "showApp"
+                                                  << "The window is NULL [0] or using ShowApp() instead";
+        QTest::newRow("ShowWin of null") << "showNull"
+                                         << "The window is NULL [1] or using ShowApp() instead";
+        QTest::newRow("ShowWin without an app") << "noApp"
+                                                << "Please specify an application";
+        QTest::newRow("modal over a window without an app") << "modalNoApp"
+                                                            << "Masked window doesn't have an application";
+    }
+    void misuseIsRefusedAndLogged()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, journal);
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *app = desk.Open(APP_LOG);
+        BorvBaseWindow loose(WINDOW_MARGIN_NONE, desk.Screen(0));
+        BorvBaseWindow other(WINDOW_MARGIN_NONE, desk.Screen(0));
+        JournalCapture capture;
+        if (call == QLatin1String("showApp")) {
+            desk.windows->ShowWin(app);
+        } else if (call == QLatin1String("showNull")) {
+            desk.windows->ShowWin(nullptr);
+        } else if (call == QLatin1String("noApp")) {
+            desk.windows->ShowWin(&loose);
+        } else {
+            desk.windows->ShowModalWin(&loose, &other);
+        }
+        QVERIFY(capture.Contains(journal));
+        QVERIFY(loose.isHidden());
+        QCOMPARE(desk.windows->GetWinList(), QList<BorvBaseWindow *>{app});
+    }
+
+    void standaloneApp()
+    {
+        Desk desk;
+        // A stand-alone client hides its taskbars.
+        desk.dialog.Screen(0)->SetTaskbarHidden(true);
+        BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+        info->SetStandaloneAppType(APP_SNAPSHOT);
+        info->SetStandaloneAppLaunchParam(QStringLiteral("{\"param\":{\"page\":1}}"));
+        // Before the session's data the launch waits, with its shortcut and style kept.
+        QVERIFY(!desk.windows->CreateStandaloneApp(desk.Screen(0), 0));
+        QCOMPARE(desk.windows->GetPendingApps().size(), 1);
+        QCOMPARE(desk.windows->GetPendingApps().first().pendingType, PENDING_TYPE_STANDALONE_SHORTCUT);
+        desk.windows->SlotActivatePendingApp();
+        auto *app = qobject_cast<BorvAppWindow *>(desk.windows->RetrieveAppListByType(APP_SNAPSHOT).value(0));
+        QVERIFY(app);
+        // It fills its screen and carries the stand-alone header.
+        QCOMPARE(app->geometry(), desk.dialog.Screen(0)->geometry());
+        QVERIFY(app->GetWindowFlag() & WINDOW_FLAG_STANDALONE);
+        JournalCapture journal;
+        QCOMPARE(desk.windows->CreateStandaloneApp(desk.Screen(0), 0), static_cast<QObject *>(app));
+        QVERIFY(journal.Contains(QStringLiteral("Standalone app already exists")));
+        info->SetStandaloneAppType(APP_INVALID);
+        info->SetStandaloneAppLaunchParam(QString());
+    }
+
     void cascade()
     {
         Desk desk;
