@@ -57,8 +57,7 @@ private slots:
         GlobalStore::InitGlobalStore();
         Json::Value account;
         account["account"] = "admin";
-        const QString sid = QString::fromStdString(
-            m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
+        const QString sid = QString::fromStdString(m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
         GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
                                                         QString(), QString());
         m_dialog = new MainDialogBase();
@@ -86,17 +85,16 @@ private slots:
         QTest::addColumn<QString>("errorsMember");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("blocking tasks")
-            << 1 << "blockingTasks"
-            << "Some tasks in CRVM are still processing, please try again later." << 1;
+        QTest::newRow("blocking tasks") << 1 << "blockingTasks"
+                                        << "Some tasks in CRVM are still processing, please try again later."
+                                        << 1;
         QTest::newRow("running tasks, reboot")
-            << 1 << "runningTasks"
-            << "Some tasks in CRVM are still processing. Are you sure you want to reboot?" << 2;
+            << 1 << "runningTasks" << "Some tasks in CRVM are still processing. Are you sure you want to reboot?"
+            << 2;
         QTest::newRow("running tasks, shutdown")
             << 2 << "runningTasks"
             << "Some tasks in CRVM are still processing. Are you sure you want to shutdown?" << 2;
-        QTest::newRow("other error") << 1 << ""
-                                     << "The operation failed." << 1;
+        QTest::newRow("other error") << 1 << "" << "The operation failed." << 1;
     }
     void refusals()
     {
@@ -157,8 +155,7 @@ private slots:
         QSignalSpy hide(&helper, &BorvRebootHelper::SigHide);
         helper.SlotConfirmShutdown();
         QCOMPARE(hide.count(), 1);
-        QCOMPARE(ShownRichText(Boxes(m_dialog).first()->GetMsgLabel()->text()),
-                 QStringLiteral("Are you sure you want to shutdown?"));
+        QCOMPARE(ShownRichText(Boxes(m_dialog).first()->GetMsgLabel()->text()), QStringLiteral("Are you sure you want to shutdown?"));
     }
 
 private:

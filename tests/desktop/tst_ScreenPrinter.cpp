@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "desktop/ImageMsgWidget.h"
-#include "desktop/ScreenBase.h"
 #include "desktop/ScreenPrinter.h"
+#include "desktop/ScreenBase.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBottomBar.h"
@@ -92,11 +92,9 @@ private slots:
         ScreenPrinter::TakeSnapshot();
         QTRY_COMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), 1);
         BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(m_dialog).first();
-        QVERIFY(ShownRichText(box->GetMsgLabel()->text())
-                    .startsWith(QStringLiteral("Please plug the USB drive into")));
+        QVERIFY(ShownRichText(box->GetMsgLabel()->text()).startsWith(QStringLiteral("Please plug the USB drive into")));
         // The loading notice is gone; only the message stands above the mask.
-        const BorvScreenMaskMgr::MaskWidgetList masked =
-            BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
+        const BorvScreenMaskMgr::MaskWidgetList masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
         QCOMPARE(masked.size(), 1);
         QCOMPARE(masked.first().second.widget, static_cast<QWidget *>(box));
         // A drive answering late changes nothing.
@@ -133,13 +131,11 @@ private slots:
         QTRY_VERIFY(guard.isNull());  // closed and deleted once saved
         QCOMPARE(QImage(target).size(), picture.size());
 
-        auto *failing =
-            new ImageMsgWidget(picture, m_dir.filePath(QStringLiteral("no/such/folder/shot.png")));
+        auto *failing = new ImageMsgWidget(picture, m_dir.filePath(QStringLiteral("no/such/folder/shot.png")));
         failing->Show(nullptr);
         failing->SlotSave();
         QVERIFY(failing->isVisible());
-        QCOMPARE(failing->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-                 QStringLiteral("Failed to save file(s)."));
+        QCOMPARE(failing->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), QStringLiteral("Failed to save file(s)."));
         failing->close();
     }
 
