@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QState>
 #include <QStateMachine>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void sessionErrorsSignOutOnlyWhenSignedIn_data();
     void sessionErrorsSignOutOnlyWhenSignedIn();
     void silentReSignInWithoutAForm();
+    void automaticSignInRetries();
     void uiBinding();
     void archiverParksAndRestores();
     void versionHelpers_data();
@@ -815,6 +817,36 @@ void tst_LoginController::silentReSignInWithoutAForm()
     QVERIFY2(calls.join('\n').contains(QStringLiteral("BORV.Core.Desktop.Timeout")),
              qPrintable(calls.join('\n')));
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+}
+
+void tst_LoginController::automaticSignInRetries()
+{
+    // A re-login once the server package is ready again signs in by itself and never shows a
+    // failure to find the server: it tries again (every 10 s, the timer's slot called here).
+    QTcpServer gone;
+    QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+    const quint16 deadPort = gone.serverPort();
+    gone.close();
+    LoginFormData form;
+    form.address = QStringLiteral("127.0.0.1:%1").arg(deadPort);
+    form.user = QStringLiteral("admin");
+    form.password = QStringLiteral("admin");
+    Login()->ReloginAfterVntReady(form, QString(), QString());
+    TestLoginUi ui;
+    Login()->GetPrevSignInStatus();
+    QVERIFY(Login()->IsAutoLogin());
+    QCOMPARE(ui.form.address, form.address);
+    Login()->LoginUiShowed();
+    QTRY_VERIFY_WITH_TIMEOUT(m_path == QList<int>{1} && !Login()->GetConnectionMgr()->IsRunning(), kWaitMs);
+    QTest::qWait(50);
+    QCOMPARE(m_path, QList<int>{1});
+    QVERIFY(ui.errorMessages.isEmpty());
+    QVERIFY(ui.loading);
+    ui.form.address = Address();
+    QVERIFY(QMetaObject::invokeMethod(Login(), "SlotRetryAutoLogin", Qt::QueuedConnection));
+    QTRY_COMPARE_WITH_TIMEOUT(m_path, (QList<int>{1, 2, 8, 0}), kWaitMs);
+    QVERIFY(!Login()->IsAutoLogin());
+    QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
 }
 
 void tst_LoginController::uiBinding()
