@@ -613,7 +613,11 @@ void tst_LoginController::completionPublishesTheSession()
     QCOMPARE(QString::fromStdString(announced["client_version"].asString()),
              VersionUtils::GetClientFullVersion());
     QVERIFY(!announced["client_name"].asString().empty());
-    for (const QString &secret : {QStringLiteral("admin\""), sid}) {
+    QStringList secrets{sid};
+    if (!Login()->GetSessionKeyMgr()->GetDeviceId().isEmpty()) {
+        secrets << Login()->GetSessionKeyMgr()->GetDeviceId();
+    }
+    for (const QString &secret : secrets) {
         QVERIFY2(!journal.Contains(secret), qPrintable(journal.Lines().filter(secret).join('\n')));
     }
 }
