@@ -4,11 +4,14 @@
 // QNetworkAccessManager replaying the same requests of one recorded controller sign-in of this
 // run (same methods, paths, queries and bodies, in the same waves: requests that reached the
 // server within 10 ms of the previous one go out together, a longer pause in the recording waits
-// for every answer so far), in the same run.
+// for every answer so far), in the same run. Second pair: at 10,000 cameras, the global data load
+// from the granted session to SigPostDesktopLoadDone (first stage's time as a counter) beside
+// the same requests of one recorded load replayed the same way (the replay parses nothing).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -25,7 +28,10 @@
 #include "core/VTRYJson.h"
 #include "desktop/standin/UserSettingMgr.h"
 #include "login/LoginController.h"
+#include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 
@@ -81,69 +87,77 @@ void BM_ControllerSignIn(benchmark::State &state)
 // a later step (after an answer came back) shows a longer pause.
 constexpr qint64 kWaveGapMs = 10;
 
+// Replays recorded requests in their waves; the "id" cookie carries sid, replaced by the session
+// a replayed sign-in answers. False when a request failed.
+bool Replay(QNetworkAccessManager &manager, const Json::Value &recorded, QString &sid)
+{
+    const QString root = g_sim->BaseUrl();
+    int running = 0;
+    bool failed = false;
+    QEventLoop loop;
+    auto send = [&](const Json::Value &entry) {
+        QByteArray encoded = (root + QString::fromStdString(entry["path"].asString())).toUtf8();
+        const Json::Value &query = entry["query"];
+        const std::vector<std::string> names = query.getMemberNames();
+        for (size_t k = 0; k < names.size(); ++k) {
+            encoded += (k == 0 ? "?" : "&") + QUrl::toPercentEncoding(QString::fromStdString(names[k])) +
+                       "=" + QUrl::toPercentEncoding(QString::fromStdString(query[names[k]].asString()));
+        }
+        QNetworkRequest request(QUrl::fromEncoded(encoded));
+        if (entry["cookies"].isMember("id")) {
+            request.setHeader(QNetworkRequest::CookieHeader,
+                              QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", sid.toUtf8())}));
+        }
+        for (const Json::Value &header : entry["headers"]) {
+            if (header[0].asString() == "Content-Type") {
+                request.setRawHeader("Content-Type", QByteArray::fromStdString(header[1].asString()));
+            }
+        }
+        const QByteArray body =
+            QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()));
+        QNetworkReply *reply =
+            entry["method"].asString() == "POST" ? manager.post(request, body) : manager.get(request);
+        const bool isLogin = entry["path"].asString() == "/webapi/auth.cgi";
+        ++running;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, isLogin] {
+            const QByteArray data = reply->readAll();
+            failed = failed || reply->error() != QNetworkReply::NoError;
+            if (isLogin) {
+                Json::Value parsed;
+                VTRYJson::Parse(data.toStdString(), parsed, true);
+                sid = QString::fromStdString(parsed["data"]["sid"].asString());
+            }
+            reply->deleteLater();
+            --running;
+            loop.quit();
+        });
+    };
+    for (Json::ArrayIndex i = 0; i < recorded.size(); ++i) {
+        const Json::Value &entry = recorded[i];
+        // A wave of requests sent together ends where the recording shows a pause.
+        if (i > 0 && entry["received_ms"].asInt64() - recorded[i - 1]["received_ms"].asInt64() > kWaveGapMs) {
+            while (running > 0) {
+                loop.exec();
+            }
+        }
+        send(entry);
+    }
+    while (running > 0) {
+        loop.exec();
+    }
+    return !failed;
+}
+
 void BM_BareReplay(benchmark::State &state)
 {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     const QString root = g_sim->BaseUrl();
+    QEventLoop loop;
     int failures = 0;
     for (auto _ : state) {
         QString sid;
-        int running = 0;
-        bool failed = false;
-        QEventLoop loop;
-        auto send = [&](const Json::Value &entry) {
-            QByteArray encoded = (root + QString::fromStdString(entry["path"].asString())).toUtf8();
-            const Json::Value &query = entry["query"];
-            for (Json::ArrayIndex k = 0; k < query.getMemberNames().size(); ++k) {
-                const std::string name = query.getMemberNames()[k];
-                encoded += (k == 0 ? "?" : "&") + QUrl::toPercentEncoding(QString::fromStdString(name)) +
-                           "=" + QUrl::toPercentEncoding(QString::fromStdString(query[name].asString()));
-            }
-            QNetworkRequest request(QUrl::fromEncoded(encoded));
-            if (entry["cookies"].isMember("id")) {
-                request.setHeader(
-                    QNetworkRequest::CookieHeader,
-                    QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", sid.toUtf8())}));
-            }
-            for (const Json::Value &header : entry["headers"]) {
-                if (header[0].asString() == "Content-Type") {
-                    request.setRawHeader("Content-Type", QByteArray::fromStdString(header[1].asString()));
-                }
-            }
-            const QByteArray body =
-                QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()));
-            QNetworkReply *reply =
-                entry["method"].asString() == "POST" ? manager.post(request, body) : manager.get(request);
-            const bool isLogin = entry["path"].asString() == "/webapi/auth.cgi";
-            ++running;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, isLogin] {
-                const QByteArray data = reply->readAll();
-                failed = failed || reply->error() != QNetworkReply::NoError;
-                if (isLogin) {
-                    Json::Value parsed;
-                    VTRYJson::Parse(data.toStdString(), parsed, true);
-                    sid = QString::fromStdString(parsed["data"]["sid"].asString());
-                }
-                reply->deleteLater();
-                --running;
-                loop.quit();
-            });
-        };
-        for (Json::ArrayIndex i = 0; i < g_recorded.size(); ++i) {
-            const Json::Value &entry = g_recorded[i];
-            // A wave of requests sent together ends where the recording shows a pause.
-            if (i > 0 &&
-                entry["received_ms"].asInt64() - g_recorded[i - 1]["received_ms"].asInt64() > kWaveGapMs) {
-                while (running > 0) {
-                    loop.exec();
-                }
-            }
-            send(entry);
-        }
-        while (running > 0) {
-            loop.exec();
-        }
+        const bool failed = !Replay(manager, g_recorded, sid);
         failures += failed || sid.isEmpty() ? 1 : 0;
         state.PauseTiming();
         // The replayed session ends too.
@@ -160,10 +174,132 @@ void BM_BareReplay(benchmark::State &state)
     state.counters["failures"] = failures;
 }
 
+// ---- the global data load at 10,000 cameras ------------------------------------------------
+
+constexpr int kLoaderCameras = 10000;
+SessionKeyMgr *g_loaderSession = nullptr;
+Json::Value g_loaderRecorded;  // the requests of one load, session granted to post-desktop done
+
+// The stores as a granted session finds them: empty, with the session data loaded.
+void PrepareLoaderSession()
+{
+    GlobalStore::Reset();
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), g_sim->Port(), g_loaderSession->GetSession(), false,
+                            QString(), QString());
+    info->SetUserName(QStringLiteral("admin"));
+    info->SetUid(1024);
+    QEventLoop loop;
+    QObject::connect(GlobalStore::GetSession(), &BorvSessionData::SigInfoChanged, &loop, &QEventLoop::quit);
+    GlobalStore::GetSession()->Load();
+    loop.exec();
+}
+
+// The three stages; the first stage's time goes to *firstStageMs. False when a stage failed.
+bool RunLoader(double *firstStageMs)
+{
+    GlobalDataLoader loader;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QObject::connect(&loader, &GlobalDataLoader::SigFirstStageDone, &loop,
+                     [&] { *firstStageMs = clock.nsecsElapsed() / 1e6; });
+    QObject::connect(&loader, &GlobalDataLoader::SigFinished, &loop, [&] {
+        if (loader.IsAllDone()) {
+            loader.PostDesktopLoad();
+        } else {
+            loop.exit(1);
+        }
+    });
+    QObject::connect(&loader, &GlobalDataLoader::SigPostDesktopLoadDone, &loop, [&loop] { loop.exit(0); });
+    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
+    clock.start();
+    loader.PreDesktopLoad();
+    return loop.exec() == 0;
+}
+
+// Signs in once at 10,000 cameras and records one load.
+bool EnsureLoaderSession()
+{
+    if (g_loaderSession) {
+        return true;
+    }
+    Json::Value size;
+    size["cameras"] = kLoaderCameras;
+    g_sim->Control("POST", QStringLiteral("/__sim/sources/size"), size);
+    g_loaderSession = new SessionKeyMgr(nullptr, false);
+    CrvConnectionInfo conn;
+    conn.host = QStringLiteral("127.0.0.1");
+    conn.port = g_sim->Port();
+    g_loaderSession->Configure(conn, QStringLiteral("admin"), QStringLiteral("admin"), QString(), QString(),
+                               false);
+    QEventLoop loop;
+    QObject::connect(g_loaderSession, &SessionKeyMgr::SigFinished, &loop, &QEventLoop::quit);
+    g_loaderSession->DoLogin();
+    loop.exec();
+    PrepareLoaderSession();
+    const Json::ArrayIndex start = g_sim->Log().size();
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    double firstStageMs = 0;
+    if (!RunLoader(&firstStageMs)) {
+        return false;
+    }
+    const qint64 until = QDateTime::currentMSecsSinceEpoch();
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    const Json::Value log = g_sim->Log();
+    g_loaderRecorded = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = start; i < log.size(); ++i) {
+        const qint64 received = log[i]["received_ms"].asInt64();
+        if (received >= from && received <= until) {
+            g_loaderRecorded.append(log[i]);
+        }
+    }
+    return true;
+}
+
+void BM_LoaderStages10k(benchmark::State &state)
+{
+    if (!EnsureLoaderSession()) {
+        state.SkipWithError("first load failed");
+        return;
+    }
+    int failures = 0;
+    double firstStageMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PrepareLoaderSession();
+        state.ResumeTiming();
+        double first = 0;
+        failures += RunLoader(&first) ? 0 : 1;
+        firstStageMs += first;
+    }
+    state.counters["failures"] = failures;
+    state.counters["first_stage_ms"] = benchmark::Counter(firstStageMs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareLoaderReplay10k(benchmark::State &state)
+{
+    if (!EnsureLoaderSession()) {
+        state.SkipWithError("first load failed");
+        return;
+    }
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    int failures = 0;
+    for (auto _ : state) {
+        QString sid = g_loaderSession->GetSession();
+        failures += Replay(manager, g_loaderRecorded, sid) ? 0 : 1;
+    }
+    state.counters["failures"] = failures;
+    state.counters["requests"] = g_loaderRecorded.size();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ControllerSignIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderStages10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoaderReplay10k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -206,7 +342,8 @@ int main(int argc, char **argv)
     fprintf(stderr, "replaying %u requests\n", g_recorded.size());
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {std::make_pair(std::string("BM_ControllerSignIn"), std::string("BM_BareReplay"))});
+        {std::make_pair(std::string("BM_ControllerSignIn"), std::string("BM_BareReplay")),
+         std::make_pair(std::string("BM_LoaderStages10k"), std::string("BM_BareLoaderReplay10k"))});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     LoginController::FreeInstance();
     UserSettingMgr::FreeInstance();
