@@ -508,6 +508,9 @@ void tst_LoginController::cancelInEachState_data()
     compound["api"] = "BORV.Entry.Request";
     QTest::newRow("first stage") << compound << "admin" << 2 << 0;
     QTest::newRow("code request") << PathMatch("/webapi/auth.cgi") << "operator" << 4 << 3;
+    // The login UI going away cancels like its cancel button.
+    QTest::newRow("session data, UI closed")
+        << Match("BORV.Vantory.Info", "GetInfo") << "admin:close" << 2 << 0;
 }
 
 void tst_LoginController::cancelInEachState()
@@ -517,7 +520,10 @@ void tst_LoginController::cancelInEachState()
     QFETCH(int, state);
     QFETCH(int, after);
 
-    TestLoginUi ui;
+    const bool closeUi = user.endsWith(QLatin1String(":close"));
+    user.remove(QStringLiteral(":close"));
+    auto owned = std::make_unique<TestLoginUi>();
+    TestLoginUi &ui = *owned;
     ui.form.address = Address();
     ui.form.user = user;
     ui.form.password =
@@ -567,10 +573,17 @@ void tst_LoginController::cancelInEachState()
         }(),
         kWaitMs);
     QCOMPARE(Login()->GetCurrentState(), state);
-    ui.ClickCancel();
+    if (closeUi) {
+        owned.reset();
+        QVERIFY(!Login()->GetLoginUiBase());
+    } else {
+        ui.ClickCancel();
+    }
     QVERIFY(WaitIdle(after));
-    QCOMPARE(ui.formType, after == 3 ? LoginUiBase::FORM_OTP : LoginUiBase::FORM_ACCOUNT);
-    QVERIFY(ui.loginButton);
+    if (!closeUi) {
+        QCOMPARE(ui.formType, after == 3 ? LoginUiBase::FORM_OTP : LoginUiBase::FORM_ACCOUNT);
+        QVERIFY(ui.loginButton);
+    }
     // Nothing of the attempt is left: no session on the server, no signed-in user here.
     QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
     QVERIFY(!Login()->GetSessionKeyMgr()->IsSessionValid());
