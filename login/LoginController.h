@@ -9,8 +9,9 @@
 // States: 0 idle, 1 requesting session, 2 session data, 3 one-time code required, 4 requesting
 // session with code, 5 session data after code, 6 sending the emergency code, 7 silent
 // re-sign-in, 8 signed in (left at once for 0). Every failure emits SigFailed(), which ends the
-// search and the session and resets what the attempt set up; cancelling from any state returns
-// to idle (to the code form from state 4). Only the first login UI of a process may sign in by
+// search and the session and resets what the attempt set up (once the desktops showed, it asks
+// the main dialog to sign out instead); a cancel returns to idle (to the code form from state 4;
+// the code form has a cancel of its own). Only the first login UI of a process may sign in by
 // itself (a saved password with the auto-login option, or the command line's forced sign-in,
 // which first tries the given session and falls back to the account).
 //

@@ -75,6 +75,7 @@ private slots:
     void dualAuthPause_data();
     void dualAuthPause();
     void loaderFailureEndsTheAttempt();
+    void cancelAfterTheDesktopsShowedSignsOut();
     void sessionErrorsSignOutOnlyWhenSignedIn_data();
     void sessionErrorsSignOutOnlyWhenSignedIn();
     void silentReSignInWithoutAForm();
@@ -762,6 +763,27 @@ void tst_LoginController::loaderFailureEndsTheAttempt()
              StrTable::LoadStr(BorvWebApiMgr::GetErrorStrId(static_cast<VTRY_WEBAPI_ERR_CODE>(119))));
     QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
+}
+
+void tst_LoginController::cancelAfterTheDesktopsShowedSignsOut()
+{
+    // The second stage (home mode) stalls after the first stage has shown the desktops.
+    QVERIFY(Script(Match("BORV.Vantory.HomeMode", "GetInfo"), Hang()));
+    TestLoginUi ui;
+    QSignalSpy signIn(Login(), &LoginController::SigLoginCtrlSignIn);
+    QSignalSpy signOut(Login(), &LoginController::SigLoginCtrlSignOut);
+    ui.form.address = Address();
+    ui.form.user = QStringLiteral("admin");
+    ui.form.password = QStringLiteral("admin");
+    ui.ClickLogin();
+    QVERIFY(signIn.wait(kWaitMs));
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_SESSION_DATA));
+    ui.ClickCancel();
+    QVERIFY(WaitIdle());
+    // The main dialog signs out; the controller leaves the stores to it.
+    QCOMPARE(signOut.count(), 1);
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+    QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
 }
 
 // ---- signed in -----------------------------------------------------------------------------
