@@ -333,10 +333,11 @@ void MainDialog::InitUi()
     }
     if (LoginController *login = LoginController::GetInstance()) {
         // The controller sits below the shell: its sign-in signals are forwarded here.
-        connect(login, &LoginController::SigSignIn, this, &MainDialog::SigNotifySignIn, Qt::UniqueConnection);
-        connect(login, &LoginController::SigSignInDone, this, &MainDialog::SigNotifySignInDone,
+        connect(login, &LoginController::SigLoginCtrlSignIn, this, &MainDialog::SigNotifySignIn,
                 Qt::UniqueConnection);
-        connect(login, &LoginController::SigSignOut, this, &MainDialog::SigNotifySignOut,
+        connect(login, &LoginController::SigLoginCrtlSignInDone, this, &MainDialog::SigNotifySignInDone,
+                Qt::UniqueConnection);
+        connect(login, &LoginController::SigLoginCtrlSignOut, this, &MainDialog::SigNotifySignOut,
                 Qt::UniqueConnection);
         connect(login, &LoginController::SigLogoutRequired, this, &MainDialog::SlotLogoutForSessionError,
                 Qt::UniqueConnection);

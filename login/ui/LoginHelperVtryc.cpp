@@ -5,6 +5,7 @@
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginFormData.h"
+#include "login/ui/LoginHelperUtils.h"
 
 void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
                                             bool &helperAutoLogin)
@@ -29,12 +30,18 @@ void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved,
 
 int LoginHelperVtryc::CheckVersionCompatible(QString &message)
 {
-    message.clear();
+    if (!LoginHelperUtils::CheckDeviceMinVersionSatisfy(message)) {
+        return 2;
+    }
+    if (!LoginHelperUtils::CheckVntMinVersionSatisfy(message)) {
+        return 1;
+    }
     return 0;
 }
 
-void LoginHelperVtryc::FillFakeSignedInInfo(LoginFormData &)
+void LoginHelperVtryc::FillFakeSignedInInfo(LoginFormData &form)
 {
+    LoginHelperUtils::StoreLoginPanelLoginInfo(form);
 }
 
 void LoginHelperVtryc::FillPreviousCookie(QString &sid, QString &dualAuthCookie)

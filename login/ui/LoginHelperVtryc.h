@@ -1,10 +1,10 @@
 #pragma once
 // Stand-in for the desktop client's login helper.
 //
-// Replaced by the login windows' helper, which also checks version compatibility, fills the
-// form of a silent re-sign-in and keeps the session cookie (protected) in the local client
-// settings. Until then only the initial form is real (from the newest login-history entry
-// and the login settings); the version check passes, and no cookie is kept.
+// Replaced by the login windows' helper, which also keeps the session cookie (protected) in the
+// local client settings. Until then the initial form (from the newest login-history entry and
+// the login settings), the version check (2: this client too old, 1: the server too old) and
+// the form of a silent re-sign-in are real; no cookie is kept.
 
 #include "login/ui/LoginHelperBase.h"
 

@@ -10,6 +10,7 @@
 
 #include "common/JournalCapture.h"
 #include "login/LoginController.h"
+#include "login/session/SessionKeyMgr.h"
 #include "shell/CmdLineArgUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -172,8 +173,8 @@ private slots:
         CmdLineArgUtils::SetCmdLineInput(parser);
         LoginController *login = LoginController::GetInstance();
         QCOMPARE(login->IsForceLogin(), forced);
-        QVERIFY(login->GetForceSid().isEmpty());
-        QVERIFY(login->GetForceDualAuthCookie().isEmpty());
+        QVERIFY(login->GetSessionKeyMgr()->GetSession().isEmpty());
+        QVERIFY(login->GetSessionKeyMgr()->GetDualAuthCookie().isEmpty());
     }
 
     void secretsOnTheCommandLineWarn()
@@ -184,8 +185,8 @@ private slots:
         CmdLineArgUtils::SetCmdLineInput(parser);
         LoginController *login = LoginController::GetInstance();
         QCOMPARE(login->GetLoginData().password, QString::fromLatin1(kPassword));
-        QCOMPARE(login->GetForceSid(), QString::fromLatin1(kSid));
-        QCOMPARE(login->GetForceDualAuthCookie(), QString::fromLatin1(kCookie));
+        QCOMPARE(login->GetSessionKeyMgr()->GetSession(), QString::fromLatin1(kSid));
+        QCOMPARE(login->GetSessionKeyMgr()->GetDualAuthCookie(), QString::fromLatin1(kCookie));
         const QString lines = journal.Lines().join(QLatin1Char('\n'));
         for (const char *option : {"password", "sid", "da-cookie"}) {
             QVERIFY2(lines.contains(QStringLiteral("Option --%1 given on the command line").arg(option)),

@@ -31,6 +31,7 @@
 #include "desktop/WindowMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "shell/Display.h"
@@ -242,6 +243,10 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
     QVERIFY(!sid.isEmpty());
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
     info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, farlinkId, QString());
+    // The way the connection search found the server: the relay when a Farlink ID is given.
+    AutoConnectResult route;
+    route.method = farlinkId.isEmpty() ? AutoConnectResult::CONNECT_NONE : AutoConnectResult::CONNECT_RELAY;
+    Login()->GetConnectionMgr()->UpdateConnectResult(route);
     info->SetUserName(account);
     info->SetLmxStandaloneMode(false);
     BorvSessionData *session = GlobalStore::GetSession();
@@ -270,8 +275,8 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
     document["Desktop"]["rememberWindowState"] = true;
     UserSettingMgr::GetInstance()->SetUserSetting(document);
     StandInTrace::Take();
-    emit Login()->SigSignIn();
-    emit Login()->SigSignInDone();
+    emit Login()->SigLoginCtrlSignIn();
+    emit Login()->SigLoginCrtlSignInDone();
     QVERIFY(Dialog()->IsUserSignIn());
 }
 
@@ -530,7 +535,7 @@ void TestMainDialog::privilegeChange()
     QFETCH(QString, uids);
     QFETCH(bool, signsOut);
     SignIn(QStringLiteral("admin"));
-    const int before = Login()->GetFakeResignInCount();
+    QSignalSpy fakeSignIns(Login(), &LoginController::SigFakeSignIn);
     emit TaskQueueMgr::GetInstance()->SigPrivUpdate(uids);
     QCOMPARE(Dialog()->IsUserSignIn(), !signsOut);
     QCOMPARE(Boxes().size(), signsOut ? 1 : 0);
@@ -538,7 +543,7 @@ void TestMainDialog::privilegeChange()
         QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
                  QStringLiteral("Your privilege settings were changed. The application will be restarted."));
         ClickFirstButton(Boxes().first());
-        QCOMPARE(Login()->GetFakeResignInCount(), before + 1);
+        QCOMPARE(fakeSignIns.count(), 1);
     }
 }
 
@@ -569,7 +574,7 @@ void TestMainDialog::serviceComplete()
     // here).
     const int delayMs = 50;
     MainDialog::SetFakeReSignInDelayMs(delayMs);
-    const int before = Login()->GetFakeResignInCount();
+    QSignalSpy fakeSignIns(Login(), &LoginController::SigFakeSignIn);
     QElapsedTimer elapsed;
     elapsed.start();
     emit tasks->SigServiceComplete(ADDON_SERVICE(2), true, 0);
@@ -577,8 +582,8 @@ void TestMainDialog::serviceComplete()
     const auto masked = BorvScreenMaskMgr::GetInstance()->GetMaskWidgetInfoMap();
     QCOMPARE(masked.size(), 1);
     QCOMPARE(masked.first().first, SCREEN_MASK_PRIORITY_SESSION);
-    QCOMPARE(Login()->GetFakeResignInCount(), before);
-    QTRY_COMPARE_WITH_TIMEOUT(Login()->GetFakeResignInCount(), before + 1, kWaitMs);
+    QCOMPARE(fakeSignIns.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(fakeSignIns.count(), 1, kWaitMs);
     QVERIFY(elapsed.elapsed() >= delayMs);
     MainDialog::SetFakeReSignInDelayMs(3000);
     BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);

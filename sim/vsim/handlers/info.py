@@ -6,13 +6,20 @@ who never answered the reminder), data/users.json.
 
 State kept with a user record (until reset): "remindFarlinkTunnel", set by
 SetRemindFarlinkTunnel. SessionLogout drops the calling session, so later calls with it are
-answered with error 106.
+answered with error 106. SetLoginInfo (version 1 only) keeps what each sign-in announced about
+the client (state "server_info" member "login_infos", a list, newest last).
 
 Test control (test mode only):
     POST /__sim/session {"BTRFS_ALERT": bool, "PRODUCT_NAME": text, ...}
                     changes values of the session script (data/stores.json "session"): the
-                    two the main dialog reads after sign-in ("BTRFS_ALERT", "PRODUCT_NAME")
-                    and keys the script already has; answers the values now in force
+                    two the main dialog reads after sign-in ("BTRFS_ALERT", "PRODUCT_NAME"),
+                    "SHOW_DUAL_AUTH_LOGIN_DIALOG" and keys the script already has; answers the
+                    values now in force
+    POST /__sim/server_info {member: value, ...}
+                    changes members of the GetInfo reply (data/server_info.json); a null value
+                    removes the member (a server that names no minimum client version);
+                    answers the record now in force
+    GET /__sim/login_info   the SetLoginInfo parameters received so far
 """
 
 import json
@@ -26,11 +33,21 @@ from vsim import errors
 @vsim.api("BORV.Vantory.Info", "GetInfo")
 async def get_info(ctx):
     data = dict(ctx.state["server_info"])
+    data.pop("login_infos", None)
     user = ctx.user
     data["uid"] = user["uid"]
     data["userPriv"] = user["userPriv"]
     data["remindFarlinkTunnel"] = user.get("remindFarlinkTunnel", data.get("remindFarlinkTunnel", False))
     return ctx.ok(data)
+
+
+@vsim.api("BORV.Vantory.Info", "SetLoginInfo")
+async def set_login_info(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    infos = ctx.state["server_info"].setdefault("login_infos", [])
+    infos.append({key: ctx.param(key) for key in ctx.params if key not in ("api", "method", "version")})
+    return ctx.ok()
 
 
 @vsim.api("BORV.Vantory.Info", "SessionLogout")
@@ -50,7 +67,7 @@ async def set_remind_farlink_tunnel(ctx):
     return ctx.ok()
 
 
-_SETTABLE = ("BTRFS_ALERT", "PRODUCT_NAME")
+_SETTABLE = ("BTRFS_ALERT", "PRODUCT_NAME", "SHOW_DUAL_AUTH_LOGIN_DIALOG")
 
 
 async def _ctl_session(request):
@@ -67,5 +84,28 @@ async def _ctl_session(request):
     return web.json_response({"success": True, "data": {k: session[k] for k in body if k in session}})
 
 
+async def _ctl_server_info(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    info = request.app["vsim"].state["server_info"]
+    for key, value in body.items():
+        if value is None:
+            info.pop(key, None)
+        else:
+            info[key] = value
+    return web.json_response({"success": True, "data": {k: v for k, v in info.items() if k != "login_infos"}})
+
+
+async def _ctl_login_info(request):
+    infos = request.app["vsim"].state["server_info"].get("login_infos", [])
+    return web.json_response({"success": True, "data": infos})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "session", _ctl_session)
+    vsim.add_control_route(app, "POST", "server_info", _ctl_server_info)
+    vsim.add_control_route(app, "GET", "login_info", _ctl_login_info)

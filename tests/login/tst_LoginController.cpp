@@ -1,0 +1,1037 @@
+// The sign-in state machine against the simulator, driven through a test login UI: the
+// transitions of password and one-time-code sign-ins, the auth-error and e-mail error texts,
+// a given session with and without fall-back to the account, cancel in each state, the
+// completion (session data, standalone flag, token, announcement, history), version checks,
+// the dual-authentication pause, loader failures, the session-error sign-out, the silent
+// re-sign-in without a form, the login session archiver and the version helpers.
+
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QState>
+#include <QStateMachine>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "TestLoginHelper.h"
+#include "TestLoginUi.h"
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/standin/AudioAlertThread.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/standin/StandInTrace.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/standin/UserSettingMgr.h"
+#include "login/LoginController.h"
+#include "login/LoginSessionArchiver.h"
+#include "login/connect/ConnectionMgr.h"
+#include "login/history/BorvLoginInfo.h"
+#include "login/history/HistoryManager.h"
+#include "login/session/GlobalDataLoader.h"
+#include "login/session/SessionKeyMgr.h"
+#include "login/ui/LoginHelperUtils.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/VersionUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvDialogMsgBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+Q_DECLARE_METATYPE(VTRY_WEBAPI_ERR_CODE)
+Q_DECLARE_METATYPE(Json::Value)
+
+class tst_LoginController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void transitions_data();
+    void transitions();
+    void authErrors_data();
+    void authErrors();
+    void mailErrors_data();
+    void mailErrors();
+    void givenSession_data();
+    void givenSession();
+    void cancelInEachState_data();
+    void cancelInEachState();
+    void completionPublishesTheSession();
+    void versionChecks_data();
+    void versionChecks();
+    void dualAuthPause_data();
+    void dualAuthPause();
+    void loaderFailureEndsTheAttempt();
+    void cancelAfterTheDesktopsShowedSignsOut();
+    void sessionErrorsSignOutOnlyWhenSignedIn_data();
+    void sessionErrorsSignOutOnlyWhenSignedIn();
+    void silentReSignInWithoutAForm();
+    void automaticSignInRetries();
+    void uiBinding();
+    void archiverParksAndRestores();
+    void versionHelpers_data();
+    void versionHelpers();
+    void loginPanelInfo_data();
+    void loginPanelInfo();
+
+private:
+    LoginController *Login() { return LoginController::GetInstance(); }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(m_sim.Port()); }
+    // Types the account into the UI and presses login; false when the machine did not come to
+    // rest (state 0, 3 or 2 waiting for the dual-authentication panel).
+    bool Start(TestLoginUi &ui, const QString &user, const QString &password);
+    bool WaitIdle(int state = LoginController::STATE_IDLE);
+    QStringList Calls();
+    Json::Value Sessions();
+    bool Script(const Json::Value &match, const Json::Value &script);
+    void StopSession();
+
+    SimServer m_sim;
+    QTemporaryDir m_dir;
+    TestLoginHelper *m_helper = nullptr;
+    QList<int> m_path;
+};
+
+void tst_LoginController::initTestCase()
+{
+    qRegisterMetaType<VTRY_WEBAPI_ERR_CODE>();
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(InitKitTestEnv(false));
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    UserSettingMgr::CreateInstance();
+    FileDownloadMgr::CreateInstance();
+    AudioAlertThread::CreateInstance();
+    TaskQueueMgr::CreateInstance();
+    HistoryManager::CreateInstance();
+    HistoryManager::GetInstance()->Init();
+    LoginController::CreateInstance();
+    m_helper = new TestLoginHelper();
+    Login()->SetLoginHelper(m_helper);
+    // The path of states the machine goes through.
+    auto *machine = Login()->findChild<QStateMachine *>();
+    QVERIFY(machine);
+    for (int id = 0; id <= LoginController::STATE_SIGNED_IN; ++id) {
+        auto *state = machine->findChild<QState *>(QStringLiteral("login state %1").arg(id));
+        QVERIFY(state);
+        connect(state, &QState::entered, this, [this, id] { m_path << id; });
+    }
+}
+
+void tst_LoginController::cleanupTestCase()
+{
+    LoginController::FreeInstance();
+    HistoryManager::FreeInstance();
+    TaskQueueMgr::FreeInstance();
+    AudioAlertThread::FreeInstance();
+    FileDownloadMgr::FreeInstance();
+    UserSettingMgr::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_LoginController::init()
+{
+    QVERIFY(m_sim.Reset());
+    GlobalStore::Reset();
+    CMSInfo::GetInstance()->Reset();
+    m_path.clear();
+    StandInTrace::Take();
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_IDLE));
+}
+
+// Ends what a test left: the session, the bound UI, the stores.
+void tst_LoginController::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<BorvDialogMsgBox *>(widget)) {
+            static_cast<BorvDialogMsgBox *>(widget)->CloseWithoutDefaultCloseSignal();
+        }
+    }
+    if (Login()->GetCurrentState() != LoginController::STATE_IDLE) {
+        emit Login()->SigUiCancelOtp();
+        emit Login()->SigUiCancelLogin();
+        WaitIdle();
+    }
+    Login()->BindLoginUi(nullptr);
+    StopSession();
+}
+
+void tst_LoginController::StopSession()
+{
+    SessionKeyMgr *session = Login()->GetSessionKeyMgr();
+    if (session->IsSessionValid()) {
+        session->KillSession(nullptr, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
+    }
+    session->SetSessionkey(QString(), QString(), false);
+    GlobalStore::Reset();
+}
+
+bool tst_LoginController::WaitIdle(int state)
+{
+    return QTest::qWaitFor(
+        [&] { return Login()->GetCurrentState() == state && !Login()->GetConnectionMgr()->IsRunning(); },
+        kWaitMs);
+}
+
+bool tst_LoginController::Start(TestLoginUi &ui, const QString &user, const QString &password)
+{
+    ui.form.address = Address();
+    ui.form.user = user;
+    ui.form.password = password;
+    ui.ClickLogin();
+    return QTest::qWaitFor(
+        [&] {
+            return !m_path.isEmpty() && (m_path.last() == LoginController::STATE_IDLE ||
+                                         m_path.last() == LoginController::STATE_OTP_REQUIRED);
+        },
+        kWaitMs);
+}
+
+QStringList tst_LoginController::Calls()
+{
+    QStringList calls;
+    for (const Json::Value &entry : m_sim.Log()) {
+        const std::string api = entry["api"].asString();
+        calls << (api.empty() ? QString::fromStdString(entry["path"].asString())
+                              : QString::fromStdString(api + "." + entry["api_method"].asString()));
+    }
+    return calls;
+}
+
+Json::Value tst_LoginController::Sessions()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"];
+}
+
+bool tst_LoginController::Script(const Json::Value &match, const Json::Value &script)
+{
+    Json::Value one = script;
+    one["match"] = match;
+    Json::Value list(Json::arrayValue);
+    list.append(one);
+    return m_sim.Script(list);
+}
+
+namespace {
+
+Json::Value Match(const char *api, const char *method)
+{
+    Json::Value match;
+    match["api"] = api;
+    match["method"] = method;
+    return match;
+}
+
+Json::Value PathMatch(const char *path)
+{
+    Json::Value match;
+    match["path"] = path;
+    return match;
+}
+
+Json::Value ErrorReply(int code)
+{
+    Json::Value reply;
+    reply["success"] = false;
+    reply["error"]["code"] = code;
+    Json::Value script;
+    script["reply"] = reply;
+    return script;
+}
+
+QString PathText(const QList<int> &path)
+{
+    QStringList ids;
+    for (int id : path) {
+        ids << QString::number(id);
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+Json::Value Hang()
+{
+    Json::Value script;
+    script["hang"] = true;
+    return script;
+}
+
+}  // namespace
+
+// ---- transitions ---------------------------------------------------------------------------
+
+void tst_LoginController::transitions_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    // After the first login: "code:<c>" types a code, "login", "cancelotp", "lostphone".
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<QString>("message");
+
+    const QString wrongCode = StrTable::LoadStr(StrTable::login_otp_wrong_code);
+    QTest::newRow("password") << "admin"
+                              << "admin" << QStringList() << QList<int>{1, 2, 8, 0} << true << QString();
+    QTest::newRow("wrong password") << "admin"
+                                    << "nope" << QStringList() << QList<int>{1, 0} << false
+                                    << StrTable::LoadStr(StrTable::login_error_cantlogin);
+    QTest::newRow("code then the right code") << "operator"
+                                              << "operator-pass" << QStringList{"code:246810", "login"}
+                                              << QList<int>{1, 3, 4, 5, 8, 0} << true << QString();
+    QTest::newRow("wrong code stays in the code form")
+        << "operator"
+        << "operator-pass" << QStringList{"code:111111", "login"} << QList<int>{1, 3, 4, 3} << false
+        << wrongCode;
+    QTest::newRow("no code stays in the code form")
+        << "operator"
+        << "operator-pass" << QStringList{"login"} << QList<int>{1, 3, 4, 3} << false << wrongCode;
+    QTest::newRow("code form cancelled")
+        << "operator"
+        << "operator-pass" << QStringList{"cancelotp"} << QList<int>{1, 3, 0} << false << QString();
+    QTest::newRow("lost phone") << "operator"
+                                << "operator-pass" << QStringList{"lostphone"} << QList<int>{1, 3, 6, 3}
+                                << false << QString();
+    QTest::newRow("password expired") << "viewer"
+                                      << "viewer-pass" << QStringList() << QList<int>{1, 0} << false
+                                      << StrTable::LoadStr(StrTable::login_error_pwd_expired);
+}
+
+void tst_LoginController::transitions()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QStringList, actions);
+    QFETCH(QList<int>, path);
+    QFETCH(bool, signedIn);
+    QFETCH(QString, message);
+
+    TestLoginUi ui;
+    QSignalSpy signIn(Login(), &LoginController::SigLoginCtrlSignIn);
+    QSignalSpy signInDone(Login(), &LoginController::SigLoginCrtlSignInDone);
+    QVERIFY(Start(ui, user, password));
+    for (const QString &action : actions) {
+        if (action.startsWith(QLatin1String("code:"))) {
+            ui.form.otpCode = action.mid(5);
+            continue;
+        }
+        const int steps = m_path.size();
+        if (action == QLatin1String("login")) {
+            ui.ClickLogin();
+        } else if (action == QLatin1String("cancelotp")) {
+            ui.ClickCancelOtp();
+        } else if (action == QLatin1String("lostphone")) {
+            ui.ClickLostPhone();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_path.size() > steps + 1 || (m_path.size() > steps && (m_path.last() == 0)),
+                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_path.last() == LoginController::STATE_IDLE ||
+                                     m_path.last() == LoginController::STATE_OTP_REQUIRED,
+                                 kWaitMs);
+    }
+    QCOMPARE(m_path, path);
+    QCOMPARE(signIn.count(), signedIn ? 1 : 0);
+    QCOMPARE(signInDone.count(), signedIn ? 1 : 0);
+    QCOMPARE(Login()->GetSessionKeyMgr()->IsSessionValid(), signedIn);
+    QCOMPARE(Sessions()["sessions"].size(), signedIn ? 1u : 0u);
+    if (message.isEmpty()) {
+        QVERIFY(ui.errorMessages.isEmpty());
+    } else {
+        QVERIFY(!ui.errorMessages.isEmpty());
+        QCOMPARE(ui.errorMessages.last().title, StrTable::LoadStr(StrTable::login_failed));
+        QCOMPARE(ui.errorMessages.last().text, message);
+        QVERIFY(ui.errorMessages.last().isError);
+    }
+    // The UI reflects the state it rests in: the code form, or the account form again.
+    const bool inCodeForm = path.last() == LoginController::STATE_OTP_REQUIRED;
+    if (!signedIn) {
+        QCOMPARE(ui.formType, inCodeForm ? LoginUiBase::FORM_OTP : LoginUiBase::FORM_ACCOUNT);
+        QVERIFY(ui.formEnabled);
+        QVERIFY(ui.loginButton);
+        QVERIFY(!ui.loading);
+    }
+    if (actions.contains(QStringLiteral("lostphone"))) {
+        QCOMPARE(ui.normalMessages, QStringList{StrTable::LoadStr(StrTable::login_otp_mail_sent)});
+        QCOMPARE(Sessions()["mails"][0].asString(), user.toStdString());
+    }
+}
+
+// ---- error maps ----------------------------------------------------------------------------
+
+void tst_LoginController::authErrors_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("text");
+
+    QTest::newRow("401") << 401 << int(StrTable::login_error_expired);
+    QTest::newRow("402") << 402 << int(StrTable::login_error_noprivilege);
+    QTest::newRow("405") << 405 << int(StrTable::login_error_invalid_port);
+    QTest::newRow("406") << 406 << int(StrTable::login_error_otp_enforced);
+    QTest::newRow("407") << 407 << int(StrTable::login_error_ip_blocked);
+    QTest::newRow("408") << 408 << int(StrTable::login_error_pwd_expired_admin);
+    QTest::newRow("409") << 409 << int(StrTable::login_error_pwd_expired);
+    QTest::newRow("410 shown too") << 410 << int(StrTable::login_error_pwd_expired);
+    QTest::newRow("411") << 411 << int(StrTable::login_error_account_locked);
+    QTest::newRow("unknown code") << 499 << int(StrTable::login_error_connect_failed);
+}
+
+void tst_LoginController::authErrors()
+{
+    QFETCH(int, code);
+    QFETCH(int, text);
+
+    QVERIFY(Script(PathMatch("/webapi/auth.cgi"), ErrorReply(code)));
+    TestLoginUi ui;
+    QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    QCOMPARE(m_path, (QList<int>{1, 0}));
+    QCOMPARE(ui.errorMessages.size(), 1);
+    QCOMPARE(ui.errorMessages[0].title, StrTable::LoadStr(StrTable::login_failed));
+    QCOMPARE(ui.errorMessages[0].text, StrTable::LoadStr(text));
+    QVERIFY(Sessions()["sessions"].empty());
+}
+
+void tst_LoginController::mailErrors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("text");
+
+    QTest::newRow("no emergency code")
+        << "otp_no_emergency_code" << int(StrTable::login_otp_no_emergency_code);
+    QTest::newRow("mail service off")
+        << "mail_service_not_enable" << int(StrTable::login_otp_mail_service_off);
+    QTest::newRow("no address") << "no_mail_address" << int(StrTable::login_otp_mail_no_address);
+    QTest::newRow("other") << "disk_full" << int(StrTable::common_error_system);
+}
+
+void tst_LoginController::mailErrors()
+{
+    QFETCH(QString, name);
+    QFETCH(int, text);
+
+    TestLoginUi ui;
+    QVERIFY(Start(ui, QStringLiteral("operator"), QStringLiteral("operator-pass")));
+    Json::Value script = ErrorReply(400);
+    script["reply"]["error"]["errors"]["err"] = name.toStdString();
+    QVERIFY(Script(Match("BORV.Core.OTP.Mail", "send"), script));
+    ui.ClickLostPhone();
+    QTRY_COMPARE_WITH_TIMEOUT(m_path, (QList<int>{1, 3, 6, 3}), kWaitMs);
+    QVERIFY(ui.normalMessages.isEmpty());
+    QCOMPARE(ui.errorMessages.size(), 1);
+    QCOMPARE(ui.errorMessages[0].title, StrTable::LoadStr(StrTable::login_otp_mail_failed));
+    QCOMPARE(ui.errorMessages[0].text, StrTable::LoadStr(text));
+    QCOMPARE(ui.formType, LoginUiBase::FORM_OTP);
+}
+
+// ---- given session -------------------------------------------------------------------------
+
+void tst_LoginController::givenSession_data()
+{
+    QTest::addColumn<bool>("validSid");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("passwordSignIn");
+
+    QTest::newRow("valid session") << true << "" << true << false;
+    QTest::newRow("invalid, falls back to the account") << false << "admin" << true << true;
+    QTest::newRow("invalid, no password") << false << "" << false << true;
+}
+
+void tst_LoginController::givenSession()
+{
+    QFETCH(bool, validSid);
+    QFETCH(QString, password);
+    QFETCH(bool, signedIn);
+    QFETCH(bool, passwordSignIn);
+
+    Json::Value body;
+    body["account"] = "admin";
+    const QString sid =
+        validSid ? QString::fromStdString(
+                       m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body)["data"]["sid"]
+                           .asString())
+                 : QStringLiteral("sim-sid-gone");
+    LoginFormData form;
+    form.address = Address();
+    form.user = QStringLiteral("admin");
+    form.password = password;
+    // What the start-up does with "--auto-login": the form, then the session.
+    Login()->SetLoginData(form);
+    Login()->SetForceLogin(true, sid, QString());
+    TestLoginUi ui;
+    Login()->GetPrevSignInStatus();
+    QCOMPARE(ui.form.address, form.address);
+    Login()->LoginUiShowed();
+    QTRY_VERIFY_WITH_TIMEOUT(m_path.size() >= 2 && m_path.last() == 0, kWaitMs);
+    QCOMPARE(m_path.first(), 1);
+    QCOMPARE(Login()->GetSessionKeyMgr()->IsSessionValid(), signedIn);
+    const QStringList calls = Calls();
+    QVERIFY(calls.contains(QStringLiteral("BORV.Core.Desktop.Timeout.check")));
+    QCOMPARE(calls.contains(QStringLiteral("BORV.API.Auth.Login")), passwordSignIn);
+    if (validSid) {
+        QCOMPARE(Login()->GetSessionKeyMgr()->GetSession(), sid);
+    }
+    QVERIFY(!Login()->IsForceLogin());
+}
+
+// ---- cancel --------------------------------------------------------------------------------
+
+void tst_LoginController::cancelInEachState_data()
+{
+    QTest::addColumn<Json::Value>("match");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("connection search") << PathMatch("/") << "admin" << 1 << 0;
+    QTest::newRow("session request") << PathMatch("/webapi/auth.cgi") << "admin" << 1 << 0;
+    QTest::newRow("session data") << Match("BORV.Vantory.Info", "GetInfo") << "admin" << 2 << 0;
+    Json::Value compound;
+    compound["api"] = "BORV.Entry.Request";
+    QTest::newRow("first stage") << compound << "admin" << 2 << 0;
+    QTest::newRow("code request") << PathMatch("/webapi/auth.cgi") << "operator" << 4 << 3;
+    // The login UI going away cancels like its cancel button.
+    QTest::newRow("session data, UI closed")
+        << Match("BORV.Vantory.Info", "GetInfo") << "admin:close" << 2 << 0;
+}
+
+void tst_LoginController::cancelInEachState()
+{
+    QFETCH(Json::Value, match);
+    QFETCH(QString, user);
+    QFETCH(int, state);
+    QFETCH(int, after);
+
+    const bool closeUi = user.endsWith(QLatin1String(":close"));
+    user.remove(QStringLiteral(":close"));
+    auto owned = std::make_unique<TestLoginUi>();
+    TestLoginUi &ui = *owned;
+    ui.form.address = Address();
+    ui.form.user = user;
+    ui.form.password =
+        user == QLatin1String("admin") ? QStringLiteral("admin") : QStringLiteral("operator-pass");
+    if (state == LoginController::STATE_REQUEST_SESSION_OTP) {
+        ui.ClickLogin();
+        QVERIFY(WaitIdle(LoginController::STATE_OTP_REQUIRED));
+        ui.form.otpCode = QStringLiteral("246810");
+    }
+    const std::string path = match.get("path", "").asString();
+    const std::string api = match.get("api", "").asString();
+    QVERIFY2(Script(match, Hang()), match.toStyledString().c_str());
+    if (path == "/") {
+        // The search also probes the liveness page; neither may answer.
+        QVERIFY(Script(PathMatch("/webman/pingpong.cgi"), Hang()));
+    }
+    const Json::ArrayIndex logStart = m_sim.Log().size();
+    if (path == "/") {
+        // The search runs in nested event loops inside the login click: cancelled from there.
+        bool searching = false;
+        QTimer::singleShot(200, this, [&] {
+            searching = Login()->GetConnectionMgr()->IsRunning() && Login()->GetCurrentState() == state;
+            ui.ClickCancel();
+            // The login button waits for the search to report its end.
+            QVERIFY(!ui.loginButton);
+        });
+        ui.ClickLogin();
+        QVERIFY(searching);
+        QVERIFY(WaitIdle(after));
+        QVERIFY(ui.loginButton);
+        QVERIFY(!Login()->GetConnectionMgr()->HasConnection());
+        QVERIFY(!Calls().contains(QStringLiteral("BORV.API.Auth.Login")));
+        return;
+    }
+    ui.ClickLogin();
+    // Cancelled once the stalled request has reached the server.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const Json::Value log = m_sim.Log();
+            for (Json::ArrayIndex i = logStart; i < log.size(); ++i) {
+                if ((!path.empty() && log[i]["path"].asString() == path) ||
+                    (!api.empty() && log[i]["api"].asString() == api)) {
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        kWaitMs);
+    QCOMPARE(Login()->GetCurrentState(), state);
+    if (closeUi) {
+        owned.reset();
+        QVERIFY(!Login()->GetLoginUiBase());
+    } else {
+        ui.ClickCancel();
+    }
+    QVERIFY(WaitIdle(after));
+    if (!closeUi) {
+        QCOMPARE(ui.formType, after == 3 ? LoginUiBase::FORM_OTP : LoginUiBase::FORM_ACCOUNT);
+        QVERIFY(ui.loginButton);
+    }
+    // Nothing of the attempt is left: no session on the server, no signed-in user here.
+    QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
+    QVERIFY(!Login()->GetSessionKeyMgr()->IsSessionValid());
+    QVERIFY(!Login()->GetSessionKeyMgr()->IsKeepAliveActive());
+    QVERIFY(GlobalStore::GetGlobalInfo()->GetConnectionInfo().session.sid.isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(Login()->GetCurrentState(), after);
+}
+
+// ---- completion ----------------------------------------------------------------------------
+
+void tst_LoginController::completionPublishesTheSession()
+{
+    JournalCapture journal;
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(true);
+    TestLoginUi ui;
+    QSignalSpy ready(Login(), &LoginController::SigGblDataReady);
+    QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    QCOMPARE(m_path, (QList<int>{1, 2, 8, 0}));
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    const QString sid = Login()->GetSessionKeyMgr()->GetSession();
+    QCOMPARE(info->GetConnectionInfo().session.sid, sid);
+    QCOMPARE(info->GetUserName(), QStringLiteral("admin"));
+    // A signed-in account is no stand-alone device session.
+    QVERIFY(!info->GetIsLmxStandaloneMode());
+    QCOMPARE(info->GetServName(), QStringLiteral("vantory-sim"));
+    QVERIFY(!info->GetConnectionInfo().session.token.isEmpty());
+    // The UI is let go once signed in; the history has the login.
+    QVERIFY(!Login()->GetLoginUiBase());
+    const BorvLoginInfo last = HistoryManager::GetInstance()->GetLastLoginHistory();
+    QCOMPARE(last.GetHost(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(last.GetPort(), m_sim.Port());
+    QCOMPARE(last.GetUsername(), QStringLiteral("admin"));
+    QVERIFY(ready.wait(kWaitMs));
+    // The server hears what client signed in.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"].size(), 1u,
+                              kWaitMs);
+    const Json::Value announced = m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"][0];
+    QCOMPARE(announced["client_type"].asInt(), 7);
+    QCOMPARE(QString::fromStdString(announced["client_version"].asString()),
+             VersionUtils::GetClientFullVersion());
+    QVERIFY(!announced["client_name"].asString().empty());
+    QStringList secrets{sid};
+    if (!Login()->GetSessionKeyMgr()->GetDeviceId().isEmpty()) {
+        secrets << Login()->GetSessionKeyMgr()->GetDeviceId();
+    }
+    for (const QString &secret : secrets) {
+        QVERIFY2(!journal.Contains(secret), qPrintable(journal.Lines().filter(secret).join('\n')));
+    }
+}
+
+void tst_LoginController::versionChecks_data()
+{
+    QTest::addColumn<Json::Value>("serverInfo");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<bool>("isError");
+    QTest::addColumn<bool>("question");
+
+    Json::Value newer;
+    newer["VntClientMinVersion"] = "9.9.9-9999";
+    Json::Value oldServer;
+    oldServer["VntClientMinVersion"] = Json::Value();
+    oldServer["CMSMinVersion"] = "7.0.0-0100";
+    Json::Value fits;
+    fits["VntClientMinVersion"] = VersionUtils::GetClientFullVersion().toStdString();
+
+    QTest::newRow("newer client demanded")
+        << newer << false << int(StrTable::login_version_incompatible) << false << true;
+    QTest::newRow("old server naming no minimum")
+        << oldServer << false << int(StrTable::login_error_old_server) << true << false;
+    QTest::newRow("this very version") << fits << true << -1 << false << false;
+}
+
+void tst_LoginController::versionChecks()
+{
+    QFETCH(Json::Value, serverInfo);
+    QFETCH(bool, signedIn);
+    QFETCH(int, text);
+    QFETCH(bool, isError);
+    QFETCH(bool, question);
+
+    m_sim.Control("POST", QStringLiteral("/__sim/server_info"), serverInfo);
+    TestLoginUi ui;
+    QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    QCOMPARE(m_path, signedIn ? (QList<int>{1, 2, 8, 0}) : (QList<int>{1, 2, 0}));
+    QCOMPARE(Calls().join(' ').contains(QStringLiteral("BORV.Entry.Request")), signedIn);
+    if (signedIn) {
+        return;
+    }
+    const QString client = StrTable::LoadStr(StrTable::vtry_client_app_name);
+    QCOMPARE(ui.errorMessages.size(), 1);
+    QCOMPARE(ui.errorMessages[0].text, StrTable::LoadStr(text).replace(QStringLiteral("{0}"), client));
+    QCOMPARE(ui.errorMessages[0].isError, isError);
+    QList<BorvDialogMsgBox *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvDialogMsgBox *>(widget)) {
+            if (box->isVisible()) {
+                boxes << box;
+            }
+        }
+    }
+    QCOMPARE(boxes.size(), question ? 1 : 0);
+    if (question) {
+        const QString shown = boxes[0]->GetMsgWidget()->GetMsgLabel()->text();
+        QVERIFY2(shown.contains(QStringLiteral("9.9.9-9999")), qPrintable(shown));
+        QVERIFY2(shown.contains(VersionUtils::GetPlatformVersion()), qPrintable(shown));
+    }
+    QVERIFY(Sessions()["sessions"].empty());
+}
+
+void tst_LoginController::dualAuthPause_data()
+{
+    QTest::addColumn<QString>("supervisor");
+
+    QTest::newRow("with supervisor") << "boss";
+    QTest::newRow("without supervisor") << "";
+}
+
+void tst_LoginController::dualAuthPause()
+{
+    QFETCH(QString, supervisor);
+
+    Json::Value session;
+    session["SHOW_DUAL_AUTH_LOGIN_DIALOG"] = true;
+    m_sim.Control("POST", QStringLiteral("/__sim/session"), session);
+    TestLoginUi ui;
+    ui.form.address = Address();
+    ui.form.user = QStringLiteral("admin");
+    ui.form.password = QStringLiteral("admin");
+    ui.ClickLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(ui.dualAuthPanels, 1, kWaitMs);
+    QTest::qWait(100);
+    // Paused: no data is loaded until the second factor is through.
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_SESSION_DATA));
+    QVERIFY(!Calls().join(' ').contains(QStringLiteral("BORV.Entry.Request")));
+    session["SHOW_DUAL_AUTH_LOGIN_DIALOG"] = false;
+    m_sim.Control("POST", QStringLiteral("/__sim/session"), session);
+    DualAuthSetLoginInfo info;
+    info.dualAuthCookie = QStringLiteral("dual-cookie");
+    info.supervisor = supervisor;
+    info.timeout = 300;
+    QSignalSpy done(Login(), &LoginController::SigLoginCrtlSignInDone);
+    Login()->SetDualAuthLogin(info);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetConnectionInfo().session.dualAuthCookie, info.dualAuthCookie);
+    QCOMPARE(m_helper->dualAuthCookie, info.dualAuthCookie);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"].empty(),
+                             kWaitMs);
+    QTest::qWait(100);
+    const Json::Value infos = m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"];
+    // One announcement at the end of every sign-in; the supervisor's first when there is one.
+    QCOMPARE(infos.size(), supervisor.isEmpty() ? 1u : 2u);
+    if (!supervisor.isEmpty()) {
+        QCOMPARE(infos[0]["dual_auth_supervisor"].asString(), supervisor.toStdString());
+        QCOMPARE(infos[0]["timeout"].asInt(), 300);
+        QCOMPARE(infos[0]["client_type"].asInt(), 7);
+    }
+    QVERIFY(!infos[infos.size() - 1].isMember("dual_auth_supervisor"));
+}
+
+void tst_LoginController::loaderFailureEndsTheAttempt()
+{
+    // The first stage is one compound request; the server refuses it.
+    Json::Value compound;
+    compound["api"] = "BORV.Entry.Request";
+    QVERIFY(Script(compound, ErrorReply(119)));
+    TestLoginUi ui;
+    QSignalSpy signIn(Login(), &LoginController::SigLoginCtrlSignIn);
+    QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    QVERIFY2(m_path == (QList<int>{1, 2, 0}), qPrintable(PathText(m_path)));
+    QCOMPARE(signIn.count(), 0);
+    QCOMPARE(ui.errorMessages.size(), 1);
+    QCOMPARE(ui.errorMessages[0].title, StrTable::LoadStr(StrTable::login_failed));
+    QCOMPARE(ui.errorMessages[0].text,
+             StrTable::LoadStr(BorvWebApiMgr::GetErrorStrId(static_cast<VTRY_WEBAPI_ERR_CODE>(119))));
+    QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
+    QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
+}
+
+void tst_LoginController::cancelAfterTheDesktopsShowedSignsOut()
+{
+    // The second stage (home mode) stalls after the first stage has shown the desktops.
+    QVERIFY(Script(Match("BORV.Vantory.HomeMode", "GetInfo"), Hang()));
+    TestLoginUi ui;
+    QSignalSpy signIn(Login(), &LoginController::SigLoginCtrlSignIn);
+    QSignalSpy signOut(Login(), &LoginController::SigLoginCtrlSignOut);
+    ui.form.address = Address();
+    ui.form.user = QStringLiteral("admin");
+    ui.form.password = QStringLiteral("admin");
+    ui.ClickLogin();
+    QVERIFY(signIn.wait(kWaitMs));
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_SESSION_DATA));
+    ui.ClickCancel();
+    QVERIFY(WaitIdle());
+    // The main dialog signs out; the controller leaves the stores to it.
+    QCOMPARE(signOut.count(), 1);
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+    QTRY_VERIFY_WITH_TIMEOUT(Sessions()["sessions"].empty(), kWaitMs);
+}
+
+// ---- signed in -----------------------------------------------------------------------------
+
+void tst_LoginController::sessionErrorsSignOutOnlyWhenSignedIn_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("userSignedIn");
+    QTest::addColumn<bool>("signsOut");
+
+    QTest::newRow("signed-in user") << true << true << true;
+    QTest::newRow("no user signed in") << true << false << false;
+    QTest::newRow("no main dialog") << false << false << false;
+}
+
+void tst_LoginController::sessionErrorsSignOutOnlyWhenSignedIn()
+{
+    QFETCH(bool, dialog);
+    QFETCH(bool, userSignedIn);
+    QFETCH(bool, signsOut);
+
+    TestLoginUi ui;
+    QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
+    std::unique_ptr<FakeMainDialog> main;
+    if (dialog) {
+        main.reset(new FakeMainDialog({QRect(0, 0, 800, 600)}, 40));
+        main->SetUserSignIn(userSignedIn);
+    }
+    QSignalSpy logout(Login(), &LoginController::SigLogoutRequired);
+    QVERIFY(Script(Match("BORV.Vantory.Recording", "Keepalive"), ErrorReply(105)));
+    // What the request path does when a reply says the session may be gone.
+    QVERIFY(QMetaObject::invokeMethod(Login(), "SlotTestKeepAlive", Qt::QueuedConnection));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls().contains(QStringLiteral("BORV.Vantory.Recording.Keepalive")), kWaitMs);
+    QTest::qWait(200);
+    QCOMPARE(logout.count(), signsOut ? 1 : 0);
+    if (signsOut) {
+        QCOMPARE(logout[0][0].value<VTRY_WEBAPI_ERR_CODE>(), static_cast<VTRY_WEBAPI_ERR_CODE>(105));
+    }
+}
+
+void tst_LoginController::silentReSignInWithoutAForm()
+{
+    {
+        TestLoginUi ui;
+        QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    const QString sid = Login()->GetSessionKeyMgr()->GetSession();
+    QVERIFY(!sid.isEmpty());
+    QVERIFY(!Login()->GetLoginUiBase());
+    m_path.clear();
+    const Json::ArrayIndex logStart = m_sim.Log().size();
+    QSignalSpy fakeOut(Login(), &LoginController::SigFakeSignedOut);
+    QSignalSpy done(Login(), &LoginController::SigLoginCrtlSignInDone);
+    QSignalSpy signOut(Login(), &LoginController::SigLoginCtrlSignOut);
+    Login()->FakeResignedIn(false);
+    QCOMPARE(fakeOut.count(), 1);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(m_path, (QList<int>{7, 2, 8, 0}));
+    QCOMPARE(signOut.count(), 0);
+    // The same session again, checked rather than signed in anew.
+    QCOMPARE(Login()->GetSessionKeyMgr()->GetSession(), sid);
+    QCOMPARE(Sessions()["sessions"].size(), 1u);
+    const Json::Value log = m_sim.Log();
+    QStringList calls;
+    for (Json::ArrayIndex i = logStart; i < log.size(); ++i) {
+        calls << QString::fromStdString(log[i]["path"].asString() + " " + log[i]["api"].asString());
+    }
+    QVERIFY2(!calls.join('\n').contains(QStringLiteral("/webapi/auth.cgi")), qPrintable(calls.join('\n')));
+    QVERIFY2(calls.join('\n').contains(QStringLiteral("BORV.Core.Desktop.Timeout")),
+             qPrintable(calls.join('\n')));
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+}
+
+void tst_LoginController::automaticSignInRetries()
+{
+    // A re-login once the server package is ready again signs in by itself and never shows a
+    // failure to find the server: it tries again (every 10 s, the timer's slot called here).
+    QTcpServer gone;
+    QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+    const quint16 deadPort = gone.serverPort();
+    gone.close();
+    LoginFormData form;
+    form.address = QStringLiteral("127.0.0.1:%1").arg(deadPort);
+    form.user = QStringLiteral("admin");
+    form.password = QStringLiteral("admin");
+    Login()->ReloginAfterVntReady(form, QString(), QString());
+    TestLoginUi ui;
+    Login()->GetPrevSignInStatus();
+    QVERIFY(Login()->IsAutoLogin());
+    QCOMPARE(ui.form.address, form.address);
+    Login()->LoginUiShowed();
+    QTRY_VERIFY_WITH_TIMEOUT(m_path == QList<int>{1} && !Login()->GetConnectionMgr()->IsRunning(), kWaitMs);
+    QTest::qWait(50);
+    QCOMPARE(m_path, QList<int>{1});
+    QVERIFY(ui.errorMessages.isEmpty());
+    QVERIFY(ui.loading);
+    ui.form.address = Address();
+    QVERIFY(QMetaObject::invokeMethod(Login(), "SlotRetryAutoLogin", Qt::QueuedConnection));
+    QTRY_COMPARE_WITH_TIMEOUT(m_path, (QList<int>{1, 2, 8, 0}), kWaitMs);
+    QVERIFY(!Login()->IsAutoLogin());
+    QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
+}
+
+void tst_LoginController::uiBinding()
+{
+    // A UI bound while the code is asked for shows the code form at once.
+    TestLoginUi first;
+    QVERIFY(Start(first, QStringLiteral("operator"), QStringLiteral("operator-pass")));
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_OTP_REQUIRED));
+    {
+        TestLoginUi second;
+        QCOMPARE(second.formType, LoginUiBase::FORM_OTP);
+        QVERIFY(second.formEnabled);
+        QCOMPARE(Login()->GetLoginUiBase(), static_cast<LoginUiBase *>(&second));
+        // The earlier UI is no longer listened to.
+        first.ClickCancelOtp();
+        QTest::qWait(50);
+        QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_OTP_REQUIRED));
+        // Going away cancels: the code form has no way back but its cancel, so the attempt ends
+        // only when the controller is told (state 3 has no cancel transition of its own).
+    }
+    QVERIFY(!Login()->GetLoginUiBase());
+    emit Login()->SigUiCancelOtp();
+    QVERIFY(WaitIdle());
+    // Only the first UI of a process signs in by itself, whatever the saved options say.
+    m_helper->initialForm.address = Address();
+    m_helper->initialForm.user = QStringLiteral("admin");
+    m_helper->initialForm.password = QStringLiteral("admin");
+    m_helper->pwdSaved = true;
+    m_helper->autoLoginOption = true;
+    TestLoginUi third;
+    Login()->GetPrevSignInStatus();
+    QCOMPARE(third.form.user, QStringLiteral("admin"));
+    Login()->LoginUiShowed();
+    QTest::qWait(200);
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_IDLE));
+    m_helper->initialForm = LoginFormData();
+    JournalCapture journal;
+    Login()->SlotConfigureUi(9);
+    QVERIFY(journal.Contains(QStringLiteral("Can't Handle")));
+}
+
+void tst_LoginController::archiverParksAndRestores()
+{
+    SessionKeyMgr *session = Login()->GetSessionKeyMgr();
+    ConnectionMgr *connection = Login()->GetConnectionMgr();
+    {
+        LoginSessionArchiver archiver;
+        archiver.Archive();
+        QVERIFY(archiver.IsArchived());
+        QVERIFY(Login()->GetSessionKeyMgr() != session);
+        QVERIFY(Login()->GetConnectionMgr() != connection);
+        QCOMPARE(session->parent(), static_cast<QObject *>(&archiver));
+        QCOMPARE(StandInTrace::Take(), (QStringList{"FileDownloadMgr::BeforeSignedOut",
+                                                    "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop"}));
+        JournalCapture journal;
+        archiver.Archive();
+        QVERIFY(
+            journal.Contains(QStringLiteral("Already contain a set of archived session and connection mgr")));
+    }
+    // Destroyed while holding them: the parked managers are back.
+    QCOMPARE(Login()->GetSessionKeyMgr(), session);
+    QCOMPARE(Login()->GetConnectionMgr(), connection);
+    QCOMPARE(session->parent(), static_cast<QObject *>(Login()));
+    JournalCapture journal;
+    LoginSessionArchiver empty;
+    empty.Restore();
+    QVERIFY(journal.Contains(QStringLiteral("not contain a set of valid session and connection mgr")));
+    QCOMPARE(Login()->GetSessionKeyMgr(), session);
+}
+
+// ---- version helpers -----------------------------------------------------------------------
+
+void tst_LoginController::versionHelpers_data()
+{
+    QTest::addColumn<QString>("clientMin");
+    QTest::addColumn<QString>("serverVersion");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("number");
+
+    const QString client = VersionUtils::GetClientFullVersion();
+    const QString serverMin = VersionUtils::GetClientVntMinVersion();
+    int major = 0, minor = 0, micro = 0, clientBuild = 0, serverBuild = 0;
+    VersionUtils::ParseVersion(client, major, minor, micro, clientBuild);
+    const QString nextBuild =
+        QStringLiteral("%1.%2.%3-%4").arg(major).arg(minor).arg(micro).arg(clientBuild + 1);
+    VersionUtils::ParseVersion(serverMin, major, minor, micro, serverBuild);
+    const QString olderServer =
+        QStringLiteral("%1.%2.%3-%4").arg(major).arg(minor).arg(micro).arg(serverBuild - 1);
+
+    QTest::newRow("both fit") << client << serverMin << 0 << "";
+    QTest::newRow("no minimum named") << "" << serverMin << 0 << "";
+    QTest::newRow("client one build short")
+        << nextBuild << serverMin << 2 << QString::number(clientBuild + 1);
+    QTest::newRow("server one build short") << client << olderServer << 1 << QString::number(serverBuild);
+    QTest::newRow("both short: the client's first") << nextBuild << olderServer << 2 << "";
+}
+
+void tst_LoginController::versionHelpers()
+{
+    QFETCH(QString, clientMin);
+    QFETCH(QString, serverVersion);
+    QFETCH(int, result);
+    QFETCH(QString, number);
+
+    Json::Value data;
+    data["VntClientMinVersion"] = clientMin.toStdString();
+    data["CMSMinVersion"] = serverVersion.toStdString();
+    GlobalStore::GetGlobalInfo()->SetUserInfo(data);
+    QString message = QStringLiteral("untouched");
+    QCOMPARE(Login()->IsVerCompatible(message), result);
+    if (result == 0) {
+        QCOMPARE(message, QStringLiteral("untouched"));
+    } else if (!number.isEmpty()) {
+        const StrTable::StringID id = result == 2 ? StrTable::localdisplay_msg_incompatible_upgrade_tip
+                                                  : StrTable::localdisplay_msg_ban_old_server_version;
+        QCOMPARE(message, StrTable::LoadStr(id).replace(QStringLiteral("{0}"), number));
+    }
+}
+
+void tst_LoginController::loginPanelInfo_data()
+{
+    QTest::addColumn<QString>("farlinkId");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("host and port") << ""
+                                   << "10.0.0.8:5001";
+    QTest::newRow("relay id") << "my-nas"
+                              << "my-nas";
+}
+
+void tst_LoginController::loginPanelInfo()
+{
+    QFETCH(QString, farlinkId);
+    QFETCH(QString, address);
+
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetConnectionInfo(QStringLiteral("10.0.0.8"), 5001, QString(), true, farlinkId, QString());
+    info->SetUserName(QStringLiteral("admin"));
+    info->SetPassword(QStringLiteral("secret"));
+    LoginFormData form;
+    m_helper->FillFakeSignedInInfo(form);
+    QCOMPARE(form.address, address);
+    QCOMPARE(form.user, QStringLiteral("admin"));
+    QCOMPARE(form.password, QStringLiteral("secret"));
+    QVERIFY(form.https);
+}
+
+QTEST_MAIN(tst_LoginController)
+#include "tst_LoginController.moc"
