@@ -38,11 +38,16 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("number") << "12" << "00000000012";
-        QTest::newRow("negative: zeros before the sign") << "-5" << "000000000-5";
-        QTest::newRow("longer than 11 stays") << "123456789012" << "123456789012";
-        QTest::newRow("letters") << "12ab" << "12ab";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("number") << "12"
+                                << "00000000012";
+        QTest::newRow("negative: zeros before the sign") << "-5"
+                                                         << "000000000-5";
+        QTest::newRow("longer than 11 stays") << "123456789012"
+                                              << "123456789012";
+        QTest::newRow("letters") << "12ab"
+                                 << "12ab";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void sortableIds()
     {
@@ -56,12 +61,24 @@ private slots:
         QTest::addColumn<QString>("categ");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("total") << "cam_status" << "-1" << "!";
-        QTest::newRow("status code") << "cam_status" << "3" << "00000000003";
-        QTest::newRow("event camera: id before the dash") << "evt_cam" << "17-Lobby-east" << "00000000017";
-        QTest::newRow("event camera without dash") << "evt_cam" << "Lobby" << "-2";
-        QTest::newRow("brand name") << "cam_brand" << "Acme" << "Acme";
-        QTest::newRow("server") << "server" << "4" << "00000000004";
+        QTest::newRow("total") << "cam_status"
+                               << "-1"
+                               << "!";
+        QTest::newRow("status code") << "cam_status"
+                                     << "3"
+                                     << "00000000003";
+        QTest::newRow("event camera: id before the dash") << "evt_cam"
+                                                          << "17-Lobby-east"
+                                                          << "00000000017";
+        QTest::newRow("event camera without dash") << "evt_cam"
+                                                   << "Lobby"
+                                                   << "-2";
+        QTest::newRow("brand name") << "cam_brand"
+                                    << "Acme"
+                                    << "Acme";
+        QTest::newRow("server") << "server"
+                                << "4"
+                                << "00000000004";
     }
     void entryIds()
     {
@@ -82,14 +99,16 @@ private slots:
         QVERIFY(am < whole);
         QVERIFY(nextDay < pm);
         // Seconds counted back from the far date, padded like every id.
-        QCOMPARE(whole, ConvToSortableId(QString::number(7979011200LL - LocalSec(QDate(2026, 3, 10), QTime(0, 0)))));
+        QCOMPARE(whole,
+                 ConvToSortableId(QString::number(7979011200LL - LocalSec(QDate(2026, 3, 10), QTime(0, 0)))));
         // Half-day keys are case-sensitive; the date of a child is its top key.
         QCOMPARE(GetDateEntryId(day, QStringLiteral("AM")), whole);
         QCOMPARE(GetEntryId("date", "am", "2026/03/10"), am);
         QCOMPARE(GetEntryId("date", "2026/03/10", "2026/03/10"), whole);
         // An unreadable date counts as now: it sorts before yesterday.
         QVERIFY(GetDateEntryId(QStringLiteral("not a date"), QString()) <
-                GetDateEntryId(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd")), QString()));
+                GetDateEntryId(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd")),
+                               QString()));
     }
 
     void entryNames_data()
@@ -97,35 +116,92 @@ private slots:
         QTest::addColumn<QString>("categ");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all dates") << "date" << "-1" << "All Dates";
-        QTest::newRow("morning") << "date" << "am" << "00 - 12";
-        QTest::newRow("afternoon") << "date" << "pm" << "12 - 24";
-        QTest::newRow("date itself") << "date" << "2026/03/10" << "2026/03/10";
-        QTest::newRow("event camera name") << "evt_cam" << "17-Lobby-east" << "Lobby-east";
-        QTest::newRow("event camera total") << "evt_cam" << "-1" << "All Cameras";
-        QTest::newRow("status normal") << "cam_status" << "1" << "Normal";
-        QTest::newRow("status 16 is disconnected") << "cam_status" << "16" << "Disconnected";
-        QTest::newRow("status 3 is disconnected") << "iomodule_status" << "3" << "Disconnected";
-        QTest::newRow("status 19 unchanged") << "cam_status" << "19" << "19";
-        QTest::newRow("device ptz") << "cam_device" << "4" << "PTZ Camera";
-        QTest::newRow("unrecognized brand") << "cam_brand" << "unrecognized" << "Unrecognized";
-        QTest::newRow("brand in UTF-8") << "cam_brand" << "Caf\xc3\xa9" << QString::fromUtf8("Caf\xc3\xa9");
-        QTest::newRow("log warning") << "log_type" << "2" << "Warning";
-        QTest::newRow("notify total keeps -1") << "notify" << "-1" << "-1";
-        QTest::newRow("notify 2") << "notify" << "2" << "CRVM";
-        QTest::newRow("failover standby") << "failover" << "0" << "Standby";
-        QTest::newRow("recording server 18") << "recServ" << "18" << "Failed Over";
-        QTest::newRow("lmx unlisted code is others") << "lmx_status" << "9" << "Others";
-        QTest::newRow("lmx empty model is others") << "lmx_model" << "" << "Others";
-        QTest::newRow("pos 4 is others") << "pos_status" << "4" << "Others";
-        QTest::newRow("archiving completed") << "archiving_status" << "2" << "Completed";
-        QTest::newRow("time-lapse type 0") << "timelapse_type" << "0" << "One Time Execution";
-        QTest::newRow("I/O module total") << "iomodule_name" << "-1" << "All I/O Modules";
-        QTest::newRow("I/O module name") << "iomodule_name" << "5-Door" << "Door";
-        QTest::newRow("transactions canceled") << "trans_status" << "2" << "Canceled";
-        QTest::newRow("speaker disconnected") << "ipspeaker_status" << "2" << "Disconnected";
-        QTest::newRow("analytics total") << "iva_analyze_type" << "-1" << "All Types";
-        QTest::newRow("unknown type") << "whatever" << "7" << "7";
+        QTest::newRow("all dates") << "date"
+                                   << "-1"
+                                   << "All Dates";
+        QTest::newRow("morning") << "date"
+                                 << "am"
+                                 << "00 - 12";
+        QTest::newRow("afternoon") << "date"
+                                   << "pm"
+                                   << "12 - 24";
+        QTest::newRow("date itself") << "date"
+                                     << "2026/03/10"
+                                     << "2026/03/10";
+        QTest::newRow("event camera name") << "evt_cam"
+                                           << "17-Lobby-east"
+                                           << "Lobby-east";
+        QTest::newRow("event camera total") << "evt_cam"
+                                            << "-1"
+                                            << "All Cameras";
+        QTest::newRow("status normal") << "cam_status"
+                                       << "1"
+                                       << "Normal";
+        QTest::newRow("status 16 is disconnected") << "cam_status"
+                                                   << "16"
+                                                   << "Disconnected";
+        QTest::newRow("status 3 is disconnected") << "iomodule_status"
+                                                  << "3"
+                                                  << "Disconnected";
+        QTest::newRow("status 19 unchanged") << "cam_status"
+                                             << "19"
+                                             << "19";
+        QTest::newRow("device ptz") << "cam_device"
+                                    << "4"
+                                    << "PTZ Camera";
+        QTest::newRow("unrecognized brand") << "cam_brand"
+                                            << "unrecognized"
+                                            << "Unrecognized";
+        QTest::newRow("brand in UTF-8") << "cam_brand"
+                                        << "Caf\xc3\xa9" << QString::fromUtf8("Caf\xc3\xa9");
+        QTest::newRow("log warning") << "log_type"
+                                     << "2"
+                                     << "Warning";
+        QTest::newRow("notify total keeps -1") << "notify"
+                                               << "-1"
+                                               << "-1";
+        QTest::newRow("notify 2") << "notify"
+                                  << "2"
+                                  << "CRVM";
+        QTest::newRow("failover standby") << "failover"
+                                          << "0"
+                                          << "Standby";
+        QTest::newRow("recording server 18") << "recServ"
+                                             << "18"
+                                             << "Failed Over";
+        QTest::newRow("lmx unlisted code is others") << "lmx_status"
+                                                     << "9"
+                                                     << "Others";
+        QTest::newRow("lmx empty model is others") << "lmx_model"
+                                                   << ""
+                                                   << "Others";
+        QTest::newRow("pos 4 is others") << "pos_status"
+                                         << "4"
+                                         << "Others";
+        QTest::newRow("archiving completed") << "archiving_status"
+                                             << "2"
+                                             << "Completed";
+        QTest::newRow("time-lapse type 0") << "timelapse_type"
+                                           << "0"
+                                           << "One Time Execution";
+        QTest::newRow("I/O module total") << "iomodule_name"
+                                          << "-1"
+                                          << "All I/O Modules";
+        QTest::newRow("I/O module name") << "iomodule_name"
+                                         << "5-Door"
+                                         << "Door";
+        QTest::newRow("transactions canceled") << "trans_status"
+                                               << "2"
+                                               << "Canceled";
+        QTest::newRow("speaker disconnected") << "ipspeaker_status"
+                                              << "2"
+                                              << "Disconnected";
+        QTest::newRow("analytics total") << "iva_analyze_type"
+                                         << "-1"
+                                         << "All Types";
+        QTest::newRow("unknown type") << "whatever"
+                                      << "7"
+                                      << "7";
     }
     void entryNames()
     {
@@ -187,10 +263,18 @@ private slots:
         QTest::addColumn<QString>("categ");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("event camera") << "evt_cam" << "00000000017" << R"({"item_id":17})";
-        QTest::newRow("log level") << "log_type" << "00000000003" << R"({"item_id":3})";
-        QTest::newRow("id not a number") << "iomodule_name" << "-2x" << R"({"item_id":0})";
-        QTest::newRow("other type adds nothing") << "cam_status" << "00000000001" << "{}";
+        QTest::newRow("event camera") << "evt_cam"
+                                      << "00000000017"
+                                      << R"({"item_id":17})";
+        QTest::newRow("log level") << "log_type"
+                                   << "00000000003"
+                                   << R"({"item_id":3})";
+        QTest::newRow("id not a number") << "iomodule_name"
+                                         << "-2x"
+                                         << R"({"item_id":0})";
+        QTest::newRow("other type adds nothing") << "cam_status"
+                                                 << "00000000001"
+                                                 << "{}";
     }
     void itemIdParams()
     {
@@ -217,8 +301,8 @@ private slots:
         QTest::newRow("local host") << "server" << QVariant(0) << "vtry_common:local_host";
         QTest::newRow("date text") << "date" << QVariant(QStringLiteral("2026/03/10")) << "2026/03/10";
         QTest::newRow("empty model") << "model" << QVariant(QString()) << "camera:conn_status_others";
-        QTest::newRow("unrecognized brand") << "cam_brand" << QVariant(QStringLiteral("unrecognized"))
-                                            << "camera:conn_status_unrecognized";
+        QTest::newRow("unrecognized brand")
+            << "cam_brand" << QVariant(QStringLiteral("unrecognized")) << "camera:conn_status_unrecognized";
         QTest::newRow("log types total") << "log_type" << QVariant(-1) << "vtry_common:categ_all_types";
         QTest::newRow("other type") << "notify" << QVariant(1) << "1";
     }
@@ -255,10 +339,14 @@ private slots:
         QTest::addColumn<QString>("categ");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("a date") << "date" << R"({"entry":"2026/03/10"})" << true;
-        QTest::newRow("all dates") << "date" << R"({"entry":"-1"})" << false;
-        QTest::newRow("no entry member") << "date" << "{}" << false;
-        QTest::newRow("other category") << "cam_status" << R"({"entry":"1"})" << false;
+        QTest::newRow("a date") << "date"
+                                << R"({"entry":"2026/03/10"})" << true;
+        QTest::newRow("all dates") << "date"
+                                   << R"({"entry":"-1"})" << false;
+        QTest::newRow("no entry member") << "date"
+                                         << "{}" << false;
+        QTest::newRow("other category") << "cam_status"
+                                        << R"({"entry":"1"})" << false;
     }
     void descOnlyShowTime()
     {
@@ -286,15 +374,16 @@ private slots:
 
     void groupedRows_data()
     {
-        QTest::addColumn<QVariant>("kind");       // role 918
-        QTest::addColumn<QVariant>("headerOf");   // role 920
-        QTest::addColumn<QVariant>("memberOf");   // role 923
+        QTest::addColumn<QVariant>("kind");      // role 918
+        QTest::addColumn<QVariant>("headerOf");  // role 920
+        QTest::addColumn<QVariant>("memberOf");  // role 923
         QTest::addColumn<bool>("isGroup");
         QTest::addColumn<bool>("inGroup3");
         QTest::newRow("header of 3") << QVariant(662) << QVariant(3) << QVariant() << true << true;
         QTest::newRow("header of 4") << QVariant(662) << QVariant(4) << QVariant(3) << true << false;
         QTest::newRow("member of 3") << QVariant() << QVariant() << QVariant(3) << false << true;
-        QTest::newRow("other kind is a member") << QVariant(661) << QVariant(3) << QVariant(3) << false << true;
+        QTest::newRow("other kind is a member")
+            << QVariant(661) << QVariant(3) << QVariant(3) << false << true;
         QTest::newRow("member without group") << QVariant() << QVariant(3) << QVariant() << false << false;
     }
     void groupedRows()
@@ -331,7 +420,10 @@ private slots:
         SetItemInfo(&member, 42);
         QCOMPARE(member.data(923).toInt(), 5);
         QCOMPARE(member.data(927).toInt(), 42);
-        enum LOCAL_GROUP : int { GROUP_A = 5 };
+        enum LOCAL_GROUP : int
+        {
+            GROUP_A = 5
+        };
         QVERIFY(IsItemOfGroup(member, GROUP_A));
     }
 };
