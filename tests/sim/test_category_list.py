@@ -68,6 +68,9 @@ class CategoryListTest(AioHTTPTestCase):
         self.assertEqual(reply["recCntData"]["recCnt"]["total"], 12)
         self.assertTrue(all(r["updateTime"] > (105 if r["crvId"] == 0 else 100) for r in reply["data"]))
         self.assertEqual(reply["total"], len(reply["data"]))
+        # The client sends the times as a JSON text inside a string.
+        quoted = (await self.call("CategList", update=json.dumps('{"0":105,"3":100}')))["data"]
+        self.assertEqual(quoted["data"], reply["data"])
 
     async def test_failure_on_demand(self):
         status, _ = await self.control("fail", {"method": "CountByCategory", "count": 1, "code": 117})

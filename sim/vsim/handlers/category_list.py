@@ -154,6 +154,12 @@ async def categ_list(ctx):
     if failed:
         return failed
     update = ctx.param("update")
+    if isinstance(update, str):
+        try:
+            update = json.loads(update)
+        except ValueError:
+            update = None
+            return ctx.fail(120)
     if update is not None:
         if not isinstance(update, dict):
             return ctx.fail(120)
