@@ -54,8 +54,10 @@ BorvCategoryPage::BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPage
     } else if (blPageBar) {
         m_pageBar = new BorvCategoryPageBar(this);
         layout->addWidget(m_pageBar);
-        layout->addSpacing(skin->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_PADDING_BOTTOM));
-        connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, &BorvCategoryPage::SigPageBtnClicked);
+        layout->addSpacing(
+            skin->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_PADDING_BOTTOM));
+        connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this,
+                &BorvCategoryPage::SigPageBtnClicked);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -143,7 +145,8 @@ void BorvCategoryPage::EnablePageless(bool enable)
     }
     QScrollBar *bar = m_listView->verticalScrollBar();
     if (enable) {
-        connect(bar, &QScrollBar::valueChanged, this, &BorvCategoryPage::SlotScrollChanged, Qt::UniqueConnection);
+        connect(bar, &QScrollBar::valueChanged, this, &BorvCategoryPage::SlotScrollChanged,
+                Qt::UniqueConnection);
     } else {
         disconnect(bar, &QScrollBar::valueChanged, this, &BorvCategoryPage::SlotScrollChanged);
     }

@@ -31,13 +31,15 @@ QString BarImage(const QString &name, const char *state)
 // Six states: normal, hover, pressed, disabled, and disabled also when hovered or pressed.
 QString NavStyle(const QString &name)
 {
-    return QStringLiteral("QPushButton{border-image: %1; background-color: transparent;}"
-                          "QPushButton:hover:!pressed{border-image: %2;}"
-                          "QPushButton:pressed{border-image: %3;}"
-                          "QPushButton:disabled{border-image: %4; background-color: transparent;}"
-                          "QPushButton:disabled:hover{border-image: %4;}"
-                          "QPushButton:disabled:pressed{border-image: %4;}")
-        .arg(BarImage(name, "normal"), BarImage(name, "hover"), BarImage(name, "pressed"), BarImage(name, "disabled"));
+    return QStringLiteral(
+               "QPushButton{border-image: %1; background-color: transparent;}"
+               "QPushButton:hover:!pressed{border-image: %2;}"
+               "QPushButton:pressed{border-image: %3;}"
+               "QPushButton:disabled{border-image: %4; background-color: transparent;}"
+               "QPushButton:disabled:hover{border-image: %4;}"
+               "QPushButton:disabled:pressed{border-image: %4;}")
+        .arg(BarImage(name, "normal"), BarImage(name, "hover"), BarImage(name, "pressed"),
+             BarImage(name, "disabled"));
 }
 
 }  // namespace BorvCategoryPageBarFile
@@ -59,11 +61,13 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     using namespace BorvCategoryPageBarFile;
     setObjectName(QStringLiteral("PageBar"));
     const Skin *skin = GetSkinInstance();
-    const int buttonSize = skin->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SIZE).width();
+    const int buttonSize =
+        skin->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SIZE).width();
     const int labelFont = BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_LABEL_FONT_SIZE);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_MARGIN));
+    grid->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_MARGIN));
     grid->setSpacing(0);
     for (int column = 0; column < 3; ++column) {
         grid->setColumnStretch(column, 1);
@@ -76,11 +80,10 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     left->setAlignment(Qt::AlignCenter);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SPACING));
-    const QList<QPair<BorvBaseButton *, QString>> navigation{
-        {m_firstBtn, QStringLiteral("first")},
-        {m_prevBtn, QStringLiteral("previous")},
-        {m_nextBtn, QStringLiteral("next")},
-        {m_lastBtn, QStringLiteral("last")}};
+    const QList<QPair<BorvBaseButton *, QString>> navigation{{m_firstBtn, QStringLiteral("first")},
+                                                             {m_prevBtn, QStringLiteral("previous")},
+                                                             {m_nextBtn, QStringLiteral("next")},
+                                                             {m_lastBtn, QStringLiteral("last")}};
     for (const auto &button : navigation) {
         button.first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button.first->setFixedSize(buttonSize, buttonSize);
@@ -88,7 +91,8 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     }
     SetFont(m_pageLabel, labelFont);
     m_pageLabel->setStyleSheet(
-        QStringLiteral("QLabel{font-size: ") + skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
+        QStringLiteral("QLabel{font-size: ") +
+        skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
         QStringLiteral("px; margin: 0px ") +
         skin->GetString(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_LABEL_AFTERPAGE_MARGIN_TOP) +
         QStringLiteral("px;}"));
@@ -138,7 +142,8 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     const QString border = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR);
     setStyleSheet(QStringLiteral("QWidget#PageBar{border-top: 1px solid ") + border +
                   QStringLiteral("; border-bottom: 1px solid ") + border + QStringLiteral(";}QLabel{") +
-                  QStringLiteral("color: ") + skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR) +
+                  QStringLiteral("color: ") +
+                  skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR) +
                   QStringLiteral("; ") + QStringLiteral(" background-color: transparent;}"));
     setFixedHeight(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_HEIGHT));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -152,16 +157,16 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
 BorvBaseButton *BorvCategoryPageBar::GetButton(PAGEBAR_BUTTON button) const
 {
     switch (button) {
-    case PAGEBAR_BTN_FIRST:
-        return m_firstBtn;
-    case PAGEBAR_BTN_PREV:
-        return m_prevBtn;
-    case PAGEBAR_BTN_NEXT:
-        return m_nextBtn;
-    case PAGEBAR_BTN_LAST:
-        return m_lastBtn;
-    case PAGEBAR_BTN_REFRESH:
-        return m_refreshBtn;
+        case PAGEBAR_BTN_FIRST:
+            return m_firstBtn;
+        case PAGEBAR_BTN_PREV:
+            return m_prevBtn;
+        case PAGEBAR_BTN_NEXT:
+            return m_nextBtn;
+        case PAGEBAR_BTN_LAST:
+            return m_lastBtn;
+        case PAGEBAR_BTN_REFRESH:
+            return m_refreshBtn;
     }
     return nullptr;
 }
@@ -190,7 +195,8 @@ void BorvCategoryPageBar::UpdateTableText(int page, int pageCount, int total)
 {
     m_pageLabel->setText(QStringLiteral("%1/%2").arg(page).arg(pageCount));
     m_pageLabel->adjustSize();
-    m_totalLabel->setText(QStringLiteral("%1 %2").arg(total).arg(StrTable::LoadStr(StrTable::vtry_common_items)));
+    m_totalLabel->setText(
+        QStringLiteral("%1 %2").arg(total).arg(StrTable::LoadStr(StrTable::vtry_common_items)));
 }
 
 void BorvCategoryPageBar::SetLeftPartVisible(bool visible)

@@ -16,31 +16,36 @@ namespace BorvCategoryTabPanelFile {
 QString TabImage(const char *name)
 {
     return QStringLiteral("url(") +
-           DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/ux/images/%x/categorypage/%1.png").arg(QLatin1String(name)),
-                                             0) +
+           DpiUtils::GetImageDprReplacedPath(
+               QStringLiteral(":/ux/images/%x/categorypage/%1.png").arg(QLatin1String(name)), 0) +
            QStringLiteral(")");
 }
 
 int ImageSize()
 {
-    return GetSkinInstance()->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_TAB_PANEL_EXPAND_IMG_SIZE).width();
+    return GetSkinInstance()
+        ->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_TAB_PANEL_EXPAND_IMG_SIZE)
+        .width();
 }
 
 }  // namespace BorvCategoryTabPanelFile
 
-BorvCategoryTabPanel::BorvCategoryTabPanel(QWidget *parent) : BorvTabWidget(parent), m_collapseBtn(new BorvFlatButton(this))
+BorvCategoryTabPanel::BorvCategoryTabPanel(QWidget *parent)
+    : BorvTabWidget(parent), m_collapseBtn(new BorvFlatButton(this))
 {
     using namespace BorvCategoryTabPanelFile;
     m_collapseBtn->setCheckable(true);
     m_collapseBtn->setFixedSize(ImageSize(), ImageSize());
     m_collapseBtn->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: %1;}QPushButton:hover{border-image: %2;}"
-                       "QPushButton:pressed{border-image: %3;}QPushButton:disabled{border-image: %4;}"
-                       "QPushButton:checked{border-image: %5;}QPushButton:checked:hover{border-image: %6;}"
-                       "QPushButton:checked:pressed{border-image: %7;}QPushButton:checked:disabled{border-image: %8;}")
-            .arg(TabImage("tab_collapse_normal"), TabImage("tab_collapse_hover"), TabImage("tab_collapse_pressed"),
-                 TabImage("tab_collapse_disabled"), TabImage("tab_expand_normal"), TabImage("tab_expand_hover"),
-                 TabImage("tab_expand_pressed"), TabImage("tab_expand_disabled")));
+        QStringLiteral(
+            "QPushButton{border-image: %1;}QPushButton:hover{border-image: %2;}"
+            "QPushButton:pressed{border-image: %3;}QPushButton:disabled{border-image: %4;}"
+            "QPushButton:checked{border-image: %5;}QPushButton:checked:hover{border-image: %6;}"
+            "QPushButton:checked:pressed{border-image: %7;}QPushButton:checked:disabled{border-image: %8;}")
+            .arg(TabImage("tab_collapse_normal"), TabImage("tab_collapse_hover"),
+                 TabImage("tab_collapse_pressed"), TabImage("tab_collapse_disabled"),
+                 TabImage("tab_expand_normal"), TabImage("tab_expand_hover"), TabImage("tab_expand_pressed"),
+                 TabImage("tab_expand_disabled")));
     SetTabHeight(0);
     connect(m_collapseBtn, &QPushButton::toggled, this, &BorvCategoryTabPanel::SlotSetTabPanelHidden);
     connect(this, &BorvTabWidget::SigClickTabButton, this, &BorvCategoryTabPanel::SlotClickTabButton);

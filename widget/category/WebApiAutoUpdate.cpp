@@ -104,6 +104,7 @@ void WebApiAutoUpdate::SlotAutoUpdate()
 {
     if (!IsAllComponentsExist()) {
         // Nothing is scheduled any more: a later start must be able to run again.
+        m_timer.stop();
         m_running = false;
         return;
     }
