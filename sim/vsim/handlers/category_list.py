@@ -126,8 +126,11 @@ def _counts(state, params):
     return data
 
 
-def _failure(ctx, state):
-    fail = state["fail"].get(ctx.method)
+def _refusal(ctx):
+    """The reply of a call that does not run: outside test mode, or a failure asked for."""
+    if not ctx.sim.test_mode:
+        return ctx.fail(102)
+    fail = _state(ctx.sim)["fail"].get(ctx.method)
     if fail and fail["count"] > 0:
         fail["count"] -= 1
         return ctx.fail(fail["code"])
@@ -136,29 +139,20 @@ def _failure(ctx, state):
 
 @vsim.api("SIM.Test", "CountByCategory", session=False)
 async def count_by_category(ctx):
-    if not ctx.sim.test_mode:
-        return ctx.fail(102)
-    state = _state(ctx.sim)
-    failed = _failure(ctx, state)
-    if failed:
-        return failed
-    return ctx.ok(_counts(state, ctx.params))
+    return _refusal(ctx) or ctx.ok(_counts(_state(ctx.sim), ctx.params))
 
 
 @vsim.api("SIM.Test", "CategList", session=False)
 async def categ_list(ctx):
-    if not ctx.sim.test_mode:
-        return ctx.fail(102)
+    refused = _refusal(ctx)
+    if refused:
+        return refused
     state = _state(ctx.sim)
-    failed = _failure(ctx, state)
-    if failed:
-        return failed
     update = ctx.param("update")
     if isinstance(update, str):
         try:
             update = json.loads(update)
         except ValueError:
-            update = None
             return ctx.fail(120)
     if update is not None:
         if not isinstance(update, dict):
