@@ -542,6 +542,33 @@ private slots:
         QVERIFY(app->frame->GetCategoryData().isMember("cam_status"));
     }
 
+    void refreshKeepsTheEntry()
+    {
+        FrameFixture fixture;
+        TestListApp *app = MakeApp(fixture, CATEG_ONE_LAYER);
+        app->frame->SetCurrentCateg(QStringLiteral("cam_status"));
+        app->frame->SetPreSelectedEntryId(QStringLiteral("7"));
+        QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
+        QSignalSpy stored(app->store.data(), &BorvWebApiStore::SigLoad);
+        app->frame->Load(false, false);
+        // A pre-selected entry: the list waits for the counts and is that entry's.
+        QCOMPARE(Calls("CategList").size(), 0);
+        QVERIFY(loaded.wait(kWaitMs));
+        QVERIFY(stored.wait(kWaitMs));
+        QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME), QStringLiteral("Disabled"));
+        QCOMPARE(Calls("CategList").last()["params"]["status"].asInt(), 7);
+        app->frame->ManualSelectEntry(QStringLiteral("3"));
+        QVERIFY(stored.wait(kWaitMs));
+        const int lists = Calls("CategList").size();
+        app->frame->Refresh();
+        QVERIFY(loaded.wait(kWaitMs));
+        QVERIFY(stored.wait(kWaitMs));
+        QCOMPARE(Calls("CategList").size(), lists + 1);
+        QCOMPARE(Calls("CategList").last()["params"]["status"].asInt(), 3);
+        QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME),
+                 QStringLiteral("Disconnected"));
+    }
+
     void silentLoadsNeverStack()
     {
         FrameFixture fixture;
