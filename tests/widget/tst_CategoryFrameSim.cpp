@@ -266,12 +266,8 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, count);
         FrameFixture fixture;
-        TestListApp *app = MakeApp(fixture, CATEG_ONE_LAYER);
-        app->frame->SetCurrentCateg(categ);
-        QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
-        app->frame->Load(false, false);
-        QVERIFY(loaded.wait(kWaitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!app->store->IsLoading(), kWaitMs);
+        TestListApp *app = Loaded(fixture, categ);
+        QVERIFY(app);
         QSignalSpy selected(app->frame, &BorvCategory::SigEntrySelected);
         QSignalSpy stored(app->store.data(), &BorvWebApiStore::SigLoad);
         QVERIFY(!app->frame->ManualSelectEntry(id));
@@ -518,11 +514,9 @@ private slots:
     void failedCountKeepsTheTree()
     {
         FrameFixture fixture;
-        TestListApp *app = MakeApp(fixture, CATEG_ONE_LAYER);
-        app->frame->SetCurrentCateg(QStringLiteral("cam_status"));
+        TestListApp *app = Loaded(fixture, QStringLiteral("cam_status"));
+        QVERIFY(app);
         QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
-        app->frame->Load(false, false);
-        QVERIFY(loaded.wait(kWaitMs));
         BorvCategoryTreeWidget *tree = app->frame->GetTreeWidget();
         tree->ManualSelect(QStringLiteral("3"), false);
         QVERIFY(m_sim
@@ -606,6 +600,25 @@ private:
         auto *app = new TestListApp(window->GetBody(), mode);
         window->Show(nullptr);
         return app;
+    }
+
+    // An app of one layer on the category, after its first counts and list have arrived; null
+    // when they did not.
+    TestListApp *Loaded(FrameFixture &fixture, const QString &categ)
+    {
+        TestListApp *app = MakeApp(fixture, CATEG_ONE_LAYER);
+        app->frame->SetCurrentCateg(categ);
+        QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
+        app->frame->Load(false, false);
+        if (!loaded.wait(kWaitMs)) {
+            return nullptr;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (app->store->IsLoading() && waited.elapsed() < kWaitMs) {
+            QTest::qWait(10);
+        }
+        return app->store->IsLoading() ? nullptr : app;
     }
 
     QList<Json::Value> Calls(const char *method)
