@@ -38,4 +38,10 @@ public:
     // The stored on-screen keyboard layout, or defaultLayout.
     virtual int GetKeyboardLayout(int defaultLayout) = 0;
     virtual void SaveKeyboardLayout(int layout) = 0;
+    // The width of the app type's category panel; 0 when none is stored (or no app).
+    virtual int GetAppCategWidth(BorvAppWindow *app);
+    virtual void UpdateAppCategWidth(BorvAppWindow *app, int width);
+    // Whether the app type's tab panel is collapsed; false when nothing is stored.
+    virtual bool GetAppTabCollapse(BorvAppWindow *app);
+    virtual void UpdateAppTabCollapse(BorvAppWindow *app, bool collapsed);
 };

@@ -102,7 +102,47 @@ Json::Value UserSettingMgrStandIn::GetRestoreSizePos(BORV_APP app) const
     return m_restoreSizePos.value(static_cast<int>(app));
 }
 
+int UserSettingMgrIf::GetAppCategWidth(BorvAppWindow *)
+{
+    return 0;
+}
+
+void UserSettingMgrIf::UpdateAppCategWidth(BorvAppWindow *, int) {}
+
+bool UserSettingMgrIf::GetAppTabCollapse(BorvAppWindow *)
+{
+    return false;
+}
+
+void UserSettingMgrIf::UpdateAppTabCollapse(BorvAppWindow *, bool) {}
+
+int UserSettingMgrStandIn::GetAppCategWidth(BorvAppWindow *app)
+{
+    return app ? m_categWidth.value(static_cast<int>(app->GetType())) : 0;
+}
+
+void UserSettingMgrStandIn::UpdateAppCategWidth(BorvAppWindow *app, int width)
+{
+    if (app) {
+        m_categWidth.insert(static_cast<int>(app->GetType()), width);
+    }
+}
+
+bool UserSettingMgrStandIn::GetAppTabCollapse(BorvAppWindow *app)
+{
+    return app && m_tabCollapse.value(static_cast<int>(app->GetType()));
+}
+
+void UserSettingMgrStandIn::UpdateAppTabCollapse(BorvAppWindow *app, bool collapsed)
+{
+    if (app) {
+        m_tabCollapse.insert(static_cast<int>(app->GetType()), collapsed);
+    }
+}
+
 void UserSettingMgrStandIn::Clear()
 {
     m_restoreSizePos.clear();
+    m_categWidth.clear();
+    m_tabCollapse.clear();
 }

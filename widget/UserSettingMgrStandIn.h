@@ -2,7 +2,8 @@
 // Stand-in for the user settings manager of the desktop layer (the signed-in user's desktop
 // state, kept on the server), which replaces it by installing itself through
 // UserSettingMgrIf::Install(). It keeps the app types' "restoreSizePos" records in memory for the
-// life of the process and stores no keyboard layout.
+// life of the process, and the category panel widths and tab-panel collapse states per app type
+// likewise; it stores no keyboard layout.
 // GUI thread.
 
 #include <json/json.h>
@@ -23,6 +24,10 @@ public:
     void SaveAppStateForCrashRestore(BorvAppWindow *app) override;
     int GetKeyboardLayout(int defaultLayout) override;
     void SaveKeyboardLayout(int layout) override;
+    int GetAppCategWidth(BorvAppWindow *app) override;
+    void UpdateAppCategWidth(BorvAppWindow *app, int width) override;
+    bool GetAppTabCollapse(BorvAppWindow *app) override;
+    void UpdateAppTabCollapse(BorvAppWindow *app, bool collapsed) override;
 
     // The stored "restoreSizePos" record of an app type (null when none).
     Json::Value GetRestoreSizePos(BORV_APP app) const;
@@ -30,4 +35,6 @@ public:
 
 private:
     QHash<int, Json::Value> m_restoreSizePos;
+    QHash<int, int> m_categWidth;
+    QHash<int, bool> m_tabCollapse;
 };

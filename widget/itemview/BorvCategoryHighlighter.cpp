@@ -31,16 +31,24 @@ void BorvCategoryHighlighter::ShowBeside(const QWidget *entry)
     if (!entry || !m_target) {
         return;
     }
-    QPoint pos = m_target->mapToGlobal(entry->pos());
+    ShowBesideRect(m_target, entry->geometry());
+}
+
+void BorvCategoryHighlighter::ShowBesideRect(const QWidget *from, const QRect &rect)
+{
+    if (!from || !m_target) {
+        return;
+    }
+    QPoint pos = from->mapToGlobal(rect.topLeft());
     if (parentWidget()) {
         pos = parentWidget()->mapFromGlobal(pos);
     }
     pos.rx() -= m_barWidth;
-    if (isVisible() && this->pos() == pos && height() == entry->height()) {
+    if (isVisible() && this->pos() == pos && height() == rect.height()) {
         return;
     }
     move(pos);
-    setFixedHeight(entry->height());
+    setFixedHeight(rect.height());
     show();
     raise();
 }

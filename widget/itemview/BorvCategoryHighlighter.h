@@ -17,6 +17,9 @@ public:
 
     // entry: a child of the target.
     void ShowBeside(const QWidget *entry);
+    // The same beside a rectangle given in the coordinates of from (a row of a view painted in
+    // its viewport, which has no widget of its own).
+    void ShowBesideRect(const QWidget *from, const QRect &rect);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,243 @@
+#include "widget/category/BorvCategoryPage.h"
+
+#include <QListView>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "core/JournalSender.h"
+#include "skin/Skin.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLoadingWidget.h"
+#include "widget/category/BorvCategoryTabPanel.h"
+
+BorvCategoryPage::BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPageless, bool blPageBar)
+    : QWidget(parent), m_emptyMsgId(StrTable::vtry_common_categ_no_items)
+{
+    const Skin *skin = GetSkinInstance();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_emptyHint = new BorvHintPanel(this);
+    m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_emptyHint->hide();
+    m_stack = new QStackedLayout();
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(0);
+    m_stack->addWidget(m_emptyHint);
+    layout->addLayout(m_stack);
+
+    if (blPageless) {
+        m_loadingStrip = new QWidget(this);
+        m_loadingStrip->hide();
+        m_loading = new BorvLoadingWidget(m_loadingStrip);
+        m_loading->RetranslateUi();
+        const int margin = skin->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_PAGELESS_MARGIN);
+        auto *strip = new QVBoxLayout(m_loadingStrip);
+        strip->setContentsMargins(0, margin, 0, margin);
+        strip->setSpacing(0);
+        strip->addWidget(m_loading, 0, Qt::AlignCenter);
+        layout->addWidget(m_loadingStrip, 0, Qt::AlignHCenter);
+    }
+    if (blTabPanel) {
+        auto *border = new QWidget(this);
+        border->setFixedHeight(
+            skin->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_TAB_PANEL_TOP_PADDING_HEIGHT));
+        border->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border: 1px solid ") +
+                              skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_TOP_COLOR) +
+                              QStringLiteral("; border-width: 1px 0px 0px 0px;}"));
+        layout->addWidget(border);
+        m_tabPanel = new BorvCategoryTabPanel(this);
+        layout->addWidget(m_tabPanel);
+    } else if (blPageBar) {
+        m_pageBar = new BorvCategoryPageBar(this);
+        layout->addWidget(m_pageBar);
+        layout->addSpacing(
+            skin->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_PADDING_BOTTOM));
+        connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this,
+                &BorvCategoryPage::SigPageBtnClicked);
+    }
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BorvCategoryPage::SetGridWidget(QWidget *widget)
+{
+    if (!widget) {
+        return;
+    }
+    if (m_stack->count() > 1) {
+        const int shown = m_stack->currentIndex();
+        QWidget *old = m_stack->widget(1);
+        if (m_listView == old) {
+            m_listView = nullptr;
+        }
+        m_stack->removeWidget(old);
+        m_stack->insertWidget(1, widget);
+        if (shown >= 0) {
+            m_stack->setCurrentIndex(shown);
+        }
+    } else {
+        m_stack->insertWidget(1, widget);
+    }
+    if (auto *list = qobject_cast<QListView *>(widget)) {
+        m_listView = list;
+    }
+}
+
+int BorvCategoryPage::GetStackIndex() const
+{
+    return m_stack->currentIndex();
+}
+
+void BorvCategoryPage::ShowEmptyStyle(bool empty)
+{
+    m_stack->setCurrentIndex(empty ? 0 : 1);
+}
+
+void BorvCategoryPage::SetEmptyStyleMsgId(StrTable::StringID id)
+{
+    m_emptyMsgId = id;
+    m_emptyHint->SetText(StrTable::LoadStr(id));
+}
+
+void BorvCategoryPage::SetPageSize(int size)
+{
+    if (m_pageBar) {
+        m_pageBar->SetPageSize(size);
+    }
+}
+
+void BorvCategoryPage::SetCurrentPage(int page)
+{
+    if (m_pageBar) {
+        m_pageBar->SetCurrentPage(page);
+    }
+}
+
+void BorvCategoryPage::UpdatePageCount(int total)
+{
+    if (m_pageBar) {
+        m_pageBar->UpdatePageCount(total);
+    }
+}
+
+int BorvCategoryPage::GetCurrentPage() const
+{
+    return m_pageBar ? m_pageBar->GetCurrentPage() : 0;
+}
+
+void BorvCategoryPage::SetButtonBarVisible(bool visible)
+{
+    if (m_pageBar) {
+        m_pageBar->SetLeftPartVisible(visible);
+    }
+}
+
+void BorvCategoryPage::EnablePageless(bool enable)
+{
+    if (!m_listView) {
+        return;
+    }
+    if (m_pageBar) {
+        m_pageBar->SetLeftPartVisible(!enable);
+    }
+    QScrollBar *bar = m_listView->verticalScrollBar();
+    if (enable) {
+        connect(bar, &QScrollBar::valueChanged, this, &BorvCategoryPage::SlotScrollChanged,
+                Qt::UniqueConnection);
+    } else {
+        disconnect(bar, &QScrollBar::valueChanged, this, &BorvCategoryPage::SlotScrollChanged);
+    }
+}
+
+void BorvCategoryPage::SetPglLoadingVisible(bool visible)
+{
+    if (m_loadingStrip) {
+        m_loadingStrip->setVisible(visible);
+    }
+}
+
+void BorvCategoryPage::SlotPagelessLoadDone()
+{
+    SetPglLoadingVisible(false);
+}
+
+void BorvCategoryPage::SlotScrollChanged(int ScrollValue)
+{
+    if (!m_listView || !m_pageBar || !m_listView->model()) {
+        return;
+    }
+    if (m_listView->model()->rowCount() == m_pageBar->GetTotalCount()) {
+        return;
+    }
+    if (ScrollValue > 0 && ScrollValue == m_listView->verticalScrollBar()->maximum()) {
+        SetPglLoadingVisible(true);
+        emit SigPagelessLoad();
+    }
+}
+
+bool BorvCategoryPage::HasTabPanel(const char *call) const
+{
+    if (!m_tabPanel) {
+        VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_WARNING, "%s on a page without tab panel", call);
+        return false;
+    }
+    return true;
+}
+
+QWidget *BorvCategoryPage::CreateTab(int stringId)
+{
+    return m_tabPanel ? m_tabPanel->CreateTab(stringId) : nullptr;
+}
+
+void BorvCategoryPage::AddContentToTab(QWidget *widget, int stringId)
+{
+    if (m_tabPanel) {
+        m_tabPanel->AddContentToTab(widget, stringId);
+    }
+}
+
+void BorvCategoryPage::SetTabHeight(int height)
+{
+    if (HasTabPanel("SetTabHeight")) {
+        m_tabPanel->SetTabHeight(height);
+    }
+}
+
+void BorvCategoryPage::SetTabCollapse(bool collapse)
+{
+    if (HasTabPanel("SetTabCollapse")) {
+        m_tabPanel->SetTabCollapse(collapse);
+    }
+}
+
+void BorvCategoryPage::ShowTabEmptyStyle(bool empty)
+{
+    if (HasTabPanel("ShowTabEmptyStyle")) {
+        m_tabPanel->ShowEmptyStyle(empty);
+    }
+}
+
+void BorvCategoryPage::RestoreTabCollapsed()
+{
+    if (HasTabPanel("RestoreTabCollapsed")) {
+        m_tabPanel->RestoreTabCollapsed();
+    }
+}
+
+void BorvCategoryPage::RetranslateUi()
+{
+    if (m_pageBar) {
+        m_pageBar->Update();
+        m_pageBar->SetButtonToolTip();
+    }
+    if (m_tabPanel) {
+        m_tabPanel->RetranslateUi();
+    }
+    if (m_loading) {
+        m_loading->RetranslateUi();
+    }
+    m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The list area of a category list app (right of its BorvCategory, or alone): a stack of the
+// app's list widget and an empty-state hint, with either a page bar or a collapsible tab panel
+// below (never both), and for endless ("pageless") lists a loading strip shown while the next
+// part loads after a scroll to the end. It loads nothing: the app loads on SigPageBtnClicked and
+// SigPagelessLoad and reports back. Tab calls on a page built without a tab panel are logged
+// and do nothing. GUI thread only.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "widget/category/BorvCategoryPageBar.h"
+
+class BorvCategoryTabPanel;
+class BorvHintPanel;
+class BorvLoadingWidget;
+class QListView;
+class QStackedLayout;
+
+class BorvCategoryPage : public QWidget
+{
+    Q_OBJECT
+public:
+    BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPageless, bool blPageBar);
+
+    // The app's list widget at index 1 of the stack (the app keeps owning a replaced one).
+    void SetGridWidget(QWidget *widget);
+    void ShowEmptyStyle(bool empty);
+    void SetEmptyStyleMsgId(StrTable::StringID id);
+    void SetPageSize(int size);
+    void SetCurrentPage(int page);
+    void UpdatePageCount(int total);
+    int GetCurrentPage() const;
+    void SetButtonBarVisible(bool visible);
+    void EnablePageless(bool enable);
+    void SetPglLoadingVisible(bool visible);
+    QWidget *CreateTab(int stringId);
+    void AddContentToTab(QWidget *widget, int stringId);
+    void SetTabHeight(int height);
+    void SetTabCollapse(bool collapse);
+    void ShowTabEmptyStyle(bool empty);
+    void RestoreTabCollapsed();
+    void RetranslateUi();
+
+    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    BorvCategoryTabPanel *GetTabPanel() const { return m_tabPanel; }
+    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    QWidget *GetLoadingStrip() const { return m_loadingStrip; }
+    int GetStackIndex() const;
+
+signals:
+    void SigPageBtnClicked(PAGEBAR_BUTTON Button);
+    void SigPagelessLoad();
+
+public slots:
+    void SlotPagelessLoadDone();
+    void SlotScrollChanged(int ScrollValue);
+
+private:
+    bool HasTabPanel(const char *call) const;
+
+    BorvCategoryPageBar *m_pageBar = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+    BorvCategoryTabPanel *m_tabPanel = nullptr;
+    BorvLoadingWidget *m_loading = nullptr;
+    QWidget *m_loadingStrip = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    QPointer<QListView> m_listView;
+    StrTable::StringID m_emptyMsgId;
+};
