@@ -110,7 +110,8 @@ void BorvFloatMenu::SlotEnableChange(QWidget *pWidget, QEvent *)
 void BorvFloatMenu::HandleEvent(QEvent *event)
 {
     // Presses on the on-screen keyboard type into a field: they never close a menu.
-    if (!event || BorvKbdWindow::GetInstance()->IsUnderMouse()) {
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
+    if (!event || (keyboard && keyboard->IsUnderMouse())) {
         return;
     }
     switch (event->type()) {
@@ -199,8 +200,8 @@ void BorvFloatMenu::showEvent(QShowEvent *event)
     }
     AdjustPos();
     raise();
-    BorvKbdWindow *keyboard = BorvKbdWindow::GetInstance();
-    if (!keyboard->isHidden() && ShowUnderKbd()) {
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
+    if (keyboard && !keyboard->isHidden() && ShowUnderKbd()) {
         keyboard->raise();
     }
     QWidget::showEvent(event);
