@@ -326,6 +326,7 @@ void BorvDatePicker::SetValidFromToday()
 void BorvDatePicker::SetFloat(bool floating)
 {
     m_floating = floating;
+    SetFollowAnchorWindow(floating);
     if (!floating) {
         show();
     }

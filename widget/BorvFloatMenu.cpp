@@ -44,9 +44,14 @@ void BorvFloatMenu::SlotTopWidgetParentChanged(QWidget *, QEvent *)
         m_topWindowListener->deleteLater();
         m_topWindowListener = nullptr;
     }
-    if (m_anchor) {
+    if (m_anchor && m_followAnchorWindow) {
         FollowAnchorWindow();
     }
+}
+
+void BorvFloatMenu::SetFollowAnchorWindow(bool follow)
+{
+    m_followAnchorWindow = follow;
 }
 
 void BorvFloatMenu::SetDependentWidget(QWidget *widget)

@@ -15,6 +15,9 @@ Test control (test mode only):
     POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
                     moves the server's zone and clock and answers the "taskqueueUpdate"
                     push message that carries them
+    POST /__sim/stores/formats {"date_format": "d.m.Y", "time_format": "h:i a"}
+                    sets the session's "DATE_FORMAT" and "TIME_FORMAT" ("H:i" for 24-hour,
+                    "h:i a" for 12-hour time), read by the next session script
 """
 
 import datetime
@@ -192,7 +195,22 @@ async def _ctl_clock(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
+async def _ctl_formats(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    session = _data(request.app["vsim"].state)["session"]
+    for key, field in (("DATE_FORMAT", "date_format"), ("TIME_FORMAT", "time_format")):
+        if field in body:
+            if not isinstance(body[field], str):
+                return web.json_response({"success": False}, status=400)
+            session[key] = body[field]
+    return web.json_response({"success": True, "data": {"DATE_FORMAT": session["DATE_FORMAT"],
+                                                        "TIME_FORMAT": session["TIME_FORMAT"]}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "stores/signin", _ctl_signin)
     vsim.add_control_route(app, "POST", "stores/crv", _ctl_crv)
     vsim.add_control_route(app, "POST", "stores/clock", _ctl_clock)
+    vsim.add_control_route(app, "POST", "stores/formats", _ctl_formats)
