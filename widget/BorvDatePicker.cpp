@@ -155,6 +155,8 @@ void BorvDatePicker::BuildCalendarPart()
     }
     bodyLayout->addLayout(weekRow);
     m_calendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The grid takes the body's width; the calendar's own minimum would push Saturday out.
+    m_calendar->setMinimumSize(1, 1);
     bodyLayout->addWidget(m_calendar);
 
     if (m_hasTodayPanel) {

@@ -4,8 +4,10 @@
 #include <QAbstractItemView>
 #include <QCursor>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTableView>
 #include <QToolTip>
 
 #include "skin/CursorMgr.h"
@@ -21,7 +23,11 @@ CalendarView::CalendarView(QWidget *parent, bool acceptDisabled)
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setMouseTracking(true);
     setFirstDayOfWeek(Qt::Sunday);
-    if (auto *view = findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"))) {
+    if (auto *view = findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"))) {
+        // Seven columns share the picker's fixed width, however wide a bold "30" is.
+        view->setMinimumSize(1, 1);
+        view->horizontalHeader()->setMinimumSectionSize(1);
+        view->verticalHeader()->setMinimumSectionSize(1);
         view->setMouseTracking(true);
         view->viewport()->setMouseTracking(true);
         // Moves over the cells reach this widget's mouseMoveEvent.
