@@ -44,9 +44,14 @@ void BorvFloatMenu::SlotTopWidgetParentChanged(QWidget *, QEvent *)
         m_topWindowListener->deleteLater();
         m_topWindowListener = nullptr;
     }
-    if (m_anchor) {
+    if (m_anchor && m_followAnchorWindow) {
         FollowAnchorWindow();
     }
+}
+
+void BorvFloatMenu::SetFollowAnchorWindow(bool follow)
+{
+    m_followAnchorWindow = follow;
 }
 
 void BorvFloatMenu::SetDependentWidget(QWidget *widget)
@@ -110,7 +115,8 @@ void BorvFloatMenu::SlotEnableChange(QWidget *pWidget, QEvent *)
 void BorvFloatMenu::HandleEvent(QEvent *event)
 {
     // Presses on the on-screen keyboard type into a field: they never close a menu.
-    if (!event || BorvKbdWindow::GetInstance()->IsUnderMouse()) {
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
+    if (!event || (keyboard && keyboard->IsUnderMouse())) {
         return;
     }
     switch (event->type()) {
@@ -199,8 +205,8 @@ void BorvFloatMenu::showEvent(QShowEvent *event)
     }
     AdjustPos();
     raise();
-    BorvKbdWindow *keyboard = BorvKbdWindow::GetInstance();
-    if (!keyboard->isHidden() && ShowUnderKbd()) {
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
+    if (keyboard && !keyboard->isHidden() && ShowUnderKbd()) {
         keyboard->raise();
     }
     QWidget::showEvent(event);

@@ -45,6 +45,9 @@ public:
     virtual bool ShowUnderKbd();
 
     void MoveToBottomLeft(QWidget *widget);
+    // Whether the menu moves into its anchor's new top window when that window gets a parent
+    // (true); an embedded, non-floating menu stays where its owner put it.
+    void SetFollowAnchorWindow(bool follow);
 
 signals:
     void SigFloatMenuHide();
@@ -68,4 +71,5 @@ private:
     QPointer<QPushButton> m_dependentButton;
     QPointer<QWidget> m_anchor;
     BorvListener *m_topWindowListener = nullptr;
+    bool m_followAnchorWindow = true;
 };

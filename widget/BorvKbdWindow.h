@@ -1,20 +1,57 @@
 #pragma once
-// STAND-IN, replaced by the on-screen keyboard window (the frameless window of the client's
-// desktop that holds the keyboard, with its layout menu and taskbar buttons). Floating menus ask
-// three things of it: whether the mouse is over it (presses on the keyboard never close a menu),
-// whether it is hidden, and to be raised above a menu that opens. Until the window exists there
-// is none to show: it is always hidden and never under the mouse.
+// The one window of the client holding the on-screen keyboard: a frameless window of the
+// client's desktop floating centred at the bottom of a screen (above the taskbar), that never
+// takes keyboard focus itself. The taskbars' keyboard buttons (one per screen) open and close
+// it; the button of the keyboard's screen shows as pressed and all are released when it hides.
+// Its header's option button opens the key-layout menu. Floating menus ask it whether the mouse
+// is over it (presses on the keyboard never close a menu); FindInstance() answers without
+// creating the window. Created on first use as a child of the main dialog. GUI thread only.
 
-class BorvKbdWindow
+#include <QList>
+#include <QPointer>
+
+#include "widget/BorvBaseWindow.h"
+#include "widget/KeyboardEnableType.h"
+
+class KbdMenu;
+class KbdTaskbarButtonIf;
+class WidgetKeyboard;
+
+class BorvKbdWindow : public BorvBaseWindow
 {
+    Q_OBJECT
 public:
-    // The one keyboard window.
     static BorvKbdWindow *GetInstance();
+    // The window when it has been created, else null.
+    static BorvKbdWindow *FindInstance();
+    ~BorvKbdWindow() override;
 
+    // Centred on its screen, bottom edge the taskbar's height above the screen's bottom.
+    void Reposition();
+    void SetTaskbarButton(KbdTaskbarButtonIf *button);
+    void SetKbdType(KEYBOARD_ENABLE_TYPE type);
+    // The window, its layout menu or a taskbar keyboard button is under the mouse.
     bool IsUnderMouse() const;
-    bool isHidden() const;
-    void raise();
+    void RetranslateUi();
+    WidgetKeyboard *GetKeyboard() const { return m_keyboard; }
+    KbdMenu *GetKbdMenu() const { return m_menu; }
+
+public slots:
+    void SlotChangeScreen(ScreenBaseIf *pPrev, ScreenBaseIf *pNew);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    BorvKbdWindow() = default;
+    BorvKbdWindow();
+    void InitWindow();
+    void InitWidget();
+    void InitKbdMenu();
+
+    static BorvKbdWindow *m_pInstance;
+
+    QWidget *m_holder = nullptr;
+    WidgetKeyboard *m_keyboard = nullptr;
+    KbdMenu *m_menu = nullptr;
+    QList<KbdTaskbarButtonIf *> m_taskbarButtons;
 };

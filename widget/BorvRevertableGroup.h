@@ -13,6 +13,9 @@ public:
     void AddRevertable(BorvRevertable *member);
     void RemoveRevertable(BorvRevertable *member);
     void ClearRevertable();
+    int GetRevertableCount() const { return m_members.size(); }
+    // The member at index, or null when there is none.
+    BorvRevertable *GetRevertable(int index) const { return m_members.value(index); }
 
     void Reset() override;
     void Revert() override;

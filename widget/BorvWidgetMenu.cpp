@@ -87,7 +87,8 @@ void BorvWidgetMenu::AdjustPos()
 
 void BorvWidgetMenu::HandleEvent(QEvent *event)
 {
-    if (!event || BorvKbdWindow::GetInstance()->IsUnderMouse()) {
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
+    if (!event || (keyboard && keyboard->IsUnderMouse())) {
         return;
     }
     switch (event->type()) {

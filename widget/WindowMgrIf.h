@@ -59,4 +59,7 @@ public:
     virtual void ShowWin(BorvBaseWindow *window) = 0;
     // A window moved from one screen to another.
     virtual void SlotChangeScreen(ScreenBaseIf *previous, ScreenBaseIf *next) = 0;
+    // Shows the on-screen keyboard window on a screen: focus, screen, show, raise, placement at
+    // the screen's bottom. The default does just that; a manager may add its bookkeeping.
+    virtual void ShowKbdWin(ScreenBaseIf *screen);
 };

@@ -63,6 +63,7 @@
 #include "SliderColorKeyboardSection.h"
 #include "RowsSection.h"
 #include "CategorySection.h"
+#include "DatesMenusSection.h"
 
 namespace {
 
@@ -469,6 +470,7 @@ int main(int argc, char **argv)
     column->addWidget(MenuTabSection(page));
     column->addWidget(RowsSection(page));
     column->addWidget(CategorySection(page));
+    column->addWidget(DatesMenusSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/ItemViewUtils.h"
 
 ListViewItemExpandButton::ListViewItemExpandButton(ItemViewElement *parent,

@@ -20,6 +20,9 @@ Test control (test mode only):
     POST /__sim/stores/host {"model": name}
                     changes the host's model ("CRV_MODEL_NAME" of the session script); the
                     client's analytics server models are "NV-DL8" and "NV-DL16"
+    POST /__sim/stores/formats {"date_format": "d.m.Y", "time_format": "h:i a"}
+                    sets the session's "DATE_FORMAT" and "TIME_FORMAT" ("H:i" for 24-hour,
+                    "h:i a" for 12-hour time), read by the next session script
 """
 
 import datetime
@@ -212,6 +215,18 @@ async def _ctl_host(request):
         return web.json_response({"success": False}, status=400)
     _data(request.app["vsim"].state)["session"]["CRV_MODEL_NAME"] = body["model"]
     return web.json_response({"success": True, "data": {"model": body["model"]}})
+async def _ctl_formats(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    session = _data(request.app["vsim"].state)["session"]
+    for key, field in (("DATE_FORMAT", "date_format"), ("TIME_FORMAT", "time_format")):
+        if field in body:
+            if not isinstance(body[field], str):
+                return web.json_response({"success": False}, status=400)
+            session[key] = body[field]
+    return web.json_response({"success": True, "data": {"DATE_FORMAT": session["DATE_FORMAT"],
+                                                        "TIME_FORMAT": session["TIME_FORMAT"]}})
 
 
 def routes(app):
@@ -220,3 +235,4 @@ def routes(app):
     vsim.add_control_route(app, "POST", "stores/clock", _ctl_clock)
     vsim.add_control_route(app, "POST", "stores/apps", _ctl_apps)
     vsim.add_control_route(app, "POST", "stores/host", _ctl_host)
+    vsim.add_control_route(app, "POST", "stores/formats", _ctl_formats)

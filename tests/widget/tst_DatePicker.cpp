@@ -1,0 +1,541 @@
+// Date picker, date field, date-time field and date restriction, on a server whose zone
+// (UTC+13) and clock (two days behind) are unlike the machine's (UTC-10): today, ranges,
+// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair.
+
+#include <QAbstractItemView>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "core/DateTimeFormatter.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvDateRestrict.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvTimeField.h"
+#include "widget/CalendarView.h"
+
+namespace {
+
+constexpr int kServerOffsetSec = 13 * 3600;
+constexpr int kServerBehindSec = 2 * 86400;
+
+void UseServerClock()
+{
+    TimeInfo *info = GlobalStore::GetTimeInfo();
+    info->ParseTzOffsetMap(QVariantList{QVariant(QVariantList{"Tongatapu", 780, "(GMT+13:00) Nuku'alofa"})});
+    info->ParseCrvTimeZone(QStringLiteral("Tongatapu"), false);
+    QCOMPARE(info->GetServerZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), kServerOffsetSec);
+    info->SetTimeSource(false);
+    const QDateTime serverNow =
+        QDateTime::currentDateTimeUtc().addSecs(-kServerBehindSec).toOffsetFromUtc(kServerOffsetSec);
+    info->ParseTimeDiff(serverNow.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+}
+
+QDate ServerToday()
+{
+    return QDateTime::currentDateTimeUtc()
+        .addSecs(-kServerBehindSec)
+        .toOffsetFromUtc(kServerOffsetSec)
+        .date();
+}
+
+void SetFormats(const QString &date, const QString &time)
+{
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("DATE_FORMAT"), date);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("TIME_FORMAT"), time);
+}
+
+QAbstractItemView *GridOf(BorvDatePicker &picker)
+{
+    return picker.GetCalendar()->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// A real click on a day of the shown six-week grid.
+void ClickDay(BorvDatePicker &picker, const QDate &date)
+{
+    const int n = static_cast<int>(picker.GetFirstDate().daysTo(date));
+    QVERIFY2(n >= 0 && n < 42, qPrintable(date.toString()));
+    QAbstractItemView *grid = GridOf(picker);
+    QVERIFY(grid);
+    const QRect cell = grid->visualRect(grid->model()->index(n / 7, n % 7));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void SelectTime(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+}  // namespace
+
+class TestDatePicker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "Pacific/Honolulu");
+        tzset();
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        UseServerClock();
+        // The machine and the server never share a date in this set-up.
+        QVERIFY(ServerToday() != QDate::currentDate());
+    }
+    void init() { SetFormats(QString(), QString()); }
+
+    void dateRange_data()
+    {
+        QTest::addColumn<QDate>("min");
+        QTest::addColumn<QDate>("max");
+        QTest::addColumn<QDate>("low");
+        QTest::addColumn<QDate>("high");
+        const int year = ServerToday().year();
+        QTest::newRow("both invalid")
+            << QDate() << QDate() << QDate(year - 100, 1, 1) << QDate(year + 100, 12, 31);
+        QTest::newRow("both inside") << QDate(2020, 3, 4) << QDate(2021, 5, 6) << QDate(2020, 3, 4)
+                                     << QDate(2021, 5, 6);
+        QTest::newRow("outside the default")
+            << QDate(1800, 1, 1) << QDate(2300, 1, 1) << QDate(year - 100, 1, 1) << QDate(year + 100, 12, 31);
+    }
+    void dateRange()
+    {
+        QFETCH(QDate, min);
+        QFETCH(QDate, max);
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetDateRange(min, max);
+        QTEST(picker.GetCalendar()->minimumDate(), "low");
+        QTEST(picker.GetCalendar()->maximumDate(), "high");
+    }
+
+    void validFromTodayUsesServerDate()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetValidFromToday();
+        QCOMPARE(picker.GetCalendar()->minimumDate(), ServerToday());
+    }
+
+    void arrowsAndWheelStopAtRange()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetDateRange(QDate(2024, 5, 10), QDate(2024, 6, 20));
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        picker.GetPrevMonthButton()->click();
+        QCOMPARE(picker.GetShownMonth(), 5);
+        QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&picker, &up);
+        QCOMPARE(picker.GetShownMonth(), 5);
+        picker.GetNextMonthButton()->click();
+        QCOMPARE(picker.GetShownMonth(), 6);
+        picker.GetNextMonthButton()->click();
+        QCOMPARE(picker.GetShownMonth(), 6);
+        QApplication::sendEvent(&picker, &up);
+        QCOMPARE(picker.GetShownMonth(), 5);
+    }
+
+    void wheelIgnoredWhileChooserShown()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        picker.ShowMonthPicker();
+        QTRY_VERIFY(picker.IsMonthPickerVisible());
+        QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&picker, &down);
+        QCOMPARE(picker.GetShownMonth(), 5);
+    }
+
+    void pageTurnsReportedOnceAfterPause()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 1, 15));
+        QSignalSpy pages(&picker, &BorvDatePicker::SigPageChanged);
+        for (int i = 0; i < 5; ++i) {
+            picker.ShowNextMonth();
+        }
+        QCOMPARE(pages.count(), 0);
+        QTRY_COMPARE(pages.count(), 1);
+        QTest::qWait(BorvDatePicker::kPageReportMs + 100);
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(picker.GetShownMonth(), 6);
+        QCOMPARE(picker.GetMonthButton()->text(), QStringLiteral("June 2024"));
+    }
+
+    void neighbourDayReportsPageAtOnce()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        QSignalSpy pages(&picker, &BorvDatePicker::SigPageChanged);
+        QSignalSpy dates(&picker, &BorvDatePicker::SigDateSelected);
+        // 1 June 2024 is a grey day in the last row of May's grid.
+        QList<int> order;
+        connect(&picker, &BorvDatePicker::SigPageChanged, [&order]() { order << 1; });
+        connect(&picker, &BorvDatePicker::SigDateSelected, [&order]() { order << 2; });
+        ClickDay(picker, QDate(2024, 6, 1));
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(dates.count(), 1);
+        QCOMPARE(order, (QList<int>{1, 2}));
+        QCOMPARE(dates.first().first().toDate(), QDate(2024, 6, 1));
+    }
+
+    void restrictedClick_data()
+    {
+        QTest::addColumn<bool>("acceptDisabled");
+        QTest::addColumn<QDate>("clicked");
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("enabled day") << false << QDate(2024, 5, 20) << QDate(2024, 5, 20) << 1;
+        QTest::newRow("disabled day refused") << false << QDate(2024, 5, 21) << QDate(2024, 5, 15) << 0;
+        QTest::newRow("disabled day of next month refused")
+            << false << QDate(2024, 6, 1) << QDate(2024, 5, 15) << 0;
+        QTest::newRow("disabled day accepted") << true << QDate(2024, 5, 21) << QDate(2024, 5, 21) << 1;
+    }
+    void restrictedClick()
+    {
+        QFETCH(bool, acceptDisabled);
+        QFETCH(QDate, clicked);
+        BorvDatePicker picker(nullptr, false, acceptDisabled);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        picker.SetDefaultDisableAllDates(true);
+        picker.DisableAllDates();
+        picker.AddEnabledDate(QDate(2024, 5, 15));
+        picker.AddEnabledDate(QDate(2024, 5, 20));
+        QSignalSpy dates(&picker, &BorvDatePicker::SigDateSelected);
+        QSignalSpy pages(&picker, &BorvDatePicker::SigPageChanged);
+        ClickDay(picker, clicked);
+        QTEST(picker.GetSelectedDate(), "selected");
+        QTEST(int(dates.count()), "reports");
+        QCOMPARE(picker.GetShownMonth(), 5);
+        QCOMPARE(pages.count(), 0);
+    }
+
+    void enabledSpanOfMonths()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetSelectedDate(QDate(2024, 1, 10));
+        picker.SetDefaultDisableAllDates(true);
+        picker.SetDisabledDates({QDate(2024, 1, 5), QDate(2023, 12, 25)}, -1, 3);
+        const QList<QDate> enabled = picker.GetEnabledDateList();
+        QCOMPARE(enabled.size(), 31 + 31 + 29 - 2);
+        QCOMPARE(enabled.first(), QDate(2023, 12, 1));
+        QCOMPARE(enabled.last(), QDate(2024, 2, 29));
+        QVERIFY(!picker.IsDateEnabled(QDate(2024, 1, 5)));
+        QVERIFY(!picker.IsDateEnabled(QDate(2024, 3, 1)));
+        QVERIFY(picker.IsDateEnabled(QDate(2024, 1, 6)));
+    }
+
+    void firstGridDate_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QDate>("first");
+        QTest::newRow("month on a Wednesday") << QDate(2024, 5, 15) << QDate(2024, 4, 28);
+        QTest::newRow("month on a Sunday: a week earlier") << QDate(2024, 9, 10) << QDate(2024, 8, 25);
+    }
+    void firstGridDate()
+    {
+        QFETCH(QDate, shown);
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetSelectedDate(shown);
+        QTEST(picker.GetFirstDate(), "first");
+        QTEST(picker.GetCalendar()->GetDate(0, 0), "first");
+    }
+
+    void chooserYears_data()
+    {
+        QTest::addColumn<QDate>("min");
+        QTest::addColumn<QDate>("max");
+        QTest::addColumn<int>("firstYear");
+        QTest::addColumn<int>("shownButton");
+        QTest::newRow("far bounds") << QDate() << QDate() << 2020 << 4;
+        QTest::newRow("minimum two years before") << QDate(2022, 1, 1) << QDate() << 2022 << 2;
+        QTest::newRow("maximum one year after") << QDate() << QDate(2025, 12, 31) << 2016 << 8;
+    }
+    void chooserYears()
+    {
+        QFETCH(QDate, min);
+        QFETCH(QDate, max);
+        QFETCH(int, firstYear);
+        QFETCH(int, shownButton);
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetDateRange(min, max);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        picker.ShowMonthPicker();
+        QCOMPARE(picker.GetYearButton(0)->text().toInt(), firstYear);
+        QCOMPARE(picker.GetYearButton(shownButton)->text(), QStringLiteral("2024"));
+        QVERIFY(picker.GetYearButton(shownButton)->isChecked());
+        QVERIFY(picker.GetMonthChoiceButton(4)->isChecked());
+        // Choose March 2022 (or the first listed year) and confirm.
+        QAbstractButton *year = picker.GetYearButton(0);
+        QTest::mouseClick(year, Qt::LeftButton);
+        picker.GetMonthChoiceButton(2)->click();
+        picker.ConfirmPage();
+        QCOMPARE(picker.GetShownYear(), firstYear);
+        QCOMPARE(picker.GetShownMonth(), 3);
+    }
+
+    void todayIsServerToday_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("restrictedWithoutToday");
+        QTest::addColumn<bool>("todayChosen");
+        QTest::newRow("plain") << false << false << true;
+        QTest::newRow("not enabled") << false << true << false;
+        QTest::newRow("not enabled, forced") << true << true << true;
+    }
+    void todayIsServerToday()
+    {
+        QFETCH(bool, force);
+        QFETCH(bool, restrictedWithoutToday);
+        BorvDatePicker picker(nullptr, true, false);
+        picker.SetFloat(false);
+        picker.SetForceSelectTodayEnabled(force);
+        const QDate start = ServerToday().addDays(-40);
+        picker.SetSelectedDate(start);
+        if (restrictedWithoutToday) {
+            picker.SetDefaultDisableAllDates(true);
+            picker.AddEnabledDate(start);
+        }
+        QSignalSpy dates(&picker, &BorvDatePicker::SigDateSelected);
+        QVERIFY(picker.GetTodayButton());
+        picker.GetTodayButton()->click();
+        QFETCH(bool, todayChosen);
+        QCOMPARE(picker.GetSelectedDate(), todayChosen ? ServerToday() : start);
+        QCOMPARE(dates.count(), todayChosen ? 1 : 0);
+    }
+
+    void spaceWithoutTodayPanelDoesNothing()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        QTest::keyClick(&picker, Qt::Key_Space);
+        QCOMPARE(picker.GetSelectedDate(), QDate(2024, 5, 15));
+    }
+
+    void fieldShowsServerTodayInServerFormat()
+    {
+        SetFormats(QStringLiteral("d.m.Y"), QStringLiteral("H:i"));
+        BorvDateField field(nullptr, false);
+        QCOMPARE(field.GetDate(), ServerToday());
+        QCOMPARE(field.text(), ServerToday().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!field.IsDirty());
+        QVERIFY(field.IsDefault());
+        QCOMPARE(field.GetConditionValue(),
+                 QStringList{ServerToday().toString(QStringLiteral("dd.MM.yyyy"))});
+        // A changed server format shows when the pointer enters.
+        SetFormats(QStringLiteral("m/d/Y"), QStringLiteral("H:i"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&field, &enter);
+        QCOMPARE(field.text(), ServerToday().toString(QStringLiteral("MM/dd/yyyy")));
+    }
+
+    void fieldRevertProtocol()
+    {
+        BorvDateField field(nullptr, false);
+        QSignalSpy changes(&field, &BorvDateField::SigDateChanged);
+        field.ResetWithDateOffset(1);
+        QCOMPARE(field.GetDate(), ServerToday().addDays(1));
+        QVERIFY(!field.IsDirty());
+        QVERIFY(!field.IsDefault());
+        QCOMPARE(changes.count(), 1);
+        field.SetDate(QDate(2024, 2, 29));
+        QVERIFY(field.IsDirty());
+        field.Revert();
+        QCOMPARE(field.GetDate(), ServerToday().addDays(1));
+        QVERIFY(!field.IsDirty());
+        field.GetDatePicker()->SetSelectedDate(field.GetDate());
+        emit field.GetDatePicker()->SigDateSelected(field.GetDate());
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void fieldLegalityTooltip()
+    {
+        BorvDateField field(nullptr, false);
+        field.SetErrorText(QStringLiteral("Too early"));
+        field.SetLegal(false);
+        QCOMPARE(field.toolTip(), QStringLiteral("Too early"));
+        QCOMPARE(field.property("Legal").toBool(), false);
+        field.SetLegal(true);
+        QCOMPARE(field.toolTip(), field.text());
+    }
+
+    void fieldDeletesItsPicker()
+    {
+        QWidget window;
+        auto *field = new BorvDateField(&window, false);
+        QPointer<BorvDatePicker> picker = field->GetDatePicker();
+        delete field;
+        QTRY_VERIFY(picker.isNull());
+    }
+
+    void fieldOpensPickerAndClosesOnChoice()
+    {
+        QWidget window;
+        window.resize(400, 400);
+        auto *field = new BorvDateField(&window, false);
+        field->move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->click();
+        QVERIFY(field->GetDatePicker()->isVisible());
+        QVERIFY(field->isChecked());
+        QSignalSpy changes(field, &BorvDateField::SigDateChanged);
+        // The date already shown: the picker closes and nothing is reported.
+        ClickDay(*field->GetDatePicker(), field->GetDate());
+        QVERIFY(!field->GetDatePicker()->isVisible());
+        QVERIFY(!field->isChecked());
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void restrict_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<bool>("toEnabled");
+        QTest::addColumn<bool>("moveFrom");
+        QTest::addColumn<QDate>("moved");
+        QTest::addColumn<QDate>("expectFrom");
+        QTest::addColumn<QDate>("expectTo");
+        QTest::newRow("from past to") << QDate(2024, 5, 1) << QDate(2024, 5, 5) << true << true
+                                      << QDate(2024, 5, 7) << QDate(2024, 5, 7) << QDate(2024, 5, 8);
+        QTest::newRow("from still before to") << QDate(2024, 5, 1) << QDate(2024, 5, 9) << true << true
+                                              << QDate(2024, 5, 7) << QDate(2024, 5, 7) << QDate(2024, 5, 9);
+        QTest::newRow("to disabled follows from")
+            << QDate(2024, 5, 1) << QDate(2024, 5, 20) << false << true << QDate(2024, 5, 7)
+            << QDate(2024, 5, 7) << QDate(2024, 5, 8);
+        QTest::newRow("to before from") << QDate(2024, 5, 10) << QDate(2024, 5, 12) << true << false
+                                        << QDate(2024, 5, 4) << QDate(2024, 5, 3) << QDate(2024, 5, 4);
+    }
+    void restrict()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(bool, toEnabled);
+        QFETCH(bool, moveFrom);
+        QFETCH(QDate, moved);
+        QWidget page;
+        auto *fromField = new BorvDateField(&page, false);
+        auto *toField = new BorvDateField(&page, false);
+        fromField->SetDate(from);
+        toField->SetDate(to);
+        BorvDateRestrict restrict(&page);
+        restrict.SetDate(fromField, toField, 1);
+        toField->setEnabled(toEnabled);
+        (moveFrom ? fromField : toField)->SetDate(moved);
+        QTEST(fromField->GetDate(), "expectFrom");
+        QTEST(toField->GetDate(), "expectTo");
+        if (moveFrom && toEnabled) {
+            QCOMPARE(toField->GetDatePicker()->GetCalendar()->minimumDate(), moved);
+        }
+    }
+
+    void restrictEndTime_data()
+    {
+        QTest::addColumn<bool>("sameDay");
+        QTest::addColumn<QString>("endBefore");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("firstEnd");
+        QTest::addColumn<QString>("endAfter");
+        QTest::newRow("same day, end before start") << true << "09:30"
+                                                    << "10:00"
+                                                    << "10:00"
+                                                    << "11:00";
+        QTest::newRow("same day, end after start") << true << "12:15"
+                                                   << "10:00"
+                                                   << "10:00"
+                                                   << "12:15";
+        QTest::newRow("other days keep the whole list") << false << "09:30"
+                                                        << "10:00"
+                                                        << "00:00"
+                                                        << "09:30";
+    }
+    void restrictEndTime()
+    {
+        QFETCH(bool, sameDay);
+        QFETCH(QString, endBefore);
+        QFETCH(QString, start);
+        QWidget page;
+        auto *from = new BorvDateTimeField(&page);
+        auto *to = new BorvDateTimeField(&page);
+        from->GetDateField()->SetDate(QDate(2024, 5, 2));
+        to->GetDateField()->SetDate(sameDay ? QDate(2024, 5, 2) : QDate(2024, 5, 3));
+        BorvDateRestrict restrict(&page);
+        restrict.SetDate(from->GetDateField(), to->GetDateField(), 1);
+        restrict.SetTime(from->GetTimeField(), to->GetTimeField());
+        SelectTime(to->GetTimeField(), endBefore);
+        SelectTime(from->GetTimeField(), start);
+        QTEST(to->GetTimeField()->itemText(0), "firstEnd");
+        QTEST(to->GetTimeField()->currentText(), "endAfter");
+        // The end time alone never rebuilds the list.
+        const int count = to->GetTimeField()->count();
+        SelectTime(to->GetTimeField(), to->GetTimeField()->itemText(count - 1));
+        QCOMPARE(to->GetTimeField()->count(), count);
+    }
+
+    void dateTimeInServerZone()
+    {
+        SetFormats(QStringLiteral("m/d/Y"), QStringLiteral("h:i a"));
+        BorvDateTimeField field(nullptr, true);
+        field.GetDateField()->SetDate(QDate(2024, 5, 2));
+        SelectTime(field.GetTimeField(), QStringLiteral("13:15"));
+        const QDateTime dt = field.GetDateTime();
+        QCOMPARE(dt.date(), QDate(2024, 5, 2));
+        QCOMPARE(dt.time(), QTime(13, 15));
+        // 13:15 at UTC+13 is 00:15 UTC the same day.
+        QCOMPARE(field.GetUtcTimestamp(false),
+                 QDateTime(QDate(2024, 5, 2), QTime(0, 15), Qt::UTC).toSecsSinceEpoch());
+        QCOMPARE(field.GetConditionValue(), QStringList{QStringLiteral("05/02/2024 01:15 pm")});
+        QVERIFY(field.findChild<QLabel *>() && field.findChild<QLabel *>()->text() == QStringLiteral("/"));
+    }
+
+    void dateTimeOnDaylightSavingDay()
+    {
+        // The client clock uses the machine's zone; in Berlin 31 March 2024 has 23 hours.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        GlobalStore::GetTimeInfo()->SetTimeSource(true);
+        if (QTimeZone::systemTimeZoneId() != "Europe/Berlin") {
+            GlobalStore::GetTimeInfo()->SetTimeSource(false);
+            QSKIP("the system zone does not follow TZ here");
+        }
+        BorvDateTimeField field(nullptr);
+        field.GetDateField()->SetDate(QDate(2024, 3, 31));
+        SelectTime(field.GetTimeField(), QStringLiteral("12:00"));
+        const qint64 utc = field.GetUtcTimestamp(false);
+        GlobalStore::GetTimeInfo()->SetTimeSource(false);
+        qputenv("TZ", "Pacific/Honolulu");
+        tzset();
+        QCOMPARE(utc, QDateTime(QDate(2024, 3, 31), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+    }
+
+    void dateTimeRevertForwardsToBoth()
+    {
+        BorvDateTimeField field(nullptr);
+        field.CommitChange();
+        QVERIFY(!field.IsDirty());
+        SelectTime(field.GetTimeField(), QStringLiteral("08:45"));
+        QVERIFY(field.IsDirty());
+        field.GetDateField()->SetDate(QDate(2024, 1, 1));
+        field.Revert();
+        QVERIFY(!field.IsDirty());
+        QCOMPARE(field.GetDateField()->GetDate(), ServerToday());
+    }
+};
+
+QTEST_MAIN(TestDatePicker)
+#include "tst_DatePicker.moc"

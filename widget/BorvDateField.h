@@ -1,0 +1,68 @@
+#pragma once
+// The kit's date input: a checkable button showing the chosen date in the server's date format
+// that opens its own date picker below it (above it when the main dialog has no room below).
+// Reset() shows the server's today plus an offset and commits it; Revert() returns to the
+// committed date. SigDateChanged reports every change of the date, the user's or the owner's.
+// The "Legal" property drives the style sheet; while illegal the error text is the tooltip.
+// The picker is a pop-up of the field's window, deleted with the field. GUI thread only.
+
+#include <QDate>
+#include <QPushButton>
+
+#include "widget/BorvRevertable.h"
+#include "widget/BorvUnderMouse.h"
+#include "widget/BorvVarNameConditionData.h"
+
+class BorvDatePicker;
+
+class BorvDateField : public QPushButton,
+                      public BorvRevertable,
+                      public BorvVarNameConditionData,
+                      public BorvUnderMouse
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Legal READ IsLegal WRITE SetLegal)
+public:
+    BorvDateField(QWidget *parent, bool hasTodayPanel = false);
+
+    QDate GetDate() const { return m_date; }
+    void SetDate(const QDate &date);
+    BorvDatePicker *GetDatePicker() const { return m_picker; }
+    void ResetWithDateOffset(int days);
+
+    void Reset() override;
+    void Revert() override;
+    bool IsDirty() override;
+    // Whether the date is today (the offset is not taken into account).
+    bool IsDefault() override;
+    void CommitChange() override;
+
+    bool IsLegal() const { return m_legal; }
+    void SetLegal(bool legal);
+    void SetErrorText(const QString &text);
+    QStringList GetConditionValue() const override;
+    bool IsUnderMouse(QPoint pos) const override;
+    void RetranslateUi();
+    void ShowDatePicker();
+    void HideDatePicker();
+
+signals:
+    void SigDateChanged(QDate Date);
+
+public slots:
+    void SetDatePickerVisible(bool blVisible);
+    void OnDateSelected(QDate Date);
+
+protected:
+    void enterEvent(QEvent *event) override;
+
+private:
+    void UpdateText();
+
+    bool m_legal = true;
+    int m_dateOffset = 0;
+    QString m_errorText;
+    QDate m_date;
+    QDate m_committed;
+    BorvDatePicker *m_picker = nullptr;
+};
