@@ -32,6 +32,7 @@ enum PAGE_BAR_ELEMENT : int
     PAGE_BAR_LAST = 4,
     PAGE_BAR_TEXT = 5,
 };
+Q_DECLARE_METATYPE(PAGE_BAR_ELEMENT)
 
 class BorvDelegateTableHelper : public QObject
 {
