@@ -62,6 +62,7 @@
 #include "MenuTabSection.h"
 #include "SliderColorKeyboardSection.h"
 #include "RowsSection.h"
+#include "ItemViewsSection.h"
 
 namespace {
 
@@ -467,6 +468,7 @@ int main(int argc, char **argv)
     column->addWidget(TablePanelSection(page));
     column->addWidget(MenuTabSection(page));
     column->addWidget(RowsSection(page));
+    column->addWidget(ItemViewsSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
