@@ -17,6 +17,7 @@
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/itemview/BorvTreeView.h"
 
 namespace ItemViewsSectionImpl {
 
@@ -333,6 +334,28 @@ QWidget *ItemViewsSection(QWidget *parent)
     grid->addWidget(GalleryCaption(QStringLiteral("thumbnails: expanded strip, selected, loading"), box), row,
                     0, Qt::AlignTop);
     grid->addWidget(thumbnails, row++, 1);
+
+    auto *sites = new QStandardItemModel(0, 2, box);
+    sites->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Address")});
+    const char *groups[][4] = {{"Headquarters", "Lobby entrance", "Parking level 2", "Server room"},
+                               {"Warehouse", "Loading dock", "Roof", "Gate"}};
+    for (int g = 0; g < 2; ++g) {
+        auto *group = new QStandardItem(QString::fromUtf8(groups[g][0]));
+        for (int c = 1; c < 4; ++c) {
+            group->appendRow({new QStandardItem(QString::fromUtf8(groups[g][c])),
+                              new QStandardItem(QStringLiteral("192.168.%1.%2").arg(g + 1).arg(20 + c))});
+        }
+        sites->appendRow({group, new QStandardItem()});
+    }
+    auto *tree = new BorvTreeView(box, true);
+    tree->setModel(sites);
+    tree->expand(sites->index(0, 0));
+    tree->setColumnWidth(0, 300);
+    tree->setCurrentIndex(sites->index(1, 0, sites->index(0, 0)));
+    tree->setFixedSize(600, 28 + 6 * 34);
+    grid->addWidget(GalleryCaption(QStringLiteral("tree view: one group open, a row selected"), box), row, 0,
+                    Qt::AlignTop);
+    grid->addWidget(tree, row++, 1);
 
     auto *empties = new QWidget(box);
     auto *emptyRow = new QHBoxLayout(empties);
