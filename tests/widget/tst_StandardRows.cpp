@@ -32,7 +32,7 @@
 #include "widget/itemview/ListViewTitle.h"
 #include "widget/itemview/StandardListViewDelegate.h"
 #include "widget/itemview/StandardListViewDelegateBuilder.h"
-#include "widget/standin/BorvListView.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
 #include "widget/itemview/StandardListViewDelegateBuilder.h"
-#include "widget/standin/BorvListView.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace RowsSectionImpl {
 

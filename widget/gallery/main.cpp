@@ -64,6 +64,7 @@
 #include "RowsSection.h"
 #include "CategorySection.h"
 #include "DatesMenusSection.h"
+#include "ItemViewsSection.h"
 
 namespace {
 
@@ -471,6 +472,7 @@ int main(int argc, char **argv)
     column->addWidget(RowsSection(page));
     column->addWidget(CategorySection(page));
     column->addWidget(DatesMenusSection(page));
+    column->addWidget(ItemViewsSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

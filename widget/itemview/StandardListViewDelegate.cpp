@@ -1,7 +1,7 @@
 #include "widget/itemview/StandardListViewDelegate.h"
 
 #include "widget/itemview/ItemViewElement.h"
-#include "widget/standin/BorvListView.h"
+#include "widget/itemview/BorvListView.h"
 
 StandardListViewDelegate::StandardListViewDelegate(BorvListView *view, ItemViewElement *root)
     : ItemViewDelegate(view, root), m_view(view)

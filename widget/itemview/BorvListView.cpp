@@ -1,0 +1,328 @@
+#include "widget/itemview/BorvListView.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "core/JournalSender.h"
+#include "skin/Skin.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/BorvFloatScrollBar.h"
+#include "widget/BorvScrollBarStyle.h"
+#include "widget/itemview/BorvListDelegate.h"
+
+BorvListView::BorvListView(QWidget *parent) : QListView(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    setFocusPolicy(Qt::NoFocus);
+    setResizeMode(QListView::Adjust);
+    BorvScrollBarStyle::SetStyle(verticalScrollBar());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pContextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
+    new BorvFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, 0));
+}
+
+BorvListView::~BorvListView() = default;
+
+void BorvListView::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    if (m_pDelegate) {
+        m_pDelegate->WatchModel(model);
+    }
+}
+
+void BorvListView::SetItemDelegate(BorvListDelegate *delegate)
+{
+    BorvListDelegate *old = m_pDelegate;
+    setItemDelegate(delegate);
+    m_pDelegate = delegate;
+    if (delegate) {
+        delegate->SetListView(this);
+        connect(delegate, &BorvListDelegate::SigCursorStyle, this, &BorvListView::SlotCursorStyle);
+    }
+    if (old && old != delegate) {
+        delete old;
+    }
+}
+
+QObject *BorvListView::Receiver(QObject *receiver) const
+{
+    return receiver ? receiver : parent();
+}
+
+void BorvListView::SetPlayBehavior(const char *slot, QObject *receiver)
+{
+    connect(this, SIGNAL(SigPlay(QModelIndex)), Receiver(receiver), slot);
+}
+
+void BorvListView::SetSelectedBehavior(const char *slot, QObject *receiver)
+{
+    connect(this, SIGNAL(SigSelected()), Receiver(receiver), slot);
+}
+
+void BorvListView::SetDblClickBehavior(const char *slot, QObject *receiver)
+{
+    if (m_pDelegate) {
+        connect(m_pDelegate, SIGNAL(SigDoubleClicked(QModelIndex)), Receiver(receiver), slot);
+    } else {
+        connect(this, SIGNAL(doubleClicked(QModelIndex)), Receiver(receiver), slot);
+    }
+}
+
+void BorvListView::SetExpListBehavior(const char *slot, QObject *receiver)
+{
+    if (!m_pDelegate) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "No BorvDelegate is assigned!");
+        return;
+    }
+    connect(m_pDelegate, SIGNAL(SigToggleExpList(QModelIndex)), Receiver(receiver), slot);
+}
+
+void BorvListView::SetDelItemBehavior(const char *slot, QObject *receiver)
+{
+    if (!m_pDelegate) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "No BorvDelegate is assigned!");
+        return;
+    }
+    connect(m_pDelegate, SIGNAL(SigDelItemClicked(QModelIndex)), Receiver(receiver), slot);
+}
+
+void BorvListView::UpdateExpList()
+{
+    RelayoutItem();
+}
+
+void BorvListView::RelayoutItem()
+{
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
+{
+    m_pContextMenu->ChangeActionText(from, to);
+}
+
+void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
+                                      QObject *receiver)
+{
+    m_pContextMenu->AddAction(id, slot, widget, receiver);
+}
+
+void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
+{
+    m_pContextMenu->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+}
+
+void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
+                                      QObject *receiver)
+{
+    m_pContextMenu->AddAction(id, slot, std::move(enabled), receiver);
+}
+
+void BorvListView::AddContextMenuSeparator()
+{
+    m_pContextMenu->AddSeparator();
+}
+
+void BorvListView::SetContextMenu(BorvContextMenu *menu)
+{
+    if (m_pContextMenu && m_pContextMenu != menu) {
+        m_pContextMenu->deleteLater();
+    }
+    m_pContextMenu = menu;
+}
+
+void BorvListView::RetranslateUi()
+{
+    if (m_pContextMenu) {
+        m_pContextMenu->RetranslateUi();
+    }
+}
+
+void BorvListView::SlotShowContextMenu(QPoint pos)
+{
+    if (m_pContextMenu) {
+        m_pContextMenu->ShowByPos(mapToGlobal(pos), this);
+    }
+}
+
+void BorvListView::SlotCursorStyle(CURSOR_TYPE CursorType)
+{
+    setCursor(GetCursor(CursorType));
+}
+
+bool BorvListView::IsWithinIconRect(QMouseEvent *event) const
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid()) {
+        return false;
+    }
+    Skin *skin = GetSkinInstance();
+    const QPoint corner = visualRect(index).topLeft();
+    const QRect icon(corner.x() + skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_PADDING_LEFT),
+                     corner.y() + skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_PADDING_TOP),
+                     skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_SNAPSHOT_WIDTH),
+                     skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_SNAPSHOT_HEIGHT));
+    return icon.contains(event->pos());
+}
+
+void BorvListView::mousePressEvent(QMouseEvent *event)
+{
+    QAbstractItemView::mousePressEvent(event);
+    emit SigSelected();
+    m_PressButton = event->button();
+    if (indexAt(event->pos()).isValid() && m_pContextMenu) {
+        m_pContextMenu->ShowByMouseEvent(event, this);
+    }
+}
+
+void BorvListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid()) {
+        const bool plain = m_PressButton == Qt::LeftButton &&
+                           !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && m_pDelegate &&
+                           m_pDelegate->GetHoverIconRow() == index.row();
+        if (!plain) {
+            QListView::mouseReleaseEvent(event);
+        } else if (m_pDelegate->IsPlayable(index)) {
+            if (!KeepsSelectionOnPlay()) {
+                setCurrentIndex(index);
+            }
+            emit SigPlay(index);
+        } else {
+            setCurrentIndex(index);
+        }
+    }
+    if (m_pDelegate) {
+        m_pDelegate->ClearTrackedBtnPressStatus();
+    }
+}
+
+void BorvListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void BorvListView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (m_pDelegate) {
+        const int hover = index.isValid() && IsWithinIconRect(event) ? index.row() : -1;
+        const int old = m_pDelegate->GetHoverIconRow();
+        m_pDelegate->SetHoverIconRow(hover);
+        if (hover != old) {
+            update(index);
+        }
+    }
+    if (!index.isValid()) {
+        setCursor(GetCursor(CURSOR_ARROW));
+    } else if (QAbstractItemDelegate *delegate = itemDelegate(index)) {
+        QStyleOptionViewItem option = viewOptions();
+        option.rect = visualRect(index);
+        delegate->editorEvent(event, model(), option, index);
+    }
+    if (state() == QAbstractItemView::DragSelectingState) {
+        return;
+    }
+    QListView::mouseMoveEvent(event);
+}
+
+void BorvListView::UpdateHoverRow()
+{
+    if (m_pDelegate && m_pDelegate->GetHoverIndex().isValid()) {
+        update(m_pDelegate->GetHoverIndex());
+    }
+}
+
+void BorvListView::enterEvent(QEvent *event)
+{
+    if (m_pDelegate) {
+        m_pDelegate->SetMouseIn(true);
+    }
+    QListView::enterEvent(event);
+    UpdateHoverRow();
+}
+
+void BorvListView::leaveEvent(QEvent *event)
+{
+    if (m_pDelegate) {
+        m_pDelegate->ClearTrackedBtnStatus();
+        m_pDelegate->SetMouseIn(false);
+        if (isVisible()) {
+            UpdateHoverRow();
+        }
+    }
+    QListView::leaveEvent(event);
+}
+
+void BorvListView::BackupSelection(int role)
+{
+    m_SelBackupRole = role;
+    m_SelBackup.clear();
+    for (const QModelIndex &index : selectedIndexes()) {
+        m_SelBackup.append(index.data(role));
+    }
+}
+
+void BorvListView::RestoreSelection()
+{
+    QAbstractItemModel *m = model();
+    if (!m || m->rowCount() == 0 || !selectionModel()) {
+        return;
+    }
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QModelIndex index = m->index(row, 0);
+        if (m_SelBackup.contains(index.data(m_SelBackupRole))) {
+            selectionModel()->select(index, QItemSelectionModel::Select);
+        }
+    }
+    if (!selectionModel()->hasSelection()) {
+        setCurrentIndex(m->index(0, 0));
+    }
+}
+
+void BorvListView::SetExpandStatusBackupRole(int role)
+{
+    m_ExpandBackupRole = role;
+}
+
+void BorvListView::BackupExpandStatus()
+{
+    m_ExpandStatus.clear();
+    QAbstractItemModel *m = model();
+    if (!m) {
+        return;
+    }
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QModelIndex index = m->index(row, 0);
+        m_ExpandStatus.insert(index.data(m_ExpandBackupRole).toInt(),
+                              index.data(BorvListDelegate::kExpandedRole).toBool());
+    }
+}
+
+void BorvListView::RestoreExpandStatus()
+{
+    QAbstractItemModel *m = model();
+    if (!m) {
+        return;
+    }
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QModelIndex index = m->index(row, 0);
+        m->setData(index, m_ExpandStatus.value(index.data(m_ExpandBackupRole).toInt(), false),
+                   BorvListDelegate::kExpandedRole);
+    }
+}

@@ -1,0 +1,11 @@
+#include "widget/standin/BorvCategory.h"
+
+QString BorvCategory::GetCurrentCateg() const
+{
+    return QString();
+}
+
+Json::Value BorvCategory::GetCurrentEntry() const
+{
+    return Json::Value();
+}
