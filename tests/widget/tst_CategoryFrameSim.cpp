@@ -330,8 +330,12 @@ private slots:
         QCOMPARE(poll->GetTimer()->interval(), 10000);
         QVERIFY(poll->GetTimer()->isSingleShot());
         QSignalSpy stored(app->store.data(), &BorvWebApiStore::SigLoad);
+        QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
         app->frame->Load(false, false);
         QVERIFY(stored.wait(kWaitMs));
+        // The counts can answer after the page: the tree is built from them.
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kWaitMs);
+        QVERIFY(app->frame->GetTreeWidget());
         // The store's load started the updater; nothing goes out before the round ends.
         QVERIFY(poll->IsRunning());
         QVERIFY(poll->GetTimer()->isActive());
@@ -471,7 +475,8 @@ private slots:
         // The first server's list follows the counts (never beside them) and its updates are
         // asked for on the push socket.
         QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
-        QVERIFY(stored.wait(kWaitMs));
+        // The list can have arrived while the simulator was asked for the calls.
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, kWaitMs);
         QCOMPARE(Calls("CategList").size(), 1);
         QCOMPARE(Calls("CategList").last()["params"]["crvId"].asInt(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(PushState()["binary"].size() >= 1, kWaitMs);
@@ -546,17 +551,18 @@ private slots:
         QSignalSpy stored(app->store.data(), &BorvWebApiStore::SigLoad);
         app->frame->Load(false, false);
         // A pre-selected entry: the list waits for the counts and is that entry's.
+        // (Asking the simulator runs the event loop: the answers can arrive while it is asked.)
         QCOMPARE(Calls("CategList").size(), 0);
-        QVERIFY(loaded.wait(kWaitMs));
-        QVERIFY(stored.wait(kWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, kWaitMs);
         QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME), QStringLiteral("Disabled"));
         QCOMPARE(Calls("CategList").last()["params"]["status"].asInt(), 7);
         app->frame->ManualSelectEntry(QStringLiteral("3"));
-        QVERIFY(stored.wait(kWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 2, kWaitMs);
         const int lists = Calls("CategList").size();
         app->frame->Refresh();
-        QVERIFY(loaded.wait(kWaitMs));
-        QVERIFY(stored.wait(kWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, kWaitMs);
         QCOMPARE(Calls("CategList").size(), lists + 1);
         QCOMPARE(Calls("CategList").last()["params"]["status"].asInt(), 3);
         QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME),

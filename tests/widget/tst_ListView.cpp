@@ -23,7 +23,7 @@
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
-#include "widget/standin/BorvCategory.h"
+#include "widget/category/BorvCategory.h"
 
 Q_DECLARE_METATYPE(CURSOR_TYPE)
 
@@ -382,7 +382,7 @@ private slots:
     {
         TestDelegate delegate(nullptr, 0);
         delegate.SetSingleDayDisplay(true);
-        BorvCategory category;
+        BorvCategory category(nullptr, CATEG_ONE_LAYER);
         delegate.UpdateTimeFormateByEntry(&category);
         QVERIFY(!delegate.IsSingleDayDisplay());
     }

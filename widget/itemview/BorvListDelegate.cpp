@@ -18,7 +18,7 @@
 #include "widget/BorvScheduleDelegate.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvListView.h"
-#include "widget/standin/BorvCategory.h"
+#include "widget/category/BorvCategory.h"
 
 namespace BorvListDelegateImpl {
 
