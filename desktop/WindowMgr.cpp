@@ -1102,7 +1102,7 @@ void WindowMgr::RaiseFocusWinHook()
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         emit masks->SigScreenMaskUpdated();
     }
-    BorvKbdWindow *keyboard = BorvKbdWindow::GetInstance();
+    BorvKbdWindow *keyboard = BorvKbdWindow::FindInstance();
     if (keyboard && !keyboard->isHidden()) {
         keyboard->raise();
     }
