@@ -105,11 +105,20 @@ void SeekPausedThenStep(const QString &path, qint64 target, const QString &url)
     QCoreApplication::processEvents();
     const int oldSession = agent.GetGlobalInfo()->GetClock()->GetSessionId();
     QCOMPARE(agent.SeekTime(target), 0);
-    const int before = sink.frames.size();
     QCOMPARE(agent.StepNext(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() > before, 60000);
+    // Frames the play sent before the pause can still reach the sink after the seek (a loaded
+    // machine): they carry the old session and are what a view drops, so the step's frame is the
+    // first of another session.
+    const auto firstOfNewSession = [&sink, oldSession]() {
+        for (int i = 0; i < sink.frames.size(); ++i) {
+            if (sink.frames[i].session != oldSession)
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstOfNewSession() >= 0, 60000);
+    const int before = firstOfNewSession();
     QCOMPARE(sink.frames[before].pts, first);
-    QVERIFY(sink.frames[before].session != oldSession);
     QCOMPARE(agent.Resume(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= before + qMin(5, left), 60000);
     for (int i = before + 1; i < before + qMin(5, left); ++i)
