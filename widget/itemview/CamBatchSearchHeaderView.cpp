@@ -266,7 +266,11 @@ void CamBatchSearchHeaderView::paintSection(QPainter *painter, const QRect &rect
     SetHeaderDataIfChanged(rows, logicalIndex, iconRect, HeaderIconRectRole);
 
     if (textShown) {
-        shown = metrics.elidedText(title, Qt::ElideRight, std::max(0, block.width()));
+        // The block was sized to the shown text's rounded width; eliding again to that width
+        // would shorten a text that fits by a fraction of a pixel.
+        if (block.width() < textWidth) {
+            shown = metrics.elidedText(title, Qt::ElideRight, std::max(0, block.width()));
+        }
         painter->setPen(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX));
         painter->drawText(block, alignData.isValid() ? align : int(Qt::AlignHCenter | Qt::AlignVCenter),
                           shown);
