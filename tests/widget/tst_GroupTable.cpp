@@ -314,6 +314,51 @@ private slots:
         QCOMPARE(table.SourceCell("Lobby").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     }
 
+    // Over a flat model the header checks every row of its column and follows them; a proxy
+    // sorting by text keeps its text, one sorting by a role of its own gets the state copied.
+    void headerOverFlatModel_data()
+    {
+        QTest::addColumn<int>("sortRole");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("sort by text") << int(Qt::DisplayRole) << false;
+        QTest::newRow("sort by a role") << int(Qt::UserRole + 5) << true;
+    }
+    void headerOverFlatModel()
+    {
+        QFETCH(int, sortRole);
+        QFETCH(bool, copied);
+        QStandardItemModel source(3, 1);
+        for (int row = 0; row < 3; ++row) {
+            source.setData(source.index(row, 0), QStringLiteral("camera %1").arg(row));
+            source.setData(source.index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&source);
+        proxy.setSortRole(sortRole);
+        CamBatchSearchHeaderView header(Qt::Horizontal, nullptr,
+                                        CamBatchSearchHeaderView::HEADER_MODEL_TABLE);
+        header.setModel(&proxy);
+        header.SetColumnHeaderCheckable(0);
+        const auto state = [&] { return proxy.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(); };
+
+        header.ToggleCheckAll(0);
+        QCOMPARE(state(), int(Qt::Checked));
+        for (int row = 0; row < 3; ++row) {
+            const QModelIndex cell = source.index(row, 0);
+            QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+            QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("camera %1").arg(row));
+            QCOMPARE(cell.data(Qt::UserRole + 5).isValid(), copied);
+        }
+        source.setData(source.index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+        QCOMPARE(state(), int(Qt::Unchecked));
+        // Partly checked counts as checked for the box.
+        source.setData(source.index(1, 0), Qt::PartiallyChecked, Qt::CheckStateRole);
+        QCOMPARE(state(), int(Qt::Checked));
+        header.ToggleCheckAll(0);
+        QCOMPARE(source.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(state(), int(Qt::Unchecked));
+    }
+
     void contentBlockByAlignment_data()
     {
         QTest::addColumn<int>("alignment");  // -1: no alignment data
