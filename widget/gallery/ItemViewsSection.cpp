@@ -10,14 +10,19 @@
 #include "GalleryBoxes.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvEmptyWidget.h"
+#include "widget/itemview/BorvGroupProxyModel.h"
+#include "widget/itemview/BorvGroupTable.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
 #include "widget/itemview/BorvThumbnailView.h"
 #include "widget/itemview/BorvTreeView.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 namespace ItemViewsSectionImpl {
 
@@ -284,6 +289,53 @@ QStandardItemModel *Cameras(QObject *parent)
     return model;
 }
 
+// Cameras to record, by site: a check column with the check-box images and a check-all header.
+class CameraSelection : public BorvGroupTable
+{
+public:
+    explicit CameraSelection(QWidget *parent) : BorvGroupTable(parent, MODE_EDIT)
+    {
+        m_model = new QStandardItemModel(0, 2, this);
+        m_model->setHorizontalHeaderLabels({QStringLiteral("Camera"), QString()});
+        SetSortingEnabled(false, Qt::UserRole, {1});
+        const char *sites[][4] = {{"Headquarters", "Lobby entrance", "Parking level 2", "Server room"},
+                                  {"Warehouse", "Loading dock", "Roof", "Gate"}};
+        for (int g = 0; g < 2; ++g) {
+            QStandardItem *group = m_model->itemFromIndex(AddGroup(QString::fromUtf8(sites[g][0])));
+            for (int c = 1; c < 4; ++c) {
+                auto *check = new QStandardItem;
+                check->setCheckable(true);
+                const int state = (g == 0 || c == 2) ? Qt::Checked : Qt::Unchecked;
+                check->setData(state, Qt::CheckStateRole);
+                check->setData(state, Qt::UserRole);
+                group->appendRow({new QStandardItem(QString::fromUtf8(sites[g][c])), check});
+            }
+        }
+        m_check.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL)),
+                          QIcon::Normal, QIcon::Off);
+        m_check.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED)),
+                          QIcon::Normal, QIcon::On);
+        GetHeaderView()->SetColumnHeaderCheckable(1);
+        model()->setHeaderData(1, Qt::Horizontal, m_check, Qt::DecorationRole);
+        UpdateMode();
+        GetHeaderView()->UpdateHeaderChecks(QModelIndex(), QModelIndex());
+    }
+
+    QStandardItemModel *GetSourceModel() override { return m_model; }
+
+protected:
+    void UpdateMode() override
+    {
+        UpdateCheckIcon(1, m_Mode == MODE_EDIT ? m_check : QIcon());
+        static_cast<BorvGroupProxyModel *>(GetProxyModel())->SetFilterChecked(m_Mode == MODE_PREVIEW, 1);
+        UpdateEmptyStyle();
+    }
+
+private:
+    QStandardItemModel *m_model = nullptr;
+    QIcon m_check;
+};
+
 }  // namespace ItemViewsSectionImpl
 
 using namespace ItemViewsSectionImpl;
@@ -356,6 +408,23 @@ QWidget *ItemViewsSection(QWidget *parent)
     grid->addWidget(GalleryCaption(QStringLiteral("tree view: one group open, a row selected"), box), row, 0,
                     Qt::AlignTop);
     grid->addWidget(tree, row++, 1);
+
+    auto *selection = new CameraSelection(box);
+    auto *search = new BorvFilterTextBar(box);
+    selection->SetFilterTextBar(search, QStringLiteral("No camera matches the search."));
+    selection->SlotExpandAll();
+    selection->setColumnWidth(0, 500);
+    selection->setCurrentIndex(selection->model()->index(1, 0, selection->model()->index(0, 0)));
+    selection->setFixedSize(600, 28 + 8 * 34);
+    auto *selectionBox = new QWidget(box);
+    auto *selectionLayout = new QVBoxLayout(selectionBox);
+    selectionLayout->setContentsMargins(0, 0, 0, 0);
+    selectionLayout->addWidget(search);
+    selectionLayout->addWidget(selection);
+    grid->addWidget(
+        GalleryCaption(QStringLiteral("group table: search, check column, check-all header"), box), row, 0,
+        Qt::AlignTop);
+    grid->addWidget(selectionBox, row++, 1);
 
     auto *empties = new QWidget(box);
     auto *emptyRow = new QHBoxLayout(empties);

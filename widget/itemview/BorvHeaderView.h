@@ -44,6 +44,8 @@ protected:
     // The border lines of a section: top and bottom edges, and the left edge unless the
     // section is the left-most one shown (visualLeftmost).
     void PaintBorders(QPainter *painter, const QRect &rect, bool visualLeftmost) const;
+    // The sort arrow image of an order (null when the skin has none).
+    QPixmap SortArrow(Qt::SortOrder order) const { return m_sortArrows.value(order); }
     // Records the full title as the section's tooltip when shown differs from it, else clears it.
     void UpdateTitleToolTip(int logicalIndex, const QString &title, const QString &shown) const;
 
