@@ -11,6 +11,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ImageGetter.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
@@ -161,6 +162,10 @@ void UserSettingMgr::ResetVariable()
     m_desktop.wallpaper = QPixmap();
     m_widgetPanel = DefaultWidgetPanel();
     UpdateSettingParam();
+    if (m_wallpaperGetter) {
+        m_wallpaperGetter->deleteLater();
+        m_wallpaperGetter = nullptr;
+    }
     // What is still unsaved belonged to the user who signed out.
     m_saves.clear();
     m_retryTimer->stop();
@@ -880,6 +885,27 @@ void UserSettingMgr::LoadWallpaper()
     if (m_desktop.wallpaperPath.isEmpty()) {
         m_desktop.wallpaper = QPixmap(
             GetSkinInstance()->GetPath(SKIN_MODULE::LOGIN_WIDGET, SKIN_LOGIN_WIDGET::DEF_WALLPAPER_STYLE));
+        return;
+    }
+    // An earlier fetch still on its way is dropped; its answer, should it come first, is ignored.
+    if (m_wallpaperGetter) {
+        m_wallpaperGetter->deleteLater();
+    }
+    const QUrl url = GetWallpaperUrl(ImageGetter::GetPathPrefix(0));
+    m_wallpaperGetter = new ImageGetter(url.toString(QUrl::FullyEncoded), this,
+                                        SLOT(SlotLoadWallpaperBack(ImageGetter *, const QImage &)));
+}
+
+void UserSettingMgr::SlotLoadWallpaperBack(ImageGetter *getter, const QImage &image)
+{
+    if (!getter || getter != m_wallpaperGetter) {
+        return;
+    }
+    m_wallpaperGetter = nullptr;
+    getter->deleteLater();
+    m_desktop.wallpaper = QPixmap::fromImage(image);
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        signaler->NotifyWallpaperChange(m_desktop.wallpaper);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <json/json.h>
@@ -23,6 +24,7 @@
 #include "desktop/UserSettingParams.h"
 #include "widget/UserSettingMgrIf.h"
 
+class ImageGetter;
 class QTimer;
 
 class UserSettingMgr : public QObject, public UserSettingMgrIf
@@ -108,8 +110,9 @@ public:
     void ResetVariable();
 
     // ---- wallpaper ---------------------------------------------------------------------
-    // The skin's default wallpaper when the document names none; a stored wallpaper is fetched
-    // by the image getter of the desktop layer (GetWallpaperUrl()).
+    // The skin's default wallpaper when the document names none (nothing announced); else the
+    // stored one is fetched from the host and announced (AppSignaler::NotifyWallpaperChange),
+    // null when the fetch failed. Only the latest fetch counts.
     void LoadWallpaper();
     QUrl GetWallpaperUrl(const QString &prefix) const;
 
@@ -126,6 +129,9 @@ public:
     // Whether the window's state is remembered: a window of the host server with
     // WINDOW_FLAG_APP_STATE.
     static bool NeedUpdateToUserSetting(BorvAppWindow *window);
+
+public slots:
+    void SlotLoadWallpaperBack(ImageGetter *getter, const QImage &image);
 
 signals:
     void SigLoadUserSettingDone();
@@ -166,4 +172,5 @@ private:
     bool m_blocked = false;
     QHash<QString, PendingSave> m_saves;
     QTimer *m_retryTimer = nullptr;
+    QPointer<ImageGetter> m_wallpaperGetter;
 };

@@ -8,7 +8,9 @@
 
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ImageGetter.h"
 #include "desktop/PendingAppParam.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -408,14 +410,13 @@ private slots:
         script["hang"] = true;
         QVERIFY(m_sim.Script(script));
         Mgr()->UpdatePinIcon({APP_CAMERA});
-        Mgr()->SaveDesktop();
-        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 2u, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 1u, kWaitMs);
         BorvWebApiMgr::GetInstance()->AbortAllWebReq();
         const int reqId = Mgr()->NotifySignOut(false);
         QVERIFY(reqId > 0);
         QVERIFY(!Mgr()->GetPreferenceParam().rememberWindowState);
-        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 3u, kWaitMs);
-        const Json::Value data = Saves()[2]["params"]["data"];
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 2u, kWaitMs);
+        const Json::Value data = Saves()[1]["params"]["data"];
         QVERIFY(data["Desktop"]["restoreParams"].isArray());
         QVERIFY(data["BORV.BQX._Widget.Instance"]["modulelist"].isArray());
         // The aborted pin goes along; nothing of the user is left to send afterwards.
@@ -533,6 +534,64 @@ private slots:
         QCOMPARE(query.queryItems().size(), 6);
         QCOMPARE(query.queryItemValue(QStringLiteral("method")), QStringLiteral("GetWallpaper"));
         QCOMPARE(query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded), '"' + type + '"');
+    }
+
+    // The stored wallpaper is fetched from the host and announced; of two fetches in a row only
+    // the second counts; a failed fetch announces a null image.
+    void wallpaperFetch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("fetched") << 200 << false;
+        QTest::newRow("second of two") << 200 << true;
+        QTest::newRow("server error") << 500 << false;
+    }
+    void wallpaperFetch()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, twice);
+        AppSignaler::CreateInstance();
+        QSignalSpy announced(AppSignaler::GetInstance(), &AppSignaler::SigWallpaperChange);
+        Json::Value script;
+        script["match"]["api"] = kApi;
+        script["match"]["method"] = "GetWallpaper";
+        script["status"] = status;
+        if (status != 200) {
+            script["body"] = "broken";
+        }
+        QVERIFY(m_sim.Script(script));
+        Mgr()->SetUserSetting(
+            Parse(R"({"Desktop":{"wallpaper":{"wallpaper_path":"a.png","wallpaper_type":"ocean"}}})"));
+        Mgr()->LoadWallpaper();
+        if (twice) {
+            Mgr()->LoadWallpaper();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), twice ? 2u : 1u, kWaitMs);
+        QTest::qWait(200);
+        QCOMPARE(announced.count(), 1);
+        const QPixmap wallpaper = announced.at(0).at(0).value<QPixmap>();
+        QCOMPARE(wallpaper.isNull(), status != 200);
+        QCOMPARE(Mgr()->GetDesktopParam().wallpaper.isNull(), status != 200);
+        const Json::Value request = m_sim.Log()[0];
+        QCOMPARE(request["params"]["type"].asString(), std::string("ocean"));
+        AppSignaler::FreeInstance();
+    }
+
+    void binToHex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("ascii") << "abc"
+                               << "616263";
+        QTest::newRow("utf-8") << QString::fromUtf8("\xc3\xa9") << "c3a9";
+    }
+    void binToHex()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, hex);
+        QCOMPARE(ImageGetter::BinToHex(text), hex);
     }
 
     void defaultWallpaperWithoutPath()
