@@ -9,6 +9,8 @@
 // Contract: saves of one member never overlap: while one is on its way a newer value waits and
 // is sent when it answers (latest value wins); a member whose save failed is sent again after the
 // retry interval, and SigSaveFailing() tells when a member failed kMaxSaveFailures times in a row.
+// Sign-out (and blocking) sends the restore list, the widget panel and every unconfirmed member
+// in one request, then drops what is pending: nothing of that user is sent afterwards.
 // Window-bound writers act only for windows of the host server that carry
 // WINDOW_FLAG_APP_STATE. Installs itself as the kit's UserSettingMgrIf while it exists.
 // GUI thread only (CreateInstance/FreeInstance take a mutex).
