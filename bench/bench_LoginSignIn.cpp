@@ -26,7 +26,7 @@
 #include "TestLoginUi.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "login/LoginController.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"

@@ -16,10 +16,12 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
@@ -391,8 +393,14 @@ void WindowMgr::SlotActivatePendingApp()
 void WindowMgr::SlotDelayLaunchApp()
 {
     if (d->pendingApps.isEmpty()) {
-        // The server-side restore list is kept by the per-user desktop state; nothing to clear.
-        d->clearRestoreWhenDone = false;
+        // The saved windows are open again: the server's list stays empty while the user is
+        // signed in, so that a crash does not reopen them twice.
+        if (d->clearRestoreWhenDone) {
+            d->clearRestoreWhenDone = false;
+            if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+                settings->ClearVntRestoreParam();
+            }
+        }
         return;
     }
     const PendingAppParam pending = d->pendingApps.takeFirst();
@@ -448,6 +456,70 @@ void WindowMgr::DeInitApp()
 
 void WindowMgr::DeployDefWinow()
 {
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings) {
+        return;
+    }
+    const QList<ScreenBaseIf *> screens = AvailableScreens();
+    ScreenBaseIf *first = !screens.isEmpty() ? screens.first() : nullptr;
+    // Pinned icons and mini widgets live on the primary screen only.
+    TaskbarBase *primaryTaskbar = (first && first->GetScreenId() == 0) ? ScreenTaskbar(first) : nullptr;
+    if (primaryTaskbar) {
+        for (BORV_APP type : settings->GetPinedIconList()) {
+            primaryTaskbar->CreatePinnedAppIcon(type);
+        }
+    }
+    if (CMSInfo::GetInstance()->IsShowRecServerModeWidget()) {
+        return;
+    }
+    QList<RestoreParam> list;
+    BORV_APP defaultApp = APP_INVALID;
+    GetRestoreList(list, defaultApp);
+    d->clearRestoreWhenDone = !settings->IsRestoreFromCrash();
+    // Each new window enters on top: queued from the last entry, the first saved window ends
+    // top-most.
+    for (int i = list.size() - 1; i >= 0; --i) {
+        ScreenBaseIf *screen = list.at(i).GetScreen();
+        if (!screen) {
+            continue;  // no screen to open it on
+        }
+        d->pendingApps.append(PendingAppParam(screen, list.at(i).GetAppType(), 0, list.at(i).GetParamJson(), false));
+        if (TaskbarBase *taskbar = ScreenTaskbar(screen)) {
+            taskbar->CreateLoadingAppIcon(list.at(i).GetAppType());
+        }
+    }
+    if (primaryTaskbar) {
+        primaryTaskbar->RestoreMiniWidget();
+    }
+    if (defaultApp != APP_INVALID && first) {
+        d->pendingApps.append(PendingAppParam(first, defaultApp, 0, Json::Value(), true));
+        if (TaskbarBase *taskbar = ScreenTaskbar(first)) {
+            taskbar->CreateLoadingAppIcon(defaultApp);
+        }
+    }
+    if (d->gblDataReady && !d->launchTimer.isActive()) {
+        d->launchTimer.start();
+    }
+}
+
+void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp)
+{
+    list.clear();
+    defaultApp = APP_INVALID;
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings) {
+        return;
+    }
+    const PreferenceParam preference = settings->GetPreferenceParam();
+    if (preference.enableDefApp) {
+        defaultApp = preference.defaultApp;
+    }
+    // The default app opens once, maximised, above the restored windows.
+    for (const RestoreParam &param : settings->GetVntRestoreParamList()) {
+        if (param.GetAppType() != defaultApp) {
+            list.append(param);
+        }
+    }
 }
 
 bool WindowMgr::IsAppExist(BorvAppWindow *app) const

@@ -27,6 +27,7 @@
 
 #include "desktop/BorvAppDefs.h"
 #include "desktop/PendingAppParam.h"
+#include "desktop/RestoreParam.h"
 #include "widget/WindowMgrIf.h"
 
 class AppFactoryBase;
@@ -56,9 +57,14 @@ public:
                             const Json::Value &params);
     void PreInitApp();
     void DeInitApp();
-    // The restore of the user's windows after sign-in arrives with the per-user desktop state;
-    // until then there is nothing saved to reopen.
+    // After sign-in: the pinned taskbar icons, then (unless the recording-server mode widget is
+    // shown) the windows saved at the last sign-out, queued last to first, the mini widgets and
+    // the default app, queued last (opens once, maximised, on top). Once the queue has run empty
+    // the server's restore list is cleared. Entries without any screen are skipped.
     void DeployDefWinow();
+    // The saved windows to reopen, without those of the default app, and the default app (-1
+    // for none).
+    static void GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp);
     bool IsAppExist(BorvAppWindow *app) const;
     QList<BorvAppWindow *> RetrieveAppListByType(BORV_APP type) const;
     QList<BorvAppWindow *> RetrieveAppListByType(BORV_APP type, int id) override;

@@ -41,7 +41,7 @@
 #include "desktop/standin/SnapshotSetting.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/WindowMgr.h"
 #include "login/CrvSearchThread.h"

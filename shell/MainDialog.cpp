@@ -40,7 +40,7 @@
 #include "desktop/standin/TaskQueue.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBase.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"

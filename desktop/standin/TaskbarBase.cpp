@@ -53,6 +53,17 @@ void TaskbarBase::CreateLoadingAppIcon(BORV_APP type)
     m_loading.append(static_cast<int>(type));
 }
 
+void TaskbarBase::CreatePinnedAppIcon(BORV_APP type)
+{
+    StandInTrace::Add(QStringLiteral("TaskbarBase::CreatePinnedAppIcon(%1)").arg(static_cast<int>(type)));
+    m_pinned.append(static_cast<int>(type));
+}
+
+void TaskbarBase::RestoreMiniWidget()
+{
+    StandInTrace::Add(QStringLiteral("TaskbarBase::RestoreMiniWidget"));
+}
+
 void TaskbarBase::RemoveLoadingAppIcon(BORV_APP type)
 {
     m_loading.removeOne(static_cast<int>(type));

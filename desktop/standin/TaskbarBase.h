@@ -30,9 +30,14 @@ public:
     void CreateLoadingAppIcon(BORV_APP type);
     void RemoveLoadingAppIcon(BORV_APP type);
     QList<int> GetLoadingAppTypes() const { return m_loading; }
+    // The user's pinned icons and the desktop mini widgets, only recorded.
+    void CreatePinnedAppIcon(BORV_APP type);
+    void RestoreMiniWidget();
+    QList<int> GetPinnedAppTypes() const { return m_pinned; }
 
 private:
     QAbstractButton *m_fullScreen = nullptr;
     TaskbarStandIn *m_icons = nullptr;
     QList<int> m_loading;
+    QList<int> m_pinned;
 };

@@ -1,7 +1,7 @@
 #include "login/session/GlobalDataLoader.h"
 
 #include "core/JournalSender.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvCamExtraCfg.h"

@@ -11,7 +11,7 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/JournalSender.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
 #include "store/BorvAppsStatus.h"
@@ -129,6 +129,11 @@ void tst_GlobalDataLoader::stagesInOrder()
     connect(&loader, &GlobalDataLoader::SigFinished, this,
             [&] { order << (loader.IsAllDone() ? "finished" : "failed"); });
     UserSettingMgr::GetInstance()->SetUserSetting(Json::Value());
+    int status = 0;
+    QByteArray reply;
+    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/personal/settings"),
+                       R"({"account":"admin","settings":{"desktops":[]}})", &status, &reply));
+    QCOMPARE(status, 200);
     loader.PreDesktopLoad();
     QVERIFY(loader.IsPending());
     QTRY_COMPARE_WITH_TIMEOUT(order, QStringList({"first", "finished"}), kWaitMs);

@@ -26,7 +26,7 @@
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/standin/TaskQueueMgr.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "login/LoginController.h"
 #include "login/LoginSessionArchiver.h"
 #include "login/connect/ConnectionMgr.h"

@@ -17,6 +17,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/DisplayUtils.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/standin/CamStatusMgr.h"
@@ -27,7 +28,7 @@
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
-#include "desktop/standin/UserSettingMgr.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
@@ -398,9 +399,8 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
-                          "UserSettingMgr::NotifySignInDone", "FileDownloadMgr::BeforeSignedIn",
-                          "UserSettingMgr::LoadWallpaper"}));
+             (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
+                          "TaskbarBase::RestoreMiniWidget", "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -416,8 +416,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"UserSettingMgr::NotifySignOut(save)", "UserSettingMgr::UpdateVntRestoreParam",
-                          "FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
+             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
                           "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
                           "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
@@ -425,15 +424,19 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(!logApp || logApp->isHidden());
     QVERIFY(!windows->IsGblDataReady());
     QVERIFY(WaitForSignInUi(signInUi));
-    // Save, wait, log out: the session ends only after the save has answered.
+    // Save, wait, log out: the session ends only after the save has answered. (The first save
+    // emptied the server's restore list once the sign-in had nothing to reopen.)
     const Json::Value log = m_sim.Log();
-    const Json::Value *save = Entry(log, "Save");
+    const Json::Value *save = Entry(log, "Save", true);
     const Json::Value *logout = Entry(log, "SessionLogout");
     QVERIFY(save && logout);
     QCOMPARE(QString::fromStdString((*save)["outcome"].asString()), QStringLiteral("answered"));
     QVERIFY((*save)["finished_ms"].asInt64() <= (*logout)["received_ms"].asInt64());
     QCOMPARE((*logout)["version"].asInt(), 1);
-    QCOMPARE((*save)["params"]["data"]["Desktop"]["restoreParams"], Json::Value(Json::arrayValue));
+    // The open log window is kept for the next sign-in.
+    const Json::Value restore = (*save)["params"]["data"]["Desktop"]["restoreParams"];
+    QCOMPARE(restore.size(), 1u);
+    QCOMPARE(QString::fromStdString(restore[0]["className"].asString()), BorvAppFactory::GetAppClassName(APP_LOG));
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());

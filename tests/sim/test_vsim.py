@@ -184,6 +184,30 @@ class SimAppTest(AioHTTPTestCase):
                                       form(data={}, clientType=3), cookies=admin)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_personal_settings_init_data_reset_and_fail_switch(self):
+        admin = self.sign_in("admin")
+        operator = self.sign_in("operator")
+
+        async def init_data(cookies):
+            _, body, _ = await self.entry("BORV.Vantory.Preload", "InitData", 1, form(clientType=7),
+                                          cookies=cookies)
+            return json.loads(body)["data"]["UserSettings"]
+        self.assertEqual(await init_data(admin), {})
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                      form(data={"taskbar": {"pined": []}}, clientType=7), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        self.assertEqual(await init_data(admin), {"taskbar": {"pined": []}})
+        self.assertEqual(await init_data(operator), {})
+        self.sim.state["_personal_settings"] = {"fail_save": True}
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                      form(data={"Desktop": {}}, clientType=7), cookies=admin)
+        self.assertFalse(json.loads(body)["success"])
+        self.assertEqual(await init_data(admin), {"taskbar": {"pined": []}})
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Reset", 1, form(),
+                                      cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        self.assertEqual(await init_data(admin), {})
+
     async def test_camera_list_pages(self):
         cookies = self.sign_in("admin")
         cases = [("all", {}, [1, 2, 3], 3),

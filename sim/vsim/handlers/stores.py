@@ -78,7 +78,8 @@ async def init_data(ctx):
     if ctx.param("clientType") != 7:
         return ctx.fail(120)
     data = _data(ctx.state)
-    return ctx.ok({"UserSettings": data["user_settings"], "appsStatus": data["apps_status"]})
+    from vsim.handlers import personal_settings  # pylint: disable=import-outside-toplevel
+    return ctx.ok({"UserSettings": personal_settings.settings_of(ctx.user), "appsStatus": data["apps_status"]})
 
 
 @vsim.api("BORV.Vantory.Preload", "GblStorePreload")

@@ -1,0 +1,923 @@
+#include "desktop/UserSettingMgr.h"
+
+#include <QColor>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ImageGetter.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/WindowMgr.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvWindowDefs.h"
+#include "widget/ScreenBaseIf.h"
+
+namespace UserSettingMgrFile {
+const char kApi[] = "BORV.Vantory.PersonalSettings.Image";
+const char kWidgetPanelKey[] = "BORV.BQX._Widget.Instance";
+const char kResourceMonitor[] = "BORV.VTRY.App.ResourceMonitor.Widget";
+const int kClientType = 7;  // the desktop client
+const int kDefaultRetryMs = 5000;
+
+QMutex s_mutex;
+UserSettingMgr *s_instance = nullptr;
+
+QString Str(const Json::Value &object, const char *key, const QString &fallback)
+{
+    const Json::Value value = object.isObject() ? object.get(key, Json::Value()) : Json::Value();
+    return value.isString() ? QString::fromStdString(value.asString()) : fallback;
+}
+
+bool Bool(const Json::Value &object, const char *key, bool fallback)
+{
+    const Json::Value value = object.isObject() ? object.get(key, Json::Value()) : Json::Value();
+    return value.isBool() ? value.asBool() : fallback;
+}
+
+int Int(const Json::Value &object, const char *key, int fallback)
+{
+    const Json::Value value = object.isObject() ? object.get(key, Json::Value()) : Json::Value();
+    return value.isIntegral() ? value.asInt() : fallback;
+}
+
+Json::Value Member(const Json::Value &object, const char *key)
+{
+    return object.isObject() ? object.get(key, Json::Value()) : Json::Value();
+}
+
+std::string Std(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString DefaultTextColor()
+{
+    return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name();
+}
+
+// The window's top-left relative to its screen widget (both in global coordinates).
+QPoint PageOrigin(BorvAppWindow *window, const QRect &geometry)
+{
+    QPoint page = geometry.topLeft();
+    if (QWidget *parent = window->parentWidget()) {
+        page = parent->mapToGlobal(page);
+    }
+    if (ScreenBaseIf *screen = window->GetScreen()) {
+        page -= screen->AsWidget()->mapToGlobal(QPoint(0, 0));
+    }
+    return page;
+}
+
+bool IsMaximizedByDefault(BORV_APP type)
+{
+    switch (type) {
+        case APP_LIVEVIEW:
+        case APP_TIMELINE:
+        case APP_CAMERA:
+        case APP_EVENT:
+        case APP_NOTIFICATION:
+        case APP_LOG:
+        case APP_APP_CENTER:
+        case APP_SMART_SEARCH:
+        case APP_VIDEO_ANALYTICS:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace UserSettingMgrFile
+
+using namespace UserSettingMgrFile;
+
+// Hands a save's answer back with the request id; answers after the manager went are dropped.
+class UserSettingMgrSaveCallback : public BorvWebApiCallback
+{
+public:
+    explicit UserSettingMgrSaveCallback(UserSettingMgr *manager) : m_manager(manager) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        if (m_manager && info) {
+            m_manager->SaveBack(info->GetReqId(), ok);
+        }
+    }
+
+private:
+    QPointer<UserSettingMgr> m_manager;
+};
+
+// ---- lifetime ------------------------------------------------------------------------------
+
+void UserSettingMgr::CreateInstance()
+{
+    QMutexLocker lock(&s_mutex);
+    if (!s_instance) {
+        s_instance = new UserSettingMgr();
+    }
+}
+
+UserSettingMgr *UserSettingMgr::GetInstance()
+{
+    return s_instance;
+}
+
+void UserSettingMgr::FreeInstance()
+{
+    QMutexLocker lock(&s_mutex);
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+UserSettingMgr::UserSettingMgr() : m_retryTimer(new QTimer(this))
+{
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(kDefaultRetryMs);
+    connect(m_retryTimer, &QTimer::timeout, this, &UserSettingMgr::SlotRetry);
+    ResetVariable();
+    UserSettingMgrIf::Install(this);
+}
+
+UserSettingMgr::~UserSettingMgr()
+{
+    if (UserSettingMgrIf::GetInstance() == this) {
+        UserSettingMgrIf::Install(nullptr);
+    }
+}
+
+void UserSettingMgr::ResetVariable()
+{
+    m_document = Json::Value(Json::objectValue);
+    m_desktop.wallpaper = QPixmap();
+    m_widgetPanel = DefaultWidgetPanel();
+    UpdateSettingParam();
+    if (m_wallpaperGetter) {
+        m_wallpaperGetter->deleteLater();
+        m_wallpaperGetter = nullptr;
+    }
+    // What is still unsaved belonged to the user who signed out.
+    m_saves.clear();
+    m_retryTimer->stop();
+}
+
+WidgetPanelParam UserSettingMgr::DefaultWidgetPanel()
+{
+    WidgetPanelParam panel;
+    const Skin *skin = GetSkinInstance();
+    panel.height =
+        skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_HEIGHT);
+    panel.pageX =
+        skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_X);
+    panel.pageY =
+        skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_Y);
+    panel.moduleList =
+        QStringList{QStringLiteral("BORV.VTRY.App.HomeMode.Widget"),
+                    QStringLiteral("BORV.VTRY.App.Client.Widget"), QString::fromLatin1(kResourceMonitor)};
+    return panel;
+}
+
+// ---- loading -------------------------------------------------------------------------------
+
+void UserSettingMgr::SetUserSetting(const Json::Value &document)
+{
+    m_document = document.isObject() ? document : Json::Value(Json::objectValue);
+    UpdateSettingParam();
+    emit SigLoadUserSettingDone();
+}
+
+void UserSettingMgr::UpdateSettingParam()
+{
+    const Json::Value desktop = Member(m_document, "Desktop");
+    const Json::Value wallpaper = Member(desktop, "wallpaper");
+    m_desktop.customizeColor = Bool(wallpaper, "customize_color", false);
+    m_desktop.customizeWallpaper = Bool(wallpaper, "customize_wallpaper", false);
+    m_desktop.backgroundColor =
+        Str(wallpaper, "background_color",
+            GetSkinInstance()->GetColor(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DEFAULT_DESKTOP_BG_COLOR).name());
+    m_desktop.textColor = Str(wallpaper, "text_color", DefaultTextColor());
+    m_desktop.wallpaperPosition = Str(wallpaper, "wallpaper_position", QStringLiteral("center"));
+    m_desktop.wallpaperPath = Str(wallpaper, "wallpaper_path", QString());
+    m_desktop.wallpaperType = Str(wallpaper, "wallpaper_type", QString());
+    m_desktop.wallpaperExt = Str(wallpaper, "wallpaper_ext", QString());
+
+    m_preference.enableResourceMonitor = Bool(Member(m_document, "taskbar"), "enableResourceMonitor", false);
+    m_preference.rememberWindowState = Bool(desktop, "rememberWindowState", false);
+    m_preference.helpOnLaunch = Member(desktop, "helpOnLaunch");
+    m_preference.enableDefApp = Bool(desktop, "enableDefApp", false);
+    const QString defaultApp = Str(desktop, "defaultApp", BorvAppFactory::GetAppClassName(APP_LIVEVIEW));
+    m_preference.defaultApp = BorvAppFactory::GetTypeByClassName(defaultApp);
+    m_preference.defaultAppFullScreen = Bool(desktop, "defaultAppFullScreen", false);
+    m_preference.enableAlertPanel = Bool(desktop, "enableAlertPanel", false);
+    m_preference.displayTimeFromClient = Bool(desktop, "displayTimeFromClient", true);
+
+    m_advanced.videoBgColor = Int(desktop, "videoBgColor", 0);
+    m_advanced.useFFmpegScale = Bool(desktop, "useFFmpegScale", false);
+    m_advanced.dispSnapshot = Bool(desktop, "dispSnapshot", true);
+    m_advanced.dispDuration = Int(desktop, "dispDuration", 3);
+    m_advanced.preservePlayRate = Bool(desktop, "preservePlayRate", true);
+    m_advanced.autoLogoutEnable = Bool(desktop, "autoLogoutEnable", false);
+    m_advanced.autoLogoutIdleDuration = Int(desktop, "autoLogoutIdleDuration", 10);
+    m_advanced.autoLogoutRefreshTimer = Bool(desktop, "autoLogoutRefreshTimer", false);
+    m_advanced.hideMouse = Bool(desktop, "hideMouse", true);
+    m_advanced.hideMouseDuration = Int(desktop, "hideMouseDuration", 10);
+
+    // The widget panel keeps its current values for members the document lacks.
+    const Json::Value panel = Member(m_document, kWidgetPanelKey);
+    const Json::Value modules = Member(panel, "modulelist");
+    if (modules.isArray()) {
+        m_widgetPanel.moduleList.clear();
+        for (const Json::Value &module : modules) {
+            if (module.isString()) {
+                m_widgetPanel.moduleList << QString::fromStdString(module.asString());
+            }
+        }
+    }
+    const Json::Value state = Member(Member(panel, "restoreParams"), "windowState");
+    if (state.isObject()) {
+        m_widgetPanel.docked = Bool(state, "docked", false);
+        m_widgetPanel.minimized = Bool(state, "minimized", false);
+        const Json::Value widgets = Member(state, "widgets");
+        for (const Json::Value &widget : widgets.isArray() ? widgets : Json::Value(Json::arrayValue)) {
+            DesktopWidgetParam entry;
+            entry.widgetClassName = Str(widget, "widgetClassName", QString());
+            entry.maximized = Bool(widget, "maximized", false);
+            entry.mediumSize = Bool(widget, "mediumSize", false);
+            entry.minimized = Bool(widget, "minimized", false);
+            m_widgetPanel.widgets.insert(entry.widgetClassName, entry);
+        }
+    }
+    const Json::Value sizePos = Member(panel, "restoreSizePos");
+    if (sizePos.isObject()) {
+        const WidgetPanelParam defaults = DefaultWidgetPanel();
+        m_widgetPanel.fromRestore = Bool(sizePos, "fromRestore", false);
+        m_widgetPanel.height = Int(sizePos, "height", defaults.height);
+        m_widgetPanel.pageX = Int(sizePos, "pageX", defaults.pageX);
+        m_widgetPanel.pageY = Int(sizePos, "pageY", defaults.pageY);
+        m_widgetPanel.dockPos = Int(sizePos, "dockPos", 1);
+    }
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+int UserSettingMgr::SaveUserSettingToVnt(const Json::Value &json, const QString &key)
+{
+    if (m_blocked || GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "save key = %s blocked", qPrintable(key));
+        return 0;
+    }
+    PendingSave &save = m_saves[key];
+    save.value = json;
+    save.dirty = true;
+    // One save per member on its way: the newer value follows when it answers, so two saves of
+    // one member can never land out of order.
+    if (IsOnItsWay(key)) {
+        return save.reqId;
+    }
+    return Send({key});
+}
+
+bool UserSettingMgr::IsOnItsWay(const QString &key)
+{
+    PendingSave &save = m_saves[key];
+    // An aborted request (sign-out aborts every request) never answers.
+    const BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
+    if (save.reqId != 0 && (!requests || !requests->GetReqIdList(false).contains(save.reqId))) {
+        save.reqId = 0;
+        save.dirty = true;
+    }
+    return save.reqId != 0;
+}
+
+int UserSettingMgr::Send(const QStringList &keys)
+{
+    Json::Value params;
+    for (const QString &key : keys) {
+        const Json::Value &value = m_saves[key].value;
+        if (key.isEmpty()) {
+            params["data"] = value;
+        } else {
+            params["data"][Std(key)] = value;
+        }
+    }
+    params["clientType"] = kClientType;
+    int reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("Save"), 1, 0, params,
+                           QSharedPointer<BorvWebApiCallback>(new UserSettingMgrSaveCallback(this)));
+    reqId = qMax(reqId, 0);
+    for (const QString &key : keys) {
+        m_saves[key].reqId = reqId;
+        m_saves[key].dirty = reqId == 0;
+    }
+    return reqId;
+}
+
+void UserSettingMgr::SaveBack(int reqId, bool ok)
+{
+    for (const QString &key : m_saves.keys()) {
+        PendingSave &save = m_saves[key];
+        if (save.reqId != reqId) {
+            continue;
+        }
+        save.reqId = 0;
+        if (ok) {
+            save.failures = 0;
+        } else {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to save user settings");
+            save.dirty = true;
+            if (++save.failures == kMaxSaveFailures) {
+                emit SigSaveFailing(key);
+            }
+        }
+        if (!save.dirty) {
+            m_saves.remove(key);
+        } else if (ok) {
+            Send({key});
+        } else if (!m_retryTimer->isActive()) {
+            m_retryTimer->start();
+        }
+    }
+}
+
+void UserSettingMgr::SlotRetry()
+{
+    for (const QString &key : m_saves.keys()) {
+        if (m_saves.value(key).dirty && !IsOnItsWay(key) && !m_blocked) {
+            Send({key});
+        }
+    }
+}
+
+QStringList UserSettingMgr::GetUnsavedKeys() const
+{
+    QStringList keys = m_saves.keys();
+    keys.sort();
+    return keys;
+}
+
+void UserSettingMgr::SetRetryInterval(int ms)
+{
+    m_retryTimer->setInterval(ms);
+}
+
+// ---- reads ---------------------------------------------------------------------------------
+
+QString UserSettingMgr::GetFontColor() const
+{
+    if (m_desktop.customizeColor && QColor::isValidColor(m_desktop.textColor)) {
+        return m_desktop.textColor;
+    }
+    return DefaultTextColor();
+}
+
+int UserSettingMgr::GetDefAppPref() const
+{
+    return (m_preference.defaultAppFullScreen ? 1 : 0) | (m_preference.enableAlertPanel ? 2 : 0);
+}
+
+bool UserSettingMgr::IsShowHelpAppOnLaunch() const
+{
+    return m_preference.helpOnLaunch.isNull() || m_preference.helpOnLaunch.asBool();
+}
+
+bool UserSettingMgr::IsShowTutorial(const QString &name) const
+{
+    const CMSInfo *cms = CMSInfo::GetInstance();
+    if (cms && (cms->IsCmsFailoverServer() || cms->IsRecMaskMode())) {
+        return false;
+    }
+    const Json::Value shown = Member(m_document, "TutorialShowed");
+    if (shown.isNull()) {
+        return true;
+    }
+    return !Bool(shown, Std(name).c_str(), false);
+}
+
+QString UserSettingMgr::ClassKey(BorvAppWindow *window) const
+{
+    if (!window) {
+        return QString();
+    }
+    if (window->GetType() == APP_DESKTOP_WIDGET_PANEL) {
+        return QString::fromLatin1(kWidgetPanelKey);
+    }
+    return BorvAppFactory::GetAppClassName(window->GetType());
+}
+
+Json::Value UserSettingMgr::GetAppJsonSetting(BorvAppWindow *window) const
+{
+    if (!window || window->GetCrvId() != 0) {
+        return Json::Value();
+    }
+    return Member(m_document, Std(ClassKey(window)).c_str());
+}
+
+QRect UserSettingMgr::GetAppPosSize(BorvAppWindow *window)
+{
+    const Json::Value record = Member(GetAppJsonSetting(window), "restoreSizePos");
+    if (!record.isObject()) {
+        return QRect();
+    }
+    return QRect(Int(record, "pageX", 0), Int(record, "pageY", 0), Int(record, "width", 0),
+                 Int(record, "height", 0));
+}
+
+bool UserSettingMgr::IsAppRestoreMaximized(BorvAppWindow *window)
+{
+    if (!window) {
+        return false;
+    }
+    const bool byDefault = IsMaximizedByDefault(window->GetType());
+    return Bool(Member(GetAppJsonSetting(window), "restoreSizePos"), "maximized", byDefault);
+}
+
+int UserSettingMgr::GetAppCategWidth(BorvAppWindow *window)
+{
+    return window ? Int(GetAppJsonSetting(window), "categWidth", 0) : 0;
+}
+
+bool UserSettingMgr::GetAppTabCollapse(BorvAppWindow *window)
+{
+    if (!window) {
+        return true;
+    }
+    const QString name = BorvAppFactory::GetAppNameByType(window->GetType());
+    return Bool(Member(m_document, "PagelessSouthCollapsed"), Std(name).c_str(), false);
+}
+
+QList<BORV_APP> UserSettingMgr::GetPinedIconList() const
+{
+    QList<BORV_APP> apps;
+    const Json::Value pined = Member(Member(m_document, "taskbar"), "pined");
+    for (const Json::Value &icon : pined.isArray() ? pined : Json::Value(Json::arrayValue)) {
+        const BORV_APP type = BorvAppFactory::GetTypeByClassName(Str(icon, "appName", QString()));
+        if (type != APP_INVALID && AppUtils::IsValidApp(type)) {
+            apps << type;
+        }
+    }
+    return apps;
+}
+
+QList<BORV_APP> UserSettingMgr::GetMainMenuIconList() const
+{
+    QList<BORV_APP> apps;
+    const Json::Value order = Member(Member(m_document, "Desktop"), "appview_order");
+    for (const Json::Value &name : order.isArray() ? order : Json::Value(Json::arrayValue)) {
+        const BORV_APP type = BorvAppFactory::GetTypeByClassName(
+            name.isString() ? QString::fromStdString(name.asString()) : QString());
+        if (type != APP_INVALID && AppUtils::IsValidApp(type)) {
+            apps << type;
+        }
+    }
+    for (BORV_APP type : BorvAppFactory::GetMainMenuAppList()) {
+        if (!apps.contains(type) && AppUtils::IsValidApp(type)) {
+            apps << type;
+        }
+    }
+    return apps;
+}
+
+QList<Json::Value> UserSettingMgr::GetShortcutJsonList() const
+{
+    QList<Json::Value> shortcuts;
+    const Json::Value desktop = Member(m_document, "Desktop");
+    if (desktop.isObject() && desktop.isMember("ShortcutItems")) {
+        const Json::Value items = desktop["ShortcutItems"];
+        for (const Json::Value &item : items.isArray() ? items : Json::Value(Json::arrayValue)) {
+            const BORV_APP type = BorvAppFactory::GetTypeByClassName(Str(item, "className", QString()));
+            if (type == APP_INVALID) {
+                continue;
+            }
+            const int crvId = Int(Member(item, "param"), "crvId", 0);
+            if (AppUtils::IsValidApp(type) || AppUtils::IsValidRecApp(type, crvId)) {
+                shortcuts << item;
+            }
+        }
+        return shortcuts;
+    }
+    QList<BORV_APP> defaults{APP_LIVEVIEW, APP_TIMELINE,   APP_CAMERA,
+                             APP_EVENT,    APP_APP_CENTER, APP_HELP_BROWSER};
+    if (AppUtils::IsCrvHasQva(0)) {
+        defaults.insert(4, APP_VIDEO_ANALYTICS);
+    }
+    for (BORV_APP type : defaults) {
+        if (AppUtils::IsValidApp(type)) {
+            shortcuts << BorvAppFactory::GetAppClassNameJson(type);
+        }
+    }
+    return shortcuts;
+}
+
+QList<RestoreParam> UserSettingMgr::GetVntRestoreParamList() const
+{
+    QList<RestoreParam> list;
+    const Json::Value entries = Member(Member(m_document, "Desktop"), "restoreParams");
+    for (const Json::Value &entry : entries.isArray() ? entries : Json::Value(Json::arrayValue)) {
+        const BORV_APP type = BorvAppFactory::GetTypeByClassName(Str(entry, "className", QString()));
+        if (type == APP_INVALID || !AppUtils::IsValidApp(type)) {
+            continue;
+        }
+        list << RestoreParam(type, Member(Member(entry, "params"), "windowState"));
+    }
+    return list;
+}
+
+bool UserSettingMgr::GetRefFrmSetting(bool &enabled, int &count) const
+{
+    enabled = false;
+    count = 2;
+    return false;
+}
+
+int UserSettingMgr::GetRefFrmCnt()
+{
+    if (m_refFrmCnt == 0) {
+        bool enabled = false;
+        GetRefFrmSetting(enabled, m_refFrmCnt);
+    }
+    return m_refFrmCnt;
+}
+
+// ---- writes --------------------------------------------------------------------------------
+
+bool UserSettingMgr::NeedUpdateToUserSetting(BorvAppWindow *window)
+{
+    return window && window->GetCrvId() == 0 && (window->GetWindowFlag() & WINDOW_FLAG_APP_STATE);
+}
+
+void UserSettingMgr::UpdateAppSizePos(BorvAppWindow *window)
+{
+    if (!NeedUpdateToUserSetting(window)) {
+        return;
+    }
+    const QRect geometry = window->GetWinGeometry();
+    const QPoint page = PageOrigin(window, geometry);
+    Json::Value record(Json::objectValue);
+    record["fromRestore"] = true;
+    record["maximized"] = window->IsMaximized();
+    record["width"] = geometry.width();
+    record["height"] = geometry.height();
+    record["pageX"] = page.x();
+    record["pageY"] = page.y();
+    const std::string key = Std(ClassKey(window));
+    m_document[key]["restoreSizePos"] = record;
+    SaveUserSettingToVnt(m_document[key], ClassKey(window));
+}
+
+void UserSettingMgr::UpdateAppCategWidth(BorvAppWindow *window, int width)
+{
+    if (!NeedUpdateToUserSetting(window)) {
+        return;
+    }
+    const std::string key = Std(ClassKey(window));
+    m_document[key]["categWidth"] = width;
+    SaveUserSettingToVnt(m_document[key], ClassKey(window));
+}
+
+void UserSettingMgr::UpdateAppTabCollapse(BorvAppWindow *window, bool collapsed)
+{
+    if (!NeedUpdateToUserSetting(window)) {
+        return;
+    }
+    const std::string name = Std(BorvAppFactory::GetAppNameByType(window->GetType()));
+    m_document["PagelessSouthCollapsed"][name] = collapsed;
+    SaveUserSettingToVnt(m_document["PagelessSouthCollapsed"], QStringLiteral("PagelessSouthCollapsed"));
+}
+
+void UserSettingMgr::UpdateAppSetting(BorvAppWindow *window, const QString &key, const Json::Value &json)
+{
+    // Windows of recording servers keep their own settings out of the host app's member.
+    if (!NeedUpdateToUserSetting(window)) {
+        return;
+    }
+    const std::string member = Std(ClassKey(window));
+    m_document[member][Std(key)] = json;
+    SaveUserSettingToVnt(m_document[member], ClassKey(window));
+}
+
+void UserSettingMgr::UpdatePinIcon(const QList<BORV_APP> &apps)
+{
+    Json::Value pined(Json::arrayValue);
+    for (BORV_APP type : apps) {
+        Json::Value icon;
+        icon["appName"] = Std(BorvAppFactory::GetAppClassName(type));
+        icon["windowName"] = Std(BorvAppFactory::GetAppMainWinName(type));
+        pined.append(icon);
+    }
+    m_document["taskbar"]["pined"] = pined;
+    SaveUserSettingToVnt(m_document["taskbar"], QStringLiteral("taskbar"));
+}
+
+void UserSettingMgr::UpdateShortcut(const QList<Json::Value> &shortcuts)
+{
+    Json::Value items(Json::arrayValue);
+    for (const Json::Value &item : shortcuts) {
+        items.append(item);
+    }
+    m_document["Desktop"]["ShortcutItems"] = items;
+    SaveDesktop();
+}
+
+void UserSettingMgr::UpdateMainMenuAppOrder(const QList<BORV_APP> &apps)
+{
+    Json::Value order(Json::arrayValue);
+    for (BORV_APP type : apps) {
+        order.append(Std(BorvAppFactory::GetAppClassName(type)));
+    }
+    m_document["Desktop"]["appview_order"] = order;
+    SaveDesktop();
+}
+
+void UserSettingMgr::SetTutorialShowed(const QString &name)
+{
+    if (!m_document["TutorialShowed"].isObject()) {
+        m_document["TutorialShowed"] = Json::Value(Json::objectValue);
+    }
+    m_document["TutorialShowed"][Std(name)] = true;
+    SaveUserSettingToVnt(m_document["TutorialShowed"], QStringLiteral("TutorialShowed"));
+}
+
+void UserSettingMgr::UpdateDesktop(const DesktopParam &param)
+{
+    Json::Value wallpaper(Json::objectValue);
+    wallpaper["customize_color"] = param.customizeColor;
+    wallpaper["customize_wallpaper"] = param.customizeWallpaper;
+    wallpaper["background_color"] = Std(param.backgroundColor);
+    wallpaper["text_color"] = Std(param.textColor);
+    wallpaper["wallpaper_position"] = Std(param.wallpaperPosition);
+    wallpaper["wallpaper_path"] = Std(param.wallpaperPath);
+    wallpaper["wallpaper_type"] = Std(param.wallpaperType);
+    wallpaper["wallpaper_ext"] = Std(param.wallpaperExt);
+    wallpaper["newImage"] = true;
+    m_document["Desktop"]["wallpaper"] = wallpaper;
+    m_desktop = param;
+    SaveDesktop();
+}
+
+void UserSettingMgr::UpdatePreference(const PreferenceParam &param)
+{
+    m_document["taskbar"]["enableResourceMonitor"] = param.enableResourceMonitor;
+    Json::Value &desktop = m_document["Desktop"];
+    desktop["rememberWindowState"] = param.rememberWindowState;
+    desktop["helpOnLaunch"] = param.helpOnLaunch;
+    desktop["enableDefApp"] = param.enableDefApp;
+    desktop["defaultApp"] = Std(BorvAppFactory::GetAppClassName(param.defaultApp));
+    desktop["defaultAppFullScreen"] = param.defaultAppFullScreen;
+    desktop["enableAlertPanel"] = param.enableAlertPanel;
+    desktop["displayTimeFromClient"] = param.displayTimeFromClient;
+    m_preference = param;
+    SaveUserSettingToVnt(m_document, QString());
+}
+
+void UserSettingMgr::UpdateAdvanced(const AdvancedParam &param)
+{
+    Json::Value &desktop = m_document["Desktop"];
+    desktop["videoBgColor"] = param.videoBgColor;
+    desktop["useFFmpegScale"] = param.useFFmpegScale;
+    desktop["dispSnapshot"] = param.dispSnapshot;
+    desktop["dispDuration"] = param.dispDuration;
+    desktop["preservePlayRate"] = param.preservePlayRate;
+    desktop["autoLogoutEnable"] = param.autoLogoutEnable;
+    desktop["autoLogoutIdleDuration"] = param.autoLogoutIdleDuration;
+    desktop["autoLogoutRefreshTimer"] = param.autoLogoutRefreshTimer;
+    desktop["hideMouse"] = param.hideMouse;
+    desktop["hideMouseDuration"] = param.hideMouseDuration;
+    SaveDesktop();
+    const bool colorChanged = m_advanced.videoBgColor != param.videoBgColor;
+    m_advanced = param;
+    if (colorChanged && AppSignaler::GetInstance()) {
+        AppSignaler::GetInstance()->NotifyPlayerBgColorChange(param.videoBgColor);
+    }
+    if (WindowMgr *windows = WindowMgr::PeekInstance()) {
+        windows->CheckIdleTask();
+    }
+}
+
+void UserSettingMgr::UpdateWidgetPanel(const WidgetPanelParam &panel)
+{
+    WriteWidgetPanel(panel);
+    SaveUserSettingToVnt(m_document[kWidgetPanelKey], QString::fromLatin1(kWidgetPanelKey));
+}
+
+void UserSettingMgr::WriteWidgetPanel(const WidgetPanelParam &panel)
+{
+    Json::Value &member = m_document[kWidgetPanelKey];
+    Json::Value &state = member["restoreParams"]["windowState"];
+    state["docked"] = panel.docked;
+    state["minimized"] = panel.minimized;
+    state["height"] = panel.height;
+    state["pageX"] = panel.pageX;
+    state["pageY"] = panel.pageY;
+    Json::Value &sizePos = member["restoreSizePos"];
+    sizePos["fromRestore"] = panel.fromRestore;
+    sizePos["height"] = panel.height;
+    sizePos["pageX"] = panel.pageX;
+    sizePos["pageY"] = panel.pageY;
+    sizePos["dockPos"] = panel.dockPos;
+    Json::Value modules(Json::arrayValue);
+    for (const QString &module : panel.moduleList) {
+        modules.append(Std(module));
+        if (module != QLatin1String(kResourceMonitor) || !panel.widgets.contains(module)) {
+            continue;
+        }
+        const DesktopWidgetParam &widget = panel.widgets.value(module);
+        Json::Value entry;
+        entry["maximized"] = widget.maximized;
+        entry["mediumSize"] = widget.mediumSize;
+        entry["minimized"] = widget.minimized;
+        entry["pined"] = widget.pined;
+        entry["widgetClassName"] = Std(module);
+        if (!state.isMember("widgets")) {
+            state["widgets"] = Json::Value(Json::arrayValue);
+            state["widgets"][0] = entry;
+            continue;
+        }
+        Json::Value &widgets = state["widgets"];
+        if (!widgets.isArray()) {
+            continue;  // a foreign value: left as it is
+        }
+        bool replaced = false;
+        for (Json::Value &existing : widgets) {
+            if (Str(existing, "widgetClassName", QString()) == module) {
+                existing = entry;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            widgets.append(entry);
+        }
+    }
+    member["modulelist"] = modules;
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "Saving widget panel to vnt, json = [%s]",
+             VTRYJson::Write(member).c_str());
+    m_widgetPanel = panel;
+}
+
+void UserSettingMgr::SaveDesktop()
+{
+    SaveUserSettingToVnt(m_document["Desktop"], QStringLiteral("Desktop"));
+}
+
+void UserSettingMgr::SetShowHelpAppOnLaunch(const Json::Value &json)
+{
+    m_preference.helpOnLaunch = json;
+    m_document["Desktop"]["helpOnLaunch"] = json;
+}
+
+// ---- restore list --------------------------------------------------------------------------
+
+Json::Value UserSettingMgr::GetAppStateParam(BorvAppWindow *window)
+{
+    Json::Value state(Json::objectValue);
+    if (!window) {
+        return state;
+    }
+    const QRect geometry = window->GetWinGeometry();
+    const QPoint page = PageOrigin(window, geometry);
+    state["screenId"] = window->GetScreen() ? window->GetScreen()->GetScreenId() : 0;
+    state["pageX"] = page.x();
+    state["pageY"] = page.y();
+    state["width"] = geometry.right() - geometry.left() + 1;
+    state["height"] = geometry.bottom() - geometry.top() + 1;
+    state["minimized"] = window->isHidden();
+    state["maximized"] = window->IsMaximized();
+    window->AppendAppParams(state);
+    return state;
+}
+
+int UserSettingMgr::UpdateVntRestoreParam()
+{
+    return CollectRestoreList() ? SaveUserSettingToVnt(m_document["Desktop"], QStringLiteral("Desktop")) : 0;
+}
+
+bool UserSettingMgr::CollectRestoreList()
+{
+    if (!m_preference.rememberWindowState) {
+        return false;
+    }
+    Json::Value list(Json::arrayValue);
+    if (WindowMgr *windows = WindowMgr::PeekInstance()) {
+        for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
+            const BORV_APP type = window->GetType();
+            Json::Value entry;
+            entry["className"] = Std(BorvAppFactory::GetAppClassName(type));
+            Json::Value &params = entry["params"];
+            params["crvm_version"] = "6.0";
+            params["fromAutoStart"] = true;
+            params["fromRestore"] = true;
+            params["sendToBack"] = true;
+            params["windowName"] = Std(BorvAppFactory::GetAppMainWinName(type));
+            params["windowState"] = GetAppStateParam(window);
+            list.append(entry);
+        }
+    }
+    m_document["Desktop"]["restoreParams"] = list;
+    return true;
+}
+
+int UserSettingMgr::StoreSessionEnd()
+{
+    QStringList keys{QString::fromLatin1(kWidgetPanelKey)};
+    if (CollectRestoreList()) {
+        keys.prepend(QStringLiteral("Desktop"));
+    }
+    WriteWidgetPanel(m_widgetPanel);
+    if (m_blocked || GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "save key = %s blocked", qPrintable(keys.join(',')));
+        return 0;
+    }
+    for (const QString &key : keys) {
+        m_saves[key].value = m_document[Std(key)];
+    }
+    // Members not yet confirmed (a failed save, one that the sign-out aborted) go along with
+    // their latest values: after the sign-out nothing of this user is sent any more. One
+    // request for all, so that whoever waits for its answer waits for everything.
+    for (const QString &key : m_saves.keys()) {
+        if (!keys.contains(key)) {
+            key.isEmpty() ? keys.prepend(key) : keys.append(key);
+        }
+    }
+    return Send(keys);
+}
+
+void UserSettingMgr::ClearVntRestoreParam()
+{
+    m_document["Desktop"]["restoreParams"] = Json::Value(Json::arrayValue);
+    SaveDesktop();
+}
+
+// ---- sign-in and sign-out ------------------------------------------------------------------
+
+int UserSettingMgr::NotifySignOut(bool skipSave)
+{
+    const int reqId = skipSave ? 0 : StoreSessionEnd();
+    ResetVariable();
+    return reqId;
+}
+
+void UserSettingMgr::BlockUpdate(bool block)
+{
+    if (m_blocked == block) {
+        return;
+    }
+    if (block) {
+        StoreSessionEnd();
+    }
+    m_blocked = block;
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG2, "blBlock = %d", block ? 1 : 0);
+}
+
+// ---- wallpaper -----------------------------------------------------------------------------
+
+void UserSettingMgr::LoadWallpaper()
+{
+    m_desktop.wallpaper = QPixmap();
+    if (m_desktop.wallpaperPath.isEmpty()) {
+        m_desktop.wallpaper = QPixmap(
+            GetSkinInstance()->GetPath(SKIN_MODULE::LOGIN_WIDGET, SKIN_LOGIN_WIDGET::DEF_WALLPAPER_STYLE));
+        return;
+    }
+    // An earlier fetch still on its way is dropped; its answer, should it come first, is ignored.
+    if (m_wallpaperGetter) {
+        m_wallpaperGetter->deleteLater();
+    }
+    const QUrl url = GetWallpaperUrl(ImageGetter::GetPathPrefix(0));
+    m_wallpaperGetter = new ImageGetter(url.toString(QUrl::FullyEncoded), this,
+                                        SLOT(SlotLoadWallpaperBack(ImageGetter *, const QImage &)));
+}
+
+void UserSettingMgr::SlotLoadWallpaperBack(ImageGetter *getter, const QImage &image)
+{
+    if (!getter || getter != m_wallpaperGetter) {
+        return;
+    }
+    m_wallpaperGetter = nullptr;
+    getter->deleteLater();
+    m_desktop.wallpaper = QPixmap::fromImage(image);
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        signaler->NotifyWallpaperChange(m_desktop.wallpaper);
+    }
+}
+
+QUrl UserSettingMgr::GetWallpaperUrl(const QString &prefix) const
+{
+    // The type is the user's choice: quoted and percent-encoded as one query value, so that it
+    // cannot add parameters of its own.
+    const QByteArray type =
+        QUrl::toPercentEncoding(QLatin1Char('"') + m_desktop.wallpaperType + QLatin1Char('"'));
+    QUrl url(prefix + QStringLiteral("/webapi/entry.cgi"));
+    url.setQuery(QStringLiteral("api=%1&method=GetWallpaper&version=1&type=%2&retina=false&preview=0")
+                     .arg(QString::fromLatin1(kApi), QString::fromLatin1(type)),
+                 QUrl::StrictMode);
+    return url;
+}

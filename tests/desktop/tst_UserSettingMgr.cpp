@@ -1,0 +1,653 @@
+// The per-user desktop state against the simulator: reading the document with its defaults,
+// what each writer sends (read back from the simulator's request log and its stored document),
+// one save per member on its way with the latest value winning, resending after failures, the
+// restore list collected from open windows and read back, and the wallpaper address.
+
+#include <QUrlQuery>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ImageGetter.h"
+#include "desktop/PendingAppParam.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWindowDefs.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const int kWaitMs = 15000;
+const char kApi[] = "BORV.Vantory.PersonalSettings.Image";
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+}  // namespace
+
+class TestUserSettingMgr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        BorvAppFactory::Install();
+    }
+    void cleanupTestCase()
+    {
+        BorvAppFactory::Uninstall();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        SignIn();
+        UserSettingMgr::CreateInstance();
+        Mgr()->SetRetryInterval(20);
+    }
+    void cleanup()
+    {
+        // A save still on its way would reach the next test's simulator log.
+        QTRY_VERIFY_WITH_TIMEOUT(!Mgr() || Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        UserSettingMgr::FreeInstance();
+    }
+
+    void installsItselfForTheKit()
+    {
+        QCOMPARE(UserSettingMgrIf::GetInstance(), static_cast<UserSettingMgrIf *>(Mgr()));
+        UserSettingMgr::FreeInstance();
+        QVERIFY(UserSettingMgrIf::GetInstance() != nullptr);
+        QVERIFY(dynamic_cast<UserSettingMgr *>(UserSettingMgrIf::GetInstance()) == nullptr);
+    }
+
+    void documentDefaults()
+    {
+        QSignalSpy loaded(Mgr(), &UserSettingMgr::SigLoadUserSettingDone);
+        Mgr()->SetUserSetting(Json::Value(Json::objectValue));
+        QCOMPARE(loaded.count(), 1);
+        const AdvancedParam advanced = Mgr()->GetAdvancedParam();
+        QVERIFY(advanced.hideMouse);
+        QCOMPARE(advanced.hideMouseDuration, 10);
+        QVERIFY(!advanced.autoLogoutEnable);
+        QCOMPARE(advanced.autoLogoutIdleDuration, 10);
+        QVERIFY(Mgr()->IsSnapshotPreviewEnabled());
+        QCOMPARE(Mgr()->GetSnapshotPreviewDuration(), 3);
+        QVERIFY(Mgr()->GetDisplayTimeFromClient());
+        QVERIFY(Mgr()->IsShowHelpAppOnLaunch());
+        QCOMPARE(Mgr()->GetPreferenceParam().defaultApp, APP_LIVEVIEW);
+        QCOMPARE(Mgr()->GetDesktopParam().wallpaperPosition, QStringLiteral("center"));
+        QCOMPARE(Mgr()->GetFontColor(),
+                 GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name());
+        QVERIFY(Mgr()->GetVntRestoreParamList().isEmpty());
+        QVERIFY(Mgr()->IsShowTutorial(QStringLiteral("Desktop")));
+    }
+
+    void documentReading_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("help null") << QByteArray(R"({"Desktop":{"helpOnLaunch":null}})") << "help"
+                                   << "1";
+        QTest::newRow("help off") << QByteArray(R"({"Desktop":{"helpOnLaunch":false}})") << "help"
+                                  << "0";
+        QTest::newRow("font colour custom")
+            << QByteArray(
+                   "{\"Desktop\":{\"wallpaper\":{\"customize_color\":true,\"text_color\":\"#123456\"}}}")
+            << "font"
+            << "#123456";
+        QTest::newRow("font colour not custom")
+            << QByteArray(
+                   "{\"Desktop\":{\"wallpaper\":{\"customize_color\":false,\"text_color\":\"#123456\"}}}")
+            << "font"
+            << "#ffffff";
+        QTest::newRow("font colour invalid")
+            << QByteArray(R"({"Desktop":{"wallpaper":{"customize_color":true,"text_color":"no colour"}}})")
+            << "font"
+            << "#ffffff";
+        QTest::newRow("default app by class name")
+            << QByteArray(R"({"Desktop":{"defaultApp":"BORV.VTRY.App.Timeline.Instance"}})") << "defApp"
+            << "1";
+        QTest::newRow("default app unknown")
+            << QByteArray(R"({"Desktop":{"defaultApp":"nothing"}})") << "defApp"
+            << "-1";
+        QTest::newRow("def app pref bits")
+            << QByteArray(R"({"Desktop":{"defaultAppFullScreen":true,"enableAlertPanel":true}})") << "pref"
+            << "3";
+        QTest::newRow("tutorial shown") << QByteArray(R"({"TutorialShowed":{"Desktop":true}})") << "tutorial"
+                                        << "0";
+        QTest::newRow("other tutorial shown")
+            << QByteArray(R"({"TutorialShowed":{"Timeline":true}})") << "tutorial"
+            << "1";
+        QTest::newRow("widget panel kept where missing")
+            << QByteArray(R"({"BORV.BQX._Widget.Instance":{"restoreSizePos":{"dockPos":3}}})") << "dock"
+            << "3";
+        QTest::newRow("widget modules")
+            << QByteArray(R"({"BORV.BQX._Widget.Instance":{"modulelist":["BORV.VTRY.App.Client.Widget"]}})")
+            << "modules"
+            << "BORV.VTRY.App.Client.Widget";
+    }
+    void documentReading()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, read);
+        QFETCH(QString, expected);
+        Mgr()->SetUserSetting(Parse(document.constData()));
+        QString got;
+        if (read == QLatin1String("help")) {
+            got = Mgr()->IsShowHelpAppOnLaunch() ? "1" : "0";
+        } else if (read == QLatin1String("font")) {
+            got = Mgr()->GetFontColor();
+        } else if (read == QLatin1String("defApp")) {
+            got = QString::number(Mgr()->GetPreferenceParam().defaultApp);
+        } else if (read == QLatin1String("pref")) {
+            got = QString::number(Mgr()->GetDefAppPref());
+        } else if (read == QLatin1String("tutorial")) {
+            got = Mgr()->IsShowTutorial(QStringLiteral("Desktop")) ? "1" : "0";
+        } else if (read == QLatin1String("dock")) {
+            got = QString::number(Mgr()->GetWidgetPanelParam().dockPos);
+        } else if (read == QLatin1String("modules")) {
+            got = Mgr()->GetWidgetPanelParam().moduleList.join(',');
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // Each writer sends its member (the preferences: the whole document) and the simulator keeps it.
+    void writerPayloads_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("pin") << "pin"
+                             << "taskbar"
+                             << QByteArray(R"({"pined":[{"appName":"BORV.VTRY.App.Timeline.Instance",)"
+                                           R"("windowName":"%WIN%"}]})");
+        QTest::newRow("main menu") << "menu"
+                                   << "Desktop"
+                                   << QByteArray(R"({"appview_order":["BORV.VTRY.App.Camera.Instance",)"
+                                                 R"("BORV.VTRY.App.Liveview.Instance"]})");
+        QTest::newRow("tutorial") << "tutorial"
+                                  << "TutorialShowed" << QByteArray(R"({"Desktop":true})");
+        QTest::newRow("advanced")
+            << "advanced"
+            << "Desktop"
+            << QByteArray(R"({"autoLogoutEnable":true,"autoLogoutIdleDuration":5,)"
+                          R"("autoLogoutRefreshTimer":false,"dispDuration":3,)"
+                          R"("dispSnapshot":true,"hideMouse":true,"hideMouseDuration":10,)"
+                          R"("preservePlayRate":true,"useFFmpegScale":false,"videoBgColor":2})");
+        QTest::newRow("preference whole document")
+            << "preference" << QString()
+            << QByteArray(
+                   R"({"Desktop":{"defaultApp":"BORV.VTRY.App.Liveview.Instance",)"
+                   R"("defaultAppFullScreen":false,"displayTimeFromClient":true,"enableAlertPanel":false,)"
+                   R"("enableDefApp":false,"helpOnLaunch":null,"rememberWindowState":true},)"
+                   R"("taskbar":{"enableResourceMonitor":true}})");
+        QTest::newRow("shortcuts")
+            << "shortcut"
+            << "Desktop" << QByteArray(R"({"ShortcutItems":[{"className":"BORV.VTRY.App.Event.Instance"}]})");
+    }
+    void writerPayloads()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, member);
+        QFETCH(QByteArray, expected);
+        expected.replace("%WIN%", BorvAppFactory::GetAppMainWinName(APP_TIMELINE).toUtf8());
+        if (writer == QLatin1String("pin")) {
+            Mgr()->UpdatePinIcon({APP_TIMELINE});
+        } else if (writer == QLatin1String("menu")) {
+            Mgr()->UpdateMainMenuAppOrder({APP_CAMERA, APP_LIVEVIEW});
+        } else if (writer == QLatin1String("tutorial")) {
+            Mgr()->SetTutorialShowed(QStringLiteral("Desktop"));
+        } else if (writer == QLatin1String("advanced")) {
+            AdvancedParam advanced;
+            advanced.autoLogoutEnable = true;
+            advanced.autoLogoutIdleDuration = 5;
+            advanced.videoBgColor = 2;
+            Mgr()->UpdateAdvanced(advanced);
+        } else if (writer == QLatin1String("preference")) {
+            PreferenceParam preference;
+            preference.enableResourceMonitor = true;
+            preference.rememberWindowState = true;
+            Mgr()->UpdatePreference(preference);
+        } else if (writer == QLatin1String("shortcut")) {
+            Mgr()->UpdateShortcut({BorvAppFactory::GetAppClassNameJson(APP_EVENT)});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value saves = Saves();
+        QCOMPARE(saves.size(), 1u);
+        const Json::Value data = saves[0]["params"]["data"];
+        const Json::Value sent = member.isEmpty() ? data : data[member.toStdString()];
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(sent)), QString::fromLatin1(expected));
+        QCOMPARE(saves[0]["params"]["clientType"].asInt(), 7);
+        // The simulator keeps what was sent; the next sign-in hands it back.
+        const Json::Value stored = Stored();
+        QCOMPARE(
+            QString::fromStdString(VTRYJson::Write(member.isEmpty() ? stored : stored[member.toStdString()])),
+            QString::fromLatin1(expected));
+    }
+
+    // Only windows of the host server whose state is remembered write their size, category width,
+    // tab state and own settings.
+    void windowBoundWriters_data()
+    {
+        QTest::addColumn<int>("serverId");
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("host, remembered") << 0 << true << true;
+        QTest::newRow("recording server") << 3 << true << false;
+        QTest::newRow("not remembered") << 0 << false << false;
+    }
+    void windowBoundWriters()
+    {
+        QFETCH(int, serverId);
+        QFETCH(bool, remembered);
+        QFETCH(bool, saves);
+        BorvAppWindow window(APP_TIMELINE, serverId);
+        if (!remembered) {
+            window.ClearWindowFlag(WINDOW_FLAG_APP_STATE);
+        }
+        window.setGeometry(10, 20, 300, 200);
+        Mgr()->UpdateAppSizePos(&window);
+        Mgr()->UpdateAppCategWidth(&window, 240);
+        Mgr()->UpdateAppTabCollapse(&window, true);
+        Mgr()->UpdateAppSetting(&window, QStringLiteral("panel"), Json::Value(5));
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value stored = Stored();
+        const Json::Value timeline = stored["BORV.VTRY.App.Timeline.Instance"];
+        if (!saves) {
+            QCOMPARE(Saves().size(), 0u);
+            QVERIFY(Mgr()->GetAppPosSize(&window).isNull());
+            return;
+        }
+        QVERIFY(timeline["restoreSizePos"]["fromRestore"].asBool());
+        QCOMPARE(timeline["restoreSizePos"]["width"].asInt(), 300);
+        QCOMPARE(timeline["restoreSizePos"]["height"].asInt(), 200);
+        QCOMPARE(timeline["categWidth"].asInt(), 240);
+        QCOMPARE(timeline["panel"].asInt(), 5);
+        QVERIFY(stored["PagelessSouthCollapsed"]["Timeline"].asBool());
+        QCOMPARE(Mgr()->GetAppCategWidth(&window), 240);
+        QVERIFY(Mgr()->GetAppTabCollapse(&window));
+        QCOMPARE(Mgr()->GetAppPosSize(&window).size(), QSize(300, 200));
+    }
+
+    void restoreMaximisedByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("timeline default") << int(APP_TIMELINE) << QByteArray("{}") << true;
+        QTest::newRow("snapshot default") << int(APP_SNAPSHOT) << QByteArray("{}") << false;
+        QTest::newRow("stored wins") << int(APP_TIMELINE)
+                                     << QByteArray(R"({"BORV.VTRY.App.Timeline.Instance":)"
+                                                   R"({"restoreSizePos":{"maximized":false}}})")
+                                     << false;
+    }
+    void restoreMaximisedByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, document);
+        QFETCH(bool, maximised);
+        Mgr()->SetUserSetting(Parse(document.constData()));
+        BorvAppWindow window(static_cast<BORV_APP>(type), 0);
+        QCOMPARE(Mgr()->IsAppRestoreMaximized(&window), maximised);
+    }
+
+    // Changes of one member while its save is on its way: one more request, with the latest value.
+    void latestValueWinsOneSaveInFlight()
+    {
+        Json::Value script;
+        script["match"]["api"] = kApi;
+        script["match"]["method"] = "Save";
+        script["delay_ms"] = 400;
+        QVERIFY(m_sim.Script(script));
+        Mgr()->UpdatePinIcon({APP_CAMERA});
+        Mgr()->UpdatePinIcon({APP_EVENT});
+        Mgr()->UpdatePinIcon({APP_TIMELINE});
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value saves = Saves();
+        QCOMPARE(saves.size(), 2u);
+        QVERIFY(saves[1]["received_ms"].asDouble() >= saves[0]["finished_ms"].asDouble());
+        QCOMPARE(Stored()["taskbar"]["pined"][0]["appName"].asString(),
+                 std::string("BORV.VTRY.App.Timeline.Instance"));
+    }
+
+    // A failed save is sent again until it lands; repeated failures are announced once.
+    void failedSaveIsResent()
+    {
+        QVERIFY(Control("/__sim/personal/fail", R"({"save":true})"));
+        QSignalSpy failing(Mgr(), &UserSettingMgr::SigSaveFailing);
+        Mgr()->SetTutorialShowed(QStringLiteral("Desktop"));
+        QTRY_COMPARE_WITH_TIMEOUT(failing.count(), 1, kWaitMs);
+        QCOMPARE(failing.at(0).at(0).toString(), QStringLiteral("TutorialShowed"));
+        QCOMPARE(Mgr()->GetUnsavedKeys(), QStringList{QStringLiteral("TutorialShowed")});
+        QVERIFY(Control("/__sim/personal/fail", R"({"save":false})"));
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        QVERIFY(Stored()["TutorialShowed"]["Desktop"].asBool());
+        QCOMPARE(failing.count(), 1);
+    }
+
+    void blockedSavesSendNothing()
+    {
+        // Blocking stores the restore list and the widget panel first.
+        Mgr()->BlockUpdate(true);
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value before = Saves();
+        QCOMPARE(before.size(), 1u);
+        QVERIFY(before[0]["params"]["data"].isMember("BORV.BQX._Widget.Instance"));
+        Mgr()->UpdatePinIcon({APP_CAMERA});
+        QVERIFY(Mgr()->GetUnsavedKeys().isEmpty());
+        QCOMPARE(Saves().size(), 1u);
+    }
+
+    // Open windows of the host become the restore list (the personal options never), in the
+    // window manager's order; read back, unknown apps are skipped.
+    void restoreListCollectedAndRead()
+    {
+        FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+        QVERIFY(apps->LoadAppsStatus() > 0);
+        QVERIFY(loaded.wait(kWaitMs));
+
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":{"rememberWindowState":true}})"));
+        QVERIFY(windows->CreateApp(dialog.GetScreen(0), APP_EVENT, 0, nullptr));
+        QVERIFY(windows->CreateApp(dialog.GetScreen(0), APP_PERSONAL_SETTINGS, 0, nullptr));
+        QVERIFY(Mgr()->UpdateVntRestoreParam() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value list = Stored()["Desktop"]["restoreParams"];
+        QCOMPARE(list.size(), 1u);
+        QCOMPARE(list[0]["className"].asString(), std::string("BORV.VTRY.App.Event.Instance"));
+        QVERIFY(list[0]["params"]["fromRestore"].asBool());
+        QCOMPARE(list[0]["params"]["windowState"]["screenId"].asInt(), 0);
+
+        Json::Value document = Mgr()->GetUserSetting();
+        Json::Value unknown;
+        unknown["className"] = "BORV.VTRY.App.Nothing.Instance";
+        document["Desktop"]["restoreParams"].append(unknown);
+        Mgr()->SetUserSetting(document);
+        const QList<RestoreParam> restored = Mgr()->GetVntRestoreParamList();
+        QCOMPARE(restored.size(), 1);
+        QCOMPARE(restored[0].GetAppType(), APP_EVENT);
+        QCOMPARE(restored[0].GetScreen(), dialog.GetScreen(0));
+
+        Mgr()->ClearVntRestoreParam();
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        QCOMPARE(Stored()["Desktop"]["restoreParams"].size(), 0u);
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+
+    // Sign-out aborts every request first, a pin save among them; the restore list, the widget
+    // panel and the aborted pin then go in one request (the one the sign-out waits for) and the
+    // document is forgotten.
+    void signOutStoresInOneSaveAfterAbort()
+    {
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":{"rememberWindowState":true}})"));
+        Json::Value script;
+        script["match"]["api"] = kApi;
+        script["hang"] = true;
+        QVERIFY(m_sim.Script(script));
+        Mgr()->UpdatePinIcon({APP_CAMERA});
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 1u, kWaitMs);
+        BorvWebApiMgr::GetInstance()->AbortAllWebReq();
+        const int reqId = Mgr()->NotifySignOut(false);
+        QVERIFY(reqId > 0);
+        QVERIFY(!Mgr()->GetPreferenceParam().rememberWindowState);
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 2u, kWaitMs);
+        const Json::Value data = Saves()[1]["params"]["data"];
+        QVERIFY(data["Desktop"]["restoreParams"].isArray());
+        QVERIFY(data["BORV.BQX._Widget.Instance"]["modulelist"].isArray());
+        // The aborted pin goes along; nothing of the user is left to send afterwards.
+        QCOMPARE(data["taskbar"]["pined"].size(), 1u);
+        QVERIFY(Mgr()->GetUnsavedKeys().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Stored()["Desktop"]["restoreParams"].isArray(), kWaitMs);
+        QCOMPARE(Stored()["taskbar"]["pined"].size(), 1u);
+    }
+
+    // After sign-in the saved windows reopen last to first, the default app once, last and
+    // maximised; when all have opened, the server's list is cleared once.
+    void deploymentReplaysRestoreList()
+    {
+        FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+        QVERIFY(apps->LoadAppsStatus() > 0);
+        QVERIFY(loaded.wait(kWaitMs));
+
+        Mgr()->SetUserSetting(
+            Parse(R"({"Desktop":{"enableDefApp":true,"defaultApp":"BORV.VTRY.App.Log.Instance",)"
+                  R"("restoreParams":[)"
+                  R"({"className":"BORV.VTRY.App.Event.Instance","params":{"windowState":)"
+                  R"({"screenId":0,"pageX":10,"pageY":10,"width":400,"height":300}}},)"
+                  R"({"className":"BORV.VTRY.App.Log.Instance","params":{"windowState":{}}},)"
+                  R"({"className":"BORV.VTRY.App.Camera.Instance","params":{"windowState":)"
+                  R"({"screenId":7}}}]}})"));
+        windows->DeployDefWinow();
+        QList<BORV_APP> queued;
+        for (const PendingAppParam &pending : windows->GetPendingApps()) {
+            queued << pending.type;
+            QCOMPARE(pending.isDefaultApp, pending.type == APP_LOG);
+            QCOMPARE(pending.restore.get("width", 0).asInt(), pending.type == APP_EVENT ? 400 : 0);
+        }
+        QCOMPARE(queued, (QList<BORV_APP>{APP_CAMERA, APP_EVENT, APP_LOG}));
+        QCOMPARE(windows->GetLaunchTimer()->interval(), 300);
+
+        windows->SlotActivatePendingApp();
+        QTRY_VERIFY_WITH_TIMEOUT(windows->GetPendingApps().isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Stored()["Desktop"]["restoreParams"].isArray(), kWaitMs);
+        QCOMPARE(Stored()["Desktop"]["restoreParams"].size(), 0u);
+        QCOMPARE(windows->RetrieveAppListByType(APP_LOG).size(), 1);
+        BorvAppWindow *log = windows->RetrieveAppListByType(APP_LOG).first();
+        QVERIFY(log->IsMaximized());
+        QCOMPARE(windows->GetFocusWin(), static_cast<BorvBaseWindow *>(log));
+        QCOMPARE(windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        QCOMPARE(windows->RetrieveAppListByType(APP_CAMERA).size(), 1);
+        // Cleared once, not again when the queue runs empty later.
+        windows->SlotDelayLaunchApp();
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        int clears = 0;
+        for (const Json::Value &save : Saves()) {
+            clears += save["params"]["data"]["Desktop"].isMember("restoreParams") ? 1 : 0;
+        }
+        QCOMPARE(clears, 1);
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+
+    void restoreListUntouchedWhenNotRemembered()
+    {
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":{"restoreParams":[{"className":"x"}]}})"));
+        QCOMPARE(Mgr()->UpdateVntRestoreParam(), 0);
+        QCOMPARE(Mgr()->GetUserSetting()["Desktop"]["restoreParams"].size(), 1u);
+        QCOMPARE(Saves().size(), 0u);
+    }
+
+    // Without any screen a restore entry has nowhere to go.
+    void restoreScreenWithoutScreens()
+    {
+        const RestoreParam param(APP_EVENT, Parse(R"({"screenId":2,"pageX":5,"width":7})"));
+        QVERIFY(param.IsValid());
+        QCOMPARE(param.GetRect(), QRect(5, 0, 7, 0));
+        QCOMPARE(param.GetScreen(), static_cast<ScreenBaseIf *>(nullptr));
+        QVERIFY(!RestoreParam().IsValid());
+    }
+
+    void mainMenuOrder()
+    {
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        Mgr()->SetUserSetting(
+            Parse(R"({"Desktop":{"appview_order":["BORV.VTRY.App.Camera.Instance","nothing",)"
+                  R"("BORV.VTRY.App.Camera.Instance"]}})"));
+        const QList<BORV_APP> menu = Mgr()->GetMainMenuIconList();
+        QVERIFY(menu.size() >= 2);
+        QCOMPARE(menu[0], APP_CAMERA);
+        QCOMPARE(menu[1], APP_CAMERA);
+        QCOMPARE(menu.count(APP_CAMERA), 2);
+    }
+
+    // The user's wallpaper choice goes into the address as one quoted, percent-encoded value.
+    void wallpaperAddress_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("plain") << "ocean";
+        QTest::newRow("query characters") << "a\"&method=Reset&x=#1";
+        QTest::newRow("spaces and unicode") << QString::fromUtf8("blue sky \xc3\xa9");
+    }
+    void wallpaperAddress()
+    {
+        QFETCH(QString, type);
+        DesktopParam desktop = Mgr()->GetDesktopParam();
+        desktop.wallpaperType = type;
+        desktop.wallpaperPath = QStringLiteral("x.png");
+        Mgr()->UpdateDesktop(desktop);
+        const QUrl url = Mgr()->GetWallpaperUrl(QStringLiteral("https://127.0.0.1:5001"));
+        QVERIFY(url.isValid());
+        QCOMPARE(url.path(), QStringLiteral("/webapi/entry.cgi"));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems().size(), 6);
+        QCOMPARE(query.queryItemValue(QStringLiteral("method")), QStringLiteral("GetWallpaper"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded), '"' + type + '"');
+    }
+
+    // The stored wallpaper is fetched from the host and announced; of two fetches in a row only
+    // the second counts; a failed fetch announces a null image.
+    void wallpaperFetch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("fetched") << 200 << false;
+        QTest::newRow("second of two") << 200 << true;
+        QTest::newRow("server error") << 500 << false;
+    }
+    void wallpaperFetch()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, twice);
+        AppSignaler::CreateInstance();
+        QSignalSpy announced(AppSignaler::GetInstance(), &AppSignaler::SigWallpaperChange);
+        Json::Value script;
+        script["match"]["api"] = kApi;
+        script["match"]["method"] = "GetWallpaper";
+        script["status"] = status;
+        if (status != 200) {
+            script["body"] = "broken";
+        }
+        QVERIFY(m_sim.Script(script));
+        Mgr()->SetUserSetting(
+            Parse(R"({"Desktop":{"wallpaper":{"wallpaper_path":"a.png","wallpaper_type":"ocean"}}})"));
+        Mgr()->LoadWallpaper();
+        if (twice) {
+            Mgr()->LoadWallpaper();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), twice ? 2u : 1u, kWaitMs);
+        QTest::qWait(200);
+        QCOMPARE(announced.count(), 1);
+        const QPixmap wallpaper = announced.at(0).at(0).value<QPixmap>();
+        QCOMPARE(wallpaper.isNull(), status != 200);
+        QCOMPARE(Mgr()->GetDesktopParam().wallpaper.isNull(), status != 200);
+        const Json::Value request = m_sim.Log()[0];
+        QCOMPARE(request["params"]["type"].asString(), std::string("ocean"));
+        AppSignaler::FreeInstance();
+    }
+
+    void binToHex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("ascii") << "abc"
+                               << "616263";
+        QTest::newRow("utf-8") << QString::fromUtf8("\xc3\xa9") << "c3a9";
+    }
+    void binToHex()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, hex);
+        QCOMPARE(ImageGetter::BinToHex(text), hex);
+    }
+
+    void defaultWallpaperWithoutPath()
+    {
+        Mgr()->SetUserSetting(Json::Value(Json::objectValue));
+        Mgr()->LoadWallpaper();
+        QCOMPARE(Saves().size(), 0u);
+        QCOMPARE(m_sim.Log().size(), 0u);
+    }
+
+private:
+    static UserSettingMgr *Mgr() { return UserSettingMgr::GetInstance(); }
+
+    bool Control(const char *path, const QByteArray &body, Json::Value *data = nullptr)
+    {
+        int status = 0;
+        QByteArray reply;
+        Json::Value json;
+        if (!m_sim.Call("POST", QString::fromLatin1(path), body, &status, &reply) || status != 200 ||
+            VTRYJson::Parse(reply.toStdString(), json) != 0) {
+            return false;
+        }
+        if (data) {
+            *data = json["data"];
+        }
+        return true;
+    }
+    // The user's document as the simulator keeps it.
+    Json::Value Stored()
+    {
+        Json::Value data;
+        Control("/__sim/personal/settings", R"({"account":"admin"})", &data);
+        return data;
+    }
+    // The "Save" requests in the simulator's log, first first.
+    Json::Value Saves()
+    {
+        Json::Value saves(Json::arrayValue);
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == kApi && entry["api_method"].asString() == "Save") {
+                saves.append(entry);
+            }
+        }
+        return saves;
+    }
+    void SignIn()
+    {
+        Json::Value data;
+        QVERIFY(Control("/__sim/stores/signin", R"({"account":"admin"})", &data));
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                        QString::fromStdString(data["sid"].asString()), false,
+                                                        QString(), QString());
+    }
+
+    SimServer m_sim;
+};
+
+QTEST_MAIN(TestUserSettingMgr)
+#include "tst_UserSettingMgr.moc"
