@@ -836,12 +836,13 @@ void LoginController::SlotSessionDataReady()
         return;
     }
     QString message;
-    if (IsVerCompatible(message) != 0) {
+    const int compatibility = IsVerCompatible(message);
+    if (compatibility != 0) {
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Version incompatible");
         auto *querier = new UpdateQuerier(this);
-        connect(querier, &UpdateQuerier::SigFinished, this, [this, querier] {
+        connect(querier, &UpdateQuerier::SigFinished, this, [this, querier, compatibility] {
             querier->deleteLater();
-            HandleVtrycVersionIncompatible(querier->GetInstallerInfo().version);
+            HandleVtrycVersionIncompatible(querier->GetInstallerInfo().version, compatibility);
         });
         connect(querier, &UpdateQuerier::SigError, this, [this, querier](const QString &text) {
             querier->deleteLater();
@@ -870,10 +871,12 @@ void LoginController::SlotSessionDataReady()
     }
 }
 
-void LoginController::HandleVtrycVersionIncompatible(const QString &compatibleVersion)
+void LoginController::HandleVtrycVersionIncompatible(const QString &compatibleVersion, int code)
 {
     const QString client = StrTable::LoadStr(StrTable::vtry_client_app_name);
-    if (!GlobalStore::GetGlobalInfo()->GetClientMinVersion().isEmpty()) {
+    // Only a client below the server's minimum is offered a download: a server below this
+    // client's minimum can name a client minimum that this client already meets.
+    if (code == 2 && !GlobalStore::GetGlobalInfo()->GetClientMinVersion().isEmpty()) {
         const QString question = StrTable::LoadStr(StrTable::login_version_incompatible_download)
                                      .replace(QStringLiteral("{0}"), client)
                                      .replace(QStringLiteral("{1}"), client)

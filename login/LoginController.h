@@ -172,7 +172,9 @@ private:
     void PrepareSessionData();
     void PrivInfoCallback(bool ok, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
-    void HandleVtrycVersionIncompatible(const QString &compatibleVersion);
+    // code: what IsVerCompatible found (2: this client is below the server's minimum; 1: the
+    // server is below this client's minimum).
+    void HandleVtrycVersionIncompatible(const QString &compatibleVersion, int code);
 
     bool m_blReloginAfterVntReady = false;
     bool m_blAutoLoginPending = true;

@@ -1,5 +1,7 @@
 #include "widget/BorvConditionButton.h"
 
+#include "widget/WidgetUtils.h"
+
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QTextDocument>
@@ -37,14 +39,6 @@ BorvConditionButton::BorvConditionButton(QWidget *parent) : QPushButton(parent)
 BorvConditionButton::BorvConditionButton(QString text, QWidget *parent) : BorvConditionButton(parent)
 {
     SetConditionValue(text);
-}
-
-QString BorvConditionButton::PlainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text)) {
-        return text;
-    }
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void BorvConditionButton::SetKeyValue(const QString &key, const QStringList &values)

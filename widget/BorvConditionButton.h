@@ -33,9 +33,6 @@ public:
     void UpdateToolTip();
     QPushButton *GetCloseButton() const { return m_closeButton; }
 
-    // A tooltip for outside text: rich-looking text is escaped so that it shows as written.
-    static QString PlainToolTip(const QString &text);
-
 signals:
     void SigConditionButtonClosed(BorvConditionButton *pThis);
     void SigConditionKeyValueChanged();
