@@ -62,6 +62,17 @@ std::string Std(const QString &text)
     return text.toStdString();
 }
 
+// The document's member as an object to write into: the document comes from the server, and a
+// member of another type (which jsoncpp refuses to index) is replaced.
+Json::Value &ObjectMember(Json::Value &document, const std::string &name)
+{
+    Json::Value &member = document[name];
+    if (!member.isObject()) {
+        member = Json::Value(Json::objectValue);
+    }
+    return member;
+}
+
 QString DefaultTextColor()
 {
     return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name();
@@ -386,7 +397,8 @@ int UserSettingMgr::GetDefAppPref() const
 
 bool UserSettingMgr::IsShowHelpAppOnLaunch() const
 {
-    return m_preference.helpOnLaunch.isNull() || m_preference.helpOnLaunch.asBool();
+    const Json::Value &help = m_preference.helpOnLaunch;
+    return !help.isConvertibleTo(Json::booleanValue) || help.isNull() || help.asBool();
 }
 
 bool UserSettingMgr::IsShowTutorial(const QString &name) const
@@ -569,7 +581,7 @@ void UserSettingMgr::UpdateAppSizePos(BorvAppWindow *window)
     record["pageX"] = page.x();
     record["pageY"] = page.y();
     const std::string key = Std(ClassKey(window));
-    m_document[key]["restoreSizePos"] = record;
+    ObjectMember(m_document, key)["restoreSizePos"] = record;
     SaveUserSettingToVnt(m_document[key], ClassKey(window));
 }
 
@@ -579,7 +591,7 @@ void UserSettingMgr::UpdateAppCategWidth(BorvAppWindow *window, int width)
         return;
     }
     const std::string key = Std(ClassKey(window));
-    m_document[key]["categWidth"] = width;
+    ObjectMember(m_document, key)["categWidth"] = width;
     SaveUserSettingToVnt(m_document[key], ClassKey(window));
 }
 
@@ -589,7 +601,7 @@ void UserSettingMgr::UpdateAppTabCollapse(BorvAppWindow *window, bool collapsed)
         return;
     }
     const std::string name = Std(BorvAppFactory::GetAppNameByType(window->GetType()));
-    m_document["PagelessSouthCollapsed"][name] = collapsed;
+    ObjectMember(m_document, "PagelessSouthCollapsed")[name] = collapsed;
     SaveUserSettingToVnt(m_document["PagelessSouthCollapsed"], QStringLiteral("PagelessSouthCollapsed"));
 }
 
@@ -600,7 +612,7 @@ void UserSettingMgr::UpdateAppSetting(BorvAppWindow *window, const QString &key,
         return;
     }
     const std::string member = Std(ClassKey(window));
-    m_document[member][Std(key)] = json;
+    ObjectMember(m_document, member)[Std(key)] = json;
     SaveUserSettingToVnt(m_document[member], ClassKey(window));
 }
 
@@ -613,7 +625,7 @@ void UserSettingMgr::UpdatePinIcon(const QList<BORV_APP> &apps)
         icon["windowName"] = Std(BorvAppFactory::GetAppMainWinName(type));
         pined.append(icon);
     }
-    m_document["taskbar"]["pined"] = pined;
+    ObjectMember(m_document, "taskbar")["pined"] = pined;
     SaveUserSettingToVnt(m_document["taskbar"], QStringLiteral("taskbar"));
 }
 
@@ -623,7 +635,7 @@ void UserSettingMgr::UpdateShortcut(const QList<Json::Value> &shortcuts)
     for (const Json::Value &item : shortcuts) {
         items.append(item);
     }
-    m_document["Desktop"]["ShortcutItems"] = items;
+    ObjectMember(m_document, "Desktop")["ShortcutItems"] = items;
     SaveDesktop();
 }
 
@@ -633,16 +645,13 @@ void UserSettingMgr::UpdateMainMenuAppOrder(const QList<BORV_APP> &apps)
     for (BORV_APP type : apps) {
         order.append(Std(BorvAppFactory::GetAppClassName(type)));
     }
-    m_document["Desktop"]["appview_order"] = order;
+    ObjectMember(m_document, "Desktop")["appview_order"] = order;
     SaveDesktop();
 }
 
 void UserSettingMgr::SetTutorialShowed(const QString &name)
 {
-    if (!m_document["TutorialShowed"].isObject()) {
-        m_document["TutorialShowed"] = Json::Value(Json::objectValue);
-    }
-    m_document["TutorialShowed"][Std(name)] = true;
+    ObjectMember(m_document, "TutorialShowed")[Std(name)] = true;
     SaveUserSettingToVnt(m_document["TutorialShowed"], QStringLiteral("TutorialShowed"));
 }
 
@@ -658,15 +667,15 @@ void UserSettingMgr::UpdateDesktop(const DesktopParam &param)
     wallpaper["wallpaper_type"] = Std(param.wallpaperType);
     wallpaper["wallpaper_ext"] = Std(param.wallpaperExt);
     wallpaper["newImage"] = true;
-    m_document["Desktop"]["wallpaper"] = wallpaper;
+    ObjectMember(m_document, "Desktop")["wallpaper"] = wallpaper;
     m_desktop = param;
     SaveDesktop();
 }
 
 void UserSettingMgr::UpdatePreference(const PreferenceParam &param)
 {
-    m_document["taskbar"]["enableResourceMonitor"] = param.enableResourceMonitor;
-    Json::Value &desktop = m_document["Desktop"];
+    ObjectMember(m_document, "taskbar")["enableResourceMonitor"] = param.enableResourceMonitor;
+    Json::Value &desktop = ObjectMember(m_document, "Desktop");
     desktop["rememberWindowState"] = param.rememberWindowState;
     desktop["helpOnLaunch"] = param.helpOnLaunch;
     desktop["enableDefApp"] = param.enableDefApp;
@@ -680,7 +689,7 @@ void UserSettingMgr::UpdatePreference(const PreferenceParam &param)
 
 void UserSettingMgr::UpdateAdvanced(const AdvancedParam &param)
 {
-    Json::Value &desktop = m_document["Desktop"];
+    Json::Value &desktop = ObjectMember(m_document, "Desktop");
     desktop["videoBgColor"] = param.videoBgColor;
     desktop["useFFmpegScale"] = param.useFFmpegScale;
     desktop["dispSnapshot"] = param.dispSnapshot;
@@ -710,14 +719,14 @@ void UserSettingMgr::UpdateWidgetPanel(const WidgetPanelParam &panel)
 
 void UserSettingMgr::WriteWidgetPanel(const WidgetPanelParam &panel)
 {
-    Json::Value &member = m_document[kWidgetPanelKey];
-    Json::Value &state = member["restoreParams"]["windowState"];
+    Json::Value &member = ObjectMember(m_document, kWidgetPanelKey);
+    Json::Value &state = ObjectMember(ObjectMember(member, "restoreParams"), "windowState");
     state["docked"] = panel.docked;
     state["minimized"] = panel.minimized;
     state["height"] = panel.height;
     state["pageX"] = panel.pageX;
     state["pageY"] = panel.pageY;
-    Json::Value &sizePos = member["restoreSizePos"];
+    Json::Value &sizePos = ObjectMember(member, "restoreSizePos");
     sizePos["fromRestore"] = panel.fromRestore;
     sizePos["height"] = panel.height;
     sizePos["pageX"] = panel.pageX;
@@ -771,7 +780,7 @@ void UserSettingMgr::SaveDesktop()
 void UserSettingMgr::SetShowHelpAppOnLaunch(const Json::Value &json)
 {
     m_preference.helpOnLaunch = json;
-    m_document["Desktop"]["helpOnLaunch"] = json;
+    ObjectMember(m_document, "Desktop")["helpOnLaunch"] = json;
 }
 
 // ---- restore list --------------------------------------------------------------------------
@@ -821,7 +830,7 @@ bool UserSettingMgr::CollectRestoreList()
             list.append(entry);
         }
     }
-    m_document["Desktop"]["restoreParams"] = list;
+    ObjectMember(m_document, "Desktop")["restoreParams"] = list;
     return true;
 }
 
@@ -852,7 +861,7 @@ int UserSettingMgr::StoreSessionEnd()
 
 void UserSettingMgr::ClearVntRestoreParam()
 {
-    m_document["Desktop"]["restoreParams"] = Json::Value(Json::arrayValue);
+    ObjectMember(m_document, "Desktop")["restoreParams"] = Json::Value(Json::arrayValue);
     SaveDesktop();
 }
 

@@ -242,6 +242,27 @@ private slots:
             QString::fromLatin1(expected));
     }
 
+    // The document comes from the server: members of another type than the manager writes are
+    // replaced instead of throwing out of the writers, and a help flag that is no boolean counts
+    // as unset.
+    void foreignMemberTypesAreReplaced()
+    {
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":"x","taskbar":5,"TutorialShowed":[1]})"));
+        Mgr()->UpdatePinIcon({APP_TIMELINE});
+        Mgr()->SetTutorialShowed(QStringLiteral("Desktop"));
+        Mgr()->UpdateShortcut({BorvAppFactory::GetAppClassNameJson(APP_EVENT)});
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value stored = Stored();
+        QVERIFY(stored["taskbar"]["pined"].isArray());
+        QVERIFY(stored["TutorialShowed"]["Desktop"].asBool());
+        QVERIFY(stored["Desktop"]["ShortcutItems"].isArray());
+
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":{"helpOnLaunch":"no"}})"));
+        QVERIFY(Mgr()->IsShowHelpAppOnLaunch());
+        Mgr()->SetUserSetting(Parse(R"({"Desktop":{"helpOnLaunch":false}})"));
+        QVERIFY(!Mgr()->IsShowHelpAppOnLaunch());
+    }
+
     // Only windows of the host server whose state is remembered write their size, category width,
     // tab state and own settings.
     void windowBoundWriters_data()
