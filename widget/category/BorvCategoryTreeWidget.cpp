@@ -317,24 +317,11 @@ bool BorvCategoryTreeWidget::ManualSelect(QString id, bool skipTotal)
         if (id.isEmpty() || (skipTotal && id == QLatin1String("!"))) {
             fellBack = true;
         } else {
-            bool found = false;
-            bool childFound = false;
-            for (int row = 0; row < topLevelItemCount() && !found; ++row) {
-                QTreeWidgetItem *top = topLevelItem(row);
-                if (Col(top, CATEG_COL_ENTRY_ID).toString() == id) {
-                    target = top;
-                    found = true;
-                    break;
-                }
-                for (int c = 0; c < top->childCount(); ++c) {
-                    if (Col(top->child(c), CATEG_COL_ENTRY_ID).toString() == id) {
-                        target = top->child(c);
-                        childFound = true;
-                        break;
-                    }
-                }
+            QTreeWidgetItem *entry = FindEntry(id);
+            if (entry) {
+                target = entry;
             }
-            fellBack = !found && !childFound;
+            fellBack = !entry;
         }
     }
     scrollToItem(target, QAbstractItemView::PositionAtCenter);
