@@ -14,14 +14,19 @@
 #include "desktop/ImageGetter.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvWindowDefs.h"
+#include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 
 namespace UserSettingMgrFile {
@@ -123,6 +128,25 @@ public:
         if (m_manager && info) {
             m_manager->SaveBack(info->GetReqId(), ok);
         }
+    }
+
+private:
+    QPointer<UserSettingMgr> m_manager;
+};
+
+// Hands the answer of a desktop reset back; answers after the manager went are dropped.
+class UserSettingMgrResetCallback : public BorvWebApiCallback
+{
+public:
+    explicit UserSettingMgrResetCallback(UserSettingMgr *manager) : m_manager(manager) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        if (!m_manager) {
+            return;
+        }
+        const QSharedPointer<Json::Value> reply = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
+        m_manager->ResetDesktopBack(ok, reply ? *reply : Json::Value());
     }
 
 private:
@@ -706,6 +730,7 @@ void UserSettingMgr::UpdateAdvanced(const AdvancedParam &param)
     if (colorChanged && AppSignaler::GetInstance()) {
         AppSignaler::GetInstance()->NotifyPlayerBgColorChange(param.videoBgColor);
     }
+    AutoLogout::Apply(IdleTaskScheduler::GetInstance(), m_advanced);
     if (WindowMgr *windows = WindowMgr::PeekInstance()) {
         windows->CheckIdleTask();
     }
@@ -903,6 +928,27 @@ void UserSettingMgr::LoadWallpaper()
     const QUrl url = GetWallpaperUrl(ImageGetter::GetPathPrefix(0));
     m_wallpaperGetter = new ImageGetter(url.toString(QUrl::FullyEncoded), this,
                                         SLOT(SlotLoadWallpaperBack(ImageGetter *, const QImage &)));
+}
+
+int UserSettingMgr::ResetDesktop()
+{
+    const int reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("Reset"), 1, 0, Json::Value(),
+                                 QSharedPointer<BorvWebApiCallback>(new UserSettingMgrResetCallback(this)));
+    return qMax(reqId, 0);
+}
+
+void UserSettingMgr::ResetDesktopBack(bool ok, const Json::Value &reply)
+{
+    MainDialogBase *dialog = GetMainDialog();
+    if (!dialog) {
+        return;
+    }
+    if (ok) {
+        dialog->FakeReSignIn(true);
+        return;
+    }
+    BorvMsgWidget::ShowMaskMsgBox(dialog, GetErrorMsg(reply), ICON_TYPE_NONE, MSG_BTNS_OK,
+                                  SCREEN_MASK_PRIORITY_FEATURE);
 }
 
 void UserSettingMgr::SlotLoadWallpaperBack(ImageGetter *getter, const QImage &image)

@@ -117,6 +117,10 @@ public:
     // null when the fetch failed. Only the latest fetch counts.
     void LoadWallpaper();
     QUrl GetWallpaperUrl(const QString &prefix) const;
+    // Empties the user's document on the server; on success the signed-in state is rebuilt
+    // without a new login (which reads the document again), on failure the server's error is
+    // shown. Returns the request id (0 when nothing was sent).
+    int ResetDesktop();
 
     // ---- kept for the kit; the desktop client stores none of these -----------------------
     void SaveAppStateForCrashRestore(BorvAppWindow *) override {}
@@ -155,7 +159,9 @@ private:
     int Send(const QStringList &keys);
     void SaveBack(int reqId, bool ok);
     void SlotRetry();
+    void ResetDesktopBack(bool ok, const Json::Value &reply);
     friend class UserSettingMgrSaveCallback;
+    friend class UserSettingMgrResetCallback;
 
     struct PendingSave
     {

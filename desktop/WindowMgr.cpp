@@ -1,6 +1,7 @@
 #include "desktop/WindowMgr.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
@@ -17,6 +18,10 @@
 #include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/idle/AutohideCursor.h"
+#include "desktop/idle/AutohideFocus.h"
+#include "desktop/idle/FocusHideSupport.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
@@ -113,6 +118,8 @@ public:
     QHash<QWidget *, int> viewZOrder;
     int mouseEvents = 0;
     int keyEvents = 0;
+    // Per screen id: the window the idle tasks were last made for and whether it was full screen.
+    QHash<int, QPair<QPointer<BorvAppWindow>, bool>> idleTaskState;
 
     App *Find(const BorvAppWindow *app)
     {
@@ -1411,4 +1418,47 @@ void WindowMgr::HandleMouseEvent(QMouseEvent *event)
 
 void WindowMgr::CheckIdleTask()
 {
+    IdleTaskScheduler *scheduler = IdleTaskScheduler::GetInstance();
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!scheduler) {
+        return;
+    }
+    const bool hideMouse = settings && settings->GetAdvancedParam().hideMouse;
+    BorvAppWindow *topMaximised = nullptr;
+    if (hideMouse) {
+        for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+            if (auto *app = qobject_cast<BorvAppWindow *>(window.data())) {
+                topMaximised = app->IsMaximized() ? app : nullptr;
+                break;
+            }
+        }
+    }
+    const QString cursorTask = QStringLiteral("AutohideCursor");
+    for (ScreenBaseIf *screen : AvailableScreens()) {
+        BorvAppWindow *candidate = nullptr;
+        if (hideMouse) {
+            BorvAppWindow *fullScreen = d->fullScreenApp.value(screen);
+            candidate = fullScreen ? fullScreen : topMaximised;
+        }
+        const bool supports = dynamic_cast<FocusHideSupport *>(candidate) != nullptr;
+        const bool fullScreen = candidate && candidate->IsFullScreen();
+        const QPair<QPointer<BorvAppWindow>, bool> state = d->idleTaskState.value(screen->GetScreenId());
+        const bool changed = state.first.data() != candidate || state.second != fullScreen;
+        const QString focusTask = QStringLiteral("AutohideFocus-%1").arg(screen->GetScreenId());
+        QWidget *widget = screen->AsWidget();
+        const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        const bool cursorHere = area.contains(QCursor::pos());
+        if (!supports) {
+            if (cursorHere) {
+                scheduler->RemoveTask(cursorTask);
+            }
+            scheduler->RemoveTask(focusTask);
+        } else if (changed) {
+            if (cursorHere) {
+                scheduler->UpdateTask(cursorTask, new AutohideCursor(scheduler, candidate));
+            }
+            scheduler->UpdateTask(focusTask, new AutohideFocus(scheduler, candidate));
+        }
+        d->idleTaskState.insert(screen->GetScreenId(), qMakePair(QPointer<BorvAppWindow>(candidate), fullScreen));
+    }
 }

@@ -123,7 +123,10 @@ public:
     // How many mouse and key events the main dialog handed in (diagnostics).
     int MouseEventCount() const;
     int KeyEventCount() const;
-    // The idle tasks arrive with the desktop deployment; nothing to re-evaluate until then.
+    // Rebuilds the idle tasks that hide the cursor and the focus frame: per available screen, the
+    // full-screen app or else the top-most app window when it is maximised, if the user's
+    // hide-mouse setting is on and the window supports hiding. The screen under the cursor also
+    // gets the cursor task. An unchanged window keeps its tasks (their timers go on).
     void CheckIdleTask() override;
 
 public slots:

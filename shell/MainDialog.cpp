@@ -29,7 +29,8 @@
 #include "desktop/standin/CmsRecServerLockWidget.h"
 #include "desktop/standin/DragDropManager.h"
 #include "desktop/standin/FileDownloadMgr.h"
-#include "desktop/standin/IdleTaskScheduler.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/PlatformHelper.h"
@@ -168,6 +169,7 @@ public:
     int exitCode = 0;
     QpaHandler *qpaHandler = nullptr;
     IdleTaskScheduler *idleScheduler = nullptr;
+    QPointer<BorvMsgWidget> saveFailingBox;
     QTimer geometryTimer;
     Qt::WindowStates stateBeforeFullScreen = Qt::WindowNoState;
     QRegion screenRegion;
@@ -763,7 +765,25 @@ void MainDialog::SlotSignInDone()
     }
     if (userSettings) {
         userSettings->LoadWallpaper();
+        connect(userSettings, &UserSettingMgr::SigSaveFailing, this, &MainDialog::SlotUserSettingSaveFailing,
+                Qt::UniqueConnection);
     }
+    if (IdleTaskScheduler *idle = d->idleScheduler) {
+        // The idle time of the session counts from here.
+        idle->RestartIdleTimer();
+        AutoLogout::Apply(idle, userSettings ? userSettings->GetAdvancedParam() : AdvancedParam());
+    }
+}
+
+void MainDialog::SlotUserSettingSaveFailing()
+{
+    // One box for a streak of failures, however many members failed together.
+    if (!d->signedIn || d->saveFailingBox) {
+        return;
+    }
+    d->saveFailingBox =
+        BorvMsgWidget::ShowMaskMsgBox(this, StrTable::LoadStr(StrTable::desktop_settings_save_failing),
+                                      ICON_TYPE_EXCLAMATION, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
 }
 
 void MainDialog::SlotInitScreen()
@@ -1039,6 +1059,16 @@ void MainDialog::SlotAutoLogout(QString strMessage)
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK,
                                                        SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
+}
+
+void MainDialog::AutoLogout(const QString &message)
+{
+    SlotAutoLogout(message);
+}
+
+void MainDialog::FakeReSignIn(bool ignoreRestoreParam)
+{
+    SlotFakeReSignIn(ignoreRestoreParam);
 }
 
 void MainDialog::SlotPrivilegeChanged(QString strUidList)

@@ -94,6 +94,8 @@ public:
     void BeforeShutdown(QObject *receiver, const char *slot) override;
     void ShowBlockRecServMode(bool on);
     int GetExitCode() const;
+    void AutoLogout(const QString &message) override;
+    void FakeReSignIn(bool ignoreRestoreParam) override;
 
     // Events, language and font.
     void HandleEvent(QObject *receiver, QEvent *event) override;
@@ -118,6 +120,8 @@ public slots:
     void SlotSignOutByUser();
     void SlotSignOutDone();
     void SlotAutoLogout(QString strMessage);
+    // Saving the user's desktop settings keeps failing (they are still retried).
+    void SlotUserSettingSaveFailing();
     void SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE ErrorCode);
     void SlotLogoutForSslError();
     void SlotPrivilegeChanged(QString strUidList);

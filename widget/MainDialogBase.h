@@ -70,6 +70,12 @@ public:
     virtual void SetNonRecMode(bool on);
     // The desktop's drag-and-drop manager; null (the default) while there is none.
     virtual DragDropManagerIf *GetDragDropManagerIf() { return nullptr; }
+    // The user was idle too long: the shell shows message and signs out once it is confirmed.
+    // The default does nothing (no session without the shell).
+    virtual void AutoLogout(const QString &message) { Q_UNUSED(message) }
+    // Rebuilds the signed-in state without a new login (the user's document is read again); with
+    // ignoreRestoreParam the windows open at the time are not reopened. The default does nothing.
+    virtual void FakeReSignIn(bool ignoreRestoreParam) { Q_UNUSED(ignoreRestoreParam) }
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

@@ -20,12 +20,22 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWindowDefs.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 const int kWaitMs = 15000;
+
+// Records the silent re-sign-ins the manager asks of the main dialog.
+class ReSignInDialog : public FakeMainDialog
+{
+public:
+    using FakeMainDialog::FakeMainDialog;
+    void FakeReSignIn(bool ignoreRestoreParam) override { reSignIns.append(ignoreRestoreParam); }
+    QList<bool> reSignIns;
+};
 const char kApi[] = "BORV.Vantory.PersonalSettings.Image";
 
 Json::Value Parse(const char *text)
@@ -621,6 +631,38 @@ private slots:
         Mgr()->LoadWallpaper();
         QCOMPARE(Saves().size(), 0u);
         QCOMPARE(m_sim.Log().size(), 0u);
+    }
+
+    // Resetting the desktop empties the document on the server and rebuilds the signed-in state
+    // without the open windows; a refused reset shows the server's error and changes nothing.
+    void resetDesktop_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+    void resetDesktop()
+    {
+        QFETCH(bool, fails);
+        ReSignInDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        BorvScreenMaskMgr::CreateInstance();
+        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
+        QVERIFY(Control("/__sim/personal/settings", R"({"account":"admin","settings":{"Desktop":{"hideMouse":false}}})"));
+        QVERIFY(Control("/__sim/personal/fail", fails ? R"({"reset":true})" : R"({"reset":false})"));
+
+        QVERIFY(Mgr()->ResetDesktop() > 0);
+        if (fails) {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.findChildren<BorvMsgWidget *>().isEmpty(), kWaitMs);
+            QVERIFY(dialog.reSignIns.isEmpty());
+            QVERIFY(Stored().isMember("Desktop"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.reSignIns, QList<bool>({true}), kWaitMs);
+            QVERIFY(dialog.findChildren<BorvMsgWidget *>().isEmpty());
+            QCOMPARE(Stored().size(), 0u);
+        }
+        QVERIFY(Control("/__sim/personal/fail", R"({"reset":false})"));
+        BorvScreenMaskMgr::FreeInstance();
     }
 
 private:

@@ -10,7 +10,8 @@ client). GetWallpaper answers a small PNG whose colour depends on "type".
 Test switches (test mode only):
 - POST /__sim/personal/settings {"account", "settings"}: sets a user's document;
   {"account"} alone answers it.
-- POST /__sim/personal/fail {"save": bool}: makes every Save fail (error 117) or succeed again.
+- POST /__sim/personal/fail {"save": bool, "reset": bool}: makes every Save (error 117) or Reset
+  (error 117) fail, or succeed again; a switch left out keeps its value.
 """
 
 import json
@@ -32,7 +33,7 @@ def settings_of(user):
 
 def _switches(state):
     if "_personal_settings" not in state:
-        state["_personal_settings"] = {"fail_save": False}
+        state["_personal_settings"] = {"fail_save": False, "fail_reset": False}
     return state["_personal_settings"]
 
 
@@ -49,6 +50,8 @@ async def save(ctx):
 
 @vsim.api("BORV.Vantory.PersonalSettings.Image", "Reset")
 async def reset(ctx):
+    if _switches(ctx.state)["fail_reset"]:
+        return ctx.fail(SAVE_FAILED)
     ctx.user["personalSettings"] = {}
     return ctx.ok()
 
@@ -97,9 +100,11 @@ async def _ctl_settings(request):
 
 async def _ctl_fail(request):
     body = await _read_json(request)
-    if body is None or not isinstance(body.get("save"), bool):
+    switches = {"save": "fail_save", "reset": "fail_reset"}
+    if body is None or not body or any(k not in switches or not isinstance(v, bool) for k, v in body.items()):
         return web.json_response({"success": False}, status=400)
-    _switches(request.app["vsim"].state)["fail_save"] = body["save"]
+    for key, value in body.items():
+        _switches(request.app["vsim"].state)[switches[key]] = value
     return web.json_response({"success": True})
 
 
