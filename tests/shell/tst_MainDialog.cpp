@@ -30,6 +30,8 @@
 #include "desktop/standin/USBDevMgr.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
@@ -171,6 +173,7 @@ private slots:
     void languageRetranslateAndDialogs();
     void downloadsKeepTheClientOpen();
     void restartWhileSignedIn();
+    void idleSignOutAndSaveFailures();
 
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
@@ -807,6 +810,40 @@ int main(int argc, char **argv)
     QApplication::setFont(font);
     TestMainDialog test(&app);
     return QTest::qExec(&test, argc, argv);
+}
+
+// Switching the automatic sign-out on installs its idle task in the dialog's scheduler, whose
+// sign-out shows the session box; saving the settings failing again and again shows one notice.
+void TestMainDialog::idleSignOutAndSaveFailures()
+{
+    SignIn(QStringLiteral("operator"));
+    IdleTaskScheduler *idle = Dialog()->GetIdleTaskScheduler();
+    QCOMPARE(IdleTaskScheduler::GetInstance(), idle);
+    QVERIFY(!idle->GetTask(QStringLiteral("AutoLogout")));
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    AdvancedParam advanced = settings->GetAdvancedParam();
+    advanced.autoLogoutEnable = true;
+    settings->UpdateAdvanced(advanced);
+    auto *task = qobject_cast<AutoLogout *>(idle->GetTask(QStringLiteral("AutoLogout")));
+    QVERIFY(task);
+    QCOMPARE(task->PlannedTime(), qint64(advanced.autoLogoutIdleDuration) * 60000);
+
+    emit settings->SigSaveFailing(QStringLiteral("Desktop"));
+    emit settings->SigSaveFailing(QStringLiteral("pinnedApps"));
+    QCOMPARE(Boxes().size(), 1);
+    QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
+             QStringLiteral("Your desktop settings could not be saved to the server. They will be saved when the "
+                            "connection recovers."));
+    Boxes().first()->close();
+
+    task->SlotAutoLogout();
+    QCOMPARE(Boxes().size(), 1);
+    QCOMPARE(Boxes().first()->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SESSION);
+    QVERIFY(!Dialog()->IsUserSignIn());
+
+    advanced.autoLogoutEnable = false;
+    settings->UpdateAdvanced(advanced);
+    QVERIFY(!idle->GetTask(QStringLiteral("AutoLogout")));
 }
 
 #include "tst_MainDialog.moc"
