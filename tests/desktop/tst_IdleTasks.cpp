@@ -220,7 +220,8 @@ private slots:
         SendMouseMove(*m_scheduler);
         QCOMPARE(m_record, QStringList({"A", "B", "A", "R"}));
         QCOMPARE(m_scheduler->PendingWakeUpMs(), 1000);
-        Advance(2000);
+        Advance(1000);
+        Advance(1000);
         QCOMPARE(m_record, QStringList({"A", "B", "A", "R", "A", "B", "A"}));
     }
 
@@ -275,8 +276,7 @@ private slots:
                                        {2000, "B", IdleTask::IDLE_TIME_ABSOLUTE}});
         task->onA = [this]() { m_scheduler->RestartIdleTimer(); };
         m_scheduler->UpdateTask(QStringLiteral("t"), task);
-        m_now += 3000;
-        m_scheduler->SlotWakeUp();
+        Advance(1000);
         QCOMPARE(m_record, QStringList({"A"}));
         // The new period counts from zero: everything runs again, once.
         QCOMPARE(m_scheduler->PendingWakeUpMs(), 1000);
