@@ -70,6 +70,8 @@ void Filter(benchmark::State &state, MakeEvent make)
     EmptyFilter filter;
     QObject *object = &filter;
     for (auto _ : state) {
+        // Keeps the call virtual, as the application makes it.
+        benchmark::DoNotOptimize(object);
         const bool result = object->eventFilter(g_target, event.get());
         benchmark::DoNotOptimize(result);
     }

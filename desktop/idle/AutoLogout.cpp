@@ -35,8 +35,8 @@ void AutoLogout::Apply(IdleTaskScheduler *scheduler, const AdvancedParam &param)
     }
     const QString name = QString::fromLatin1(AutoLogoutFile::kTaskName);
     if (param.autoLogoutEnable) {
-        scheduler->UpdateTask(name,
-                              new AutoLogout(scheduler, param.autoLogoutIdleDuration, param.autoLogoutRefreshTimer));
+        scheduler->UpdateTask(
+            name, new AutoLogout(scheduler, param.autoLogoutIdleDuration, param.autoLogoutRefreshTimer));
     } else {
         scheduler->RemoveTask(name);
     }
@@ -63,7 +63,8 @@ void AutoLogout::KeyActivity()
 void AutoLogout::SetupIdleSchedule()
 {
     if (m_exceptWhilePlaying && m_playing) {
-        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Auto logout prevent logout action due to video playing");
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG,
+                 "Auto logout prevent logout action due to video playing");
         return;
     }
     const qint64 time = m_baseline + qint64(m_minutes) * 60000;

@@ -8,7 +8,8 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/idle/FocusHideSupport.h"
 
-AutohideCursor::AutohideCursor(IdleTaskScheduler *scheduler, QWidget *target) : IdleTask(scheduler), m_target(target)
+AutohideCursor::AutohideCursor(IdleTaskScheduler *scheduler, QWidget *target)
+    : IdleTask(scheduler), m_target(target)
 {
     RefreshIdleSchedule();
 }
@@ -23,7 +24,8 @@ AutohideCursor::~AutohideCursor()
 int AutohideCursor::HideDelayMs()
 {
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
-    const int seconds = settings ? settings->GetAdvancedParam().hideMouseDuration : AdvancedParam().hideMouseDuration;
+    const int seconds =
+        settings ? settings->GetAdvancedParam().hideMouseDuration : AdvancedParam().hideMouseDuration;
     return seconds * 1000;
 }
 

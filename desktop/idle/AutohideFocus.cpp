@@ -8,7 +8,8 @@ AutohideFocus::AutohideFocus(IdleTaskScheduler *scheduler, QWidget *target) : Id
 {
     if (auto *support = dynamic_cast<FocusHideSupport *>(target)) {
         connect(this, &AutohideFocus::SigHideFocus, target, [support]() { support->SetFocusVisible(false); });
-        connect(this, &AutohideFocus::SigRestoreFocus, target, [support]() { support->SetFocusVisible(true); });
+        connect(this, &AutohideFocus::SigRestoreFocus, target,
+                [support]() { support->SetFocusVisible(true); });
     }
     RefreshIdleSchedule();
 }

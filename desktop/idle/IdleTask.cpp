@@ -5,7 +5,9 @@
 #include "core/JournalDefs.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 
-IdleTask::IdleTask(IdleTaskScheduler *scheduler) : QObject(scheduler), m_scheduler(scheduler) {}
+IdleTask::IdleTask(IdleTaskScheduler *scheduler) : QObject(scheduler), m_scheduler(scheduler)
+{
+}
 
 qint64 IdleTask::GetIdleTime() const
 {
@@ -84,7 +86,9 @@ void IdleTask::IdleClockRestarted()
     RefreshIdleSchedule();
 }
 
-void IdleTask::KeyActivity() {}
+void IdleTask::KeyActivity()
+{
+}
 
 void IdleTask::Invoke(const QByteArray &member)
 {

@@ -20,7 +20,8 @@ class IdleTask : public QObject
 {
     Q_OBJECT
 public:
-    enum IDLE_TIME_RELATION {
+    enum IDLE_TIME_RELATION
+    {
         IDLE_TIME_RELATIVE = 0,
         IDLE_TIME_ABSOLUTE = 1,
     };

@@ -8,8 +8,10 @@
 
 #include <QMouseEvent>
 
+#include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -20,13 +22,11 @@
 #include "desktop/idle/IdleClock.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/BorvPlayer.h"
-#include "core/VTRYJson.h"
-#include "store/GlobalStore.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
-#include "desktop/AppUtils.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -55,7 +55,8 @@ public:
         const char *member;
         int relation;
     };
-    ScriptedTask(IdleTaskScheduler *scheduler, QStringList *record, QList<Action> actions, QString tag = QString())
+    ScriptedTask(IdleTaskScheduler *scheduler, QStringList *record, QList<Action> actions,
+                 QString tag = QString())
         : IdleTask(scheduler), m_record(record), m_actions(std::move(actions)), m_tag(std::move(tag))
     {
         RefreshIdleSchedule();
@@ -161,7 +162,7 @@ private slots:
     // wheel and paint events never do.
     void mouseGuard_data()
     {
-        QTest::addColumn<QList<int>>("mouseAt");  // clock offsets of mouse moves
+        QTest::addColumn<QList<int>>("mouseAt");    // clock offsets of mouse moves
         QTest::addColumn<QList<int>>("restartAt");  // the offsets that restarted the clock
         QTest::newRow("one move") << QList<int>{0} << QList<int>{0};
         QTest::newRow("burst inside the guard") << QList<int>{0, 10, 500, 999} << QList<int>{0};
@@ -187,8 +188,8 @@ private slots:
 
         m_now += 5000;
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-        QWheelEvent wheel(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QEvent paint(QEvent::Paint);
         m_scheduler->HandleEvent(&key);
         m_scheduler->HandleEvent(&wheel);
@@ -231,9 +232,9 @@ private slots:
     {
         m_scheduler->RestartIdleTimer();
         Advance(4000);
-        m_scheduler->UpdateTask(QStringLiteral("t"),
-                                new ScriptedTask(m_scheduler.get(), &m_record,
-                                                 {{3000, "A", IdleTask::IDLE_TIME_RELATIVE}}));
+        m_scheduler->UpdateTask(
+            QStringLiteral("t"),
+            new ScriptedTask(m_scheduler.get(), &m_record, {{3000, "A", IdleTask::IDLE_TIME_RELATIVE}}));
         QCOMPARE(m_scheduler->PendingWakeUpMs(), 3000);
         Advance(1000);
         SendMouseMove(*m_scheduler);
@@ -304,7 +305,7 @@ private slots:
     {
         QTest::addColumn<bool>("exceptWhilePlaying");
         QTest::addColumn<int>("players");
-        QTest::addColumn<QString>("script");  // m<ms>: mouse after, k<ms>: key after, p<n>: players
+        QTest::addColumn<QString>("script");    // m<ms>: mouse after, k<ms>: key after, p<n>: players
         QTest::addColumn<qint64>("signOutAt");  // clock offset of the sign-out, -1 for none
 
         QTest::newRow("idle") << false << 0 << "" << qint64(120000);
@@ -381,7 +382,8 @@ private slots:
 
         // Outside the hide region nothing is hidden.
         window.region = QRect();
-        m_scheduler->UpdateTask(QStringLiteral("AutohideCursor"), new AutohideCursor(m_scheduler.get(), &window));
+        m_scheduler->UpdateTask(QStringLiteral("AutohideCursor"),
+                                new AutohideCursor(m_scheduler.get(), &window));
         m_now += 2000;
         SendMouseMove(*m_scheduler);
         Advance(5000);
@@ -389,7 +391,8 @@ private slots:
 
         // Destroyed while hidden (the scheduler goes with the main dialog).
         window.region = QRect(-100000, -100000, 200000, 200000);
-        m_scheduler->UpdateTask(QStringLiteral("AutohideCursor"), new AutohideCursor(m_scheduler.get(), &window));
+        m_scheduler->UpdateTask(QStringLiteral("AutohideCursor"),
+                                new AutohideCursor(m_scheduler.get(), &window));
         m_now += 2000;
         SendMouseMove(*m_scheduler);
         Advance(5000);
@@ -403,7 +406,8 @@ private slots:
     {
         auto *window = new VideoWindow(0, nullptr);
         m_scheduler->RestartIdleTimer();
-        m_scheduler->UpdateTask(QStringLiteral("AutohideFocus-0"), new AutohideFocus(m_scheduler.get(), window));
+        m_scheduler->UpdateTask(QStringLiteral("AutohideFocus-0"),
+                                new AutohideFocus(m_scheduler.get(), window));
         Advance(5000);
         QCOMPARE(window->focusVisible, QList<bool>({false}));
         m_now += 2000;
@@ -437,7 +441,8 @@ private slots:
         const bool cursorOnFirst = dialog.GetScreen(0)->AsWidget()->rect().contains(
             dialog.GetScreen(0)->AsWidget()->mapFromGlobal(QCursor::pos()));
 
-        auto *video = qobject_cast<BorvAppWindow *>(windows->CreateApp(dialog.GetScreen(0), APP_LIVEVIEW, 0, nullptr));
+        auto *video =
+            qobject_cast<BorvAppWindow *>(windows->CreateApp(dialog.GetScreen(0), APP_LIVEVIEW, 0, nullptr));
         QVERIFY(video);
         video->Show(nullptr);
         if (video->IsMaximized()) {
