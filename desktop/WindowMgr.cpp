@@ -1459,6 +1459,7 @@ void WindowMgr::CheckIdleTask()
             }
             scheduler->UpdateTask(focusTask, new AutohideFocus(scheduler, candidate));
         }
-        d->idleTaskState.insert(screen->GetScreenId(), qMakePair(QPointer<BorvAppWindow>(candidate), fullScreen));
+        d->idleTaskState.insert(screen->GetScreenId(),
+                                qMakePair(QPointer<BorvAppWindow>(candidate), fullScreen));
     }
 }

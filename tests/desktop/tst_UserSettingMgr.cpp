@@ -648,7 +648,8 @@ private slots:
         dialog.show();
         BorvScreenMaskMgr::CreateInstance();
         BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
-        QVERIFY(Control("/__sim/personal/settings", R"({"account":"admin","settings":{"Desktop":{"hideMouse":false}}})"));
+        QVERIFY(Control("/__sim/personal/settings",
+                        R"({"account":"admin","settings":{"Desktop":{"hideMouse":false}}})"));
         QVERIFY(Control("/__sim/personal/fail", fails ? R"({"reset":true})" : R"({"reset":false})"));
 
         QVERIFY(Mgr()->ResetDesktop() > 0);

@@ -20,6 +20,10 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/ScreenPrinter.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/FileDownloadMgr.h"
@@ -28,11 +32,6 @@
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
-#include "desktop/UserSettingMgr.h"
-#include "desktop/WindowMgr.h"
-#include "desktop/idle/AutoLogout.h"
-#include "desktop/idle/IdleTaskScheduler.h"
-#include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "media/audio/AudioMixerThread.h"
@@ -49,11 +48,12 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvDialogMsgBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
-#include "widget/BorvDialogMsgBox.h"
 
 namespace {
 
@@ -831,9 +831,10 @@ void TestMainDialog::idleSignOutAndSaveFailures()
     emit settings->SigSaveFailing(QStringLiteral("Desktop"));
     emit settings->SigSaveFailing(QStringLiteral("pinnedApps"));
     QCOMPARE(Boxes().size(), 1);
-    QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
-             QStringLiteral("Your desktop settings could not be saved to the server. They will be saved when the "
-                            "connection recovers."));
+    QCOMPARE(
+        ShownRichText(Boxes().first()->GetMsgLabel()->text()),
+        QStringLiteral("Your desktop settings could not be saved to the server. They will be saved when the "
+                       "connection recovers."));
     Boxes().first()->close();
 
     task->SlotAutoLogout();
