@@ -23,8 +23,10 @@ const Shortcut kShortcuts[] = {{APP_LIVEVIEW, "Live View"},
 
 SampleTaskbar::SampleTaskbar(QWidget *parent) : QWidget(parent), m_menu(new QPushButton(this))
 {
+    // Styles are scoped by name: the tutorial's widgets become children of this strip.
+    setObjectName(QStringLiteral("SampleTaskbar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color: #2B3A45;"));
+    setStyleSheet(QStringLiteral("QWidget#SampleTaskbar {background-color: #2B3A45;}"));
     m_menu->setGeometry(8, 8, 90, 40);
     m_menu->setIcon(QIcon(GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_MENU_NORMAL)));
     m_menu->setStyleSheet(QStringLiteral("background-color: #3B4C59; border: none;"));
@@ -38,8 +40,9 @@ QRect SampleTaskbar::GetMainMenuBtnRect() const
 SampleDesktop::SampleDesktop(QWidget *parent) : QWidget(parent)
 {
     using namespace SampleDesktopFile;
+    setObjectName(QStringLiteral("SampleDesktop"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color: #4F7DA3;"));
+    setStyleSheet(QStringLiteral("QWidget#SampleDesktop {background-color: #4F7DA3;}"));
     int row = 0;
     for (const Shortcut &shortcut : kShortcuts) {
         auto *icon = new QWidget(this);

@@ -40,9 +40,10 @@ QWidget *TutorialScreen(QWidget *parent, int step)
 QWidget *LockScreen(QWidget *parent)
 {
     auto *screen = new QWidget(parent);
-    screen->setFixedSize(560, 560);
+    screen->setFixedSize(720, 560);
+    screen->setObjectName(QStringLiteral("LockedDesktop"));
     screen->setAttribute(Qt::WA_StyledBackground);
-    screen->setStyleSheet(QStringLiteral("background-color: #3B4C59;"));
+    screen->setStyleSheet(QStringLiteral("QWidget#LockedDesktop {background-color: #3B4C59;}"));
     auto *lock = new DesktopLockWidget(screen);
     lock->UpdateTitle(QStringLiteral("The server's version is not supported"));
     lock->UpdateContent(

@@ -177,7 +177,7 @@ private slots:
     {
         FilterCamList list;
         list.resize(300, 200);
-        Fill(list, {{2, "lobby", true}, {1, "Gate", false}, {3, "yard", true}});
+        Fill(list, {{2, "lobby", true}, {1, "Gate", false}, {3, "yard", true}, {4, "alpha", true}});
         list.EnableSorting();
         QVERIFY(qobject_cast<QSortFilterProxyModel *>(list.model()));
         QVERIFY(!list.isSortingEnabled());
@@ -191,8 +191,9 @@ private slots:
                           QPoint(header->sectionViewportPosition(1) + 40, header->height() / 2));
         QVERIFY(list.isSortingEnabled());
         QCOMPARE(header->sortIndicatorSection(), 1);
-        const QStringList ascending{"Gate", "lobby", "yard"};
-        const QStringList descending{"yard", "lobby", "Gate"};
+        // Without regard to case, as the owners' orderings.
+        const QStringList ascending{"alpha", "Gate", "lobby", "yard"};
+        const QStringList descending{"yard", "lobby", "Gate", "alpha"};
         QCOMPARE(Names(list), header->sortIndicatorOrder() == Qt::AscendingOrder ? ascending : descending);
 
         header->setSortIndicator(1, Qt::DescendingOrder);
@@ -211,8 +212,8 @@ private slots:
         SetTick(list, 0, false);
         SetTick(list, 2, true);
         list.Revert();
-        QCOMPARE(Names(list), (QStringList{"yard", "lobby", "Gate"}));
-        QCOMPARE(list.GetConditionValue(), (QStringList{"yard", "lobby"}));
+        QCOMPARE(Names(list), descending);
+        QCOMPARE(list.GetConditionValue(), (QStringList{"yard", "lobby", "alpha"}));
         QVERIFY(!list.IsDirty());
     }
 

@@ -81,6 +81,8 @@ void FilterCamList::EnableSorting()
         return;
     }
     auto *proxy = new QSortFilterProxyModel(this);
+    // Names sort as the owners' orderings do, without regard to case.
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     proxy->setSourceModel(m_itemModel);
     setModel(proxy);
     m_sectionClicked =

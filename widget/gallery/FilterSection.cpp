@@ -38,7 +38,9 @@ QWidget *OpenPanel()
 {
     auto *holder = new QWidget();
     holder->setFixedSize(720, 430);
-    holder->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    holder->setObjectName(QStringLiteral("FilterPanelHolder"));
+    holder->setAttribute(Qt::WA_StyledBackground);
+    holder->setStyleSheet(QStringLiteral("QWidget#FilterPanelHolder {background: #FFFFFF;}"));
     auto *button = new BorvFilterButton(holder);
     button->setGeometry(640, 8, 60, 28);
     auto *panel = new BorvFilterWidget(button, false);
@@ -51,10 +53,10 @@ QWidget *OpenPanel()
     panel->AddFilterWidget(0, StrTable::menu_menu_device, devices, false, true);
     auto *port = new BorvLineEdit(nullptr, VTYPE_PORT, false);
     port->CommitChange();
-    panel->AddFilterWidget(1, StrTable::vtry_common_common_none, port, true);
+    panel->AddFilterWidget(1, StrTable::vtry_common_port, port, true);
     auto *name = new BorvLineEdit();
     name->CommitChange();
-    panel->AddFilterWidget(1, StrTable::menu_menu_device, name, true);
+    panel->AddFilterWidget(1, StrTable::camera_camera_attr_name, name, true);
     panel->SetCompCheckBoxCheck(name, true);
     name->setText(QStringLiteral("Lobby"));
 
