@@ -146,6 +146,16 @@ def keycap_svg(w, h, colour):
             'stroke-opacity="0.28"/></svg>' % (w, h, w, h, w - 1, h - 1, colour))
 
 
+def glow_svg(w, h, colour):
+    # A soft halo: the colour fading out from the centre to the edges.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><radialGradient id="g" cx="50%%" cy="50%%" r="50%%">'
+            '<stop offset="0" stop-color="%s" stop-opacity="0.9"/>'
+            '<stop offset="0.6" stop-color="%s" stop-opacity="0.45"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>'
+            '<rect width="%d" height="%d" fill="url(#g)"/></svg>' % (w, h, w, h, colour, colour, colour, w, h))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -185,6 +195,8 @@ def render(entry, icons):
             rasterise(keycap_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:glow':
+            rasterise(glow_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):
             left, top, right, bottom = (int(v) for v in icon.split('-')[1:5])
             rasterise(box_shadow_svg(sw, sh, left, top, right, bottom, scale), sw, sh, out)

@@ -65,6 +65,7 @@
 #include "CategorySection.h"
 #include "DatesMenusSection.h"
 #include "ItemViewsSection.h"
+#include "FilterSection.h"
 
 namespace {
 
@@ -473,6 +474,7 @@ int main(int argc, char **argv)
     column->addWidget(CategorySection(page));
     column->addWidget(DatesMenusSection(page));
     column->addWidget(ItemViewsSection(page));
+    column->addWidget(FilterSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

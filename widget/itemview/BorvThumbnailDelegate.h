@@ -9,6 +9,7 @@
 // previous frame and pauses when none did. Subclasses paint picture, status, texts and strip
 // content. GUI thread only; the app calls SetThumbnailView after the view's SetItemDelegate.
 
+#include <QEvent>
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,0 +1,65 @@
+#pragma once
+// Walks a user through the desktop once: the taskbar and the desktop are dimmed by masks, the
+// current target (the main-menu button at step 1, then the shortcuts of live view, timeline,
+// camera list and video analytics) is lit by a glow above the masks and explained by a callout.
+// Any left click released on the taskbar or the desktop moves on one step.
+//
+// Contract: the tutorial starts at step 1 on construction. It ends on the click after step 5,
+// or after step 4 when the desktop has no video-analytics shortcut (steps 2 to 4 show even
+// without theirs); it then emits SigTutorialDone once and deletes its widgets, its listeners and
+// itself (deferred). Resizing the taskbar or the desktop keeps the masks covering them and
+// re-places the callout and glow. The targets must outlive the tutorial or its end.
+// GUI thread only.
+
+#include <QObject>
+#include <QPointer>
+
+#include "desktop/BorvAppDefs.h"
+
+class BorvListener;
+class DesktopTutorialLabel;
+class TaskbarGlowWidget;
+class TutorialDesktopIf;
+class TutorialTaskbarIf;
+
+class DesktopTutorialMgr : public QObject
+{
+    Q_OBJECT
+public:
+    DesktopTutorialMgr(TutorialTaskbarIf *taskbar, TutorialDesktopIf *desktop);
+    ~DesktopTutorialMgr() override;
+
+    void NextStep();
+    int GetStep() const { return m_step; }
+    // The app of the current step, APP_INVALID for step 1 and past the last step.
+    BORV_APP GetCurStepAppType() const;
+    void RaiseApp(BORV_APP type);
+    // Hides and schedules the deletion of the widgets, the listeners and the manager.
+    void Destory();
+
+    QWidget *GetTaskbarMask() const;
+    QWidget *GetDesktopMask() const;
+    TaskbarGlowWidget *GetMainMenuGlow() const;
+    QWidget *GetAppGlow() const;
+    DesktopTutorialLabel *GetCallout() const;
+
+signals:
+    void SigTutorialDone();
+
+private:
+    void InitWidget();
+    void SetupEventTracking();
+    void UpdateUi();
+
+    int m_step = 0;
+    TutorialTaskbarIf *m_taskbar = nullptr;
+    TutorialDesktopIf *m_desktop = nullptr;
+    QPointer<BorvListener> m_taskbarListener;
+    QPointer<BorvListener> m_desktopListener;
+    QPointer<QWidget> m_taskbarMask;
+    QPointer<TaskbarGlowWidget> m_mainMenuGlow;
+    QPointer<QWidget> m_desktopMask;
+    QPointer<QWidget> m_appGlow;
+    QPointer<DesktopTutorialLabel> m_callout;
+    bool m_done = false;
+};

@@ -1,0 +1,432 @@
+// Filter panel: OK commits and closes, Cancel and every other close revert, OK is refused while
+// a ticked line-edit condition is invalid, the condition buttons of the committed rows (default
+// captions, ticked boxes, the "None" device values), closing a button resetting its condition
+// with the signal order the owners rely on, the column layout, placement, and the two grouped
+// list predicates.
+
+#include <QLabel>
+#include <QSpacerItem>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvConditionButton.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvKeyMultiConditionButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvWhiteButton.h"
+#include "widget/category/GroupItemUtils.h"
+#include "widget/filter/BorvCheckBoxPreviewFilter.h"
+#include "widget/filter/BorvFilterWidget.h"
+#include "widget/filter/BorvKeywordFilter.h"
+#include "widget/filter/FilterCamList.h"
+#include "widget/itemview/CheckBoxColumnUtils.h"
+
+namespace {
+
+void FillCameras(FilterCamList *list)
+{
+    QStandardItemModel *model = list->GetItemModel();
+    const QStringList names{"Gate", "Lobby", "Yard"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *check = new QStandardItem();
+        check->setData(true, Qt::DisplayRole);
+        check->setData(i + 1, FILTER_CAM_ROLE_FIRST_KEY);
+        model->appendRow({check, new QStandardItem(names[i])});
+    }
+    list->CommitChange();
+}
+
+void SetTick(FilterCamList *list, int row, bool ticked)
+{
+    list->model()->setData(list->model()->index(row, 0), ticked, Qt::DisplayRole);
+}
+
+// A window with a filter button at its top right and a panel of two rows: the device list under
+// a caption (a root condition) and a number field under a check box.
+struct PanelFixture
+{
+    QWidget window;
+    BorvFilterButton *button = nullptr;
+    BorvFilterWidget *panel = nullptr;
+    FilterCamList *cameras = nullptr;
+    BorvLineEdit *number = nullptr;
+    QStringList signalsSeen;
+
+    explicit PanelFixture(QRect buttonRect = QRect(700, 20, 80, 30))
+    {
+        window.resize(1000, 700);
+        button = new BorvFilterButton(&window);
+        button->setGeometry(buttonRect);
+        panel = new BorvFilterWidget(button, false);
+        cameras = new FilterCamList();
+        FillCameras(cameras);
+        number = new BorvLineEdit(nullptr, VTYPE_NUMBER, false);
+        number->CommitChange();
+        panel->AddFilterWidget(0, StrTable::menu_menu_device, cameras, false);
+        panel->AddFilterWidget(1, StrTable::vtry_common_common_none, number, true);
+        QObject::connect(panel, &BorvFilterWidget::SigUpdateCommittedParams,
+                         [this] { signalsSeen << QStringLiteral("update"); });
+        QObject::connect(panel, &BorvFilterWidget::SigFilterChanged,
+                         [this] { signalsSeen << QStringLiteral("changed"); });
+        QObject::connect(panel, &BorvFilterWidget::SigFilterClear,
+                         [this] { signalsSeen << QStringLiteral("clear"); });
+        window.show();
+    }
+    BorvCheckBox *NumberBox() const { return panel->GetFilterCheckbox(number); }
+    void Open()
+    {
+        panel->SlotShowHide();
+        QVERIFY(panel->isVisible());
+    }
+};
+
+QStringList ButtonTexts(BorvConditionBar &bar)
+{
+    QStringList texts;
+    for (BorvConditionButton *button : bar.GetConditionButtons()) {
+        auto *multi = qobject_cast<BorvKeyMultiConditionButton *>(button);
+        texts << (multi ? multi->GetUnelidedText() : button->GetText());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class tst_FilterPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void okCommitsAndCloses()
+    {
+        PanelFixture f;
+        f.Open();
+        QVERIFY(f.button->isChecked());
+        SetTick(f.cameras, 1, false);
+        f.NumberBox()->setChecked(true);
+        f.number->setText(QStringLiteral("42"));
+        QVERIFY(f.panel->IsDirty());
+
+        QTest::mouseClick(f.panel->GetOkButton(), Qt::LeftButton);
+        QVERIFY(!f.panel->isVisible());
+        QVERIFY(!f.button->isChecked());
+        QCOMPARE(f.signalsSeen, (QStringList{"update", "changed"}));
+        QVERIFY(!f.panel->IsDirty());
+        QVERIFY(f.panel->IsApply());
+        QCOMPARE(f.cameras->GetConditionValue(), (QStringList{"Gate", "Yard"}));
+        QCOMPARE(f.number->text(), QStringLiteral("42"));
+        QVERIFY(f.NumberBox()->isChecked());
+    }
+
+    void everyCloseReverts_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("button") << "button";
+        QTest::newRow("button hidden") << "hide";
+    }
+    void everyCloseReverts()
+    {
+        QFETCH(QString, how);
+        PanelFixture f;
+        f.Open();
+        SetTick(f.cameras, 0, false);
+        f.NumberBox()->setChecked(true);
+        f.number->setText(QStringLiteral("7"));
+        if (how == QLatin1String("cancel")) {
+            QTest::mouseClick(f.panel->GetCancelButton(), Qt::LeftButton);
+        } else if (how == QLatin1String("button")) {
+            f.button->setChecked(false);
+        } else {
+            f.button->hide();
+        }
+        QVERIFY(!f.panel->isVisible());
+        QVERIFY(f.signalsSeen.isEmpty());
+        QVERIFY(!f.panel->IsDirty());
+        QVERIFY(f.panel->IsDefault());
+        QCOMPARE(f.cameras->GetConditionValue(), (QStringList{"Gate", "Lobby", "Yard"}));
+        QVERIFY(!f.NumberBox()->isChecked());
+        QVERIFY(!f.number->isEnabled());
+        QVERIFY(f.number->text().isEmpty());
+    }
+
+    void okRefusedWhileTickedRowInvalid_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ticked and blank") << true << "" << false;
+        QTest::newRow("ticked and valid") << true << "12" << true;
+        QTest::newRow("unticked and blank") << false << "" << true;
+    }
+    void okRefusedWhileTickedRowInvalid()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        PanelFixture f;
+        f.Open();
+        f.NumberBox()->setChecked(ticked);
+        f.number->setText(text);
+        QTest::mouseClick(f.panel->GetOkButton(), Qt::LeftButton);
+        QCOMPARE(f.panel->isVisible(), !accepted);
+        QCOMPARE(f.signalsSeen.isEmpty(), !accepted);
+        if (!accepted) {
+            QVERIFY(!f.number->IsLegal());
+            // Closing and opening again starts with the field shown legal.
+            f.panel->SlotShowHide();
+            f.panel->SlotShowHide();
+            QVERIFY(f.number->IsLegal());
+        }
+    }
+
+    void conditionButtons_data()
+    {
+        QTest::addColumn<QList<int>>("untick");
+        QTest::addColumn<bool>("numberTicked");
+        QTest::addColumn<bool>("irrelevant");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("defaults: no buttons") << QList<int>{} << false << false << QStringList{};
+        // A ticked box gives its button even when the value is the default (empty).
+        QTest::newRow("ticked box at default") << QList<int>{} << true << false << QStringList{"None:"};
+        QTest::newRow("one camera off")
+            << QList<int>{2} << false << false << QStringList{"Device:Gate, Lobby"};
+        QTest::newRow("no camera: None")
+            << QList<int>{0, 1, 2} << false << false << QStringList{"Device:None"};
+        QTest::newRow("no camera: device-irrelevant")
+            << QList<int>{0, 1, 2} << false << true << QStringList{"Non-device-related"};
+        QTest::newRow("irrelevant flag with cameras")
+            << QList<int>{1} << true << true << QStringList{"Device:Gate, Yard", "None:"};
+    }
+    void conditionButtons()
+    {
+        QFETCH(QList<int>, untick);
+        QFETCH(bool, numberTicked);
+        QFETCH(bool, irrelevant);
+        QFETCH(QStringList, texts);
+        PanelFixture f;
+        f.panel->SetShowCamIrrelative(irrelevant);
+        for (int row : untick) {
+            SetTick(f.cameras, row, false);
+        }
+        f.NumberBox()->setChecked(numberTicked);
+        f.panel->ProcCommitChange();
+        BorvConditionBar bar;
+        f.panel->SetConditionButtons(&bar);
+        QCOMPARE(ButtonTexts(bar), texts);
+        // Building the bar again replaces its buttons.
+        f.panel->SetConditionButtons(&bar);
+        QCOMPARE(ButtonTexts(bar), texts);
+        f.panel->SetConditionButtons(nullptr);
+    }
+
+    void gatedDisabledEditorGivesNoButton()
+    {
+        QWidget window;
+        auto *panel = new BorvFilterWidget(&window, false);
+        auto *name = new BorvLineEdit();
+        name->CommitChange();
+        panel->AddFilterWidget(0, StrTable::menu_menu_device, name, false);
+        name->setText(QStringLiteral("Gate"));
+        name->setEnabled(false);
+        BorvConditionBar bar;
+        panel->SetConditionButtons(&bar);
+        QCOMPARE(ButtonTexts(bar), QStringList{"Device:Gate"});
+        panel->SetCompCheckEnable(name, true);
+        panel->SetConditionButtons(&bar);
+        QCOMPARE(bar.GetConditionButtonCount(), 0);
+        name->setEnabled(true);
+        panel->SetConditionButtons(&bar);
+        QCOMPARE(bar.GetConditionButtonCount(), 1);
+    }
+
+    void closingButtonResetsCondition_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("caption row: root") << true << QStringList{"update", "clear"};
+        QTest::newRow("check-box row") << false << QStringList{"update", "changed"};
+    }
+    void closingButtonResetsCondition()
+    {
+        QFETCH(bool, root);
+        QFETCH(QStringList, expected);
+        PanelFixture f;
+        SetTick(f.cameras, 0, false);
+        f.NumberBox()->setChecked(true);
+        f.number->setText(QStringLiteral("5"));
+        f.panel->ProcCommitChange();
+        f.signalsSeen.clear();
+        BorvConditionBar bar;
+        f.panel->SetConditionButtons(&bar);
+        QCOMPARE(bar.GetConditionButtonCount(), 2);
+        BorvConditionButton *button = bar.GetConditionButtons().at(root ? 0 : 1);
+        QCOMPARE(button->IsRootCondition(), root);
+
+        emit button->SigConditionButtonClosed(button);
+        QCOMPARE(f.signalsSeen, expected);
+        if (root) {
+            QVERIFY(f.cameras->IsDefault());
+            QVERIFY(f.NumberBox()->isChecked());
+        } else {
+            QVERIFY(!f.NumberBox()->isChecked());
+            QCOMPARE(f.cameras->GetConditionValue(), (QStringList{"Lobby", "Yard"}));
+        }
+        // The reset is the committed state: the next close of the panel keeps it.
+        QVERIFY(!f.panel->IsDirty());
+    }
+
+    void resetEmitsUpdateOnly()
+    {
+        PanelFixture f;
+        SetTick(f.cameras, 0, false);
+        f.NumberBox()->setChecked(true);
+        f.panel->Reset();
+        QCOMPARE(f.signalsSeen, QStringList{"update"});
+        QVERIFY(f.panel->IsDefault());
+        QVERIFY(!f.panel->IsDirty());
+        QVERIFY(!f.panel->IsApply());
+    }
+
+    void emptyPanelStates()
+    {
+        QWidget window;
+        BorvFilterWidget panel(&window, false);
+        QVERIFY(panel.IsDefault());
+        QVERIFY(!panel.IsDirty());
+        QVERIFY(!panel.IsApply());
+        QVERIFY(panel.IsFilterValid());
+        QCOMPARE(panel.GetOkButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(panel.GetCancelButton()->text(), QStringLiteral("Cancel"));
+    }
+
+    void columnsAndRowSpacing()
+    {
+        QWidget window;
+        BorvFilterWidget panel(&window, false);
+        auto *first = new QLabel();
+        auto *second = new QLabel();
+        panel.AddFilterWidget(2, StrTable::menu_menu_device, first, false);
+        QCOMPARE(panel.GetColumnCount(), 3);
+        QCOMPARE(panel.GetColumnLayout(0)->count(), 1);
+        QCOMPARE(panel.GetColumnLayout(1)->count(), 1);
+        QVBoxLayout *column = panel.GetColumnLayout(2);
+        // Header, editor, trailing stretch: no gap above the first row.
+        QCOMPARE(column->count(), 3);
+        panel.AddFilterWidget(2, StrTable::menu_menu_device, second, true, true);
+        // Gap of 9, header, editor; the stretch is gone for the last row.
+        QCOMPARE(column->count(), 5);
+        QSpacerItem *gap = column->itemAt(2)->spacerItem();
+        QVERIFY(gap);
+        QCOMPARE(gap->sizeHint().height(), 9);
+        QCOMPARE(column->itemAt(4)->widget(), second);
+        QVERIFY(qobject_cast<BorvCheckBox *>(column->itemAt(3)->widget()));
+        QVERIFY(!second->isEnabled());
+        QCOMPARE(panel.GetComponentSets().size(), 2);
+        QCOMPARE(panel.GetComponentSets().at(1).widget, second);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("buttonRect");
+        QTest::addColumn<bool>("above");
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::newRow("below, right-aligned") << QRect(700, 20, 80, 30) << false << false;
+        QTest::newRow("above near the bottom") << QRect(700, 660, 80, 30) << true << false;
+        QTest::newRow("pushed to the left edge") << QRect(0, 20, 40, 30) << false << true;
+    }
+    void placement()
+    {
+        QFETCH(QRect, buttonRect);
+        QFETCH(bool, above);
+        QFETCH(bool, atLeftEdge);
+        PanelFixture f(buttonRect);
+        f.Open();
+        const QRect panel = f.panel->geometry();
+        QVERIFY(panel.height() < 600);
+        if (above) {
+            QVERIFY(panel.bottom() < buttonRect.top());
+        } else {
+            QVERIFY(panel.top() > buttonRect.bottom());
+        }
+        if (atLeftEdge) {
+            QCOMPARE(panel.left(), 0);
+        } else {
+            QCOMPARE(panel.right(), buttonRect.right());
+        }
+    }
+
+    void keywordFilter_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("dependence");
+        QTest::addColumn<bool>("accepted");
+        // Row 0: group "Outdoor"; row 1: item "Gate" with "Front" in its second cell; row 2:
+        // item "Lobby" (its check cell unticked).
+        QTest::newRow("group title") << "door" << 0 << false << true;
+        QTest::newRow("group title lacks it") << "gate" << 0 << false << false;
+        QTest::newRow("item first cell, any case") << "GA" << 1 << false << true;
+        QTest::newRow("item later cell") << "front" << 1 << false << true;
+        QTest::newRow("item lacks it") << "yard" << 2 << false << false;
+        QTest::newRow("empty keyword") << "" << 2 << false << true;
+        QTest::newRow("dependence rejects unticked item") << "" << 2 << true << false;
+        QTest::newRow("dependence keeps ticked item") << "" << 1 << true << true;
+        QTest::newRow("dependence not on groups") << "" << 0 << true << true;
+    }
+    void keywordFilter()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, row);
+        QFETCH(bool, dependence);
+        QFETCH(bool, accepted);
+        QStandardItemModel model(0, 2);
+        SetColumnHeaderCheckable(1, &model);
+        QStandardItem *group = MakeGroupItem(QStringLiteral("outdoor"), true);
+        group->setData(QStringLiteral("Outdoor"), KEYWORD_ROLE_GROUP_TITLE);
+        model.appendRow({group, new QStandardItem()});
+        auto item = [&](const QString &name, const QString &second, bool ticked) {
+            auto *first = new QStandardItem(name);
+            first->setData(name, KEYWORD_ROLE_ITEM_NAME);
+            auto *cell = new QStandardItem();
+            cell->setData(ticked, Qt::DisplayRole);
+            cell->setData(second, KEYWORD_ROLE_ITEM_NAME);
+            model.appendRow({first, cell});
+        };
+        item(QStringLiteral("Gate"), QStringLiteral("Front"), true);
+        item(QStringLiteral("Lobby"), QString(), false);
+
+        BorvKeywordFilter filter(keyword);
+        if (dependence) {
+            filter.SetDependenceFilter(QSharedPointer<BorvGroupCustomFilter>(new BorvCheckBoxPreviewFilter()),
+                                       false, true);
+        }
+        QCOMPARE(filter.Accept(model.index(row, 0)), accepted);
+        filter.SetDependenceFilter(nullptr, true, true);
+        filter.SetKeyword(QString());
+        QVERIFY(filter.Accept(model.index(row, 0)));
+    }
+
+    void previewFilterNeedsCheckColumn()
+    {
+        QStandardItemModel model(1, 2);
+        model.setData(model.index(0, 1), true);
+        BorvCheckBoxPreviewFilter filter;
+        QVERIFY(!filter.Accept(model.index(0, 0)));
+        SetColumnHeaderCheckable(1, &model);
+        QVERIFY(filter.Accept(model.index(0, 0)));
+        QVERIFY(filter.Accept(model.index(0, 1)));
+        model.setData(model.index(0, 1), false);
+        QVERIFY(!filter.Accept(model.index(0, 0)));
+    }
+};
+
+QTEST_MAIN(tst_FilterPanel)
+#include "tst_FilterPanel.moc"
