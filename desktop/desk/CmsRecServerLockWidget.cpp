@@ -70,12 +70,14 @@ void CmsRecServerLockWidget::InitUi()
     row->addWidget(content, 1, Qt::AlignVCenter);
 
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::REC_MODE_WIDGET_TEXT_MARGIN));
+    column->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::REC_MODE_WIDGET_TEXT_MARGIN));
     column->setSpacing(geo(SKIN_DESKTOP::REC_MODE_TITLE_CONTENT_SPACKING));
     const int normal = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     m_titleLabel = new QLabel(content);
     m_titleLabel->setMinimumHeight(geo(SKIN_DESKTOP::REC_MODE_WIDGET_TITLE_HEIGHT));
-    m_titleLabel->setStyleSheet(CmsRecServerLockWidgetFile::LabelStyle(geo(SKIN_DESKTOP::CMS_MASK_TITLE_FONT_SIZE), true));
+    m_titleLabel->setStyleSheet(
+        CmsRecServerLockWidgetFile::LabelStyle(geo(SKIN_DESKTOP::CMS_MASK_TITLE_FONT_SIZE), true));
     m_textLabel = new QLabel(content);
     m_textLabel->setMinimumWidth(geo(SKIN_DESKTOP::REC_MODE_CONTENT_MIN_WIDTH));
     m_textLabel->setFixedHeight(geo(SKIN_DESKTOP::REC_MODE_CONTENT_HEIGHT));
@@ -108,28 +110,31 @@ void CmsRecServerLockWidget::UpdateText()
     if (standalone) {
         text = StrTable::LoadStr(StrTable::vtry_centralized_recording_server_info_desc);
     } else if (cms && cms->IsCmsRecServer() && BorvServerList::IsUnderFailoverSts(cms->GetFailoverStatus())) {
-        text = StrTable::LoadStr(StrTable::failover_failover_mask_reason_info)
-                   .replace(QStringLiteral("{0}"), CMSAppUtil::FailoverReason2String(cms->GetFailoverReason()));
+        text =
+            StrTable::LoadStr(StrTable::failover_failover_mask_reason_info)
+                .replace(QStringLiteral("{0}"), CMSAppUtil::FailoverReason2String(cms->GetFailoverReason()));
         warn = true;
     } else if (PrivUtils::IsAdmin()) {
         text = StrTable::LoadStr(StrTable::vtry_centralized_service_locked)
                    .replace(QStringLiteral("{0}"),
-                            QStringLiteral("<a href=\"CMS\" style=\"color:%1; text-decoration:none;\">").arg(CmsRecServerLockWidgetFile::AnchorColor()))
+                            QStringLiteral("<a href=\"CMS\" style=\"color:%1; text-decoration:none;\">")
+                                .arg(CmsRecServerLockWidgetFile::AnchorColor()))
                    .replace(QStringLiteral("{1}"), QStringLiteral("</a>"));
     } else {
         text = StrTable::LoadStr(StrTable::vtry_centralized_recording_server_info_desc);
     }
     m_textLabel->setText(text);
-    m_iconPath = GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP,
-                                            warn ? SKIN_DESKTOP::CMS_MASK_ICON_WARN : SKIN_DESKTOP::CMS_MASK_ICON_INFO);
+    m_iconPath = GetSkinInstance()->GetPath(
+        SKIN_MODULE::DESKTOP, warn ? SKIN_DESKTOP::CMS_MASK_ICON_WARN : SKIN_DESKTOP::CMS_MASK_ICON_INFO);
     m_iconWidget->setStyleSheet(
         QStringLiteral("QWidget{border-image:url(%1); background: transparent;}").arg(m_iconPath));
 
     const QString action = standalone ? StrTable::LoadStr(StrTable::vtry_common_close)
                                       : StrTable::LoadStr(StrTable::vtry_common_common_logout);
-    m_actionLabel->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline;\">%3</a>")
-                               .arg(standalone ? QStringLiteral("CLOSE") : QStringLiteral("LOGOUT"), CmsRecServerLockWidgetFile::AnchorColor(),
-                                    action.toHtmlEscaped()));
+    m_actionLabel->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline;\">%3</a>")
+            .arg(standalone ? QStringLiteral("CLOSE") : QStringLiteral("LOGOUT"),
+                 CmsRecServerLockWidgetFile::AnchorColor(), action.toHtmlEscaped()));
     adjustSize();
 }
 

@@ -67,9 +67,11 @@ void DesktopAlertWidget::InitUi()
     row->addStretch(1);
     m_closeButton = new BorvBaseButton(this);
     m_closeButton->setObjectName(QStringLiteral("DesktopAlertCloseButton"));
-    m_closeButton->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_HIDE_BTN_SIZE));
+    m_closeButton->setFixedSize(
+        skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_HIDE_BTN_SIZE));
     m_closeButton->setText(QStringLiteral("\u00D7"));
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton{border:none; background:transparent; color:white;}"));
+    m_closeButton->setStyleSheet(
+        QStringLiteral("QPushButton{border:none; background:transparent; color:white;}"));
     m_closeButton->setVisible(m_closable);
     row->addWidget(m_closeButton);
     row->addSpacing(6);
@@ -78,8 +80,8 @@ void DesktopAlertWidget::InitUi()
 
 void DesktopAlertWidget::SetText(const QString &html)
 {
-    const int padding =
-        DesktopAlertWidgetFile::LeadingNumber(GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_TEXT_PADDING));
+    const int padding = DesktopAlertWidgetFile::LeadingNumber(
+        GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_TEXT_PADDING));
     const int available = width() - 2 * padding;
     QTextDocument document;
     document.setHtml(html);
@@ -121,7 +123,8 @@ void DesktopAlertWidget::SlotLinkActivated(const QString &link)
             window = open.first();
         } else {
             MainDialogBase *main = GetMainDialog();
-            window = windows->CreateApp(main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr, APP_CMS, 0, nullptr);
+            window = windows->CreateApp(main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr, APP_CMS, 0,
+                                        nullptr);
         }
         if (window) {
             // The central-management window selects its failover list when it has one.
@@ -142,8 +145,8 @@ void DesktopAlertWidget::SlotWarnClosed()
                                    .replace(QStringLiteral("{0}"), QString())
                                    .replace(QStringLiteral("{1}"), QString())
                              : StrTable::LoadStr(StrTable::failover_desktop_alert_msg_non_admin);
-    BorvMsgWidget *box =
-        BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, text, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK,
+                                                       SCREEN_MASK_PRIORITY_FEATURE);
     if (box) {
         connect(box, &BorvMsgWidget::SigOkClicked, this, [this]() {
             hide();

@@ -55,7 +55,8 @@ Json::Value Member(const Json::Value &object, const char *key)
 
 bool IsShortcutDrag(const QMimeData *data)
 {
-    return data && (data->hasFormat(QLatin1String(kFromDesktop)) || data->hasFormat(QLatin1String(kFromMainMenu)));
+    return data &&
+           (data->hasFormat(QLatin1String(kFromDesktop)) || data->hasFormat(QLatin1String(kFromMainMenu)));
 }
 
 BorvDragIcon *CurrentDragIcon()
@@ -118,9 +119,9 @@ void DesktopBase::InitUi()
     column->addWidget(m_reportBugWidget, 0, Qt::AlignHCenter);
     m_dualAuthAlert = new DesktopAlertWidget(this, false);
     m_dualAuthAlert->setObjectName(QStringLiteral("DualAuthAlert"));
-    m_dualAuthAlert->SetText(FillHyperText(StrTable::LoadStr(StrTable::dual_auth_desktop_alert_msg_dual_auth_mode),
-                                           QStringLiteral("Logout"), QStringLiteral("#FFFFFF"), QStringLiteral("{0}"),
-                                           QStringLiteral("{1}"), 1));
+    m_dualAuthAlert->SetText(FillHyperText(
+        StrTable::LoadStr(StrTable::dual_auth_desktop_alert_msg_dual_auth_mode), QStringLiteral("Logout"),
+        QStringLiteral("#FFFFFF"), QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
     column->addWidget(m_dualAuthAlert);
     m_failoverAlert = new DesktopAlertWidget(this, true);
     m_failoverAlert->setObjectName(QStringLiteral("FailoverAlert"));
@@ -132,13 +133,17 @@ void DesktopBase::InitUi()
 void DesktopBase::InitContextMenu()
 {
     m_contextMenu = new BorvContextMenu(this);
-    const std::function<bool(QWidget *)> filter = [this](QWidget *action) { return IsContextMenuActAllow(action); };
+    const std::function<bool(QWidget *)> filter = [this](QWidget *action) {
+        return IsContextMenuActAllow(action);
+    };
     m_contextMenu->AddAction(StrTable::camera_camera_preview, SLOT(SlotOpenCamPreview()), filter, this);
     m_contextMenu->AddAction(StrTable::menu_menu_recording, SLOT(SlotOpenRecordingApp()), filter, this);
     m_contextMenu->AddAction(StrTable::event_event_player, SLOT(SlotOpenRecordingPlayer()), filter, this);
     m_contextMenu->AddAction(StrTable::emap_emap_viewer, SLOT(SlotOpenEmapViewer()), filter, this);
-    m_contextMenu->AddAction(StrTable::snapshot_snapshot_editor, SLOT(SlotOpenSnapshotEditor()), filter, this);
-    m_contextMenu->AddAction(StrTable::desktop_open_in_new_window, SLOT(SlotOpenStandaloneApp()), filter, this);
+    m_contextMenu->AddAction(StrTable::snapshot_snapshot_editor, SLOT(SlotOpenSnapshotEditor()), filter,
+                             this);
+    m_contextMenu->AddAction(StrTable::desktop_open_in_new_window, SLOT(SlotOpenStandaloneApp()), filter,
+                             this);
     m_contextMenu->AddSeparator();
     m_contextMenu->AddAction(StrTable::desktop_remove_shortcut, SLOT(SlotRemoveShortcut()), nullptr, this);
     m_contextMenu->hide();
@@ -254,7 +259,8 @@ bool DesktopBase::RemoveShortcut(AppIconBase *icon, bool save)
 void DesktopBase::RemoveInvalidShortcut()
 {
     for (ShortcutIcon *icon : findChildren<ShortcutIcon *>()) {
-        if (!AppUtils::IsValidApp(icon->GetAppType()) && !AppUtils::IsValidRecApp(icon->GetAppType(), icon->GetCrvId())) {
+        if (!AppUtils::IsValidApp(icon->GetAppType()) &&
+            !AppUtils::IsValidRecApp(icon->GetAppType(), icon->GetCrvId())) {
             RemoveShortcut(icon, true);
         }
     }
@@ -341,8 +347,10 @@ void DesktopBase::SlotFailoverChanged()
     if (failedOver > 0) {
         const QString text =
             PrivUtils::IsAdmin()
-                ? FillHyperText(StrTable::LoadStr(StrTable::failover_desktop_alert_msg), QStringLiteral("CMS_failover"),
-                                GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_LINK_COLOR),
+                ? FillHyperText(StrTable::LoadStr(StrTable::failover_desktop_alert_msg),
+                                QStringLiteral("CMS_failover"),
+                                GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP,
+                                                             SKIN_DESKTOP::DESKTOP_ALERT_LINK_COLOR),
                                 QStringLiteral("{0}"), QStringLiteral("{1}"), 1)
                 : StrTable::LoadStr(StrTable::failover_desktop_alert_msg_non_admin);
         m_failoverAlert->SetText(text);
@@ -379,9 +387,10 @@ void DesktopBase::SlotChangeFontColor(QString color)
 
 void DesktopBase::SlotEnableCustColor(bool enabled, QString fontColor, QString)
 {
-    SlotChangeFontColor(enabled && QColor::isValidColor(fontColor)
-                            ? fontColor
-                            : GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name());
+    SlotChangeFontColor(
+        enabled && QColor::isValidColor(fontColor)
+            ? fontColor
+            : GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name());
 }
 
 // Groups --------------------------------------------------------------------------------------
@@ -402,9 +411,11 @@ void DesktopBase::ToggleGroup(const Json::Value &json, ShortcutGroupIcon *group,
     const int offset = DesktopBaseFile::Geo(SKIN_DESKTOP::GRP_ICO_TO_ARROW_OFFSET);
     const int taskbarHeight = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::TASKBAR_HEIGHT);
     const int x = geometry.right() + offset -
-                  (DesktopBaseFile::Geo(SKIN_DESKTOP::APP_WIDTH) - skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_ICON_SIZE).width()) / 2;
-    const int y = geometry.top() + skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS).top() + offset +
-                  taskbarHeight -
+                  (DesktopBaseFile::Geo(SKIN_DESKTOP::APP_WIDTH) -
+                   skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_ICON_SIZE).width()) /
+                      2;
+    const int y = geometry.top() + skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS).top() +
+                  offset + taskbarHeight -
                   (skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_WIDGET_SIZE).height() -
                    skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_ARROW_SIZE).height()) /
                       2;
@@ -472,7 +483,8 @@ void DesktopBase::OpenItemApp(BORV_APP type, int serverId, const Json::Value &pa
     Json::Value launch(Json::objectValue);
     launch["param"] = param;
     ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-    if (auto *window = qobject_cast<BorvAppWindow *>(windows->CreateApp(screen ? screen : m_screen, type, serverId, this))) {
+    if (auto *window = qobject_cast<BorvAppWindow *>(
+            windows->CreateApp(screen ? screen : m_screen, type, serverId, this))) {
         BorvAppWindow::LaunchShortcutApp(window, launch);
     }
 }
@@ -483,7 +495,8 @@ void DesktopBase::SlotOpenCamPreview()
     if (!icon) {
         return;
     }
-    const int camId = JsonIn(DesktopBaseFile::Member(icon->GetLaunchParam(), "camera:camera_preview"), "camId", 0);
+    const int camId =
+        JsonIn(DesktopBaseFile::Member(icon->GetLaunchParam(), "camera:camera_preview"), "camId", 0);
     BorvSrcList *sources = GlobalStore::GetSrcList();
     Json::Value param(Json::objectValue);
     param["camId"] = camId;
@@ -528,7 +541,8 @@ void DesktopBase::SlotOpenEmapViewer()
         return;
     }
     const Json::Value json = icon->GetJsonParam();
-    const Json::Value emap = DesktopBaseFile::Member(DesktopBaseFile::Member(json, "launchParams"), "emap:emap_viewer");
+    const Json::Value emap =
+        DesktopBaseFile::Member(DesktopBaseFile::Member(json, "launchParams"), "emap:emap_viewer");
     Json::Value param(Json::objectValue);
     param["emapId"] = JsonIn(emap, "emapId", 0);
     param["title"] = JsonIn(json, "title", "");
@@ -542,9 +556,11 @@ void DesktopBase::SlotOpenSnapshotEditor()
         return;
     }
     const Json::Value json = icon->GetJsonParam();
-    const Json::Value editor = DesktopBaseFile::Member(DesktopBaseFile::Member(json, "launchParams"), "snapshot:snapshot_editor");
+    const Json::Value editor =
+        DesktopBaseFile::Member(DesktopBaseFile::Member(json, "launchParams"), "snapshot:snapshot_editor");
     Json::Value param(Json::objectValue);
-    param["snapshotId"] = DesktopBaseFile::FirstId(DesktopBaseFile::Member(DesktopBaseFile::Member(editor, "filter"), "idList"));
+    param["snapshotId"] = DesktopBaseFile::FirstId(
+        DesktopBaseFile::Member(DesktopBaseFile::Member(editor, "filter"), "idList"));
     OpenItemApp(APP_SNAPSHOT_EDITOR, JsonIn(DesktopBaseFile::Member(json, "param"), "crvId", 0), param);
 }
 
@@ -556,7 +572,8 @@ void DesktopBase::SlotOpenStandaloneApp()
         return;
     }
     ShortcutIcon *shortcut = RightClickedShortcut();
-    const QString text = shortcut ? QString::fromStdString(VTRYJson::Write(shortcut->GetJsonParam(), true)) : QString();
+    const QString text =
+        shortcut ? QString::fromStdString(VTRYJson::Write(shortcut->GetJsonParam(), true)) : QString();
     // The shell starts the child with an argument vector and hands it the credentials on its
     // standard input; nothing secret goes among the arguments.
     main->LaunchStandaloneApp(static_cast<int>(icon->GetAppType()), text);
@@ -772,7 +789,8 @@ void DesktopBase::dragEnterEvent(QDragEnterEvent *event)
         }
         bool ok = false;
         const int type = event->mimeData()->data(QLatin1String(DesktopBaseFile::kAppType)).toInt(&ok);
-        AppIconBase *icon = ok ? CreateShortcut(BorvAppFactory::GetAppClassNameJson(static_cast<BORV_APP>(type))) : nullptr;
+        AppIconBase *icon =
+            ok ? CreateShortcut(BorvAppFactory::GetAppClassNameJson(static_cast<BORV_APP>(type))) : nullptr;
         if (icon) {
             m_menuDragIcon = icon;
             icon->SetVisible(false);

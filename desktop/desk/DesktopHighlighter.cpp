@@ -24,7 +24,8 @@ void DesktopHighlighter::paintEvent(QPaintEvent *)
         return;
     }
     const int t = GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_HIGHLIGHTER_SIZE);
-    const QColor color = GetSkinInstance()->GetColor(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_HIGHLIGHTER_COLOR);
+    const QColor color =
+        GetSkinInstance()->GetColor(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_HIGHLIGHTER_COLOR);
     const int w = width();
     const int h = height();
     QPainter painter(this);

@@ -49,7 +49,8 @@ DesktopLayer::~DesktopLayer()
 
 QPixmap DesktopLayer::DefaultWallpaper()
 {
-    return QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::LOGIN_WIDGET, SKIN_LOGIN_WIDGET::DEF_WALLPAPER_STYLE));
+    return QPixmap(
+        GetSkinInstance()->GetPath(SKIN_MODULE::LOGIN_WIDGET, SKIN_LOGIN_WIDGET::DEF_WALLPAPER_STYLE));
 }
 
 void DesktopLayer::RegSignal()
@@ -59,7 +60,8 @@ void DesktopLayer::RegSignal()
         return;
     }
     connect(signaler, &AppSignaler::SigDesktopEnableCustColor, this, &DesktopLayer::SlotEnableCustColor);
-    connect(signaler, &AppSignaler::SigDesktopEnableCustWallpaper, this, &DesktopLayer::SlotEnableCustWallpaper);
+    connect(signaler, &AppSignaler::SigDesktopEnableCustWallpaper, this,
+            &DesktopLayer::SlotEnableCustWallpaper);
     connect(signaler, &AppSignaler::SigDesktopBgColorChange, this, &DesktopLayer::SlotChangeBgColor);
     connect(signaler, &AppSignaler::SigWallpaperPosChange, this, &DesktopLayer::SlotChangeWallpaperPos);
     connect(signaler, &AppSignaler::SigWallpaperChange, this, &DesktopLayer::SlotChangeWallpaper);
@@ -94,7 +96,8 @@ void DesktopLayer::DropLogoGetter()
 
 QString DesktopLayer::WatermarkUrl(const QString &prefix, const QString &version, qreal ratio)
 {
-    QUrl url(prefix + DpiUtils::GetImageDprReplacedPath(QString::fromLatin1(DesktopLayerFile::kWatermarkPath), qCeil(ratio)));
+    QUrl url(prefix + DpiUtils::GetImageDprReplacedPath(QString::fromLatin1(DesktopLayerFile::kWatermarkPath),
+                                                        qCeil(ratio)));
     // The version is the server's text: it goes into the query encoded, never as raw URL text.
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("v"), QString::fromUtf8(QUrl::toPercentEncoding(version)));
@@ -190,8 +193,8 @@ void DesktopLayer::SlotChangeWallpaperPos(QString pos)
     UpdateWallpaper();
 }
 
-void DesktopLayer::PaintWallpaper(QPixmap &canvas, const QColor &color, const QPixmap &picture, const QString &pos,
-                                  bool drawPicture)
+void DesktopLayer::PaintWallpaper(QPixmap &canvas, const QColor &color, const QPixmap &picture,
+                                  const QString &pos, bool drawPicture)
 {
     canvas.fill(color);
     if (!drawPicture || picture.isNull()) {
@@ -260,8 +263,9 @@ void DesktopLayer::paintEvent(QPaintEvent *event)
         const qreal dpr = devicePixelRatioF();
         const int w = static_cast<int>(m_watermark.width() / dpr);
         const int h = static_cast<int>(m_watermark.height() / dpr);
-        painter.drawPixmap(QRect(width() - w - m_watermarkMarginRight, height() - h - m_watermarkMarginBottom, w, h),
-                           m_watermark);
+        painter.drawPixmap(
+            QRect(width() - w - m_watermarkMarginRight, height() - h - m_watermarkMarginBottom, w, h),
+            m_watermark);
     }
     QWidget::paintEvent(event);
 }

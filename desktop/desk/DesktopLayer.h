@@ -45,15 +45,14 @@ public:
     const QPixmap &GetWatermark() const { return m_watermark; }
     bool IsCustomColor() const { return m_customColor; }
     bool IsCustomWallpaper() const { return m_customWallpaper; }
-    ImageGetter *GetLogoGetter() const { return m_logoGetter; }
 
     // The logo's address: prefix is the server's "scheme://address:port", version the server
     // package version, ratio the device pixel ratio (its image folder).
     static QString WatermarkUrl(const QString &prefix, const QString &version, qreal ratio);
     // Composes the background into canvas (its size is the area): colour, then the picture placed
     // by pos, when drawPicture.
-    static void PaintWallpaper(QPixmap &canvas, const QColor &color, const QPixmap &picture, const QString &pos,
-                               bool drawPicture);
+    static void PaintWallpaper(QPixmap &canvas, const QColor &color, const QPixmap &picture,
+                               const QString &pos, bool drawPicture);
 
 public slots:
     void SlotEnableCustColor(bool enabled, QString fontColor, QString bgColor);

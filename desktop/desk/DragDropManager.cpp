@@ -8,7 +8,9 @@
 #include "desktop/standin/DragUtil.h"
 #include "widget/MainDialogBase.h"
 
-DragDropManager::DragDropManager(QObject *parent) : QObject(parent) {}
+DragDropManager::DragDropManager(QObject *parent) : QObject(parent)
+{
+}
 
 DragDropManager *DragDropManager::GetInstance()
 {

@@ -56,7 +56,8 @@ const ErrorIcon kErrorIcons[] = {
 
 ShortcutIcon::ShortcutIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, const Json::Value &json,
                            bool inGroup)
-    : AppIconBase(parent, type, screen, ShortcutIconFile::kIconType, true), m_mimeType(QStringLiteral("DragShortcutFromDesktop"))
+    : AppIconBase(parent, type, screen, ShortcutIconFile::kIconType, true),
+      m_mimeType(QStringLiteral("DragShortcutFromDesktop"))
 {
     SetInGroup(inGroup);
     Skin *skin = GetSkinInstance();
@@ -66,10 +67,12 @@ ShortcutIcon::ShortcutIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, c
     SetPressedStyle(QStringLiteral("QLabel{font-size: %1px; color: %2;  background: transparent;}")
                         .arg(fontSize)
                         .arg(skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_LABEL_PRESSED_STYLE)));
-    SetNormalStyle(
-        QStringLiteral("QLabel{font-size: %1px;  color: %2; background: transparent;}").arg(fontSize).arg(color));
+    SetNormalStyle(QStringLiteral("QLabel{font-size: %1px;  color: %2; background: transparent;}")
+                       .arg(fontSize)
+                       .arg(color));
 
-    const int width = skin->GetInt(SKIN_MODULE::DESKTOP, inGroup ? SKIN_DESKTOP::GRP_APP_WIDTH : SKIN_DESKTOP::APP_WIDTH);
+    const int width =
+        skin->GetInt(SKIN_MODULE::DESKTOP, inGroup ? SKIN_DESKTOP::GRP_APP_WIDTH : SKIN_DESKTOP::APP_WIDTH);
     const int height =
         skin->GetInt(SKIN_MODULE::DESKTOP, inGroup ? SKIN_DESKTOP::GRP_APP_HEIGHT : SKIN_DESKTOP::APP_HEIGHT);
     setFixedSize(width, height);
@@ -174,7 +177,8 @@ void ShortcutIcon::InitIconByCustomInfo()
         LoadErrorIconFromCustomInfo();
         return;
     }
-    m_iconReply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
+    m_iconReply =
+        BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
     // Parented to the icon: a reply still running when the icon goes is aborted with it.
     m_iconReply->setParent(this);
     connect(m_iconReply, &QNetworkReply::finished, this, &ShortcutIcon::LoadIconCallback);
@@ -189,7 +193,8 @@ void ShortcutIcon::LoadIconCallback()
     }
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Load icon request error: %d", static_cast<int>(reply->error()));
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Load icon request error: %d",
+                 static_cast<int>(reply->error()));
         return;
     }
     SetIconFromCustomImage(QImage::fromData(reply->readAll()));
@@ -203,26 +208,29 @@ void ShortcutIcon::SetIconFromCustomImage(const QImage &image)
     }
     Skin *skin = GetSkinInstance();
     GetIconLayout()->setSpacing(skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_SPACING));
-    GetIconLayout()->setContentsMargins(skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_MARGINS));
+    GetIconLayout()->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_MARGINS));
     const int border = skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_BORDER_WIDTH);
-    GetImageWidget()->setFixedSize(skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_WIDTH) + 2 * border,
-                                   skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_HEIGHT) + 2 * border);
+    GetImageWidget()->setFixedSize(
+        skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_WIDTH) + 2 * border,
+        skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CUSTOM_IMG_HEIGHT) + 2 * border);
     GetImageWidget()->SetCustomImage(image, true);
     update();
 }
 
 void ShortcutIcon::LoadErrorIconFromCustomInfo()
 {
-    const QString which =
-        ShortcutIconFile::Text(ShortcutIconFile::Member(ShortcutIconFile::Member(GetShortcutJsonParam(), "param"), "iconError"), "SZ_1X");
+    const QString which = ShortcutIconFile::Text(
+        ShortcutIconFile::Member(ShortcutIconFile::Member(GetShortcutJsonParam(), "param"), "iconError"),
+        "SZ_1X");
     QImage image;
     for (const ShortcutIconFile::ErrorIcon &entry : ShortcutIconFile::kErrorIcons) {
         if (!which.contains(QLatin1String(entry.name))) {
             continue;
         }
-        const QString path = *entry.path
-                                 ? DpiUtils::GetImageDprReplacedPath(QString::fromLatin1(entry.path), 0)
-                                 : GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::ICON_SHORT_CUT_ERROR);
+        const QString path =
+            *entry.path ? DpiUtils::GetImageDprReplacedPath(QString::fromLatin1(entry.path), 0)
+                        : GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::ICON_SHORT_CUT_ERROR);
         image = QImage(path);
         // An error picture that is missing still marks the icon as failed.
         if (image.isNull()) {
@@ -243,10 +251,12 @@ void ShortcutIcon::InitCustomTitleAndTooltip()
     if (JsonIn(param, "blCategItem", false)) {
         const Json::Value categ = ShortcutIconFile::Member(param, "categInfo");
         if (!caption.contains(QLatin1Char('-'))) {
-            caption.replace(QStringLiteral("{0}"), LoadStrWithColonFormat(ShortcutIconFile::Text(categ, "entryValLocalStr")));
+            caption.replace(QStringLiteral("{0}"),
+                            LoadStrWithColonFormat(ShortcutIconFile::Text(categ, "entryValLocalStr")));
         } else {
             caption.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::vtry_common_category));
-            caption.replace(QStringLiteral("{1}"), LoadStrWithColonFormat(ShortcutIconFile::Text(categ, "typeLocalStr")));
+            caption.replace(QStringLiteral("{1}"),
+                            LoadStrWithColonFormat(ShortcutIconFile::Text(categ, "typeLocalStr")));
         }
     }
     GetCaption()->SetText(caption);
@@ -268,7 +278,8 @@ void ShortcutIcon::SlotClick()
     CreateAppWithShortcutParam(screen ? screen : GetScreen(), GetAppType(), GetShortcutJsonParam());
 }
 
-BorvAppWindow *ShortcutIcon::CreateAppWithShortcutParam(ScreenBaseIf *screen, BORV_APP type, const Json::Value &json)
+BorvAppWindow *ShortcutIcon::CreateAppWithShortcutParam(ScreenBaseIf *screen, BORV_APP type,
+                                                        const Json::Value &json)
 {
     int crvId = 0;
     const Json::Value param = ShortcutIconFile::Member(json, "param");
@@ -276,7 +287,8 @@ BorvAppWindow *ShortcutIcon::CreateAppWithShortcutParam(ScreenBaseIf *screen, BO
         crvId = JsonIn(param, "crvId", 0);
         BorvServerList *servers = GlobalStore::GetServerList();
         if (crvId != 0 && servers && !servers->IsRecServNormal(crvId)) {
-            BorvMsgWidget::ShowMaskMsgBox(GetMainDialog(), StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist),
+            BorvMsgWidget::ShowMaskMsgBox(GetMainDialog(),
+                                          StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist),
                                           ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
             return nullptr;
         }

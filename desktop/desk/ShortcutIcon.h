@@ -49,7 +49,8 @@ public:
 
     // Opens (or reuses) the app window of the item the shortcut JSON describes and hands it the
     // JSON; null when nothing was opened at once (queued, refused, or the server is not normal).
-    static BorvAppWindow *CreateAppWithShortcutParam(ScreenBaseIf *screen, BORV_APP type, const Json::Value &json);
+    static BorvAppWindow *CreateAppWithShortcutParam(ScreenBaseIf *screen, BORV_APP type,
+                                                     const Json::Value &json);
 
 public slots:
     void SlotClick() override;

@@ -48,7 +48,8 @@ QString FontColor()
 }
 }  // namespace AppIconBaseFile
 
-AppIconBase::AppIconBase(QWidget *parent, BORV_APP type, ScreenBase *screen, APP_ICON_TYPE iconType, bool draggable)
+AppIconBase::AppIconBase(QWidget *parent, BORV_APP type, ScreenBase *screen, APP_ICON_TYPE iconType,
+                         bool draggable)
     : BorvBaseButton(parent, false),
       m_stringId(StrTable::desktop_mainmenu),
       m_textColor(AppIconBaseFile::FontColor()),
@@ -157,7 +158,8 @@ void AppIconBase::EnsureBadgeWidget()
 
 void AppIconBase::ShowBadgeImage(const QString &path)
 {
-    m_badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1); background: transparent;}").arg(path));
+    m_badge->setStyleSheet(
+        QStringLiteral("QWidget{border-image:url(%1); background: transparent;}").arg(path));
     m_badge->show();
     m_badge->raise();
 }
@@ -173,8 +175,8 @@ void AppIconBase::SetBadgeNum(int number)
         m_badge->hide();
         return;
     }
-    ShowBadgeImage(
-        BadgeImagePath(GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::BADGET_NUM_ICON), number));
+    ShowBadgeImage(BadgeImagePath(
+        GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::BADGET_NUM_ICON), number));
 }
 
 void AppIconBase::SetBadgeWarning(bool on)
@@ -274,7 +276,8 @@ void AppIconBase::mouseMoveEvent(QMouseEvent *event)
     if (!m_draggable || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    if (qAbs(m_pressX - event->pos().x()) + qAbs(m_pressY - event->pos().y()) > AppIconBaseFile::kDragDistance) {
+    if (qAbs(m_pressX - event->pos().x()) + qAbs(m_pressY - event->pos().y()) >
+        AppIconBaseFile::kDragDistance) {
         StartDrag();
     }
 }

@@ -4,7 +4,8 @@ BorvDragLabel::BorvDragLabel(QWidget *parent) : BorvDragItem(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QPushButton{background:#19A1FF; color:white; border-radius:10px; padding:2px 8px;}"));
+    setStyleSheet(
+        QStringLiteral("QPushButton{background:#19A1FF; color:white; border-radius:10px; padding:2px 8px;}"));
 }
 
 void BorvDragLabel::SetSelectedCount(int count)

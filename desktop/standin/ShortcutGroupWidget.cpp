@@ -13,11 +13,12 @@ ShortcutGroupWidget::ShortcutGroupWidget(DesktopBase *desktop) : QFrame(desktop)
 {
     setObjectName(QStringLiteral("ShortcutGroupWidget"));
     setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_WIDGET_SIZE));
-    setStyleSheet(QStringLiteral("QFrame#ShortcutGroupWidget{background:%1; border:1px solid %2; border-radius:8px;}"
-                                 "QLabel{color:white; background:transparent;}")
-                      .arg(GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SHORTCUT_GROUP_BG_COLOR),
-                           GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP,
-                                                        SKIN_DESKTOP::SHORTCUT_GROUP_BORDER_COLOR)));
+    setStyleSheet(
+        QStringLiteral("QFrame#ShortcutGroupWidget{background:%1; border:1px solid %2; border-radius:8px;}"
+                       "QLabel{color:white; background:transparent;}")
+            .arg(GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SHORTCUT_GROUP_BG_COLOR),
+                 GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP,
+                                              SKIN_DESKTOP::SHORTCUT_GROUP_BORDER_COLOR)));
     auto *column = new QVBoxLayout(this);
     m_list = new QLabel(this);
     m_list->setWordWrap(true);
@@ -36,8 +37,9 @@ void ShortcutGroupWidget::UpdateShortcutGroup(ShortcutGroupIcon *group, const Js
     const Json::Value items = json.isObject() && json.isMember("subItems") ? json["subItems"] : Json::Value();
     for (const Json::Value &item : items.isArray() ? items : Json::Value(Json::arrayValue)) {
         const QString title = QString::fromStdString(JsonIn(item, "title", ""));
-        names << (title.isEmpty() ? BorvAppFactory::GetAppTitle(BorvAppFactory::GetAppTypeByShortcutInfo(item))
-                                  : title);
+        names << (title.isEmpty()
+                      ? BorvAppFactory::GetAppTitle(BorvAppFactory::GetAppTypeByShortcutInfo(item))
+                      : title);
     }
     m_list->setText(QString::fromStdString(JsonIn(json, "title", "")) + QLatin1Char('\n') +
                     names.join(QLatin1Char('\n')));

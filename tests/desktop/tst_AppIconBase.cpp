@@ -18,12 +18,14 @@ namespace {
 class TestIcon : public AppIconBase
 {
 public:
-    TestIcon(APP_ICON_TYPE iconType, bool draggable, const Json::Value &json = Json::Value(), bool inGroup = false)
+    TestIcon(APP_ICON_TYPE iconType, bool draggable, const Json::Value &json = Json::Value(),
+             bool inGroup = false)
         : AppIconBase(nullptr, APP_EVENT, nullptr, iconType, draggable)
     {
         SetShortcutJson(json);
         SetInGroup(inGroup);
-        resize(136, 116);
+        // The kit's buttons have a fixed height; icons set their own size.
+        setFixedSize(136, 116);
     }
     using AppIconBase::GetCaption;
     int clicks = 0;
@@ -149,7 +151,11 @@ private slots:
         QCOMPARE(right.at(0).at(0).value<AppIconBase *>(), &icon);
         QTest::qWait(0);
         QCOMPARE(icon.clicks, 0);
-        QTest::mouseClick(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QSignalSpy clicked(&icon, &QAbstractButton::clicked);
+        QTest::mousePress(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QVERIFY(icon.isDown());
+        QTest::mouseRelease(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(clicked.count(), 1);
         QTRY_COMPARE(icon.clicks, 1);
     }
 
@@ -174,16 +180,18 @@ private slots:
         QByteArray appType;
         bool hiddenDuringDrag = false;
         int runs = 0;
-        AppIconBase::SetDragRunner([&](QDrag *drag) {
+        bool sourceKnown = false;
+        AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
             ++runs;
             mimeData = drag->mimeData()->data(QStringLiteral("DragShortcutFromUnknown"));
             appType = drag->mimeData()->data(QStringLiteral("ShortcutAppType"));
             hiddenDuringDrag = !icon.GetCaption()->isVisible();
-            QCOMPARE(AppIconBase::GetDragSource(), &icon);
+            sourceKnown = AppIconBase::GetDragSource() == &icon;
             return Qt::IgnoreAction;
         });
         QTest::mousePress(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-        QMouseEvent move(QEvent::MouseMove, to, icon.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, icon.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&icon, &move);
         AppIconBase::SetDragRunner({});
         QCOMPARE(runs, drags ? 1 : 0);
@@ -191,6 +199,7 @@ private slots:
             QVERIFY(mimeData.isEmpty());
             QCOMPARE(appType, QByteArray::number(int(APP_EVENT)));
             QVERIFY(hiddenDuringDrag);
+            QVERIFY(sourceKnown);
             QVERIFY(icon.GetCaption()->isVisible());
             QVERIFY(!AppIconBase::GetDragSource());
         }
