@@ -27,6 +27,7 @@
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
+#include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/IdleTaskScheduler.h"

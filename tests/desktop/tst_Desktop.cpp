@@ -494,6 +494,35 @@ private slots:
         QVERIFY(Desk()->GetShortcutIcons().isEmpty());
     }
 
+    void failoverBannerByUserClass_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("administrator") << 1 << true;
+        QTest::newRow("viewer") << 4 << false;
+    }
+    void failoverBannerByUserClass()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, link);
+        SignInWithApps({APP_LIVEVIEW});
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
+        QVERIFY(Control("/__sim/stores/crv", R"({"update":{"id":3,"failoverStatus":1}})"));
+        GlobalStore::GetGlobalInfo()->SetUid(1024);
+        QSignalSpy loaded(GlobalStore::GetServerList(), &BorvServerList::SigServerLoadDone);
+        GlobalStore::GetServerList()->LoadServerList();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+        QVERIFY(loaded.at(0).at(0).toBool());
+        QCOMPARE(GlobalStore::GetServerList()->GetInProgRecCrvCnt(), 1);
+        QVERIFY(Desk()->GetFailoverAlert()->isVisible());
+        QCOMPARE(Desk()->GetFailoverAlert()->GetHtml().contains(QStringLiteral("href=\"CMS_failover\"")), link);
+        QVERIFY(Control("/__sim/stores/crv", R"({"update":{"id":3,"failoverStatus":0}})"));
+        GlobalStore::GetServerList()->LoadServerList();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
+        QVERIFY(!Desk()->GetFailoverAlert()->isVisible());
+        GlobalStore::GetServerList()->Reset();
+    }
+
     void bannerHeight_data()
     {
         QTest::addColumn<int>("words");
