@@ -17,6 +17,7 @@
 #include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/desk/DesktopBase.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
@@ -639,6 +640,12 @@ void WindowMgr::SlotRemoveInvalidApp()
         if (app && d->Find(app) && !AppUtils::IsValidApp(app->GetType())) {
             // The taskbar keeps no pinned icons yet; closing removes the app's icon.
             app->SlotClose();
+        }
+    }
+    for (ScreenBaseIf *screen : main->GetScreenList(false)) {
+        auto *own = dynamic_cast<ScreenBase *>(screen);
+        if (own && own->GetDesktop()) {
+            own->GetDesktop()->RemoveInvalidShortcut();
         }
     }
 }

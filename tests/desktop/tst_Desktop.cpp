@@ -18,6 +18,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopAlertWidget.h"
 #include "desktop/desk/DesktopBase.h"
@@ -74,6 +75,7 @@ public:
     ScreenBaseIf *GetScreenByGlbPos(const QPoint &) override { return screen; }
     DragDropManagerIf *GetDragDropManagerIf() override { return manager; }
     void RequestSignOut(bool byUser) override { signOuts << byUser; }
+    bool IsUserSignIn() const override { return true; }
     bool LaunchStandaloneApp(int type, const QString &param) override
     {
         launches << qMakePair(type, param);
@@ -350,6 +352,19 @@ private slots:
                                  kWaitMs);
     }
 
+    void invalidAppShortcutsRemoved()
+    {
+        SignInWithApps({APP_LIVEVIEW, APP_EVENT, APP_TIMELINE});
+        Json::Value data(Json::objectValue);
+        data["appsStatus"][BorvAppFactory::GetAppNameByType(APP_EVENT).toStdString()] = false;
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+        WindowMgr::GetInstance()->SlotRemoveInvalidApp();
+        data["appsStatus"][BorvAppFactory::GetAppNameByType(APP_EVENT).toStdString()] = true;
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+        QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == (QList<int>{APP_LIVEVIEW, APP_TIMELINE}), kWaitMs);
+        QCOMPARE(Types(), (QList<int>{APP_LIVEVIEW, APP_TIMELINE}));
+    }
+
     void groupWidgetDragRefused()
     {
         SignInWithApps({APP_LIVEVIEW});
@@ -515,7 +530,8 @@ private slots:
         QVERIFY(loaded.at(0).at(0).toBool());
         QCOMPARE(GlobalStore::GetServerList()->GetInProgRecCrvCnt(), 1);
         QVERIFY(Desk()->GetFailoverAlert()->isVisible());
-        QCOMPARE(Desk()->GetFailoverAlert()->GetHtml().contains(QStringLiteral("href=\"CMS_failover\"")), link);
+        QCOMPARE(Desk()->GetFailoverAlert()->GetHtml().contains(QStringLiteral("href=\"CMS_failover\"")),
+                 link);
         QVERIFY(Control("/__sim/stores/crv", R"({"update":{"id":3,"failoverStatus":0}})"));
         GlobalStore::GetServerList()->LoadServerList();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
@@ -943,8 +959,8 @@ private:
             }
             if (rest) {
                 // The 400 ms rest runs on the desktop's timer; the test plays its timeout.
-                restTimerRunning = Desk()->GetDragMoveTimer()->isActive() &&
-                                   Desk()->GetDragMoveTimer()->interval() == 400;
+                restTimerRunning =
+                    Desk()->GetDragMoveTimer()->isActive() && Desk()->GetDragMoveTimer()->interval() == 400;
                 Desk()->GetDragMoveTimer()->stop();
                 Desk()->SlotStartDragMove();
             }
