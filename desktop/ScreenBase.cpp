@@ -6,6 +6,9 @@
 
 #include "core/DpiUtils.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/DesktopHighlighter.h"
+#include "desktop/desk/DesktopLayer.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "skin/Skin.h"
@@ -14,11 +17,6 @@
 namespace ScreenBaseFile {
 constexpr int kShadowHeight = 4;
 
-// The frame shown over the desktop while a window is dragged towards the screen.
-const char *const kHighlightStyle =
-    "QWidget#DesktopHighlighter[highlighted=\"true\"]"
-    " { border: 3px solid #0086E5; background: rgba(0, 134, 229, 40); }";
-const char *const kDesktopStyle = "QWidget#DesktopLayer { background: #3A5A73; }";
 }  // namespace ScreenBaseFile
 
 ScreenBase::ScreenBase(const ScreenInfo &info, QWidget *parent)
@@ -44,11 +42,8 @@ void ScreenBase::InitUi()
     m_loginLayout->setContentsMargins(0, 0, 0, 0);
     m_loginLayout->setSpacing(0);
 
-    // The desktop layer paints the desktop colour (the wallpaper arrives with the desktop).
-    m_desktopLayer = new QWidget(this);
-    m_desktopLayer->setObjectName(QStringLiteral("DesktopLayer"));
-    m_desktopLayer->setAttribute(Qt::WA_StyledBackground);
-    m_desktopLayer->setStyleSheet(QString::fromLatin1(ScreenBaseFile::kDesktopStyle));
+    // The desktop layer paints the wallpaper under the taskbar and the desktop.
+    m_desktopLayer = new DesktopLayer(this, GetScreenId() == 0);
     auto *column = new QVBoxLayout(m_desktopLayer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -61,13 +56,8 @@ void ScreenBase::InitUi()
     holderStack->setContentsMargins(0, 0, 0, 0);
     holderStack->setSpacing(0);
     holderStack->setStackingMode(QStackedLayout::StackAll);
-    m_highlighter = new QWidget(m_desktopHolder);
-    m_highlighter->setObjectName(QStringLiteral("DesktopHighlighter"));
-    m_highlighter->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_highlighter->setAttribute(Qt::WA_StyledBackground);
-    m_highlighter->setStyleSheet(QString::fromLatin1(ScreenBaseFile::kHighlightStyle));
-    m_desktop = new QWidget(m_desktopHolder);
-    m_desktop->setObjectName(QStringLiteral("Desktop"));
+    m_highlighter = new DesktopHighlighter(m_desktopHolder);
+    m_desktop = new DesktopBase(m_desktopHolder, this);
     QWidget *shadow = GenShadowLayer(m_desktopHolder);
     // The first page stays current and on top; each later page goes beneath the earlier ones.
     holderStack->addWidget(shadow);
@@ -123,22 +113,25 @@ void ScreenBase::AddLoginWidget(QWidget *widget)
 
 void ScreenBase::HighlightDesktop(bool on)
 {
-    if (!m_highlighter) {
-        return;
+    if (m_highlighter) {
+        m_highlighter->SetHighlight(on);
     }
-    m_highlighter->setProperty("highlighted", on);
-    m_highlighter->setStyleSheet(m_highlighter->styleSheet());
 }
 
 bool ScreenBase::IsDesktopHighlighted() const
 {
-    return m_highlighter && m_highlighter->property("highlighted").toBool();
+    return m_highlighter && m_highlighter->IsHighlighted();
 }
 
 void ScreenBase::NotifySignInDone()
 {
-    // The desktop layer and the desktop are plain widgets until the desktop is built; the order
-    // is kept in the trace.
+    if (m_desktopLayer) {
+        m_desktopLayer->NotifySignInDone();
+    }
+    if (m_desktop) {
+        m_desktop->NotifySignInDone();
+    }
+    // The taskbar is a stand-in until the taskbar is built; the order is kept in the trace.
     StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignInDone(%1)").arg(GetScreenId()));
     if (m_stack) {
         m_stack->setCurrentWidget(m_desktopLayer);
@@ -148,6 +141,12 @@ void ScreenBase::NotifySignInDone()
 void ScreenBase::NotifySignOut()
 {
     StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignOut(%1)").arg(GetScreenId()));
+    if (m_desktop) {
+        m_desktop->NotifySignOut();
+    }
+    if (m_desktopLayer) {
+        m_desktopLayer->NotifySignOut();
+    }
 }
 
 QRect ScreenBase::GetDesktopRect() const

@@ -20,6 +20,9 @@
 
 class QStackedLayout;
 class QVBoxLayout;
+class DesktopBase;
+class DesktopHighlighter;
+class DesktopLayer;
 class TaskbarBase;
 
 class ScreenBase : public QWidget, public ScreenBaseIf
@@ -35,8 +38,8 @@ public:
     void UpdateGeometry(const QRect &rect);
     ScreenInfo GetInfo() const { return m_info; }
     TaskbarBase *GetTaskBar() const { return m_taskbar; }
-    QWidget *GetDesktop() const { return m_desktop; }
-    QWidget *GetDesktopLayer() const { return m_desktopLayer; }
+    DesktopBase *GetDesktop() const { return m_desktop; }
+    DesktopLayer *GetDesktopLayer() const { return m_desktopLayer; }
     QWidget *GetDesktopHolder() const { return m_desktopHolder; }
     QWidget *GetLoginLayer() const { return m_loginLayer; }
     void AddLoginWidget(QWidget *widget);
@@ -68,10 +71,10 @@ private:
     ScreenInfo m_info;
     QStackedLayout *m_stack = nullptr;
     QWidget *m_loginLayer = nullptr;
-    QWidget *m_desktopLayer = nullptr;
+    DesktopLayer *m_desktopLayer = nullptr;
     QWidget *m_desktopHolder = nullptr;
     QVBoxLayout *m_loginLayout = nullptr;
     TaskbarBase *m_taskbar = nullptr;
-    QWidget *m_desktop = nullptr;
-    QWidget *m_highlighter = nullptr;
+    DesktopBase *m_desktop = nullptr;
+    DesktopHighlighter *m_highlighter = nullptr;
 };

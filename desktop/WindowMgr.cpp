@@ -21,6 +21,7 @@
 #include "desktop/idle/AutohideCursor.h"
 #include "desktop/idle/AutohideFocus.h"
 #include "desktop/idle/FocusHideSupport.h"
+#include "desktop/desk/DesktopBase.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "skin/Skin.h"
@@ -646,6 +647,12 @@ void WindowMgr::SlotRemoveInvalidApp()
         if (app && d->Find(app) && !AppUtils::IsValidApp(app->GetType())) {
             // The taskbar keeps no pinned icons yet; closing removes the app's icon.
             app->SlotClose();
+        }
+    }
+    for (ScreenBaseIf *screen : main->GetScreenList(false)) {
+        auto *own = dynamic_cast<ScreenBase *>(screen);
+        if (own && own->GetDesktop()) {
+            own->GetDesktop()->RemoveInvalidShortcut();
         }
     }
 }

@@ -31,8 +31,9 @@
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
-#include "desktop/standin/CmsRecServerLockWidget.h"
-#include "desktop/standin/DragDropManager.h"
+#include "desktop/desk/CmsRecServerLockWidget.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/DragDropManager.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
@@ -51,6 +52,7 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
+#include "shell/CmdLineArgUtils.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -643,6 +645,25 @@ DragDropManager *MainDialog::GetDragDropManager()
         d->dragDrop = new DragDropManager(this);
     }
     return d->dragDrop;
+}
+
+DragDropManagerIf *MainDialog::GetDragDropManagerIf()
+{
+    return GetDragDropManager();
+}
+
+void MainDialog::RequestSignOut(bool byUser)
+{
+    if (byUser) {
+        SlotSignOutByUser();
+    } else {
+        SlotSignOut();
+    }
+}
+
+bool MainDialog::LaunchStandaloneApp(int appType, const QString &launchParam)
+{
+    return CmdLineArgUtils::LaunchStandaloneApp(appType, false, launchParam) > 0;
 }
 
 IdleTaskScheduler *MainDialog::GetIdleTaskScheduler() const

@@ -79,6 +79,9 @@ public:
     bool IsNonRecMode() const override;
     void SetNonRecMode(bool on) override;
     DragDropManager *GetDragDropManager();
+    DragDropManagerIf *GetDragDropManagerIf() override;
+    void RequestSignOut(bool byUser) override;
+    bool LaunchStandaloneApp(int appType, const QString &launchParam) override;
     IdleTaskScheduler *GetIdleTaskScheduler() const;
 
     // Sign-in and sign-out.

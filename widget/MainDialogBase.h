@@ -68,6 +68,17 @@ public:
     // SigNonRecModeChanged.
     virtual bool IsNonRecMode() const;
     virtual void SetNonRecMode(bool on);
+    // Signs the user out: byUser as if chosen from the menu (with its confirmation where the
+    // dialog asks one), else at once. The default does nothing (no session to end).
+    virtual void RequestSignOut(bool byUser) { Q_UNUSED(byUser); }
+    // Starts a second client process that shows one app alone with launchParam; false (the
+    // default) when none was started.
+    virtual bool LaunchStandaloneApp(int appType, const QString &launchParam)
+    {
+        Q_UNUSED(appType);
+        Q_UNUSED(launchParam);
+        return false;
+    }
     // The desktop's drag-and-drop manager; null (the default) while there is none.
     virtual DragDropManagerIf *GetDragDropManagerIf() { return nullptr; }
     // The user was idle too long: the shell shows message and signs out once it is confirmed.

@@ -1,77 +1,182 @@
-// Developer gallery of the desktop's own widgets: the desktop tutorial on a sample screen at a
-// chosen step, and the lock panel on a dimmed desktop. For a look under Xvfb:
-//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/desktop-gallery --step 2 --screenshot shot.png
-// Without --screenshot the page stays open until it is closed.
+// Developer gallery of the desktop: shortcut icons (plain, custom, failed, in a group, with
+// badges), the banner at one and two lines, the recording-server lock panel, the report-bug
+// button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
+//   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
+// With --screen only the signed-in screen is shot; --step <1..5> picks the tutorial step shown
+// beside the desktop lock panel. Without --screenshot the page stays open.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include "SampleDesktop.h"
+#include "TutorialSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
-#include "desktop/lock/DesktopLockWidget.h"
-#include "desktop/tutorial/DesktopTutorialMgr.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/desk/CmsRecServerLockWidget.h"
+#include "desktop/desk/DesktopAlertWidget.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/DesktopHighlighter.h"
+#include "desktop/desk/DesktopLayer.h"
+#include "desktop/desk/ReportBugWidget.h"
+#include "desktop/desk/ShortcutIcon.h"
+#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
-namespace DesktopGalleryMain {
-
-QWidget *TutorialScreen(QWidget *parent, int step)
+namespace {
+QGroupBox *Section(const QString &title, QWidget *parent)
 {
-    auto *screen = new QWidget(parent);
-    screen->setFixedSize(760, 560);
-    auto *taskbar = new SampleTaskbar(screen);
-    taskbar->setGeometry(0, 0, 760, 56);
-    auto *desktop = new SampleDesktop(screen);
-    desktop->setGeometry(0, 56, 760, 504);
-    QTimer::singleShot(0, screen, [taskbar, desktop, step] {
-        auto *tutorial = new DesktopTutorialMgr(taskbar, desktop);
-        for (int i = 1; i < step; ++i) {
-            tutorial->NextStep();
-        }
+    auto *box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    return box;
+}
+
+// A dark strip like the desktop behind the icons.
+QWidget *Backdrop(QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("Backdrop"));
+    strip->setStyleSheet(QStringLiteral("QWidget#Backdrop { background: #0079BC; }"));
+    strip->setAttribute(Qt::WA_StyledBackground);
+    return strip;
+}
+
+QString InlineImage()
+{
+    QImage image(88, 50, QImage::Format_RGB32);
+    image.fill(QColor(QStringLiteral("#2E7D32")));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+QWidget *IconsSection(QWidget *parent)
+{
+    QGroupBox *box = Section(
+        QStringLiteral("Shortcut icons: plain with badge, warning, custom, failed, group, in a group"),
+        parent);
+    auto *row = new QHBoxLayout(box);
+    QWidget *strip = Backdrop(box);
+    auto *icons = new QHBoxLayout(strip);
+    auto *plain =
+        new ShortcutIcon(strip, APP_EVENT, nullptr, BorvAppFactory::GetAppClassNameJson(APP_EVENT), false);
+    plain->SetBadgeNum(7);
+    auto *warn =
+        new ShortcutIcon(strip, APP_CAMERA, nullptr, BorvAppFactory::GetAppClassNameJson(APP_CAMERA), false);
+    warn->SetBadgeWarning(true);
+    Json::Value custom = BorvAppFactory::GetAppClassNameJson(APP_LIVEVIEW);
+    custom["title"] = "Lobby camera";
+    custom["icon"] = InlineImage().toStdString();
+    custom["param"]["blIconPathInModule"] = false;
+    auto *customIcon = new ShortcutIcon(strip, APP_LIVEVIEW, nullptr, custom, false);
+    Json::Value failed = custom;
+    failed["title"] = "Gone camera";
+    failed["param"]["blHasPriv"] = false;
+    failed["param"]["iconError"]["SZ_1X"] = "/user/icon_shortcut_user_error.png";
+    auto *failedIcon = new ShortcutIcon(strip, APP_LIVEVIEW, nullptr, failed, false);
+    Json::Value group(Json::objectValue);
+    group["className"] = "BORV.BQX.VirtualGroup";
+    group["title"] = "New Group";
+    group["subItems"].append(BorvAppFactory::GetAppClassNameJson(APP_EVENT));
+    auto *groupIcon = new ShortcutGroupIcon(strip, nullptr, group);
+    auto *inGroup = new ShortcutIcon(strip, APP_TIMELINE, nullptr,
+                                     BorvAppFactory::GetAppClassNameJson(APP_TIMELINE), true);
+    inGroup->SetBadgeNum(120);
+    for (QWidget *icon : QList<QWidget *>{plain, warn, customIcon, failedIcon, groupIcon, inGroup}) {
+        icons->addWidget(icon);
+    }
+    icons->addStretch();
+    row->addWidget(strip);
+    return box;
+}
+
+QWidget *BannersSection(QWidget *parent)
+{
+    QGroupBox *box =
+        Section(QStringLiteral("Banners (one line, two lines with close button), report-bug button"), parent);
+    auto *column = new QVBoxLayout(box);
+    auto *area = new QWidget(box);
+    area->setFixedSize(900, 150);
+    auto *areaColumn = new QVBoxLayout(area);
+    areaColumn->setContentsMargins(0, 0, 0, 0);
+    areaColumn->setSpacing(0);
+    auto *report = new ReportBugWidget(area);
+    areaColumn->addStretch();
+    areaColumn->addWidget(report, 0, Qt::AlignHCenter);
+    auto *dual = new DesktopAlertWidget(area, false);
+    auto *failover = new DesktopAlertWidget(area, true);
+    areaColumn->addWidget(dual);
+    areaColumn->addWidget(failover);
+    area->setStyleSheet(QStringLiteral("background: #0079BC;"));
+    column->addWidget(area);
+    QTimer::singleShot(0, area, [area, dual, failover]() {
+        dual->setFixedWidth(area->width());
+        failover->setFixedWidth(area->width());
+        dual->SetText(FillHyperText(StrTable::LoadStr(StrTable::dual_auth_desktop_alert_msg_dual_auth_mode),
+                                    QStringLiteral("Logout"), QStringLiteral("#FFFFFF"),
+                                    QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+        failover->SetText(FillHyperText(StrTable::LoadStr(StrTable::failover_desktop_alert_msg).repeated(3),
+                                        QStringLiteral("CMS_failover"), QStringLiteral("#FFFFFF"),
+                                        QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+        dual->SetVisible(true);
+        failover->SetVisible(true);
     });
-    return screen;
+    return box;
 }
 
-QWidget *LockScreen(QWidget *parent)
+QWidget *LockSection(QWidget *parent)
 {
-    auto *screen = new QWidget(parent);
-    screen->setFixedSize(720, 560);
-    screen->setObjectName(QStringLiteral("LockedDesktop"));
-    screen->setAttribute(Qt::WA_StyledBackground);
-    screen->setStyleSheet(QStringLiteral("QWidget#LockedDesktop {background-color: #3B4C59;}"));
-    auto *lock = new DesktopLockWidget(screen);
-    lock->UpdateTitle(QStringLiteral("The server's version is not supported"));
-    lock->UpdateContent(
-        QStringLiteral("This client cannot work with the server's firmware. Update the client, "
-                       "or <a href=\"CMS\" style=\"color: #0092E3;\">read what to do</a>."));
-    lock->UpdateIconStyle(QStringLiteral("border-image: url(") +
-                          GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::CMS_MASK_ICON_WARN) +
-                          QStringLiteral(");"));
-    auto *layout = new QVBoxLayout(screen);
-    layout->addWidget(lock, 0, Qt::AlignCenter);
-    return screen;
+    QGroupBox *box =
+        Section(QStringLiteral("Recording-server lock panel (administrator), highlight frame"), parent);
+    auto *row = new QHBoxLayout(box);
+    auto *panel = new CmsRecServerLockWidget(box);
+    row->addWidget(panel, 0, Qt::AlignTop);
+    auto *frame = new DesktopHighlighter(box);
+    frame->setFixedSize(220, 140);
+    frame->SetHighlight(true);
+    row->addWidget(frame, 0, Qt::AlignTop);
+    row->addStretch();
+    return box;
 }
+}  // namespace
 
-}  // namespace DesktopGalleryMain
-
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
-    using namespace DesktopGalleryMain;
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.addHelpOption();
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save a screenshot to <file> and quit."),
                                   QStringLiteral("file"));
+    QCommandLineOption screenOnly(QStringLiteral("screen"),
+                                  QStringLiteral("Shoot only the signed-in screen."));
+    parser.addOption(screenshot);
+    parser.addOption(screenOnly);
     QCommandLineOption stepOption(QStringLiteral("step"), QStringLiteral("Tutorial step to show (1 to 5)."),
                                   QStringLiteral("step"), QStringLiteral("1"));
-    parser.addOption(screenshot);
     parser.addOption(stepOption);
-    parser.addHelpOption();
     parser.process(app);
 
     StrTable::InitStrTable();
@@ -83,26 +188,75 @@ int main(int argc, char *argv[])
     GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    CursorMgr::CreateInstance();
     app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    GlobalStore::InitGlobalStore();
+    BorvAppFactory::Install();
+    AppSignaler::CreateInstance();
+    TaskQueueMgr::CreateInstance();
+    UserSettingMgr::CreateInstance();
+    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_DUAL_AUTH"), true);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_BETA"), true);
 
-    QWidget page;
-    page.setWindowTitle(QStringLiteral("Desktop gallery"));
-    auto *row = new QHBoxLayout(&page);
-    row->addWidget(TutorialScreen(&page, parser.value(stepOption).toInt()));
-    row->addWidget(LockScreen(&page));
-    page.show();
+    // A signed-in screen: default shortcuts plus a group, the default wallpaper, the dual
+    // authorisation banner and the report-bug button.
+    FakeMainDialog main({QRect(0, 0, 1280, 720)}, 40);
+    main.resize(1280, 720);
+    ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 720)), &main);
+    screen.Init();
+    Json::Value document(Json::objectValue);
+    Json::Value items(Json::arrayValue);
+    for (BORV_APP type :
+         {APP_LIVEVIEW, APP_TIMELINE, APP_CAMERA, APP_EVENT, APP_SNAPSHOT, APP_LOG, APP_HELP_BROWSER}) {
+        items.append(BorvAppFactory::GetAppClassNameJson(type));
+    }
+    Json::Value group(Json::objectValue);
+    group["className"] = "BORV.BQX.VirtualGroup";
+    group["title"] = "New Group";
+    group["subItems"].append(BorvAppFactory::GetAppClassNameJson(APP_EVENT));
+    items.append(group);
+    document["Desktop"]["ShortcutItems"] = items;
+    UserSettingMgr::GetInstance()->SetUserSetting(document);
+    screen.NotifySignInDone();
+    screen.show();
+    main.show();
+
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("GalleryPage"));
+    page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #F2F4F5; }"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->addWidget(IconsSection(page));
+    column->addWidget(BannersSection(page));
+    column->addWidget(LockSection(page));
+    auto *tutorialRow = new QHBoxLayout();
+    tutorialRow->addWidget(DesktopGalleryTutorial::TutorialScreen(page, parser.value(stepOption).toInt()));
+    tutorialRow->addWidget(DesktopGalleryTutorial::LockScreen(page));
+    column->addLayout(tutorialRow);
+    column->addStretch();
+    page->setWindowTitle(QStringLiteral("Desktop gallery"));
+    page->resize(1100, page->sizeHint().height());
+    if (!parser.isSet(screenOnly)) {
+        page->show();
+    }
 
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
-        QTimer::singleShot(300, &app, [&]() {
-            result = page.grab().save(path) ? 0 : 1;
+        QTimer::singleShot(600, &app, [&]() {
+            const QPixmap shot = parser.isSet(screenOnly) ? screen.grab() : page->grab();
+            result = shot.save(path) ? 0 : 1;
             app.quit();
         });
         app.exec();
     } else {
         result = app.exec();
     }
+    UserSettingMgr::FreeInstance();
+    TaskQueueMgr::FreeInstance();
+    AppSignaler::FreeInstance();
     DpiInfo::FreeInstance();
     return result;
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "desktop/standin/StandInSingleton.h"
+#include "desktop/BorvAppDefs.h"
 #include "store/BorvAppsStatus.h"
 
 class TaskQueueMgr : public QObject, public StandInSingleton<TaskQueueMgr>
@@ -21,6 +22,9 @@ signals:
     // Comma-separated ids of the users whose privileges changed.
     void SigPrivUpdate(QString uidList);
     void SigServiceComplete(ADDON_SERVICE service, bool enabled, int crvId);
+    // Badges of app icons: the number of new items of an app, and its warning mark.
+    void SigSetBadgeNum(BORV_APP appType, int number);
+    void SigSetBadgeWarning(BORV_APP appType, bool visible);
 
 private:
     TaskQueueMgr() = default;

@@ -6,6 +6,8 @@
 #include <QStackedLayout>
 
 #include "desktop/ScreenBase.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/DesktopLayer.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/TaskbarBaseIf.h"

@@ -1,0 +1,1065 @@
+// The primary screen's desktop against the simulator: the default and saved shortcuts and where
+// they stand, re-ordering, grouping and drags from the main menu (each ending in the saved list
+// that reaches the server), the context menu's entries by launch parameters, the banners and the
+// lock panel by user class, custom icons (inline, fetched, refused, failed), the report-bug
+// address check, the drag-and-drop manager, and the desktop layer's wallpaper and logo.
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QMimeData>
+#include <QPainter>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/desk/CmsRecServerLockWidget.h"
+#include "desktop/desk/DesktopAlertWidget.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/DesktopHighlighter.h"
+#include "desktop/desk/DesktopLayer.h"
+#include "desktop/desk/DragDropManager.h"
+#include "desktop/desk/ReportBugWidget.h"
+#include "desktop/desk/ShortcutIcon.h"
+#include "desktop/standin/AppIconImage.h"
+#include "desktop/standin/BorvDragIcon.h"
+#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAction.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/BorvFlowLayout.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/MainDialogBase.h"
+
+namespace {
+const int kWaitMs = 15000;
+const char kIcons[] = "/webman/3rdparty/Vantory/shortcut_icons/";
+
+Json::Value Parse(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+Json::Value Shortcut(BORV_APP type)
+{
+    return BorvAppFactory::GetAppClassNameJson(type);
+}
+
+// The main dialog as far as the desktop meets it: one screen, the drag manager, and the calls
+// that leave the desktop layer (sign-out, stand-alone launch) recorded.
+class DeskMain : public MainDialogBase
+{
+public:
+    DeskMain()
+    {
+        resize(1280, 560);
+        manager = new DragDropManager(this);
+    }
+    ScreenBaseIf *GetScreen(int id) override { return id == 0 ? screen : nullptr; }
+    QList<ScreenBaseIf *> GetScreenList(bool) override { return {screen}; }
+    ScreenBaseIf *GetScreenByGlbPos(const QPoint &) override { return screen; }
+    DragDropManagerIf *GetDragDropManagerIf() override { return manager; }
+    void RequestSignOut(bool byUser) override { signOuts << byUser; }
+    bool IsUserSignIn() const override { return true; }
+    bool LaunchStandaloneApp(int type, const QString &param) override
+    {
+        launches << qMakePair(type, param);
+        return true;
+    }
+
+    ScreenBase *screen = nullptr;
+    DragDropManager *manager = nullptr;
+    QList<bool> signOuts;
+    QList<QPair<int, QString>> launches;
+};
+
+class TestDragItem : public BorvDragIcon
+{
+public:
+    explicit TestDragItem(QWidget *parent) : BorvDragIcon(parent, 64) {}
+};
+
+QByteArray PngBytes(const char *format)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl &url) { opened << url; }
+};
+}  // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        BorvAppFactory::Install();
+        AppSignaler::CreateInstance();
+        TaskQueueMgr::CreateInstance();
+    }
+    void cleanupTestCase()
+    {
+        TaskQueueMgr::FreeInstance();
+        AppSignaler::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        Json::Value data;
+        QVERIFY(Control("/__sim/stores/signin", R"({"account":"admin"})", &data));
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                        QString::fromStdString(data["sid"].asString()), false,
+                                                        QString(), QString());
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_BETA"), false);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_DUAL_AUTH"), false);
+        GlobalStore::GetServerList()->SetLocalhostModel(QString());
+        UserSettingMgr::CreateInstance();
+        m_main = new DeskMain;
+        m_main->screen = new ScreenBase(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 560)), m_main);
+        m_main->screen->Init();
+        m_main->screen->show();
+        m_main->show();
+    }
+    void cleanup()
+    {
+        AppIconBase::SetDragRunner({});
+        delete m_main;
+        m_main = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Shortcuts ---------------------------------------------------------------------------
+
+    void defaultShortcutsColumnFirst_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("types");
+        QTest::newRow("plain host") << QString()
+                                    << QList<int>{APP_LIVEVIEW, APP_TIMELINE,   APP_CAMERA,
+                                                  APP_EVENT,    APP_APP_CENTER, APP_HELP_BROWSER};
+        QTest::newRow("analytics host")
+            << QStringLiteral("NV-DL8")
+            << QList<int>{APP_LIVEVIEW,        APP_TIMELINE,   APP_CAMERA,      APP_EVENT,
+                          APP_VIDEO_ANALYTICS, APP_APP_CENTER, APP_HELP_BROWSER};
+    }
+    void defaultShortcutsColumnFirst()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<int>, types);
+        GlobalStore::GetServerList()->SetLocalhostModel(model);
+        SignInWith(Json::Value(Json::objectValue));
+        const QList<AppIconBase *> icons = Desk()->GetShortcutIcons();
+        QList<int> shown;
+        for (AppIconBase *icon : icons) {
+            shown << int(icon->GetAppType());
+        }
+        // An app the user may not open is left out of the defaults.
+        QList<int> expected;
+        for (int type : types) {
+            if (AppUtils::IsValidApp(BORV_APP(type))) {
+                expected << type;
+            }
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(icons.size() >= 4);
+        Desk()->GetShortcutLayout()->SetAnimationDisabled(true);
+        Desk()->GetShortcutLayout()->setGeometry(Desk()->rect());
+        // 520 px of desktop below the taskbar hold four 116-px icons a column.
+        const int perColumn = (Desk()->height() - 40 + 1) / 117;
+        QVERIFY(perColumn >= 1 && perColumn < icons.size());
+        QCOMPARE(icons[0]->geometry().topLeft(), QPoint(20, 20));
+        QCOMPARE(icons[1]->x(), 20);
+        QCOMPARE(icons[1]->y(), 20 + 117);
+        QCOMPARE(icons[perColumn]->geometry().topLeft(), QPoint(20 + 136 + 8, 20));
+    }
+
+    void savedShortcutsAndGroups()
+    {
+        Json::Value doc = Parse(R"({"Desktop":{"ShortcutItems":[
+            {"className":"BORV.BQX.VirtualGroup","title":"Mine","subItems":[{"className":"nothing"}]},
+            {"className":"BORV.BQX.VirtualGroup","title":"Work","subItems":[
+                {"className":"BORV.VTRY.App.Event.Instance"}]}]}})");
+        doc["Desktop"]["ShortcutItems"].insert(0, Shortcut(APP_TIMELINE));
+        SignInWith(doc);
+        const QList<AppIconBase *> icons = Desk()->GetShortcutIcons();
+        // A group without any valid member is dropped.
+        QCOMPARE(icons.size(), 2);
+        QCOMPARE(int(icons[0]->GetAppType()), int(APP_TIMELINE));
+        QVERIFY(qobject_cast<ShortcutGroupIcon *>(icons[1]));
+    }
+
+    void dragReorder_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<bool>("rest");
+        QTest::addColumn<QList<int>>("order");
+        const int L = APP_LIVEVIEW, T = APP_TIMELINE, E = APP_EVENT;
+        QTest::newRow("after, label band") << 0 << 2 << "label" << true << QList<int>{T, E, L};
+        QTest::newRow("before, top band") << 2 << 0 << "top" << true << QList<int>{E, L, T};
+        QTest::newRow("before, top band forward") << 0 << 2 << "top" << true << QList<int>{T, L, E};
+        QTest::newRow("no rest, no move") << 0 << 2 << "label" << false << QList<int>{L, T, E};
+    }
+    void dragReorder()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, band);
+        QFETCH(bool, rest);
+        QFETCH(QList<int>, order);
+        SignInWithApps({APP_LIVEVIEW, APP_TIMELINE, APP_EVENT});
+        const QRect target = Desk()->GetShortcutIcons()[to]->geometry();
+        const QPoint pos = band == QLatin1String("top") ? QPoint(target.center().x(), target.top() + 4)
+                                                        : QPoint(target.center().x(), target.bottom() - 8);
+        DragIcon(from, {pos}, rest);
+        QCOMPARE(Types(), order);
+        const bool changed = order != QList<int>{APP_LIVEVIEW, APP_TIMELINE, APP_EVENT};
+        if (changed) {
+            QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == order, kWaitMs);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(SavedShortcutLists().isEmpty());
+        }
+    }
+
+    void dropOnPictureMakesGroup()
+    {
+        SignInWithApps({APP_LIVEVIEW, APP_TIMELINE, APP_EVENT});
+        const QRect target = Desk()->GetShortcutIcons()[1]->geometry();
+        // Dropped at once, without the rest: the drop itself merges.
+        DragIcon(2, {target.center()}, false);
+        const QList<AppIconBase *> icons = Desk()->GetShortcutIcons();
+        QCOMPARE(icons.size(), 2);
+        auto *group = qobject_cast<ShortcutGroupIcon *>(icons[1]);
+        QVERIFY(group);
+        const Json::Value json = group->GetShortcutJsonParam();
+        QCOMPARE(json["title"].asString(), std::string("New Group"));
+        QCOMPARE(json["subItems"].size(), 2u);
+        QCOMPARE(int(BorvAppFactory::GetAppTypeByShortcutInfo(json["subItems"][0])), int(APP_TIMELINE));
+        QCOMPARE(int(BorvAppFactory::GetAppTypeByShortcutInfo(json["subItems"][1])), int(APP_EVENT));
+        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
+        const Json::Value saved = SavedShortcutLists().last();
+        QCOMPARE(saved.size(), 2u);
+        QCOMPARE(saved[1]["className"].asString(), std::string("BORV.BQX.VirtualGroup"));
+        QCOMPARE(saved[1]["subItems"].size(), 2u);
+        // The merged shortcuts leave at once and are deleted after ten seconds.
+        QVERIFY(Desk()->GetDeleteUnusedTimer()->isActive());
+        QCOMPARE(Desk()->GetDeleteUnusedTimer()->interval(), 10000);
+    }
+
+    void restOverGroupAddsToIt()
+    {
+        Json::Value doc = Parse(R"({"Desktop":{"ShortcutItems":[
+            {"className":"BORV.BQX.VirtualGroup","title":"Work","subItems":[
+                {"className":"BORV.VTRY.App.Event.Instance"}]}]}})");
+        doc["Desktop"]["ShortcutItems"].append(Shortcut(APP_LIVEVIEW));
+        SignInWith(doc);
+        const QRect group = Desk()->GetShortcutIcons()[0]->geometry();
+        bool popupTimerStarted = false;
+        DragIcon(1, {group.center()}, true,
+                 [&]() { popupTimerStarted = Desk()->GetGroupShowTimer()->isActive(); });
+        QVERIFY(popupTimerStarted);
+        QCOMPARE(Desk()->GetGroupShowTimer()->interval(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
+        const Json::Value saved = SavedShortcutLists().last();
+        QCOMPARE(saved.size(), 1u);
+        QCOMPARE(saved[0]["subItems"].size(), 2u);
+    }
+
+    void groupDraggedIsNotMerged()
+    {
+        Json::Value doc = Parse(R"({"Desktop":{"ShortcutItems":[
+            {"className":"BORV.BQX.VirtualGroup","title":"Work","subItems":[
+                {"className":"BORV.VTRY.App.Event.Instance"}]}]}})");
+        doc["Desktop"]["ShortcutItems"].append(Shortcut(APP_LIVEVIEW));
+        SignInWith(doc);
+        const QRect target = Desk()->GetShortcutIcons()[1]->geometry();
+        int status = -1;
+        DragIcon(0, {target.center()}, true, [&]() {
+            auto *icon = qobject_cast<BorvDragIcon *>(m_main->manager->GetDragItem());
+            status = icon ? int(icon->GetCurDragStatus()) : -1;
+        });
+        QCOMPARE(status, int(DRAG_STATUS_BAN));
+        QCOMPARE(Desk()->GetShortcutIcons().size(), 2);
+    }
+
+    void dragInFromMainMenu()
+    {
+        SignInWithApps({APP_LIVEVIEW, APP_TIMELINE});
+        QMimeData data;
+        data.setData(QStringLiteral("DragShortcutFromMainMenu"), QByteArray());
+        data.setData(QStringLiteral("ShortcutAppType"), QByteArray::number(int(APP_EVENT)));
+        auto *dragIcon = new BorvDragIcon(m_main, 64);
+        m_main->manager->SetDragMode(1);
+        m_main->manager->SetDragItem(dragIcon);
+        const QPoint pos(600, 300);
+        QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Desk(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(Desk()->GetShortcutIcons().size(), 3);
+        AppIconBase *added = Desk()->GetShortcutIcons().last();
+        QCOMPARE(int(added->GetAppType()), int(APP_EVENT));
+        QCOMPARE(Desk()->GetDragIndex(), 2);
+        QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Desk(), &move);
+        QVERIFY(move.isAccepted());
+        QTest::qWait(50);
+        QVERIFY(SavedShortcutLists().isEmpty());
+        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Desk(), &drop);
+        QVERIFY(drop.isAccepted());
+        m_main->manager->Reset();
+        QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == (QList<int>{APP_LIVEVIEW, APP_TIMELINE, APP_EVENT}),
+                                 kWaitMs);
+    }
+
+    void invalidAppShortcutsRemoved()
+    {
+        SignInWithApps({APP_LIVEVIEW, APP_EVENT, APP_TIMELINE});
+        Json::Value data(Json::objectValue);
+        data["appsStatus"][BorvAppFactory::GetAppNameByType(APP_EVENT).toStdString()] = false;
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+        WindowMgr::GetInstance()->SlotRemoveInvalidApp();
+        data["appsStatus"][BorvAppFactory::GetAppNameByType(APP_EVENT).toStdString()] = true;
+        GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
+        QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == (QList<int>{APP_LIVEVIEW, APP_TIMELINE}), kWaitMs);
+        QCOMPARE(Types(), (QList<int>{APP_LIVEVIEW, APP_TIMELINE}));
+    }
+
+    void groupWidgetDragRefused()
+    {
+        SignInWithApps({APP_LIVEVIEW});
+        QMimeData data;
+        data.setData(QStringLiteral("DragShortcutFromGroupWidget"), QByteArray());
+        data.setData(QStringLiteral("ShortcutAppType"), QByteArray::number(int(APP_EVENT)));
+        QDragEnterEvent enter(QPoint(300, 300), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Desk(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(Desk()->GetShortcutIcons().size(), 1);
+    }
+
+    void dragLeavesAndEndsElsewhere()
+    {
+        SignInWithApps({APP_LIVEVIEW, APP_TIMELINE, APP_EVENT});
+        const QRect target = Desk()->GetShortcutIcons()[2]->geometry();
+        AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
+            QDragEnterEvent enter(QPoint(60, 60), Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(Desk(), &enter);
+            const QPoint pos(target.center().x(), target.bottom() - 8);
+            QDragMoveEvent move(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Desk(), &move);
+            Desk()->SlotStartDragMove();
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(Desk(), &leave);
+            return Qt::IgnoreAction;
+        });
+        PressAndPull(0);
+        // The drag manager's reset after the drag ends the desktop's drag and saves the order.
+        QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == (QList<int>{APP_TIMELINE, APP_EVENT, APP_LIVEVIEW}),
+                                 kWaitMs);
+        QCOMPARE(Desk()->GetDragIndex(), -1);
+    }
+
+    // Context menu ------------------------------------------------------------------------
+
+    void contextMenuByLaunchParams_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("camera preview")
+            << QByteArray(R"({"className":"BORV.VTRY.App.Event.Instance","title":"Cam","param":{},
+                              "launchParams":{"camera:camera_preview":{"camId":3}}})")
+            << QStringList{"camera_camera_preview", "desktop_remove_shortcut"};
+        QTest::newRow("recording and player")
+            << QByteArray(R"({"className":"BORV.VTRY.App.Event.Instance","title":"Cam","param":{},
+                              "launchParams":{"menu:menu_recording":{},"event:event_player":{}}})")
+            << QStringList{"menu_menu_recording", "event_event_player", "desktop_remove_shortcut"};
+        QTest::newRow("custom allowed alone")
+            << QByteArray(R"({"className":"BORV.VTRY.App.Event.Instance","title":"Cam","param":{},
+                              "allowStandalone":true,"launchParams":{"snapshot:snapshot_editor":{}}})")
+            << QStringList{"snapshot_snapshot_editor", "desktop_open_in_new_window",
+                           "desktop_remove_shortcut"};
+        QTest::newRow("launch params of another kind")
+            << QByteArray(R"({"className":"BORV.VTRY.App.Event.Instance","title":"Cam","param":{},
+                              "launchParams":[1,2]})")
+            << QStringList{"desktop_remove_shortcut"};
+    }
+    void contextMenuByLaunchParams()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, shown);
+        Json::Value doc(Json::objectValue);
+        doc["Desktop"]["ShortcutItems"].append(Parse(json));
+        SignInWith(doc);
+        QCOMPARE(Desk()->GetShortcutIcons().size(), 1);
+        Desk()->SlotShortcutRightClicked(Desk()->GetShortcutIcons()[0], QPoint(50, 50));
+        QTRY_VERIFY(Desk()->GetContextMenu()->isVisible());
+        QStringList visible;
+        for (BorvAction *action : Desk()->GetContextMenu()->findChildren<BorvAction *>()) {
+            if (action->isVisibleTo(Desk()->GetContextMenu())) {
+                visible << StringKey(action->GetStrId());
+            }
+        }
+        visible.sort();
+        shown.sort();
+        QCOMPARE(visible, shown);
+        Desk()->GetContextMenu()->hide();
+    }
+
+    void groupMenuShowsOnlyRemove()
+    {
+        SignInWith(Parse(R"({"Desktop":{"ShortcutItems":[{"className":"BORV.BQX.VirtualGroup","title":"G",
+            "subItems":[{"className":"BORV.VTRY.App.Event.Instance"}]}]}})"));
+        Desk()->SlotShortcutRightClicked(Desk()->GetShortcutIcons()[0], QPoint(50, 50));
+        QTRY_VERIFY(Desk()->GetContextMenu()->isVisible());
+        int visible = 0;
+        for (BorvAction *action : Desk()->GetContextMenu()->findChildren<BorvAction *>()) {
+            if (action->isVisibleTo(Desk()->GetContextMenu())) {
+                ++visible;
+                QCOMPARE(int(action->GetStrId()), int(StrTable::desktop_remove_shortcut));
+            }
+        }
+        QCOMPARE(visible, 1);
+        Desk()->SlotRemoveShortcut();
+        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
+        QCOMPARE(SavedShortcutLists().last().size(), 0u);
+    }
+
+    void openInNewWindowCarriesJsonOnly()
+    {
+        SignInWith(
+            Parse(R"({"Desktop":{"ShortcutItems":[{"className":"BORV.VTRY.App.Event.Instance","title":"Cam",
+            "param":{},"allowStandalone":true}]}})"));
+        Desk()->SlotShortcutRightClicked(Desk()->GetShortcutIcons()[0], QPoint(50, 50));
+        Desk()->SlotOpenStandaloneApp();
+        QCOMPARE(m_main->launches.size(), 1);
+        QCOMPARE(m_main->launches[0].first, int(APP_EVENT));
+        QCOMPARE(Parse(m_main->launches[0].second.toUtf8())["title"].asString(), std::string("Cam"));
+    }
+
+    // Banners, lock panel, report bug -----------------------------------------------------
+
+    void bannersBySession_data()
+    {
+        QTest::addColumn<bool>("beta");
+        QTest::addColumn<bool>("dualAuth");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("beta") << true << false;
+        QTest::newRow("dual authorisation") << false << true;
+    }
+    void bannersBySession()
+    {
+        QFETCH(bool, beta);
+        QFETCH(bool, dualAuth);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_BETA"), beta);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_DUAL_AUTH"), dualAuth);
+        SignInWithApps({APP_LIVEVIEW});
+        QCOMPARE(Desk()->GetReportBugWidget()->isVisible(), beta);
+        QCOMPARE(Desk()->GetDualAuthAlert()->isVisible(), dualAuth);
+        if (beta) {
+            QCOMPARE(Desk()->GetReportBugWidget()->GetReportUrl(),
+                     GlobalStore::GetGlobalInfo()->GetReportUrl());
+        }
+        QVERIFY(Desk()->GetDualAuthAlert()->GetHtml().contains(QStringLiteral("href=\"Logout\"")));
+        Desk()->GetDualAuthAlert()->SlotLinkActivated(QStringLiteral("Logout"));
+        QCOMPARE(m_main->signOuts, QList<bool>{true});
+        m_main->screen->NotifySignOut();
+        QVERIFY(!Desk()->GetReportBugWidget()->isVisible() || beta);
+        QVERIFY(!Desk()->GetDualAuthAlert()->isVisible());
+        QVERIFY(Desk()->GetShortcutIcons().isEmpty());
+    }
+
+    void failoverBannerByUserClass_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("administrator") << 1 << true;
+        QTest::newRow("viewer") << 4 << false;
+    }
+    void failoverBannerByUserClass()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, link);
+        SignInWithApps({APP_LIVEVIEW});
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
+        QVERIFY(Control("/__sim/stores/crv", R"({"update":{"id":3,"failoverStatus":1}})"));
+        GlobalStore::GetGlobalInfo()->SetUid(1024);
+        QSignalSpy loaded(GlobalStore::GetServerList(), &BorvServerList::SigServerLoadDone);
+        GlobalStore::GetServerList()->LoadServerList();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+        QVERIFY(loaded.at(0).at(0).toBool());
+        QCOMPARE(GlobalStore::GetServerList()->GetInProgRecCrvCnt(), 1);
+        QVERIFY(Desk()->GetFailoverAlert()->isVisible());
+        QCOMPARE(Desk()->GetFailoverAlert()->GetHtml().contains(QStringLiteral("href=\"CMS_failover\"")),
+                 link);
+        QVERIFY(Control("/__sim/stores/crv", R"({"update":{"id":3,"failoverStatus":0}})"));
+        GlobalStore::GetServerList()->LoadServerList();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
+        QVERIFY(!Desk()->GetFailoverAlert()->isVisible());
+        GlobalStore::GetServerList()->Reset();
+    }
+
+    void bannerHeight_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one line") << 3 << 28;
+        QTest::newRow("two lines") << 400 << 56;
+    }
+    void bannerHeight()
+    {
+        QFETCH(int, words);
+        QFETCH(int, height);
+        QWidget parent;
+        parent.resize(600, 300);
+        parent.show();
+        DesktopAlertWidget banner(&parent, true);
+        banner.resize(600, 28);
+        banner.SetText(QStringLiteral("<b>word</b> ").repeated(words));
+        QCOMPARE(banner.height(), height);
+        // The parent's resize recomputes it.
+        parent.resize(100000, 300);
+        QTRY_COMPARE(banner.height(), 28);
+    }
+
+    void closedBannerStaysHidden()
+    {
+        QWidget parent;
+        parent.resize(600, 300);
+        parent.show();
+        DesktopAlertWidget banner(&parent, true);
+        banner.SetVisible(true);
+        QVERIFY(banner.isVisible());
+        banner.SlotWarnClosed();
+        QList<QPushButton *> buttons = MsgBoxButtons();
+        QVERIFY(!buttons.isEmpty());
+        buttons.first()->click();
+        QTRY_VERIFY(banner.IsClosedByUser());
+        banner.SetVisible(true);
+        QVERIFY(!banner.isVisible());
+        banner.Reset();
+        banner.SetVisible(true);
+        QVERIFY(banner.isVisible());
+    }
+
+    void lockPanelTexts_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("standalone");
+        QTest::addColumn<bool>("cmsLink");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("administrator") << 1 << false << true << "LOGOUT";
+        QTest::newRow("viewer") << 4 << false << false << "LOGOUT";
+        QTest::newRow("one app alone") << 1 << true << false << "CLOSE";
+    }
+    void lockPanelTexts()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, standalone);
+        QFETCH(bool, cmsLink);
+        QFETCH(QString, action);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
+        GlobalStore::GetGlobalInfo()->SetStandaloneAppType(standalone ? APP_EVENT : APP_INVALID);
+        CmsRecServerLockWidget panel(m_main);
+        GlobalStore::GetGlobalInfo()->SetStandaloneAppType(APP_INVALID);
+        QCOMPARE(panel.GetBodyText().contains(QStringLiteral("href=\"CMS\"")), cmsLink);
+        QVERIFY(panel.GetActionText().contains(QStringLiteral("href=\"%1\"").arg(action)));
+        QVERIFY(!panel.GetTitleText().isEmpty());
+        if (action == QLatin1String("LOGOUT")) {
+            panel.SlotLinkActivated(action);
+            QCOMPARE(m_main->signOuts, QList<bool>{false});
+        }
+    }
+
+    void reportUrlSchemes_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://feedback.example/report?x=1" << true;
+        QTest::newRow("http") << "http://feedback.example/report" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void reportUrlSchemes()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        UrlCatcher catcher;
+        for (const char *scheme : {"http", "https", "file", "javascript"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+        }
+        ReportBugWidget button(nullptr);
+        button.SetReportUrl(url);
+        button.click();
+        for (const char *scheme : {"http", "https", "file", "javascript"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+        QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
+        if (opened) {
+            QCOMPARE(catcher.opened[0], QUrl(url));
+        }
+    }
+
+    // Custom icons ------------------------------------------------------------------------
+
+    void customIcons_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("hasPriv");
+        QTest::addColumn<QString>("requested");  // path the simulator must see, empty: nothing asked
+        QTest::addColumn<QString>("result");     // "custom", "error", "app"
+        QTest::newRow("inline jpeg") << "data:image/jpeg;base64," +
+                                            QString::fromLatin1(PngBytes("JPG").toBase64())
+                                     << true << ""
+                                     << "custom";
+        QTest::newRow("inline png keeps prefix")
+            << "data:image/png;base64," + QString::fromLatin1(PngBytes("PNG").toBase64()) << true << ""
+            << "error";
+        QTest::newRow("fetched") << QString::fromLatin1(kIcons) + "a.png" << true
+                                 << QString::fromLatin1(kIcons) + "a.png"
+                                 << "custom";
+        QTest::newRow("fetched no image") << QString::fromLatin1(kIcons) + "broken.png" << true
+                                          << QString::fromLatin1(kIcons) + "broken.png"
+                                          << "error";
+        QTest::newRow("fetch fails") << QString::fromLatin1(kIcons) + "missing.png" << true
+                                     << QString::fromLatin1(kIcons) + "missing.png"
+                                     << "app";
+        QTest::newRow("other host") << "@127.0.0.2/x.png" << true << ""
+                                    << "error";
+        QTest::newRow("scheme-relative") << "//127.0.0.2/x.png" << true << ""
+                                         << "error";
+        QTest::newRow("no privilege") << QString::fromLatin1(kIcons) + "a.png" << false << ""
+                                      << "error";
+    }
+    void customIcons()
+    {
+        QFETCH(QString, icon);
+        QFETCH(bool, hasPriv);
+        QFETCH(QString, requested);
+        QFETCH(QString, result);
+        Json::Value json = Shortcut(APP_EVENT);
+        json["title"] = "Lobby";
+        json["icon"] = icon.toStdString();
+        json["param"]["blIconPathInModule"] = false;
+        json["param"]["blHasPriv"] = hasPriv;
+        json["param"]["iconError"]["SZ_1X"] = "/x/user/icon_shortcut_user_error.png";
+        ShortcutIcon shortcut(nullptr, APP_EVENT, nullptr, json, false);
+        auto *image = shortcut.findChild<AppIconImage *>();
+        QVERIFY(image);
+        if (!requested.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(Requested(requested), kWaitMs);
+            QTest::qWait(100);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(!Requested(QString::fromLatin1(kIcons)));
+            QVERIFY(!Requested(QStringLiteral("/x.png")));
+        }
+        if (result == QLatin1String("app")) {
+            QVERIFY(!image->HasCustomImage());
+        } else if (result == QLatin1String("custom")) {
+            QTRY_VERIFY(image->HasCustomImage());
+            QVERIFY(image->GetCustomImage().width() > 1);
+        } else {
+            QVERIFY(image->HasCustomImage());
+            QVERIFY(image->GetCustomImage() != QImage::fromData(PngBytes("PNG")));
+        }
+    }
+
+    void iconUrlResolution_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain") << "/a/b.png"
+                               << "http://10.0.0.1:5000/a/b.png";
+        QTest::newRow("user info") << "@evil.example/x"
+                                   << "";
+        QTest::newRow("scheme relative") << "//evil.example/x"
+                                         << "";
+        QTest::newRow("no slash") << "x.png"
+                                  << "";
+        QTest::newRow("absolute") << "/http://evil.example/x"
+                                  << "http://10.0.0.1:5000/http://evil.example/x";
+    }
+    void iconUrlResolution()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, url);
+        QCOMPARE(ShortcutIcon::ResolveIconUrl(QStringLiteral("http://10.0.0.1:5000"), path).toString(), url);
+    }
+
+    void customCaption_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain title") << QByteArray(R"({"title":"Lobby","param":{}})") << "Lobby";
+        QTest::newRow("entry") << QByteArray(R"({"title":"{0}","param":{"blCategItem":true,
+                                   "categInfo":{"entryValLocalStr":"vtry_common:category"}}})")
+                               << "Category";
+        QTest::newRow("type") << QByteArray(R"({"title":"{0}-{1}","param":{"blCategItem":true,
+                                  "categInfo":{"typeLocalStr":"vtry_common:close"}}})")
+                              << "Category-Close";
+    }
+    void customCaption()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, caption);
+        ShortcutIcon shortcut(nullptr, APP_EVENT, nullptr, Parse(json), false);
+        QVERIFY(shortcut.IsCustomShortcut());
+        QCOMPARE(shortcut.findChild<QLabel *>()->text(), caption);
+    }
+
+    // Drag-and-drop manager ---------------------------------------------------------------
+
+    void dragManager()
+    {
+        DragDropManager *manager = m_main->manager;
+        QSignalSpy deleting(manager, &DragDropManager::SigBeforeDragItemDelete);
+        manager->DeleteDragItem();
+        QCOMPARE(deleting.count(), 0);
+
+        QPointer<TestDragItem> item = new TestDragItem(m_main);
+        manager->SetDragItem(item);
+        manager->SetDragItem(item);
+        QCOMPARE(deleting.count(), 0);
+        QCOMPARE(manager->GetDragItem(), item.data());
+
+        // Mode 0 marks the item invalid on entering the bare main dialog.
+        QMimeData data;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        manager->HandleDragEnterEvent(&enter);
+        QCOMPARE(int(item->GetCurDragStatus()), int(DRAG_STATUS_BAN));
+        manager->SetDragItemValid(true);
+        QCOMPARE(int(item->GetCurDragStatus()), int(DRAG_STATUS_NORMAL));
+        manager->Reset();
+        QCOMPARE(deleting.count(), 1);
+        QTRY_VERIFY(!item);
+
+        // An item held elsewhere is forgotten but not deleted.
+        QWidget other;
+        QPointer<TestDragItem> kept = new TestDragItem(&other);
+        manager->SetDragItem(kept);
+        kept->setParent(&other);
+        manager->DeleteDragItem();
+        QTest::qWait(0);
+        QVERIFY(kept);
+        QVERIFY(!manager->GetDragItem());
+
+        QDragMoveEvent move(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        manager->HandleDragMoveEvent(&move);
+        QVERIFY(!move.isAccepted());
+    }
+
+    void externFileDropRefused()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file.fileName())});
+        DragDropManager *manager = m_main->manager;
+        QSignalSpy started(manager, &DragDropManager::SigExternDragStarted);
+        QSignalSpy ended(manager, &DragDropManager::SigExternDragEnded);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        manager->HandleDragEnterEvent(&enter);
+        QCOMPARE(started.count(), 1);
+        QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        manager->HandleDropEvent(&drop);
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!manager->IsExternDrag());
+    }
+
+    // Desktop layer -----------------------------------------------------------------------
+
+    void wallpaperModes_data()
+    {
+        QTest::addColumn<QString>("pos");
+        QTest::addColumn<qreal>("pictureDpr");
+        QTest::addColumn<QRect>("covered");  // canvas area painted with the picture
+        QTest::newRow("center") << "center" << 1.0 << QRect(45, 20, 10, 10);
+        QTest::newRow("unknown like center") << "middle" << 1.0 << QRect(45, 20, 10, 10);
+        QTest::newRow("stretch") << "stretch" << 1.0 << QRect(0, 0, 100, 50);
+        QTest::newRow("fit") << "fit" << 1.0 << QRect(25, 0, 50, 50);
+        QTest::newRow("fill") << "fill" << 1.0 << QRect(0, 0, 100, 50);
+        QTest::newRow("tile") << "tile" << 1.0 << QRect(0, 0, 100, 50);
+        QTest::newRow("center dpr 2") << "center" << 2.0 << QRect(47, 22, 5, 5);
+    }
+    void wallpaperModes()
+    {
+        QFETCH(QString, pos);
+        QFETCH(qreal, pictureDpr);
+        QFETCH(QRect, covered);
+        QPixmap picture(10, 10);
+        picture.fill(Qt::red);
+        picture.setDevicePixelRatio(pictureDpr);
+        QPixmap canvas(100, 50);
+        DesktopLayer::PaintWallpaper(canvas, Qt::blue, picture, pos, true);
+        const QImage image = canvas.toImage();
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QColor expected = covered.contains(x, y) ? QColor(Qt::red) : QColor(Qt::blue);
+                if (image.pixelColor(x, y) != expected) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void layerLook()
+    {
+        DesktopLayer layer(nullptr, true);
+        layer.resize(40, 20);
+        layer.show();
+        const QColor defaultColor = layer.GetBgColor();
+        layer.SlotEnableCustColor(true, QString(), QStringLiteral("#102030"));
+        QCOMPARE(layer.GetBgColor(), QColor(QStringLiteral("#102030")));
+        // A custom colour without custom wallpaper shows the plain colour.
+        QCOMPARE(layer.GetCanvas().toImage().pixelColor(10, 10), QColor(QStringLiteral("#102030")));
+        layer.SlotChangeBgColor(QStringLiteral("no colour"));
+        QCOMPARE(layer.GetBgColor(), QColor(QStringLiteral("#102030")));
+        layer.SlotEnableCustColor(false, QString(), QStringLiteral("#102030"));
+        QCOMPARE(layer.GetBgColor(), defaultColor);
+        layer.SlotChangeWallpaperPos(QStringLiteral("tile"));
+        QCOMPARE(layer.GetWallpaperPos(), QStringLiteral("fill"));
+    }
+
+    void watermarkRequest()
+    {
+        GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.1 & x=#y"));
+        DesktopLayer layer(nullptr, true);
+        layer.resize(300, 200);
+        layer.NotifySignInDone();
+        QTRY_VERIFY_WITH_TIMEOUT(!layer.GetWatermark().isNull(), kWaitMs);
+        Json::Value entry;
+        for (const Json::Value &logged : m_sim.Log()) {
+            if (QString::fromStdString(logged["path"].asString())
+                    .endsWith(QStringLiteral("watermark_logo.png"))) {
+                entry = logged;
+            }
+        }
+        QCOMPARE(entry["path"].asString(),
+                 std::string("/webman/3rdparty/Vantory/resources/images/1x/desktop/watermark_logo.png"));
+        QCOMPARE(entry["query"]["v"].asString(), std::string("9.1 & x=#y"));
+        QCOMPARE(entry["query"].size(), 1u);
+        // A custom wallpaper hides the logo; turning it off brings the default picture back.
+        layer.SlotEnableCustWallpaper(true, QPixmap(), QStringLiteral("center"));
+        QVERIFY(layer.IsCustomWallpaper());
+        layer.SlotEnableCustWallpaper(false, QPixmap(), QStringLiteral("center"));
+        QCOMPARE(layer.GetWallpaperPos(), QStringLiteral("fill"));
+    }
+
+    void highlighterRepaintsOnChange()
+    {
+        DesktopHighlighter frame(nullptr);
+        frame.resize(50, 40);
+        frame.SetHighlight(true);
+        QImage image(50, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(0, 20), QColor(QStringLiteral("#DFC53D")));
+        QCOMPARE(image.pixelColor(5, 20), QColor(QStringLiteral("#DFC53D")));
+        QCOMPARE(image.pixelColor(6, 20).alpha(), 0);
+        QCOMPARE(image.pixelColor(49, 39), QColor(QStringLiteral("#DFC53D")));
+    }
+
+private:
+    DesktopBase *Desk() const { return m_main->screen->GetDesktop(); }
+
+    void SignInWith(const Json::Value &document)
+    {
+        UserSettingMgr::GetInstance()->SetUserSetting(document);
+        m_main->screen->NotifySignInDone();
+        Desk()->GetShortcutLayout()->SetAnimationDisabled(true);
+        Desk()->GetShortcutLayout()->setGeometry(Desk()->GetShortcutLayout()->geometry());
+        QTest::qWait(0);
+    }
+
+    void SignInWithApps(const QList<BORV_APP> &types)
+    {
+        Json::Value doc(Json::objectValue);
+        doc["Desktop"]["ShortcutItems"] = Json::Value(Json::arrayValue);
+        for (BORV_APP type : types) {
+            doc["Desktop"]["ShortcutItems"].append(Shortcut(type));
+        }
+        SignInWith(doc);
+        QCOMPARE(Desk()->GetShortcutIcons().size(), types.size());
+    }
+
+    QList<int> Types() const
+    {
+        QList<int> types;
+        for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
+            types << int(icon->GetAppType());
+        }
+        return types;
+    }
+
+    void PressAndPull(int index)
+    {
+        AppIconBase *icon = Desk()->GetShortcutIcons()[index];
+        QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+        const QPoint to(80, 60);
+        QMouseEvent move(QEvent::MouseMove, to, icon->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(icon, &move);
+    }
+
+    // Drags the shortcut at index over the points (desktop coordinates); with rest the 400 ms
+    // rest passes at the last point; the drop follows at the last point.
+    void DragIcon(int index, const QList<QPoint> &points, bool rest, std::function<void()> beforeDrop = {})
+    {
+        bool restTimerRunning = false;
+        AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
+            const QMimeData *data = drag->mimeData();
+            QDragEnterEvent enter(points.first(), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Desk(), &enter);
+            for (const QPoint &point : points) {
+                QDragMoveEvent move(point, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(Desk(), &move);
+            }
+            if (rest) {
+                // The 400 ms rest runs on the desktop's timer; the test plays its timeout.
+                restTimerRunning =
+                    Desk()->GetDragMoveTimer()->isActive() && Desk()->GetDragMoveTimer()->interval() == 400;
+                Desk()->GetDragMoveTimer()->stop();
+                Desk()->SlotStartDragMove();
+            }
+            if (beforeDrop) {
+                beforeDrop();
+            }
+            QDropEvent drop(points.last(), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Desk(), &drop);
+            return Qt::MoveAction;
+        });
+        PressAndPull(index);
+        AppIconBase::SetDragRunner({});
+        QVERIFY(!rest || restTimerRunning);
+    }
+
+    QList<Json::Value> SavedShortcutLists()
+    {
+        QList<Json::Value> lists;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.PersonalSettings.Image" &&
+                entry["api_method"].asString() == "Save") {
+                const Json::Value data = entry["params"]["data"];
+                if (data.isObject() && data.isMember("Desktop") &&
+                    data["Desktop"].isMember("ShortcutItems")) {
+                    lists << data["Desktop"]["ShortcutItems"];
+                }
+            }
+        }
+        return lists;
+    }
+
+    QList<int> SavedTypes()
+    {
+        const QList<Json::Value> lists = SavedShortcutLists();
+        QList<int> types;
+        if (lists.isEmpty()) {
+            return {-2};
+        }
+        for (const Json::Value &item : lists.last()) {
+            types << int(BorvAppFactory::GetAppTypeByShortcutInfo(item));
+        }
+        return types;
+    }
+
+    bool Requested(const QString &path)
+    {
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (QString::fromStdString(entry["path"].asString()).startsWith(path)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static QString StringKey(int id)
+    {
+        for (const char *key :
+             {"camera_camera_preview", "menu_menu_recording", "event_event_player", "emap_emap_viewer",
+              "snapshot_snapshot_editor", "desktop_open_in_new_window", "desktop_remove_shortcut"}) {
+            if (StrTable::LookupStrID(QString::fromLatin1(key)) == id) {
+                return QString::fromLatin1(key);
+            }
+        }
+        return QString::number(id);
+    }
+
+    static QList<QPushButton *> MsgBoxButtons();
+
+    bool Control(const char *path, const QByteArray &body, Json::Value *data = nullptr)
+    {
+        int status = 0;
+        QByteArray reply;
+        Json::Value json;
+        if (!m_sim.Call("POST", QString::fromLatin1(path), body, &status, &reply) || status != 200 ||
+            VTRYJson::Parse(reply.toStdString(), json) != 0) {
+            return false;
+        }
+        if (data) {
+            *data = json["data"];
+        }
+        return true;
+    }
+
+    SimServer m_sim;
+    DeskMain *m_main = nullptr;
+};
+
+QList<QPushButton *> TestDesktop::MsgBoxButtons()
+{
+    QList<QPushButton *> buttons;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            for (BorvBaseButton *button : BoxButtons(box)) {
+                buttons << button;
+            }
+        }
+    }
+    return buttons;
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_Desktop.moc"
