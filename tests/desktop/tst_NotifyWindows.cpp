@@ -550,14 +550,7 @@ private slots:
         Control("/__sim/taskqueue/messages", R"({"count": 3, "crvIds": [0, 3, 5]})");
         CMSInfo::GetInstance()->Reset();
         if (cmsHost) {
-            Json::Value info;
-            info["central_enable"] = true;
-            info["central_mode"] = 1;
-            CMSInfo::GetInstance()->UpdateCmsInfo(info);
-            BorvServerList *list = GlobalStore::GetServerList();
-            QSignalSpy loaded(list, &BorvServerList::SigServerLoadDone);
-            QVERIFY(list->LoadServerList() > 0);
-            QVERIFY(loaded.wait(kWaitMs));
+            BecomeCentralHost();
             servers[0] = GlobalStore::GetServerList()->GetLocalhost().GetName();
         }
         FakeMainDialog dialog({QRect(0, 0, 1200, 800)}, 30);
@@ -736,14 +729,7 @@ private slots:
         settings.hide();
 
         Control("/__sim/taskqueue/messages", R"({"count": 60, "crvIds": [0, 3, 5]})");
-        Json::Value info;
-        info["central_enable"] = true;
-        info["central_mode"] = 1;
-        CMSInfo::GetInstance()->UpdateCmsInfo(info);
-        BorvServerList *list = GlobalStore::GetServerList();
-        QSignalSpy loaded(list, &BorvServerList::SigServerLoadDone);
-        QVERIFY(list->LoadServerList() > 0);
-        QVERIFY(loaded.wait(kWaitMs));
+        BecomeCentralHost();
         TaskQueueMessageWidget messages(0, dialog.GetScreen(0));
         messages.setGeometry(20, 20, 940, 515);
         messages.show();
@@ -757,6 +743,18 @@ private slots:
     }
 
 private:
+    // The host becomes a central-management host and loads its recording servers.
+    void BecomeCentralHost()
+    {
+        Json::Value info;
+        info["central_enable"] = true;
+        info["central_mode"] = 1;
+        CMSInfo::GetInstance()->UpdateCmsInfo(info);
+        BorvServerList *list = GlobalStore::GetServerList();
+        QSignalSpy loaded(list, &BorvServerList::SigServerLoadDone);
+        QVERIFY(list->LoadServerList() > 0);
+        QVERIFY(loaded.wait(kWaitMs));
+    }
     void LoadList(TaskQueueMessageWidget *window)
     {
         QSignalSpy unmasked(window, &BorvBaseWindow::SigUnmask);
