@@ -38,7 +38,7 @@
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/standin/TaskQueue.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -326,6 +326,7 @@ void MainDialog::InitUi()
 {
     setAcceptDrops(true);
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        tasks->ConnectMainDialog(this);
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
