@@ -15,6 +15,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -681,6 +682,25 @@ private slots:
         QVERIFY(unmasked.wait(kWaitMs));
         QCOMPARE(masked.count(), 1);
         QCOMPARE(CallCount("List"), calls + 1);
+    }
+
+    // At midnight "Today" becomes "Yesterday": the task queue's date change reloads the page.
+    void dateChangeReloads()
+    {
+        CMSInfo::GetInstance()->Reset();
+        Control("/__sim/taskqueue/messages", R"({"count": 2})");
+        TaskQueueMgr::CreateInstance();
+        FakeMainDialog dialog({QRect(0, 0, 1200, 800)}, 30);
+        TaskQueueMessageWidget window(0, dialog.GetScreen(0));
+        const int calls = CallCount("List");
+        QSignalSpy masked(&window, &BorvBaseWindow::SigMask);
+        QSignalSpy unmasked(&window, &BorvBaseWindow::SigUnmask);
+        emit TaskQueueMgr::GetInstance()->SigDateChanged();
+        QVERIFY(unmasked.wait(kWaitMs));
+        QCOMPARE(masked.count(), 1);
+        QCOMPARE(CallCount("List"), calls + 1);
+        QCOMPARE(window.GetModel()->rowCount(), 2);
+        TaskQueueMgr::FreeInstance();
     }
 
     void clearAllFollowsTheUserClass_data()

@@ -9,8 +9,9 @@
 #include "core/JournalSender.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
-#include "desktop/standin/TaskQueueMgr.h"
-#include "desktop/taskqueue/standin/TaskRecordStandIn.h"
+#include "desktop/taskqueue/TaskBaseInfo.h"
+#include "desktop/taskqueue/TaskQueueDelegate.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "storeutil/ServerLookupUtils.h"
@@ -65,9 +66,8 @@ TaskQueueMessageWidget::TaskQueueMessageWidget(int serverId, ScreenBaseIf *scree
     InitUi();
     RetranslateUi();
     // Dates shown as "Today" or "Yesterday" change at midnight.
-    // (By name: the task queue announces it once it follows the server's calendar.)
-    if (QObject *taskQueue = TaskQueueMgr::GetInstance()) {
-        connect(taskQueue, SIGNAL(SigDateChanged()), this, SLOT(SlotRefresh()));
+    if (TaskQueueMgr *taskQueue = TaskQueueMgr::GetInstance()) {
+        connect(taskQueue, &TaskQueueMgr::SigDateChanged, this, &TaskQueueMessageWidget::SlotRefresh);
     }
 }
 
@@ -238,7 +238,7 @@ void TaskQueueMessageWidget::SlotLoad(const BorvWebApiStore *pStore, const Recor
     int row = 0;
     for (const QSharedPointer<Record> &record : Records) {
         const Json::Value &data = record->data;
-        const QString title = GetTaskTitle(data["grpType"].asInt());
+        const QString title = GetTaskTitle(static_cast<TASKQUEUE_PANEL_TYPE>(data["grpType"].asInt()));
         auto *event = new QStandardItem(title);
         event->setData(title, Qt::ToolTipRole);
         // Read as 64 bits, as everywhere else: seconds past 2038 must not wrap.

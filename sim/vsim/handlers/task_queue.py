@@ -36,6 +36,10 @@ def _data(state) -> dict:
 @vsim.api("BORV.Vantory.TaskQueue", "List")
 async def list_queue(ctx):
     data = _data(ctx.state)
+    if ctx.param("blLoadFromDB") is True:
+        # The message list window pages the stored messages (taskqueue_pages.py).
+        from vsim.handlers import taskqueue_pages  # pylint: disable=import-outside-toplevel
+        return taskqueue_pages.stored_page(ctx, data["messages"])
     if ctx.param("isReading") is True:
         for message in data["messages"]:
             message["hasRead"] = True

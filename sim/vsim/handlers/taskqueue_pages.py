@@ -1,20 +1,20 @@
-"""Server side of the stored notification messages and the message-type settings: the paged
-"BORV.Vantory.TaskQueue" "List" of the message list window, and "GetSetting" / "SetSetting"
-(one boolean per message type: whether it is sent to desktop clients).
+"""Server side of the stored notification messages and the message-type settings: the pages of
+"BORV.Vantory.TaskQueue" "List" with "blLoadFromDB" true (task_queue.py hands those calls to
+stored_page), and "GetSetting" / "SetSetting" (one boolean per message type: whether it is sent
+to desktop clients).
 
-"List" pages the stored messages, newest first: "start" (default 0), "limit" (default 50),
-"blLoadFromDB" (the stored messages; without it the same list is answered), "crvId" (-1 all
-servers of a central-management host, else the messages of that server id, 0 the host).
-Answers {"msgqueue": [...], "total": n}.
+A page holds the messages of task_queue.py's state, newest first: "start" (default 0), "limit"
+(default 50), "crvId" (-1 all servers of a central-management host, else the messages of that
+server id, 0 the host). Answers {"msgqueue": [...], "total": n}.
 
-Fixture: data/taskqueue_pages.json (one stored message, four message-type settings: camera,
-system, I/O module and a log group no category lists).
+Fixture: data/taskqueue_pages.json (four message-type settings: camera, system, I/O module and
+a log group no category lists).
 
 Test control (test mode only):
     POST /__sim/taskqueue/messages {"count": n, "crvIds": [0, 1, ...], "logKey": key}
-                    replaces the stored messages by n generated ones (ids 1..n, one a minute
-                    back from now, "crvId" taken in turn from crvIds, default [0]); answers
-                    {"total": n}
+                    replaces the stored messages (task_queue.py's) by n generated ones
+                    (ids 1..n, one a minute back from now, "crvId" taken in turn from
+                    crvIds, default [0]); answers {"total": n}
     POST /__sim/taskqueue/settings {"settings": [...]} and/or {"fail": code or null}
                     replaces the settings, and makes "SetSetting" fail with that error code
                     (null: succeed again)
@@ -40,12 +40,10 @@ def _int(value, default):
     return value if isinstance(value, int) and not isinstance(value, bool) else default
 
 
-@vsim.api("BORV.Vantory.TaskQueue", "List")
-async def list_messages(ctx):
+def stored_page(ctx, messages):
     start = max(0, _int(ctx.param("start"), 0))
     limit = max(0, _int(ctx.param("limit"), 50))
     crv_id = _int(ctx.param("crvId"), 0)
-    messages = _data(ctx.state)["messages"]
     if crv_id != -1:
         messages = [m for m in messages if m["crvId"] == crv_id]
     messages = sorted(messages, key=lambda m: (m["time"], m["id"]), reverse=True)
@@ -95,10 +93,10 @@ async def _ctl_messages(request):
     log_key = body.get("logKey", "msg_cam_setting_change")
     now = int(time.time())
     messages = [{"id": i, "level": 1, "grpType": 2, "time": now - 60 * (i - 1),
-                 "crvId": crv_ids[(i - 1) % len(crv_ids)], "logKey": log_key,
+                 "crvId": crv_ids[(i - 1) % len(crv_ids)], "logKey": log_key, "hasRead": False,
                  "param1": "Setting %d" % i, "param2": "Camera %d" % i, "param3": str(i)}
                 for i in range(1, body["count"] + 1)]
-    _data(request.app["vsim"].state)["messages"] = messages
+    request.app["vsim"].state["task_queue"]["messages"] = messages
     return web.json_response({"success": True, "data": {"total": len(messages)}})
 
 
