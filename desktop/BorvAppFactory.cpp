@@ -5,9 +5,12 @@
 #include <climits>
 
 #include "core/DpiUtils.h"
+#include "desktop/AppFactory.h"
 #include "desktop/AppRegistryIf.h"
 #include "desktop/AppUtils.h"
 #include "desktop/PlaceholderAppFactory.h"
+#include "desktop/notify/msglist/TaskQueueMessageWidget.h"
+#include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
 
@@ -137,6 +140,19 @@ QHash<BORV_APP, BorvAppFactory::FactoryMaker> &Makers()
 {
     static QHash<BORV_APP, BorvAppFactory::FactoryMaker> makers;
     return makers;
+}
+
+// The windows that this layer builds itself; the app layers register theirs.
+AppFactoryBase *BuiltInFactory(BORV_APP type)
+{
+    switch (type) {
+        case APP_DESKTOP_NOTIFY:
+            return new AppFactory<TaskQueueMessageWidget>;
+        case APP_DESKTOP_NOTIFY_SETTING:
+            return new AppFactory<TaskQueueAdvancedWidget>;
+        default:
+            return nullptr;
+    }
 }
 
 AppRegistryIf *&Installed()
@@ -316,8 +332,13 @@ AppFactoryBase *BorvAppFactory::MakeFactory(BORV_APP type)
     if (!WindowRowOf(type)) {
         return nullptr;
     }
-    const FactoryMaker maker = Makers().value(type);
-    return maker ? maker() : new PlaceholderAppFactory(type);
+    if (const FactoryMaker maker = Makers().value(type)) {
+        return maker();
+    }
+    if (AppFactoryBase *own = BuiltInFactory(type)) {
+        return own;
+    }
+    return new PlaceholderAppFactory(type);
 }
 
 void BorvAppFactory::Install()

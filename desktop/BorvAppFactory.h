@@ -3,8 +3,9 @@
 // three behaviour flags) with the lookups the whole program uses, and the per-type window
 // factories through which the window manager makes app windows. The table is built before main
 // runs and never changes; every lookup scans it in its fixed row order and the first row of a
-// type (or name) wins. Types without a built window get a placeholder window made from their row
-// (PlaceholderAppWindow) until an app layer registers the real factory (RegisterFactory).
+// type (or name) wins. The notification list and settings windows of this layer come with their
+// factories; the other types get a placeholder window made from their row (PlaceholderAppWindow)
+// until an app layer registers the real factory (RegisterFactory).
 //
 // The registry also answers the lower layers: Install() installs AppRegistryIf as the kit's
 // AppFactoryIf (icons, window creation, limits) and gives the stores their app-by-name and
@@ -64,7 +65,8 @@ public:
     // a null maker returns to the placeholder.
     static void RegisterFactory(BORV_APP type, FactoryMaker maker);
 
-    // A new factory of a type that has a window (the registered one, else the placeholder);
+    // A new factory of a type that has a window (the registered one, else this layer's own, else
+    // the placeholder);
     // null for a type without a window. The caller owns it.
     static AppFactoryBase *MakeFactory(BORV_APP type);
     // The instance limit and close-last policy the table gives the type's window class; skinLimit

@@ -7,8 +7,9 @@
 #include "skin/Skin.h"
 
 namespace PlaceholderAppFactoryFile {
-// The alert preview player's pop-up maximum until the player keeps its own.
-int g_popoutMaxCnt = 4;
+// The alert preview player's pop-up maximum until the player keeps its own; 0 until the live
+// view passes its alert settings' count.
+int g_popoutMaxCnt = 0;
 constexpr int kMaxPopouts = 10;
 }  // namespace PlaceholderAppFactoryFile
 

@@ -3,7 +3,7 @@
 #include "core/JournalSender.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/FileDownloadMgr.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/session/SessionKeyMgr.h"

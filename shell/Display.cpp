@@ -39,7 +39,7 @@
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/standin/SnapshotSetting.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
@@ -69,7 +69,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
 
-Q_DECLARE_METATYPE(QSharedPointer<Json::Value>)
+// QSharedPointer<Json::Value> is declared as a meta-type by the task worker (JsonValuePtr).
 
 int Display::SigTermFd[2] = {0, 0};
 int Display::SigLogFd[2] = {0, 0};

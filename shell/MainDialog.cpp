@@ -42,7 +42,7 @@
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/standin/TaskQueue.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"
@@ -330,6 +330,7 @@ void MainDialog::InitUi()
 {
     setAcceptDrops(true);
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        tasks->ConnectMainDialog(this);
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,

@@ -31,7 +31,7 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"

@@ -15,7 +15,7 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/BorvDragIcon.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TwoLineLabel.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"

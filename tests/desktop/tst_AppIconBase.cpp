@@ -8,7 +8,7 @@
 
 #include "desktop/AppSignaler.h"
 #include "desktop/icon/AppIconBase.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TwoLineLabel.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"

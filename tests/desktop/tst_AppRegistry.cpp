@@ -10,6 +10,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/PlaceholderAppFactory.h"
 #include "desktop/PlaceholderAppWindow.h"
+#include "desktop/WallpaperPos.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -51,6 +52,13 @@ private slots:
     {
         QVERIFY(InitKitTestEnv());
         GlobalStore::InitGlobalStore();
+    }
+
+    // Runs before any test sets it: no alert preview limit until the live view gives one.
+    void alertPopoutLimitStartsAtZero()
+    {
+        PlaceholderAppFactory factory(APP_ALERT_PREVIEW_PLAYER);
+        QCOMPARE(factory.GetMaxInstance(), 0);
     }
 
     void cleanup()
@@ -276,6 +284,10 @@ private slots:
         QTest::newRow("inside") << 4 << 4;
         QTest::newRow("above") << 25 << 10;
         QTest::newRow("below") << -3 << 0;
+        QTest::newRow("minus one") << -1 << 0;
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("seven") << 7 << 7;
+        QTest::newRow("eleven") << 11 << 10;
     }
     void alertPopoutLimitIsClamped()
     {
@@ -285,7 +297,7 @@ private slots:
         PlaceholderAppFactory::SetPopoutMaxCnt(set);
         QCOMPARE(factory.GetMaxInstance(), limit);
         QVERIFY(factory.CloseLastApp());
-        PlaceholderAppFactory::SetPopoutMaxCnt(4);
+        PlaceholderAppFactory::SetPopoutMaxCnt(0);
     }
 
     void placeholderWindowFollowsItsRow()
@@ -345,6 +357,207 @@ private slots:
         QCOMPARE(factory.GetInstanceList(), QList<BorvAppWindow *>{pooled.data()});
         QTRY_VERIFY(!remote);
         QVERIFY(pooled);
+    }
+
+    void tooltipKeyOfEveryRow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("0") << 0 << "vtry_common_common_liveview";
+        QTest::newRow("1") << 1 << "event_event_timeline";
+        QTest::newRow("2") << 2 << "camera_ip_camera";
+        QTest::newRow("4") << 4 << "vtry_common_common_camera_group";
+        QTest::newRow("3") << 3 << "camera_recording";
+        QTest::newRow("5") << 5 << "vtry_common_common_emap";
+        QTest::newRow("6") << 6 << "vtry_common_common_snapshot";
+        QTest::newRow("7") << 7 << "vtry_common_notification";
+        QTest::newRow("9") << 9 << "vtry_common_common_log";
+        QTest::newRow("10") << 10 << "vtry_common_system";
+        QTest::newRow("11") << 11 << "action_rule_action_rule";
+        QTest::newRow("12") << 12 << "action_rule_cam_act_preview_title";
+        QTest::newRow("13") << 13 << "audio_pattern_audio_pattern";
+        QTest::newRow("14") << 14 << "vtry_common_common_user";
+        QTest::newRow("15") << 15 << "appcenter_appcenter";
+        QTest::newRow("16") << 16 << "vtry_common_common_central_management";
+        QTest::newRow("17") << 17 << "iomodule_iomodules";
+        QTest::newRow("36") << 36 << "vtry_client_client_management";
+        QTest::newRow("38") << 38 << "vtry_common_common_lmx";
+        QTest::newRow("40") << 40 << "axis_access_controller_axis_access_controller";
+        QTest::newRow("42") << 42 << "vtry_common_common_smartsearch";
+        QTest::newRow("18") << 18 << "vtry_common_user_setting";
+        QTest::newRow("28") << 28 << "joystick_joystick_control";
+        QTest::newRow("35") << 35 << "common_displayname";
+        QTest::newRow("19") << 19 << "camera_camera_preview";
+        QTest::newRow("20") << 20 << "event_event_player";
+        QTest::newRow("21") << 21 << "snapshot_snapshot_editor";
+        QTest::newRow("22") << 22 << "camera_edit_ptz_control";
+        QTest::newRow("23") << 23 << "camera_two_way_audio";
+        QTest::newRow("24") << 24 << "camera_io_port";
+        QTest::newRow("25") << 25 << "camera_edit_fisheye_dewarping";
+        QTest::newRow("26") << 26 << "vtry_common_common_liveview_analytics";
+        QTest::newRow("27") << 27 << "emap_emap_viewer";
+        QTest::newRow("34") << 34 << "camera_camera_preview";
+        QTest::newRow("39") << 39 << "camera_liveview_setting_header";
+        QTest::newRow("37") << 37 << "device_pack_update_dp_whats_new";
+        QTest::newRow("41") << 41 << "camera_group";
+        QTest::newRow("44") << 44 << "transactions_transactions";
+        QTest::newRow("47") << 47 << "transactions_transactions";
+        QTest::newRow("43") << 43 << "helpbrowser_apptitle";
+        QTest::newRow("45") << 45 << "video_analytics_video_analytics";
+        QTest::newRow("46") << 46 << "camera_intercom_acs_log";
+        QTest::newRow("48") << 48 << "archive_kestoria";
+        QTest::newRow("49") << 49 << "camera_recording";
+        QTest::newRow("50") << 50 << "archive_bandwidth_control";
+        QTest::newRow("51") << 51 << "home_mode_home_mode";
+        QTest::newRow("32") << 32 << "vtry_common_setting";
+        QTest::newRow("54") << 54 << "edge_storage_download_list";
+        QTest::newRow("55") << 55 << "ip_speaker_ip_speaker";
+        QTest::newRow("56") << 56 << "dual_auth_dual_auth";
+        QTest::newRow("57") << 57 << "youtube_live_youtube_live";
+        QTest::newRow("58") << 58 << "time_lapse_time_lapse";
+        QTest::newRow("59") << 59 << "time_lapse_time_lapse";
+        QTest::newRow("29") << 29 << "taskqueue_desktop_notification_all";
+        QTest::newRow("30") << 30 << "taskqueue_desktop_notification_setting";
+        QTest::newRow("53") << 53 << "taskqueue_desktop_notification_setting";
+    }
+    void tooltipKeyOfEveryRow()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        const int id = StrTable::LookupStrID(key);
+        QVERIFY2(id >= 0, qPrintable(key));
+        QCOMPARE(BorvAppFactory::GetAppTooltipStringId(BORV_APP(type)), id);
+    }
+
+    // Every window type's limit and close-last policy, as its factory reports them (the alert
+    // pop-up count is 0 until the live view sets it).
+    void limitOfEveryWindowType_data()
+    {
+        const int kSkin =
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::MAX_INSTANCE_CNT);
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("closeLast");
+        QTest::newRow("0") << 0 << 5 << false;
+        QTest::newRow("1") << 1 << 5 << false;
+        QTest::newRow("2") << 2 << 1 << false;
+        QTest::newRow("3") << 3 << 1 << false;
+        QTest::newRow("4") << 4 << 1 << false;
+        QTest::newRow("5") << 5 << 1 << false;
+        QTest::newRow("6") << 6 << 1 << false;
+        QTest::newRow("7") << 7 << 1 << false;
+        QTest::newRow("9") << 9 << 1 << false;
+        QTest::newRow("10") << 10 << 1 << false;
+        QTest::newRow("11") << 11 << 1 << false;
+        QTest::newRow("12") << 12 << 10 << true;
+        QTest::newRow("13") << 13 << 1 << false;
+        QTest::newRow("14") << 14 << 1 << false;
+        QTest::newRow("15") << 15 << 1 << false;
+        QTest::newRow("16") << 16 << 1 << false;
+        QTest::newRow("17") << 17 << 1 << false;
+        QTest::newRow("18") << 18 << 1 << false;
+        QTest::newRow("19") << 19 << kSkin << false;
+        QTest::newRow("20") << 20 << kSkin << false;
+        QTest::newRow("21") << 21 << 5 << false;
+        QTest::newRow("22") << 22 << INT_MAX << false;
+        QTest::newRow("23") << 23 << INT_MAX << false;
+        QTest::newRow("24") << 24 << INT_MAX << false;
+        QTest::newRow("25") << 25 << INT_MAX << false;
+        QTest::newRow("26") << 26 << INT_MAX << false;
+        QTest::newRow("27") << 27 << 5 << false;
+        QTest::newRow("28") << 28 << 1 << false;
+        QTest::newRow("29") << 29 << 1 << false;
+        QTest::newRow("30") << 30 << 1 << false;
+        QTest::newRow("34") << 34 << 0 << true;
+        QTest::newRow("35") << 35 << 1 << false;
+        QTest::newRow("36") << 36 << 1 << false;
+        QTest::newRow("38") << 38 << 1 << false;
+        QTest::newRow("39") << 39 << 1 << false;
+        QTest::newRow("40") << 40 << 1 << false;
+        QTest::newRow("42") << 42 << 5 << false;
+        QTest::newRow("43") << 43 << 1 << false;
+        QTest::newRow("44") << 44 << 1 << false;
+        QTest::newRow("45") << 45 << 1 << false;
+        QTest::newRow("46") << 46 << INT_MAX << false;
+        QTest::newRow("47") << 47 << kSkin << false;
+        QTest::newRow("48") << 48 << 1 << false;
+        QTest::newRow("49") << 49 << INT_MAX << false;
+        QTest::newRow("50") << 50 << INT_MAX << false;
+        QTest::newRow("51") << 51 << 1 << false;
+        QTest::newRow("52") << 52 << 1 << false;
+        QTest::newRow("53") << 53 << 1 << false;
+        QTest::newRow("54") << 54 << 1 << false;
+        QTest::newRow("55") << 55 << 1 << false;
+        QTest::newRow("56") << 56 << 1 << false;
+        QTest::newRow("57") << 57 << 1 << false;
+        QTest::newRow("58") << 58 << 1 << false;
+        QTest::newRow("59") << 59 << kSkin << false;
+    }
+    void limitOfEveryWindowType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, limit);
+        QFETCH(bool, closeLast);
+        QVERIFY(BorvAppFactory::GetWindowAppList().contains(BORV_APP(type)));
+        std::unique_ptr<AppFactoryBase> factory(BorvAppFactory::MakeFactory(BORV_APP(type)));
+        QVERIFY(factory);
+        QCOMPARE(factory->GetMaxInstance(), limit);
+        QCOMPARE(factory->CloseLastApp(), closeLast);
+    }
+
+    void wallpaperPositions()
+    {
+        QStringList keys;
+        QStringList texts;
+        for (const WallpaperPos &pos : WallpaperPos::List()) {
+            keys.append(pos.key);
+            texts.append(StrTable::LoadStr(pos.strId));
+        }
+        QCOMPARE(keys, (QStringList{"center", "fill", "fit", "stretch", "tile"}));
+        QCOMPARE(texts, (QStringList{"Center", "Fill", "Fit", "Stretch", "Tile"}));
+        QCOMPARE(WallpaperPos::DefaultKey(), QStringLiteral("center"));
+    }
+
+    void poolSizeChanges_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("pooled");
+        QTest::newRow("rebuilt with two") << 2 << 2;
+        QTest::newRow("rebuilt with three") << 3 << 3;
+        QTest::newRow("zero turns pooling off") << 0 << 0;
+        QTest::newRow("negative turns pooling off") << -1 << 0;
+    }
+    // Rebuilding a pool deletes the windows pooled before; a full pool, or a size of 0 or below,
+    // closes a window handed back instead of parking it.
+    void poolSizeChanges()
+    {
+        QFETCH(int, second);
+        QFETCH(int, pooled);
+        FakeMainDialog dialog({QRect(0, 0, 800, 600)}, 30);
+        AppFactory<CountedWindow> factory;
+        factory.CreateInstancePool(2, dialog.GetScreen(0));
+        QList<QPointer<BorvAppWindow>> first;
+        for (BorvAppWindow *window : factory.GetInstanceList()) {
+            first.append(window);
+        }
+        // The last one built is handed out first, for server 0 whatever was asked.
+        QPointer<BorvAppWindow> taken = factory.PrepareInstance(0, dialog.GetScreen(0));
+        QCOMPARE(taken.data(), first.last().data());
+        QCOMPARE(taken->GetCrvId(), 0);
+        factory.ResetInstance();
+        factory.ResetInstance();
+        QCOMPARE(factory.GetInstancePoolSize(), 1);
+
+        factory.CreateInstancePool(second, dialog.GetScreen(0));
+        QVERIFY(!first.first());
+        QCOMPARE(factory.GetInstancePoolSize(), pooled);
+        for (BorvAppWindow *window : factory.GetInstanceList()) {
+            QCOMPARE(window->GetCrvId(), 0);
+            QVERIFY(window->isHidden());
+        }
+        factory.RecycleInstance(taken);
+        QVERIFY(!factory.GetInstanceList().contains(taken.data()));
+        QTRY_VERIFY(!taken);
     }
 
     void validity_data()
@@ -434,6 +647,16 @@ private slots:
         QTest::newRow("archiving") << 11 << 48;
         QTest::newRow("I/O module") << 16 << 17;
         QTest::newRow("no app") << 6 << -1;
+        QTest::newRow("service 1: no app") << 1 << -1;
+        QTest::newRow("Lumenbox") << 3 << 38;
+        QTest::newRow("joystick") << 4 << 28;
+        QTest::newRow("door controller") << 5 << 40;
+        QTest::newRow("transactions") << 7 << 44;
+        QTest::newRow("time lapse") << 8 << 58;
+        QTest::newRow("IP speaker") << 9 << 55;
+        QTest::newRow("dual authorisation") << 10 << 56;
+        QTest::newRow("live broadcast") << 13 << 57;
+        QTest::newRow("client management") << 15 << 36;
     }
     void serviceMap()
     {

@@ -30,7 +30,7 @@
 #include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/BorvDragIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"

@@ -181,7 +181,10 @@ private slots:
                 continue;
             }
             QVERIFY2(app, qPrintable(name));
-            QVERIFY2(qobject_cast<PlaceholderAppWindow *>(app), qPrintable(name));
+            // The type's own window where this layer builds it, else a placeholder standing for it.
+            QCOMPARE(PlaceholderAppWindow::WindowClassNameOf(app), BorvAppFactory::GetWindowClassName(type));
+            QCOMPARE(qobject_cast<PlaceholderAppWindow *>(app) != nullptr,
+                     type != APP_DESKTOP_NOTIFY && type != APP_DESKTOP_NOTIFY_SETTING);
             QCOMPARE(app->GetType(), type);
             QVERIFY2(app->isVisible(), qPrintable(name));
             QCOMPARE(desk.windows->GetFocusWin(), app.data());

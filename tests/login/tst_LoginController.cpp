@@ -25,7 +25,7 @@
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/UserSettingMgr.h"
 #include "login/LoginController.h"
 #include "login/LoginSessionArchiver.h"
@@ -933,13 +933,15 @@ void tst_LoginController::archiverParksAndRestores()
     ConnectionMgr *connection = Login()->GetConnectionMgr();
     {
         LoginSessionArchiver archiver;
+        TaskQueueMgr::GetInstance()->GetWorker()->SetEnable(true);
         archiver.Archive();
         QVERIFY(archiver.IsArchived());
+        QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
         QVERIFY(Login()->GetSessionKeyMgr() != session);
         QVERIFY(Login()->GetConnectionMgr() != connection);
         QCOMPARE(session->parent(), static_cast<QObject *>(&archiver));
         QCOMPARE(StandInTrace::Take(), (QStringList{"FileDownloadMgr::BeforeSignedOut",
-                                                    "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop"}));
+                                                    "AudioAlertThread::Destroy"}));
         JournalCapture journal;
         archiver.Archive();
         QVERIFY(

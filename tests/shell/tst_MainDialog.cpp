@@ -30,7 +30,7 @@
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
@@ -418,8 +418,9 @@ void TestMainDialog::signInAndSignOutByUser()
     Dialog()->SlotSignOutByUser();
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
+    QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
+             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
                           "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
                           "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.

@@ -1,8 +1,0 @@
-#include "desktop/standin/TaskQueueMgr.h"
-
-#include "desktop/standin/StandInTrace.h"
-
-void TaskQueueMgr::SlotStop()
-{
-    StandInTrace::Add(QStringLiteral("TaskQueueMgr::SlotStop"));
-}

@@ -1,0 +1,144 @@
+"""Server side of the client's task queue and notification centre: the task-queue list and
+clear, the periodic checks (firmware, add-on updates, shared-folder usage), the intercom
+camera's door control, and the pushes "taskqueueUpdate" and "intercomLogUpdate".
+("BORV.Vantory.CMS" "GetInfo" is in stores.py.)
+
+Fixture: data/task_queue.json (event tasks, messages, the rule members of the List reply,
+firmware, add-on update count, shares, the intercom camera with its calling-notify settings).
+
+"List" answers "taskqueue", "msgqueue" and the five rule members ("nonRecMode", "volSpace",
+"camNonRecCnt", "recServerMask", "CmsMode", "central_failover_status" when set in "rules");
+with "isReading" true every message becomes read. "Clear" empties the messages.
+"DoorControl" is recorded in "door_controls" and fails with code 117 while "door_fail" is set.
+
+Test control (test mode only):
+    POST /__sim/taskqueue/push {"taskqueue": [...], "msgqueue": [...], ...}
+                    sends {"taskqueueUpdate": body} to every open push socket; messages of
+                    "msgqueue" are kept in the list too; answers {"message": ...}
+    POST /__sim/taskqueue/intercom {...}
+                    sends {"intercomLogUpdate": body} to every open push socket
+    POST /__sim/taskqueue/set {"rules": {...}, "door_fail": bool, "tasks": [...], ...}
+                    replaces those members of the fixture state ("rules" is merged)
+    GET  /__sim/taskqueue/state     the fixture state (messages, door_controls ...)
+"""
+
+import json
+
+from aiohttp import web
+
+import vsim
+
+KEY = "task_queue"
+def _data(state) -> dict:
+    return state[KEY]
+
+
+@vsim.api("BORV.Vantory.TaskQueue", "List")
+async def list_queue(ctx):
+    data = _data(ctx.state)
+    if ctx.param("blLoadFromDB") is True:
+        # The message list window pages the stored messages (taskqueue_pages.py).
+        from vsim.handlers import taskqueue_pages  # pylint: disable=import-outside-toplevel
+        return taskqueue_pages.stored_page(ctx, data["messages"])
+    if ctx.param("isReading") is True:
+        for message in data["messages"]:
+            message["hasRead"] = True
+    reply = {"taskqueue": data["tasks"], "msgqueue": data["messages"]}
+    reply.update(data["rules"])
+    return ctx.ok(reply)
+
+
+@vsim.api("BORV.Vantory.TaskQueue", "Clear")
+async def clear_queue(ctx):
+    _data(ctx.state)["messages"] = []
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.System", "GetFirmwareInfo")
+async def firmware_info(ctx):
+    return ctx.ok(_data(ctx.state)["firmware"])
+
+
+@vsim.api("BORV.Vantory.AddOns", "GetUpdateInfo")
+async def addon_update_info(ctx):
+    if ctx.version != 2:
+        return ctx.fail(104)
+    return ctx.ok({"newUpdateCnt": _data(ctx.state)["addon_updates"]})
+
+
+@vsim.api("BORV.Vantory.Share", "ListShareUsage")
+async def share_usage(ctx):
+    return ctx.ok({"usage": _data(ctx.state)["shares"]})
+
+
+@vsim.api("BORV.Vantory.Camera.Intercom", "DoorControl")
+async def door_control(ctx):
+    data = _data(ctx.state)
+    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+    data["door_controls"].append(params)
+    if data.get("door_fail"):
+        return ctx.fail(117)
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.Camera.Intercom", "GetSetting")
+async def intercom_setting(ctx):
+    return ctx.ok({"intercom": [_data(ctx.state)["intercom"]]})
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _send(message) -> None:
+    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
+    for ws in list(getattr(push_channel, "_SOCKETS", ())):
+        await ws.send_str(json.dumps(message))
+
+
+async def _ctl_push(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    data = _data(request.app["vsim"].state)
+    for message in body.get("msgqueue", []):
+        data["messages"].append(message)
+    message = {"taskqueueUpdate": body}
+    await _send(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_intercom(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    message = {"intercomLogUpdate": body}
+    await _send(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_set(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    data = _data(request.app["vsim"].state)
+    for key, value in body.items():
+        if key == "rules" and isinstance(value, dict):
+            data[key].update(value)
+        else:
+            data[key] = value
+    return web.json_response({"success": True, "data": data})
+
+
+async def _ctl_state(request):
+    return web.json_response({"success": True, "data": _data(request.app["vsim"].state)})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "taskqueue/push", _ctl_push)
+    vsim.add_control_route(app, "POST", "taskqueue/intercom", _ctl_intercom)
+    vsim.add_control_route(app, "POST", "taskqueue/set", _ctl_set)
+    vsim.add_control_route(app, "GET", "taskqueue/state", _ctl_state)
