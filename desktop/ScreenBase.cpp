@@ -7,7 +7,7 @@
 #include "core/DpiUtils.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "widget/MainDialogBase.h"
 
@@ -52,7 +52,7 @@ void ScreenBase::InitUi()
     auto *column = new QVBoxLayout(m_desktopLayer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_taskbar = new TaskbarBase(m_desktopLayer);
+    m_taskbar = new TaskbarBase(m_desktopLayer, this);
     m_desktopHolder = new QWidget(m_desktopLayer);
     column->addWidget(m_taskbar, 0);
     column->addWidget(m_desktopHolder, 1);
@@ -143,10 +143,16 @@ void ScreenBase::NotifySignInDone()
     if (m_stack) {
         m_stack->setCurrentWidget(m_desktopLayer);
     }
+    if (m_taskbar) {
+        m_taskbar->NotifySignInDone();
+    }
 }
 
 void ScreenBase::NotifySignOut()
 {
+    if (m_taskbar) {
+        m_taskbar->NotifySignOut();
+    }
     StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignOut(%1)").arg(GetScreenId()));
 }
 
@@ -170,7 +176,7 @@ QRect ScreenBase::GetDesktopRect() const
 
 TaskbarBaseIf *ScreenBase::GetTaskBarIf()
 {
-    return m_taskbar ? m_taskbar->GetIconsIf() : nullptr;
+    return m_taskbar;
 }
 
 void ScreenBase::LetWindowsFollow()

@@ -17,7 +17,7 @@
 #include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"

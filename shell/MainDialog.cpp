@@ -39,7 +39,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/standin/TaskQueue.h"
 #include "desktop/standin/TaskQueueMgr.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "login/LoginController.h"
@@ -684,7 +684,7 @@ void MainDialog::changeEvent(QEvent *event)
         SaveWindowStates();
         if (ScreenBase *first = d->screens.value(0)) {
             if (QAbstractButton *button =
-                    first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(1) : nullptr) {
+                    first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN) : nullptr) {
                 const bool blocked = button->blockSignals(true);
                 button->setChecked(isFullScreen());
                 button->blockSignals(blocked);

@@ -6,3 +6,8 @@ void TaskQueueMgr::SlotStop()
 {
     StandInTrace::Add(QStringLiteral("TaskQueueMgr::SlotStop"));
 }
+
+void TaskQueueMgr::SlotForceQuery()
+{
+    StandInTrace::Add(QStringLiteral("TaskQueueMgr::SlotForceQuery"));
+}

@@ -16,11 +16,16 @@ class TaskQueueMgr : public QObject, public StandInSingleton<TaskQueueMgr>
 
 public slots:
     void SlotStop();
+    // Asks the server at once instead of at the next poll; only recorded.
+    void SlotForceQuery();
 
 signals:
     // Comma-separated ids of the users whose privileges changed.
     void SigPrivUpdate(QString uidList);
     void SigServiceComplete(ADDON_SERVICE service, bool enabled, int crvId);
+    // Cameras that stopped recording because their storage was removed.
+    void SigNonRecCamCntChanged(int count);
+    void SigHasNewClientUpdate(bool hasUpdate);
 
 private:
     TaskQueueMgr() = default;

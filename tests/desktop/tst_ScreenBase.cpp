@@ -6,7 +6,7 @@
 #include <QStackedLayout>
 
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/TaskbarBaseIf.h"
 
