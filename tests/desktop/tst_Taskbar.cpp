@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMovie>
 
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
@@ -127,6 +128,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(InitKitTestEnv());
+        qRegisterMetaType<BorvAppWindow *>();
         GlobalStore::InitGlobalStore();
         TaskQueueMgr::CreateInstance();
         FileDownloadMgr::CreateInstance();
@@ -144,10 +146,10 @@ private slots:
     void iconLifeCycle()
     {
         Desk desk;
-        desk.taskbar->CreatePinnedAppIcon(APP_LOG);
+        desk.taskbar->CreatePinnedAppIcon(APP_TIMELINE);
         desk.taskbar->CreateLoadingAppIcon(APP_CAMERA);
         desk.taskbar->CreateLoadingAppIcon(APP_CAMERA);  // at most one loading icon per type
-        QCOMPARE(desk.RowTypes(), (QList<int>{APP_LOG, APP_CAMERA}));
+        QCOMPARE(desk.RowTypes(), (QList<int>{APP_TIMELINE, APP_CAMERA}));
         TaskbarIcon *loading = desk.taskbar->GetIcons().at(1);
         QVERIFY(loading->IsLoading() && !loading->isEnabled() && !loading->GetLoadingLabel()->isHidden());
         QCOMPARE(loading->GetLoadingMovie()->state(), QMovie::Running);
@@ -160,23 +162,23 @@ private slots:
 
         TaskbarIcon *pinned = desk.taskbar->GetIcons().at(0);
         QVERIFY(pinned->IsPinned() && !pinned->IsAlived());
-        BorvAppWindow *log1 = desk.Open(APP_LOG);
-        BorvAppWindow *log2 = desk.Open(APP_LOG);
-        QVERIFY(log1 && log2);
-        QCOMPARE(desk.taskbar->GetAppIcon(log1), pinned);
+        BorvAppWindow *tl1 = desk.Open(APP_TIMELINE);
+        BorvAppWindow *tl2 = desk.Open(APP_TIMELINE);
+        QVERIFY(tl1 && tl2);
+        QCOMPARE(desk.taskbar->GetAppIcon(tl1), pinned);
         QVERIFY(pinned->IsAlived());
-        QCOMPARE(desk.RowTypes(), (QList<int>{APP_LOG, APP_CAMERA, APP_LOG}));
+        QCOMPARE(desk.RowTypes(), (QList<int>{APP_TIMELINE, APP_CAMERA, APP_TIMELINE}));
 
-        desk.windows->CloseApp(log2);
+        desk.windows->CloseApp(tl2);
         desk.windows->CloseApp(camera);
-        QCOMPARE(desk.RowTypes(), (QList<int>{APP_LOG}));
-        desk.windows->CloseApp(log1);
-        QCOMPARE(desk.RowTypes(), (QList<int>{APP_LOG}));
+        QCOMPARE(desk.RowTypes(), (QList<int>{APP_TIMELINE}));
+        desk.windows->CloseApp(tl1);
+        QCOMPARE(desk.RowTypes(), (QList<int>{APP_TIMELINE}));
         QVERIFY(!pinned->IsAlived() && !pinned->isChecked() && !pinned->GetApp());
         // Opening the type again reuses the pinned icon in its place.
-        BorvAppWindow *again = desk.Open(APP_LOG);
+        BorvAppWindow *again = desk.Open(APP_TIMELINE);
         QCOMPARE(desk.taskbar->GetAppIcon(again), pinned);
-        QCOMPARE(desk.RowTypes(), (QList<int>{APP_LOG}));
+        QCOMPARE(desk.RowTypes(), (QList<int>{APP_TIMELINE}));
     }
 
     // The same window asks twice: one icon.
@@ -224,18 +226,18 @@ private slots:
         Desk desk;
         TaskbarIcon *icon = nullptr;
         if (state == QLatin1String("idle pinned")) {
-            desk.taskbar->CreatePinnedAppIcon(APP_LOG);
+            desk.taskbar->CreatePinnedAppIcon(APP_TIMELINE);
             icon = desk.taskbar->GetIcons().first();
         } else {
-            BorvAppWindow *app = desk.Open(APP_LOG);
+            BorvAppWindow *app = desk.Open(APP_TIMELINE);
             icon = desk.taskbar->GetAppIcon(app);
             if (state == QLatin1String("pinned window")) {
                 icon->SetPinned(true);
             } else if (state == QLatin1String("second window")) {
                 icon->SetPinned(true);
-                icon = desk.taskbar->GetAppIcon(desk.Open(APP_LOG));
+                icon = desk.taskbar->GetAppIcon(desk.Open(APP_TIMELINE));
             } else if (state == QLatin1String("unkept window")) {
-                app->SetWindowFlag(0x80, false);
+                app->SetWindowFlag(app->GetWindowFlag() & ~0x80, false);
             }
         }
         BorvContextMenu *menu = desk.taskbar->GetContextMenu(icon);

@@ -69,6 +69,12 @@ public:
     TaskbarBase *taskbar = nullptr;
 };
 
+// The name under which the desktop document keeps an app type.
+QString Stored(BORV_APP type)
+{
+    return QStringLiteral("BORV.VTRY.App.%1.Instance").arg(BorvAppFactory::GetAppNameByType(type));
+}
+
 QStringList AppNames(const Json::Value &pinned)
 {
     QStringList names;
@@ -117,13 +123,12 @@ private slots:
             desk.taskbar->SlotPinApp();
             desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(log));
             desk.taskbar->SlotPinApp();
-            const QStringList both{BorvAppFactory::GetAppNameByType(APP_LOG),
-                                   BorvAppFactory::GetAppNameByType(APP_CAMERA)};
+            const QStringList both{::Stored(APP_LOG), ::Stored(APP_CAMERA)};
             QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), both, kWaitMs);
             desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(log));
             desk.taskbar->SlotUnpinApp();
             QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]),
-                                      QStringList{BorvAppFactory::GetAppNameByType(APP_CAMERA)}, kWaitMs);
+                                      QStringList{::Stored(APP_CAMERA)}, kWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
             int saves = 0;
             for (const Json::Value &entry : m_sim.Log()) {
@@ -151,7 +156,7 @@ private slots:
             desk.taskbar->RemoveInvalidPinnedApp();
             QCOMPARE(desk.taskbar->GetPinnedAppTypes(), QList<int>{APP_LOG});
             QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]),
-                                      QStringList{BorvAppFactory::GetAppNameByType(APP_LOG)}, kWaitMs);
+                                      QStringList{::Stored(APP_LOG)}, kWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
         }
         UserSettingMgr::FreeInstance();
