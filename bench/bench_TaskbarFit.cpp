@@ -1,6 +1,7 @@
 // The taskbar's icon row with 100 icons beside a bare QHBoxLayout of 100 push buttons:
 //  - resize: the row is resized between two widths (one fit per resize, hiding and showing the
-//    icons that do not fit), the bare layout is resized the same way;
+//    icons that do not fit), the bare layout is resized the same way; a second reference also
+//    hides the buttons that do not fit, by a hand-written loop (the same visible work);
 //  - insert and remove: one icon is taken out of the row and put back (a fit each), the bare
 //    layout takes a button out and adds it back.
 // Pending layout events are processed inside each iteration for both. CPU time per operation is
@@ -87,6 +88,22 @@ void BM_HBoxResizeReference(benchmark::State &state)
 }
 BENCHMARK(BM_HBoxResizeReference)->Unit(benchmark::kMicrosecond);
 
+void BM_HBoxResizeHideReference(benchmark::State &state)
+{
+    Bare bare;
+    int step = 0;
+    for (auto _ : state) {
+        const int width = kWidths[++step % 2];
+        bare.host.resize(width, kHeight);
+        const int fit = (width - 72) / 62;
+        for (int i = 0; i < kIcons; ++i) {
+            bare.buttons.at(i)->setVisible(i < fit);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HBoxResizeHideReference)->Unit(benchmark::kMicrosecond);
+
 void BM_IconRowRemoveInsert(benchmark::State &state)
 {
     Row row;
@@ -125,6 +142,7 @@ int main(int argc, char **argv)
     CursorMgr::CreateInstance();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_IconRowResize", "BM_HBoxResizeReference"},
+                                 {"BM_IconRowResize", "BM_HBoxResizeHideReference"},
                                  {"BM_IconRowRemoveInsert", "BM_HBoxRemoveInsertReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

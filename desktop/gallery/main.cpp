@@ -72,7 +72,8 @@ QWidget *ButtonsPage()
 {
     auto *page = new QWidget();
     page->setObjectName(QStringLiteral("ButtonsPage"));
-    page->setStyleSheet(QStringLiteral("QWidget#ButtonsPage{background: #F2F4F5;} QWidget#Strip{background: #1F2A33;}"));
+    page->setStyleSheet(
+        QStringLiteral("QWidget#ButtonsPage{background: #F2F4F5;} QWidget#Strip{background: #1F2A33;}"));
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(12);
@@ -123,7 +124,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a screenshot to <file> and quit."),
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a screenshot to <file> and quit."),
                                   QStringLiteral("file"));
     parser.addOption(screenshot);
     parser.process(app);
@@ -171,8 +173,9 @@ int main(int argc, char **argv)
         }
     }
     taskbar->CreateLoadingAppIcon(APP_LIVEVIEW);
-    const QList<BORV_APP> more{APP_TIMELINE, APP_ARCHIVING, APP_IP_SPEAKER, APP_CMS,    APP_USER,   APP_SYSTEM,
-                               APP_SNAPSHOT, APP_EMAP,      APP_ACTION_RULE, APP_HOME_MODE, APP_IO_MODULE};
+    const QList<BORV_APP> more{APP_TIMELINE,    APP_ARCHIVING, APP_IP_SPEAKER, APP_CMS,
+                               APP_USER,        APP_SYSTEM,    APP_SNAPSHOT,   APP_EMAP,
+                               APP_ACTION_RULE, APP_HOME_MODE, APP_IO_MODULE};
     for (BORV_APP type : more) {
         taskbar->CreatePinnedAppIcon(type);
     }
@@ -199,12 +202,12 @@ int main(int argc, char **argv)
             const QPixmap page = buttons->grab();
             const qreal dpr = desk.devicePixelRatio();
             QPixmap out(QSize(qMax(desk.width(), page.width()), desk.height() + page.height()));
+            out.setDevicePixelRatio(dpr);
             out.fill(Qt::white);
             QPainter painter(&out);
-            painter.drawPixmap(0, 0, desk);
-            painter.drawPixmap(0, desk.height(), page);
+            painter.drawPixmap(QPointF(0, 0), desk);
+            painter.drawPixmap(QPointF(0, desk.height() / dpr), page);
             painter.end();
-            out.setDevicePixelRatio(dpr);
             result = out.save(path) ? 0 : 1;
             app.quit();
         });

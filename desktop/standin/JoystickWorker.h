@@ -29,7 +29,8 @@ public:
     // Display title of a supported joystick model; empty for any other product.
     static QString TitleOf(const QString &productName)
     {
-        return productName.startsWith(QLatin1String("VJ-")) ? productName.section(QLatin1Char(' '), 0, 0) : QString();
+        return productName.startsWith(QLatin1String("VJ-")) ? productName.section(QLatin1Char(' '), 0, 0)
+                                                            : QString();
     }
 
 signals:

@@ -12,8 +12,9 @@
 MainMenu::MainMenu(QWidget *button, ScreenBase *screen) : BorvFloatMenu(button), m_screen(screen)
 {
     setObjectName(QStringLiteral("MainMenu"));
-    setStyleSheet(QStringLiteral("QWidget#MainMenu{background: #FFFFFF;} QPushButton{text-align: left; border: 0px; "
-                                 "padding: 4px 12px;} QPushButton:hover{color: #19A1FF;}"));
+    setStyleSheet(
+        QStringLiteral("QWidget#MainMenu{background: #FFFFFF;} QPushButton{text-align: left; border: 0px; "
+                       "padding: 4px 12px;} QPushButton:hover{color: #19A1FF;}"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
     m_layout->setSpacing(0);
@@ -63,7 +64,8 @@ bool MainMenu::IsUnderMouse(const QPoint &globalPos)
 {
     TaskbarBase *taskbar = m_screen ? m_screen->GetTaskBar() : nullptr;
     QWidget *filterPart = taskbar ? taskbar->GetFilterPart() : nullptr;
-    if (filterPart && filterPart->isVisible() && filterPart->rect().contains(filterPart->mapFromGlobal(globalPos))) {
+    if (filterPart && filterPart->isVisible() &&
+        filterPart->rect().contains(filterPart->mapFromGlobal(globalPos))) {
         return true;
     }
     return BorvFloatMenu::IsUnderMouse(globalPos);

@@ -17,9 +17,9 @@
 
 namespace TaskbarBtnPanelFile {
 // Buttons shown only while a user is signed in (the divider is the one entered last).
-const TaskbarBaseBtn::Type kSignedInOnly[] = {TaskbarBaseBtn::BTN_TYPE_DIVIDER, TaskbarBaseBtn::BTN_TYPE_NOTIFY,
-                                              TaskbarBaseBtn::BTN_TYPE_OPTION, TaskbarBaseBtn::BTN_TYPE_SEARCH,
-                                              TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET};
+const TaskbarBaseBtn::Type kSignedInOnly[] = {
+    TaskbarBaseBtn::BTN_TYPE_DIVIDER, TaskbarBaseBtn::BTN_TYPE_NOTIFY, TaskbarBaseBtn::BTN_TYPE_OPTION,
+    TaskbarBaseBtn::BTN_TYPE_SEARCH, TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET};
 }  // namespace TaskbarBtnPanelFile
 
 using namespace TaskbarBtnPanelFile;
@@ -34,10 +34,12 @@ TaskbarBtnPanel::TaskbarBtnPanel(QWidget *parent, bool primaryScreen, ScreenBase
     // desktop client has only its primary screen.
     if (primaryScreen) {
         const TaskbarBaseBtn::Type order[] = {
-            TaskbarBaseBtn::BTN_TYPE_DOWNLOAD, TaskbarBaseBtn::BTN_TYPE_DIVIDER,  TaskbarBaseBtn::BTN_TYPE_CMS_LOCK,
-            TaskbarBaseBtn::BTN_TYPE_JOYSTICK, TaskbarBaseBtn::BTN_TYPE_NOTIFY,   TaskbarBaseBtn::BTN_TYPE_OPTION,
-            TaskbarBaseBtn::BTN_TYPE_SEARCH,   TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET, TaskbarBaseBtn::BTN_TYPE_NON_REC,
-            TaskbarBaseBtn::BTN_TYPE_DIVIDER,  TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN, TaskbarBaseBtn::BTN_TYPE_SETTING};
+            TaskbarBaseBtn::BTN_TYPE_DOWNLOAD,    TaskbarBaseBtn::BTN_TYPE_DIVIDER,
+            TaskbarBaseBtn::BTN_TYPE_CMS_LOCK,    TaskbarBaseBtn::BTN_TYPE_JOYSTICK,
+            TaskbarBaseBtn::BTN_TYPE_NOTIFY,      TaskbarBaseBtn::BTN_TYPE_OPTION,
+            TaskbarBaseBtn::BTN_TYPE_SEARCH,      TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET,
+            TaskbarBaseBtn::BTN_TYPE_NON_REC,     TaskbarBaseBtn::BTN_TYPE_DIVIDER,
+            TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN, TaskbarBaseBtn::BTN_TYPE_SETTING};
         for (TaskbarBaseBtn::Type type : order) {
             if (TaskbarBaseBtn *button = Create(type, screen)) {
                 // Visibility is the button's own business; adding must not change it.
@@ -59,22 +61,33 @@ TaskbarBtnPanel::TaskbarBtnPanel(QWidget *parent, bool primaryScreen, ScreenBase
 TaskbarBaseBtn *TaskbarBtnPanel::Create(TaskbarBaseBtn::Type type, ScreenBase *screen)
 {
     switch (type) {
-    case TaskbarBaseBtn::BTN_TYPE_DOWNLOAD: return new DownloadBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_DIVIDER: return new DividerBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_CMS_LOCK: return new CmsLockBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_JOYSTICK: return new JoystickBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_NOTIFY: {
-        auto *button = new NotifyBtn(this);
-        button->LinkTaskPanel(screen);
-        return button;
-    }
-    case TaskbarBaseBtn::BTN_TYPE_OPTION: return new OptionBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_SEARCH: return new SearchBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET: return new DesktopWidgetBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_NON_REC: return new NonRecBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN: return new FullScreenBtn(this);
-    case TaskbarBaseBtn::BTN_TYPE_SETTING: return new VtrycSettingBtn(this);
-    default: return nullptr;
+        case TaskbarBaseBtn::BTN_TYPE_DOWNLOAD:
+            return new DownloadBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_DIVIDER:
+            return new DividerBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_CMS_LOCK:
+            return new CmsLockBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_JOYSTICK:
+            return new JoystickBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_NOTIFY: {
+            auto *button = new NotifyBtn(this);
+            button->LinkTaskPanel(screen);
+            return button;
+        }
+        case TaskbarBaseBtn::BTN_TYPE_OPTION:
+            return new OptionBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_SEARCH:
+            return new SearchBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET:
+            return new DesktopWidgetBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_NON_REC:
+            return new NonRecBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN:
+            return new FullScreenBtn(this);
+        case TaskbarBaseBtn::BTN_TYPE_SETTING:
+            return new VtrycSettingBtn(this);
+        default:
+            return nullptr;
     }
 }
 
@@ -98,7 +111,8 @@ int TaskbarBtnPanel::GetCamNonRecCnt() const
 
 void TaskbarBtnPanel::RestoreMiniWidget()
 {
-    if (auto *button = static_cast<DesktopWidgetBtn *>(GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET))) {
+    if (auto *button =
+            static_cast<DesktopWidgetBtn *>(GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET))) {
         button->RestoreUserSetting();
     }
 }

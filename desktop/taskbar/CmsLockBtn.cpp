@@ -9,11 +9,13 @@
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 
-CmsLockBtn::CmsLockBtn(QWidget *parent) : TaskbarBaseBtn(parent, 44, StrTable::taskbar_security_lock, QString(), BTN_TYPE_CMS_LOCK)
+CmsLockBtn::CmsLockBtn(QWidget *parent)
+    : TaskbarBaseBtn(parent, 44, StrTable::taskbar_security_lock, QString(), BTN_TYPE_CMS_LOCK)
 {
     m_screen = FindScreen(parent);
     hide();
-    connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this, &CmsLockBtn::SlotChangeCmsLockStatus);
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this,
+            &CmsLockBtn::SlotChangeCmsLockStatus);
     if (MainDialogBase *dialog = GetMainDialog()) {
         connect(dialog, &MainDialogBase::SigSignIn, this, &CmsLockBtn::SlotChangeCmsLockStatus);
         connect(dialog, &MainDialogBase::SigSignOut, this, &CmsLockBtn::SlotChangeCmsLockStatus);

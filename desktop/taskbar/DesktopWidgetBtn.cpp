@@ -17,7 +17,8 @@
 #include "widget/WindowLookups.h"
 
 DesktopWidgetBtn::DesktopWidgetBtn(QWidget *parent)
-    : TaskbarBaseBtn(parent, 44, StrTable::taskbar_widgets, QStringLiteral("tray_widget"), BTN_TYPE_DESKTOP_WIDGET)
+    : TaskbarBaseBtn(parent, 44, StrTable::taskbar_widgets, QStringLiteral("tray_widget"),
+                     BTN_TYPE_DESKTOP_WIDGET)
 {
     m_screen = FindScreen(parent);
     // A click on the taskbar's resource monitor opens the panel.
@@ -39,7 +40,8 @@ BorvAppWindow *DesktopWidgetBtn::GetDesktopWidgetPanel()
     if (!windows || !m_screen) {
         return nullptr;
     }
-    m_panel = qobject_cast<BorvAppWindow *>(windows->CreateApp(m_screen, APP_DESKTOP_WIDGET_PANEL, 0, nullptr));
+    m_panel =
+        qobject_cast<BorvAppWindow *>(windows->CreateApp(m_screen, APP_DESKTOP_WIDGET_PANEL, 0, nullptr));
     if (!m_panel) {
         return nullptr;
     }
@@ -73,7 +75,8 @@ void DesktopWidgetBtn::RestoreUserSetting()
     const bool minimized = settings && settings->GetWidgetPanelParam().minimized;
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
     const bool homeMode = home && home->IsHomeModeOn(0);
-    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Panel minimized = [%d], HomeMode is On:[%d]", minimized, homeMode);
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Panel minimized = [%d], HomeMode is On:[%d]", minimized,
+             homeMode);
     if ((!minimized || homeMode) && !isChecked()) {
         click();
     }

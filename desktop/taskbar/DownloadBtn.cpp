@@ -47,7 +47,8 @@ void DownloadBtn::ApplyStyle()
     // The icon template applies only while nothing downloads; the animation covers the button
     // otherwise.
     QString icon = IconStyle(QStringLiteral("download"));
-    icon.replace(QLatin1String("QPushButton"), QStringLiteral("QPushButton[%1=\"false\"]").arg(QLatin1String(kProperty)));
+    icon.replace(QLatin1String("QPushButton"),
+                 QStringLiteral("QPushButton[%1=\"false\"]").arg(QLatin1String(kProperty)));
     setStyleSheet(QStringLiteral("QPushButton{border: 0px; padding: 0px; outline: none;}"
                                  "QPushButton[%1=\"true\"]{background-image: none;}")
                       .arg(QLatin1String(kProperty)) +

@@ -17,9 +17,12 @@ FullScreenBtn::FullScreenBtn(QWidget *parent)
                                  "QPushButton:checked{background-image: url(%4);}"
                                  "QPushButton:checked:!pressed:hover{background-image: url(%5);}"
                                  "QPushButton:checked:pressed{background-image: url(%6);}")
-                      .arg(image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_NORMAL), image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_HOVER),
-                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_PRESSED), image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_NORMAL),
-                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_HOVER), image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_PRESSED)));
+                      .arg(image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_NORMAL),
+                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_HOVER),
+                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_ON_PRESSED),
+                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_NORMAL),
+                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_HOVER),
+                           image(SKIN_TASKBAR::BTN_FULL_SCREEN_OFF_PRESSED)));
     if (MainDialogBase *dialog = GetMainDialog()) {
         connect(dialog, &MainDialogBase::SigSignOut, this, &FullScreenBtn::SlotReset);
     }

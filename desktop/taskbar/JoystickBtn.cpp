@@ -23,7 +23,8 @@ constexpr int kNotifyTaskKind = 15;
 }  // namespace JoystickBtnFile
 
 JoystickBtn::JoystickBtn(QWidget *parent)
-    : TaskbarBaseBtn(parent, 44, StrTable::joystick_joystick_control, QStringLiteral("joystick"), BTN_TYPE_JOYSTICK)
+    : TaskbarBaseBtn(parent, 44, StrTable::joystick_joystick_control, QStringLiteral("joystick"),
+                     BTN_TYPE_JOYSTICK)
 {
     m_popup = new JoystickMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
     JoystickThread::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
@@ -52,8 +53,9 @@ void JoystickBtn::UpdateTaskQueueMsg(bool blPlugged, QString strProductName)
     if (title.isEmpty()) {
         return;
     }
-    const QString text = StrTable::LoadStr(blPlugged ? StrTable::joystick_plugged_in : StrTable::joystick_plugged_out)
-                             .replace(QLatin1String("{0}"), title);
+    const QString text =
+        StrTable::LoadStr(blPlugged ? StrTable::joystick_plugged_in : StrTable::joystick_plugged_out)
+            .replace(QLatin1String("{0}"), title);
     MainDialogBase *dialog = GetMainDialog();
     if (dialog && dialog->IsUserSignIn()) {
         TaskQueue::NotifyAnimatedPanel(JoystickBtnFile::kNotifyTaskKind, text, JoystickBtnFile::kNotifyMs);

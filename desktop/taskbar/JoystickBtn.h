@@ -32,7 +32,8 @@ public slots:
     void UpdateTaskQueueMsg(bool blPlugged, QString strProductName);
 
 private:
-    void OnLogReply(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void OnLogReply(bool ok, const Json::Value &data, const Json::Value &params,
+                    QSharedPointer<Destructible> owner);
 
     QSet<QString> m_products;
 };

@@ -4,7 +4,8 @@
 #include "strings/StrTable.h"
 
 NotifyBtn::NotifyBtn(QWidget *parent)
-    : TaskbarBaseBtn(parent, 44, StrTable::taskqueue_desktop_notification, QStringLiteral("message"), BTN_TYPE_NOTIFY)
+    : TaskbarBaseBtn(parent, 44, StrTable::taskqueue_desktop_notification, QStringLiteral("message"),
+                     BTN_TYPE_NOTIFY)
 {
 }
 

@@ -5,7 +5,8 @@
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
 
-OptionBtn::OptionBtn(QWidget *parent) : TaskbarBaseBtn(parent, 44, StrTable::taskbar_personal_settings, QStringLiteral("user"), BTN_TYPE_OPTION)
+OptionBtn::OptionBtn(QWidget *parent)
+    : TaskbarBaseBtn(parent, 44, StrTable::taskbar_personal_settings, QStringLiteral("user"), BTN_TYPE_OPTION)
 {
     m_popup = new OptionMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
 }

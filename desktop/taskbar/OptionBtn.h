@@ -1,6 +1,6 @@
 #pragma once
-// Taskbar button whose checked state shows the personal-settings menu below it. Visible while signed in (the button
-// panel decides). GUI thread only.
+// Taskbar button whose checked state shows the personal-settings menu below it. Visible while signed in (the
+// button panel decides). GUI thread only.
 
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 

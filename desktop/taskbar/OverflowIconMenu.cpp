@@ -19,7 +19,9 @@ OverflowIconMenu::OverflowIconMenu(QWidget *button) : BorvFloatMenu(button)
 {
     setFixedWidth(kWidth);
     setStyleSheet(QStringLiteral("background-color: %1;")
-                      .arg(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR).name()));
+                      .arg(GetSkinInstance()
+                               ->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR)
+                               .name()));
     new BorvWidgetShadow(this);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 4, 10, 4);

@@ -11,7 +11,8 @@ const char *const kEntryStyle =
     "QPushButton:hover{color: #19A1FF;}QPushButton:pressed{color: #19A1FF;}";
 }  // namespace OverflowIconWidgetFile
 
-OverflowIconWidget::OverflowIconWidget(QWidget *parent, TaskbarIcon *icon) : BorvFlatButton(parent), m_icon(icon)
+OverflowIconWidget::OverflowIconWidget(QWidget *parent, TaskbarIcon *icon)
+    : BorvFlatButton(parent), m_icon(icon)
 {
     setFixedSize(kWidth, kHeight);
     connect(this, &QPushButton::clicked, this, &OverflowIconWidget::SlotClicked);

@@ -5,7 +5,9 @@
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
 
-SearchBtn::SearchBtn(QWidget *parent) : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_common_search, QStringLiteral("search"), BTN_TYPE_SEARCH)
+SearchBtn::SearchBtn(QWidget *parent)
+    : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_common_search, QStringLiteral("search"),
+                     BTN_TYPE_SEARCH)
 {
     m_popup = new SearchBox(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
 }

@@ -89,8 +89,9 @@ QWidget *TaskbarBase::GenShadow()
 {
     auto *shadow = new QWidget(this);
     shadow->setFixedWidth(kShadowWidth);
-    shadow->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1); background: transparent;}")
-                              .arg(GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::MENU_SHADOW)));
+    shadow->setStyleSheet(
+        QStringLiteral("QWidget{border-image:url(%1); background: transparent;}")
+            .arg(GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::MENU_SHADOW)));
     return shadow;
 }
 
@@ -297,7 +298,8 @@ void TaskbarBase::CreatePinnedAppIcon(BORV_APP type)
 void TaskbarBase::CreateLoadingAppIcon(BORV_APP type)
 {
     if (GetSameAppTypeLoadingIcon(type)) {
-        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "App type [%d] is already loading", static_cast<int>(type));
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "App type [%d] is already loading",
+                 static_cast<int>(type));
         return;
     }
     TaskbarIcon *icon = GetSameAppTypePinnedIcon(type);
@@ -381,7 +383,8 @@ void TaskbarBase::UpdateContextMenu(TaskbarIcon *icon)
     const bool maximized = app && app->IsMaximized();
     const bool pinnedOfType = GetSameAppTypePinnedIcon(icon->GetAppType()) != nullptr;
     BorvContextMenu *menu = m_contextMenu;
-    menu->SetActionVisible(StrTable::taskbar_pin, app && kept && !pinnedOfType && IsPrimary() && !icon->IsPinned());
+    menu->SetActionVisible(StrTable::taskbar_pin,
+                           app && kept && !pinnedOfType && IsPrimary() && !icon->IsPinned());
     menu->SetActionVisible(StrTable::taskbar_unpin, !app || (kept && icon->IsPinned()));
     menu->SetActionVisible(StrTable::taskbar_maximize, app != nullptr);
     menu->SetActionEnabled(StrTable::taskbar_maximize, (flags & kMaximizeFlag) && !hidden && !maximized);

@@ -32,13 +32,16 @@ QString TaskbarBaseBtn::IconStyle(const QString &iconName)
 {
     Skin *skin = GetSkinInstance();
     // The skin paths carry %1 for the icon name; replace() leaves a path without it unchanged.
-    auto image = [&](int key) { return skin->GetPath(SKIN_MODULE::TASKBAR, key).replace(QLatin1String("%1"), iconName); };
-    return QStringLiteral("QPushButton{background: url(%1) center no-repeat;}"
-                          "QPushButton{border: 0px; padding: 0px; outline: none;}"
-                          "QPushButton:disabled{background-image: url(%2);}"
-                          "QPushButton:!checked:!pressed:hover{background-image: url(%3);}"
-                          "QPushButton:pressed{background-image: url(%4);}"
-                          "QPushButton:checked{background-image: url(%4);}")
+    auto image = [&](int key) {
+        return skin->GetPath(SKIN_MODULE::TASKBAR, key).replace(QLatin1String("%1"), iconName);
+    };
+    return QStringLiteral(
+               "QPushButton{background: url(%1) center no-repeat;}"
+               "QPushButton{border: 0px; padding: 0px; outline: none;}"
+               "QPushButton:disabled{background-image: url(%2);}"
+               "QPushButton:!checked:!pressed:hover{background-image: url(%3);}"
+               "QPushButton:pressed{background-image: url(%4);}"
+               "QPushButton:checked{background-image: url(%4);}")
         .arg(image(SKIN_TASKBAR::BTN_BASE_NORMAL), image(SKIN_TASKBAR::BTN_BASE_DISABLED),
              image(SKIN_TASKBAR::BTN_BASE_HOVER), image(SKIN_TASKBAR::BTN_BASE_PRESSED));
 }
@@ -63,7 +66,9 @@ void TaskbarBaseBtn::RetranslateUi()
     setToolTip(m_tooltipId >= 0 ? StrTable::LoadStr(m_tooltipId) : QString());
 }
 
-void TaskbarBaseBtn::SlotClicked(bool) {}
+void TaskbarBaseBtn::SlotClicked(bool)
+{
+}
 
 void TaskbarBaseBtn::SlotUpdateBadge(int number)
 {
@@ -88,7 +93,8 @@ void TaskbarBaseBtn::SlotUpdateBadge(int number)
                               .replace(QLatin1String("%1"), QString::number(m_badgeNumber));
     m_badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(image));
     // A skin with one badge image for every number gets the number written on it.
-    const bool perNumberImage = GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::NTF_NUM).contains(QLatin1String("%1"));
+    const bool perNumberImage =
+        GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::NTF_NUM).contains(QLatin1String("%1"));
     m_badge->setText(perNumberImage ? QString() : QString::number(m_badgeNumber));
     m_badge->show();
     m_badge->raise();

@@ -39,8 +39,9 @@ TaskbarIcon::TaskbarIcon(TaskbarBase *taskbar, BorvAppWindow *app, BORV_APP type
     m_image->setFixedSize(kImageSize, kImageSize);
     m_image->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_loadingMovie = new QMovie(GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASKBAR_BTN_SPINNER), QByteArray(),
-                                this);
+    m_loadingMovie =
+        new QMovie(GetSkinInstance()->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASKBAR_BTN_SPINNER),
+                   QByteArray(), this);
     m_loadingLabel = new QLabel(m_image);
     QSize loadingSize =
         GetSkinInstance()->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASKBAR_APP_LOADING_ICON_SZ);

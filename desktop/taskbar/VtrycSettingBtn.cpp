@@ -7,11 +7,13 @@
 #include "widget/WindowLookups.h"
 
 VtrycSettingBtn::VtrycSettingBtn(QWidget *parent)
-    : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_application, QStringLiteral("advance"), BTN_TYPE_SETTING)
+    : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_application, QStringLiteral("advance"),
+                     BTN_TYPE_SETTING)
 {
     m_popup = new VtrycSettingMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
-        connect(queue, &TaskQueueMgr::SigHasNewClientUpdate, this, &VtrycSettingBtn::SlotSetSettingMenuNewUpdate);
+        connect(queue, &TaskQueueMgr::SigHasNewClientUpdate, this,
+                &VtrycSettingBtn::SlotSetSettingMenuNewUpdate);
     }
 }
 

@@ -47,7 +47,9 @@ constexpr int kHeight = 700;
 class Desk
 {
 public:
-    Desk() : dialog({QRect(0, 0, kWidth, kHeight)}, 40), screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(kWidth, kHeight)), &dialog)
+    Desk()
+        : dialog({QRect(0, 0, kWidth, kHeight)}, 40),
+          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(kWidth, kHeight)), &dialog)
     {
         dialog.move(0, 0);
         dialog.show();
@@ -272,7 +274,8 @@ private slots:
         desk.taskbar->SlotRestoreApp();
         QVERIFY(!app->isHidden());
         // The window header asks for the same menu through the kit's interface.
-        QCOMPARE(static_cast<TaskbarBaseIf *>(desk.taskbar)->GetContextMenu(app), static_cast<QWidget *>(menu));
+        QCOMPARE(static_cast<TaskbarBaseIf *>(desk.taskbar)->GetContextMenu(app),
+                 static_cast<QWidget *>(menu));
         // An action whose icon went away does nothing.
         desk.windows->CloseApp(app);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -512,8 +515,9 @@ private slots:
         QTest::newRow("nothing stopped") << false << 0 << false << true << QString();
         QTest::newRow("mode on") << true << 0 << true << false
                                  << "Recording is stopped because the recording storage has been removed.";
-        QTest::newRow("mode on with cameras") << true << 4 << true << false
-                                              << "Recording is stopped because the recording storage has been removed.";
+        QTest::newRow("mode on with cameras")
+            << true << 4 << true << false
+            << "Recording is stopped because the recording storage has been removed.";
         QTest::newRow("three cameras") << false << 3 << true << true
                                        << "3 camera(s) stopped recording because of the removal of related "
                                           "recording storage. Please go to <b>IP Camera</b> to change the "
@@ -527,7 +531,8 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QString, tooltip);
         Desk desk;
-        auto *button = static_cast<NonRecBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NON_REC));
+        auto *button =
+            static_cast<NonRecBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NON_REC));
         QVERIFY(button && button->isHidden());
         emit desk.dialog.SigNonRecModeChanged(mode);
         emit TaskQueueMgr::GetInstance()->SigNonRecCamCntChanged(count);
@@ -558,7 +563,8 @@ private slots:
     void downloadButton()
     {
         Desk desk;
-        auto *button = static_cast<DownloadBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD));
+        auto *button =
+            static_cast<DownloadBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD));
         QVERIFY(button && button->isHidden());
         FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
         downloads->SetUncompletedTaskNumber(1);
@@ -598,7 +604,8 @@ private slots:
     {
         Desk desk;
         desk.dialog.SetUserSignIn(true);
-        auto *button = static_cast<JoystickBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_JOYSTICK));
+        auto *button =
+            static_cast<JoystickBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_JOYSTICK));
         QVERIFY(button && button->isHidden());
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-100 Pro"));
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-200 Desk"));
@@ -669,9 +676,9 @@ private slots:
             types.append(button->GetType());
         }
         QCOMPARE(types, (QList<int>{2, 12, 0, 3, 6, 7, 8, 11, 5, 12, 1, 9}));
-        const QList<TaskbarBaseBtn::Type> signedInOnly{TaskbarBaseBtn::BTN_TYPE_NOTIFY, TaskbarBaseBtn::BTN_TYPE_OPTION,
-                                                       TaskbarBaseBtn::BTN_TYPE_SEARCH,
-                                                       TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET};
+        const QList<TaskbarBaseBtn::Type> signedInOnly{
+            TaskbarBaseBtn::BTN_TYPE_NOTIFY, TaskbarBaseBtn::BTN_TYPE_OPTION, TaskbarBaseBtn::BTN_TYPE_SEARCH,
+            TaskbarBaseBtn::BTN_TYPE_DESKTOP_WIDGET};
         for (TaskbarBaseBtn::Type type : signedInOnly) {
             QVERIFY(desk.taskbar->GetTaskbarBtn(type)->isHidden());
         }

@@ -34,7 +34,9 @@ const int kWaitMs = 15000;
 class Desk
 {
 public:
-    Desk() : dialog({QRect(0, 0, 1280, 700)}, 40), screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
+    Desk()
+        : dialog({QRect(0, 0, 1280, 700)}, 40),
+          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
     {
         dialog.show();
         dialog.SetUserSignIn(true);
@@ -155,8 +157,8 @@ private slots:
             QVERIFY(loaded.wait(kWaitMs));
             desk.taskbar->RemoveInvalidPinnedApp();
             QCOMPARE(desk.taskbar->GetPinnedAppTypes(), QList<int>{APP_LOG});
-            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]),
-                                      QStringList{::Stored(APP_LOG)}, kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), QStringList{::Stored(APP_LOG)},
+                                      kWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
         }
         UserSettingMgr::FreeInstance();
@@ -176,8 +178,8 @@ private slots:
         QCOMPARE(logs[1]["logType"].asInt(), JoystickBtn::kLogUnplugged);
         QCOMPARE(logs[0]["itemId"].asInt(), 0);
         QCOMPARE(logs[0]["param1"].asString(), std::string("VJ-300"));
-        QTRY_COMPARE_WITH_TIMEOUT(StandInTrace::Lines().count(QStringLiteral("TaskQueueMgr::SlotForceQuery")), 2,
-                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(StandInTrace::Lines().count(QStringLiteral("TaskQueueMgr::SlotForceQuery")),
+                                  2, kWaitMs);
         JoystickWorker::GetInstance()->Plug(false, QStringLiteral("Gamepad X"));
     }
 
@@ -188,13 +190,14 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("not paired") << "admin" << QByteArray(R"({"paired":false})") << false << QString() << true;
-        QTest::newRow("paired, locked") << "admin" << QByteArray(R"({"paired":true,"locked":true})") << true
-                                        << "cms_lock" << true;
-        QTest::newRow("paired, unlocked") << "admin" << QByteArray(R"({"paired":true,"locked":false})") << true
-                                          << "cms_unlock" << true;
-        QTest::newRow("paired, no administrator") << "operator" << QByteArray(R"({"paired":true,"locked":true})")
-                                                  << true << "cms_lock" << false;
+        QTest::newRow("not paired") << "admin" << QByteArray(R"({"paired":false})") << false << QString()
+                                    << true;
+        QTest::newRow("paired, locked")
+            << "admin" << QByteArray(R"({"paired":true,"locked":true})") << true << "cms_lock" << true;
+        QTest::newRow("paired, unlocked")
+            << "admin" << QByteArray(R"({"paired":true,"locked":false})") << true << "cms_unlock" << true;
+        QTest::newRow("paired, no administrator")
+            << "operator" << QByteArray(R"({"paired":true,"locked":true})") << true << "cms_lock" << false;
     }
     void cmsLockButton()
     {
