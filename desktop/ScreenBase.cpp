@@ -10,7 +10,7 @@
 #include "desktop/desk/DesktopHighlighter.h"
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "widget/MainDialogBase.h"
 
@@ -47,7 +47,7 @@ void ScreenBase::InitUi()
     auto *column = new QVBoxLayout(m_desktopLayer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_taskbar = new TaskbarBase(m_desktopLayer);
+    m_taskbar = new TaskbarBase(m_desktopLayer, this);
     m_desktopHolder = new QWidget(m_desktopLayer);
     column->addWidget(m_taskbar, 0);
     column->addWidget(m_desktopHolder, 1);
@@ -136,10 +136,16 @@ void ScreenBase::NotifySignInDone()
     if (m_stack) {
         m_stack->setCurrentWidget(m_desktopLayer);
     }
+    if (m_taskbar) {
+        m_taskbar->NotifySignInDone();
+    }
 }
 
 void ScreenBase::NotifySignOut()
 {
+    if (m_taskbar) {
+        m_taskbar->NotifySignOut();
+    }
     StandInTrace::Add(QStringLiteral("ScreenBase::NotifySignOut(%1)").arg(GetScreenId()));
     if (m_desktop) {
         m_desktop->NotifySignOut();
@@ -169,7 +175,7 @@ QRect ScreenBase::GetDesktopRect() const
 
 TaskbarBaseIf *ScreenBase::GetTaskBarIf()
 {
-    return m_taskbar ? m_taskbar->GetIconsIf() : nullptr;
+    return m_taskbar;
 }
 
 void ScreenBase::LetWindowsFollow()

@@ -43,7 +43,7 @@
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/standin/TaskQueue.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"
 #include "login/connect/ConnectionMgr.h"
@@ -708,7 +708,7 @@ void MainDialog::changeEvent(QEvent *event)
         SaveWindowStates();
         if (ScreenBase *first = d->screens.value(0)) {
             if (QAbstractButton *button =
-                    first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(1) : nullptr) {
+                    first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN) : nullptr) {
                 const bool blocked = button->blockSignals(true);
                 button->setChecked(isFullScreen());
                 button->blockSignals(blocked);

@@ -19,9 +19,8 @@ public:
     virtual QAbstractButton *CreateAppIcon(BorvAppWindow *app, BORV_APP type) = 0;
     // The app window's icon, or null.
     virtual QAbstractButton *GetAppIcon(BorvAppWindow *app) = 0;
-    // The context menu of the app window's icon as a window header shows it (without the pin and
-    // unpin entries, which belong to the taskbar), or null when there is none. The caller places,
-    // raises and shows it.
+    // The context menu of the app window's icon, prepared for that icon (the same menu the icon
+    // shows). The caller places, raises and shows it.
     virtual QWidget *GetContextMenu(BorvAppWindow *app) = 0;
     // Removes the app window's icon (icon: the one to remove, null for the app's current one); an
     // unpinned icon is deleted, a pinned one stays for the app type.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "desktop/standin/JoystickWorker.h"
 #include "desktop/standin/StandInSingleton.h"
 #include "desktop/standin/StandInTrace.h"
 
@@ -15,4 +16,9 @@ class JoystickThread : public StandInSingleton<JoystickThread>
 public:
     void Start() { StandInTrace::Add(QStringLiteral("JoystickThread::Start")); }
     void Stop() { StandInTrace::Add(QStringLiteral("JoystickThread::Stop")); }
+    // Connects a worker signal (SIGNAL() form) to a receiver's slot, once.
+    static void ConnectToWorker(const char *signal, const QObject *receiver, const char *slot)
+    {
+        QObject::connect(JoystickWorker::GetInstance(), signal, receiver, slot, Qt::UniqueConnection);
+    }
 };

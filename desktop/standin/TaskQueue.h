@@ -11,4 +11,9 @@ class TaskQueue
 {
 public:
     static void SlotSignOut() { StandInTrace::Add(QStringLiteral("TaskQueue::SlotSignOut")); }
+    // An animated pop-up of the centre; only recorded.
+    static void NotifyAnimatedPanel(int kind, const QString &text, int ms)
+    {
+        StandInTrace::Add(QStringLiteral("TaskQueue::NotifyAnimatedPanel(%1,%2,%3)").arg(kind).arg(text).arg(ms));
+    }
 };

@@ -8,7 +8,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DesktopLayer.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/TaskbarBaseIf.h"
 

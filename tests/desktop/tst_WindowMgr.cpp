@@ -14,7 +14,7 @@
 #include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"

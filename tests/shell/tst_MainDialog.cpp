@@ -403,7 +403,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
              (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
-                          "TaskbarBase::RestoreMiniWidget", "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
+                          "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -437,10 +437,18 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(QString::fromStdString((*save)["outcome"].asString()), QStringLiteral("answered"));
     QVERIFY((*save)["finished_ms"].asInt64() <= (*logout)["received_ms"].asInt64());
     QCOMPARE((*logout)["version"].asInt(), 1);
-    // The open log window is kept for the next sign-in.
+    // The open log window is kept for the next sign-in, beside the mini-widget panel that the
+    // taskbar reopened at sign-in (it was not left minimised).
     const Json::Value restore = (*save)["params"]["data"]["Desktop"]["restoreParams"];
-    QCOMPARE(restore.size(), 1u);
-    QCOMPARE(QString::fromStdString(restore[0]["className"].asString()), BorvAppFactory::GetAppClassName(APP_LOG));
+    QStringList kept;
+    for (const Json::Value &entry : restore) {
+        kept.append(QString::fromStdString(entry["className"].asString()));
+    }
+    kept.sort();
+    QStringList expected{BorvAppFactory::GetAppClassName(APP_LOG),
+                         BorvAppFactory::GetAppClassName(APP_DESKTOP_WIDGET_PANEL)};
+    expected.sort();
+    QCOMPARE(kept, expected);
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());

@@ -11,7 +11,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/standin/PlatformHelper.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
@@ -161,7 +161,7 @@ private slots:
     {
         m_dialog->showMaximized();
         QTRY_VERIFY(m_dialog->isMaximized());
-        QAbstractButton *button = m_dialog->GetScreenBase(0)->GetTaskBar()->GetTaskbarBtn(1);
+        QAbstractButton *button = m_dialog->GetScreenBase(0)->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN);
         m_dialog->ShowFullScreen(true);
         QTRY_VERIFY(m_dialog->isFullScreen());
         QVERIFY(button->isChecked());

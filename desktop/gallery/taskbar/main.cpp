@@ -1,0 +1,225 @@
+// Developer gallery of the taskbar: a screen's taskbar holding window icons (one checked),
+// pinned icons without a window, a loading icon and more icons than fit (overflow button, list
+// opened), then every taskbar button in its states (normal, hover, checked, disabled, badges 1
+// and 100, the non-recording button's states with their tooltips written beside them).
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/taskbar-gallery --screenshot taskbar.png
+// Without --screenshot the windows stay open until closed.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QTranslator>
+
+#include "core/DpiInfo.h"
+#include "core/DpiUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/taskbar/CmsLockBtn.h"
+#include "desktop/taskbar/DividerBtn.h"
+#include "desktop/taskbar/DownloadBtn.h"
+#include "desktop/taskbar/FullScreenBtn.h"
+#include "desktop/taskbar/IconPlaceHolder.h"
+#include "desktop/taskbar/MainMenuBtn.h"
+#include "desktop/taskbar/NonRecBtn.h"
+#include "desktop/taskbar/NotifyBtn.h"
+#include "desktop/taskbar/OverflowIconMenu.h"
+#include "desktop/taskbar/ShowDesktopBtn.h"
+#include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarIcon.h"
+#include "desktop/taskbar/VtrycSettingBtn.h"
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 420;
+
+QLabel *Caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setMaximumWidth(360);
+    return label;
+}
+
+// One row of the buttons page: the button in the taskbar's colour, then its caption.
+void AddRow(QGridLayout *grid, const QString &caption, TaskbarBaseBtn *button)
+{
+    auto *strip = new QWidget(grid->parentWidget());
+    strip->setObjectName(QStringLiteral("Strip"));
+    strip->setFixedSize(120, 40);
+    button->setParent(strip);
+    button->setFixedHeight(40);
+    button->move(0, 0);
+    button->show();
+    const int row = grid->rowCount();
+    grid->addWidget(strip, row, 0);
+    grid->addWidget(Caption(caption, grid->parentWidget()), row, 1);
+}
+
+QWidget *ButtonsPage()
+{
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("ButtonsPage"));
+    page->setStyleSheet(
+        QStringLiteral("QWidget#ButtonsPage{background: #F2F4F5;} QWidget#Strip{background: #1F2A33;}"));
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(12);
+    auto *normal = new VtrycSettingBtn(page);
+    AddRow(grid, QStringLiteral("Client settings, normal"), normal);
+    auto *hover = new VtrycSettingBtn(page);
+    hover->setAttribute(Qt::WA_UnderMouse);
+    AddRow(grid, QStringLiteral("hover"), hover);
+    auto *checked = new VtrycSettingBtn(page);
+    checked->setChecked(true);
+    AddRow(grid, QStringLiteral("checked"), checked);
+    auto *disabled = new VtrycSettingBtn(page);
+    disabled->setEnabled(false);
+    AddRow(grid, QStringLiteral("disabled"), disabled);
+    auto *dot = new VtrycSettingBtn(page);
+    dot->SlotSetSettingMenuNewUpdate(true);
+    AddRow(grid, QStringLiteral("update available (icon ") + dot->GetIconName() + QLatin1Char(')'), dot);
+    auto *one = new NotifyBtn(page);
+    one->SlotUpdateBadge(1);
+    AddRow(grid, QStringLiteral("Notifications, badge 1"), one);
+    auto *hundred = new NotifyBtn(page);
+    hundred->SlotUpdateBadge(100);
+    AddRow(grid, QStringLiteral("Notifications, badge 100 (250 reported)"), hundred);
+    hundred->SlotUpdateBadge(250);
+    auto *mode = new NonRecBtn(page);
+    mode->SlotNonRecModeChanged(true);
+    AddRow(grid, QStringLiteral("Non-recording mode (disabled): ") + mode->toolTip(), mode);
+    auto *count = new NonRecBtn(page);
+    count->SlotNonRecCamCntChanged(3);
+    AddRow(grid, QStringLiteral("Cameras not recording: ") + count->toolTip(), count);
+    auto *fullScreen = new FullScreenBtn(page);
+    AddRow(grid, QStringLiteral("Full screen, off"), fullScreen);
+    auto *fullScreenOn = new FullScreenBtn(page);
+    fullScreenOn->setChecked(true);
+    AddRow(grid, QStringLiteral("Full screen, on"), fullScreenOn);
+    auto *download = new DownloadBtn(page);
+    download->Start();
+    AddRow(grid, QStringLiteral("Download, running"), download);
+    AddRow(grid, QStringLiteral("Show desktop"), new ShowDesktopBtn(page));
+    AddRow(grid, QStringLiteral("Divider"), new DividerBtn(page));
+    return page;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a screenshot to <file> and quit."),
+                                  QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.process(app);
+
+    StrTable::InitStrTable();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/enu.qm"))) {
+        QCoreApplication::installTranslator(&english);
+    }
+    DpiInfo::CreateInstance();
+    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    CursorMgr::CreateInstance();
+    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    FileDownloadMgr::CreateInstance();
+
+    FakeMainDialog dialog({QRect(0, 0, kScreenWidth, kScreenHeight)}, 40);
+    dialog.resize(kScreenWidth, kScreenHeight);
+    dialog.show();
+    dialog.SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
+    BorvAppFactory::Install();
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(kScreenWidth, kScreenHeight)), &dialog);
+    screen.Init();
+    screen.show();
+    screen.raise();
+    emit dialog.SigSignInDone();
+    TaskbarBase *taskbar = screen.GetTaskBar();
+    taskbar->NotifySignInDone();
+
+    // Window icons (the last one opened is active), pinned icons, a loading icon, and enough
+    // pinned icons that the row overflows.
+    taskbar->CreatePinnedAppIcon(APP_EVENT);
+    const QList<BORV_APP> open{APP_LOG, APP_CAMERA};
+    for (BORV_APP type : open) {
+        if (auto *window = qobject_cast<BorvAppWindow *>(windows->CreateApp(&screen, type, 0, nullptr))) {
+            window->Show(nullptr);
+            window->resize(420, 260);
+        }
+    }
+    taskbar->CreateLoadingAppIcon(APP_LIVEVIEW);
+    const QList<BORV_APP> more{APP_TIMELINE,    APP_ARCHIVING, APP_IP_SPEAKER, APP_CMS,
+                               APP_USER,        APP_SYSTEM,    APP_SNAPSHOT,   APP_EMAP,
+                               APP_ACTION_RULE, APP_HOME_MODE, APP_IO_MODULE};
+    for (BORV_APP type : more) {
+        taskbar->CreatePinnedAppIcon(type);
+    }
+    emit TaskQueueMgr::GetInstance()->SigNonRecCamCntChanged(2);
+    if (auto *notify = taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY)) {
+        notify->SlotUpdateBadge(7);
+    }
+    QWidget *buttons = ButtonsPage();
+    buttons->show();
+
+    int result = 0;
+    QTimer::singleShot(300, &app, [&]() {
+        // The overflow list opens under its button.
+        if (QPushButton *moreBtn = taskbar->GetIconPlaceHolder()->GetOverflowButton()) {
+            if (!moreBtn->isHidden()) {
+                moreBtn->click();
+            }
+        }
+    });
+    if (parser.isSet(screenshot)) {
+        const QString path = parser.value(screenshot);
+        QTimer::singleShot(800, &app, [&]() {
+            const QPixmap desk = dialog.grab();
+            const QPixmap page = buttons->grab();
+            const qreal dpr = desk.devicePixelRatio();
+            QPixmap out(QSize(qMax(desk.width(), page.width()), desk.height() + page.height()));
+            out.setDevicePixelRatio(dpr);
+            out.fill(Qt::white);
+            QPainter painter(&out);
+            painter.drawPixmap(QPointF(0, 0), desk);
+            painter.drawPixmap(QPointF(0, desk.height() / dpr), page);
+            painter.end();
+            result = out.save(path) ? 0 : 1;
+            app.quit();
+        });
+        app.exec();
+    } else {
+        result = app.exec();
+    }
+    windows->CloseAllApp({});
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete buttons;
+    DpiInfo::FreeInstance();
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The mini-widget panel button: checked shows the panel (made on first use through the window
+// manager on this screen), unchecked minimises it; the button follows the panel's own showing,
+// hiding and closing, and a click on the taskbar's resource monitor opens it. After sign-in the
+// panel reopens unless it was left minimised (always in home mode). GUI thread only.
+
+#include <QPointer>
+
+#include "desktop/taskbar/TaskbarBaseBtn.h"
+
+class BorvAppWindow;
+class BorvListener;
+class ScreenBaseIf;
+
+class DesktopWidgetBtn : public TaskbarBaseBtn
+{
+    Q_OBJECT
+public:
+    explicit DesktopWidgetBtn(QWidget *parent);
+
+    void RestoreUserSetting();
+    BorvAppWindow *GetDesktopWidgetPanel();
+
+public slots:
+    void SlotClicked(bool checked) override;
+    void SlotBtnUncheck();
+    void SlotUpdateCheckedStatus();
+    void SlotPanelDestroyed();
+
+private:
+    ScreenBaseIf *m_screen = nullptr;
+    QPointer<BorvAppWindow> m_panel;
+    BorvListener *m_listener = nullptr;
+};

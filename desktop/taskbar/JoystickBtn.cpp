@@ -1,0 +1,114 @@
+#include "desktop/taskbar/JoystickBtn.h"
+
+#include <QSharedPointer>
+
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/standin/JoystickController.h"
+#include "desktop/standin/JoystickMenu.h"
+#include "desktop/standin/JoystickSettingWidget.h"
+#include "desktop/standin/JoystickThread.h"
+#include "desktop/standin/TaskQueue.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/MainDialogBase.h"
+#include "widget/WindowLookups.h"
+
+namespace JoystickBtnFile {
+constexpr int kNotifyMs = 5000;
+constexpr int kNotifyTaskKind = 15;
+}  // namespace JoystickBtnFile
+
+JoystickBtn::JoystickBtn(QWidget *parent)
+    : TaskbarBaseBtn(parent, 44, StrTable::joystick_joystick_control, QStringLiteral("joystick"),
+                     BTN_TYPE_JOYSTICK)
+{
+    m_popup = new JoystickMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
+    JoystickThread::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
+                                    SLOT(SlotUpdateJoystickList(bool, QString)));
+    JoystickThread::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
+    setVisible(JoystickController::IsJoystickPlugged());
+}
+
+void JoystickBtn::SlotUpdateJoystickList(bool blPlugged, QString trProductName)
+{
+    if (blPlugged) {
+        m_products.insert(trProductName);
+    } else {
+        m_products.remove(trProductName);
+        if (m_products.size() <= 1) {
+            static_cast<JoystickMenu *>(m_popup)->hide();
+            setChecked(false);
+        }
+    }
+    UpdateTaskQueueMsg(blPlugged, trProductName);
+}
+
+void JoystickBtn::UpdateTaskQueueMsg(bool blPlugged, QString strProductName)
+{
+    const QString title = GetJoystickTitleByProductName(strProductName);
+    if (title.isEmpty()) {
+        return;
+    }
+    const QString text =
+        StrTable::LoadStr(blPlugged ? StrTable::joystick_plugged_in : StrTable::joystick_plugged_out)
+            .replace(QLatin1String("{0}"), title);
+    MainDialogBase *dialog = GetMainDialog();
+    if (dialog && dialog->IsUserSignIn()) {
+        TaskQueue::NotifyAnimatedPanel(JoystickBtnFile::kNotifyTaskKind, text, JoystickBtnFile::kNotifyMs);
+    }
+    Json::Value params(Json::objectValue);
+    params["logType"] = blPlugged ? kLogPlugged : kLogUnplugged;
+    params["itemId"] = 0;
+    params["param1"] = title.toStdString();
+    SendWebApi(QStringLiteral("BORV.Vantory.Log"), QStringLiteral("AddLogFromPlugin"), 3, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<JoystickBtn>(this, &JoystickBtn::OnLogReply)));
+}
+
+void JoystickBtn::OnLogReply(bool ok, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
+{
+    if (!ok) {
+        return;
+    }
+    if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
+        queue->SlotForceQuery();
+    }
+}
+
+void JoystickBtn::SlotClicked(bool checked)
+{
+    auto *menu = static_cast<JoystickMenu *>(m_popup);
+    if (!checked) {
+        menu->hide();
+        if (JoystickSettingWidget::GetCurSettingWidget()) {
+            setChecked(true);
+        }
+        return;
+    }
+    if (m_products.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Joystick icon should be hidden");
+        return;
+    }
+    if (m_products.size() > 1) {
+        menu->show();
+        menu->raise();
+        return;
+    }
+    if (QWidget *open = JoystickSettingWidget::GetCurSettingWidget()) {
+        open->show();
+        open->raise();
+        return;
+    }
+    if (QWidget *window = JoystickSettingWidget::ShowSettingWidget(*m_products.constBegin())) {
+        connect(window, &QObject::destroyed, this, &JoystickBtn::SlotUnChecked);
+    }
+}
+
+void JoystickBtn::SlotUnChecked()
+{
+    setChecked(false);
+}

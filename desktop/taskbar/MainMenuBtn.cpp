@@ -1,0 +1,41 @@
+#include "desktop/taskbar/MainMenuBtn.h"
+
+#include "desktop/standin/MainMenu.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+
+MainMenuBtn::MainMenuBtn(QWidget *parent, ScreenBase *screen)
+    : TaskbarBaseBtn(parent, 90, StrTable::desktop_mainmenu, QString(), BTN_TYPE_MAIN_MENU)
+{
+    Skin *skin = GetSkinInstance();
+    setStyleSheet(QStringLiteral("QPushButton{background: center no-repeat; border: 0px;}"
+                                 "QPushButton:enabled{background-image: url(%1);}"
+                                 "QPushButton:hover:!pressed:!checked{background-image: url(%2);}"
+                                 "QPushButton:pressed{background-image: url(%3);}"
+                                 "QPushButton:checked{background-image: url(%3);}"
+                                 "QPushButton:disabled{background-image: none;}")
+                      .arg(skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_MENU_NORMAL),
+                           skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_MENU_HOVER),
+                           skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_MENU_PRESSED)));
+    m_popup = new MainMenu(this, screen);
+}
+
+MainMenu *MainMenuBtn::GetMainMenu() const
+{
+    return static_cast<MainMenu *>(m_popup);
+}
+
+void MainMenuBtn::CreateAppWall()
+{
+    GetMainMenu()->CreateAppWall();
+}
+
+void MainMenuBtn::RemoveAppWall()
+{
+    GetMainMenu()->ClearAppWall();
+}
+
+void MainMenuBtn::SlotSetFilterKeyword(const QString &strKeyword)
+{
+    GetMainMenu()->Filter(strKeyword);
+}

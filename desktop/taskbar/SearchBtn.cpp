@@ -1,0 +1,18 @@
+#include "desktop/taskbar/SearchBtn.h"
+
+#include "desktop/ScreenBase.h"
+#include "desktop/standin/SearchBox.h"
+#include "strings/StrTable.h"
+#include "widget/WindowLookups.h"
+
+SearchBtn::SearchBtn(QWidget *parent)
+    : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_common_search, QStringLiteral("search"),
+                     BTN_TYPE_SEARCH)
+{
+    m_popup = new SearchBox(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
+}
+
+void SearchBtn::SlotClicked(bool checked)
+{
+    static_cast<SearchBox *>(m_popup)->SetVisible(checked);
+}

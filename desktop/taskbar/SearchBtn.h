@@ -1,0 +1,15 @@
+#pragma once
+// Taskbar button whose checked state shows the search box below it. Visible while signed in (the button
+// panel decides). GUI thread only.
+
+#include "desktop/taskbar/TaskbarBaseBtn.h"
+
+class SearchBtn : public TaskbarBaseBtn
+{
+    Q_OBJECT
+public:
+    explicit SearchBtn(QWidget *parent);
+
+public slots:
+    void SlotClicked(bool checked) override;
+};

@@ -1,0 +1,255 @@
+// The taskbar against the simulator: pinning and unpinning land in the user's stored desktop
+// document, add-ons the server turns off unpin their icons, a joystick plugged in or out is
+// written to the server's log, and the central-management lock button follows the pairing and
+// lock the server reports.
+
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/standin/JoystickWorker.h"
+#include "desktop/standin/StandInTrace.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/taskbar/CmsLockBtn.h"
+#include "desktop/taskbar/JoystickBtn.h"
+#include "desktop/taskbar/TaskbarBase.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const int kWaitMs = 15000;
+
+// One primary client screen with its taskbar, the registry and a window manager.
+class Desk
+{
+public:
+    Desk()
+        : dialog({QRect(0, 0, 1280, 700)}, 40),
+          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
+    {
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
+        BorvAppFactory::Install();
+        windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        screen.Init();
+        screen.show();
+        taskbar = screen.GetTaskBar();
+    }
+    ~Desk()
+    {
+        windows->CloseAllApp({});
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+    BorvAppWindow *Open(BORV_APP type)
+    {
+        auto *app = qobject_cast<BorvAppWindow *>(windows->CreateApp(&screen, type, 0, nullptr));
+        if (app) {
+            app->Show(nullptr);
+        }
+        return app;
+    }
+
+    FakeMainDialog dialog;
+    ScreenBase screen;
+    WindowMgr *windows = nullptr;
+    TaskbarBase *taskbar = nullptr;
+};
+
+// The name under which the desktop document keeps an app type.
+QString Stored(BORV_APP type)
+{
+    return QStringLiteral("BORV.VTRY.App.%1.Instance").arg(BorvAppFactory::GetAppNameByType(type));
+}
+
+QStringList AppNames(const Json::Value &pinned)
+{
+    QStringList names;
+    for (const Json::Value &entry : pinned) {
+        names.append(QString::fromStdString(entry["appName"].asString()));
+    }
+    return names;
+}
+}  // namespace
+
+class TestTaskbarSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        TaskQueueMgr::CreateInstance();
+    }
+    void cleanupTestCase()
+    {
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        SignIn(QStringLiteral("admin"));
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        StandInTrace::Take();
+    }
+
+    // Every pin and unpin sends the whole list in row order; the stored document holds it.
+    void pinAndUnpinAreSaved()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            BorvAppWindow *log = desk.Open(APP_LOG);
+            BorvAppWindow *camera = desk.Open(APP_CAMERA);
+            desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(camera));
+            desk.taskbar->SlotPinApp();
+            desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(log));
+            desk.taskbar->SlotPinApp();
+            const QStringList both{::Stored(APP_LOG), ::Stored(APP_CAMERA)};
+            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), both, kWaitMs);
+            desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(log));
+            desk.taskbar->SlotUnpinApp();
+            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]),
+                                      QStringList{::Stored(APP_CAMERA)}, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            int saves = 0;
+            for (const Json::Value &entry : m_sim.Log()) {
+                saves += entry["api_method"].asString() == "Save" ? 1 : 0;
+            }
+            QVERIFY(saves >= 2);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // An add-on the server turned off loses its pinned icon, and the shorter list is saved.
+    void disabledAddOnIsUnpinned()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->CreatePinnedAppIcon(APP_ARCHIVING);
+            desk.taskbar->CreatePinnedAppIcon(APP_LOG);
+            BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+            QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+            Control("/__sim/stores/apps", R"({"appsStatus":{"Archiving":false}})");
+            QVERIFY(apps->LoadAppsStatus() > 0);
+            QVERIFY(loaded.wait(kWaitMs));
+            desk.taskbar->RemoveInvalidPinnedApp();
+            QCOMPARE(desk.taskbar->GetPinnedAppTypes(), QList<int>{APP_LOG});
+            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), QStringList{::Stored(APP_LOG)},
+                                      kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Plugging and unplugging a known joystick writes one log entry each; the task queue is
+    // asked at once after each.
+    void joystickIsLogged()
+    {
+        Desk desk;
+        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-300 Pro"));
+        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-300 Pro"));
+        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("Gamepad X"));  // unknown: no entry
+        Json::Value logs;
+        QTRY_VERIFY_WITH_TIMEOUT((logs = Control("/__sim/taskbar/logs", "", "GET")).size() == 2, kWaitMs);
+        QCOMPARE(logs[0]["logType"].asInt(), JoystickBtn::kLogPlugged);
+        QCOMPARE(logs[1]["logType"].asInt(), JoystickBtn::kLogUnplugged);
+        QCOMPARE(logs[0]["itemId"].asInt(), 0);
+        QCOMPARE(logs[0]["param1"].asString(), std::string("VJ-300"));
+        QTRY_COMPARE_WITH_TIMEOUT(StandInTrace::Lines().count(QStringLiteral("TaskQueueMgr::SlotForceQuery")),
+                                  2, kWaitMs);
+        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("Gamepad X"));
+    }
+
+    void cmsLockButton_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("not paired") << "admin" << QByteArray(R"({"paired":false})") << false << QString()
+                                    << true;
+        QTest::newRow("paired, locked")
+            << "admin" << QByteArray(R"({"paired":true,"locked":true})") << true << "cms_lock" << true;
+        QTest::newRow("paired, unlocked")
+            << "admin" << QByteArray(R"({"paired":true,"locked":false})") << true << "cms_unlock" << true;
+        QTest::newRow("paired, no administrator")
+            << "operator" << QByteArray(R"({"paired":true,"locked":true})") << true << "cms_lock" << false;
+    }
+    void cmsLockButton()
+    {
+        QFETCH(QString, account);
+        QFETCH(QByteArray, state);
+        QFETCH(bool, visible);
+        QFETCH(QString, icon);
+        QFETCH(bool, enabled);
+        Desk desk;
+        auto *button = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_CMS_LOCK);
+        QVERIFY(button && button->isHidden());
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(account == "admin" ? 1 : 2));
+        QVERIFY(Control("/__sim/taskbar/cms", state).isObject());
+        QSignalSpy refreshed(CMSInfo::GetInstance(), &CMSInfo::SigRefeshDone);
+        QVERIFY(CMSInfo::GetInstance()->Refresh() > 0);
+        QVERIFY(refreshed.wait(kWaitMs));
+        QCOMPARE(!button->isHidden(), visible);
+        if (visible) {
+            QCOMPARE(button->GetIconName(), icon);
+            QCOMPARE(button->isEnabled(), enabled);
+        }
+        // Unpairing hides it again.
+        QVERIFY(Control("/__sim/taskbar/cms", R"({"paired":false})").isObject());
+        QVERIFY(CMSInfo::GetInstance()->Refresh() > 0);
+        QVERIFY(refreshed.wait(kWaitMs));
+        QVERIFY(button->isHidden());
+    }
+
+private:
+    Json::Value Control(const char *path, const QByteArray &body, const QByteArray &method = "POST")
+    {
+        int status = 0;
+        QByteArray reply;
+        Json::Value json;
+        if (!m_sim.Call(method, QString::fromLatin1(path), body, &status, &reply) || status != 200 ||
+            VTRYJson::Parse(reply.toStdString(), json) != 0) {
+            return Json::Value();
+        }
+        return json["data"];
+    }
+    Json::Value Stored() { return Control("/__sim/personal/settings", R"({"account":"admin"})"); }
+    void SignIn(const QString &account)
+    {
+        const Json::Value data =
+            Control("/__sim/stores/signin", QStringLiteral("{\"account\":\"%1\"}").arg(account).toUtf8());
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(),
+                                                        QString::fromStdString(data["sid"].asString()), false,
+                                                        QString(), QString());
+    }
+
+    SimServer m_sim;
+};
+
+QTEST_MAIN(TestTaskbarSim)
+#include "tst_TaskbarSim.moc"
