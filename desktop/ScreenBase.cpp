@@ -5,13 +5,17 @@
 #include <QtMath>
 
 #include "core/DpiUtils.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DesktopHighlighter.h"
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/tutorial/DesktopTutorialMgr.h"
+#include "desktop/tutorial/DesktopTutorialStarter.h"
 #include "skin/Skin.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/MainDialogBase.h"
 
 namespace ScreenBaseFile {
@@ -138,6 +142,50 @@ void ScreenBase::NotifySignInDone()
     }
     if (m_taskbar) {
         m_taskbar->NotifySignInDone();
+    }
+    if (GetScreenId() == 0) {
+        ShowTutorialOrHelp();
+    }
+}
+
+void ScreenBase::ShowTutorialOrHelp()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings) {
+        return;
+    }
+    // The tutorial comes first; the help app then opens when it ends.
+    DesktopTutorialMgr *tutorial =
+        m_taskbar && m_desktop ? DesktopTutorialStarter::Start(settings, m_taskbar, m_desktop) : nullptr;
+    if (!tutorial) {
+        if (settings->IsShowHelpAppOnLaunch()) {
+            LaunchHelpApp();
+        }
+        return;
+    }
+    connect(tutorial, &DesktopTutorialMgr::SigTutorialDone, this, [this]() {
+        UserSettingMgr *settings = UserSettingMgr::GetInstance();
+        if (settings && settings->IsShowHelpAppOnLaunch()) {
+            LaunchHelpApp();
+        }
+        if (m_taskbar) {
+            m_taskbar->RestoreMiniWidget();
+        }
+    });
+}
+
+void ScreenBase::LaunchHelpApp()
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    MainDialogBase *main = GetMainDialog();
+    if (!windows || !main) {
+        return;
+    }
+    BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);
+    if (auto *app = qobject_cast<BorvAppWindow *>(help)) {
+        windows->ShowApp(app);
+    } else if (help) {
+        windows->ShowWin(help);
     }
 }
 

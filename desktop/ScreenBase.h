@@ -65,6 +65,10 @@ protected:
 
 private:
     void InitUi();
+    // Screen 0 after sign-in: the desktop tutorial when the user has not seen it (the help app
+    // and the mini widgets follow when it ends), else the help app when the user asked for it.
+    void ShowTutorialOrHelp();
+    void LaunchHelpApp();
     QWidget *GenShadowLayer(QWidget *parent);
     void LetWindowsFollow();
 

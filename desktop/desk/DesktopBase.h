@@ -21,6 +21,7 @@
 
 #include <json/json.h>
 
+#include "desktop/tutorial/TutorialDesktopIf.h"
 #include "desktop/BorvAppDefs.h"
 
 class AppIconBase;
@@ -33,7 +34,7 @@ class ShortcutGroupIcon;
 class ShortcutGroupWidget;
 class ShortcutIcon;
 
-class DesktopBase : public QWidget
+class DesktopBase : public QWidget, public TutorialDesktopIf
 {
     Q_OBJECT
 public:
@@ -46,8 +47,9 @@ public:
     void SaveShortcutList();
     bool RemoveShortcut(AppIconBase *icon, bool save);
     void RemoveInvalidShortcut();
-    QRect GetShortcutIconRect(BORV_APP type) const;
-    void RaiseShortcut(BORV_APP type);
+    QWidget *AsDesktopWidget() override { return this; }
+    QRect GetShortcutIconRect(BORV_APP type) const override;
+    void RaiseShortcut(BORV_APP type) override;
     void ShowDesktopLayerMask(bool show);
     void NotifySignInDone();
     void NotifySignOut();

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "desktop/tutorial/TutorialTaskbarIf.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "widget/BorvAbortable.h"
@@ -31,7 +32,7 @@ class ScreenBaseIf;
 class ShowDesktopBtn;
 class TaskbarBtnPanel;
 
-class TaskbarBase : public QWidget, public BorvAbortable, public TaskbarBaseIf
+class TaskbarBase : public QWidget, public BorvAbortable, public TaskbarBaseIf, public TutorialTaskbarIf
 {
     Q_OBJECT
 public:
@@ -47,7 +48,8 @@ public:
     IconPlaceHolder *GetIconPlaceHolder() const { return m_iconPlaceHolder; }
     QWidget *GetFilterPart() const { return m_filterPart; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
-    QRect GetMainMenuBtnRect() const;
+    QWidget *AsTaskbarWidget() override { return this; }
+    QRect GetMainMenuBtnRect() const override;
     MainMenuBtn *GetMainMenuBtn() const { return m_mainMenuBtn; }
     ShowDesktopBtn *GetShowDesktopBtn() const { return m_showDesktopBtn; }
     TaskbarBtnPanel *GetButtonPanel() const { return m_buttonPanel; }
