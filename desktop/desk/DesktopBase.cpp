@@ -271,7 +271,13 @@ QRect DesktopBase::GetShortcutIconRect(BORV_APP type) const
     for (AppIconBase *icon : GetShortcutIcons()) {
         auto *shortcut = qobject_cast<ShortcutIcon *>(icon);
         if (shortcut && shortcut->GetAppType() == type) {
-            return shortcut->GetIconRect();
+            // The icon's rectangle is in its parent's coordinates; the tutorial wants the desktop's.
+            const QRect rect = shortcut->GetIconRect();
+            QWidget *parent = shortcut->parentWidget();
+            if (!parent || parent == this || !isAncestorOf(parent)) {
+                return rect;
+            }
+            return QRect(parent->mapTo(const_cast<DesktopBase *>(this), rect.topLeft()), rect.size());
         }
     }
     return QRect();

@@ -124,7 +124,8 @@ void TaskbarBase::paintEvent(QPaintEvent *)
 
 QRect TaskbarBase::GetMainMenuBtnRect() const
 {
-    return m_mainMenuBtn->geometry();
+    // In the taskbar's own coordinates, whichever container holds the button.
+    return QRect(m_mainMenuBtn->mapTo(const_cast<TaskbarBase *>(this), QPoint(0, 0)), m_mainMenuBtn->size());
 }
 
 bool TaskbarBase::IsFullScreenChecked() const
