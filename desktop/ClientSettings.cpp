@@ -81,6 +81,8 @@ void ClientSettings::LoadClientSettingsFromSys()
     // A stored password that cannot be unprotected (another user's, damaged) reads as empty.
     m_proxyAuthPasswd = ClientSettingsUtils::DecryptString(
         store->value(QStringLiteral("ProxyAuthPasswd"), m_proxyAuthPasswd).toString(), false);
+    m_hideVntIcon = store->value(QStringLiteral("HideVntIcon"), m_hideVntIcon).toBool();
+    m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();
     store.reset();
     if (firstRun) {
         Save();
@@ -101,4 +103,6 @@ void ClientSettings::Save()
     store->setValue(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled);
     store->setValue(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName);
     store->setValue(QStringLiteral("ProxyAuthPasswd"), ClientSettingsUtils::EncryptString(m_proxyAuthPasswd));
+    store->setValue(QStringLiteral("HideVntIcon"), m_hideVntIcon);
+    store->setValue(QStringLiteral("SessionCookie"), m_sessionCookie);
 }

@@ -56,6 +56,14 @@ public:
     QString GetProxyAuthPasswd() const { return m_proxyAuthPasswd; }
     void SetProxyAuthPasswd(const QString &password) { m_proxyAuthPasswd = password; }
 
+    // "HideVntIcon" (default false): hides the maker logo of the login window.
+    bool IsHideVntIcon() const { return m_hideVntIcon; }
+    void SetHideVntIcon(bool hide) { m_hideVntIcon = hide; }
+    // "SessionCookie": compact JSON text whose members hold the protected session id and
+    // dual-authentication cookie of the last sign-in (written by the login helper).
+    QString GetSessionCookie() const { return m_sessionCookie; }
+    void SetSessionCookie(const QString &text) { m_sessionCookie = text; }
+
     // Writes the members held here to the store. A first run (no "LoginLang" stored yet)
     // writes them at once, so that the derived language is kept.
     void Save();
@@ -75,4 +83,6 @@ private:
     bool m_proxyAuthEnabled = false;
     QString m_proxyAuthUserName;
     QString m_proxyAuthPasswd;
+    bool m_hideVntIcon = false;
+    QString m_sessionCookie;
 };

@@ -5,6 +5,8 @@
 #include "desktop/ClientSettings.h"
 #include "platform/DataProtection.h"
 
+#include <QJsonDocument>
+
 namespace ClientSettingsUtilsFile {
 
 // Binds every protected form to this program: a form made by another program for the same
@@ -65,4 +67,9 @@ QString ClientSettingsUtils::DecryptString(const QString &text, bool withoutEntr
         return QString();
     }
     return QString::fromUtf8(UpToZero(plain));
+}
+
+QJsonObject ClientSettingsUtils::GetCookieJson()
+{
+    return QJsonDocument::fromJson(ClientSettings().GetSessionCookie().toUtf8()).object();
 }

@@ -2,6 +2,7 @@
 // Helpers around the client settings: what the program entry needs before the application
 // object exists, and the protection of stored passwords and cookies.
 
+#include <QJsonObject>
 #include <QString>
 
 class JournalConfigurer;
@@ -23,4 +24,6 @@ public:
     // cannot be unprotected (another user's key, a changed byte, other entropy). withoutEntropy
     // reads forms made without the entropy value.
     static QString DecryptString(const QString &text, bool withoutEntropy);
+    // The stored "SessionCookie" text as a JSON object; empty when it is none.
+    static QJsonObject GetCookieJson();
 };

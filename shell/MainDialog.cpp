@@ -1262,6 +1262,11 @@ ClientSettingsDialog *MainDialog::GetClientSettingsDialog()
     return d->settingsDialog;
 }
 
+QWidget *MainDialog::GetClientSettingsWindow()
+{
+    return GetClientSettingsDialog();
+}
+
 void MainDialog::SlotShowAboutDialog()
 {
     if (!d->aboutWindow) {

@@ -102,6 +102,7 @@ public:
     void ChangeFont(QFont font);
     void RetranslateUi();
     ClientSettingsDialog *GetClientSettingsDialog();
+    QWidget *GetClientSettingsWindow() override;
     void InitDebugTool();
 
 signals:

@@ -70,6 +70,8 @@ public:
     virtual void SetNonRecMode(bool on);
     // The desktop's drag-and-drop manager; null (the default) while there is none.
     virtual DragDropManagerIf *GetDragDropManagerIf() { return nullptr; }
+    // The client settings dialog (made on demand), for the login window; null when none exists.
+    virtual QWidget *GetClientSettingsWindow() { return nullptr; }
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still
