@@ -219,8 +219,9 @@ void tst_LoginScreen::addressIsTheRecorder()
 
 void tst_LoginScreen::knownUserFocusesPassword()
 {
-    m_screen->hide();
+    delete m_screen;
     GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("operator"));
+    m_screen = new LoginScreen(nullptr);
     Field("password")->setText(QStringLiteral("left over"));
     m_screen->show();
     LoginController::GetInstance()->BindLoginUi(nullptr);
