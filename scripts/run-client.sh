@@ -42,8 +42,9 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   exec_prefix=()
 fi
-# The password travels on standard input (base64 lines: password, session id, dual-auth
-# cookie), never on the command line where every local user could read it.
-credentials=$(printf '%s\n%s\n%s\n' "$(printf '%s' "${VANTORY_PASSWORD:-admin}" | base64 -w0)" "" "")
-"${exec_prefix[@]}" "$BUILD_DIR/bin/vantory-client" --host 127.0.0.1 --port "$PORT" \
-  --username "${VANTORY_USER:-admin}" --stdin-credentials --auto-login <<<"$credentials"
+# The password travels on standard input (three base64 lines: password, session id, dual-auth
+# cookie; the last two empty), never on the command line where every local user could read it.
+# (Printed straight into the pipe: a command substitution would drop the empty lines.)
+printf '%s\n\n\n' "$(printf '%s' "${VANTORY_PASSWORD:-admin}" | base64 -w0)" |
+  "${exec_prefix[@]}" "$BUILD_DIR/bin/vantory-client" --host 127.0.0.1 --port "$PORT" \
+    --username "${VANTORY_USER:-admin}" --stdin-credentials --auto-login
