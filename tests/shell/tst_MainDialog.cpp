@@ -21,8 +21,6 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/ScreenPrinter.h"
-#include "desktop/UserSettingMgr.h"
-#include "desktop/WindowMgr.h"
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/FileDownloadMgr.h"
@@ -31,6 +29,9 @@
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/standin/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "widget/BorvAppWindow.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/ui/LoginPanel.h"
@@ -49,12 +50,11 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvDialogMsgBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
+#include "widget/BorvDialogMsgBox.h"
 
 namespace {
 
@@ -257,8 +257,8 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
 {
     Json::Value body;
     body["account"] = account.toStdString();
-    const QString sid = QString::fromStdString(
-        m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body)["data"]["sid"].asString());
+    const QString sid =
+        QString::fromStdString(m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body)["data"]["sid"].asString());
     QVERIFY(!sid.isEmpty());
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
     info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, farlinkId, QString());
@@ -276,8 +276,7 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
         UserInfoRequester set;
         Json::Value params;
         params["blRemindFarlinkTunnel"] = true;
-        SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("SetRemindFarlinkTunnel"), 2,
-                   0, params,
+        SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("SetRemindFarlinkTunnel"), 2, 0, params,
                    QSharedPointer<BorvWebApiCallback>(
                        new BorvWebApiCallbackAdapter<UserInfoRequester>(&set, &UserInfoRequester::Ignore)));
         QTRY_VERIFY_WITH_TIMEOUT(set.done, kWaitMs);
@@ -319,41 +318,21 @@ void TestMainDialog::serviceOrders()
                                "FileDownloadMgr",       "BorvGpuDeviceBase",
                                "ResourceMeasureWorker", "BackgroundWsHandler"};
     QCOMPARE(Display::CreationOrder(), creation);
-    const QStringList release{"MainDialog",
-                              "BorvScreenMaskMgr",
-                              "LoginController",
-                              "FileDownloadMgr",
-                              "HistoryManager",
-                              "CrvSearchThread",
-                              "BorvImgProcThreadPool",
-                              "BorvVideoOutTimer",
-                              "SnapshotSetting",
-                              "CamStatusMgr",
-                              "JoystickController",
-                              "JoystickThread",
-                              "TaskQueueMgr",
-                              "CursorMgr",
-                              "AudioPatternThread",
-                              "AudioAlertThread",
-                              "VAWebSocketNotifier",
-                              "TransWebSocketNotifier",
-                              "WebSocketNotifier",
-                              "BorvWebApiMgr",
-                              "RemoteManageCtrler",
-                              "ClientSettingManager",
-                              "AppSignaler",
-                              "BorvGpuDeviceBase",
-                              "ResourceMeasureWorker",
-                              "BackgroundWsHandler",
-                              "AudioMixerThread",
-                              "AudioDeviceBase",
-                              "HolePunchingMgr"};
+    const QStringList release{"MainDialog",          "BorvScreenMaskMgr",      "LoginController",
+                              "FileDownloadMgr",     "HistoryManager",         "CrvSearchThread",
+                              "BorvImgProcThreadPool", "BorvVideoOutTimer",    "SnapshotSetting",
+                              "CamStatusMgr",        "JoystickController",     "JoystickThread",
+                              "TaskQueueMgr",        "CursorMgr",              "AudioPatternThread",
+                              "AudioAlertThread",    "VAWebSocketNotifier",    "TransWebSocketNotifier",
+                              "WebSocketNotifier",   "BorvWebApiMgr",          "RemoteManageCtrler",
+                              "ClientSettingManager", "AppSignaler",           "BorvGpuDeviceBase",
+                              "ResourceMeasureWorker", "BackgroundWsHandler",  "AudioMixerThread",
+                              "AudioDeviceBase",     "HolePunchingMgr"};
     QCOMPARE(Display::ReleaseOrder(), release);
     // Release frees everything Init made except the user settings, which go with the object.
     QStringList released = release;
     released << "UserSettingMgr";
-    QCOMPARE(QSet<QString>(released.begin(), released.end()),
-             QSet<QString>(creation.begin(), creation.end()));
+    QCOMPARE(QSet<QString>(released.begin(), released.end()), QSet<QString>(creation.begin(), creation.end()));
     for (const QString &name : creation) {
         QVERIFY2(Display::ServiceExists(name), qPrintable(name));
     }
@@ -366,8 +345,7 @@ void TestMainDialog::eventsBeforeInitPassUntouched()
     WindowMgr *windows = WindowMgr::GetInstance();
     QWidget widget;
     const int before = windows->MouseEventCount();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
     QCOMPARE(windows->MouseEventCount(), before + 1);
 }
@@ -380,8 +358,7 @@ void TestMainDialog::eventRouting()
     QTimer timer;
     const int mouse = windows->MouseEventCount();
     const int keys = windows->KeyEventCount();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&plain, &press);
     QCoreApplication::sendEvent(&timer, &press);
     QCOMPARE(windows->MouseEventCount(), mouse);  // not widgets: untouched
@@ -405,8 +382,8 @@ void TestMainDialog::snapshotKey_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("snapshot");
     QTest::newRow("Alt+\\ released") << int(QEvent::KeyRelease) << int(Qt::AltModifier) << true;
-    QTest::newRow("Ctrl+Alt+\\ released")
-        << int(QEvent::KeyRelease) << int(Qt::AltModifier | Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Alt+\\ released") << int(QEvent::KeyRelease) << int(Qt::AltModifier | Qt::ControlModifier)
+                                          << true;
     QTest::newRow("Alt+\\ pressed only") << int(QEvent::KeyPress) << int(Qt::AltModifier) << false;
     QTest::newRow("\\ without Alt") << int(QEvent::KeyRelease) << int(Qt::NoModifier) << false;
 }
@@ -425,8 +402,7 @@ void TestMainDialog::snapshotKey()
         emit USBDevMgr::GetInstance()->SigGetCapDone(m_home.path(), 2048);
         QTRY_VERIFY(!Dialog()->findChildren<ImageMsgWidget *>().isEmpty());
         ImageMsgWidget *window = Dialog()->findChildren<ImageMsgWidget *>().first();
-        QCOMPARE(window->GetFilePath(),
-                 m_home.path() + QLatin1Char('/') + ScreenPrinter::GetJobs().first()->GetFileName());
+        QCOMPARE(window->GetFilePath(), m_home.path() + QLatin1Char('/') + ScreenPrinter::GetJobs().first()->GetFileName());
         SaveShot(Dialog(), QStringLiteral("snapshot-window.png"));
         window->close();
         QTRY_VERIFY(ScreenPrinter::GetJobs().isEmpty());
@@ -442,16 +418,14 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
              (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
-                          "TaskbarBase::RestoreMiniWidget", "AudioAlertThread::Start",
-                          "FileDownloadMgr::BeforeSignedIn"}));
+                          "TaskbarBase::RestoreMiniWidget", "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
     QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
     QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
-    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")), kWaitMs);
     SaveShot(Dialog(), QStringLiteral("dialog-signed-in.png"));
 
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
@@ -460,9 +434,9 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
-                          "TaskQueueMgr::SlotStop", "CamStatusMgr::SetActivate(false)",
-                          "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
+             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy", "TaskQueueMgr::SlotStop",
+                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
+                          "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
     QVERIFY(!logApp || logApp->isHidden());
@@ -480,8 +454,7 @@ void TestMainDialog::signInAndSignOutByUser()
     // The open log window is kept for the next sign-in.
     const Json::Value restore = (*save)["params"]["data"]["Desktop"]["restoreParams"];
     QCOMPARE(restore.size(), 1u);
-    QCOMPARE(QString::fromStdString(restore[0]["className"].asString()),
-             BorvAppFactory::GetAppClassName(APP_LOG));
+    QCOMPARE(QString::fromStdString(restore[0]["className"].asString()), BorvAppFactory::GetAppClassName(APP_LOG));
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());
@@ -651,22 +624,20 @@ void TestMainDialog::relayReminder()
     QCOMPARE(Boxes().size(), 1);
     BorvMsgWidget *box = Boxes().first();
     // The server's product name is shown as text, never as markup.
-    QVERIFY2(box->GetMsgLabel()->text().contains(
-                 QStringLiteral("your &lt;b&gt;Rack&lt;/b&gt; &amp; Co via the Farlink")),
+    QVERIFY2(box->GetMsgLabel()->text().contains(QStringLiteral("your &lt;b&gt;Rack&lt;/b&gt; &amp; Co via the Farlink")),
              qPrintable(box->GetMsgLabel()->text()));
     auto *dontRemind = box->findChild<BorvWordWrapCheckBox *>(QStringLiteral("DontRemindFarlink"));
     QVERIFY(dontRemind);
     dontRemind->SetChecked(true);
     ClickFirstButton(box);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Calls(m_sim.Log()).count(QStringLiteral("BORV.Vantory.UserPrivilege.SetRemindFarlinkTunnel")) == 2,
-        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).count(QStringLiteral("BORV.Vantory.UserPrivilege.SetRemindFarlinkTunnel")) == 2,
+                             kWaitMs);
     const Json::Value log = m_sim.Log();
     const Json::Value *set = Entry(log, "SetRemindFarlinkTunnel", true);
     QCOMPARE((*set)["version"].asInt(), 2);
     QCOMPARE((*set)["params"]["blRemindFarlinkTunnel"], Json::Value(false));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (*Entry(m_sim.Log(), "SetRemindFarlinkTunnel", true))["outcome"].asString() == "answered", kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((*Entry(m_sim.Log(), "SetRemindFarlinkTunnel", true))["outcome"].asString() == "answered",
+                             kWaitMs);
     // The next sign-in through the relay asks no more.
     Dialog()->SlotSignOut(false, true);
     SignIn(QStringLiteral("admin"), QStringLiteral("sim-relay-id"));
@@ -818,9 +789,7 @@ void TestMainDialog::downloadsKeepTheClientOpen()
     });
     QVERIFY(!Dialog()->close());
     QCOMPARE(questions, 1);
-    QCOMPARE(asked,
-             QStringLiteral(
-                 "Current download task number: 2. Do you want to cancel all download tasks and exit?"));
+    QCOMPARE(asked, QStringLiteral("Current download task number: 2. Do you want to cancel all download tasks and exit?"));
     QVERIFY(Dialog()->IsUserSignIn());
     QVERIFY(Dialog()->isVisible());
     QVERIFY(Entry(m_sim.Log(), "SessionLogout") == nullptr);
@@ -839,8 +808,7 @@ void TestMainDialog::restartWhileSignedIn()
             calls.indexOf(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
     const Json::Value log = m_sim.Log();
     QVERIFY(Entry(log, "SessionLogout"));
-    QCOMPARE(QString::fromStdString((*Entry(log, "SessionLogout"))["outcome"].asString()),
-             QStringLiteral("answered"));
+    QCOMPARE(QString::fromStdString((*Entry(log, "SessionLogout"))["outcome"].asString()), QStringLiteral("answered"));
     QVERIFY(!Dialog()->isVisible());
 }
 
