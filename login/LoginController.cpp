@@ -952,13 +952,20 @@ void LoginController::SetDualAuthLogin(const DualAuthSetLoginInfo &info)
 {
     m_sessionKeyMgr->SetDualAuthkey(info.dualAuthCookie);
     GlobalStore::GetGlobalInfo()->SetDualAuthCookie(info.dualAuthCookie);
-    if (!info.supervisor.isEmpty()) {
+    // Only a dual-auth choice was authorised by a supervisor.
+    if (info.IsDualAuthProfile() && !info.supervisor.isEmpty()) {
         Json::Value extra(Json::objectValue);
         extra["dual_auth_supervisor"] = info.supervisor.toStdString();
         extra["timeout"] = info.timeout;
         SendSetLoginInfo(extra);
     }
     PrepareSessionData();
+}
+
+void LoginController::FailDualAuthLogin(const QString &message)
+{
+    ShowLoginFailed(message);
+    emit SigFailed();
 }
 
 void LoginController::SlotGblDataLoadFinished()

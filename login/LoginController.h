@@ -101,6 +101,9 @@ public:
     // Sign-in completion.
     void SendSetLoginInfo(const Json::Value &extra);
     void SetDualAuthLogin(const DualAuthSetLoginInfo &info);
+    // The dual-authentication step failed where no panel can show it: the sign-in ends with
+    // the message.
+    void FailDualAuthLogin(const QString &message);
     int IsVerCompatible(QString &message);
 
     // For the re-login paths and the login session archiver.

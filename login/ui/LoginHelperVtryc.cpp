@@ -53,10 +53,10 @@ void LoginHelperVtryc::FillFakeSignedInInfo(LoginFormData &form)
 
 void LoginHelperVtryc::FillPreviousCookie(QString &sid, QString &dualAuthCookie)
 {
-    const QJsonObject cookie = ClientSettingsUtils::GetCookieJson();
-    sid = ClientSettingsUtils::DecryptString(cookie.value(QStringLiteral("sid")).toString(), false);
-    dualAuthCookie =
-        ClientSettingsUtils::DecryptString(cookie.value(QStringLiteral("DualAuthCookie")).toString(), false);
+    const Json::Value cookie = ClientSettingsUtils::GetCookieJson();
+    sid = ClientSettingsUtils::DecryptString(QString::fromStdString(JsonIn(cookie, "sid", "")), false);
+    dualAuthCookie = ClientSettingsUtils::DecryptString(
+        QString::fromStdString(JsonIn(cookie, "DualAuthCookie", "")), false);
 }
 
 void LoginHelperVtryc::UpdateCookie(const QString &sid, const QString &dualAuthCookie)

@@ -13,8 +13,8 @@
 
 #include "core/JournalSender.h"
 #include "login/LoginController.h"
-#include "login/standin/DualAuthDialog.h"
-#include "login/standin/DualAuthInitHelper.h"
+#include "login/dualauth/DualAuthInitHelper.h"
+#include "login/dualauth/DualAuthWin.h"
 #include "login/ui/LoginWindowUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"

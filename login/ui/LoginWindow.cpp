@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 
 #include "desktop/ClientSettings.h"
-#include "login/standin/DualAuthDialog.h"
-#include "login/standin/DualAuthInitHelper.h"
-#include "login/standin/ServerSelectionDialog.h"
+#include "login/dualauth/DualAuthDialog.h"
+#include "login/dualauth/DualAuthInitHelper.h"
+#include "login/ui/select/ServerSelectionDialog.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindowUtils.h"
 #include "strings/StrTable.h"

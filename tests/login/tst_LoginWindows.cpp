@@ -27,6 +27,7 @@
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindow.h"
 #include "login/ui/OpenInNewWinLoginDialog.h"
+#include "login/ui/select/ServerSelectionDialog.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -70,6 +71,7 @@ private slots:
     void dialogLoadingText();
     void dialogKeepsEveryField();
     void windowServesPanel();
+    void windowSearchFillsPanel();
     void windowCertificateQuestion_data();
     void windowCertificateQuestion();
     void signOutShowsWindow_data();
@@ -353,6 +355,22 @@ void tst_LoginWindows::windowServesPanel()
     // The controller's end of the sign-in closes the window.
     emit LoginController::GetInstance()->SigFinished();
     QTRY_VERIFY(alive.isNull());
+}
+
+void tst_LoginWindows::windowSearchFillsPanel()
+{
+    LoginWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(window.GetPanel()->GetInputPanel()->GetPart(QStringLiteral("search"))),
+                      Qt::LeftButton);
+    ServerSelectionDialog *selection = nullptr;
+    QTRY_VERIFY((selection = window.findChild<ServerSelectionDialog *>()) != nullptr);
+    emit selection->SigCrvSelected(QStringLiteral("10.9.8.7"), 5001, QStringLiteral("operator"), QStringLiteral("pw"),
+                                   false, true);
+    QCOMPARE(window.GetPanel()->GetData().address, QStringLiteral("10.9.8.7:5001"));
+    QCOMPARE(window.GetPanel()->GetData().user, QStringLiteral("operator"));
+    selection->close();
 }
 
 void tst_LoginWindows::windowCertificateQuestion_data()
