@@ -17,6 +17,7 @@
 
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
+#include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginInputPanel.h"
 #include "login/ui/LoginPanel.h"
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&english);
     }
     DpiInfo::CreateInstance();
+    // The desktop client's login settings (HTTPS allowed: the option row shows).
+    ClientSettingManager::CreateInstance();
     GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
@@ -82,19 +85,12 @@ int main(int argc, char *argv[])
     LoginPanel *code = FilledPanel(LoginInputPanel::CLIENT_LOGIN_WINDOW);
     code->SetFormType(LoginUiBase::FORM_OTP);
     code->GetInputPanel()->SetLineEditText(LoginInputPanel::FIELD_OTP, QStringLiteral("12345"));
-    code->GetInputPanel()->Validate();
     grid->addWidget(Section(QStringLiteral("One-time-code form, invalid code"), code, page), 0, 1);
 
     LoginPanel *loading = FilledPanel(LoginInputPanel::CLIENT_LOGIN_WINDOW);
-    loading->SetLoading(true);
-    LoginInfoLabel *banner = loading->GetInputPanel()->GetInfoLabel();
-    banner->TimeLine()->setPaused(true);
-    banner->TimeLine()->setCurrentTime(1000);
     grid->addWidget(Section(QStringLiteral("Loading (sign-in button cancels)"), loading, page), 1, 0);
 
     LoginPanel *error = FilledPanel(LoginInputPanel::CLIENT_LOGIN_APP);
-    error->ShowErrorMessage(StrTable::LoadStr(StrTable::login_error_cantlogin),
-                            StrTable::LoadStr(StrTable::login_failed), false);
     grid->addWidget(
         Section(QStringLiteral("Error banner with detail (login app: settings link)"), error, page), 1, 1);
 
@@ -111,6 +107,14 @@ int main(int argc, char *argv[])
     scroll.setWindowTitle(QStringLiteral("Login windows gallery"));
     scroll.resize(page->sizeHint().width() + 30, qMin(page->sizeHint().height() + 10, 1450));
     scroll.show();
+    // The banners after the first show, which hides them (as the login window does).
+    code->GetInputPanel()->Validate();
+    loading->SetLoading(true);
+    LoginInfoLabel *banner = loading->GetInputPanel()->GetInfoLabel();
+    banner->TimeLine()->setPaused(true);
+    banner->TimeLine()->setCurrentTime(1000);
+    error->ShowErrorMessage(StrTable::LoadStr(StrTable::login_error_cantlogin),
+                            StrTable::LoadStr(StrTable::login_failed), false);
 
     int result = 0;
     if (parser.isSet(screenshot)) {
@@ -123,6 +127,7 @@ int main(int argc, char *argv[])
     } else {
         result = app.exec();
     }
+    ClientSettingManager::FreeInstance();
     DpiInfo::FreeInstance();
     return result;
 }

@@ -5,9 +5,9 @@
 #include "desktop/ClientSettings.h"
 #include "login/dualauth/DualAuthDialog.h"
 #include "login/dualauth/DualAuthInitHelper.h"
-#include "login/ui/select/ServerSelectionDialog.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindowUtils.h"
+#include "login/ui/select/ServerSelectionDialog.h"
 #include "strings/StrTable.h"
 #include "widget/MainDialogBase.h"
 

@@ -362,12 +362,13 @@ void tst_LoginWindows::windowSearchFillsPanel()
     LoginWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(qobject_cast<QAbstractButton *>(window.GetPanel()->GetInputPanel()->GetPart(QStringLiteral("search"))),
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(
+                          window.GetPanel()->GetInputPanel()->GetPart(QStringLiteral("search"))),
                       Qt::LeftButton);
     ServerSelectionDialog *selection = nullptr;
     QTRY_VERIFY((selection = window.findChild<ServerSelectionDialog *>()) != nullptr);
-    emit selection->SigCrvSelected(QStringLiteral("10.9.8.7"), 5001, QStringLiteral("operator"), QStringLiteral("pw"),
-                                   false, true);
+    emit selection->SigCrvSelected(QStringLiteral("10.9.8.7"), 5001, QStringLiteral("operator"),
+                                   QStringLiteral("pw"), false, true);
     QCOMPARE(window.GetPanel()->GetData().address, QStringLiteral("10.9.8.7:5001"));
     QCOMPARE(window.GetPanel()->GetData().user, QStringLiteral("operator"));
     selection->close();
