@@ -81,6 +81,10 @@ void ClientSettings::LoadClientSettingsFromSys()
     // A stored password that cannot be unprotected (another user's, damaged) reads as empty.
     m_proxyAuthPasswd = ClientSettingsUtils::DecryptString(
         store->value(QStringLiteral("ProxyAuthPasswd"), m_proxyAuthPasswd).toString(), false);
+    m_loginHistory = store->value(QStringLiteral("LoginHistory"), m_loginHistory).toString();
+    m_downloadHistory = store->value(QStringLiteral("DownloadHistory"), m_downloadHistory).toString();
+    m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();
+    m_hideVntIcon = store->value(QStringLiteral("HideVntIcon"), m_hideVntIcon).toBool();
     store.reset();
     if (firstRun) {
         Save();
@@ -101,4 +105,8 @@ void ClientSettings::Save()
     store->setValue(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled);
     store->setValue(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName);
     store->setValue(QStringLiteral("ProxyAuthPasswd"), ClientSettingsUtils::EncryptString(m_proxyAuthPasswd));
+    store->setValue(QStringLiteral("LoginHistory"), m_loginHistory);
+    store->setValue(QStringLiteral("DownloadHistory"), m_downloadHistory);
+    store->setValue(QStringLiteral("SessionCookie"), m_sessionCookie);
+    store->setValue(QStringLiteral("HideVntIcon"), m_hideVntIcon);
 }

@@ -56,6 +56,19 @@ public:
     QString GetProxyAuthPasswd() const { return m_proxyAuthPasswd; }
     void SetProxyAuthPasswd(const QString &password) { m_proxyAuthPasswd = password; }
 
+    // The login history ("LoginHistory") and the download history ("DownloadHistory"), each
+    // the text of a JSON document, and the session cookie ("SessionCookie", the text of a JSON
+    // object whose members are protected); empty when none is stored.
+    QString GetLoginHistory() const { return m_loginHistory; }
+    void SetLoginHistory(const QString &text) { m_loginHistory = text; }
+    QString GetDownloadHistory() const { return m_downloadHistory; }
+    void SetDownloadHistory(const QString &text) { m_downloadHistory = text; }
+    QString GetSessionCookie() const { return m_sessionCookie; }
+    void SetSessionCookie(const QString &text) { m_sessionCookie = text; }
+    // "HideVntIcon" (default false): the login panel leaves out the maker logo.
+    bool IsHideVntIcon() const { return m_hideVntIcon; }
+    void SetHideVntIcon(bool on) { m_hideVntIcon = on; }
+
     // Writes the members held here to the store. A first run (no "LoginLang" stored yet)
     // writes them at once, so that the derived language is kept.
     void Save();
@@ -75,4 +88,8 @@ private:
     bool m_proxyAuthEnabled = false;
     QString m_proxyAuthUserName;
     QString m_proxyAuthPasswd;
+    QString m_loginHistory;
+    QString m_downloadHistory;
+    QString m_sessionCookie;
+    bool m_hideVntIcon = false;
 };

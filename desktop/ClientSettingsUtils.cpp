@@ -2,6 +2,7 @@
 
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "platform/DataProtection.h"
 
@@ -53,16 +54,27 @@ QString ClientSettingsUtils::EncryptString(const QString &text)
     return QString::fromLatin1(blob.toBase64());
 }
 
-QString ClientSettingsUtils::DecryptString(const QString &text, bool withoutEntropy)
+QString ClientSettingsUtils::DecryptString(const QString &text, bool withoutEntropy, bool *ok)
 {
     using namespace ClientSettingsUtilsFile;
+    if (ok)
+        *ok = !text.isEmpty();
     if (text.isEmpty())
         return QString();
     QByteArray plain;
     const QByteArray blob = QByteArray::fromBase64(text.toUtf8());
     if (!DataProtection::Unprotect(blob, withoutEntropy ? QByteArray() : Entropy(), plain)) {
         VTRY_LOG(LOG_CATEG_VTRYC_FEATURES, LOG_LEVEL_ERROR, "Failed to decrypt password!");
+        if (ok)
+            *ok = false;
         return QString();
     }
     return QString::fromUtf8(UpToZero(plain));
+}
+
+Json::Value ClientSettingsUtils::GetCookieJson()
+{
+    Json::Value cookie;
+    VTRYJson::Parse(ClientSettings().GetSessionCookie().toStdString(), cookie);
+    return cookie.isObject() ? cookie : Json::Value(Json::objectValue);
 }

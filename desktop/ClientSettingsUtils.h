@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <json/json.h>
+
 class JournalConfigurer;
 
 class ClientSettingsUtils
@@ -20,7 +22,10 @@ public:
     // byte), bound to the current user and the program's entropy value; empty on failure.
     static QString EncryptString(const QString &text);
     // The plain text of a protected form, or empty: for an empty text, and whenever the form
-    // cannot be unprotected (another user's key, a changed byte, other entropy). withoutEntropy
-    // reads forms made without the entropy value.
-    static QString DecryptString(const QString &text, bool withoutEntropy);
+    // cannot be unprotected (another user's key, a changed byte, other entropy).
+    // withoutEntropy reads forms made without the entropy value. ok (when given) tells a form
+    // that could not be unprotected from a protected empty text.
+    static QString DecryptString(const QString &text, bool withoutEntropy, bool *ok = nullptr);
+    // The "SessionCookie" setting as a JSON object; an empty object when it holds none.
+    static Json::Value GetCookieJson();
 };

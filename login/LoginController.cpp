@@ -21,6 +21,11 @@
 #include "login/standin/UpdateQuerier.h"
 #include "login/ui/LoginHelperBase.h"
 #include "login/ui/LoginUiBase.h"
+#include "login/standin/LocalDevice.h"
+#include "login/ui/LoginScreen.h"
+#include "login/ui/LoginWindow.h"
+#include "login/ui/OpenInNewWinLoginDialog.h"
+#include "desktop/ScreenBase.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
@@ -699,6 +704,46 @@ void LoginController::NotifySignOut()
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Show the sign-in user interface");
     emit SigSignInUiRequested();
+    if (!m_blShowLoginWindows || m_loginUi) {
+        return;
+    }
+    if (LocalDevice::IsNvr()) {
+        ShowLocalLoginScreen();
+        return;
+    }
+    WindowLoginUi *window = nullptr;
+    if (GlobalStore::GetGlobalInfo()->IsOpenInNewWinMode()) {
+        window = new OpenInNewWinLoginDialog();
+    } else {
+        window = new LoginWindow();
+    }
+    int screen = 0;
+    if (MainDialogBase *dialog = GetMainDialog()) {
+        if (dialog->isFullScreen()) {
+            dialog->ShowFullScreen(false);
+        }
+        screen = QApplication::desktop()->screenNumber(dialog);
+        dialog->hide();
+    }
+    window->ShowNormalLoginDialog(qMax(screen, 0));
+}
+
+void LoginController::ShowLocalLoginScreen()
+{
+    // One screen for the controller's life, on the login layer of the first screen.
+    if (m_localLoginScreen) {
+        m_localLoginScreen->show();
+        return;
+    }
+    MainDialogBase *dialog = GetMainDialog();
+    auto *screen = dialog ? dynamic_cast<ScreenBase *>(dialog->GetScreen(0)) : nullptr;
+    if (!screen) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_ERROR, "No screen for the local login screen");
+        return;
+    }
+    m_localLoginScreen = new LoginScreen(screen->GetLoginLayer());
+    screen->AddLoginWidget(m_localLoginScreen);
+    m_localLoginScreen->show();
 }
 
 void LoginController::FakeResignedIn(bool ignoreRestoreParam)
@@ -907,13 +952,20 @@ void LoginController::SetDualAuthLogin(const DualAuthSetLoginInfo &info)
 {
     m_sessionKeyMgr->SetDualAuthkey(info.dualAuthCookie);
     GlobalStore::GetGlobalInfo()->SetDualAuthCookie(info.dualAuthCookie);
-    if (!info.supervisor.isEmpty()) {
+    // Only a dual-auth choice was authorised by a supervisor.
+    if (info.IsDualAuthProfile() && !info.supervisor.isEmpty()) {
         Json::Value extra(Json::objectValue);
         extra["dual_auth_supervisor"] = info.supervisor.toStdString();
         extra["timeout"] = info.timeout;
         SendSetLoginInfo(extra);
     }
     PrepareSessionData();
+}
+
+void LoginController::FailDualAuthLogin(const QString &message)
+{
+    ShowLoginFailed(message);
+    emit SigFailed();
 }
 
 void LoginController::SlotGblDataLoadFinished()

@@ -16,8 +16,9 @@
 // which first tries the given session and falls back to the account).
 //
 // The main dialog sits above this layer: it connects SigLoginCtrlSignIn, SigLoginCrtlSignInDone,
-// SigLoginCtrlSignOut, SigLogoutRequired and SigGblDataReady itself. Until a login window exists
-// to show, NotifySignOut() without a bound UI only emits SigSignInUiRequested().
+// SigLoginCtrlSignOut, SigLogoutRequired and SigGblDataReady itself. NotifySignOut() without a
+// bound UI emits SigSignInUiRequested() and, unless a listener bound a UI meanwhile, shows the
+// login window (the open-in-new-window dialog in that mode) over the hidden main dialog.
 // The password, session id, cookie, device id and one-time code are never logged.
 // GUI thread only.
 
@@ -84,6 +85,9 @@ public:
     // For the start-up and the main dialog.
     void SetForceLogin(bool force, const QString &sid, const QString &dualAuthCookie);
     void NotifySignOut();
+    // Whether NotifySignOut() makes a login window itself (true by default; tests that bind
+    // their own UI turn it off).
+    void SetShowLoginWindows(bool show) { m_blShowLoginWindows = show; }
     void FakeResignedIn(bool ignoreRestoreParam);
     ConnectionMgr *GetConnectionMgr() const { return m_connectionMgr; }
     SessionKeyMgr *GetSessionKeyMgr() const { return m_sessionKeyMgr; }
@@ -97,6 +101,9 @@ public:
     // Sign-in completion.
     void SendSetLoginInfo(const Json::Value &extra);
     void SetDualAuthLogin(const DualAuthSetLoginInfo &info);
+    // The dual-authentication step failed where no panel can show it: the sign-in ends with
+    // the message.
+    void FailDualAuthLogin(const QString &message);
     int IsVerCompatible(QString &message);
 
     // For the re-login paths and the login session archiver.
@@ -158,6 +165,8 @@ private:
     ~LoginController() override;
 
     void BuildStateMachine();
+    // A recorder with a local display signs in on a full-screen form of the first screen.
+    void ShowLocalLoginScreen();
     void SaveLoginInfoByUi();
     void CheckHttpsValid(int result);
     void KillConnectionAndSession();
@@ -179,6 +188,8 @@ private:
     bool m_blReloginAfterVntReady = false;
     bool m_blAutoLoginPending = true;
     bool m_blForceLogin = false;
+    bool m_blShowLoginWindows = true;
+    QPointer<QWidget> m_localLoginScreen;
     LoginUiBase *m_loginUi = nullptr;
     QStateMachine *m_machine = nullptr;
     QState *m_states[9] = {};

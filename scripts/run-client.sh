@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the client, starts the local recording-server simulator
-# and launches the client signed in to it.
-#   scripts/run-client.sh      (PORT defaults to 5000; DISPLAY must be set, or Xvfb is used)
+# and launches the client: its login window shows, filled from the command line, signs in to
+# the simulator and the desktop follows.
+#   scripts/run-client.sh      (PORT defaults to 5000, 0 picks a free one; DISPLAY must be
+#                               set, or Xvfb is used; NO_BUILD=1 skips installing and building)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 PORT=${PORT:-5000}
 
-scripts/install-deps.sh
-# The same options as scripts/test.sh, so that either script reuses the other's build; only the
-# client is built here.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
-cmake --build "$BUILD_DIR" --target vantory-client
+if [ "${NO_BUILD:-0}" != 1 ]; then
+  scripts/install-deps.sh
+  # The same options as scripts/test.sh, so that either script reuses the other's build; only
+  # the client is built here.
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
+  cmake --build "$BUILD_DIR" --target vantory-client
+fi
 
 SIM_OUT=$(mktemp)
 /usr/bin/python3 sim/vantory_sim.py --port "$PORT" >"$SIM_OUT" &
@@ -30,14 +34,17 @@ if ! grep -q '^LISTENING ' "$SIM_OUT"; then
   echo "run-client: the simulator did not report listening on port $PORT" >&2
   exit 1
 fi
+PORT=$(sed -n 's/^LISTENING \([0-9]*\)$/\1/p' "$SIM_OUT" | head -n1)
+echo "run-client: simulator listening on 127.0.0.1:$PORT"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec_prefix=(xvfb-run -a -s "-screen 0 1920x1080x24")
 else
   exec_prefix=()
 fi
-# The password travels on standard input (base64 lines: password, session id, dual-auth
-# cookie), never on the command line where every local user could read it.
-credentials=$(printf '%s\n%s\n%s\n' "$(printf '%s' "${VANTORY_PASSWORD:-admin}" | base64 -w0)" "" "")
-"${exec_prefix[@]}" "$BUILD_DIR/bin/vantory-client" --host 127.0.0.1 --port "$PORT" \
-  --username "${VANTORY_USER:-admin}" --stdin-credentials --auto-login <<<"$credentials"
+# The password travels on standard input (three base64 lines: password, session id, dual-auth
+# cookie; the last two empty), never on the command line where every local user could read it.
+# (Printed straight into the pipe: a command substitution would drop the empty lines.)
+printf '%s\n\n\n' "$(printf '%s' "${VANTORY_PASSWORD:-admin}" | base64 -w0)" |
+  "${exec_prefix[@]}" "$BUILD_DIR/bin/vantory-client" --host 127.0.0.1 --port "$PORT" \
+    --username "${VANTORY_USER:-admin}" --stdin-credentials --auto-login

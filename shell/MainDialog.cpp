@@ -1314,6 +1314,11 @@ ClientSettingsDialog *MainDialog::GetClientSettingsDialog()
     return d->settingsDialog;
 }
 
+QWidget *MainDialog::GetClientSettingsWindow()
+{
+    return GetClientSettingsDialog();
+}
+
 void MainDialog::SlotShowAboutDialog()
 {
     if (!d->aboutWindow) {

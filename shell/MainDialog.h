@@ -107,6 +107,7 @@ public:
     void ChangeFont(QFont font);
     void RetranslateUi();
     ClientSettingsDialog *GetClientSettingsDialog();
+    QWidget *GetClientSettingsWindow() override;
     void InitDebugTool();
 
 signals:

@@ -2,10 +2,13 @@
 """Local recording-server simulator.
 
     /usr/bin/python3 sim/vantory_sim.py --port 5000 [--test-mode] [--data DIR]
+        [--https-port PORT [--tls-cert PEM --tls-key PEM]]
 
 Listens on 127.0.0.1 only. Once listening it prints one line "LISTENING <port>" to stdout
 (with --port 0 the port is a free one picked by the system). --test-mode adds the test-control
-interface under /__sim/. See sim/README.md.
+interface under /__sim/. --https-port also serves the same API over HTTPS (a self-signed
+certificate made at start-up unless --tls-cert/--tls-key name one) and then prints
+"LISTENING_HTTPS <port>" after the first line. See sim/README.md.
 """
 
 import argparse
@@ -32,7 +35,13 @@ def parse_args(argv):
                         help="enable the test-control interface under /__sim/")
     parser.add_argument("--exit-on-stdin-eof", action="store_true",
                         help="stop when standard input closes (the launching process ended)")
+    parser.add_argument("--https-port", type=int, default=None,
+                        help="also serve HTTPS on this port of 127.0.0.1 (0 picks a free one)")
+    parser.add_argument("--tls-cert", default=None, help="PEM certificate of the HTTPS port")
+    parser.add_argument("--tls-key", default=None, help="PEM private key of the HTTPS port")
     args = parser.parse_args(argv)
+    if (args.tls_cert is None) != (args.tls_key is None):
+        parser.error("--tls-cert and --tls-key go together")
     if args.bind != LOOPBACK:
         parser.error(f"--bind {args.bind}: the simulator listens on {LOOPBACK} only")
     if not 0 <= args.port <= 65535:
@@ -52,6 +61,12 @@ async def serve(args) -> None:
     await site.start()
     port = site._server.sockets[0].getsockname()[1]
     sys.stdout.write(f"LISTENING {port}\n")
+    if args.https_port is not None:
+        from vsim.tls import server_context
+        tls_site = web.TCPSite(runner, LOOPBACK, args.https_port, reuse_address=True,
+                               ssl_context=server_context(args.tls_cert, args.tls_key))
+        await tls_site.start()
+        sys.stdout.write(f"LISTENING_HTTPS {tls_site._server.sockets[0].getsockname()[1]}\n")
     sys.stdout.flush()
 
     loop = asyncio.get_running_loop()

@@ -87,6 +87,8 @@ public:
     // Rebuilds the signed-in state without a new login (the user's document is read again); with
     // ignoreRestoreParam the windows open at the time are not reopened. The default does nothing.
     virtual void FakeReSignIn(bool ignoreRestoreParam) { Q_UNUSED(ignoreRestoreParam) }
+    // The client settings dialog (made on demand), for the login window; null when none exists.
+    virtual QWidget *GetClientSettingsWindow() { return nullptr; }
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

@@ -1,6 +1,75 @@
 #include "login/history/HistoryManagerVtryc.h"
 
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/ClientSettingsUtils.h"
+#include "login/standin/DownloadHistoryMgr.h"
+
+void HistoryManagerVtryc::Init()
+{
+    ClientSettings settings;
+    m_history = FromStoredText(settings.GetLoginHistory().toStdString());
+    Json::Value downloads;
+    VTRYJson::Parse(settings.GetDownloadHistory().toStdString(), downloads);
+    DownloadHistoryMgr::GetInstance()->InitHistoryFromJson(
+        downloads.isObject() ? downloads : Json::Value(Json::objectValue));
+}
+
+QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
+{
+    // A damaged text loads as whatever the reader made of it; the next write replaces it.
+    Json::Value stored;
+    VTRYJson::Parse(text, stored);
+    QList<Json::Value> history;
+    if (!stored.isArray())
+        return history;
+    history.reserve(int(stored.size()));
+    for (Json::Value &entry : stored) {
+        if (!entry.isObject())
+            continue;
+        bool saved = false;
+        QString password;
+        if (const Json::Value *protectedForm = VTRYJson::FindMember(entry, "Password")) {
+            bool ok = false;
+            if (protectedForm->isString())
+                password = ClientSettingsUtils::DecryptString(
+                    QString::fromStdString(protectedForm->asString()), false, &ok);
+            saved = ok;
+            if (!ok)
+                VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING,
+                         "Saved password of a login history entry is unreadable; treated as not saved");
+        }
+        entry["PwdSaved"] = saved;
+        entry["Password"] = password.toStdString();
+        history.append(std::move(entry));
+    }
+    return history;
+}
+
+std::string HistoryManagerVtryc::ToStoredText(const QList<Json::Value> &history)
+{
+    Json::Value stored;
+    for (const Json::Value &entry : history) {
+        Json::Value copy = entry;
+        const bool saved = JsonIn(copy, "PwdSaved", false);
+        copy.removeMember("PwdSaved");
+        QString protectedForm;
+        if (saved) {
+            protectedForm =
+                ClientSettingsUtils::EncryptString(QString::fromStdString(JsonIn(copy, "Password", "")));
+            if (protectedForm.isEmpty())
+                VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING,
+                         "Password of a login history entry could not be protected; stored as not saved");
+        }
+        if (protectedForm.isEmpty())
+            copy.removeMember("Password");
+        else
+            copy["Password"] = protectedForm.toStdString();
+        stored.append(std::move(copy));
+    }
+    return VTRYJson::Write(stored, true);
+}
 
 void HistoryManagerVtryc::CommitLoginInfo(QString serverName, BorvLoginInfo &info, bool savePassword)
 {
@@ -17,18 +86,21 @@ void HistoryManagerVtryc::CommitLoginInfo(QString serverName, BorvLoginInfo &inf
     entry["PwdSaved"] = savePassword;
     if (savePassword)
         entry["Password"] = info.GetPassword().toStdString();
-    for (int i = 0; i < m_history.size(); ++i) {
-        if (!IsSameEntry(info, m_history.at(i)))
-            continue;
-        if (i == 0 && m_history.at(0) == entry)
-            break;
-        m_history.removeAt(i);
-        m_history.prepend(entry);
-        break;
+    m_dirty = true;
+    int found = -1;
+    for (int i = 0; i < m_history.size() && found < 0; ++i) {
+        if (IsSameEntry(info, m_history.at(i)))
+            found = i;
     }
-    if (m_history.isEmpty() || !IsSameEntry(info, m_history.first()))
+    if (found == 0 && m_history.at(0) == entry) {
+        m_dirty = false;
+    } else {
+        if (found >= 0)
+            m_history.removeAt(found);
         m_history.prepend(entry);
+    }
     m_pending = BorvLoginInfo();
+    Flush();
 }
 
 void HistoryManagerVtryc::CommitTmpCertificate(const BorvLoginInfo &info)
@@ -44,6 +116,7 @@ void HistoryManagerVtryc::DeleteHistory(const Json::Value &entry)
     for (int i = 0; i < m_history.size(); ++i) {
         if (IsSameEntry(info, m_history.at(i))) {
             m_history.removeAt(i);
+            m_dirty = true;
             return;
         }
     }
@@ -52,6 +125,26 @@ void HistoryManagerVtryc::DeleteHistory(const Json::Value &entry)
 void HistoryManagerVtryc::DeleteAllHistory()
 {
     m_history.clear();
+    m_dirty = true;
+    Flush();
+}
+
+void HistoryManagerVtryc::Flush()
+{
+    if (!m_dirty)
+        return;
+    ClientSettings settings;
+    settings.SetLoginHistory(QString::fromStdString(ToStoredText(m_history)));
+    settings.Save();
+    m_dirty = false;
+}
+
+void HistoryManagerVtryc::SaveDownloadHistory()
+{
+    ClientSettings settings;
+    settings.SetDownloadHistory(QString::fromStdString(
+        VTRYJson::Write(DownloadHistoryMgr::GetInstance()->CreateHistoryRecord(), true)));
+    settings.Save();
 }
 
 BorvLoginInfo HistoryManagerVtryc::GetLastLoginHistory()

@@ -1,12 +1,20 @@
 #pragma once
-// Stand-in for the desktop client's login history, kept in memory for the run only.
+// The desktop client's login history, kept in the local client settings.
 //
-// Replaced by the login windows' history manager, which loads and flushes "LoginHistory" of
-// the local client settings (saved passwords protected there) and keeps the download
-// history's text. Until then Init, Flush and SaveDownloadHistory store nothing; the entries,
-// their matching, the certificate accepted during a sign-in and the newest-first order behave
-// as the real history does. In memory an entry's "PwdSaved" tells whether a password is
-// saved and "Password" holds it in clear; GUI thread only.
+// "LoginHistory" holds the compact text of a JSON array (newest first; the literal null when
+// empty) of one object per successful login: "ServerName", "Host", "Port", "User",
+// "DeviceName", "DeviceId", "FarlinkId", "Https", "SslCert" and, only when the user chose to
+// save it, "Password" in the protected form of ClientSettingsUtils::EncryptString. Members
+// this class does not know survive a load and a write.
+//
+// In memory (GetHistory) an entry's "PwdSaved" tells whether a password is saved and
+// "Password" holds it in clear (empty when none is). Neither is ever stored that way: Flush
+// drops "PwdSaved" and protects or drops "Password". A password that cannot be protected or
+// unprotected counts as not saved (logged), so no later sign-in tries an empty one.
+//
+// The history also carries the download history's text ("DownloadHistory"): loaded by Init,
+// written back by SaveDownloadHistory. Writes rewrite the whole setting and happen only on
+// commits, deletions and download-history flushes. GUI thread only.
 
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
@@ -17,20 +25,26 @@ class HistoryManagerVtryc : public HistoryManager
 public:
     HistoryManagerVtryc() = default;
 
-    void Init() override {}
+    void Init() override;
     void CommitLoginInfo(QString serverName, BorvLoginInfo &info, bool savePassword) override;
     void CommitTmpCertificate(const BorvLoginInfo &info) override;
     void DeleteHistory(const Json::Value &entry) override;
     void DeleteAllHistory() override;
-    void Flush() override {}
-    void SaveDownloadHistory() override {}
+    void Flush() override;
+    void SaveDownloadHistory() override;
     QList<Json::Value> &GetHistory() override { return m_history; }
     BorvLoginInfo GetLastLoginHistory() override;
     QSslCertificate GetCert(QString farlinkId, QString host, int port, QString user) override;
     QString GetDeviceId(const BorvLoginInfo &info) override;
     QString GetPasswd(bool &pwdSaved, QString farlinkId, QString host, int port, QString user) override;
 
+    // The stored text of a history list (what Flush writes), and the in-memory list of a
+    // stored text (what Init loads). Exposed for the history's tools and measurements.
+    static std::string ToStoredText(const QList<Json::Value> &history);
+    static QList<Json::Value> FromStoredText(const std::string &text);
+
 private:
+    bool m_dirty = false;
     QList<Json::Value> m_history;
     // A login whose certificate the user accepted during a sign-in still under way.
     BorvLoginInfo m_pending;

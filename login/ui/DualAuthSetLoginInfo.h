@@ -1,14 +1,22 @@
 #pragma once
-// What the dual-authentication panel hands the login controller once the server has accepted
-// the second factor: the new dual-authentication cookie (a secret: never logged), the
-// supervisor account that authorised the sign-in (may be empty) and the authorisation
-// time-out in seconds (-1 when none). A plain value.
+// The dual-authentication choice made at sign-in: the privilege profile ("default" or
+// "dual-auth"), for "dual-auth" the supervisor's account and password and the authorisation
+// time in minutes (-1: until sign-out), and, once the server accepted the choice, the
+// dual-authentication cookie. The password and the cookie are secrets: never logged.
+// A plain value that travels in signals and QVariants ("DualAuthSetLoginInfo").
 
+#include <QMetaType>
 #include <QString>
 
 struct DualAuthSetLoginInfo
 {
-    QString dualAuthCookie;
+    QString profile = QStringLiteral("default");
     QString supervisor;
+    QString supervisorPassword;
     int timeout = -1;
+    QString dualAuthCookie;
+
+    bool IsDualAuthProfile() const { return profile == QLatin1String("dual-auth"); }
 };
+
+Q_DECLARE_METATYPE(DualAuthSetLoginInfo)

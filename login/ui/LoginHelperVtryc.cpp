@@ -1,6 +1,11 @@
 #include "login/ui/LoginHelperVtryc.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "core/VTRYJson.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/ClientSettingsUtils.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
@@ -15,8 +20,10 @@ void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved,
         const BorvLoginInfo last = history->GetLastLoginHistory();
         if (!last.GetFarlinkId().isEmpty())
             form.address = last.GetFarlinkId();
-        else if (!last.GetHost().isEmpty())
+        else if (!last.GetHost().isEmpty() && last.GetPort() > 0)
             form.address = QStringLiteral("%1:%2").arg(last.GetHost()).arg(last.GetPort());
+        else
+            form.address = last.GetHost();
         form.user = last.GetUsername();
         form.password = last.GetPassword();
         form.https = last.IsHttps();
@@ -46,6 +53,18 @@ void LoginHelperVtryc::FillFakeSignedInInfo(LoginFormData &form)
 
 void LoginHelperVtryc::FillPreviousCookie(QString &sid, QString &dualAuthCookie)
 {
-    sid.clear();
-    dualAuthCookie.clear();
+    const Json::Value cookie = ClientSettingsUtils::GetCookieJson();
+    sid = ClientSettingsUtils::DecryptString(QString::fromStdString(JsonIn(cookie, "sid", "")), false);
+    dualAuthCookie = ClientSettingsUtils::DecryptString(
+        QString::fromStdString(JsonIn(cookie, "DualAuthCookie", "")), false);
+}
+
+void LoginHelperVtryc::UpdateCookie(const QString &sid, const QString &dualAuthCookie)
+{
+    ClientSettings settings;
+    QJsonObject cookie;
+    cookie.insert(QStringLiteral("sid"), ClientSettingsUtils::EncryptString(sid));
+    cookie.insert(QStringLiteral("DualAuthCookie"), ClientSettingsUtils::EncryptString(dualAuthCookie));
+    settings.SetSessionCookie(QString::fromUtf8(QJsonDocument(cookie).toJson(QJsonDocument::Compact)));
+    settings.Save();
 }

@@ -1,10 +1,9 @@
 #pragma once
-// Stand-in for the desktop client's login helper.
-//
-// Replaced by the login windows' helper, which also keeps the session cookie (protected) in the
-// local client settings. Until then the initial form (from the newest login-history entry and
-// the login settings), the version check (2: this client too old, 1: the server too old) and
-// the form of a silent re-sign-in are real; no cookie is kept.
+// The desktop client's login helper: the initial form (from the newest login-history entry and
+// the login settings), the version check (2: this client too old, 1: the server too old), the
+// form of a silent re-sign-in, and the session cookie of the last sign-in, kept in the local
+// client settings ("SessionCookie": a compact JSON object whose "sid" and "DualAuthCookie"
+// members hold the protected forms; never the clear texts). GUI thread only.
 
 #include "login/ui/LoginHelperBase.h"
 
@@ -14,10 +13,12 @@ class LoginHelperVtryc : public LoginHelperBase
 public:
     explicit LoginHelperVtryc(QObject *parent = nullptr) : LoginHelperBase(parent) {}
 
-    // The address is the entry's Farlink ID, else "host:port" (when a host is set).
+    // The address is the entry's Farlink ID, else the host with ":port" when a port is stored.
     void FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
                               bool &helperAutoLogin) override;
     int CheckVersionCompatible(QString &message) override;
     void FillFakeSignedInInfo(LoginFormData &form) override;
+    // Empty strings for a missing member, an empty setting or a form that cannot be unprotected.
     void FillPreviousCookie(QString &sid, QString &dualAuthCookie) override;
+    void UpdateCookie(const QString &sid, const QString &dualAuthCookie) override;
 };

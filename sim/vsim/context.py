@@ -40,7 +40,12 @@ class Context:
 
     @property
     def user(self) -> Optional[dict]:
-        """The user record of the request's session, or None when it is not signed in."""
+        """The user record of the request's session, or None when it is not signed in (or
+        leaves out the dual-authentication cookie its session was given)."""
+        from vsim.handlers.dual_auth import COOKIE, required_cookie
+        required = required_cookie(self.sim.state, self.sid)
+        if required and self.request.cookies.get(COOKIE) != required:
+            return None
         return self.sim.state.session_user(self.sid)
 
     def param(self, name: str, default=None):

@@ -39,6 +39,8 @@ QString SimServer::EntryPath()
 
 bool SimServer::Start(QStringList extraArgs)
 {
+    m_wantHttps = extraArgs.contains(QStringLiteral("--https-port"));
+    m_httpsPort = 0;
     Stop();
     m_error.clear();
     m_process = new QProcess;
@@ -88,6 +90,16 @@ bool SimServer::WaitForListening()
                 const int port = line.mid(10).toInt(&ok);
                 if (ok && port > 0 && port < 65536) {
                     m_port = port;
+                    if (!m_wantHttps)
+                        return true;
+                    continue;
+                }
+            }
+            if (m_port > 0 && line.startsWith("LISTENING_HTTPS ")) {
+                bool ok = false;
+                const int port = line.mid(16).toInt(&ok);
+                if (ok && port > 0 && port < 65536) {
+                    m_httpsPort = port;
                     return true;
                 }
             }
@@ -112,6 +124,7 @@ bool SimServer::WaitForListening()
 void SimServer::Stop()
 {
     m_port = 0;
+    m_httpsPort = 0;
     if (!m_process)
         return;
     if (m_process->state() != QProcess::NotRunning) {

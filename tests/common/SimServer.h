@@ -40,6 +40,8 @@ public:
     bool IsRunning() const;
 
     int Port() const { return m_port; }
+    // The HTTPS port (self-signed certificate) when Start() was given "--https-port 0"; else 0.
+    int HttpsPort() const { return m_httpsPort; }
     // "http://127.0.0.1:<port>"
     QString BaseUrl() const;
     // BaseUrl() + path; path starts with "/".
@@ -78,5 +80,7 @@ private:
     QProcess *m_process = nullptr;
     QNetworkAccessManager *m_manager = nullptr;
     int m_port = 0;
+    int m_httpsPort = 0;
+    bool m_wantHttps = false;
     QString m_error;
 };

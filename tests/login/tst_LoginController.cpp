@@ -725,6 +725,7 @@ void tst_LoginController::dualAuthPause()
     m_sim.Control("POST", QStringLiteral("/__sim/session"), session);
     DualAuthSetLoginInfo info;
     info.dualAuthCookie = QStringLiteral("dual-cookie");
+    info.profile = supervisor.isEmpty() ? QStringLiteral("default") : QStringLiteral("dual-auth");
     info.supervisor = supervisor;
     info.timeout = 300;
     QSignalSpy done(Login(), &LoginController::SigLoginCrtlSignInDone);

@@ -6,6 +6,7 @@
 // With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
 // pictures of the dialog after sign-in, of a forced sign-out box and of the snapshot window.
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
+#include "login/ui/LoginPanel.h"
+#include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "shell/Display.h"
@@ -204,6 +207,21 @@ void TestMainDialog::initTestCase()
     QVERIFY(!Dialog()->isVisible());
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(GetMainDialog(), static_cast<MainDialogBase *>(Dialog()));
+    // The login window shows, its panel bound to the controller.
+    LoginWindow *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<LoginWindow *>(widget)) {
+            window = found;
+        }
+    }
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(Login()->GetLoginUiBase(), static_cast<LoginUiBase *>(window->GetPanel()));
+    // These tests sign in and out by the controller's signals, without a login UI: every
+    // sign-out then asks for the sign-in UI anew.
+    Login()->SetShowLoginWindows(false);
+    delete window;
+    QVERIFY(!Login()->GetLoginUiBase());
     // The dialog starts the audio mixer with its services.
     QVERIFY(AudioMixerThread::GetInstance()->isRunning());
 }

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSslError>
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
@@ -55,6 +56,7 @@ private slots:
     void badScriptIsRefused();
     void parallelInstancesUseTheirOwnPorts();
     void startFailsOnBrokenFixtures();
+    void httpsPortIsSelfSigned();
 
 private:
     QNetworkReply *PostEntry(const QString &api, const QString &method, int version, const QByteArray &body,
@@ -317,6 +319,31 @@ void tst_SimServer::startFailsOnBrokenFixtures()
     QVERIFY(!other.Start({QStringLiteral("--data"), dir.path()}));
     QVERIFY2(other.ErrorText().contains(QLatin1String("exit code 1")), qPrintable(other.ErrorText()));
     QVERIFY(!other.IsRunning());
+}
+
+// The HTTPS port serves the same API under a self-signed certificate: refused until the client
+// accepts that certificate, then answered.
+void tst_SimServer::httpsPortIsSelfSigned()
+{
+    SimServer sim;
+    QVERIFY2(sim.Start({QStringLiteral("--https-port"), QStringLiteral("0")}), qPrintable(sim.ErrorText()));
+    QVERIFY(sim.HttpsPort() > 0);
+    QVERIFY(sim.HttpsPort() != sim.Port());
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/__sim/health").arg(sim.HttpsPort()));
+    QList<QSslError> seen;
+    std::unique_ptr<QNetworkReply> refused(manager.get(QNetworkRequest(url)));
+    QObject::connect(refused.get(), &QNetworkReply::sslErrors, [&](const QList<QSslError> &errors) { seen = errors; });
+    QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 20000);
+    QCOMPARE(refused->error(), QNetworkReply::SslHandshakeFailedError);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first().error(), QSslError::SelfSignedCertificate);
+    std::unique_ptr<QNetworkReply> accepted(manager.get(QNetworkRequest(url)));
+    accepted->ignoreSslErrors({QSslError(QSslError::SelfSignedCertificate, seen.first().certificate())});
+    QTRY_VERIFY_WITH_TIMEOUT(accepted->isFinished(), 20000);
+    QCOMPARE(accepted->error(), QNetworkReply::NoError);
+    QCOMPARE(accepted->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 }
 
 QTEST_GUILESS_MAIN(tst_SimServer)

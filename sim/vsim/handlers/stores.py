@@ -33,6 +33,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.handlers import dual_auth
 
 KEY = "stores"
 _SIDS = itertools.count(1)
@@ -67,6 +68,7 @@ async def get_session(ctx):
     session["user"] = user["name"]
     session["INA_OPER"] = data["privileges"].get(str(user["userPriv"]), "")
     session["VTRY_CRV_TIME"] = _server_time_text(data)
+    dual_auth.apply_to_session(ctx.state, ctx.sid, session)
     body = ("var BORV = BORV || {}; BORV.BQX = BORV.BQX || {};\n"
             "BORV.BQX.Session = " + json.dumps(session) + ";\n"
             "BORV.BQX.Ready = true;\n")

@@ -1,0 +1,25 @@
+#pragma once
+// The dual-authentication panel in a window-modal Qt dialog over the login window. Closing the
+// dialog in any way cancels like the panel's Cancel (the default profile goes on); a loading
+// mask covers it while the choice is on its way. Deletes itself when closed. GUI thread only.
+
+#include <QDialog>
+
+class BorvLoadingMask;
+class DualAuthInitHelper;
+class DualAuthPanel;
+
+class DualAuthDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    DualAuthDialog(QWidget *parent, DualAuthInitHelper *helper);
+    ~DualAuthDialog() override;
+
+    DualAuthPanel *GetPanel() const { return m_panel; }
+    BorvLoadingMask *GetMask() const { return m_mask; }
+
+private:
+    DualAuthPanel *m_panel = nullptr;
+    BorvLoadingMask *m_mask = nullptr;
+};

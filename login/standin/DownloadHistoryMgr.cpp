@@ -1,0 +1,7 @@
+#include "login/standin/DownloadHistoryMgr.h"
+
+DownloadHistoryMgr *DownloadHistoryMgr::GetInstance()
+{
+    static DownloadHistoryMgr history;
+    return &history;
+}

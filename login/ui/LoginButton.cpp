@@ -1,0 +1,44 @@
+#include "login/ui/LoginButton.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvDropShadowEffect.h"
+
+LoginButton::LoginButton(QWidget *parent)
+    : QWidget(parent), m_label(new QLabel(this)), m_button(new BorvBaseButton(this))
+{
+    setFixedSize(275, 36);
+    m_button->setObjectName(QStringLiteral("LoginButtonBase"));
+    m_button->setGeometry(0, 0, 275, 36);
+    m_button->setFixedSize(275, 36);
+    m_label->setObjectName(QStringLiteral("LoginButtonLabel"));
+    m_label->setGeometry(0, 0, 275, 36);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->raise();
+    const BorvDropShadowEffect::EffectArguments shadow{6, 0, 1, QColor(0, 0, 0, 50)};
+    BorvDropShadowEffect::ApplyEffect(m_button, shadow);
+    BorvDropShadowEffect::ApplyEffect(m_label, shadow);
+    connect(m_button, &QAbstractButton::clicked, this, &LoginButton::SigClicked);
+}
+
+void LoginButton::SetText(const QString &text)
+{
+    m_label->setText(text);
+}
+
+QString LoginButton::GetText() const
+{
+    return m_label->text();
+}
+
+void LoginButton::changeEvent(QEvent *event)
+{
+    // The label follows the button's enabled state for the sheet's disabled colour.
+    if (event->type() == QEvent::EnabledChange) {
+        m_label->setEnabled(isEnabled());
+    }
+    QWidget::changeEvent(event);
+}

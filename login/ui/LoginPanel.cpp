@@ -1,0 +1,254 @@
+#include "login/ui/LoginPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "desktop/ClientSettings.h"
+#include "login/LoginController.h"
+#include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginInfoLabel.h"
+#include "login/ui/LoginPanelStyle.h"
+
+namespace LoginPanelFile {
+bool HttpsAllowed()
+{
+    ClientSettingManager *settings = ClientSettingManager::GetInstance();
+    return settings && settings->GetLoginSettings().IsHttpsAllowed;
+}
+}  // namespace LoginPanelFile
+
+class LoginPanel::Private
+{
+public:
+    QLabel *clientLogo = nullptr;
+    QLabel *makerLogo = nullptr;
+    QWidget *divider = nullptr;
+    LoginInputPanel *input = nullptr;
+    bool shownOnce = false;
+    LoginInputPanel::ClientType clientType = LoginInputPanel::CLIENT_LOGIN_WINDOW;
+};
+
+LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWidget(parent), d(new Private)
+{
+    d->clientType = type;
+    setObjectName(QStringLiteral("LoginPanel"));
+    setStyleSheet(LoginPanelStyle::PanelSheet());
+    setFixedSize(753, 412);
+    d->clientLogo = new QLabel(this);
+    d->clientLogo->setObjectName(QStringLiteral("ClientLogoLabel"));
+    d->clientLogo->setGeometry(56, 98, 232, 198);
+    d->divider = new QWidget(this);
+    d->divider->setObjectName(QStringLiteral("DividerLineWidget"));
+    d->divider->setGeometry(353, 52, 1, 296);
+    d->makerLogo = new QLabel(this);
+    d->makerLogo->setObjectName(QStringLiteral("BorvLogoLabel"));
+    d->makerLogo->setGeometry(689, 389, 56, 15);
+    d->input = new LoginInputPanel(this, type);
+    d->input->setGeometry(416, 82, 275, 330);
+    SetIconVisible(!ClientSettings().IsHideVntIcon());
+    SlotHttpsOptionChanged();
+
+    UiBaseSignalHelper *helper = &m_signalHelper;
+    connect(d->input, &LoginInputPanel::SigStartLogin, helper, &UiBaseSignalHelper::SigStartLogin);
+    connect(d->input, &LoginInputPanel::SigCancelLogin, helper, &UiBaseSignalHelper::SigCancelLogin);
+    connect(d->input, &LoginInputPanel::SigCancelOtp, helper, &UiBaseSignalHelper::SigCancelOtp);
+    connect(d->input, &LoginInputPanel::SigLostPhoneClicked, helper,
+            &UiBaseSignalHelper::SigLostPhoneClicked);
+    connect(d->input, &LoginInputPanel::SigSearchCrvClicked, this, &LoginPanel::SigSearchCrv);
+    connect(d->input, &LoginInputPanel::SigOpenLoginSetting, this, &LoginPanel::SigOpenLoginSetting);
+    if (ClientSettingManager *settings = ClientSettingManager::GetInstance()) {
+        connect(settings, &ClientSettingManager::SigHttpsOptionModified, this,
+                &LoginPanel::SlotHttpsOptionChanged);
+    }
+    if (LoginController *controller = LoginController::GetInstance()) {
+        connect(controller, &LoginController::SigFinished, this, &LoginPanel::SigClose);
+        connect(controller, &LoginController::SigFakeSignedOut, this, &LoginPanel::SigClose);
+        controller->BindLoginUi(this);
+    }
+}
+
+LoginPanel::~LoginPanel() = default;
+
+void LoginPanel::SetLoginButtonEnabled(bool enabled)
+{
+    d->input->SetButtonEnabled(enabled);
+}
+
+void LoginPanel::SetFormEnabled(bool enabled)
+{
+    d->input->SetFormEnabled(enabled);
+}
+
+void LoginPanel::SetFormType(LoginUiBase::FormType type)
+{
+    d->input->SetFormType(type);
+}
+
+LoginUiBase::FormType LoginPanel::GetFormType() const
+{
+    return d->input->GetFormType();
+}
+
+void LoginPanel::SetLoading(bool loading)
+{
+    d->input->SetLoading(loading);
+}
+
+void LoginPanel::HideMessage()
+{
+    d->input->GetInfoLabel()->hide();
+}
+
+void LoginPanel::ShowErrorMessage(const QString &message, const QString &detail, bool showWindow)
+{
+    d->input->GetInfoLabel()->ShowErrorMessage(message, detail);
+    if (showWindow) {
+        emit SigShowErrorWindow(detail);
+    }
+}
+
+void LoginPanel::ShowNormalMessage(const QString &text)
+{
+    d->input->GetInfoLabel()->ShowNormalMessage(text);
+}
+
+void LoginPanel::ShowSslErrorMsg(const char *slotOk, const char *slotCancel)
+{
+    emit SigShowSslErrorMsg(LoginController::GetInstance(), QString::fromLatin1(slotOk),
+                            QString::fromLatin1(slotCancel));
+}
+
+void LoginPanel::ShowDualAuthPanel()
+{
+    emit SigShowDualAuth();
+}
+
+void LoginPanel::SetData(const LoginFormData &data)
+{
+    d->input->SetLineEditText(LoginInputPanel::FIELD_HOST, data.address);
+    d->input->SetLineEditText(LoginInputPanel::FIELD_USERNAME, data.user);
+    d->input->SetLineEditText(LoginInputPanel::FIELD_PASSWORD, data.password);
+    d->input->SetCheckBoxValue(LoginInputPanel::CHECKBOX_HTTPS, data.https);
+}
+
+LoginFormData LoginPanel::GetData() const
+{
+    LoginFormData data;
+    data.address = d->input->GetLineEditText(LoginInputPanel::FIELD_HOST);
+    data.user = d->input->GetLineEditText(LoginInputPanel::FIELD_USERNAME);
+    data.password = d->input->GetLineEditText(LoginInputPanel::FIELD_PASSWORD);
+    data.https =
+        LoginPanelFile::HttpsAllowed() && d->input->GetCheckBoxValue(LoginInputPanel::CHECKBOX_HTTPS);
+    data.otpCode = d->input->GetLineEditText(LoginInputPanel::FIELD_OTP);
+    data.enableDeviceToken = d->input->GetCheckBoxValue(LoginInputPanel::CHECKBOX_TRUST_DEVICE);
+    return data;
+}
+
+void LoginPanel::SlotFillCrvInfo(QString strIp, int Port, QString strUsername, QString strPassword,
+                                 bool blHttps, bool)
+{
+    LoginFormData data = GetData();
+    data.address = Port > 0 ? QStringLiteral("%1:%2").arg(strIp).arg(Port) : strIp;
+    data.user = strUsername;
+    data.password = strPassword;
+    data.https = blHttps;
+    SetData(data);
+    if (!strUsername.isEmpty()) {
+        FocusPassword();
+    } else {
+        FocusUsername();
+    }
+}
+
+void LoginPanel::SlotHttpsOptionChanged()
+{
+    d->input->SetHttpsCheckboxVisible(LoginPanelFile::HttpsAllowed());
+}
+
+void LoginPanel::SetIconVisible(bool visible)
+{
+    d->makerLogo->setVisible(visible);
+}
+
+bool LoginPanel::IsIconVisible() const
+{
+    return d->makerLogo->isVisibleTo(this);
+}
+
+void LoginPanel::SetHttpsCheckboxVisible(bool visible)
+{
+    d->input->SetHttpsCheckboxVisible(visible);
+}
+
+bool LoginPanel::ValidateForm()
+{
+    return d->input->Validate();
+}
+
+bool LoginPanel::IsFormEnabled() const
+{
+    return d->input->IsFormEnabled();
+}
+
+void LoginPanel::StartLogin()
+{
+    d->input->SlotStartLogin();
+}
+
+void LoginPanel::FocusHost()
+{
+    d->input->FocusLineEdit(LoginInputPanel::FIELD_HOST);
+}
+
+void LoginPanel::FocusUsername()
+{
+    d->input->FocusLineEdit(LoginInputPanel::FIELD_USERNAME);
+}
+
+void LoginPanel::FocusPassword()
+{
+    d->input->FocusLineEdit(LoginInputPanel::FIELD_PASSWORD);
+}
+
+void LoginPanel::FocusOtp()
+{
+    d->input->FocusLineEdit(LoginInputPanel::FIELD_OTP);
+}
+
+void LoginPanel::RetranslateUi()
+{
+    d->input->RetranslateUi();
+}
+
+LoginInputPanel *LoginPanel::GetInputPanel() const
+{
+    return d->input;
+}
+
+void LoginPanel::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void LoginPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (d->shownOnce) {
+        return;
+    }
+    d->shownOnce = true;
+    HideMessage();
+    if (LoginController *controller = LoginController::GetInstance()) {
+        controller->GetPrevSignInStatus();
+        if (!d->input->GetLineEditText(LoginInputPanel::FIELD_HOST).isEmpty()) {
+            FocusPassword();
+        }
+        controller->LoginUiShowed();
+    }
+}

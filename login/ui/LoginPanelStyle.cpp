@@ -1,0 +1,88 @@
+#include "login/ui/LoginPanelStyle.h"
+
+#include "skin/Skin.h"
+
+namespace LoginPanelStyleFile {
+QString Image(int key)
+{
+    return GetSkinInstance()->GetPath(SKIN_MODULE::LOGIN_WINDOW, key);
+}
+}  // namespace LoginPanelStyleFile
+
+QString LoginPanelStyle::PanelSheet()
+{
+    using namespace LoginPanelStyleFile;
+    return QStringLiteral(
+               "LoginPanel { background-color: #4B6374; background-image: url(%1); }"
+               "QLabel#ClientLogoLabel { image: url(%2); }"
+               "QLabel#BorvLogoLabel { image: url(%3); }"
+               "QWidget#DividerLineWidget { background-color: #6E818E; }")
+        .arg(Image(SKIN_LOGIN_WINDOW::NOISE), Image(SKIN_LOGIN_WINDOW::ICON_TITLE),
+             Image(SKIN_LOGIN_WINDOW::BORVLOGO));
+}
+
+QString LoginPanelStyle::InputPanelSheet()
+{
+    using namespace LoginPanelStyleFile;
+    using namespace SKIN_LOGIN_WINDOW;
+    QString sheet = QStringLiteral(
+        "LoginLineEditWidget, LoginHostEditWidget { background-color: rgba(0, 0, 0, 77); border: none; "
+        "border-radius: 4px; }"
+        "LoginLineEditWidget[Hover=\"true\"], LoginHostEditWidget[Hover=\"true\"] { border: 1px solid "
+        "#0BA7E1; }"
+        "CustomPlaceholderLineEdit { background: transparent; border: none; font-size: 15px; color: #E4E5E6; "
+        "}"
+        "CustomPlaceholderLineEdit:disabled { color: #828A91; }"
+        "QWidget#DividerLineWidget { background-color: #6E818E; }"
+        "QToolTip { font-size: 15px; }"
+        "QCheckBox, QLabel#TrustDeviceLabel, BorvWordWrapLabel { font-size: 15px; color: #E4E5E6; "
+        "background: transparent; }"
+        "QCheckBox:disabled, QLabel#TrustDeviceLabel:disabled { color: #828A91; }"
+        "QCheckBox::indicator { width: 24px; height: 24px; }"
+        "QPushButton#LoginButtonBase { border: none; border-radius: 4px; background: qlineargradient(x1:0, "
+        "y1:0, x2:0, y2:1, stop:0 #1AA3E8, stop:1 #0B86C9); }"
+        "QPushButton#LoginButtonBase:hover:!pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 #35B3F0, stop:1 #1896D6); }"
+        "QPushButton#LoginButtonBase:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+        "#0B86C9, stop:1 #0870A8); }"
+        "QLabel#LoginButtonLabel { font-size: 15px; color: #F8F9FB; background: transparent; }"
+        "QLabel#LoginButtonLabel:disabled { color: #B6E1F5; }"
+        "LoginInfoLabel { background-color: rgba(0, 0, 0, 38); border-radius: 4px; }"
+        "LoginInfoLabel[Legal=\"false\"] { background-color: rgba(166, 64, 71, 0.45); }"
+        "QLabel#InfoTextLabel { font-size: 15px; color: #E4E5E6; background: transparent; }"
+        "QPushButton#LostPhoneButton, QPushButton#LoginSettingButton { background: none; border: none; "
+        "text-decoration: underline; font-size: 12px; padding: 0px; min-height: 0px; }"
+        "QPushButton#LostPhoneButton { color: #E4E5E6; }"
+        "QPushButton#LoginSettingButton { color: #13BECB; }");
+    const QString image = QStringLiteral("%1 { %2: url(%3); }");
+    const struct
+    {
+        const char *selector;
+        const char *property;
+        int key;
+    } images[] = {
+        {"QWidget#HostEditWidget QLabel#IconLabel", "image", ICON_SERVER},
+        {"QWidget#UsernameEditWidget QLabel#IconLabel", "image", ICON_ADMIN},
+        {"QWidget#PasswordEditWidget QLabel#IconLabel", "image", ICON_PASSWORD},
+        {"QWidget#OtpEditWidget QLabel#IconLabel", "image", ICON_OTP},
+        {"QPushButton#SearchButton", "border-image", BTN_SEARCH_NORMAL},
+        {"QPushButton#SearchButton:hover:!pressed", "border-image", BTN_SEARCH_HOVER},
+        {"QPushButton#SearchButton:pressed", "border-image", BTN_SEARCH_PRESSED},
+        {"QPushButton#SearchButton:disabled", "border-image", BTN_SEARCH_DISABLED},
+        {"QPushButton#OptionButton", "border-image", BTN_SETTING_NORMAL},
+        {"QPushButton#OptionButton:hover:!pressed", "border-image", BTN_SETTING_HOVER},
+        {"QPushButton#OptionButton:pressed", "border-image", BTN_SETTING_PRESSED},
+        {"QPushButton#InfoButton", "border-image", ICON_INFO_NORMAL},
+        {"QPushButton#InfoButton:hover", "border-image", ICON_INFO_HOVER},
+        {"QCheckBox::indicator:unchecked", "image", CHK_NORMAL},
+        {"QCheckBox::indicator:unchecked:hover", "image", CHK_HOVER},
+        {"QCheckBox::indicator:unchecked:disabled", "image", CHK_DISABLED},
+        {"QCheckBox::indicator:checked:!hover", "image", CHK_CHECKED_NORMAL},
+        {"QCheckBox::indicator:checked:hover", "image", CHK_CHECKED_HOVER},
+        {"QCheckBox::indicator:checked:disabled", "image", CHK_CHECKED_DISABLED},
+    };
+    for (const auto &entry : images) {
+        sheet += image.arg(QLatin1String(entry.selector), QLatin1String(entry.property), Image(entry.key));
+    }
+    return sheet;
+}

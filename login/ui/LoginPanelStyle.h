@@ -1,0 +1,13 @@
+#pragma once
+// The style sheets of the login panel and its form, with the images of the skin's login-window
+// module (resolved for the display's pixel ratio). What carries meaning: the "Hover" property
+// of the fields (blue border) and the "Legal" property of the banner (red tint when false).
+
+#include <QString>
+
+class LoginPanelStyle
+{
+public:
+    static QString PanelSheet();
+    static QString InputPanelSheet();
+};

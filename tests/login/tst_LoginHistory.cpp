@@ -1,0 +1,267 @@
+// The login history kept in the client settings: what reaches the settings file (no readable
+// password or session id), what a restart reads back, unreadable or unprotectable passwords,
+// deletions, members the client does not know, and the download history carried along.
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/JournalCapture.h"
+#include "core/VTRYJson.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/ClientSettingsUtils.h"
+#include "login/history/BorvLoginInfo.h"
+#include "login/history/HistoryManager.h"
+#include "login/standin/DownloadHistoryMgr.h"
+#include "platform/DataProtection.h"
+
+namespace {
+const char kPassword[] = "Pa55-word-in-clear";
+const char kSid[] = "sid-4f1c2a77e0b9";
+
+QSettings *Store()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Borvath"),
+                         QStringLiteral("Vantory Client"));
+}
+
+QString StoredText(const QString &key)
+{
+    QScopedPointer<QSettings> store(Store());
+    return store->value(key).toString();
+}
+
+void SetStored(const QString &key, const QString &text)
+{
+    QScopedPointer<QSettings> store(Store());
+    store->setValue(key, text);
+    store->sync();
+}
+
+QByteArray SettingsFileBytes()
+{
+    QScopedPointer<QSettings> store(Store());
+    store->sync();
+    QFile file(store->fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+BorvLoginInfo Login(const QString &host, int port, const QString &user)
+{
+    BorvLoginInfo info;
+    info.SetHost(host);
+    info.SetPortNumber(port);
+    info.SetUserPasswd(user, QString::fromLatin1(kPassword));
+    info.SetSid(QString::fromLatin1(kSid));
+    info.SetDeviceId(QStringLiteral("dev-") + user);
+    return info;
+}
+
+// The history as a fresh start of the client sees it.
+HistoryManager *Restart()
+{
+    HistoryManager::FreeInstance();
+    HistoryManager::CreateInstance();
+    HistoryManager::GetInstance()->Init();
+    return HistoryManager::GetInstance();
+}
+}  // namespace
+
+class TestLoginHistory : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_home.filePath(QStringLiteral("settings")));
+    }
+
+    void init()
+    {
+        QFile::remove(DataProtection::KeyFilePath());
+        QScopedPointer<QSettings> store(Store());
+        store->clear();
+        store->sync();
+        Restart();
+    }
+
+    void cleanupTestCase() { HistoryManager::FreeInstance(); }
+
+    void storedFormAndRestart_data()
+    {
+        QTest::addColumn<bool>("savePassword");
+        QTest::newRow("password saved") << true;
+        QTest::newRow("password not saved") << false;
+    }
+    void storedFormAndRestart()
+    {
+        QFETCH(bool, savePassword);
+        BorvLoginInfo login = Login(QStringLiteral("nas.example.com"), 5001, QStringLiteral("admin"));
+        login.SetHttps(true);
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Office"), login, savePassword);
+
+        const QByteArray file = SettingsFileBytes();
+        QVERIFY(file.contains("nas.example.com"));
+        QVERIFY(!file.contains(kPassword));
+        QVERIFY(!file.contains(kSid));
+        Json::Value stored;
+        QCOMPARE(VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored), 0);
+        QVERIFY(stored.isArray());
+        QCOMPARE(stored.size(), 1u);
+        QVERIFY(!stored[0].isMember("PwdSaved"));
+        QCOMPARE(stored[0].isMember("Password"), savePassword);
+
+        HistoryManager *history = Restart();
+        QCOMPARE(history->GetHistory().size(), 1);
+        const Json::Value &entry = history->GetHistory().first();
+        QCOMPARE(JsonIn(entry, "PwdSaved", !savePassword), savePassword);
+        QCOMPARE(QString::fromStdString(JsonIn(entry, "Password", "-")),
+                 savePassword ? QString::fromLatin1(kPassword) : QString());
+        QCOMPARE(QString::fromStdString(JsonIn(entry, "ServerName", "")), QStringLiteral("Office"));
+        QCOMPARE(JsonIn(entry, "Port", 0), 5001);
+        QVERIFY(JsonIn(entry, "Https", false));
+        QCOMPARE(history->GetDeviceId(login), QStringLiteral("dev-admin"));
+        bool saved = !savePassword;
+        QCOMPARE(history
+                     ->GetPasswd(saved, QString(), QStringLiteral("nas.example.com"), 5001,
+                                 QStringLiteral("admin"))
+                     .isEmpty(),
+                 !savePassword);
+        QCOMPARE(saved, savePassword);
+    }
+
+    void unprotectablePasswordIsStoredAsNotSaved()
+    {
+        // A key file readable by others is never used: protecting fails.
+        QVERIFY(!ClientSettingsUtils::EncryptString(QStringLiteral("creates the key")).isEmpty());
+        QVERIFY(QFile::exists(DataProtection::KeyFilePath()));
+        QVERIFY(::chmod(QFile::encodeName(DataProtection::KeyFilePath()).constData(), 0644) == 0);
+        JournalCapture journal;
+        BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("admin"));
+        HistoryManager::GetInstance()->CommitLoginInfo(QString(), login, true);
+        QVERIFY(journal.Contains(QStringLiteral("Failed to encrypt password!")));
+        QVERIFY(!journal.Lines().join(QLatin1Char('\n')).contains(QLatin1String(kPassword)));
+        Json::Value stored;
+        VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+        QVERIFY(!stored[0].isMember("Password"));
+        const Json::Value entry = Restart()->GetHistory().first();
+        QVERIFY(!JsonIn(entry, "PwdSaved", true));
+        QVERIFY(!SettingsFileBytes().contains(kPassword));
+    }
+
+    void unreadablePasswordLoadsAsNotSaved_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("changed protected form") << "damage" << false;
+        QTest::newRow("plain text from elsewhere") << "hunter2" << false;
+        QTest::newRow("not a string") << "number" << false;
+        QTest::newRow("protected empty password") << "empty" << true;
+    }
+    void unreadablePasswordLoadsAsNotSaved()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, saved);
+        BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("admin"));
+        if (password == QLatin1String("empty"))
+            login.SetUserPasswd(QStringLiteral("admin"), QString());
+        HistoryManager::GetInstance()->CommitLoginInfo(QString(), login, true);
+        Json::Value stored;
+        VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+        if (password == QLatin1String("damage")) {
+            QByteArray blob =
+                QByteArray::fromBase64(QByteArray::fromStdString(stored[0]["Password"].asString()));
+            blob[blob.size() - 2] = char(blob[blob.size() - 2] ^ 0x04);
+            stored[0]["Password"] = blob.toBase64().toStdString();
+        } else if (password == QLatin1String("number")) {
+            stored[0]["Password"] = 1234;
+        } else if (password != QLatin1String("empty")) {
+            stored[0]["Password"] = password.toStdString();
+        }
+        SetStored(QStringLiteral("LoginHistory"), QString::fromStdString(VTRYJson::Write(stored, true)));
+        JournalCapture journal;
+        const Json::Value entry = Restart()->GetHistory().first();
+        QCOMPARE(JsonIn(entry, "PwdSaved", !saved), saved);
+        QCOMPARE(QString::fromStdString(JsonIn(entry, "Password", "-")), QString());
+        QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), !saved);
+    }
+
+    void deletionsKeptAfterRestart()
+    {
+        HistoryManager *history = HistoryManager::GetInstance();
+        for (const QString &user : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+            BorvLoginInfo login = Login(QStringLiteral("h"), 5000, user);
+            history->CommitLoginInfo(QString(), login, false);
+        }
+        history->DeleteHistory(history->GetHistory().at(1));  // "b"
+        history->Flush();
+        history = Restart();
+        QCOMPARE(history->GetHistory().size(), 2);
+        QCOMPARE(history->GetHistory().at(0)["User"].asString(), std::string("c"));
+        QCOMPARE(history->GetHistory().at(1)["User"].asString(), std::string("a"));
+        history->DeleteAllHistory();
+        QCOMPARE(StoredText(QStringLiteral("LoginHistory")), QStringLiteral("null"));
+        QVERIFY(Restart()->GetHistory().isEmpty());
+    }
+
+    void sameLoginTwiceWritesNothing()
+    {
+        BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("admin"));
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("S"), login, true);
+        SetStored(QStringLiteral("LoginHistory"), QStringLiteral("sentinel"));
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("S"), login, true);
+        QCOMPARE(StoredText(QStringLiteral("LoginHistory")), QStringLiteral("sentinel"));
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Renamed"), login, true);
+        QVERIFY(StoredText(QStringLiteral("LoginHistory")).contains(QLatin1String("Renamed")));
+    }
+
+    void damagedOrForeignStoredText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("null") << "null" << 0;
+        QTest::newRow("not JSON") << "{[" << 0;
+        QTest::newRow("an object, not a list") << "{\"Host\":\"h\"}" << 0;
+        QTest::newRow("non-object elements skipped") << "[1,{\"Host\":\"h\",\"User\":\"u\"},\"x\"]" << 1;
+    }
+    void damagedOrForeignStoredText()
+    {
+        QFETCH(QString, text);
+        SetStored(QStringLiteral("LoginHistory"), text);
+        QTEST(Restart()->GetHistory().size(), "entries");
+    }
+
+    void unknownMembersAndDownloadHistorySurvive()
+    {
+        SetStored(
+            QStringLiteral("LoginHistory"),
+            QStringLiteral("[{\"Host\":\"old\",\"Port\":5000,\"User\":\"u\",\"Extra\":{\"k\":[1,2]}}]"));
+        SetStored(QStringLiteral("DownloadHistory"), QStringLiteral("{\"items\":[{\"name\":\"clip.mp4\"}]}"));
+        HistoryManager *history = Restart();
+        BorvLoginInfo login = Login(QStringLiteral("new"), 5000, QStringLiteral("u"));
+        history->CommitLoginInfo(QString(), login, false);
+        Json::Value stored;
+        VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+        QCOMPARE(stored.size(), 2u);
+        QCOMPARE(stored[1]["Extra"]["k"][1].asInt(), 2);
+        QVERIFY(!stored[1].isMember("Password"));
+        SetStored(QStringLiteral("DownloadHistory"), QString());
+        history->SaveDownloadHistory();
+        Json::Value downloads;
+        VTRYJson::Parse(StoredText(QStringLiteral("DownloadHistory")).toStdString(), downloads);
+        QCOMPARE(downloads["items"][0]["name"].asString(), std::string("clip.mp4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoginHistory)
+#include "tst_LoginHistory.moc"

@@ -1,0 +1,382 @@
+// The login panel on its own (no login controller): the code form's validation, the address
+// clean-up, filling from a chosen server, cancel while loading, the form types, the banner and
+// its loading animation, and what GetData hands the controller.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimeLine>
+#include <QtTest>
+
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginButton.h"
+#include "login/ui/LoginInfoLabel.h"
+#include "login/ui/LoginInputPanel.h"
+#include "login/ui/LoginPanel.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
+
+class tst_LoginPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { ClientSettingManager::FreeInstance(); }
+    void init();
+    void cleanup();
+
+    void codeForm_data();
+    void codeForm();
+    void passwordFormStartsWithEmptyFields();
+    void returnInAnyFieldStarts_data();
+    void returnInAnyFieldStarts();
+    void addressCleanUp_data();
+    void addressCleanUp();
+    void fillFromChosenServer_data();
+    void fillFromChosenServer();
+    void cancelWhileLoading();
+    void sameFormTypeKeepsCode();
+    void otherFormTypeHidesEverything();
+    void errorBanner_data();
+    void errorBanner();
+    void loadingAnimation_data();
+    void loadingAnimation();
+    void loadingEndFreezesText();
+    void hostTooltipAfterClearing();
+    void getDataRoundTrip();
+    void clientTypeRows();
+
+private:
+    LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
+    void Click(LoginButton *button) { QTest::mouseClick(button->Button(), Qt::LeftButton); }
+    LoginButton *SignInButton() const
+    {
+        return qobject_cast<LoginButton *>(Input()->GetPart(QStringLiteral("login")));
+    }
+
+    LoginPanel *m_panel = nullptr;
+};
+
+void tst_LoginPanel::initTestCase()
+{
+    QVERIFY(InitKitTestEnv(false));
+    // The desktop client's login settings allow HTTPS: the option row shows.
+    ClientSettingManager::CreateInstance();
+}
+
+void tst_LoginPanel::init()
+{
+    m_panel = new LoginPanel(nullptr, LoginInputPanel::CLIENT_LOGIN_WINDOW);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    m_panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel));
+}
+
+void tst_LoginPanel::cleanup()
+{
+    delete m_panel;
+    m_panel = nullptr;
+}
+
+void tst_LoginPanel::codeForm_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("6 digits") << "123456" << true;
+    QTest::newRow("8 digits") << "12345678" << true;
+    QTest::newRow("7 digits") << "1234567" << false;
+    QTest::newRow("9 digits") << "123456789" << false;
+    QTest::newRow("5 digits") << "12345" << false;
+    QTest::newRow("letter among 6") << "12a456" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("padded") << " 123456" << false;
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("١٢٣٤٥٦") << false;
+}
+
+void tst_LoginPanel::codeForm()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, starts);
+    JournalCapture journal;
+    m_panel->SetFormType(LoginUiBase::FORM_OTP);
+    QSignalSpy started(m_panel->GetSignalHelper(), SIGNAL(SigStartLogin()));
+    Input()->SetLineEditText(LoginInputPanel::FIELD_OTP, code);
+    Click(SignInButton());
+    QCOMPARE(started.count(), starts ? 1 : 0);
+    LoginInfoLabel *banner = Input()->GetInfoLabel();
+    if (starts) {
+        QVERIFY(banner->isHidden());
+        QCOMPARE(m_panel->GetData().otpCode, code);
+    } else {
+        QVERIFY(banner->isVisible());
+        QVERIFY(!banner->IsLegal());
+        QCOMPARE(banner->GetText(), StrTable::LoadStr(StrTable::login_otp_wrong_input_format));
+        QVERIFY(journal.Contains(QStringLiteral("Otp format is invalid.")));
+    }
+    // The code never reaches the journal.
+    if (code.size() >= 5) {
+        QVERIFY(!journal.Contains(code));
+    }
+}
+
+void tst_LoginPanel::passwordFormStartsWithEmptyFields()
+{
+    QSignalSpy started(m_panel->GetSignalHelper(), SIGNAL(SigStartLogin()));
+    Click(SignInButton());
+    QCOMPARE(started.count(), 1);
+}
+
+void tst_LoginPanel::returnInAnyFieldStarts_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("field");
+    QTest::newRow("address") << int(LoginUiBase::FORM_ACCOUNT) << int(LoginInputPanel::FIELD_HOST);
+    QTest::newRow("user") << int(LoginUiBase::FORM_ACCOUNT) << int(LoginInputPanel::FIELD_USERNAME);
+    QTest::newRow("password") << int(LoginUiBase::FORM_ACCOUNT) << int(LoginInputPanel::FIELD_PASSWORD);
+    QTest::newRow("code") << int(LoginUiBase::FORM_OTP) << int(LoginInputPanel::FIELD_OTP);
+}
+
+void tst_LoginPanel::returnInAnyFieldStarts()
+{
+    QFETCH(int, form);
+    QFETCH(int, field);
+    m_panel->SetFormType(LoginUiBase::FormType(form));
+    Input()->SetLineEditText(LoginInputPanel::FIELD_OTP, QStringLiteral("654321"));
+    QSignalSpy started(m_panel->GetSignalHelper(), SIGNAL(SigStartLogin()));
+    QLineEdit *edit = Input()->GetLineEdit(LoginInputPanel::LineEditField(field));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(started.count(), 1);
+}
+
+void tst_LoginPanel::addressCleanUp_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("alias after port") << "10.0.0.5:5001/cam"
+                                      << "10.0.0.5:5001";
+    QTest::newRow("several slashes") << "host/a/b"
+                                     << "host";
+    QTest::newRow("leading slash") << "/cam"
+                                   << "/cam";
+    QTest::newRow("no slash") << "corvale.example"
+                              << "corvale.example";
+    QTest::newRow("trailing slash") << "10.0.0.5/"
+                                    << "10.0.0.5";
+}
+
+void tst_LoginPanel::addressCleanUp()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QString seen;
+    QObject context;
+    connect(static_cast<UiBaseSignalHelper *>(m_panel->GetSignalHelper()), &UiBaseSignalHelper::SigStartLogin,
+            &context, [&] { seen = m_panel->GetData().address; });
+    Input()->SetLineEditText(LoginInputPanel::FIELD_HOST, typed);
+    m_panel->StartLogin();
+    QCOMPARE(seen, sent);
+}
+
+void tst_LoginPanel::fillFromChosenServer_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("port given") << 5001 << "admin"
+                                << "10.1.2.3:5001" << int(LoginInputPanel::FIELD_PASSWORD);
+    QTest::newRow("port 0") << 0 << "admin"
+                            << "10.1.2.3" << int(LoginInputPanel::FIELD_PASSWORD);
+    QTest::newRow("negative port") << -1 << ""
+                                   << "10.1.2.3" << int(LoginInputPanel::FIELD_USERNAME);
+}
+
+void tst_LoginPanel::fillFromChosenServer()
+{
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(QString, address);
+    QFETCH(int, focused);
+    Input()->SetLineEditText(LoginInputPanel::FIELD_OTP, QStringLiteral("111111"));
+    m_panel->SlotFillCrvInfo(QStringLiteral("10.1.2.3"), port, user, QStringLiteral("pw"), true, true);
+    const LoginFormData data = m_panel->GetData();
+    QCOMPARE(data.address, address);
+    QCOMPARE(data.user, user);
+    QCOMPARE(data.password, QStringLiteral("pw"));
+    QTRY_VERIFY(Input()->GetLineEdit(LoginInputPanel::LineEditField(focused))->hasFocus());
+}
+
+void tst_LoginPanel::cancelWhileLoading()
+{
+    QSignalSpy started(m_panel->GetSignalHelper(), SIGNAL(SigStartLogin()));
+    QSignalSpy cancelled(m_panel->GetSignalHelper(), SIGNAL(SigCancelLogin()));
+    m_panel->SetLoading(true);
+    QVERIFY(!m_panel->IsFormEnabled());
+    QCOMPARE(Input()->GetLoginButtonText(), StrTable::LoadStr(StrTable::vtry_common_common_cancel));
+    QVERIFY(Input()->GetInfoLabel()->isVisible());
+    Click(SignInButton());
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(started.count(), 0);
+    QVERIFY(Input()->GetInfoLabel()->isHidden());
+    m_panel->SetLoading(false);
+    QVERIFY(m_panel->IsFormEnabled());
+    QCOMPARE(Input()->GetLoginButtonText(), StrTable::LoadStr(StrTable::login_sign_in));
+}
+
+void tst_LoginPanel::sameFormTypeKeepsCode()
+{
+    m_panel->SetFormType(LoginUiBase::FORM_OTP);
+    Input()->SetLineEditText(LoginInputPanel::FIELD_OTP, QStringLiteral("123"));
+    m_panel->SetFormType(LoginUiBase::FORM_OTP);
+    QCOMPARE(Input()->GetLineEditText(LoginInputPanel::FIELD_OTP), QStringLiteral("123"));
+    m_panel->SetFormType(LoginUiBase::FORM_ACCOUNT);
+    m_panel->SetFormType(LoginUiBase::FORM_OTP);
+    QVERIFY(Input()->GetLineEditText(LoginInputPanel::FIELD_OTP).isEmpty());
+    QTRY_VERIFY(Input()->GetLineEdit(LoginInputPanel::FIELD_OTP)->hasFocus());
+    QVERIFY(Input()->GetPart(QStringLiteral("back"))->isVisible());
+    QVERIFY(Input()->GetPart(QStringLiteral("lostPhone"))->isVisible());
+    QVERIFY(!Input()->GetLineEdit(LoginInputPanel::FIELD_HOST)->isVisible());
+}
+
+void tst_LoginPanel::otherFormTypeHidesEverything()
+{
+    m_panel->SetFormType(LoginUiBase::FormType(2));
+    for (int field = LoginInputPanel::FIELD_HOST; field <= LoginInputPanel::FIELD_OTP; ++field) {
+        QVERIFY(!Input()->GetLineEdit(LoginInputPanel::LineEditField(field))->isVisible());
+    }
+    QVERIFY(!SignInButton()->isVisible());
+}
+
+void tst_LoginPanel::errorBanner_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("button");
+    QTest::newRow("no detail") << QString() << false << false;
+    QTest::newRow("detail, banner only") << "Server said no." << false << true;
+    QTest::newRow("detail and window") << "Server said no." << true << true;
+}
+
+void tst_LoginPanel::errorBanner()
+{
+    QFETCH(QString, detail);
+    QFETCH(bool, window);
+    QFETCH(bool, button);
+    QSignalSpy windows(m_panel, &LoginPanel::SigShowErrorWindow);
+    const QString message = QStringLiteral("Login failed. <b>not bold</b> & more text that wraps over lines");
+    m_panel->ShowErrorMessage(message, detail, window);
+    LoginInfoLabel *banner = Input()->GetInfoLabel();
+    QVERIFY(banner->isVisible());
+    QVERIFY(!banner->IsLegal());
+    QCOMPARE(banner->IsButtonVisible(), button);
+    QCOMPARE(banner->GetDetail(), detail);
+    QCOMPARE(banner->GetText(), message);
+    QCOMPARE(windows.count(), window ? 1 : 0);
+    if (window) {
+        QCOMPARE(windows.at(0).at(0).toString(), detail);
+    }
+    // The text is shown as text, not as markup.
+    auto *label = banner->findChild<QLabel *>(QStringLiteral("InfoTextLabel"));
+    QVERIFY(label->text().contains(QStringLiteral("&lt;b&gt;")));
+    m_panel->ShowNormalMessage(QStringLiteral("ok"));
+    QVERIFY(banner->IsLegal());
+    QVERIFY(!banner->IsButtonVisible());
+}
+
+void tst_LoginPanel::loadingAnimation_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("start") << 0 << 0;
+    QTest::newRow("first quarter") << 400 << 0;
+    QTest::newRow("second quarter") << 500 << 1;
+    QTest::newRow("half") << 900 << 2;
+    QTest::newRow("last quarter") << 1300 << 3;
+    QTest::newRow("end of cycle") << 1699 << 3;
+}
+
+void tst_LoginPanel::loadingAnimation()
+{
+    QFETCH(int, ms);
+    QFETCH(int, dots);
+    m_panel->SetLoading(true);
+    LoginInfoLabel *banner = Input()->GetInfoLabel();
+    QTimeLine *timeLine = banner->TimeLine();
+    QCOMPARE(timeLine->state(), QTimeLine::Running);
+    timeLine->setPaused(true);
+    timeLine->setCurrentTime(ms == 0 ? 1 : ms);
+    timeLine->setCurrentTime(ms);
+    QCOMPARE(banner->GetText(), QStringLiteral("Loading") + QString(dots, QLatin1Char('.')));
+}
+
+void tst_LoginPanel::loadingEndFreezesText()
+{
+    m_panel->SetLoading(true);
+    LoginInfoLabel *banner = Input()->GetInfoLabel();
+    banner->TimeLine()->setPaused(true);
+    banner->TimeLine()->setCurrentTime(1000);
+    const QString shown = banner->GetText();
+    m_panel->SetLoading(false);
+    QCOMPARE(banner->TimeLine()->state(), QTimeLine::NotRunning);
+    QTest::qWait(50);
+    QCOMPARE(banner->GetText(), shown);
+    QVERIFY(banner->isVisible());
+}
+
+void tst_LoginPanel::hostTooltipAfterClearing()
+{
+    QLineEdit *host = Input()->GetLineEdit(LoginInputPanel::FIELD_HOST);
+    host->setText(QStringLiteral("10.0.0.9"));
+    QCOMPARE(host->toolTip(), QStringLiteral("10.0.0.9"));
+    host->clear();
+    QCOMPARE(host->toolTip(), StrTable::LoadStr(StrTable::login_address_placeholder));
+}
+
+void tst_LoginPanel::getDataRoundTrip()
+{
+    LoginFormData data;
+    data.address = QStringLiteral("corvale:5001");
+    data.user = QStringLiteral("admin");
+    data.password = QStringLiteral("secret");
+    data.https = true;
+    data.otpCode = QStringLiteral("999999");
+    data.staySignedIn = true;
+    Input()->SetCheckBoxValue(LoginInputPanel::CHECKBOX_TRUST_DEVICE, true);
+    m_panel->SetData(data);
+    const LoginFormData back = m_panel->GetData();
+    QCOMPARE(back.address, data.address);
+    QCOMPARE(back.user, data.user);
+    QCOMPARE(back.password, data.password);
+    QCOMPARE(back.https, true);
+    // The code and the trust box are the form's own; stay signed in is never set by the panel.
+    QVERIFY(back.otpCode.isEmpty());
+    QVERIFY(back.enableDeviceToken);
+    QVERIFY(!back.staySignedIn);
+}
+
+void tst_LoginPanel::clientTypeRows()
+{
+    QVERIFY(Input()->GetPart(QStringLiteral("option"))->isVisible());
+    QVERIFY(!Input()->GetPart(QStringLiteral("settingsLink"))->isVisible());
+    LoginPanel app(nullptr, LoginInputPanel::CLIENT_LOGIN_APP);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(!app.GetInputPanel()->GetPart(QStringLiteral("option"))->isVisible());
+    QVERIFY(app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))->isVisible());
+    QSignalSpy settings(&app, &LoginPanel::SigOpenLoginSetting);
+    QTest::mouseClick(
+        static_cast<QAbstractButton *>(app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))),
+        Qt::LeftButton);
+    QCOMPARE(settings.count(), 1);
+    // Disabled (loading), the settings link goes away; it comes back enabled.
+    app.SetFormEnabled(false);
+    QVERIFY(!app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))->isVisible());
+    app.SetFormEnabled(true);
+    QVERIFY(app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))->isVisible());
+}
+
+QTEST_MAIN(tst_LoginPanel)
+#include "tst_LoginPanel.moc"

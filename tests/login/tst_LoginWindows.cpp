@@ -1,0 +1,438 @@
+// The desktop client's login windows and helper: the session cookie kept protected in the local
+// settings, the initial form from the login history, the open-in-new-window dialog, the login
+// window serving its panel, and the controller showing the right window after a sign-out.
+#include <QApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeLine>
+#include <QtTest>
+#include <memory>
+
+#include "common/KitTestEnv.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/standin/AudioAlertThread.h"
+#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/standin/TaskQueueMgr.h"
+#include "login/LoginController.h"
+#include "login/history/BorvLoginInfo.h"
+#include "login/history/HistoryManager.h"
+#include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginHelperVtryc.h"
+#include "login/ui/LoginPanel.h"
+#include "login/ui/LoginWindow.h"
+#include "login/ui/OpenInNewWinLoginDialog.h"
+#include "login/ui/select/ServerSelectionDialog.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvDialogMsgBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+// Receives the certificate question's answer by member name, as the login controller does.
+class AnswerTarget : public QObject
+{
+    Q_OBJECT
+public:
+    int accepted = 0;
+    int refused = 0;
+public slots:
+    void SlotAccept() { ++accepted; }
+signals:
+    void SigRefuse();
+};
+
+class tst_LoginWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cookieRoundTrip_data();
+    void cookieRoundTrip();
+    void cookieUnreadable_data();
+    void cookieUnreadable();
+    void initialForm_data();
+    void initialForm();
+    void dialogFormType();
+    void dialogCancelThenClose();
+    void dialogLoadingText_data();
+    void dialogLoadingText();
+    void dialogKeepsEveryField();
+    void windowServesPanel();
+    void windowSearchFillsPanel();
+    void windowCertificateQuestion_data();
+    void windowCertificateQuestion();
+    void signOutShowsWindow_data();
+    void signOutShowsWindow();
+
+private:
+    QString SettingsText() const;
+    void CloseBoxes();
+
+    QTemporaryDir m_dir;
+};
+
+void tst_LoginWindows::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(InitKitTestEnv(false));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    UserSettingMgr::CreateInstance();
+    FileDownloadMgr::CreateInstance();
+    AudioAlertThread::CreateInstance();
+    TaskQueueMgr::CreateInstance();
+    ClientSettingManager::CreateInstance();
+    HistoryManager::CreateInstance();
+    HistoryManager::GetInstance()->Init();
+    LoginController::CreateInstance();
+}
+
+void tst_LoginWindows::cleanupTestCase()
+{
+    LoginController::FreeInstance();
+    HistoryManager::FreeInstance();
+    ClientSettingManager::FreeInstance();
+    TaskQueueMgr::FreeInstance();
+    AudioAlertThread::FreeInstance();
+    FileDownloadMgr::FreeInstance();
+    UserSettingMgr::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+}
+
+void tst_LoginWindows::init()
+{
+    HistoryManager::GetInstance()->DeleteAllHistory();
+    GlobalStore::GetGlobalInfo()->SetOpenInNewWinMode(false);
+}
+
+void tst_LoginWindows::cleanup()
+{
+    CloseBoxes();
+    LoginController::GetInstance()->BindLoginUi(nullptr);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<LoginWindow *>(widget) || qobject_cast<OpenInNewWinLoginDialog *>(widget)) {
+            delete widget;
+        }
+    }
+}
+
+void tst_LoginWindows::CloseBoxes()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvDialogMsgBox *>(widget)) {
+            box->CloseWithoutDefaultCloseSignal();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString tst_LoginWindows::SettingsText() const
+{
+    QString text;
+    QDirIterator files(m_dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            text += QString::fromUtf8(file.readAll());
+        }
+    }
+    return text;
+}
+
+void tst_LoginWindows::cookieRoundTrip_data()
+{
+    QTest::addColumn<QString>("sid");
+    QTest::addColumn<QString>("cookie");
+    QTest::newRow("both") << "Sess10nIdXyZ-42"
+                          << "DualAuthCookieValue77";
+    QTest::newRow("no dual-auth cookie") << "OnlyTheSession99"
+                                         << "";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("sïd-ünïcode-123") << QString::fromUtf8("cöökie-456");
+}
+
+void tst_LoginWindows::cookieRoundTrip()
+{
+    QFETCH(QString, sid);
+    QFETCH(QString, cookie);
+    LoginHelperVtryc helper;
+    helper.UpdateCookie(sid, cookie);
+    QString readSid = QStringLiteral("stale");
+    QString readCookie = QStringLiteral("stale");
+    helper.FillPreviousCookie(readSid, readCookie);
+    QCOMPARE(readSid, sid);
+    QCOMPARE(readCookie, cookie);
+    // The stored form: one compact object of the two members, neither text readable.
+    const QJsonObject stored = QJsonDocument::fromJson(ClientSettings().GetSessionCookie().toUtf8()).object();
+    QCOMPARE(stored.keys(), (QStringList{QStringLiteral("DualAuthCookie"), QStringLiteral("sid")}));
+    QVERIFY(!ClientSettings().GetSessionCookie().contains(QLatin1Char('\n')));
+    const QString onDisk = SettingsText();
+    QVERIFY(onDisk.contains(QStringLiteral("SessionCookie")));
+    if (!sid.isEmpty()) {
+        QVERIFY(!onDisk.contains(sid));
+    }
+    if (!cookie.isEmpty()) {
+        QVERIFY(!onDisk.contains(cookie));
+    }
+}
+
+void tst_LoginWindows::cookieUnreadable_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty setting") << "";
+    QTest::newRow("not JSON") << "garbage{";
+    QTest::newRow("JSON array") << "[1,2]";
+    QTest::newRow("members missing") << "{}";
+    QTest::newRow("clear texts") << "{\"sid\":\"plain\",\"DualAuthCookie\":\"plain\"}";
+}
+
+void tst_LoginWindows::cookieUnreadable()
+{
+    QFETCH(QString, stored);
+    ClientSettings settings;
+    settings.SetSessionCookie(stored);
+    settings.Save();
+    QString sid = QStringLiteral("stale");
+    QString cookie = QStringLiteral("stale");
+    LoginHelperVtryc().FillPreviousCookie(sid, cookie);
+    QVERIFY(sid.isEmpty());
+    QVERIFY(cookie.isEmpty());
+}
+
+void tst_LoginWindows::initialForm_data()
+{
+    QTest::addColumn<QString>("farlink");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("Farlink ID wins") << "myfarlink"
+                                     << "10.0.0.2" << 5001 << false << "myfarlink";
+    QTest::newRow("host and port") << ""
+                                   << "10.0.0.2" << 5001 << true << "10.0.0.2:5001";
+    QTest::newRow("host without port") << ""
+                                       << "corvale.lan" << 0 << false << "corvale.lan";
+}
+
+void tst_LoginWindows::initialForm()
+{
+    QFETCH(QString, farlink);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(bool, https);
+    QFETCH(QString, address);
+    BorvLoginInfo info;
+    info.SetFarlinkId(farlink);
+    info.SetHost(host);
+    info.SetPortNumber(port);
+    info.SetHttps(https);
+    info.SetUserPasswd(QStringLiteral("admin"), QStringLiteral("pw1"));
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Corvale"), info, true);
+    LoginFormData form;
+    bool pwdSaved = false;
+    bool autoLogin = true;
+    bool third = true;
+    LoginHelperVtryc().FillInitialLoginInfo(form, pwdSaved, autoLogin, third);
+    QCOMPARE(form.address, address);
+    QCOMPARE(form.user, QStringLiteral("admin"));
+    QCOMPARE(form.https, https);
+    QVERIFY(!third);
+}
+
+void tst_LoginWindows::dialogFormType()
+{
+    auto *dialog = new OpenInNewWinLoginDialog();
+    QPointer<OpenInNewWinLoginDialog> alive(dialog);
+    dialog->ShowNormalLoginDialog(0);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->SetFormType(LoginUiBase::FormType(2));
+    QCOMPARE(dialog->GetFormType(), LoginUiBase::FORM_ACCOUNT);
+    QVERIFY(dialog->isVisible());
+    dialog->SetFormType(LoginUiBase::FORM_OTP);
+    QTRY_VERIFY(alive.isNull());
+    // Destroyed, it released the controller's binding.
+    QVERIFY(LoginController::GetInstance()->GetLoginUiBase() == nullptr);
+}
+
+void tst_LoginWindows::dialogCancelThenClose()
+{
+    auto *dialog = new OpenInNewWinLoginDialog();
+    QPointer<OpenInNewWinLoginDialog> alive(dialog);
+    dialog->ShowNormalLoginDialog(0);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QStringList order;
+    QObject context;
+    connect(static_cast<UiBaseSignalHelper *>(dialog->GetSignalHelper()), &UiBaseSignalHelper::SigCancelLogin,
+            &context, [&] {
+                order << (alive && alive->isVisible() ? QStringLiteral("cancel while open")
+                                                      : QStringLiteral("late"));
+            });
+    QTest::mouseClick(dialog->BottomBar()->GetButton(BOTTOM_BTN_CANCEL), Qt::LeftButton);
+    QCOMPARE(order, QStringList{QStringLiteral("cancel while open")});
+    QTRY_VERIFY(alive.isNull());
+}
+
+void tst_LoginWindows::dialogLoadingText_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << 10 << "Loading";
+    QTest::newRow("second quarter") << 430 << "Loading.";
+    QTest::newRow("third quarter") << 860 << "Loading..";
+    QTest::newRow("last") << 1699 << "Loading...";
+}
+
+void tst_LoginWindows::dialogLoadingText()
+{
+    QFETCH(int, ms);
+    QFETCH(QString, text);
+    OpenInNewWinLoginDialog dialog;
+    dialog.SetLoading(true);
+    QCOMPARE(dialog.TimeLine()->state(), QTimeLine::Running);
+    dialog.TimeLine()->setPaused(true);
+    dialog.TimeLine()->setCurrentTime(ms);
+    QCOMPARE(dialog.GetLoadingText(), text);
+    dialog.SetLoading(false);
+    QCOMPARE(dialog.TimeLine()->state(), QTimeLine::NotRunning);
+    QCOMPARE(dialog.GetLoadingText(), text);
+}
+
+void tst_LoginWindows::dialogKeepsEveryField()
+{
+    OpenInNewWinLoginDialog dialog;
+    LoginFormData data;
+    data.address = QStringLiteral("a:1");
+    data.user = QStringLiteral("u");
+    data.password = QStringLiteral("p");
+    data.https = true;
+    data.otpCode = QStringLiteral("123456");
+    data.enableDeviceToken = true;
+    data.staySignedIn = true;
+    dialog.SetData(data);
+    const LoginFormData back = dialog.GetData();
+    QCOMPARE(back.address, data.address);
+    QCOMPARE(back.user, data.user);
+    QCOMPARE(back.password, data.password);
+    QCOMPARE(back.otpCode, data.otpCode);
+    QVERIFY(back.https && back.enableDeviceToken && back.staySignedIn);
+}
+
+void tst_LoginWindows::windowServesPanel()
+{
+    auto *window = new LoginWindow();
+    QPointer<LoginWindow> alive(window);
+    window->ShowNormalLoginDialog(0);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), StrTable::LoadStr(StrTable::vtry_client_app_name));
+    // Its panel is the bound login UI.
+    QCOMPARE(LoginController::GetInstance()->GetLoginUiBase(),
+             static_cast<LoginUiBase *>(window->GetPanel()));
+    QCOMPARE(window->size(), window->GetPanel()->size());
+    // An error with the window flag opens a box with the detail.
+    window->GetPanel()->ShowErrorMessage(QStringLiteral("Login failed."), QStringLiteral("The detail"), true);
+    BorvDialogMsgBox *box = nullptr;
+    QTRY_VERIFY((box = window->findChild<BorvDialogMsgBox *>()) != nullptr);
+    CloseBoxes();
+    // The controller's end of the sign-in closes the window.
+    emit LoginController::GetInstance()->SigFinished();
+    QTRY_VERIFY(alive.isNull());
+}
+
+void tst_LoginWindows::windowSearchFillsPanel()
+{
+    LoginWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(
+                          window.GetPanel()->GetInputPanel()->GetPart(QStringLiteral("search"))),
+                      Qt::LeftButton);
+    ServerSelectionDialog *selection = nullptr;
+    QTRY_VERIFY((selection = window.findChild<ServerSelectionDialog *>()) != nullptr);
+    emit selection->SigCrvSelected(QStringLiteral("10.9.8.7"), 5001, QStringLiteral("operator"),
+                                   QStringLiteral("pw"), false, true);
+    QCOMPARE(window.GetPanel()->GetData().address, QStringLiteral("10.9.8.7:5001"));
+    QCOMPARE(window.GetPanel()->GetData().user, QStringLiteral("operator"));
+    selection->close();
+}
+
+void tst_LoginWindows::windowCertificateQuestion_data()
+{
+    QTest::addColumn<bool>("proceed");
+    QTest::newRow("continue") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void tst_LoginWindows::windowCertificateQuestion()
+{
+    QFETCH(bool, proceed);
+    LoginWindow window;
+    window.show();
+    AnswerTarget target;
+    QSignalSpy refused(&target, &AnswerTarget::SigRefuse);
+    window.SlotShowSslErrorMsg(&target, QStringLiteral("1SlotAccept()"), QStringLiteral("2SigRefuse()"));
+    BorvDialogMsgBox *box = nullptr;
+    QTRY_VERIFY((box = window.findChild<BorvDialogMsgBox *>()) != nullptr);
+    QVERIFY(box->isVisible());
+    if (proceed) {
+        emit box->SigContinueClicked();
+    } else {
+        emit box->SigCancelClicked();
+    }
+    QCOMPARE(target.accepted, proceed ? 1 : 0);
+    QCOMPARE(refused.count(), proceed ? 0 : 1);
+}
+
+void tst_LoginWindows::signOutShowsWindow_data()
+{
+    QTest::addColumn<bool>("newWindowMode");
+    QTest::newRow("login window") << false;
+    QTest::newRow("open in new window") << true;
+}
+
+void tst_LoginWindows::signOutShowsWindow()
+{
+    QFETCH(bool, newWindowMode);
+    FakeMainDialog main({QRect(0, 0, 1024, 768)}, 40);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    GlobalStore::GetGlobalInfo()->SetOpenInNewWinMode(newWindowMode);
+    LoginController *controller = LoginController::GetInstance();
+    controller->NotifySignOut();
+    QVERIFY(!main.isVisible());
+    LoginUiBase *ui = controller->GetLoginUiBase();
+    QVERIFY(ui);
+    QWidget *shown = dynamic_cast<QWidget *>(ui)->window();
+    QVERIFY(shown->isVisible());
+    if (newWindowMode) {
+        QVERIFY(qobject_cast<OpenInNewWinLoginDialog *>(shown));
+    } else {
+        QVERIFY(qobject_cast<LoginWindow *>(shown));
+    }
+    // With a UI bound, a second request shows nothing more.
+    const int windows = QApplication::topLevelWidgets().size();
+    controller->NotifySignOut();
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    GlobalStore::GetGlobalInfo()->SetOpenInNewWinMode(false);
+}
+
+QTEST_MAIN(tst_LoginWindows)
+#include "tst_LoginWindows.moc"
