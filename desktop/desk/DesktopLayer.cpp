@@ -23,13 +23,7 @@ QColor DefaultColor()
 }
 }  // namespace DesktopLayerFile
 
-const QList<WallpaperPos> DesktopLayer::m_WallpaperPosList = {
-    {StrTable::options_login_background_position_center, QStringLiteral("center")},
-    {StrTable::options_login_background_position_fill, QStringLiteral("fill")},
-    {StrTable::options_login_background_position_fit, QStringLiteral("fit")},
-    {StrTable::options_login_background_position_stretch, QStringLiteral("stretch")},
-    {StrTable::options_login_background_position_tile, QStringLiteral("tile")},
-};
+const QList<WallpaperPos> DesktopLayer::m_WallpaperPosList = WallpaperPos::List();
 
 DesktopLayer::DesktopLayer(QWidget *parent, bool isPrimary)
     : QWidget(parent),

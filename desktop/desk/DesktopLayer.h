@@ -16,13 +16,9 @@
 #include <QPointer>
 #include <QWidget>
 
-class ImageGetter;
+#include "desktop/WallpaperPos.h"
 
-struct WallpaperPos
-{
-    int strId;
-    QString value;
-};
+class ImageGetter;
 
 class DesktopLayer : public QWidget
 {
