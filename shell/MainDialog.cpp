@@ -38,6 +38,7 @@
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/standin/TaskQueue.h"
+#include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBase.h"
 #include "desktop/UserSettingMgr.h"
@@ -327,6 +328,9 @@ void MainDialog::InitUi()
     setAcceptDrops(true);
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
         tasks->ConnectMainDialog(this);
+        // The notification centre follows the manager's replies and pushes from the start;
+        // the taskbar's notification button places it on its screen.
+        NotificationCenter::GetInstance();
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
