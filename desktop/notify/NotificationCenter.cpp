@@ -9,16 +9,20 @@
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "desktop/standin/IntercomUtils.h"
 #include "desktop/taskqueue/TaskBasePanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWidgetShadow.h"
@@ -73,6 +77,7 @@ NotificationCenter::NotificationCenter() : TaskbarFloatPanel(nullptr, nullptr)
     setObjectName(QStringLiteral("NotificationCenter"));
     hide();
     TaskWorker::SetReadingProbe([] { return s_instance && s_instance->isVisible(); });
+    WebSocketNotifier::SetPanelHandler(&NotificationCenter::ShowAnimatedPanel);
     InitUi();
     RegSignal();
     RetranslateUi();
@@ -86,6 +91,7 @@ NotificationCenter::~NotificationCenter()
         TaskQueueIf::Install(nullptr);
     }
     TaskWorker::SetReadingProbe(nullptr);
+    WebSocketNotifier::SetPanelHandler(nullptr);
     if (m_readReq) {
         AbortReq(m_readReq);
     }
@@ -481,4 +487,16 @@ void NotificationCenter::NotifyAnimatedPanel(const TaskBaseInfo *info, const int
         return;
     }
     new TaskQueueAnimatedPanel(GetTaskTitle(info->Type), info->Msg, ms);
+}
+
+void NotificationCenter::ShowAnimatedPanel(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)
+{
+    for (const QPair<int, int> &call : IntercomUtils::NeedShowAnimatedPanel(cmd, data)) {
+        const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(call.first, 0, call.second, 0);
+        if (!camera.callingNotify) {
+            continue;
+        }
+        QString text = StrTable::LoadStr(StrTable::vtry_notification_doorbell_calling_msg);
+        new IntercomAnimatedPanel(call.first, call.second, text, camera.callingNotifyDuration * 1000);
+    }
 }

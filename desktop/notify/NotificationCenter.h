@@ -54,6 +54,8 @@ public:
 
     // A short pop-up with the record's group title and text, unless the panel is open.
     static void NotifyAnimatedPanel(const TaskBaseInfo *info, const int &ms);
+    // Intercom call pop-ups of a push (the push channel calls it for every pushed command).
+    static void ShowAnimatedPanel(WEBSOCKET_MSG_CMD cmd, const Json::Value &data);
 
     void RetranslateUi() override;
 
