@@ -269,6 +269,9 @@ void NotificationCenter::SlotCheckUpdateDone(JsonValuePtr jsonResp, bool blUseWe
             }
             continue;
         }
+        if (m_rows.size() >= kMaxRows && key < m_rows.firstKey()) {
+            continue;  // older than every kept row: trimming would drop it at once
+        }
         TaskBaseInfo info;
         info.Type = msg.grpType;
         info.Msg = msg.ContentText();
