@@ -17,7 +17,17 @@
 
 namespace {
 const int kWaitMs = 15000;
+
+// With VANTORY_SCREENSHOT_DIR set, the dialog is saved there (for looking at the look).
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QTest::qWait(400);  // the fade-in
+        widget->grab().save(dir + QLatin1Char('/') + name);
+    }
 }
+}  // namespace
 
 class TestIntercomPanel : public QObject
 {
@@ -104,6 +114,7 @@ private slots:
         QSignalSpy snapshot(panel.data(), &IntercomAnimatedPanel::SigSnapshotLoaded);
         QTRY_COMPARE_WITH_TIMEOUT(snapshot.count(), 1, kWaitMs);
         QVERIFY(!panel->GetSnapshotButton()->icon().isNull());
+        SaveShot(m_dialog, QStringLiteral("intercom-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
         panel->SlotLinkActivated(link);
         QTRY_VERIFY_WITH_TIMEOUT(DoorControls().size() == 1, kWaitMs);
         const Json::Value sent = DoorControls()[0];

@@ -63,6 +63,16 @@ QString Keys(NotificationCenter *center)
     return keys.join(' ');
 }
 
+// With VANTORY_SCREENSHOT_DIR set, the dialog is saved there (for looking at the look).
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QCoreApplication::processEvents();
+        widget->grab().save(dir + QLatin1Char('/') + name);
+    }
+}
+
 QList<TaskQueueAnimatedPanel *> Popups()
 {
     return GetMainDialog()->findChildren<TaskQueueAnimatedPanel *>();
@@ -196,6 +206,7 @@ private slots:
         QSignalSpy badge(Center(), &NotificationCenter::SigUpdateTaskQueueBadge);
         m_button->setChecked(true);
         QVERIFY(Center()->isVisible());
+        SaveShot(m_dialog, QStringLiteral("notification-centre.png"));
         QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), 1u, kWaitMs);
         const Json::Value sent = m_sim.Log()[0];
         QCOMPARE(sent["api_method"].asString(), std::string("List"));
