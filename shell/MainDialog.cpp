@@ -42,6 +42,7 @@
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/standin/TaskQueue.h"
+#include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "login/LoginController.h"
@@ -331,6 +332,9 @@ void MainDialog::InitUi()
     setAcceptDrops(true);
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
         tasks->ConnectMainDialog(this);
+        // The notification centre follows the manager's replies and pushes from the start;
+        // the taskbar's notification button places it on its screen.
+        NotificationCenter::GetInstance();
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,

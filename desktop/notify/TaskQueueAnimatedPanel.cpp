@@ -1,0 +1,184 @@
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTimeLine>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "widget/BorvWidgetShadow.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+
+namespace TaskQueueAnimatedPanelFile {
+const int kFadeInMs = 300;
+const int kFadeOutMs = 500;
+const int kEdge = 15;
+
+QString BorderImage(int key)
+{
+    return QStringLiteral("border-image: url(%1); ")
+        .arg(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, key));
+}
+}  // namespace TaskQueueAnimatedPanelFile
+
+TaskQueueAnimatedPanel::TaskQueueAnimatedPanel()
+{
+    SetupParentWidget();
+}
+
+TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms)
+    : m_ms(ms)
+{
+    SetupParentWidget();
+    InitUi();
+    // Titles of the warning group are markup of our own; texts come from the server.
+    m_titleLabel->setText(title);
+    m_textLabel->setTextFormat(Qt::PlainText);
+    m_textLabel->setText(text);
+    adjustSize();
+    SetupAnimation();
+}
+
+void TaskQueueAnimatedPanel::SetupParentWidget()
+{
+    m_container = new QWidget(GetMainDialog());
+    m_container->setObjectName(QStringLiteral("TaskQueueAnimatedPanelParent"));
+    auto *layout = new QVBoxLayout(m_container);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QPushButton *TaskQueueAnimatedPanel::MakeCloseButton()
+{
+    using namespace TaskQueueAnimatedPanelFile;
+    auto *button = new QPushButton(this);
+    button->setStyleSheet(
+        QString(QStringLiteral("QPushButton{") + BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL) +
+                QStringLiteral("}QPushButton:hover:!pressed{") +
+                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_HOVER) +
+                QStringLiteral("}QPushButton:pressed{") +
+                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_PRESSED) +
+                QStringLiteral("}QPushButton[FocusApp=false]{") +
+                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_DISABLED) + QStringLiteral("}"))
+            .arg(QStringLiteral("close")));
+    const int size =
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
+    button->setFixedSize(size, size);
+    if (CursorMgr *cursors = CursorMgr::GetInstance()) {
+        button->setCursor(cursors->GetCursor(CURSOR_POINTING_HAND));
+    }
+    return button;
+}
+
+void TaskQueueAnimatedPanel::InitUi()
+{
+    Skin *skin = GetSkinInstance();
+    m_closeButton = MakeCloseButton();
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("QLabel{color: #19A1FF; background-color: transparent; border: 0px;}"));
+    m_titleLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    QFont font = m_titleLabel->font();
+    font.setPixelSize(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_BIG));
+    m_titleLabel->setFont(font);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setStyleSheet(
+        QStringLiteral("QLabel{color: #36434D; background-color: transparent; border: 0px;}"));
+    m_textLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    font.setPixelSize(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_textLabel->setFont(font);
+    auto *top = new QHBoxLayout();
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(m_titleLabel);
+    top->addWidget(m_closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(m_textLabel);
+    m_opacity = new QGraphicsOpacityEffect(this);
+    m_opacity->setOpacity(0);
+    setGraphicsEffect(m_opacity);
+}
+
+void TaskQueueAnimatedPanel::SetupAnimation()
+{
+    using namespace TaskQueueAnimatedPanelFile;
+    auto *fadeIn = new QTimeLine(kFadeInMs, this);
+    fadeIn->setEasingCurve(QEasingCurve::Linear);
+    connect(fadeIn, &QTimeLine::valueChanged, this, &TaskQueueAnimatedPanel::SlotFadeIn);
+    m_fadeOut = new QTimeLine(kFadeOutMs, this);
+    m_fadeOut->setEasingCurve(QEasingCurve::Linear);
+    connect(m_fadeOut, &QTimeLine::valueChanged, this, &TaskQueueAnimatedPanel::SlotFadeOut);
+    connect(m_fadeOut, &QTimeLine::finished, this, &QObject::deleteLater);
+    connect(m_closeButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    if (m_ms > 0) {
+        QTimer::singleShot(m_ms, m_fadeOut, [this] { m_fadeOut->start(); });
+    }
+    QWidget *container = m_container;
+    connect(this, &QObject::destroyed, container, &QObject::deleteLater);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_container->layout()->addWidget(this);
+    new BorvWidgetShadow(m_container);
+    m_container->setMaximumSize(size());
+    m_container->resize(size());
+    SlotFadeIn(0);
+    m_container->show();
+    m_container->raise();
+    fadeIn->start();
+}
+
+QRect TaskQueueAnimatedPanel::ScreenRect(int *taskbarHeight)
+{
+    *taskbarHeight = 0;
+    MainDialogBase *dialog = GetMainDialog();
+    ScreenBaseIf *screen = dialog ? dialog->GetScreen(0) : nullptr;
+    if (!screen || !screen->AsWidget()) {
+        return dialog ? dialog->rect() : QRect();
+    }
+    QWidget *widget = screen->AsWidget();
+    const QRect rect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+    // The desktop area starts right below the taskbar.
+    *taskbarHeight = std::max(0, screen->GetDesktopRect().top() - rect.top());
+    return rect;
+}
+
+void TaskQueueAnimatedPanel::SlotFadeIn(qreal Factor)
+{
+    using namespace TaskQueueAnimatedPanelFile;
+    int taskbar = 0;
+    const QRect screen = ScreenRect(&taskbar);
+    m_container->move(screen.right() - width() - kEdge, int(Factor * taskbar + screen.top() + kEdge));
+    if (m_opacity) {
+        m_opacity->setOpacity(Factor);
+    }
+}
+
+void TaskQueueAnimatedPanel::SlotFadeOut(qreal Factor)
+{
+    using namespace TaskQueueAnimatedPanelFile;
+    int taskbar = 0;
+    const QRect screen = ScreenRect(&taskbar);
+    const int left = int(screen.right() - (1 - Factor) * width() - kEdge);
+    const int top = screen.top() + taskbar + kEdge;
+    m_container->setGeometry(QRect(QPoint(left, top), m_container->size()).intersected(screen));
+    if (m_opacity) {
+        m_opacity->setOpacity(1 - Factor);
+    }
+}
+
+void TaskQueueAnimatedPanel::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A short notice that drops in at the top right corner of the first screen (below its taskbar),
+// fading in over 300 ms, stays for its display time (0 or less: until closed) and slides out to
+// the right over 500 ms. It lives in a container child of the main dialog ("TaskQueueAnimated-
+// PanelParent") and deletes itself and the container when it goes. Callers create it and
+// forget it. GUI thread only.
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QPushButton;
+class QTimeLine;
+
+class TaskQueueAnimatedPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms);
+
+    QWidget *GetContainer() const { return m_container; }
+    QLabel *GetTitleLabel() const { return m_titleLabel; }
+    QLabel *GetTextLabel() const { return m_textLabel; }
+    QPushButton *GetCloseButton() const { return m_closeButton; }
+
+public slots:
+    void SlotFadeIn(qreal Factor);
+    void SlotFadeOut(qreal Factor);
+
+protected:
+    // Container only; for panels that build their own contents.
+    TaskQueueAnimatedPanel();
+    void SetupAnimation();
+    QPushButton *MakeCloseButton();
+    void paintEvent(QPaintEvent *event) override;
+    // The first screen's rectangle and its taskbar's height, in the main dialog's space.
+    static QRect ScreenRect(int *taskbarHeight);
+
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+    QTimeLine *m_fadeOut = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_textLabel = nullptr;
+    int m_ms = 0;
+    QWidget *m_container = nullptr;
+
+private:
+    void SetupParentWidget();
+    void InitUi();
+};

@@ -1,0 +1,175 @@
+// The intercom call pop-up against the simulator: the snapshot URL forms (the redirected one
+// encoded), the snapshot, the Unlock and Access links by privilege, the door command in the
+// simulator's log and a refused command shown in the pop-up, which stays.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "desktop/notify/IntercomAnimatedPanel.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const int kWaitMs = 15000;
+
+// With VANTORY_SCREENSHOT_DIR set, the dialog is saved there (for looking at the look).
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QTest::qWait(400);  // the fade-in
+        widget->grab().save(dir + QLatin1Char('/') + name);
+    }
+}
+}  // namespace
+
+class TestIntercomPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1000, 700)}, 40);
+        m_dialog->resize(1000, 700);
+        m_dialog->show();
+    }
+    void cleanupTestCase()
+    {
+        delete m_dialog;
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        Json::Value account;
+        account["account"] = "admin";
+        const QString sid = QString::fromStdString(
+            m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
+                                                        QString(), QString());
+    }
+
+    void snapshotUrl_data()
+    {
+        QTest::addColumn<int>("serverId");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("host")
+            << 0
+            << "api=BORV.Vantory.Camera&method=GetSnapshot&version=1&cameraId=5&timestamp=99"
+               "&preview=true&camStm=1";
+        QTest::newRow("recording server")
+            << 3
+            << "api=BORV.Vantory.CMS&version=1&method=Redirect&crvId=3&isImage=true&webAPI="
+               "%7B%22api%22%3A%22BORV.Vantory.Camera%22%2C%22method%22%3A%22GetSnapshot%22%2C%22version%22%"
+               "3A%221%22%2C"
+               "%22cameraId%22%3A%225%22%2C%22timestamp%22%3A%2299%22%2C%22preview%22%3A%22true%22%2C%20%"
+               "22camStm%22%3A%221%22%7D";
+    }
+    void snapshotUrl()
+    {
+        QFETCH(int, serverId);
+        QFETCH(QString, query);
+        const QUrl url =
+            IntercomAnimatedPanel::SnapshotUrl(QStringLiteral("http://127.0.0.1:1"), serverId, 5, 99);
+        QCOMPARE(url.query(QUrl::FullyEncoded), query);
+        // The redirected call comes back whole from the query.
+        if (serverId) {
+            QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).left(8),
+                     QStringLiteral("{\"api\":\""));
+        }
+    }
+
+    void door_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("fail");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("unlock") << "Unlock" << false << 1;
+        QTest::newRow("access") << "Access" << false << 2;
+        QTest::newRow("unlock refused") << "Unlock" << true << 1;
+    }
+    void door()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, fail);
+        QFETCH(int, operation);
+        if (fail) {
+            Json::Value set;
+            set["door_fail"] = true;
+            QVERIFY(m_sim.Control("POST", "/__sim/taskqueue/set", set)["success"].asBool());
+        }
+        QString text = QStringLiteral("{0} is ringing");
+        QPointer<IntercomAnimatedPanel> panel = new IntercomAnimatedPanel(0, 5, text, 0);
+        QSignalSpy snapshot(panel.data(), &IntercomAnimatedPanel::SigSnapshotLoaded);
+        QTRY_COMPARE_WITH_TIMEOUT(snapshot.count(), 1, kWaitMs);
+        QVERIFY(!panel->GetSnapshotButton()->icon().isNull());
+        SaveShot(m_dialog, QStringLiteral("intercom-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+        panel->SlotLinkActivated(link);
+        QTRY_VERIFY_WITH_TIMEOUT(DoorControls().size() == 1, kWaitMs);
+        const Json::Value sent = DoorControls()[0];
+        QCOMPARE(sent["cameraId"].asInt(), 5);
+        QCOMPARE(sent["operation"].asInt(), operation);
+        if (fail) {
+            QTRY_VERIFY_WITH_TIMEOUT(panel->GetErrorLabel()->isVisible(), kWaitMs);
+            QVERIFY(!panel->GetErrorLabel()->text().isEmpty());
+            QTest::qWait(900);
+            QVERIFY(panel);  // stays for another try
+            delete panel;
+        } else {
+            // Fades out 250 ms after the confirmation, over 500 ms.
+            QTRY_VERIFY_WITH_TIMEOUT(!panel, kWaitMs);
+        }
+    }
+
+    void linksFollowPrivileges_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("unlock");
+        QTest::addColumn<bool>("access");
+        const QString none(48, QLatin1Char('1'));
+        QString unlockOnly = none;
+        unlockOnly[46] = QLatin1Char('0');
+        QString both = unlockOnly;
+        both[47] = QLatin1Char('0');
+        QTest::newRow("none") << none << false << false;
+        QTest::newRow("unlock only") << unlockOnly << true << false;
+        QTest::newRow("both") << both << true << true;
+    }
+    void linksFollowPrivileges()
+    {
+        QFETCH(QString, flags);
+        QFETCH(bool, unlock);
+        QFETCH(bool, access);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+        QString text = QStringLiteral("{0} is ringing");
+        auto *panel = new IntercomAnimatedPanel(0, 5, text, 0);
+        QCOMPARE(panel->GetUnlockLink()->isEnabled(), unlock);
+        QCOMPARE(panel->GetAccessLink()->isEnabled(), access);
+        QCOMPARE(panel->GetCaption()->textFormat(), Qt::PlainText);
+        delete panel;
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
+    }
+
+private:
+    Json::Value DoorControls()
+    {
+        return m_sim.Control("GET", "/__sim/taskqueue/state")["data"]["door_controls"];
+    }
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+};
+
+QTEST_MAIN(TestIntercomPanel)
+#include "tst_IntercomPanel.moc"

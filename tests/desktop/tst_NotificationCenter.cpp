@@ -1,0 +1,313 @@
+// The notification centre: merging task-queue replies and pushed queues into rows (order by
+// numeric key, removal of unlisted rows, read marks, the 100-row limit), the badge, marking read
+// when the panel opens, clear all and its failure against the simulator, and pop-ups for
+// pushed messages only.
+
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "desktop/notify/NotificationCenter.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/MainDialogBase.h"
+
+namespace {
+const int kWaitMs = 15000;
+
+Json::Value Message(int id, qint64 time, bool read, int group = 2,
+                    const char *logKey = "msg_cam_setting_change")
+{
+    Json::Value msg;
+    msg["id"] = id;
+    msg["time"] = Json::Int64(time);
+    msg["crvId"] = 0;
+    msg["logKey"] = logKey;
+    msg["hasRead"] = read;
+    msg["grpType"] = group;
+    msg["param1"] = "p1";
+    return msg;
+}
+
+// A step: "R" (task-queue reply) or "P" (push), then messages "id/time/r|u", e.g. "R 9/5/u 10/5/r".
+JsonValuePtr Step(const QString &text, bool *push)
+{
+    const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+    *push = parts[0] == "P";
+    auto data = JsonValuePtr::create(Json::objectValue);
+    if (!*push) {
+        (*data)["blCMSLosthost"] = false;
+        (*data)["localCamCnt"] = 1;
+        (*data)["nonRecMode"] = false;
+        (*data)["recServerMask"] = false;
+    }
+    (*data)["msgqueue"] = Json::Value(Json::arrayValue);
+    for (int i = 1; i < parts.size(); ++i) {
+        const QStringList f = parts[i].split('/');
+        (*data)["msgqueue"].append(Message(f[0].toInt(), f[1].toLongLong(), f[2] == "r"));
+    }
+    return data;
+}
+
+QString Keys(NotificationCenter *center)
+{
+    QStringList keys;
+    for (const TaskQueueMsgKey &key : center->GetRowKeys()) {
+        keys << key.ToString();
+    }
+    return keys.join(' ');
+}
+
+// With VANTORY_SCREENSHOT_DIR set, the dialog is saved there (for looking at the look).
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QCoreApplication::processEvents();
+        widget->grab().save(dir + QLatin1Char('/') + name);
+    }
+}
+
+QList<TaskQueueAnimatedPanel *> Popups()
+{
+    return GetMainDialog()->findChildren<TaskQueueAnimatedPanel *>();
+}
+}  // namespace
+
+class TestNotificationCenter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        m_dialog = new MainDialogBase();
+        m_dialog->resize(1280, 720);
+        m_dialog->show();
+        TaskQueueMgr::CreateInstance();
+        m_button = new QPushButton(m_dialog);
+        m_button->setCheckable(true);
+        m_button->setGeometry(1200, 0, 40, 40);
+        Center()->SetDependentWidget(m_button);
+    }
+    void cleanupTestCase()
+    {
+        NotificationCenter::FreeInstance();
+        TaskQueueMgr::FreeInstance();
+        delete m_dialog;
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        Json::Value account;
+        account["account"] = "admin";
+        const QString sid = QString::fromStdString(
+            m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
+                                                        QString(), QString());
+        Center()->SetVisible(false);
+        Center()->SlotSignOut();
+        qDeleteAll(Popups());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void merge_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("numeric order across a digit roll-over")
+            << QStringList{"R 9/500/u 10/400/u"} << "10-400 9-500" << 2;
+        QTest::newRow("keys that would collide as text")
+            << QStringList{"R 1/23/u 12/3/r"} << "12-3 1-23" << 1;
+        QTest::newRow("reply removes rows it does not list")
+            << QStringList{"R 1/1/u 2/2/u", "R 2/2/u"} << "2-2" << 1;
+        QTest::newRow("push only adds") << QStringList{"R 1/1/r 2/2/r", "P 3/3/u"} << "3-3 2-2 1-1" << 1;
+        QTest::newRow("push marks read") << QStringList{"R 1/1/u 2/2/u", "P 1/1/r"} << "2-2 1-1" << 1;
+        QTest::newRow("push unread leaves read row") << QStringList{"R 1/1/r", "P 1/1/u"} << "1-1" << 0;
+        QTest::newRow("text never changes, same key kept once")
+            << QStringList{"P 5/5/u", "P 5/5/u"} << "5-5" << 1;
+    }
+    void merge()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, keys);
+        QFETCH(int, unread);
+        QSignalSpy badge(Center(), &NotificationCenter::SigUpdateTaskQueueBadge);
+        for (const QString &step : steps) {
+            bool push = false;
+            const JsonValuePtr data = Step(step, &push);
+            emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(data, push);
+        }
+        QCOMPARE(Keys(Center()), keys);
+        QCOMPARE(Center()->GetUnreadCnt(), unread);
+        QCOMPARE(badge.count(), steps.size());
+        QCOMPARE(badge.last()[0].toInt(), unread);
+    }
+
+    void invalidReplyKeepsRows()
+    {
+        bool push = false;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step("R 1/1/u", &push), false);
+        JsonValuePtr broken = Step("R 2/2/u", &push);
+        (*broken)["msgqueue"][0]["logKey"] = 7;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(broken, false);
+        QCOMPARE(Keys(Center()), QStringLiteral("1-1"));
+        // A push without a queue is ignored too.
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(JsonValuePtr::create(Json::objectValue), true);
+        QCOMPARE(Center()->GetTaskCnt(), 1);
+    }
+
+    void keepsTheNewestHundred()
+    {
+        auto data = JsonValuePtr::create(Json::objectValue);
+        (*data)["msgqueue"] = Json::Value(Json::arrayValue);
+        for (int id = 1; id <= 150; ++id) {
+            (*data)["msgqueue"].append(Message(id, 1000, false));
+        }
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(data, true);
+        QCOMPARE(Center()->GetTaskCnt(), NotificationCenter::kMaxRows);
+        const QList<TaskQueueMsgKey> keys = Center()->GetRowKeys();
+        QCOMPARE(keys.first().id, qint64(150));
+        QCOMPARE(keys.last().id, qint64(51));
+        QCOMPARE(Center()->GetUnreadCnt(), NotificationCenter::kMaxRows);
+    }
+
+    void openingMarksRead_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("server confirms") << false;
+        QTest::newRow("server fails") << true;
+    }
+    void openingMarksRead()
+    {
+        QFETCH(bool, fail);
+        if (fail) {
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.TaskQueue";
+            script["match"]["method"] = "List";
+            script["reply"]["success"] = false;
+            script["reply"]["error"]["code"] = 117;
+            QVERIFY(m_sim.Script(script));
+        }
+        bool push = false;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step("R 1/1/u 2/2/u 3/3/r", &push), false);
+        QCOMPARE(Center()->GetUnreadCnt(), 2);
+        QSignalSpy badge(Center(), &NotificationCenter::SigUpdateTaskQueueBadge);
+        m_button->setChecked(true);
+        QVERIFY(Center()->isVisible());
+        SaveShot(m_dialog, QStringLiteral("notification-centre.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), 1u, kWaitMs);
+        const Json::Value sent = m_sim.Log()[0];
+        QCOMPARE(sent["api_method"].asString(), std::string("List"));
+        QCOMPARE(sent["params"]["isReading"].asBool(), true);
+        if (fail) {
+            QTest::qWait(200);
+            QCOMPARE(Center()->GetUnreadCnt(), 2);
+            QCOMPARE(badge.count(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(badge.count(), 1, kWaitMs);
+            QCOMPARE(badge[0][0].toInt(), 0);
+            QCOMPARE(Center()->GetUnreadCnt(), 0);
+            // The server marked its messages read.
+            const Json::Value state = m_sim.Control("GET", "/__sim/taskqueue/state");
+            QCOMPARE(state["data"]["messages"][0]["hasRead"].asBool(), true);
+        }
+        // A pushed message while open is reported read at once (a failed mark retries here).
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step("P 4/4/u", &push), true);
+        QTRY_COMPARE_WITH_TIMEOUT(Center()->GetUnreadCnt(), 0, kWaitMs);
+        m_button->setChecked(false);
+    }
+
+    void clearAll_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("cleared") << false;
+        QTest::newRow("server refuses") << true;
+    }
+    void clearAll()
+    {
+        QFETCH(bool, fail);
+        if (fail) {
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.TaskQueue";
+            script["match"]["method"] = "Clear";
+            script["reply"]["success"] = false;
+            script["reply"]["error"]["code"] = 105;
+            QVERIFY(m_sim.Script(script));
+        }
+        bool push = false;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step("R 1/1/u 2/2/u", &push), false);
+        QSignalSpy after(Center(), &NotificationCenter::SigAfterClearAll);
+        QSignalSpy badge(Center(), &NotificationCenter::SigUpdateTaskQueueBadge);
+        m_button->setChecked(true);
+        Center()->GetClearAllButton()->click();
+        QVERIFY(!Center()->isVisible());
+        if (fail) {
+            QTRY_VERIFY_WITH_TIMEOUT(!VisibleChildren<BorvMsgWidget>(m_dialog).isEmpty(), kWaitMs);
+            QCOMPARE(Center()->GetTaskCnt(), 2);
+            QCOMPARE(after.count(), 0);
+            qDeleteAll(VisibleChildren<BorvMsgWidget>(m_dialog));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(after.count(), 1, kWaitMs);
+            QCOMPARE(Center()->GetTaskCnt(), 0);
+            QCOMPARE(badge.last()[0].toInt(), 0);
+            const Json::Value state = m_sim.Control("GET", "/__sim/taskqueue/state");
+            QCOMPARE(state["data"]["messages"].size(), 0u);
+        }
+    }
+
+    void popupsForPushedMessagesOnly_data()
+    {
+        QTest::addColumn<bool>("push");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("logKey");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<int>("popups");
+        QTest::newRow("pushed camera restart") << true << 2 << "msg_cam_restart" << false << 1;
+        QTest::newRow("pushed broadcast loss")
+            << true << 29 << "live_broadcast_conn_lost_since_rtmp" << false << 1;
+        QTest::newRow("same in a reply") << false << 2 << "msg_cam_restart" << false << 0;
+        QTest::newRow("panel open") << true << 2 << "msg_cam_restart" << true << 0;
+        QTest::newRow("other message") << true << 2 << "msg_cam_setting_change" << false << 0;
+        QTest::newRow("restart key in another group") << true << 3 << "msg_cam_restart" << false << 0;
+    }
+    void popupsForPushedMessagesOnly()
+    {
+        QFETCH(bool, push);
+        QFETCH(int, group);
+        QFETCH(QString, logKey);
+        QFETCH(bool, panelOpen);
+        QFETCH(int, popups);
+        m_button->setChecked(panelOpen);
+        bool unused = false;
+        JsonValuePtr data = Step(push ? "P" : "R", &unused);
+        (*data)["msgqueue"].append(Message(7, 70, false, group, logKey.toLatin1().constData()));
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(data, push);
+        QCOMPARE(Popups().size(), popups);
+        if (popups) {
+            QCOMPARE(Popups().first()->GetTitleLabel()->text(), GetTaskTitle(group));
+        }
+        m_button->setChecked(false);
+    }
+
+private:
+    static NotificationCenter *Center() { return NotificationCenter::GetInstance(); }
+
+    SimServer m_sim;
+    MainDialogBase *m_dialog = nullptr;
+    QPushButton *m_button = nullptr;
+};
+
+QTEST_MAIN(TestNotificationCenter)
+#include "tst_NotificationCenter.moc"
