@@ -1,6 +1,7 @@
 #include "desktop/taskbar/NotifyBtn.h"
 
-#include "desktop/standin/NotificationCenter.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/notify/NotificationCenter.h"
 #include "strings/StrTable.h"
 
 NotifyBtn::NotifyBtn(QWidget *parent)
@@ -14,7 +15,10 @@ void NotifyBtn::LinkTaskPanel(ScreenBase *screen)
     if (m_popup) {
         return;
     }
-    auto *centre = new NotificationCenter(this, screen);
+    // The one notification centre of the process opens and closes with this button.
+    NotificationCenter *centre = NotificationCenter::GetInstance();
+    centre->SetDependentWidget(this);
+    centre->SetScreen(screen);
     connect(centre, &NotificationCenter::SigUpdateTaskQueueBadge, this, &TaskbarBaseBtn::SlotUpdateBadge);
     m_popup = centre;
 }

@@ -15,7 +15,7 @@
 #include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/standin/MainMenu.h"
-#include "desktop/standin/NotificationCenter.h"
+#include "desktop/notify/NotificationCenter.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBtnPanel.h"
@@ -497,8 +497,8 @@ private slots:
         QVERIFY(notify);
         auto *centre = qobject_cast<NotificationCenter *>(notify->GetPopup());
         QVERIFY(centre);
-        centre->SetBadgeCount(5);
-        centre->SetBadgeCount(number);
+        emit centre->SigUpdateTaskQueueBadge(5);
+        emit centre->SigUpdateTaskQueueBadge(number);
         QCOMPARE(!notify->GetBadge()->isHidden(), shown);
         QCOMPARE(notify->GetBadgeNumber(), shows);
         QCOMPARE(notify->GetBadge()->geometry(), QRect(20, 20, 19, 13));
