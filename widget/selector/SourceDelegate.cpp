@@ -21,10 +21,10 @@ void SourceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 {
     const bool title = std::find(m_titleRows.begin(), m_titleRows.end(), index.row()) != m_titleRows.end();
     const bool hovered = option.state & QStyle::State_MouseOver;
-    const int pointSize = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+    const int pixelSize = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     painter->save();
     QFont font = painter->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixelSize);
     if (title) {
         font.setWeight(75);
     }
