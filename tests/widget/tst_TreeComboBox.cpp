@@ -419,10 +419,16 @@ private slots:
         box.show();
         f.dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        // The box shows "Apple": the first letter typed stays one letter and filters.
+        box.SetCurrentIndex(1, true);
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("Apple"));
         box.GetComboBox()->setFocus();
         QTRY_VERIFY(box.GetComboBox()->hasFocus());
-        box.GetLineEdit()->clear();
-        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("ax"));
+        box.GetLineEdit()->selectAll();
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("a"));
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("a"));
+        QCOMPARE(ShownTexts(box), (QStringList{"Apple", "banana", "Axe", "saw"}));
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("x"));
         QVERIFY(box.GetListWidget()->isVisible());
         QCOMPARE(ShownTexts(box), QStringList{QStringLiteral("Axe")});
         // Selecting while the user types reports the row but keeps the typed text.

@@ -14,6 +14,10 @@ BorvEditableTreeComboBox::BorvEditableTreeComboBox(QWidget *parent) : BorvTreeCo
     m_lineEdit->setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::LINEEDIT_HEIGHT));
     m_box->setEditable(true);
     m_box->setLineEdit(m_lineEdit);
+    // The box holds only the shown row: completing from it would turn the first typed letter
+    // into that row's text, and Return would add the typed text to it.
+    m_box->setCompleter(nullptr);
+    m_box->setInsertPolicy(QComboBox::NoInsert);
     m_box->installEventFilter(this);
     m_lineEdit->SetKbdType(static_cast<KEYBOARD_ENABLE_TYPE>(0));
 }
