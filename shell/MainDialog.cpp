@@ -82,6 +82,8 @@
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/selector/TreeComboRegistry.h"
 #include "widget/standin/BorvDebugWidget.h"
 #include "widget/standin/BorvMouseTrackWindow.h"
 #include "widget/standin/VtrycDebugWidget.h"
@@ -193,6 +195,7 @@ public:
     DragDropManager *dragDrop = nullptr;
     bool maximizePending = false;
     BorvRebootHelper *rebootHelper = nullptr;
+    TreeComboRegistry treeCombos;
 };
 
 void MainDialog::CreateInstance()
@@ -257,6 +260,8 @@ MainDialog::~MainDialog()
     }
     MainDialogFile::g_mouseTrackWindow.clear();
     MainDialogFile::g_debugWidget.clear();
+    // The selectors' pop-up lists are children here; given back, they die with their selectors.
+    TreeComboBoxListWidget::ReparentAllToComboBox(this);
 }
 
 void MainDialog::RegSignal()
@@ -1231,6 +1236,7 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
     if (!receiver->isWidgetType()) {
         return;
     }
+    d->treeCombos.HandleEvent(receiver, event);
     if (MainDialogFile::g_debugWidget) {
         MainDialogFile::g_debugWidget->HandleEvent(event);
     }
@@ -1256,6 +1262,16 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
             windows->HandleKeyEvent(key);
         }
     }
+}
+
+void MainDialog::SetTreeCmb(BorvTreeComboBox *selector)
+{
+    d->treeCombos.Add(selector);
+}
+
+void MainDialog::RemoveTreeCmb(BorvTreeComboBox *selector)
+{
+    d->treeCombos.Remove(selector);
 }
 
 void MainDialog::InitDebugTool()

@@ -102,6 +102,9 @@ public:
 
     // Events, language and font.
     void HandleEvent(QObject *receiver, QEvent *event) override;
+    // Shown tree combo boxes, handed every mouse press (see HandleEvent).
+    void SetTreeCmb(BorvTreeComboBox *selector) override;
+    void RemoveTreeCmb(BorvTreeComboBox *selector) override;
     void SetLanguage(const QString &code);
     BorvLanguage *GetLanguage() const override;
     void ChangeFont(QFont font);

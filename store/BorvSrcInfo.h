@@ -2,6 +2,7 @@
 // The sources of one server, one camera group or one mounted recording.
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include "store/BorvDevInfo.h"
@@ -54,3 +55,6 @@ public:
     QList<BorvIpSpeakerGrpInfo> speakerGroups;
     int privilege = 0;
 };
+
+// Selectors keep sources as row keys in a QVariant.
+Q_DECLARE_METATYPE(BorvSrcInfo)

@@ -26,6 +26,7 @@ class BorvBaseWindow;
 class BorvLanguage;
 class DragDropManagerIf;
 class BorvFloatMenu;
+class BorvTreeComboBox;
 class QEvent;
 
 class MainDialogBase : public QWidget
@@ -98,6 +99,13 @@ public:
     void HideFloatMenu();
     // The registered menus that still exist.
     QList<BorvFloatMenu *> GetFloatMenus() const;
+
+    // Shown tree combo boxes: a selector registers when it shows and unregisters when it hides
+    // (or dies), so that the dialog can hand it every mouse press (a press elsewhere closes its
+    // pop-up). The defaults keep no list: without a dialog that routes presses, pop-ups close
+    // only through their own box.
+    virtual void SetTreeCmb(BorvTreeComboBox *) {}
+    virtual void RemoveTreeCmb(BorvTreeComboBox *) {}
 
 signals:
     void SigResized();

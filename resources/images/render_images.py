@@ -82,9 +82,10 @@ def box_shadow_svg(w, h, left, top, right, bottom, scale):
             'filter="url(#f)"/></svg>' % (w, h, w, h, blur, l, t, w - l - r, h - t - b, 2 * scale))
 
 
-def caret_svg(w, h, colour, up):
-    # A filled triangle filling its square: the sort arrows of table headers.
-    points = '0,5 3,1 6,5' if up else '0,1 3,5 6,1'
+def caret_svg(w, h, colour, direction):
+    # A filled triangle filling its square: the sort arrows of table headers, and the arrow of
+    # a folded group.
+    points = {'up': '0,5 3,1 6,5', 'down': '0,1 3,5 6,1', 'right': '1,0 5,3 1,6'}[direction]
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 6 6">'
             '<polygon points="%s" fill="%s"/></svg>' % (w, h, points, colour))
 
@@ -183,8 +184,8 @@ def render(entry, icons):
                 os.makedirs(os.path.dirname(out), exist_ok=True)
                 subprocess.run(['convert', '-delay', '8', '-loop', '0', '-dispose', 'background'] + frames +
                                [out], check=True)
-        elif icon in ('shape:caret-up', 'shape:caret-down'):
-            rasterise(caret_svg(sw, sh, colour, icon == 'shape:caret-up'), sw, sh, out)
+        elif icon in ('shape:caret-up', 'shape:caret-down', 'shape:caret-right'):
+            rasterise(caret_svg(sw, sh, colour, icon[len('shape:caret-'):]), sw, sh, out)
         elif icon == 'shape:fill':
             rasterise(fill_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:swatch':

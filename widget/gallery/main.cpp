@@ -64,6 +64,7 @@
 #include "RowsSection.h"
 #include "CategorySection.h"
 #include "DatesMenusSection.h"
+#include "SelectorSection.h"
 #include "ItemViewsSection.h"
 #include "FilterSection.h"
 
@@ -475,6 +476,7 @@ int main(int argc, char **argv)
     column->addWidget(DatesMenusSection(page));
     column->addWidget(ItemViewsSection(page));
     column->addWidget(FilterSection(page));
+    column->addWidget(SelectorSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QRegion>
 
+#include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "core/JournalSender.h"
 #include "widget/BorvBaseWindow.h"
@@ -30,6 +31,7 @@ FakeMainDialog::~FakeMainDialog()
     if (m_hooked) {
         qApp->removeEventFilter(this);
     }
+    TreeComboBoxListWidget::ReparentAllToComboBox(this);
 }
 
 QList<ScreenBaseIf *> FakeMainDialog::GetScreenList(bool visibleOnly)
@@ -183,6 +185,19 @@ void FakeMainDialog::HandleEvent(QObject *receiver, QEvent *event)
         ++m_pressCount;
     }
     MainDialogBase::HandleEvent(receiver, event);
+    if (receiver->isWidgetType()) {
+        m_treeCombos.HandleEvent(receiver, event);
+    }
+}
+
+void FakeMainDialog::SetTreeCmb(BorvTreeComboBox *selector)
+{
+    m_treeCombos.Add(selector);
+}
+
+void FakeMainDialog::RemoveTreeCmb(BorvTreeComboBox *selector)
+{
+    m_treeCombos.Remove(selector);
 }
 
 bool FakeMainDialog::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include "widget/MainDialogBase.h"
+#include "widget/selector/TreeComboRegistry.h"
 
 class FakeScreen;
 
@@ -31,6 +32,9 @@ public:
     void ShowFullScreen(bool on) override;
     bool IsUserSignIn() const override;
     void HandleEvent(QObject *receiver, QEvent *event) override;
+    void SetTreeCmb(BorvTreeComboBox *selector) override;
+    void RemoveTreeCmb(BorvTreeComboBox *selector) override;
+    QList<BorvTreeComboBox *> GetTreeCmbs() const { return m_treeCombos.Selectors(); }
 
     FakeScreen *Screen(int id) const;
     int ScreenCount() const;
@@ -57,4 +61,5 @@ private:
     bool m_signedIn = false;
     bool m_hooked = false;
     int m_pressCount = 0;
+    TreeComboRegistry m_treeCombos;
 };

@@ -1,0 +1,462 @@
+// Tree combo box: grouping (headers, members, default row), collapsing groups by a press routed
+// through the main dialog, the editable filter, selection by key (sources by kind and ids),
+// revert and commit, the pop-up's height, an outside press closing the pop-up, and the pop-up
+// list surviving the main dialog's destruction.
+
+#include <QListWidgetItem>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "skin/Skin.h"
+#include "store/BorvSrcInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/selector/BorvTreeComboBox.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/selector/TreeComboRoles.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+int BoxInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TREE_COMBO_BOX, key);
+}
+
+// Counts the hook calls a closing pop-up makes.
+class CountingCombo : public BorvTreeComboBox
+{
+public:
+    using BorvTreeComboBox::BorvTreeComboBox;
+    void RevertSelection() override { ++reverts; }
+    void StoreSelection() override { ++stores; }
+    int reverts = 0;
+    int stores = 0;
+};
+
+// A main dialog with one screen, hooked into the event dispatch, and a host widget on it.
+struct Fixture
+{
+    Fixture() : dialog({QRect(0, 0, 900, 700)}, 0)
+    {
+        dialog.InstallEventHook();
+        host = new QWidget(&dialog);
+        host->setGeometry(0, 0, 900, 700);
+        dialog.show();
+    }
+    FakeMainDialog dialog;
+    QWidget *host = nullptr;
+};
+
+// Two groups: "Fruit" (Apple, banana) and "Tools" (Axe, saw), keys 1..4, headers key 0.
+void FillGroups(BorvTreeComboBox &box)
+{
+    box.AddItem(QStringLiteral("Fruit"), QVariant(0), false, true);
+    box.AddItem(QStringLiteral("Apple"), QVariant(1), true, true);
+    box.AddItem(QStringLiteral("banana"), QVariant(2), true, true);
+    box.AddItem(QStringLiteral("Tools"), QVariant(0), false, true);
+    box.AddItem(QStringLiteral("Axe"), QVariant(3), true, true);
+    box.AddItem(QStringLiteral("saw"), QVariant(4), true, true);
+}
+
+QStringList RowTexts(const BorvTreeComboBox &box)
+{
+    QStringList texts;
+    for (int row = 0; row < box.GetCount(); ++row) {
+        texts << box.GetItemTextByIdx(row);
+    }
+    return texts;
+}
+
+QStringList ShownTexts(const BorvTreeComboBox &box)
+{
+    QStringList texts;
+    for (int row = 0; row < box.GetCount(); ++row) {
+        if (!box.GetListWidget()->item(row)->isHidden()) {
+            texts << box.GetItemTextByIdx(row);
+        }
+    }
+    return texts;
+}
+
+void PressOn(QWidget *widget, QPoint pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+BorvSrcInfo Src(int kind, int id, int subId, const QString &name)
+{
+    BorvSrcInfo src(name);
+    src.kind = kind;
+    src.id = id;
+    src.subId = subId;
+    return src;
+}
+
+}  // namespace
+
+class tst_TreeComboBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void grouping()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        QCOMPARE(box.GetCount(), 6);
+        QListWidget *list = box.GetListWidget();
+        for (int row : {0, 3}) {
+            QCOMPARE(list->item(row)->flags(), Qt::NoItemFlags);
+            QCOMPARE(list->item(row)->font().weight(), 75);
+        }
+        for (int row : {1, 2, 4, 5}) {
+            QVERIFY(list->item(row)->flags() & Qt::ItemIsSelectable);
+            QVERIFY(list->item(row)->data(TREE_CMB_ROLE_UNDER_HEADER).toBool());
+        }
+        // The first choosable row is the default and the committed row.
+        QCOMPARE(box.GetDefaultIndex(), 1);
+        box.SetCurrentIndex(4);
+        QVERIFY(box.IsDirty());
+        box.Revert();
+        QCOMPARE(box.GetCurrentIndex(), 1);
+        QCOMPARE(box.GetComboBox()->currentText(), QStringLiteral("Apple"));
+        QVERIFY(!box.IsDirty());
+        QVERIFY(box.IsDefault());
+
+        // Without tree mode a row added as not selectable stays a leaf.
+        BorvTreeComboBox flat(f.host);
+        flat.AddItem(QStringLiteral("Header"), QVariant(0), false, true);
+        flat.AddItem(QStringLiteral("Leaf"), QVariant(1), true, true);
+        QVERIFY(flat.GetListWidget()->item(0)->flags() & Qt::ItemIsSelectable);
+        QCOMPARE(flat.GetDefaultIndex(), 0);
+    }
+
+    void allHeadersHaveNoDefault()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetUsedTree(true, false);
+        box.AddItem(QStringLiteral("A"), QVariant(0), false, true);
+        box.AddItem(QStringLiteral("B"), QVariant(0), false, true);
+        QCOMPARE(box.GetDefaultIndex(), 2);
+        box.Reset();
+        QCOMPARE(box.GetCurrentIndex(), -1);
+        QCOMPARE(box.GetCurrentKey(), QVariant(-1));
+        QCOMPARE(box.GetCurrentText(), QString());
+    }
+
+    void selectByKey_data()
+    {
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<int>("customDefault");
+        QTest::addColumn<int>("expectedRow");
+        QTest::newRow("int key") << QVariant(3) << -1 << 4;
+        QTest::newRow("unknown key: first choosable row") << QVariant(99) << -1 << 1;
+        QTest::newRow("unknown key: custom default") << QVariant(99) << 5 << 5;
+        // Sources match by kind and ids, whatever their names and lists.
+        QTest::newRow("same source, other name")
+            << QVariant::fromValue(Src(BorvSrcInfo::KIND_GROUP, 7, 0, QStringLiteral("renamed"))) << -1 << 7;
+        QTest::newRow("other sub-id")
+            << QVariant::fromValue(Src(BorvSrcInfo::KIND_GROUP, 7, 1, QStringLiteral("Lobby"))) << -1 << 1;
+        QTest::newRow("other kind, same id")
+            << QVariant::fromValue(Src(BorvSrcInfo::KIND_MOUNT, 7, 0, QStringLiteral("Lobby"))) << -1 << 1;
+    }
+    void selectByKey()
+    {
+        QFETCH(QVariant, key);
+        QFETCH(int, customDefault);
+        QFETCH(int, expectedRow);
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.AddItem(QStringLiteral("Groups"), QVariant(0), false, true);
+        box.AddItem(QStringLiteral("Lobby"),
+                    QVariant::fromValue(Src(BorvSrcInfo::KIND_GROUP, 7, 0, "Lobby")));
+        box.SetCustmDefIdx(customDefault);
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        box.SetCurIdxByKey(key);
+        QCOMPARE(box.GetCurrentIndex(), expectedRow);
+        QCOMPARE(box.GetComboBox()->currentText(), box.GetItemTextByIdx(expectedRow));
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(active.at(0).at(0).toInt(), expectedRow);
+
+        box.SetCurIdxByKey(QVariant(2), true);
+        QCOMPARE(box.GetCurrentIndex(), 2);
+        QCOMPARE(active.count(), 1);
+    }
+
+    void nextWrapsOntoHeaderSilently()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.SetCurrentIndex(5);
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        box.SetNext();
+        QCOMPARE(box.GetCurrentIndex(), 0);
+        QCOMPARE(box.GetComboBox()->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(active.count(), 0);
+        box.SetPrevious();
+        QCOMPARE(box.GetCurrentIndex(), 5);
+        QCOMPARE(active.count(), 1);
+        box.setEnabled(false);
+        box.SetNext();
+        QCOMPARE(box.GetCurrentIndex(), 5);
+    }
+
+    void commitAndRevert()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        FillGroups(box);
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        box.SetCurIdxByKey(QVariant(4));
+        box.CommitChange();
+        QVERIFY(!box.IsDirty());
+        box.SetCurIdxByKey(QVariant(2));
+        QVERIFY(box.IsDirty());
+        box.Revert();
+        QCOMPARE(box.GetCurrentKey(), QVariant(4));
+        QCOMPARE(box.GetConditionValue(), QStringList{QStringLiteral("saw")});
+        // Clearing keeps the committed row; the box shows the default text.
+        box.SetDefaultText(QStringLiteral("--"));
+        box.ClearItem();
+        QCOMPARE(box.GetComboBox()->currentText(), QStringLiteral("--"));
+        FillGroups(box);
+        box.Revert();
+        QCOMPARE(box.GetCurrentIndex(), 5);
+        box.SetNoDefault(true);
+        box.Reset();
+        QVERIFY(!box.IsDefault());
+        QVERIFY(!box.IsDirty());
+    }
+
+    void popupHeight_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("separators");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("shownSeparators");
+        QTest::addColumn<int>("shownRows");
+        QTest::newRow("12 rows, 2 separators, unit 10") << 10 << 2 << 10 << 2 << 8;
+        QTest::newRow("3 rows") << 3 << 0 << 10 << 0 << 3;
+        QTest::newRow("more separators than the unit") << 0 << 4 << 2 << 4 << 0;
+        QTest::newRow("empty") << 0 << 0 << 10 << 0 << 0;
+    }
+    void popupHeight()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, separators);
+        QFETCH(int, unit);
+        QFETCH(int, shownSeparators);
+        QFETCH(int, shownRows);
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetDisplayUnit(unit);
+        for (int i = 0; i < rows; ++i) {
+            box.AddItem(QString::number(i), QVariant(i));
+        }
+        for (int i = 0; i < separators; ++i) {
+            box.AddSeparator();
+        }
+        box.SetDisplayUnit(unit);
+        const int frame = 2 * (BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BORDER) +
+                               BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_PADDING));
+        QCOMPARE(box.GetListWidget()->height(),
+                 shownSeparators * BoxInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT) +
+                     shownRows * BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + frame);
+    }
+
+    void collapseByRoutedPress()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.setGeometry(20, 20, 240, 28);
+        box.SetUsedTree(true, true);
+        FillGroups(box);
+        box.show();
+        QCOMPARE(f.dialog.GetTreeCmbs(), QList<BorvTreeComboBox *>{&box});
+        box.SlotPressed();
+        TreeComboBoxListWidget *list = box.GetListWidget();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->parentWidget(), &f.dialog);
+        const int openHeight = list->height();
+
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        PressOn(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QCOMPARE(RowTexts(box), (QStringList{"Fruit", "Tools", "Axe", "saw"}));
+        QVERIFY(list->item(0)->data(TREE_CMB_ROLE_COLLAPSED).toBool());
+        QCOMPARE(list->height(), openHeight - 2 * BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H));
+        QVERIFY(list->isVisible());
+        QCOMPARE(active.count(), 0);
+
+        PressOn(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QCOMPARE(RowTexts(box), (QStringList{"Fruit", "Apple", "banana", "Tools", "Axe", "saw"}));
+        QCOMPARE(list->height(), openHeight);
+
+        // A click on a member chooses it and closes the pop-up.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(2)).center());
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(active.at(0).at(0).toInt(), 2);
+        QVERIFY(list->isHidden());
+        QCOMPARE(box.GetComboBox()->currentText(), QStringLiteral("banana"));
+
+        // Folded rows go with a clear and never come back.
+        box.SlotPressed();
+        PressOn(list->viewport(), list->visualItemRect(list->item(3)).center());
+        QCOMPARE(box.GetCount(), 4);
+        box.ClearItem();
+        QCOMPARE(box.GetCount(), 0);
+        box.AddItem(QStringLiteral("Only"), QVariant(9));
+        QCOMPARE(RowTexts(box), QStringList{QStringLiteral("Only")});
+    }
+
+    void outsidePressClosesPopup()
+    {
+        Fixture f;
+        auto *other = new QWidget(f.host);
+        other->setGeometry(500, 400, 100, 100);
+        other->show();
+        CountingCombo box(f.host);
+        box.setGeometry(20, 20, 240, 28);
+        FillGroups(box);
+        box.show();
+
+        // Pressing the closed box toggles the pop-up.
+        QSignalSpy pressed(&box, &BorvTreeComboBox::SigPressed);
+        box.GetComboBox()->showPopup();
+        QVERIFY(box.GetListWidget()->isVisible());
+        QCOMPARE(box.stores, 1);
+        box.GetComboBox()->showPopup();
+        QVERIFY(box.GetListWidget()->isHidden());
+        QCOMPARE(box.reverts, 1);
+        QCOMPARE(pressed.count(), 2);
+
+        box.SlotPressed();
+        PressOn(other, QPoint(5, 5));
+        QVERIFY(box.GetListWidget()->isHidden());
+        QCOMPARE(box.reverts, 2);
+        // A press while it is closed asks nothing of it.
+        PressOn(other, QPoint(5, 5));
+        QCOMPARE(box.reverts, 2);
+
+        // A hidden selector is no longer handed presses.
+        box.SlotPressed();
+        box.hide();
+        QVERIFY(f.dialog.GetTreeCmbs().isEmpty());
+        box.GetListWidget()->hide();
+        box.show();
+        QCOMPARE(f.dialog.GetTreeCmbs().size(), 1);
+    }
+
+    void emptySelectorOpensNothing()
+    {
+        Fixture f;
+        BorvTreeComboBox box(f.host);
+        box.SetDefaultText(QStringLiteral("None"));
+        box.ClearItem();
+        QSignalSpy pressed(&box, &BorvTreeComboBox::SigPressed);
+        box.SlotPressed();
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(box.GetListWidget()->isHidden());
+        QCOMPARE(box.GetComboBox()->currentText(), QStringLiteral("None"));
+    }
+
+    void editableFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("a, any case") << "a" << QStringList{"Apple", "banana", "Axe", "saw"} << "Apple";
+        QTest::newRow("headers never match") << "o" << QStringList{} << "";
+        QTest::newRow("one row") << "SA" << QStringList{"saw"} << "saw";
+        QTest::newRow("empty shows all")
+            << "" << QStringList{"Fruit", "Apple", "banana", "Tools", "Axe", "saw"} << "banana";
+    }
+    void editableFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, highlighted);
+        Fixture f;
+        BorvEditableTreeComboBox box(f.host);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.SetCurrentIndex(2);
+        box.UpdateVisibleItems(filter);
+        QCOMPARE(ShownTexts(box), shown);
+        QCOMPARE(box.GetVisiableItemCount(), shown.size());
+        const QList<QListWidgetItem *> selected = box.GetListWidget()->selectedItems();
+        QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), highlighted);
+        QVERIFY(selected.size() <= 1);
+        const int frame = 2 * (BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BORDER) +
+                               BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_PADDING));
+        QCOMPARE(box.GetListWidget()->height(),
+                 shown.size() * BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + frame);
+        box.ResetFilterResult();
+        QCOMPARE(box.GetVisiableItemCount(), 6);
+        QCOMPARE(ShownTexts(box).size(), 6);
+    }
+
+    void typingOpensAndClosesPopup()
+    {
+        Fixture f;
+        BorvEditableTreeComboBox box(f.host);
+        box.setGeometry(20, 20, 300, 28);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.show();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        // The box shows "Apple": the first letter typed stays one letter and filters.
+        box.SetCurrentIndex(1, true);
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("Apple"));
+        box.GetComboBox()->setFocus();
+        QTRY_VERIFY(box.GetComboBox()->hasFocus());
+        box.GetLineEdit()->selectAll();
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("a"));
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("a"));
+        QCOMPARE(ShownTexts(box), (QStringList{"Apple", "banana", "Axe", "saw"}));
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("x"));
+        QVERIFY(box.GetListWidget()->isVisible());
+        QCOMPARE(ShownTexts(box), QStringList{QStringLiteral("Axe")});
+        // Selecting while the user types reports the row but keeps the typed text.
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        box.SetCurrentIndex(5);
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("ax"));
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("q"));
+        QVERIFY(box.GetListWidget()->isHidden());
+        // Leaving the box puts the current row's text back.
+        box.GetComboBox()->clearFocus();
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("saw"));
+    }
+
+    void listOutlivesMainDialog()
+    {
+        QPointer<QListWidget> list;
+        auto *dialog = new FakeMainDialog({QRect(0, 0, 400, 300)}, 0);
+        auto *box = new BorvTreeComboBox(nullptr);
+        list = box->GetListWidget();
+        QCOMPARE(list->parentWidget(), dialog);
+        delete dialog;
+        QVERIFY(list);
+        QCOMPARE(list->parentWidget(), box);
+        delete box;
+        QVERIFY(!list);
+    }
+};
+
+QTEST_MAIN(tst_TreeComboBox)
+#include "tst_TreeComboBox.moc"

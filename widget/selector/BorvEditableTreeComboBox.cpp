@@ -1,0 +1,125 @@
+#include "widget/selector/BorvEditableTreeComboBox.h"
+
+#include <QEvent>
+#include <QListWidgetItem>
+
+#include "skin/Skin.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+
+BorvEditableTreeComboBox::BorvEditableTreeComboBox(QWidget *parent) : BorvTreeComboBox(parent)
+{
+    m_lineEdit = new BorvLineEdit(m_box, VTYPE_NONE, false, -1);
+    m_lineEdit->setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::LINEEDIT_HEIGHT));
+    m_box->setEditable(true);
+    m_box->setLineEdit(m_lineEdit);
+    // The box holds only the shown row: completing from it would turn the first typed letter
+    // into that row's text, and Return would add the typed text to it.
+    m_box->setCompleter(nullptr);
+    m_box->setInsertPolicy(QComboBox::NoInsert);
+    m_box->installEventFilter(this);
+    m_lineEdit->SetKbdType(static_cast<KEYBOARD_ENABLE_TYPE>(0));
+}
+
+int BorvEditableTreeComboBox::GetVisiableItemCount() const
+{
+    return m_visibleCount == -1 ? m_list->count() : m_visibleCount;
+}
+
+void BorvEditableTreeComboBox::ResetFilterResult()
+{
+    if (m_visibleCount != -1) {
+        m_visibleCount = -1;
+        UpdateVisibleItems(QString());
+    }
+}
+
+void BorvEditableTreeComboBox::UpdateVisibleItems(const QString &filter)
+{
+    m_visibleCount = 0;
+    const bool emptyFilter = filter.isEmpty();
+    const int count = m_list->count();
+    for (int row = 0; row < count; ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        bool shown = item->text().contains(filter, Qt::CaseInsensitive);
+        if (shown && !emptyFilter && item->flags() == Qt::NoItemFlags) {
+            shown = false;
+        }
+        // Only changes reach the view, so a keystroke costs one pass over the rows.
+        if (item->isHidden() == shown) {
+            item->setHidden(!shown);
+        }
+        const bool highlight = shown && !emptyFilter && m_visibleCount == 0;
+        if (item->isSelected() != highlight) {
+            item->setSelected(highlight);
+        }
+        if (shown) {
+            ++m_visibleCount;
+        }
+    }
+    if (emptyFilter) {
+        SetCurItemSelected(true);
+    }
+    ApplyFullStyleSheet();
+    SetRestyleOnEnter(true);
+    UpdateLayout();
+}
+
+void BorvEditableTreeComboBox::SlotTextChanged(const QString &text)
+{
+    UpdateVisibleItems(text);
+    if (m_visibleCount > 0 && m_list->isHidden()) {
+        m_list->show();
+        m_list->raise();
+        MoveListWidget();
+    } else if (m_visibleCount == 0 && m_list->isVisible()) {
+        m_list->hide();
+    }
+}
+
+void BorvEditableTreeComboBox::SlotPressed()
+{
+    if (m_list->isHidden()) {
+        ResetFilterResult();
+    }
+    BorvTreeComboBox::SlotPressed();
+}
+
+void BorvEditableTreeComboBox::UpdateLayout()
+{
+    const int total = m_list->count();
+    const int shown = m_visibleCount == -1 ? total : m_visibleCount;
+    int rows = qMin(shown, m_displayUnit);
+    int separatorPart = 0;
+    if (m_visibleCount == -1 || m_visibleCount == total) {
+        const int separators = SeparatorCount();
+        separatorPart = separators * SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT);
+        rows = qMax(0, rows - separators);
+    }
+    m_list->setFixedHeight(rows * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight() +
+                           separatorPart);
+    PlaceListWidget();
+}
+
+bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_box) {
+        if (event->type() == QEvent::FocusIn) {
+            connect(m_lineEdit, &QLineEdit::textChanged, this, &BorvEditableTreeComboBox::SlotTextChanged,
+                    Qt::UniqueConnection);
+        } else if (event->type() == QEvent::FocusOut) {
+            disconnect(m_lineEdit, &QLineEdit::textChanged, this, &BorvEditableTreeComboBox::SlotTextChanged);
+            SlotUpdateTextPanel(m_list->currentItem());
+        }
+    }
+    return BorvTreeComboBox::eventFilter(watched, event);
+}
+
+void BorvEditableTreeComboBox::resizeEvent(QResizeEvent *event)
+{
+    m_lineEdit->setFixedWidth(width() - SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_LEFT) -
+                              SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BTN_W) -
+                              2 * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_PADDING));
+    BorvTreeComboBox::resizeEvent(event);
+}

@@ -1,0 +1,865 @@
+#include "widget/selector/BorvTreeComboBox.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QListWidgetItem>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "skin/CursorMgr.h"
+#include "skin/Skin.h"
+#include "store/BorvSrcInfo.h"
+#include "strings/StrTable.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvWidgetShadow.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/WidgetUtils.h"
+#include "widget/selector/BorvTreePopupViewDelegate.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/selector/TreeComboRoles.h"
+
+namespace BorvTreeComboBoxFile {
+
+const char *const kDownArrow = ":/ux/images/1x/table_header_down_arrow.png";
+const char *const kRightArrow = ":/ux/images/1x/table_header_right_arrow.png";
+const char *const kListStyle =
+    "QListView{background: #F0F5FA; border: 1px solid #B2B2B2; padding: 4px;}"
+    "QListView::item{color: #575757; height:32px; border:0px; padding-left:8px;}";
+
+QString HoverPart()
+{
+    const QString white = GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE);
+    const QString blue =
+        GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
+    return QStringLiteral("color: ") + white + QStringLiteral("; ") + QStringLiteral("background: ") + blue +
+           QStringLiteral(";") + QStringLiteral(" border: 0px;}");
+}
+
+QString FullStyleSheet()
+{
+    const QString hover = HoverPart();
+    return QLatin1String(kListStyle) + QStringLiteral("QListView::item:hover{") + hover +
+           QStringLiteral("QListView::item:selected{") + hover;
+}
+
+QString HoverOnlyStyleSheet()
+{
+    return QLatin1String(kListStyle) + QStringLiteral("QListView::item:hover{") + HoverPart();
+}
+
+// The main dialog, or the selector's own top-level window before there is one.
+QWidget *CoordinateRoot(const QWidget *selector)
+{
+    if (MainDialogBase *mainDialog = GetMainDialog()) {
+        return mainDialog;
+    }
+    return selector->window();
+}
+
+QRect MapRectTo(const QWidget *from, const QRect &rect, const QWidget *root)
+{
+    return QRect(root->mapFromGlobal(from->mapToGlobal(rect.topLeft())), rect.size());
+}
+
+bool KeysMatch(const QVariant &wanted, const QVariant &rowKey)
+{
+    static const QByteArray srcType("BorvSrcInfo");
+    if (wanted.userType() == rowKey.userType() && srcType == wanted.typeName()) {
+        return wanted.value<BorvSrcInfo>().IsSameSrc(rowKey.value<BorvSrcInfo>());
+    }
+    return wanted == rowKey;
+}
+
+}  // namespace BorvTreeComboBoxFile
+
+using namespace BorvTreeComboBoxFile;
+
+BorvTreeComboBox::BorvTreeComboBox(QWidget *parent) : QWidget(parent)
+{
+    m_box = new ExcludePopupViewComboBox(this);
+    m_box->setFocusPolicy(Qt::ClickFocus);
+
+    m_list = new TreeComboBoxListWidget(GetMainDialog(), this);
+    m_delegate = new BorvTreePopupViewDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
+    SetUsedTree(false, false);
+    UpdateStyle();
+    m_restyleOnEnter = true;
+
+    setCursor(GetCursor(CURSOR_POINTING_HAND));
+
+    ApplyFullStyleSheet();
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setContextMenuPolicy(Qt::NoContextMenu);
+    m_list->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_list->setFrameShape(QFrame::Box);
+    m_list->setFrameShadow(QFrame::Plain);
+    SetFont(m_list, GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setCursor(GetCursor(CURSOR_POINTING_HAND));
+    m_list->hide();
+    m_list->installEventFilter(this);
+    if (m_list->parentWidget()) {
+        new BorvWidgetShadow(m_list);
+    } else {
+        // No main dialog yet (tools, tests): the list floats as a frameless window of its own.
+        m_list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    }
+
+    setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H));
+
+    connect(this, &QObject::destroyed, m_list, &QObject::deleteLater);
+    connect(m_box, &ExcludePopupViewComboBox::SigHandleShowPopup, this, &BorvTreeComboBox::SlotPressed);
+    connect(m_list, &QListWidget::clicked, this, [this](const QModelIndex &index) { OnActivated(index); });
+    BlockItemChangeSignal(false);
+}
+
+BorvTreeComboBox::~BorvTreeComboBox()
+{
+    ClearCollapsedItemMap();
+    if (MainDialogBase *mainDialog = GetMainDialog()) {
+        mainDialog->RemoveTreeCmb(this);
+    }
+}
+
+int BorvTreeComboBox::SkinInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TREE_COMBO_BOX, key);
+}
+
+int BorvTreeComboBox::ListFrameHeight()
+{
+    return 2 *
+           (SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BORDER) + SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_PADDING));
+}
+
+void BorvTreeComboBox::ApplyFullStyleSheet()
+{
+    m_list->setStyleSheet(FullStyleSheet());
+}
+
+QString BorvTreeComboBox::HoverOnlyStyleSheet() const
+{
+    return BorvTreeComboBoxFile::HoverOnlyStyleSheet();
+}
+
+bool BorvTreeComboBox::IsSeparator(const QListWidgetItem *item) const
+{
+    return m_separators.contains(const_cast<QListWidgetItem *>(item));
+}
+
+// ---- Filling and changing rows ------------------------------------------------------------
+
+void BorvTreeComboBox::AddItem(const QString &text, QVariant key, bool selectable, bool enabled)
+{
+    const int row = m_list->count();
+    if (m_committedRow == -1 && selectable) {
+        m_committedRow = row;
+    }
+    m_list->addItem(text);
+    SetItem(row, text, key, selectable, enabled, false);
+}
+
+void BorvTreeComboBox::AddItem(QListWidgetItem *item, QVariant key, bool enabled)
+{
+    if (!item) {
+        return;
+    }
+    m_list->addItem(item);
+    const int row = m_list->row(item);
+    BlockItemChangeSignal(true);
+    item->setData(TREE_CMB_ROLE_KEY, key);
+    UpdateItem(row, enabled);
+    BlockItemChangeSignal(false);
+    SlotUpdateTextPanel(item);
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::InsertItem(int row, const QString &text, QVariant key, bool selectable)
+{
+    if (row < 0 || row > m_list->count()) {
+        return;
+    }
+    m_list->insertItem(row, text);
+    QListWidgetItem *item = m_list->item(row);
+    item->setSizeHint(QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H)));
+    item->setForeground(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    SetItem(row, text, key, selectable, true, false);
+    SlotUpdateTextPanel(m_list->item(row));
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::AddItemList(const QList<TreeCmbItem> &items)
+{
+    for (const TreeCmbItem &record : items) {
+        const int row = m_list->count();
+        m_list->addItem(record.text);
+        SetItem(row, record.text, record.key, record.selectable, record.enabled, true);
+    }
+    SlotUpdateTextPanel(m_list->currentItem());
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::AddSeparator()
+{
+    auto *item = new QListWidgetItem(QString());
+    m_list->addItem(item);
+    m_separators.append(item);
+    item->setSizeHint(
+        QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT)));
+    item->setFlags(Qt::NoItemFlags);
+    auto *line = new QWidget;
+    line->setStyleSheet(
+        QStringLiteral("QWidget{background-color: #D4D4D4; margin: 6px 6px 6px 3px; height: 1px;}"));
+    m_list->setItemWidget(item, line);
+}
+
+void BorvTreeComboBox::SetItem(int row, const QString &text, QVariant key, bool selectable, bool enabled,
+                               bool noRefresh)
+{
+    QListWidgetItem *item = m_list->item(row);
+    if (!item) {
+        return;
+    }
+    BlockItemChangeSignal(true);
+    SetItemText(row, text);
+    item->setData(Qt::ToolTipRole, text);
+    item->setData(TREE_CMB_ROLE_KEY, key);
+    UpdateItem(row, enabled);
+    UpdateTreeStyle(row, text, selectable);
+    BlockItemChangeSignal(false);
+    if (!noRefresh) {
+        SlotUpdateTextPanel(item);
+        UpdateLayout();
+    }
+}
+
+void BorvTreeComboBox::SetItemText(int row, const QString &text)
+{
+    QListWidgetItem *item = m_list->item(row);
+    if (!item) {
+        return;
+    }
+    item->setText(text);
+    if (row == m_list->currentRow()) {
+        SlotUpdateTextPanel(item);
+    }
+}
+
+void BorvTreeComboBox::SetItemToolTip(int row, const QString &tip)
+{
+    if (QListWidgetItem *item = m_list->item(row)) {
+        item->setToolTip(tip);
+    }
+}
+
+void BorvTreeComboBox::UpdateItem(int row, bool enabled)
+{
+    QListWidgetItem *item = m_list->item(row);
+    if (!item) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "requested item not found");
+        return;
+    }
+    item->setSizeHint(QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H)));
+    if (enabled) {
+        item->setForeground(
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    } else {
+        item->setFlags(Qt::NoItemFlags);
+        item->setForeground(QColor(102, 102, 102));
+    }
+}
+
+void BorvTreeComboBox::RemoveItem(int row)
+{
+    QListWidgetItem *item = m_list->takeItem(row);
+    if (!item) {
+        return;
+    }
+    m_separators.removeAll(item);
+    // A folded header takes its folded members with it.
+    const auto folded = m_collapsedChildren.find(item);
+    if (folded != m_collapsedChildren.end()) {
+        qDeleteAll(folded.value());
+        m_collapsedChildren.erase(folded);
+    }
+    delete item;
+    SlotUpdateTextPanel(m_list->currentItem());
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::ClearItem()
+{
+    m_list->clear();
+    m_separators.clear();
+    ClearCollapsedItemMap();
+    SlotUpdateTextPanel(nullptr);
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::ClearCollapsedItemMap()
+{
+    for (const QList<QListWidgetItem *> &children : qAsConst(m_collapsedChildren)) {
+        qDeleteAll(children);
+    }
+    m_collapsedChildren.clear();
+}
+
+void BorvTreeComboBox::BlockItemChangeSignal(bool block)
+{
+    if (block) {
+        disconnect(m_list, &QListWidget::itemChanged, this, &BorvTreeComboBox::SlotUpdateTextPanel);
+    } else {
+        connect(m_list, &QListWidget::itemChanged, this, &BorvTreeComboBox::SlotUpdateTextPanel,
+                Qt::UniqueConnection);
+    }
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+int BorvTreeComboBox::GetCount() const
+{
+    return m_list->count();
+}
+
+int BorvTreeComboBox::GetCurrentIndex() const
+{
+    return m_list->currentRow();
+}
+
+QString BorvTreeComboBox::GetCurrentText() const
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    return item ? item->text() : QString();
+}
+
+QVariant BorvTreeComboBox::GetCurrentKey() const
+{
+    return GetItemKeyByIdx(GetCurrentIndex());
+}
+
+QVariant BorvTreeComboBox::GetItemKeyByIdx(int row) const
+{
+    const QListWidgetItem *item = m_list->item(row);
+    return item ? item->data(TREE_CMB_ROLE_KEY) : QVariant(-1);
+}
+
+QString BorvTreeComboBox::GetItemTextByIdx(int row) const
+{
+    const QListWidgetItem *item = m_list->item(row);
+    return item ? item->text() : QString();
+}
+
+int BorvTreeComboBox::GetItemIdxByKey(QVariant key)
+{
+    const int count = m_list->count();
+    for (int row = 0; row < count; ++row) {
+        if (KeysMatch(key, m_list->item(row)->data(TREE_CMB_ROLE_KEY))) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int BorvTreeComboBox::GetDefaultIndex() const
+{
+    if (m_customDefaultRow != -1) {
+        return m_customDefaultRow;
+    }
+    const int count = m_list->count();
+    for (int row = 0; row < count; ++row) {
+        if (m_list->item(row)->flags() != Qt::NoItemFlags) {
+            return row;
+        }
+    }
+    return count;
+}
+
+QStringList BorvTreeComboBox::GetConditionValue() const
+{
+    return QStringList{GetCurrentText()};
+}
+
+bool BorvTreeComboBox::IsUnderMouse() const
+{
+    return underMouse() || m_list->underMouse();
+}
+
+// ---- Selecting -----------------------------------------------------------------------------
+
+void BorvTreeComboBox::SetListWidgetIndex(int row)
+{
+    if (row == -1) {
+        row = GetDefaultIndex();
+    }
+    m_list->setCurrentRow(row);
+    if (m_list->currentItem() && !m_box->hasFocus()) {
+        SlotUpdateTextPanel(m_list->currentItem());
+    }
+}
+
+void BorvTreeComboBox::SetCurrentIndex(int row, bool blockSignals)
+{
+    SetListWidgetIndex(row);
+    if (!m_list->currentItem()) {
+        return;
+    }
+    const bool wasBlocked = signalsBlocked();
+    if (blockSignals) {
+        this->blockSignals(true);
+    }
+    OnActivated(m_list->currentIndex(), false);
+    if (blockSignals) {
+        this->blockSignals(wasBlocked);
+    }
+}
+
+void BorvTreeComboBox::SetCurIdxByKey(QVariant key, bool blockSignals)
+{
+    ExpandParent(key);
+    SetCurrentIndex(GetItemIdxByKey(key), blockSignals);
+}
+
+void BorvTreeComboBox::SetNext()
+{
+    const int count = m_list->count();
+    if (!isEnabled() || count == 0) {
+        return;
+    }
+    const int current = m_list->currentRow();
+    SetCurrentIndex(current + 1 >= count ? 0 : current + 1, false);
+}
+
+void BorvTreeComboBox::SetPrevious()
+{
+    const int count = m_list->count();
+    if (!isEnabled() || count == 0) {
+        return;
+    }
+    const int current = m_list->currentRow();
+    SetCurrentIndex(current <= 0 ? count - 1 : current - 1, false);
+}
+
+void BorvTreeComboBox::ShowDefaultText()
+{
+    m_hasIcon = false;
+    UpdateDisplayItem(m_defaultText, QIcon());
+    m_list->setCurrentRow(-1);
+}
+
+void BorvTreeComboBox::SetCurItemSelected(bool selected)
+{
+    if (QListWidgetItem *item = m_list->currentItem()) {
+        item->setSelected(selected);
+    } else {
+        m_hasIcon = false;
+        UpdateDisplayItem(m_defaultText, QIcon());
+    }
+}
+
+// ---- Configuration and pop-up --------------------------------------------------------------
+
+void BorvTreeComboBox::SetDisplayUnit(int rows)
+{
+    m_displayUnit = rows;
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::SetUsedTree(bool treeMode, bool collapsible)
+{
+    m_treeMode = treeMode;
+    m_collapsible = collapsible;
+    m_delegate->SetUsedTree(treeMode, collapsible);
+}
+
+void BorvTreeComboBox::SetIconSize(const QSize &size)
+{
+    m_list->setIconSize(size);
+    m_delegate->SetIconSize(size);
+}
+
+void BorvTreeComboBox::SetDefaultText(const QString &text)
+{
+    m_defaultText = text;
+}
+
+void BorvTreeComboBox::SetNoDefault(bool noDefault)
+{
+    m_noDefault = noDefault;
+}
+
+void BorvTreeComboBox::SetCustmDefIdx(int row)
+{
+    m_customDefaultRow = row;
+}
+
+void BorvTreeComboBox::ForceBtnOverStyle(bool on)
+{
+    m_forcedHover = on;
+    UpdateStyle();
+}
+
+void BorvTreeComboBox::UpdateStyle()
+{
+    SetStyle((m_hasIcon ? 0 : 1) + (m_forcedHover ? 2 : 0));
+}
+
+void BorvTreeComboBox::SetStyle(int style)
+{
+    if (style == m_style) {
+        return;
+    }
+    m_style = style;
+    // The style sheet's rules are written for the closed box's own attribute.
+    m_box->setProperty("Style", style);
+    m_box->style()->unpolish(m_box);
+    m_box->style()->polish(m_box);
+}
+
+void BorvTreeComboBox::SetGeometry(const QRect &rect)
+{
+    setGeometry(rect);
+    m_box->setGeometry(0, 0, rect.width(), rect.height());
+    m_list->setFixedSize(rect.width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    UpdateLayout();
+}
+
+void BorvTreeComboBox::setToolTip(const QString &tip)
+{
+    m_box->setToolTip(isEnabled() ? tip : QString());
+}
+
+void BorvTreeComboBox::HideListWidget()
+{
+    if (m_list->isVisible()) {
+        m_box->clearFocus();
+        m_list->hide();
+    }
+}
+
+void BorvTreeComboBox::HandleEvent(QObject *obj, QEvent *event)
+{
+    if (!obj || !event || !obj->isWidgetType() || obj == m_box) {
+        return;
+    }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
+        return;
+    }
+    // Nothing open and nothing typed: a press anywhere changes nothing. This keeps the hook
+    // cheap for the many selectors that are shown but closed.
+    if (m_list->isHidden() && !m_box->hasFocus()) {
+        return;
+    }
+    if (m_list->verticalScrollBar()->underMouse()) {
+        return;
+    }
+    QWidget *root = CoordinateRoot(this);
+    const QPoint pos = root->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos());
+    QRect area = MapRectTo(this, contentsRect(), root);
+    if (m_list->isVisible()) {
+        area |= MapRectTo(m_list, m_list->rect(), root);
+    }
+    if (area.contains(pos)) {
+        if (m_collapsible && m_list->isVisible()) {
+            ToggleCollapse(pos);
+        }
+        return;
+    }
+    if (!m_list->isHidden()) {
+        RevertSelection();
+    }
+    m_box->clearFocus();
+    m_list->hide();
+}
+
+// ---- Revertable ----------------------------------------------------------------------------
+
+void BorvTreeComboBox::Reset()
+{
+    SetCurrentIndex(GetDefaultIndex(), false);
+    CommitChange();
+}
+
+void BorvTreeComboBox::Revert()
+{
+    SetCurrentIndex(m_committedRow, false);
+}
+
+bool BorvTreeComboBox::IsDirty()
+{
+    return m_list->currentRow() != m_committedRow;
+}
+
+bool BorvTreeComboBox::IsDefault()
+{
+    return !m_noDefault && m_list->currentRow() == GetDefaultIndex();
+}
+
+void BorvTreeComboBox::CommitChange()
+{
+    m_committedRow = m_list->currentRow();
+}
+
+void BorvTreeComboBox::RetranslateUi()
+{
+    const int count = m_list->count();
+    for (int row = 0; row < count; ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        bool ok = false;
+        const QVariant secondary = item->data(COMBO_ROLE_SECONDARY_STR_ID);
+        const int secondaryId = secondary.toInt(&ok);
+        if (secondary.isValid() && ok) {
+            item->setData(COMBO_ROLE_SECONDARY_TEXT, StrTable::LoadStr(secondaryId));
+        }
+        const QVariant textId = item->data(COMBO_ROLE_STR_ID);
+        const int id = textId.toInt(&ok);
+        if (textId.isValid() && ok) {
+            SetItemText(row, StrTable::LoadStr(id));
+        }
+        item->setData(Qt::ToolTipRole, item->text());
+    }
+}
+
+void BorvTreeComboBox::ExpandParent(const QVariant &)
+{
+}
+
+void BorvTreeComboBox::StoreSelection()
+{
+}
+
+void BorvTreeComboBox::RevertSelection()
+{
+}
+
+// ---- Slots ---------------------------------------------------------------------------------
+
+void BorvTreeComboBox::SlotPressed()
+{
+    if (m_list->count() > 0 && m_list->isHidden()) {
+        m_restyleOnEnter = true;
+        ApplyFullStyleSheet();
+        SetCurItemSelected(true);
+        m_list->show();
+        m_list->raise();
+        UpdateLayout();
+        MoveListWidget();
+        StoreSelection();
+    } else {
+        m_list->hide();
+        RevertSelection();
+    }
+    emit SigPressed();
+}
+
+void BorvTreeComboBox::OnActivated(QModelIndex ModelIndex, bool blForceRefresh)
+{
+    const int row = ModelIndex.row();
+    if (row < 0 || !ModelIndex.model() || ModelIndex.model()->flags(ModelIndex) == Qt::NoItemFlags) {
+        return;
+    }
+    if (!blForceRefresh && m_box->hasFocus()) {
+        emit SigActive(row);
+        return;
+    }
+    m_box->clearFocus();
+    SlotUpdateTextPanel(m_list->currentItem());
+    if (m_list->isVisible()) {
+        m_box->clearFocus();
+        m_list->hide();
+    }
+    emit SigActive(row);
+}
+
+void BorvTreeComboBox::SlotUpdateTextPanel(QListWidgetItem *pItem)
+{
+    QListWidgetItem *current = m_list->currentItem();
+    if (!current) {
+        m_hasIcon = false;
+        UpdateDisplayItem(m_defaultText, QIcon());
+        return;
+    }
+    if (pItem != current) {
+        return;
+    }
+    const QIcon icon = current->icon();
+    m_hasIcon = !icon.isNull();
+    UpdateStyle();
+    UpdateDisplayItem(current->text().trimmed(), icon);
+}
+
+void BorvTreeComboBox::UpdateDisplayItem(const QString &text, const QIcon &icon)
+{
+    if (m_box->currentText() == text && icon.isNull()) {
+        return;
+    }
+    const bool wasBlocked = m_box->blockSignals(true);
+    m_box->clear();
+    m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+    m_box->addItem(icon, text);
+    m_box->setToolTip(text);
+    m_box->setCurrentIndex(0);
+    m_box->blockSignals(wasBlocked);
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+void BorvTreeComboBox::UpdateLayout()
+{
+    const int separators = m_separators.size();
+    const int rows = qMax(0, qMin(m_list->count(), m_displayUnit) - separators);
+    m_list->setFixedHeight(separators * SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT) +
+                           rows * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    PlaceListWidget();
+}
+
+void BorvTreeComboBox::PlaceListWidget()
+{
+    const QPoint below(0, m_box->height() + 2 * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BORDER));
+    const QPoint global = mapToGlobal(below);
+    const QPoint target = m_list->parentWidget() ? m_list->parentWidget()->mapFromGlobal(global) : global;
+    if (m_list->pos() != target) {
+        m_list->move(target);
+    }
+}
+
+void BorvTreeComboBox::MoveListWidget()
+{
+    MainDialogBase *mainDialog = GetMainDialog();
+    if (!mainDialog) {
+        return;
+    }
+    ScreenBaseIf *screen = mainDialog->GetScreenByGlbPos(QCursor::pos());
+    if (!screen) {
+        return;
+    }
+    const QRect desktop = screen->GetDesktopRect();
+    QWidget *parent = m_list->parentWidget();
+    const QPoint globalTopLeft = parent ? parent->mapToGlobal(m_list->pos()) : m_list->pos();
+    QPoint topLeft = mainDialog->mapFromGlobal(globalTopLeft);
+    const int w = m_list->width();
+    const int h = m_list->height();
+    topLeft.setX(qMax(desktop.left(), qMin(topLeft.x(), desktop.right() - w - 1)));
+    if (topLeft.y() + h > desktop.bottom()) {
+        const int boxTop = mainDialog->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0))).y();
+        topLeft.setY(boxTop - h -
+                     GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP));
+    }
+    const QPoint global = mainDialog->mapToGlobal(topLeft);
+    m_list->move(parent ? parent->mapFromGlobal(global) : global);
+}
+
+void BorvTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool selectable)
+{
+    if (!m_treeMode) {
+        return;
+    }
+    QListWidgetItem *item = m_list->item(row);
+    if (!item) {
+        return;
+    }
+    if (selectable) {
+        item->setData(TREE_CMB_ROLE_UNDER_HEADER, GetParentNode(item) != nullptr);
+        item->setText(text);
+        return;
+    }
+    QFont font = m_list->font();
+    font.setWeight(75);
+    item->setFont(font);
+    item->setFlags(Qt::NoItemFlags);
+    if (m_collapsible) {
+        item->setIcon(QIcon(QLatin1String(kDownArrow)));
+    }
+}
+
+QListWidgetItem *BorvTreeComboBox::GetParentNode(const QListWidgetItem *item)
+{
+    for (int row = m_list->row(item); row >= 0; --row) {
+        QListWidgetItem *candidate = m_list->item(row);
+        if (candidate->flags() == Qt::NoItemFlags && !IsSeparator(candidate)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void BorvTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
+{
+    QWidget *root = CoordinateRoot(this);
+    const QPoint viewportPos = m_list->viewport()->mapFromGlobal(root->mapToGlobal(posInMainDialog));
+    QListWidgetItem *header = m_list->itemAt(viewportPos);
+    if (!header || header->flags() != Qt::NoItemFlags || IsSeparator(header)) {
+        return;
+    }
+    const int row = m_list->row(header);
+    if (header->data(TREE_CMB_ROLE_COLLAPSED).toBool()) {
+        QList<QListWidgetItem *> &children = m_collapsedChildren[header];
+        for (int i = 0; i < children.size(); ++i) {
+            m_list->insertItem(row + 1 + i, children.at(i));
+        }
+        children.clear();
+        header->setData(TREE_CMB_ROLE_COLLAPSED, false);
+        header->setIcon(QIcon(QLatin1String(kDownArrow)));
+    } else {
+        QList<QListWidgetItem *> &children = m_collapsedChildren[header];
+        while (row + 1 < m_list->count() && m_list->item(row + 1)->flags() != Qt::NoItemFlags) {
+            children.append(m_list->takeItem(row + 1));
+        }
+        header->setData(TREE_CMB_ROLE_COLLAPSED, true);
+        header->setIcon(QIcon(QLatin1String(kRightArrow)));
+    }
+    UpdateLayout();
+}
+
+// ---- Events --------------------------------------------------------------------------------
+
+bool BorvTreeComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_list || watched == m_box) && event->type() == QEvent::Enter && m_restyleOnEnter) {
+        m_restyleOnEnter = false;
+        m_list->setStyleSheet(HoverOnlyStyleSheet());
+        SetCurItemSelected(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BorvTreeComboBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_box->setFixedSize(size());
+    m_list->setFixedSize(width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    UpdateLayout();
+    SlotUpdateTextPanel(m_list->currentItem());
+}
+
+void BorvTreeComboBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (MainDialogBase *mainDialog = GetMainDialog()) {
+        mainDialog->SetTreeCmb(this);
+    }
+}
+
+void BorvTreeComboBox::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (MainDialogBase *mainDialog = GetMainDialog()) {
+        mainDialog->RemoveTreeCmb(this);
+    }
+}
+
+void BorvTreeComboBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
+    }
+    QWidget::changeEvent(event);
+}

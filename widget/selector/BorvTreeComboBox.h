@@ -1,0 +1,178 @@
+#pragma once
+// The drop-down selector of the kit for lists whose rows carry keys and may be grouped. The
+// closed box (ExcludePopupViewComboBox) shows the current row's text and icon; pressing it
+// toggles a floating pop-up list (TreeComboBoxListWidget, a child of the main dialog) under it.
+// In tree mode rows added as not selectable become bold group headers, the choosable rows after
+// a header are its members, and with collapsible groups a press on a header folds its members
+// away (the selector keeps the folded rows). Every row has a key; callers fill the selector row
+// by row (AddItemList in bulk, without a refresh per row) and select and read by row or key.
+//
+// The selector is a revertable field (committed row, default row) and a filter condition whose
+// value is the shown text. While shown it registers with the main dialog, which hands it every
+// mouse press of the program (HandleEvent): a press outside the box and the pop-up closes the
+// pop-up and reverts a selection in progress; HandleEvent stays a few cheap tests for presses
+// that do not concern it.
+//
+// Row numbers are rows of the pop-up list as it stands: folded rows are not counted, rows hidden
+// by the editable variant's filter are. GUI thread only.
+
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "widget/BorvRevertable.h"
+#include "widget/BorvVarNameConditionData.h"
+#include "widget/selector/TreeCmbItem.h"
+
+class BorvTreePopupViewDelegate;
+class ExcludePopupViewComboBox;
+class QListWidgetItem;
+class TreeComboBoxListWidget;
+
+class BorvTreeComboBox : public QWidget, public BorvRevertable, public BorvVarNameConditionData
+{
+    Q_OBJECT
+    Q_PROPERTY(int Style READ GetStyle WRITE SetStyle)
+public:
+    explicit BorvTreeComboBox(QWidget *parent = nullptr);
+    ~BorvTreeComboBox() override;
+
+    // ---- Filling and changing rows ------------------------------------------------------
+    // The first selectable row added here becomes the committed row while there is none.
+    void AddItem(const QString &text, QVariant key, bool selectable = true, bool enabled = true);
+    // Appends a ready item (the list takes it over); no tree styling, committed row untouched.
+    void AddItem(QListWidgetItem *item, QVariant key, bool enabled = true);
+    // Nothing when row is beyond the row count.
+    void InsertItem(int row, const QString &text, QVariant key, bool selectable = true);
+    // Appends every record, refreshing the shown text and the pop-up geometry once at the end.
+    void AddItemList(const QList<TreeCmbItem> &items);
+    void AddSeparator();
+    void SetItem(int row, const QString &text, QVariant key, bool selectable, bool enabled, bool noRefresh);
+    void SetItemText(int row, const QString &text);
+    void SetItemToolTip(int row, const QString &tip);
+    void UpdateItem(int row, bool enabled);
+    void RemoveItem(int row);
+    // Removes every row (folded ones included); the committed row is kept.
+    void ClearItem();
+    void BlockItemChangeSignal(bool block);
+
+    // ---- Reading ------------------------------------------------------------------------
+    int GetCount() const;
+    int GetCurrentIndex() const;
+    QString GetCurrentText() const;
+    QVariant GetCurrentKey() const;
+    // QVariant(-1) for a row that does not exist.
+    QVariant GetItemKeyByIdx(int row) const;
+    QString GetItemTextByIdx(int row) const;
+    // The first row whose key matches (sources by kind and ids), -1 when none.
+    virtual int GetItemIdxByKey(QVariant key);
+    // The custom default row, else the first row with flags, else the row count.
+    int GetDefaultIndex() const;
+    QStringList GetConditionValue() const override;
+    bool IsUnderMouse() const;
+    int GetStyle() const { return m_style; }
+    TreeComboBoxListWidget *GetListWidget() const { return m_list; }
+    ExcludePopupViewComboBox *GetComboBox() const { return m_box; }
+
+    // ---- Selecting ----------------------------------------------------------------------
+    // -1 selects the default row. Emits nothing.
+    void SetListWidgetIndex(int row);
+    void SetCurrentIndex(int row, bool blockSignals = false);
+    // An unknown key selects the default row.
+    void SetCurIdxByKey(QVariant key, bool blockSignals = false);
+    void SetNext();
+    void SetPrevious();
+    void ShowDefaultText();
+    void SetCurItemSelected(bool selected);
+
+    // ---- Configuration and pop-up -------------------------------------------------------
+    void SetDisplayUnit(int rows);
+    void SetUsedTree(bool treeMode, bool collapsible);
+    void SetIconSize(const QSize &size);
+    void SetDefaultText(const QString &text);
+    void SetNoDefault(bool noDefault);
+    void SetCustmDefIdx(int row);
+    void ForceBtnOverStyle(bool on);
+    void SetStyle(int style);
+    void SetGeometry(const QRect &rect);
+    void setToolTip(const QString &tip);
+    void HideListWidget();
+    // The main dialog's hand-off of every mouse press in the program.
+    void HandleEvent(QObject *obj, QEvent *event);
+
+    // ---- Revertable ---------------------------------------------------------------------
+    void Reset() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override;
+    void CommitChange() override;
+
+    virtual void RetranslateUi();
+    // Hooks for subclasses: before a selection by key, after the pop-up opened, when it closed
+    // without a choice.
+    virtual void ExpandParent(const QVariant &key);
+    virtual void StoreSelection();
+    virtual void RevertSelection();
+
+signals:
+    void SigActive(int row);
+    void SigPressed();
+
+public slots:
+    virtual void SlotPressed();
+    void OnActivated(QModelIndex ModelIndex, bool blForceRefresh = true);
+    void SlotUpdateTextPanel(QListWidgetItem *pItem);
+
+protected:
+    virtual void UpdateLayout();
+    virtual void UpdateTreeStyle(int row, const QString &text, bool selectable);
+    virtual QListWidgetItem *GetParentNode(const QListWidgetItem *item);
+    virtual void ToggleCollapse(QPoint posInMainDialog);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Places the opened pop-up inside the desktop of the screen under the cursor, upwards when
+    // it does not fit below the box.
+    void MoveListWidget();
+    // Moves the pop-up under the box (in its parent's coordinates) when it is elsewhere.
+    void PlaceListWidget();
+    // The pop-up's frame around its rows: 2 x (border + padding).
+    static int ListFrameHeight();
+    static int SkinInt(int key);
+    int SeparatorCount() const { return m_separators.size(); }
+    void ApplyFullStyleSheet();
+    void SetRestyleOnEnter(bool on) { m_restyleOnEnter = on; }
+
+    TreeComboBoxListWidget *m_list = nullptr;
+    ExcludePopupViewComboBox *m_box = nullptr;
+    int m_displayUnit = 10;
+
+private:
+    void UpdateDisplayItem(const QString &text, const QIcon &icon);
+    void UpdateStyle();
+    void ClearCollapsedItemMap();
+    bool IsSeparator(const QListWidgetItem *item) const;
+    QString HoverOnlyStyleSheet() const;
+
+    int m_style = -1;
+    bool m_treeMode = false;
+    bool m_collapsible = false;
+    bool m_restyleOnEnter = true;
+    bool m_hasIcon = false;
+    bool m_forcedHover = false;
+    bool m_noDefault = false;
+    QString m_defaultText;
+    int m_committedRow = -1;
+    QMap<QListWidgetItem *, QList<QListWidgetItem *>> m_collapsedChildren;
+    QList<QListWidgetItem *> m_separators;
+    BorvTreePopupViewDelegate *m_delegate = nullptr;
+    int m_customDefaultRow = -1;
+};
