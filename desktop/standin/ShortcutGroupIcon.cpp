@@ -1,6 +1,7 @@
 #include "desktop/standin/ShortcutGroupIcon.h"
 
 #include "core/VTRYJson.h"
+#include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/TwoLineLabel.h"
 #include "skin/Skin.h"
 
