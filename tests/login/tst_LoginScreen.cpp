@@ -12,7 +12,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/FileDownloadMgr.h"
-#include "desktop/standin/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
