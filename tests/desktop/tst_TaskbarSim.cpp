@@ -169,17 +169,24 @@ private slots:
     void joystickIsLogged()
     {
         Desk desk;
+        QSignalSpy forced(TaskQueueMgr::GetInstance(), &TaskQueueMgr::SigForceToQueryTaskQueueList);
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-300 Pro"));
         JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-300 Pro"));
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("Gamepad X"));  // unknown: no entry
         Json::Value logs;
         QTRY_VERIFY_WITH_TIMEOUT((logs = Control("/__sim/taskbar/logs", "", "GET")).size() == 2, kWaitMs);
-        QCOMPARE(logs[0]["logType"].asInt(), JoystickBtn::kLogPlugged);
-        QCOMPARE(logs[1]["logType"].asInt(), JoystickBtn::kLogUnplugged);
-        QCOMPARE(logs[0]["itemId"].asInt(), 0);
-        QCOMPARE(logs[0]["param1"].asString(), std::string("VJ-300"));
-        QTRY_COMPARE_WITH_TIMEOUT(StandInTrace::Lines().count(QStringLiteral("TaskQueueMgr::SlotForceQuery")),
-                                  2, kWaitMs);
+        // The two requests travel on their own connections: the server may take them in either order.
+        QList<int> types;
+        for (const Json::Value &log : logs) {
+            types.append(log["logType"].asInt());
+            QCOMPARE(log["itemId"].asInt(), 0);
+            QCOMPARE(log["param1"].asString(), std::string("VJ-300"));
+        }
+        std::sort(types.begin(), types.end());
+        QList<int> expected{JoystickBtn::kLogPlugged, JoystickBtn::kLogUnplugged};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(types, expected);
+        QTRY_COMPARE_WITH_TIMEOUT(forced.count(), 2, kWaitMs);
         JoystickWorker::GetInstance()->Plug(false, QStringLiteral("Gamepad X"));
     }
 

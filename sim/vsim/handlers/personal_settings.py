@@ -33,8 +33,11 @@ def settings_of(user):
 
 def _switches(state):
     if "_personal_settings" not in state:
-        state["_personal_settings"] = {"fail_save": False, "fail_reset": False}
-    return state["_personal_settings"]
+        state["_personal_settings"] = {}
+    switches = state["_personal_settings"]
+    switches.setdefault("fail_save", False)
+    switches.setdefault("fail_reset", False)
+    return switches
 
 
 @vsim.api("BORV.Vantory.PersonalSettings.Image", "Save")
