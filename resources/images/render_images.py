@@ -4,7 +4,8 @@
     render_images.py [--icons <dir of @tabler/icons outline svgs>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
-colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), keyboard keys, frames, shadows
+colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), app icons on coloured tiles,
+keyboard keys, frames, shadows
 (strips and nine-slice boxes), spinners, sort carets and the mouse cursors (PTZ directions,
 absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
@@ -147,6 +148,29 @@ def keycap_svg(w, h, colour):
             'stroke-opacity="0.28"/></svg>' % (w, h, w, h, w - 1, h - 1, colour))
 
 
+def apptile_svg(icons, name, w, h, colour):
+    # An app icon: the outline icon in white, centred on a rounded tile of the app family's colour.
+    # The tile leaves a sixteenth of the image free on every side; the icon takes 60% of it, or 70%
+    # with a heavier line below 24 pixels so that the smallest sizes stay legible.
+    with open(os.path.join(icons, name + '.svg'), encoding='utf-8') as f:
+        svg = f.read().replace('currentColor', '#FFFFFF')
+    inner = svg[svg.index('>', svg.index('<svg')) + 1:svg.rindex('</svg>')]
+    m = w / 16.0
+    tile = w - 2 * m
+    small = w < 24
+    glyph = tile * (0.7 if small else 0.6)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.18"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="0.12"/></linearGradient></defs>'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s"/>'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="url(#g)"/>'
+            '<g transform="translate(%.2f %.2f) scale(%.4f)" fill="none" stroke="#FFFFFF" stroke-width="%s" '
+            'stroke-linecap="round" stroke-linejoin="round">%s</g></svg>'
+            % (w, h, w, h, m, m, tile, tile, tile * 0.22, colour, m, m, tile, tile, tile * 0.22,
+               (w - glyph) / 2, (h - glyph) / 2, glyph / 24.0, 2.25 if small else 2, inner))
+
+
 def glow_svg(w, h, colour):
     # A soft halo: the colour fading out from the centre to the edges.
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
@@ -196,6 +220,8 @@ def render(entry, icons):
             rasterise(keycap_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:apptile-'):
+            rasterise(apptile_svg(icons, icon.split('-', 1)[1], sw, sh, colour), sw, sh, out)
         elif icon == 'shape:glow':
             rasterise(glow_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
+#include "core/DpiInfo.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
@@ -42,6 +45,22 @@ void SetUser(int priv, const QString &operations)
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
 }
+
+// Every type whose row names an icon, and the sizes the desktop, taskbar and menus ask for.
+// clang-format off
+const BORV_APP kIconTypes[] = {
+    APP_LIVEVIEW, APP_TIMELINE, APP_CAMERA, APP_EVENT, APP_CAMERA_GROUP, APP_EMAP, APP_SNAPSHOT,
+    APP_NOTIFICATION, APP_LOG, APP_SYSTEM, APP_ACTION_RULE, APP_ACT_RULE_CAM_PREVIEW,
+    APP_AUDIO_PATTERN, APP_USER, APP_APP_CENTER, APP_CMS, APP_IO_MODULE, APP_PERSONAL_SETTINGS,
+    APP_PREVIEW_PLAYER, APP_RECORDING_PLAYER, APP_SNAPSHOT_EDITOR, APP_PTZ_CONTROL,
+    APP_TWO_WAY_AUDIO, APP_IO_PORT, APP_FISHEYE, APP_ANALYTICS, APP_EMAP_PREVIEWER, APP_JOYSTICK,
+    APP_ALERT_PREVIEW_PLAYER, APP_LMX_LOGIN, APP_CLIENT, APP_LMX, APP_LIVEVIEW_SETTING,
+    APP_AXIS_ACS_CTRLER, APP_SMART_SEARCH, APP_HELP_BROWSER, APP_TRANSACTIONS, APP_VIDEO_ANALYTICS,
+    APP_INTERCOM, APP_TRANSACTIONS_PLAYER, APP_ARCHIVING, APP_ARCH_EVENT, APP_BANDWIDTH_CONTROL,
+    APP_HOME_MODE, APP_IP_SPEAKER, APP_DUAL_AUTH, APP_YOUTUBE_LIVE, APP_TIME_LAPSE,
+    APP_TIME_LAPSE_PLAYER};
+// clang-format on
+const int kIconSizes[] = {16, 32, 48, 64, 72};
 }  // namespace
 
 class TestAppRegistry : public QObject
@@ -183,6 +202,55 @@ private slots:
         BorvAppFactory::Install();
         QCOMPARE(AppFactoryIf::GetInstance()->GetAppIconPath(app, size), icon);
         BorvAppFactory::Uninstall();
+    }
+
+    // Every icon a row names is a real image at each size and in both image sets, drawn at the
+    // size asked for times the set's ratio.
+    void appIconImagesExist_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("size");
+        for (BORV_APP type : kIconTypes) {
+            for (int size : kIconSizes) {
+                const QString name = BorvAppFactory::GetAppNameByType(type);
+                QTest::addRow("%d %s %d", int(type), qPrintable(name), size) << int(type) << size;
+            }
+        }
+    }
+    void appIconImagesExist()
+    {
+        QFETCH(int, type);
+        QFETCH(int, size);
+        const QString path = BorvAppFactory::GetAppIconPath(BORV_APP(type), size);
+        QVERIFY(!path.isEmpty());
+        // Back to the row's "%x/" template, then resolved for each image set as the client does.
+        const QString set = QStringLiteral("/%1x/").arg(DpiInfo::GetInstance()->GetImageDpr());
+        QVERIFY2(path.contains(set), qPrintable(path));
+        const QString pattern = QString(path).replace(set, QStringLiteral("/%x/"));
+        for (int ratio : {1, 2}) {
+            QString resolved = pattern;
+            DpiInfo::ReplaceDprPlaceholder(resolved, ratio);
+            const QImage image(resolved);
+            QVERIFY2(!image.isNull(), qPrintable(resolved));
+            QCOMPARE(image.size(), QSize(size, size) * ratio);
+        }
+    }
+
+    // The table above holds every type that has an icon, so a new row cannot go unchecked.
+    void appIconTableCoversEveryType()
+    {
+        QList<int> withIcon;
+        for (int type = 0; type <= APP_TIME_LAPSE_PLAYER + 16; ++type) {
+            if (!BorvAppFactory::GetAppIconPath(BORV_APP(type), 32).isEmpty()) {
+                withIcon.append(type);
+            }
+        }
+        QList<int> listed;
+        for (BORV_APP type : kIconTypes) {
+            listed.append(type);
+        }
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(withIcon, listed);
     }
 
     void flags_data()
