@@ -134,23 +134,26 @@ private slots:
     {
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("path");
+        // Whether the resources hold the picture (help contents icons are not shipped).
+        QTest::addColumn<bool>("exists");
         QTest::newRow("exception") << "BORV.VTRY.App.AddOns.Instance:device_pack.html"
-                                   << ":/Help/images/1x/ContentsIcon/AddOns_device_pack.png";
+                                   << ":/Help/images/1x/ContentsIcon/AddOns_device_pack.png" << false;
         QTest::newRow("other page")
             << "BORV.VTRY.App.Camera.Instance:camera_list.html"
-            << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png";
+            << ":/Help/images/1x/ContentsIcon/BORV.VTRY.App.Camera.Instance:camera_list.html.png" << false;
         // A whole app is its app's icon at 16 pixels.
         QTest::newRow("whole app") << "BORV.VTRY.App.Camera.Instance"
-                                   << ":/Camera/images/1x/AppIcon/camlist_16.png";
+                                   << ":/Camera/images/1x/AppIcon/camlist_16.png" << true;
         QTest::newRow("app of that name") << "Timeline"
-                                          << ":/Timeline/images/1x/AppIcon/Timeline_16.png";
+                                          << ":/Timeline/images/1x/AppIcon/Timeline_16.png" << true;
     }
     void indexIcons()
     {
         QFETCH(QString, index);
         QFETCH(QString, path);
+        QFETCH(bool, exists);
         QCOMPARE(HelpUtils::GetHelpIndexIconPath(index), path);
-        QVERIFY(HelpUtils::GetHelpIndexIcon(index).isNull());
+        QCOMPARE(!HelpUtils::GetHelpIndexIcon(index).isNull(), exists);
     }
 
     void openHelpReusesOrMakesTheWindow()
