@@ -41,7 +41,6 @@
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
-#include "desktop/standin/TaskQueue.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
@@ -1064,7 +1063,7 @@ void MainDialog::MinimizeAndClearAppWin()
     if (WindowMgr *windows = WindowMgr::GetInstance()) {
         windows->MinimizAllWin();
     }
-    TaskQueue::SlotSignOut();
+    NotificationCenter::GetInstance()->SlotSignOut();
 }
 
 void MainDialog::SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE ErrorCode)

@@ -9,7 +9,8 @@
 #include "desktop/standin/JoystickMenu.h"
 #include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/standin/JoystickThread.h"
-#include "desktop/standin/TaskQueue.h"
+#include "desktop/notify/NotificationCenter.h"
+#include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -58,7 +59,10 @@ void JoystickBtn::UpdateTaskQueueMsg(bool blPlugged, QString strProductName)
             .replace(QLatin1String("{0}"), title);
     MainDialogBase *dialog = GetMainDialog();
     if (dialog && dialog->IsUserSignIn()) {
-        TaskQueue::NotifyAnimatedPanel(JoystickBtnFile::kNotifyTaskKind, text, JoystickBtnFile::kNotifyMs);
+        TaskBaseInfo notice;
+        notice.Type = JoystickBtnFile::kNotifyTaskKind;
+        notice.Msg = text;
+        NotificationCenter::NotifyAnimatedPanel(&notice, JoystickBtnFile::kNotifyMs);
     }
     Json::Value params(Json::objectValue);
     params["logType"] = blPlugged ? kLogPlugged : kLogUnplugged;

@@ -16,6 +16,7 @@
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/standin/MainMenu.h"
 #include "desktop/notify/NotificationCenter.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TaskbarBtnPanel.h"
@@ -610,8 +611,12 @@ private slots:
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-100 Pro"));
         JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-200 Desk"));
         QVERIFY(!button->isHidden());
-        QVERIFY(StandInTrace::Lines().contains(
-            QStringLiteral("TaskQueue::NotifyAnimatedPanel(15,Joystick [VJ-100] is plugged in.,5000)")));
+        // The plug-in is announced by a notice of the notification centre.
+        QStringList notices;
+        for (TaskQueueAnimatedPanel *panel : desk.dialog.findChildren<TaskQueueAnimatedPanel *>()) {
+            notices.append(panel->GetTextLabel()->text());
+        }
+        QVERIFY2(notices.contains(QStringLiteral("Joystick [VJ-100] is plugged in.")), qPrintable(notices.join('|')));
         button->click();
         QWidget *menu = button->GetPopup();
         QVERIFY(menu->isVisible());
