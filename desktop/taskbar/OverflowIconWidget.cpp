@@ -1,13 +1,17 @@
 #include "desktop/taskbar/OverflowIconWidget.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include "desktop/BorvAppFactory.h"
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "strings/StrTable.h"
 
 namespace OverflowIconWidgetFile {
+// The app image is the button's icon rather than a style-sheet background: a background image is
+// painted at its pixel size, so the 2x image of a high-density display came out twice too large.
 const char *const kEntryStyle =
-    "QPushButton{font-size: 12pt; color: #222222; background-position: left center; background-repeat: "
-    "no-repeat; background-image: url(%1); padding-left: 40px; margin: 0 0 0 8}"
+    "QPushButton{font-size: 12pt; color: #222222; text-align: left; padding-left: 0px; margin: 0 0 0 8}"
     "QPushButton:hover{color: #19A1FF;}QPushButton:pressed{color: #19A1FF;}";
 }  // namespace OverflowIconWidgetFile
 
@@ -33,8 +37,14 @@ void OverflowIconWidget::UpdateUi()
     }
     const BORV_APP type = m_icon->GetAppType();
     setText(StrTable::LoadStr(BorvAppFactory::GetAppTooltipStringId(type)));
-    setStyleSheet(QString::fromLatin1(OverflowIconWidgetFile::kEntryStyle)
-                      .arg(BorvAppFactory::GetAppIconPath(type, TaskbarIcon::kImageSize)));
+    setStyleSheet(QString::fromLatin1(OverflowIconWidgetFile::kEntryStyle));
+    QPixmap image(BorvAppFactory::GetAppIconPath(type, TaskbarIcon::kImageSize));
+    if (!image.isNull()) {
+        // The image of the display's density: its device pixels over the size it stands for.
+        image.setDevicePixelRatio(qreal(image.width()) / TaskbarIcon::kImageSize);
+    }
+    setIcon(QIcon(image));
+    setIconSize(QSize(TaskbarIcon::kImageSize, TaskbarIcon::kImageSize));
 }
 
 bool OverflowIconWidget::IsRefTo(TaskbarIcon *icon) const

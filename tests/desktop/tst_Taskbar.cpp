@@ -464,6 +464,11 @@ private slots:
         OverflowIconWidget *entry = list->GetEntry(0);
         TaskbarIcon *hiddenIcon = desk.taskbar->GetIcons().last();
         QVERIFY(entry->IsRefTo(hiddenIcon));
+        // The entry shows the app's picture at the taskbar's icon size, whatever the display density.
+        QVERIFY(!entry->icon().isNull());
+        QCOMPARE(entry->iconSize(), QSize(TaskbarIcon::kImageSize, TaskbarIcon::kImageSize));
+        const QPixmap shown = entry->icon().pixmap(entry->iconSize());
+        QCOMPARE(shown.size() / shown.devicePixelRatio(), entry->iconSize());
         entry->click();
         QVERIFY(!list->isVisible());
         QVERIFY(!more->isChecked());
