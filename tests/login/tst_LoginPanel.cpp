@@ -3,7 +3,9 @@
 // its loading animation, and what GetData hands the controller.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeLine>
 #include <QtTest>
 
@@ -56,10 +58,16 @@ private:
     }
 
     LoginPanel *m_panel = nullptr;
+    QTemporaryDir m_settingsDir;
 };
 
 void tst_LoginPanel::initTestCase()
 {
+    // The settings (login history, cookies) of this program alone, never the user's own.
+    QVERIFY(m_settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.filePath(QStringLiteral("settings")));
+    qputenv("XDG_CONFIG_HOME", m_settingsDir.filePath(QStringLiteral("config")).toUtf8());
     QVERIFY(InitKitTestEnv(false));
     // The desktop client's login settings allow HTTPS: the option row shows.
     ClientSettingManager::CreateInstance();

@@ -4,7 +4,9 @@
 // sign-in, the certificate question, and the controller choosing it for a recorder.
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
@@ -55,10 +57,16 @@ private:
     QLineEdit *Field(const char *role) const { return qobject_cast<QLineEdit *>(Part(role)); }
 
     LoginScreen *m_screen = nullptr;
+    QTemporaryDir m_settingsDir;
 };
 
 void tst_LoginScreen::initTestCase()
 {
+    // The settings (login history, cookies) of this program alone, never the user's own.
+    QVERIFY(m_settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.filePath(QStringLiteral("settings")));
+    qputenv("XDG_CONFIG_HOME", m_settingsDir.filePath(QStringLiteral("config")).toUtf8());
     LocalDevice::SetModelNameForTest(QStringLiteral("NVR1218"));
     QVERIFY(LocalDevice::IsNvr());
     QVERIFY(InitKitTestEnv(false));
