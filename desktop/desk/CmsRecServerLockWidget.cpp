@@ -18,6 +18,7 @@
 #include "store/PrivUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "widget/BorvWindowDefs.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/MainDialogBase.h"
 
@@ -172,7 +173,7 @@ void CmsRecServerLockWidget::SlotLinkActivated(const QString &link)
             window = open.isEmpty() ? nullptr : open.first();
         }
         if (window) {
-            window->SetWindowFlag(0x200, true);
+            window->SetWindowFlag(WINDOW_FLAG_OVER_MASK, true);
             window->Show(nullptr);
         }
     } else if (link == QLatin1String("LOGOUT")) {

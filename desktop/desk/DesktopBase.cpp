@@ -316,7 +316,8 @@ void DesktopBase::NotifySignInDone()
     if (!m_shortcutLayout) {
         return;
     }
-    SlotRemoveShortcut();
+    // A context menu of the last session is gone with it.
+    m_rightClickedIcon = nullptr;
     DualAuthSessionCheck();
     CreateDesktopShortcuts();
     // Created icons are not a change of the user's list.

@@ -159,6 +159,8 @@ void IntercomAnimatedPanel::GetCamSnapshot()
                                  QDateTime::currentSecsSinceEpoch());
     QNetworkReply *reply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(), 0));
     connect(reply, &QNetworkReply::finished, this, &IntercomAnimatedPanel::SlotGetCamSnapshotDone);
+    // The reply frees itself also when the pop-up closed before it finished.
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 void IntercomAnimatedPanel::SlotGetCamSnapshotDone()
@@ -167,7 +169,6 @@ void IntercomAnimatedPanel::SlotGetCamSnapshotDone()
     if (!reply) {
         return;
     }
-    reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_ERROR, "CGI request error: %s",
                  reply->errorString().toUtf8().constData());

@@ -11,6 +11,8 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "desktop/notify/msglist/TaskQueueMessageWidget.h"
+#include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
 #include "desktop/standin/IntercomUtils.h"
 #include "desktop/taskqueue/TaskBasePanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -437,9 +439,16 @@ void NotificationCenter::SlotShowAll(bool)
     if (!windows || !screen) {
         return;
     }
-    if (QWidget *window = windows->CreateApp(screen, APP_DESKTOP_NOTIFY, 0, nullptr)) {
-        window->show();
+    auto *list = qobject_cast<TaskQueueMessageWidget *>(windows->CreateApp(screen, APP_DESKTOP_NOTIFY, 0, nullptr));
+    if (!list) {
+        return;
     }
+    // The list clears the server's queue through the centre and follows its changes.
+    connect(list, &TaskQueueMessageWidget::SigClickClearAll, this, &NotificationCenter::SlotClearAll);
+    connect(this, &NotificationCenter::SigAfterClearAll, list, &TaskQueueMessageWidget::SlotRefresh);
+    connect(this, &NotificationCenter::SigNewTask, list, &TaskQueueMessageWidget::SlotGotNewTask);
+    list->show();
+    list->Load(true);
 }
 
 void NotificationCenter::SlotOption(bool)
@@ -450,9 +459,17 @@ void NotificationCenter::SlotOption(bool)
     if (!windows || !screen) {
         return;
     }
-    if (QWidget *window = windows->CreateApp(screen, APP_DESKTOP_NOTIFY_SETTING, 0, nullptr)) {
-        window->show();
+    auto *settings =
+        qobject_cast<TaskQueueAdvancedWidget *>(windows->CreateApp(screen, APP_DESKTOP_NOTIFY_SETTING, 0, nullptr));
+    if (!settings) {
+        return;
     }
+    // Changed settings change what the server queues: read the queue again at once.
+    if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
+        connect(settings, &TaskQueueAdvancedWidget::SigSettingChanged, queue, &TaskQueueMgr::SlotForceQuery);
+    }
+    settings->show();
+    settings->Load();
 }
 
 void NotificationCenter::SlotUpdatePrivilege()

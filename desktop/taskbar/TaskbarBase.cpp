@@ -19,14 +19,15 @@
 #include "store/PrivUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/BorvWindowDefs.h"
 #include "widget/MainDialogBase.h"
 
 namespace TaskbarBaseFile {
 constexpr int kShadowWidth = 8;
 constexpr int kRowSpacing = 8;
-constexpr int kWindowKeptFlag = 0x80;
-constexpr int kMaximizeFlag = 0x4;
-constexpr int kMinimizeFlag = 0x2;
+constexpr int kWindowKeptFlag = WINDOW_FLAG_APP_STATE;
+constexpr int kMaximizeFlag = WINDOW_FLAG_MAXIMIZE;
+constexpr int kMinimizeFlag = WINDOW_FLAG_MINIMIZE;
 }  // namespace TaskbarBaseFile
 
 using namespace TaskbarBaseFile;

@@ -112,6 +112,10 @@ void TaskWorker::QueryTaskQueueListDone(bool ok, const Json::Value &data, const 
     VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_DEBUG3, "TaskWorker at thread[%p]/main thread[%p]",
              (void *)QThread::currentThread(), (void *)QCoreApplication::instance()->thread());
     m_taskQueueReq = 0;
+    // A reply that arrives after the sign-out belongs to the old session.
+    if (!m_blEnabled) {
+        return;
+    }
     if (ok && data.isObject()) {
         ProcessEventTasks(data["taskqueue"]);
         emit SigGetTaskQueueMsg(JsonValuePtr::create(data), false);

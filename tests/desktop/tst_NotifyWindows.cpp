@@ -13,6 +13,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -458,6 +459,45 @@ private slots:
         windows->CloseApp(qobject_cast<BorvAppWindow *>(first.data()));
         QTRY_VERIFY(!first);
         WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+    }
+
+    // "Show All" and the settings button of the notification centre open their window and load it
+    // from the server (a window left unloaded would stay empty).
+    void openedFromTheNotificationCentre_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("show all") << int(APP_DESKTOP_NOTIFY) << "List";
+        QTest::newRow("settings") << int(APP_DESKTOP_NOTIFY_SETTING) << "GetSetting";
+    }
+    void openedFromTheNotificationCentre()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, method);
+        const int before = CallCount(method.toLatin1().constData());
+        FakeMainDialog dialog({QRect(0, 0, 1200, 800)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        BorvAppFactory::Install();
+        TaskQueueMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        NotificationCenter *centre = NotificationCenter::GetInstance();
+        centre->SetScreen(dialog.GetScreen(0));
+        if (type == APP_DESKTOP_NOTIFY) {
+            centre->SlotShowAll();
+        } else {
+            centre->SlotOption();
+        }
+        QCOMPARE(windows->GetAppCount(0, BORV_APP(type)), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount(method.toLatin1().constData()), before + 1, kWaitMs);
+        for (BorvAppWindow *app : windows->RetrieveAppListByType(BORV_APP(type))) {
+            windows->CloseApp(app);
+        }
+        NotificationCenter::FreeInstance();
+        WindowMgr::FreeInstance();
+        TaskQueueMgr::FreeInstance();
         BorvAppFactory::Uninstall();
     }
 

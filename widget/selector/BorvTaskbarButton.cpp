@@ -133,6 +133,7 @@ void BorvTaskbarButton::leaveEvent(QEvent *event)
 
 void BorvTaskbarButton::changeEvent(QEvent *event)
 {
+    QPushButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
         SetSelected(m_selected);
     }
