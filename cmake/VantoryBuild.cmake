@@ -1,10 +1,12 @@
 # Helpers shared by every folder of the project.
 #
 #   vantory_library(<folder> [EXCLUDE <regex>] [DEPS <targets>...])
-#       One static library "vantory_<folder>" from every .cpp/.h/.qrc/.ui below the folder
-#       (globbed, so adding a file needs no CMake edit). Files named main.cpp are left out
-#       (program entries belong to executables). A folder without sources yields an
-#       INTERFACE library so that dependents can already name it.
+#       One library "vantory_<folder>" from every .cpp/.h/.qrc/.ui below the folder (globbed, so
+#       adding a file needs no CMake edit): shared with VANTORY_SHARED_LIBS (the default), else
+#       static. Files named main.cpp are left out (program entries belong to executables). A
+#       folder without sources yields an INTERFACE library so that dependents can already name it.
+#   vantory_program(<target>)
+#       Warnings and the shared precompiled header for a program (client, gallery, benchmark).
 #   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...]
 #                [NO_SUPPORT])
 #       One Qt Test executable registered with CTest, run under the offscreen platform, linked
@@ -26,6 +28,24 @@ if(CCACHE_PROGRAM)
 endif()
 
 set(VANTORY_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-declarations)
+
+# Debug information: line tables (-g1) by default. They are all that backtraces, sanitizer and
+# crash reports need, and full -g made every object several times larger and every link slower.
+# -DVANTORY_DEBUG_INFO=-g brings full information back for a debugging session.
+set(VANTORY_DEBUG_INFO "-g1" CACHE STRING "Debug information flag of RelWithDebInfo builds (-g1 or -g)")
+foreach(lang C CXX)
+  set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O2 ${VANTORY_DEBUG_INFO} -DNDEBUG")
+endforeach()
+
+# Linker: mold, else lld, else the default one. A link of a test program against the layers'
+# shared libraries then takes a fraction of a second.
+find_program(VANTORY_MOLD mold)
+find_program(VANTORY_LLD ld.lld)
+if(VANTORY_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(VANTORY_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 if(VANTORY_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
@@ -51,38 +71,75 @@ endif()
 add_library(vantory_all INTERFACE)
 set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
 
-# Qt and standard headers are compiled once into this object library and reused.
-function(vantory_setup_pch)
+# Test programs compile their own code with little optimization: it runs once and briefly, and
+# optimizing large test functions (Qt Test's data tables) cost more than half of each compile. The
+# libraries they test keep the build type's optimization.
+set(VANTORY_TEST_OPT "-Og" CACHE STRING "Optimization flag of the test programs' own sources")
+
+# Qt and standard headers are compiled once into an object library and reused: vantory_pch for
+# the libraries and programs, vantory_test_pch (the same headers and Qt Test, compiled with the
+# tests' flags) for the test programs.
+function(_vantory_add_pch target)
+  cmake_parse_arguments(ARG "" "" "LINK;HEADERS;OPTIONS" ${ARGN})
   # Written only when it differs, so that configuring again rebuilds nothing.
-  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp" CONTENT "// precompiled header carrier\n")
-  add_library(vantory_pch OBJECT "${CMAKE_BINARY_DIR}/pch/vantory_pch.cpp")
-  target_link_libraries(vantory_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network
-                        PkgConfig::JSONCPP)
-  set_target_properties(vantory_pch PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/${target}.cpp" CONTENT "// precompiled header carrier\n")
+  add_library(${target} OBJECT "${CMAKE_BINARY_DIR}/pch/${target}.cpp")
+  target_link_libraries(${target} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network
+                        PkgConfig::JSONCPP ${ARG_LINK})
+  target_compile_options(${target} PRIVATE ${ARG_OPTIONS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   if(VANTORY_PCH)
-    target_precompile_headers(vantory_pch PRIVATE
+    target_precompile_headers(${target} PRIVATE
       <algorithm> <atomic> <functional> <map> <memory> <mutex> <string> <vector> <condition_variable>
       <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
       <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QTimer>
       <QtCore/QThread> <QtCore/QMutex> <QtCore/QSharedPointer> <QtCore/QPointer> <QtCore/QDebug>
       <QtCore/QFile> <QtCore/QDir>
       <QtGui/QPixmap> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QLabel>
-      <json/json.h>)
+      <json/json.h> ${ARG_HEADERS})
   endif()
 endfunction()
 
+function(vantory_setup_pch)
+  _vantory_add_pch(vantory_pch)
+  if(VANTORY_TESTS)
+    _vantory_add_pch(vantory_test_pch LINK Qt5::Test HEADERS <QtTest/QtTest> OPTIONS ${VANTORY_TEST_OPT})
+  endif()
+endfunction()
+
+#   _vantory_apply_common(<target> [TEST])
+# Warnings and the shared precompiled header; TEST: a test program's flags and header.
 function(_vantory_apply_common target)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${VANTORY_WARNINGS})
-  if(VANTORY_PCH AND TARGET vantory_pch)
+  set(pch vantory_pch)
+  if(ARG_TEST)
+    target_compile_options(${target} PRIVATE ${VANTORY_TEST_OPT})
+    set(pch vantory_test_pch)
+  endif()
+  if(VANTORY_PCH AND TARGET ${pch})
     # The shared header needs the include paths of what it precompiles.
     get_target_property(_type ${target} TYPE)
-    if(_type STREQUAL "STATIC_LIBRARY")
+    if(_type MATCHES "^(STATIC|SHARED)_LIBRARY$")
       target_link_libraries(${target} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network PkgConfig::JSONCPP)
     else()
       target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network PkgConfig::JSONCPP)
     endif()
-    target_precompile_headers(${target} REUSE_FROM vantory_pch)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    # Automoc's collection unit of a program holds nothing or the moc files of a few helpers:
+    # loading the large precompiled header costs more than compiling it without.
+    if(_type STREQUAL "EXECUTABLE")
+      get_target_property(_bindir ${target} BINARY_DIR)
+      set_source_files_properties("${_bindir}/${target}_autogen/mocs_compilation.cpp"
+                                  TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endif()
+endfunction()
+
+# Warnings and the shared precompiled header for a program of the project (the client, the
+# galleries, the benchmarks).
+function(vantory_program target)
+  _vantory_apply_common(${target})
 endfunction()
 
 function(vantory_library folder)
@@ -98,7 +155,15 @@ function(vantory_library folder)
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(cpps)
-    add_library(${target} STATIC ${srcs})
+    if(VANTORY_SHARED_LIBS)
+      add_library(${target} SHARED ${srcs})
+      # No "<target>_EXPORTS" macro: every symbol is visible anyway, and a macro of its own per
+      # library would differ from the shared precompiled header's definitions.
+      set_target_properties(${target} PROPERTIES DEFINE_SYMBOL ""
+                            LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+    else()
+      add_library(${target} STATIC ${srcs})
+    endif()
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     _vantory_apply_common(${target})
@@ -115,14 +180,65 @@ function(vantory_library folder)
   set_property(GLOBAL APPEND PROPERTY VANTORY_LIBRARIES ${target})
 endfunction()
 
+# Predefined macros of the compiler, read by moc before every test source (as automoc does).
+function(_vantory_moc_predefs out)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dM -E -x c++ -std=c++17 /dev/null
+                  OUTPUT_VARIABLE predefs RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dM -E failed")
+  endif()
+  file(CONFIGURE OUTPUT "${out}" CONTENT "${predefs}")
+endfunction()
+
+#   _vantory_test_moc(<target> <source>)
+# The test's own source is run through moc by a rule of its own instead of automoc, whose step
+# per program (a cmake process and a moc that reads every header the test includes) cost more than
+# compiling most tests. This moc reads the project's headers (so that it sees the project's meta
+# types, as automoc's does) and Qt's global headers, but not Qt's module headers, which hold
+# nothing a test class's meta object depends on. Its output is "<source name>.moc", which the test
+# includes at its end.
+function(_vantory_test_moc target src)
+  set(predefs "${CMAKE_BINARY_DIR}/moc/moc_predefs.h")
+  if(NOT EXISTS "${predefs}")
+    _vantory_moc_predefs("${predefs}")
+  endif()
+  list(GET Qt5Core_INCLUDE_DIRS 0 qt_root)
+  get_filename_component(base "${src}" NAME_WE)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_moc")
+  set(out "${dir}/${base}.moc")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND Qt5::moc --include "${predefs}" -I "${qt_root}" -I "${CMAKE_SOURCE_DIR}"
+            -I "${CMAKE_SOURCE_DIR}/tests"
+            --include "${qt_root}/QtCore/qglobal.h"
+            -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NETWORK_LIB -DQT_TESTLIB_LIB -DQT_NO_DEBUG
+            --output-dep-file --dep-file-path "${out}.d" --dep-file-rule-name "${out}"
+            "${src}" -o "${out}"
+    DEPENDS "${src}" "${predefs}" Qt5::moc
+    DEPFILE "${out}.d"
+    COMMENT "moc ${base}.cpp"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
+  target_include_directories(${target} PRIVATE "${dir}")
+  set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+endfunction()
+
 function(vantory_test name)
   cmake_parse_arguments(ARG "NO_SUPPORT" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # The first source is the test itself (moc'ed by its own rule); automoc runs only where helper
+  # sources come with it.
+  list(GET ARG_SOURCES 0 main_source)
+  _vantory_test_moc(${name} "${main_source}")
+  list(LENGTH ARG_SOURCES source_count)
+  if(source_count EQUAL 1)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt5::Test)
   if(NOT ARG_NO_SUPPORT)
     target_link_libraries(${name} PRIVATE vantory_testsupport)
   endif()
-  _vantory_apply_common(${name})
+  _vantory_apply_common(${name} TEST)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)

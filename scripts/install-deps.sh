@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang llvm lld git
+  build-essential cmake ninja-build ccache pkg-config clang llvm lld mold git
   # sanitizer and libFuzzer runtimes (only recommended by clang, and recommends are not installed)
   libclang-rt-14-dev
   # Qt 5.15

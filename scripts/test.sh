@@ -1,47 +1,90 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test.
 #   scripts/test.sh            (BUILD_DIR defaults to build)
+# JOBS=<n> sets the parallel jobs (default: the processors this process may run on, so that
+# `taskset -c 0,1 scripts/test.sh` behaves like a two-core machine).
+# Every stage prints its wall time and its CPU seconds (user + system of the processes it ran);
+# the table at the end (also on failure) shows what each stage costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 
+# --- stage accounting ------------------------------------------------------------------------
+# CPU time is read from this shell's counters of reaped children (/proc/<pid>/stat, fields 16
+# and 17): it covers every process of a stage and their descendants, as each is waited for.
+TICKS=$(getconf CLK_TCK)
+STAGE_TABLE=()
+children_ticks() { awk '{print $16 + $17}' "/proc/$$/stat"; }
+now() { date +%s.%N; }
+stage_begin() {
+  STAGE_NAME=$1
+  STAGE_WALL0=$(now)
+  STAGE_CPU0=$(children_ticks)
+  echo "=== stage: $STAGE_NAME"
+}
+stage_end() {
+  local wall cpu line
+  wall=$(awk -v a="$STAGE_WALL0" -v b="$(now)" 'BEGIN {printf "%.0f", b - a}')
+  cpu=$(awk -v a="$STAGE_CPU0" -v b="$(children_ticks)" -v t="$TICKS" 'BEGIN {printf "%.0f", (b - a) / t}')
+  line=$(printf '%-12s %7s s wall %8s s CPU' "$STAGE_NAME" "$wall" "$cpu")
+  STAGE_TABLE+=("$line")
+  echo "=== $line"
+  STAGE_NAME=
+}
+print_stages() {
+  local status=$?
+  if [ -n "${STAGE_NAME:-}" ]; then
+    stage_end
+    STAGE_TABLE[-1]="${STAGE_TABLE[-1]}  (failed)"
+  fi
+  if [ ${#STAGE_TABLE[@]} -gt 0 ]; then
+    echo "=== stage costs (JOBS=$JOBS, $(nproc) processors):"
+    printf '    %s\n' "${STAGE_TABLE[@]}"
+  fi
+  exit $status
+}
+trap print_stages EXIT
+
+stage_begin install
 scripts/install-deps.sh
+stage_end
 
 # The folders are layers (VANTORY_SOURCE_DIRS): an include or link that goes up fails CI here.
+stage_begin layers
 /usr/bin/python3 scripts/check_layers.py
+stage_end
 
-start=$(date +%s)
+stage_begin build
 # The same options as scripts/run-client.sh, so that either script reuses the other's build.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
-end=$(date +%s)
-echo "build wall time: $((end - start)) s"
+stage_end
 
-start=$(date +%s)
-cd "$BUILD_DIR"
+stage_begin tests
 # Tests that open windows can also run under Xvfb; the default platform is offscreen.
-ctest --output-on-failure -j "$JOBS" --timeout 600
-end=$(date +%s)
-echo "test wall time: $((end - start)) s"
+(cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+stage_end
 
 # --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
 # A second build folder with -DVANTORY_TSAN=ON; only the test executables labelled "tsan"
 # (tests/<folder>/tst_*Concurrency.cpp) and what they link are built.
-cd "$ROOT"
 TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
-start=$(date +%s)
+stage_begin tsan-build
 cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
 tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
 if [ -n "$tsan_targets" ]; then
   # shellcheck disable=SC2086
   cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
+fi
+stage_end
+stage_begin tsan-run
+if [ -n "$tsan_targets" ]; then
   (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
      ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
 fi
-end=$(date +%s)
-echo "tsan wall time: $((end - start)) s"
+stage_end
 
 # --- AddressSanitizer + UndefinedBehaviorSanitizer run, then the fuzz programs ---------------
 # One clang build folder serves both: -DVANTORY_FUZZ=ON builds the libraries and tests with both
@@ -52,7 +95,6 @@ echo "tsan wall time: $((end - start)) s"
 # the tests labelled "asan" (VANTORY_ASAN_TESTS in cmake/VantoryBuild.cmake: the readers of
 # outside input, the media pipeline, the signal helpers); ASAN_TESTS=<regex> runs the tests it
 # names instead, ASAN_TESTS=all every test.
-cd "$ROOT"
 ASAN_DIR=${ASAN_BUILD_DIR:-build-asan}
 ASAN_TESTS=${ASAN_TESTS:-}
 if [ "$ASAN_TESTS" = all ]; then
@@ -62,44 +104,62 @@ elif [ -n "$ASAN_TESTS" ]; then
 else
   asan_select=(-L '^asan$')
 fi
-start=$(date +%s)
+stage_begin asan-build
 CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
 asan_targets=$(cd "$ASAN_DIR" && ctest -N "${asan_select[@]}" | awk '/Test +#[0-9]+:/ {print $3}')
 # shellcheck disable=SC2086
 cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
+stage_end
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
 # test waits until a handler for SIGSEGV is installed.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+stage_begin asan-run
 (cd "$ASAN_DIR" && ctest "${asan_select[@]}" --output-on-failure -j "$JOBS" --timeout 900)
-end=$(date +%s)
-echo "asan wall time: $((end - start)) s"
+stage_end
 
 # Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp); each
 # runs for FUZZ_SECONDS, starting from its seed inputs (tests/<folder>/fuzz/corpus/<Name>/,
 # which also keep the inputs of past findings). A crash, a sanitizer report, a broken check or
 # an input that takes longer than FUZZ_INPUT_TIMEOUT seconds (a hang) fails CI; the input is
 # kept in $ASAN_DIR/fuzz-artifacts/.
+# The programs run JOBS at a time, each for its full FUZZ_SECONDS.
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
 FUZZ_INPUT_TIMEOUT=${FUZZ_INPUT_TIMEOUT:-10}
+export ASAN_DIR FUZZ_SECONDS FUZZ_INPUT_TIMEOUT
+stage_begin fuzz
 mkdir -p "$ASAN_DIR/fuzz-artifacts"
-for program in "$ASAN_DIR"/fuzz/fuzz_*; do
+rm -f "$ASAN_DIR"/fuzz-artifacts/*.status
+run_fuzzer() {
+  local program=$1 name work log seeds=() status=0
   name=$(basename "$program")
   work="$ASAN_DIR/fuzz-corpus/${name#fuzz_}"
-  mkdir -p "$work"
-  seeds=()
-  while IFS= read -r dir; do seeds+=("$dir"); done < <(find tests -type d -path "*/fuzz/corpus/${name#fuzz_}")
   log="$ASAN_DIR/fuzz-artifacts/$name.log"
+  mkdir -p "$work"
+  while IFS= read -r dir; do seeds+=("$dir"); done < <(find tests -type d -path "*/fuzz/corpus/${name#fuzz_}")
   # The sanitizers' defaults (fast stacks, their own crash handler) suit libFuzzer.
-  if ! ASAN_OPTIONS="halt_on_error=1" "$program" -max_total_time="$FUZZ_SECONDS" \
-       -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" \
-       "$work" "${seeds[@]}" >"$log" 2>&1; then
+  ASAN_OPTIONS="halt_on_error=1" "$program" -max_total_time="$FUZZ_SECONDS" \
+    -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" \
+    "$work" "${seeds[@]}" >"$log" 2>&1 || status=$?
+  echo "$status" > "$ASAN_DIR/fuzz-artifacts/$name.status"
+}
+export -f run_fuzzer
+find "$ASAN_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
+  xargs -0 -r -n 1 -P "$JOBS" bash -c 'run_fuzzer "$0"'
+fuzz_failed=0
+for program in "$ASAN_DIR"/fuzz/fuzz_*; do
+  name=$(basename "$program")
+  log="$ASAN_DIR/fuzz-artifacts/$name.log"
+  if [ "$(cat "$ASAN_DIR/fuzz-artifacts/$name.status" 2>/dev/null)" != 0 ]; then
     tail -n 80 "$log"
     echo "fuzz: $name failed; its input is kept in $ASAN_DIR/fuzz-artifacts/" >&2
-    exit 1
+    fuzz_failed=1
+    continue
   fi
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" | sed "s/^/$name /"
 done
+[ "$fuzz_failed" = 0 ]
+stage_end
 echo "fuzz run done"
