@@ -75,6 +75,9 @@ QString ClientSettingsUtils::DecryptString(const QString &text, bool withoutEntr
 Json::Value ClientSettingsUtils::GetCookieJson()
 {
     Json::Value cookie;
-    VTRYJson::Parse(ClientSettings().GetSessionCookie().toStdString(), cookie);
+    const std::string text = ClientSettings().GetSessionCookie().toStdString();
+    if (!text.empty()) {
+        VTRYJson::Parse(text, cookie);
+    }
     return cookie.isObject() ? cookie : Json::Value(Json::objectValue);
 }

@@ -148,15 +148,24 @@ void ScreenBase::NotifySignInDone()
     }
 }
 
+DesktopTutorialMgr *ScreenBase::GetTutorial() const
+{
+    return m_tutorial.data();
+}
+
 void ScreenBase::ShowTutorialOrHelp()
 {
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
     if (!settings) {
         return;
     }
+    if (m_tutorial) {
+        return;
+    }
     // The tutorial comes first; the help app then opens when it ends.
     DesktopTutorialMgr *tutorial =
         m_taskbar && m_desktop ? DesktopTutorialStarter::Start(settings, m_taskbar, m_desktop) : nullptr;
+    m_tutorial = tutorial;
     if (!tutorial) {
         if (settings->IsShowHelpAppOnLaunch()) {
             LaunchHelpApp();
@@ -191,6 +200,11 @@ void ScreenBase::LaunchHelpApp()
 
 void ScreenBase::NotifySignOut()
 {
+    if (m_tutorial) {
+        // Its masks must not stay over the next user's desktop.
+        m_tutorial->Destory();
+        m_tutorial = nullptr;
+    }
     if (m_taskbar) {
         m_taskbar->NotifySignOut();
     }

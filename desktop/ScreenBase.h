@@ -13,6 +13,7 @@
 // are passed to desktop layer, desktop and taskbar in the orders NotifySignInDone and
 // NotifySignOut state. GUI thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "desktop/ScreenInfo.h"
@@ -23,6 +24,7 @@ class QVBoxLayout;
 class DesktopBase;
 class DesktopHighlighter;
 class DesktopLayer;
+class DesktopTutorialMgr;
 class TaskbarBase;
 
 class ScreenBase : public QWidget, public ScreenBaseIf
@@ -47,8 +49,11 @@ public:
     bool IsDesktopHighlighted() const;
     // Desktop layer, desktop and taskbar learn of the sign-in; the desktop page is shown.
     void NotifySignInDone();
-    // Taskbar, desktop and desktop layer learn of the sign-out.
+    // Taskbar, desktop and desktop layer learn of the sign-out; a tutorial still running ends
+    // (it was recorded as seen when it started).
     void NotifySignOut();
+    // The desktop tutorial running on this screen, null when none.
+    DesktopTutorialMgr *GetTutorial() const;
 
     // ScreenBaseIf
     QWidget *AsWidget() override { return this; }
@@ -65,8 +70,9 @@ protected:
 
 private:
     void InitUi();
-    // Screen 0 after sign-in: the desktop tutorial when the user has not seen it (the help app
-    // and the mini widgets follow when it ends), else the help app when the user asked for it.
+    // Screen 0 after sign-in: the desktop tutorial when the user has not seen it and none runs
+    // (the help app and the mini widgets follow when it ends), else the help app when the user
+    // asked for it.
     void ShowTutorialOrHelp();
     void LaunchHelpApp();
     QWidget *GenShadowLayer(QWidget *parent);
@@ -81,4 +87,6 @@ private:
     TaskbarBase *m_taskbar = nullptr;
     DesktopBase *m_desktop = nullptr;
     DesktopHighlighter *m_highlighter = nullptr;
+    // One tutorial (one set of dimming masks) at most.
+    QPointer<DesktopTutorialMgr> m_tutorial;
 };

@@ -124,6 +124,8 @@ LoginController::LoginController()
 
     connect(this, &LoginController::SigFailed, this, &LoginController::SlotLoginFailed);
     connect(this, &LoginController::SigUiCancelLogin, this, &LoginController::SlotCancelLogin);
+    // Leaving the code form ends the attempt that asked for the code.
+    connect(this, &LoginController::SigUiCancelOtp, this, [this] { FailAttempt(false, false); });
     connect(this, &LoginController::SigFinished, this, &LoginController::SlotFinished);
     connect(&m_retryTimer, &QTimer::timeout, this, &LoginController::SlotRetryAutoLogin);
     connect(m_loader, &GlobalDataLoader::SigFirstStageDone, this, &LoginController::SigLoginCtrlSignIn);
@@ -231,6 +233,8 @@ void LoginController::BindLoginUi(LoginUiBase *ui)
 void LoginController::GetPrevSignInStatus()
 {
     LoginFormData form;
+    bool pwdSaved = false;
+    bool autoLoginOption = false;
     if (m_blReloginAfterVntReady) {
         m_loginMode = 2;
         form = m_reloginForm;
@@ -238,8 +242,6 @@ void LoginController::GetPrevSignInStatus()
         m_loginMode = 0;
         form = m_cmdLineForm;
     } else {
-        bool pwdSaved = false;
-        bool autoLoginOption = false;
         bool helperAutoLogin = false;
         m_loginHelper->FillInitialLoginInfo(form, pwdSaved, autoLoginOption, helperAutoLogin);
         if (helperAutoLogin) {
@@ -254,6 +256,14 @@ void LoginController::GetPrevSignInStatus()
             }
         }
     }
+    if (m_blForgetPassword) {
+        // After a sign-out for inactivity nobody at the desk signs in with the password that
+        // is still known, unless the user chose to sign in automatically with it saved.
+        m_blForgetPassword = false;
+        if (!(autoLoginOption && pwdSaved)) {
+            form.password.clear();
+        }
+    }
     if (m_loginUi) {
         m_loginUi->SetData(form);
     }
@@ -265,6 +275,11 @@ void LoginController::GetPrevSignInStatus()
         m_sessionKeyMgr->SetSessionkey(sid, dualAuthCookie, true);
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Login mode = %d", m_loginMode);
+}
+
+void LoginController::ForgetPasswordOnce()
+{
+    m_blForgetPassword = true;
 }
 
 void LoginController::LoginUiShowed()
@@ -624,6 +639,8 @@ void LoginController::ResetData()
         if (BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance()) {
             mgr->BlockWebRequest();
             mgr->AbortAllWebReq();
+            // Nothing of the attempt stays connected to the server.
+            mgr->CloseIdleConnections();
         }
         GlobalStore::Reset();
         m_connectionMgr->ClearConnection();
@@ -643,26 +660,44 @@ void LoginController::ResetState()
     m_retryTimer.stop();
 }
 
-void LoginController::FailAttempt(bool log)
+void LoginController::FailAttempt(bool log, bool backToCodeForm)
 {
     if (log && m_error != 0) {
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_ERROR, "WebApi error with error code [%d]", m_error);
     }
-    KillConnectionAndSession();
     // The state itself is the machine's: its transition for this failure may have run already.
     m_loginMode = 0;
     m_retryTimer.stop();
+    if (backToCodeForm) {
+        // Only the code was refused (or its request cancelled): the code form stays, and with it
+        // the server that the next code and the e-mailed emergency code go to. No session was
+        // granted; a request still running is ended.
+        if (m_connectionMgr->IsRunning()) {
+            m_connectionMgr->Abort();
+        }
+        if (m_sessionKeyMgr->IsRunning()) {
+            m_sessionKeyMgr->KillSession(nullptr, nullptr);
+        }
+        return;
+    }
+    KillConnectionAndSession();
+    const bool silent = m_blSilentSignIn;
+    m_blSilentSignIn = false;
     ResetData();
+    if (silent) {
+        // A silent re-sign-in showed no login window; now the user has to sign in.
+        NotifySignOut();
+    }
 }
 
 void LoginController::SlotLoginFailed()
 {
-    FailAttempt(true);
+    FailAttempt(true, m_currentState == STATE_REQUEST_SESSION_OTP || m_currentState == STATE_OTP_REQUIRED);
 }
 
 void LoginController::SlotCancelLogin()
 {
-    FailAttempt(false);
+    FailAttempt(false, m_currentState == STATE_REQUEST_SESSION_OTP);
     HideMessage();
 }
 
@@ -699,7 +734,8 @@ void LoginController::SetForceLogin(bool force, const QString &sid, const QStrin
 
 void LoginController::NotifySignOut()
 {
-    if (m_loginUi) {
+    // The local sign-out of a silent re-sign-in shows no login window.
+    if (m_loginUi || m_blSilentSignOut) {
         return;
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Show the sign-in user interface");
@@ -751,9 +787,12 @@ void LoginController::FakeResignedIn(bool ignoreRestoreParam)
     LoginSessionArchiver archiver;
     archiver.Archive();
     emit SigFakeSignedOut();
+    m_blSilentSignIn = true;
     if (MainDialogBase *dialog = GetMainDialog()) {
+        m_blSilentSignOut = true;
         QMetaObject::invokeMethod(dialog, "SlotSignOut", Qt::DirectConnection, Q_ARG(bool, false),
                                   Q_ARG(bool, ignoreRestoreParam));
+        m_blSilentSignOut = false;
     }
     archiver.Restore();
     m_loginInfo.SetUserPasswd(m_sessionKeyMgr->GetUsername(), m_sessionKeyMgr->GetPassword());
@@ -1000,6 +1039,7 @@ void LoginController::SlotFinished()
     SendSetLoginInfo(Json::Value());
     ResetState();
     m_blNeedReset = false;
+    m_blSilentSignIn = false;
     m_loader->Reset();
     m_loginInfo.Reset();
 }

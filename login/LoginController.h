@@ -11,7 +11,10 @@
 // re-sign-in, 8 signed in (left at once for 0). Every failure emits SigFailed(), which ends the
 // search and the session and resets what the attempt set up (once the desktops showed, it asks
 // the main dialog to sign out instead); a cancel returns to idle (to the code form from state 4;
-// the code form has a cancel of its own). Only the first login UI of a process may sign in by
+// the code form has a cancel of its own). A refused or cancelled code keeps the connection and
+// the login data for the code form (the next code, the e-mailed emergency code); leaving the
+// code form resets them. A silent re-sign-in (FakeResignedIn) shows no login window unless it
+// fails. Only the first login UI of a process may sign in by
 // itself (a saved password with the auto-login option, or the command line's forced sign-in,
 // which first tries the given session and falls back to the account).
 //
@@ -72,6 +75,9 @@ public:
     void BindLoginUi(LoginUiBase *ui);
     void GetPrevSignInStatus();
     void LoginUiShowed();
+    // The next login UI is filled without the password unless the user chose automatic sign-in
+    // with the password saved (the main dialog's sign-out for inactivity).
+    void ForgetPasswordOnce();
     // The command-line form: given to the bound UI, and kept for the first UI of a forced sign-in.
     void SetLoginData(const LoginFormData &form);
     void ShowErrorMessage(const QString &title, const QString &text, bool isError);
@@ -170,7 +176,9 @@ private:
     void SaveLoginInfoByUi();
     void CheckHttpsValid(int result);
     void KillConnectionAndSession();
-    void FailAttempt(bool log);
+    // Ends a failed or cancelled attempt; backToCodeForm: only the one-time code failed, so the
+    // connection and the login data stay for the code form.
+    void FailAttempt(bool log, bool backToCodeForm);
     void SendOtpEmailCallback(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
     void ShowLoginFailed(const QString &text, bool isError = true);
@@ -189,6 +197,11 @@ private:
     bool m_blAutoLoginPending = true;
     bool m_blForceLogin = false;
     bool m_blShowLoginWindows = true;
+    // A silent re-sign-in runs: its local sign-out (m_blSilentSignOut, only during the main
+    // dialog's sign-out call) shows no login window; the login window comes only when it fails.
+    bool m_blSilentSignIn = false;
+    bool m_blSilentSignOut = false;
+    bool m_blForgetPassword = false;
     QPointer<QWidget> m_localLoginScreen;
     LoginUiBase *m_loginUi = nullptr;
     QStateMachine *m_machine = nullptr;

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
+#include <QCoreApplication>
+#include <QRecursiveMutex>
+#include <QThread>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,6 +17,7 @@
 #include <cerrno>
 
 #include "platform/KnownFolders.h"
+#include "platform/SecretServiceKey.h"
 
 namespace DataProtectionFile {
 
@@ -23,8 +26,9 @@ const int kKeySize = 32;
 const int kNonceSize = 12;
 const int kTagSize = 16;
 
-// Creation of the key by two threads at once must not leave two keys behind.
-QMutex g_keyMutex;
+// Creation of the key by two threads at once must not leave two keys behind. Recursive: the
+// keyring's answer is awaited in an event loop, in which this thread may ask again.
+QRecursiveMutex g_keyMutex;
 
 bool ReadAll(int fd, unsigned char *data, int size)
 {
@@ -76,20 +80,181 @@ bool CreateKey(const QString &path, unsigned char key[kKeySize])
     return ReadKey(path, key);  // another process was first
 }
 
-bool LoadKey(bool create, unsigned char key[kKeySize])
+// The key of this process, read once (the keyring is asked at most once per process).
+struct KeyCache
 {
-    QMutexLocker locker(&g_keyMutex);
-    const QString path = DataProtection::KeyFilePath();
-    if (ReadKey(path, key))
-        return true;
-    if (!create || QFileInfo::exists(path))
-        return false;  // an unusable key file is never replaced: that would lose every secret
-    return CreateKey(path, key);
+    QByteArray key;
+    DataProtection::KeyStore store = DataProtection::KEY_STORE_NONE;
+    // A key file left beside a key kept in the keyring: what it protected stays readable.
+    QByteArray olderFileKey;
+    // The keyring is being asked (its answer awaited in an event loop on this thread).
+    bool resolving = false;
+};
+
+KeyCache &Cache()
+{
+    static KeyCache cache;
+    return cache;
 }
 
-void Wipe(unsigned char *data, int size)
+QByteArray ReadFileKey()
 {
-    OPENSSL_cleanse(data, static_cast<size_t>(size));
+    unsigned char key[kKeySize];
+    QByteArray bytes;
+    if (ReadKey(DataProtection::KeyFilePath(), key)) {
+        bytes = QByteArray(reinterpret_cast<const char *>(key), kKeySize);
+    }
+    OPENSSL_cleanse(key, kKeySize);
+    return bytes;
+}
+
+QByteArray NewFileKey()
+{
+    unsigned char key[kKeySize];
+    QByteArray bytes;
+    if (CreateKey(DataProtection::KeyFilePath(), key)) {
+        bytes = QByteArray(reinterpret_cast<const char *>(key), kKeySize);
+    }
+    OPENSSL_cleanse(key, kKeySize);
+    return bytes;
+}
+
+QByteArray RandomKey()
+{
+    QByteArray key(kKeySize, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1) {
+        return QByteArray();
+    }
+    return key;
+}
+
+// The key file alone: without a keyring, or before the application object exists (then the
+// answer is not kept, so that the keyring is asked once it can be).
+QByteArray FileKey(bool create, bool keep)
+{
+    KeyCache &cache = Cache();
+    QByteArray key = ReadFileKey();
+    if (key.isEmpty() && create && !QFileInfo::exists(DataProtection::KeyFilePath())) {
+        // An unusable key file is never replaced: that would lose every secret.
+        key = NewFileKey();
+    }
+    if (keep && !key.isEmpty()) {
+        cache.key = key;
+        cache.store = DataProtection::KEY_STORE_FILE;
+    }
+    return key;
+}
+
+// The keyring answers: its key, or the key file's moved into it, or a new one.
+QByteArray KeyringKey(bool create, bool &keyringFailed)
+{
+    KeyCache &cache = Cache();
+    keyringFailed = false;
+    QByteArray key;
+    const SecretServiceKey::Result found = SecretServiceKey::Read(key);
+    const QByteArray fileKey = ReadFileKey();
+    if (found == SecretServiceKey::RESULT_FOUND && key.size() == kKeySize) {
+        cache.key = key;
+        cache.store = DataProtection::KEY_STORE_SECRET_SERVICE;
+        if (fileKey == key) {
+            QFile::remove(DataProtection::KeyFilePath());  // a move that stopped half-way
+        } else {
+            cache.olderFileKey = fileKey;
+        }
+        return key;
+    }
+    if (found != SecretServiceKey::RESULT_NOT_FOUND) {
+        keyringFailed = true;
+        return QByteArray();
+    }
+    QByteArray moved = fileKey;
+    if (moved.isEmpty()) {
+        if (!create) {
+            return QByteArray();
+        }
+        moved = RandomKey();
+    }
+    QByteArray stored;
+    if (moved.isEmpty() || !SecretServiceKey::Write(moved) ||
+        SecretServiceKey::Read(stored) != SecretServiceKey::RESULT_FOUND || stored != moved) {
+        keyringFailed = true;
+        return QByteArray();
+    }
+    // The same key now lives in the keyring: everything it protected stays readable, and the
+    // key no longer sits beside the settings.
+    if (!fileKey.isEmpty()) {
+        QFile::remove(DataProtection::KeyFilePath());
+    }
+    cache.key = moved;
+    cache.store = DataProtection::KEY_STORE_SECRET_SERVICE;
+    return moved;
+}
+
+QByteArray LoadKey(bool create)
+{
+    QMutexLocker locker(&g_keyMutex);
+    KeyCache &cache = Cache();
+    if (!cache.key.isEmpty()) {
+        return cache.key;
+    }
+    // Before the application object exists (or off its thread) the keyring cannot be asked.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        return FileKey(create, false);
+    }
+    if (cache.resolving) {
+        // Asked again from the event loop that awaits the keyring: no key yet.
+        return QByteArray();
+    }
+    if (SecretServiceKey::IsAvailable()) {
+        cache.resolving = true;
+        bool keyringFailed = false;
+        const QByteArray key = KeyringKey(create, keyringFailed);
+        cache.resolving = false;
+        if (!keyringFailed) {
+            return key;
+        }
+    }
+    return FileKey(create, true);
+}
+
+void Wipe(QByteArray &bytes)
+{
+    if (!bytes.isEmpty()) {
+        OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
+    }
+    bytes.clear();
+}
+
+bool Decrypt(const QByteArray &blob, const QByteArray &entropy, const QByteArray &keyBytes, QByteArray &plain)
+{
+    const int cipherSize = blob.size() - 1 - kNonceSize - kTagSize;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(blob.constData());
+    const auto *key = reinterpret_cast<const unsigned char *>(keyBytes.constData());
+    QByteArray out(cipherSize, Qt::Uninitialized);
+    auto *clear = reinterpret_cast<unsigned char *>(out.data());
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+              EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
+    ok = ok &&
+         (entropy.isEmpty() ||
+          EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
+                            entropy.size()) == 1);
+    ok = ok &&
+         (cipherSize == 0 || EVP_DecryptUpdate(ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
+    ok = ok && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
+                                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
+    // The tag check: only after it may a single byte of the output be used.
+    ok = ok && EVP_DecryptFinal_ex(ctx, clear + cipherSize, &len) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) {
+        Wipe(out);
+        return false;
+    }
+    plain = out;
+    return true;
 }
 
 }  // namespace DataProtectionFile
@@ -102,9 +267,10 @@ QString DataProtection::KeyFilePath()
 bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy, QByteArray &blob)
 {
     using namespace DataProtectionFile;
-    unsigned char key[kKeySize];
-    if (!LoadKey(true, key))
+    QByteArray keyBytes = LoadKey(true);
+    if (keyBytes.size() != kKeySize)
         return false;
+    const auto *key = reinterpret_cast<const unsigned char *>(keyBytes.constData());
     QByteArray out(1 + kNonceSize + plain.size() + kTagSize, Qt::Uninitialized);
     auto *bytes = reinterpret_cast<unsigned char *>(out.data());
     bytes[0] = kVersion;
@@ -126,7 +292,6 @@ bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy,
     ok = ok && EVP_EncryptFinal_ex(ctx, cipher + plain.size(), &len) == 1 &&
          EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + plain.size()) == 1;
     EVP_CIPHER_CTX_free(ctx);
-    Wipe(key, kKeySize);
     if (ok)
         blob = out;
     return ok;
@@ -135,36 +300,37 @@ bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy,
 bool DataProtection::Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain)
 {
     using namespace DataProtectionFile;
-    const int cipherSize = blob.size() - 1 - kNonceSize - kTagSize;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(blob.constData());
-    if (cipherSize < 0 || bytes[0] != kVersion)
+    if (blob.size() < 1 + kNonceSize + kTagSize || static_cast<unsigned char>(blob.at(0)) != kVersion)
         return false;
-    unsigned char key[kKeySize];
-    if (!LoadKey(false, key))
-        return false;
-    QByteArray out(cipherSize, Qt::Uninitialized);
-    auto *clear = reinterpret_cast<unsigned char *>(out.data());
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    int len = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-              EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
-    ok = ok &&
-         (entropy.isEmpty() ||
-          EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
-                            entropy.size()) == 1);
-    ok = ok &&
-         (cipherSize == 0 || EVP_DecryptUpdate(ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
-                                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
-    // The tag check: only after it may a single byte of the output be used.
-    ok = ok && EVP_DecryptFinal_ex(ctx, clear + cipherSize, &len) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    Wipe(key, kKeySize);
+    const QByteArray key = LoadKey(false);
+    bool ok = key.size() == kKeySize && Decrypt(blob, entropy, key, plain);
     if (!ok) {
-        Wipe(clear, cipherSize);
-        return false;
+        QByteArray older;
+        {
+            QMutexLocker locker(&g_keyMutex);
+            older = Cache().olderFileKey;
+        }
+        ok = older.size() == kKeySize && Decrypt(blob, entropy, older, plain);
     }
-    plain = out;
-    return true;
+    return ok;
+}
+
+DataProtection::KeyStore DataProtection::GetKeyStore()
+{
+    QMutexLocker locker(&DataProtectionFile::g_keyMutex);
+    return DataProtectionFile::Cache().store;
+}
+
+void DataProtection::ForgetKey()
+{
+    QMutexLocker locker(&DataProtectionFile::g_keyMutex);
+    DataProtectionFile::KeyCache &cache = DataProtectionFile::Cache();
+    DataProtectionFile::Wipe(cache.key);
+    DataProtectionFile::Wipe(cache.olderFileKey);
+    cache = DataProtectionFile::KeyCache();
+}
+
+bool DataProtection::PreloadKey()
+{
+    return !DataProtectionFile::LoadKey(false).isEmpty();
 }

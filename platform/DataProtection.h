@@ -1,16 +1,23 @@
 #pragma once
 // Protection of small secrets (stored passwords, session cookies) for the current user.
 //
-// Stand-in for the Windows data-protection API (CryptProtectData / CryptUnprotectData); a
-// platform keyring service (libsecret or the like) would replace it. A blob is
-// AES-256-GCM over the plain bytes with a per-user key, the optional entropy bytes bound in
-// as additional authenticated data: version byte, 12-byte nonce, cipher text, 16-byte tag.
-// The key is 32 random bytes in "Borvath/DataProtection.key" below the user's configuration
-// folder, created on first protection with mode 0600 in a folder of mode 0700; a key file
-// that is missing, of another size or readable by others is never used.
+// A blob is AES-256-GCM over the plain bytes with a per-user key, the optional entropy bytes
+// bound in as additional authenticated data: version byte, 12-byte nonce, cipher text, 16-byte
+// tag. Unprotect fails (false, no output) on any mismatch: another user's key, other entropy, a
+// changed byte, a short or foreign blob.
 //
-// Unprotect fails (false, no output) on any mismatch: another user's key, other entropy, a
-// changed byte, a short or foreign blob. Stateless apart from the key file; any thread.
+// Where the key lives: in the desktop's Secret Service (SecretServiceKey) when one answers;
+// otherwise (headless, no keyring) in the key file "Borvath/DataProtection.key" below the
+// user's configuration folder, created with mode 0600 in a folder of mode 0700; a key file that
+// is missing, of another size or readable by others is never used, and never replaced. A key
+// file found while the keyring answers without a key is moved into the keyring (the same key,
+// so everything it protected stays readable) and removed. A key file beside a different keyring
+// key is still tried when the keyring key does not open a blob.
+//
+// The key is read once per process, on first use; before the application object exists (or off
+// its thread) the keyring cannot be asked, and the key file serves that call alone. The
+// application object calls PreloadKey at start-up, so the keyring is asked there.
+// Any thread; the first keyring answer is awaited on the application's thread.
 
 #include <QByteArray>
 #include <QString>
@@ -18,8 +25,22 @@
 class DataProtection
 {
 public:
+    enum KeyStore
+    {
+        KEY_STORE_NONE,
+        KEY_STORE_SECRET_SERVICE,
+        KEY_STORE_FILE,
+    };
+
     static bool Protect(const QByteArray &plain, const QByteArray &entropy, QByteArray &blob);
     static bool Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain);
-    // Where the key of the current user lives ($XDG_CONFIG_HOME or ~/.config).
+    // Where the key of the current user lives when it is a file ($XDG_CONFIG_HOME or ~/.config).
     static QString KeyFilePath();
+    // Reads the key (no new key is made); false when there is none yet.
+    static bool PreloadKey();
+    // Where the key of this process came from; NONE before it was read.
+    static KeyStore GetKeyStore();
+    // Forgets the key read before, so that the next use reads it again (tests that change the
+    // user's folders or keyring).
+    static void ForgetKey();
 };

@@ -16,6 +16,8 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev ffmpeg
   # libraries
   libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev
+  # the desktop's Secret Service (QtKeychain over libsecret; the keyring test's private daemon)
+  qtkeychain-qt5-dev libsecret-1-0 gnome-keyring dbus-daemon
   # tests and benchmarks
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
   pulseaudio pulseaudio-utils

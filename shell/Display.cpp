@@ -52,6 +52,7 @@
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
+#include "platform/DataProtection.h"
 #include "platform/KnownFolders.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
@@ -81,12 +82,13 @@ const char *const kStyleSheet = ":/css/BorvStyleSheet.css";
 void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     const QByteArray text = message.toLocal8Bit();
+    // Each at its own level: a toolkit warning (no sound server on the machine, say) is no error.
     switch (type) {
         case QtDebugMsg:
-            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "QT Debug: %s", text.constData());
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "QT Debug: %s", text.constData());
             break;
         case QtWarningMsg:
-            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "QT Warning: %s", text.constData());
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "QT Warning: %s", text.constData());
             break;
         case QtCriticalMsg:
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "QT Critical: %s", text.constData());
@@ -99,7 +101,7 @@ void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &
             fflush(stderr);
             _exit(1);
         case QtInfoMsg:
-            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "QT Info: %s", text.constData());
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "QT Info: %s", text.constData());
             break;
     }
 }
@@ -255,6 +257,8 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetThreadName();
     SetParams();
     SetSigHandler();
+    // The data-protection key is read once per process, here, where the keyring can be asked.
+    DataProtection::PreloadKey();
     StrTable::InitStrTable();
     DpiInfo::CreateInstance();
     GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
@@ -353,7 +357,13 @@ void Display::SlotTermSig()
     if (::read(SigTermFd[1], &signal, sizeof(signal)) < 1) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Failed to read signal number");
     }
-    quit();
+    // Once the services run, the main dialog's close path ends the session first.
+    MainDialog *dialog = m_initialised ? MainDialog::GetInstance() : nullptr;
+    if (dialog) {
+        dialog->QuitOnSignal(signal);
+    } else {
+        quit();
+    }
     m_termNotifier->setEnabled(true);
 }
 

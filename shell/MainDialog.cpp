@@ -49,6 +49,7 @@
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
+#include "login/session/SessionKeyMgr.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
@@ -63,6 +64,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
+#include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
 #include "store/standin/CameraVendorInfo.h"
 #include "storeutil/StatusStrUtils.h"
@@ -96,6 +98,7 @@ const int kCentralManagementApp = 16;
 const int kSignInApp = 35;
 const int kHelpApp = 43;
 int g_fakeReSignInDelayMs = 3000;
+int g_quitWaitMs = 5000;
 const char *const kBtrfsArticleKey = "Help/BtrfsHintUrl";
 const char *const kBtrfsArticleDefault =
     "https://www.borvath.com/knowledgebase/vantory/recording-volume-file-system";
@@ -186,6 +189,8 @@ public:
     // The save sent by the last sign-out preparation while the server has not answered it.
     int pendingSaveReqId = 0;
     bool quitting = false;
+    // A quit by signal ends the client at this deadline even when the server does not answer.
+    QTimer quitDeadline;
     BorvLanguage *language = nullptr;
     QMap<int, ScreenBase *> screens;
     QPointer<CmsRecServerLockWidget> lockWidget;
@@ -230,7 +235,12 @@ MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
     // The dialog leaves through QCoreApplication::exit with its exit code, never by closing the
     // last window (a sign-out or restart closes nothing at once).
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The stores below ask whether a user is signed in (the blocked-recording-server mode follows
+    // the central-management state only then).
+    StoreLinks::isUserSignIn = [this] { return d->signedIn; };
     RegSignal();
+    d->quitDeadline.setSingleShot(true);
+    connect(&d->quitDeadline, &QTimer::timeout, this, &MainDialog::SlotQuit);
     d->qpaHandler = new QpaHandler(this);
     d->idleScheduler = new IdleTaskScheduler(this);
     d->rebootHelper = new BorvRebootHelper(this);
@@ -238,6 +248,7 @@ MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
 
 MainDialog::~MainDialog()
 {
+    StoreLinks::isUserSignIn = nullptr;
     if (JoystickThread *joystick = JoystickThread::GetInstance()) {
         joystick->Stop();
     }
@@ -342,6 +353,8 @@ void MainDialog::InitUi()
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
+                Qt::UniqueConnection);
+        connect(tasks, &TaskQueueMgr::SigReSignInStopped, this, &MainDialog::ForceSignOut,
                 Qt::UniqueConnection);
     }
     if (LoginController *login = LoginController::GetInstance()) {
@@ -1085,6 +1098,9 @@ void MainDialog::SlotAutoLogout(QString strMessage)
     if (!d->signedIn) {
         return;
     }
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->ForgetPasswordOnce();
+    }
     PrepareLogout(true, false);
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, strMessage, ICON_TYPE_NONE, MSG_BTNS_OK,
                                                        SCREEN_MASK_PRIORITY_SESSION);
@@ -1166,15 +1182,41 @@ void MainDialog::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    event->accept();
+    EndAndQuit();
+}
+
+void MainDialog::QuitOnSignal(int signal)
+{
+    if (d->quitting) {
+        return;  // already on its way out, within its deadline
+    }
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_NOTICE, "Quit on signal [%d]", signal);
+    // The desktop session or the system is ending: nobody is asked about downloads, and the
+    // server gets at most the deadline to answer.
+    d->quitDeadline.start(MainDialogFile::g_quitWaitMs);
+    EndAndQuit();
+}
+
+void MainDialog::SetQuitWaitMs(int ms)
+{
+    MainDialogFile::g_quitWaitMs = ms;
+}
+
+void MainDialog::EndAndQuit()
+{
     d->quitting = true;
-    const bool wasSignedIn = d->signedIn;
+    // A session the server still keeps: signed in, or signed out by force with the message still
+    // unanswered, or a sign-in under way.
+    LoginController *login = LoginController::GetInstance();
+    const bool sessionOpen = d->signedIn || (login && login->GetSessionKeyMgr() &&
+                                             login->GetSessionKeyMgr()->IsSessionValid());
     const int saveReqId = PrepareLogout(true, false);
     if (WindowMgr *windows = WindowMgr::GetInstance()) {
         windows->NotifySignOut();
     }
     SaveWindowGeometryAndStates();
-    event->accept();
-    if (wasSignedIn) {
+    if (sessionOpen) {
         // The session ends before the client does, after the windows to reopen are stored.
         SessionEnder::Start(saveReqId, this, SLOT(SlotQuit()), false);
     } else {
@@ -1184,6 +1226,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
 
 void MainDialog::SlotQuit()
 {
+    d->quitDeadline.stop();
     QCoreApplication::exit(d->exitCode);
 }
 

@@ -12,7 +12,8 @@
 //   SlotSignOut) the other services in a fixed order.
 // - Every sign-out that ends the server session (and closing the client while signed in) saves
 //   the windows to reopen, waits for that save to answer, then sends "SessionLogout" and waits
-//   for it before the session is dropped or the client ends (SessionEnder).
+//   for it before the session is dropped or the client ends (SessionEnder). A termination signal
+//   takes the same close path, within a deadline.
 // - A forced sign-out (session error, changed certificate, idle time, privilege change) does
 //   nothing once no user is signed in.
 // - HandleEvent observes and never consumes an event; it does work only for widget receivers.
@@ -45,6 +46,9 @@ public:
     // How long the silent sign-in waits after central management was turned on (3 s; tests
     // shorten it).
     static void SetFakeReSignInDelayMs(int ms);
+    // How long a quit by signal waits for the server before the client ends (5 s; tests change
+    // it).
+    static void SetQuitWaitMs(int ms);
 
     void Init();
 
@@ -97,6 +101,10 @@ public:
     void BeforeShutdown(QObject *receiver, const char *slot) override;
     void ShowBlockRecServMode(bool on);
     int GetExitCode() const;
+    // A termination signal (the desktop session ends, the system shuts down, Ctrl+C): the close
+    // path without questions, the windows to reopen saved and the session ended, bounded by the
+    // quit wait; the application object calls it on the GUI thread.
+    void QuitOnSignal(int signal);
     void AutoLogout(const QString &message) override;
     void FakeReSignIn(bool ignoreRestoreParam) override;
 
@@ -159,6 +167,9 @@ private:
     void RegSignal();
     void InitUi();
     void ResizeScreens(const QSize &size);
+    // The end of the close path: services stopped, windows to reopen saved, session ended, then
+    // the event loop ends with the exit code.
+    void EndAndQuit();
 
     class Private;
     std::unique_ptr<Private> d;

@@ -34,6 +34,13 @@ BorvNetworkMgr *BorvNetworkMgr::GetThreadInstance()
     return BorvNetworkMgrFile::g_threadInstances.localData();
 }
 
+void BorvNetworkMgr::ClearThreadConnections()
+{
+    if (BorvNetworkMgrFile::g_threadInstances.hasLocalData()) {
+        BorvNetworkMgrFile::g_threadInstances.localData()->clearConnectionCache();
+    }
+}
+
 BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()
 {
     return BorvNetworkCertRelay::Instance();

@@ -24,6 +24,9 @@ public:
 
     // The calling thread's manager, created on first use and deleted when the thread ends.
     static BorvNetworkMgr *GetThreadInstance();
+    // Closes the idle connections of the calling thread's manager, when it has one (a job that
+    // probed a server and is done with it).
+    static void ClearThreadConnections();
     static BorvNetworkCertRelay *CertRelay();
 
     void SetSslCertificate(const SslCertificatePack &pack) { m_pack = pack; }

@@ -265,6 +265,13 @@ void BorvWebApiController::BlockRequest()
     m_blBlocked = true;
 }
 
+void BorvWebApiController::CloseIdleConnections()
+{
+    for (BorvNetworkMgr *manager : m_managers) {
+        QMetaObject::invokeMethod(manager, [manager] { manager->clearConnectionCache(); }, Qt::QueuedConnection);
+    }
+}
+
 void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
 {
     const BorvServerInfo host = WebApiContext::GetServerInfo(0);

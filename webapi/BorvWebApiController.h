@@ -46,6 +46,9 @@ public:
     QList<int> GetReqIdList(bool blUnused = false) const;
     void UpdateWorker(const BorvConnectionInfo &info);
     void BlockRequest();
+    // Closes the connections the request managers keep open for later requests (queued to
+    // their thread). Only with no request in flight: call it after AbortAllReq.
+    void CloseIdleConnections();
     bool IsBlocked() const { return m_blBlocked; }
 
     void SendEncryptionWebApi(QSharedPointer<WebApiInfo> info);

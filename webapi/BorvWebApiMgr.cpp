@@ -78,6 +78,11 @@ void BorvWebApiMgr::BlockWebRequest()
     m_mainController->BlockRequest();
 }
 
+void BorvWebApiMgr::CloseIdleConnections()
+{
+    m_mainController->CloseIdleConnections();
+}
+
 void BorvWebApiMgr::SetLocalConnection(const BorvConnectionInfo &info)
 {
     m_localController->UpdateWorker(info);

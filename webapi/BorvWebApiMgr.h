@@ -41,6 +41,9 @@ public:
     void AbortReq(int reqId);
     void AbortAllWebReq();
     void BlockWebRequest();
+    // After AbortAllWebReq: closes the connections kept open to the server (a sign-in that
+    // failed or was cancelled leaves none behind).
+    void CloseIdleConnections();
     void SetLocalConnection(const BorvConnectionInfo &info);
     QList<int> GetReqIdList(bool blLocalConn) const;
     BorvWebApiController *GetController(bool blLocalConn) const;

@@ -29,6 +29,7 @@ public:
 
     void CheckSslConnection(const QString &host, int port);
     void SetPrevCertificate(const QSslCertificate &cert) { m_prevCert = cert; }
+    QSslCertificate GetPrevCertificate() const { return m_prevCert; }
     // The certificate the server presented on the last probe (kept after the abort).
     QSslCertificate GetPeerCertification() const { return m_peerCert; }
     bool IsRunning() const;

@@ -140,8 +140,8 @@ void NotificationCenter::InitUi()
                  skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR).name()));
     headLayout->addWidget(m_title, 1);
     m_option = new QPushButton(head);
-    const int icon = DesktopInt(SKIN_DESKTOP::TASK_QUEUE_ICON_SIZE);
-    m_option->setFixedSize(icon, icon);
+    // The skin gives the option button's icon as a size ("16, 16").
+    m_option->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASK_QUEUE_ICON_SIZE));
     auto image = [skin](int key) {
         return skin->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, key)
             .replace(QStringLiteral("%1"), QStringLiteral("options"));

@@ -104,6 +104,7 @@ void TaskQueueMgr::InitSignal()
     });
     connect(&m_worker, &TaskWorker::SigDateChanged, this, &TaskQueueMgr::SigDateChanged);
     connect(&m_worker, &TaskWorker::SigHasNewClientUpdate, this, &TaskQueueMgr::SigHasNewClientUpdate);
+    connect(&m_worker, &TaskWorker::SigReSignInStopped, this, &TaskQueueMgr::SigReSignInStopped);
     if (LvStmKeyList *keys = GlobalStore::GetStmKeyList()) {
         connect(this, &TaskQueueMgr::SigUpdateCamera, keys, &LvStmKeyList::SlotCheckUpdateStmKey);
     }

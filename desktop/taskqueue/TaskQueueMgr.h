@@ -83,6 +83,9 @@ signals:
     void SigUpdateDOState(int CamIdOnHost, int DOIdx, bool blTrigger);
     void SigUpdateRecDownloadFormat(QString strSuffix);
     void SigHandleQVASettingChanged();
+    // Silent re-sign-ins did not settle the server's central-management state (the worker's
+    // SigReSignInStopped): the main dialog signs the user out with the message.
+    void SigReSignInStopped(QString message);
 
 private slots:
     void SlotEventTask(int type, QString p1, QString p2, QString p3);

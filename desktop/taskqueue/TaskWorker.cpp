@@ -7,6 +7,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/standin/NoUpdateQuerier.h"
+#include "desktop/taskqueue/ReSignInGuard.h"
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
@@ -39,10 +40,15 @@ QString Text(const Json::Value &value)
 TaskWorker::TaskWorker()
     : m_currentDate(QDate::currentDate()),
       m_updateQuerier(new NoUpdateQuerier(this)),
+      m_reSignIn(new ReSignInGuard(this)),
       m_today([] { return QDate::currentDate(); })
 {
     connect(m_updateQuerier, &NoUpdateQuerier::SigFinished, this,
             &TaskWorker::SlotHandleQueryClientUpdateResult);
+    // The main dialog listens to the central-management store for silent re-sign-ins.
+    connect(m_reSignIn, &ReSignInGuard::SigReSignIn, this,
+            [] { emit CMSInfo::GetInstance()->SigFakeReSignIn(false); });
+    connect(m_reSignIn, &ReSignInGuard::SigGiveUp, this, &TaskWorker::SigReSignInStopped);
 }
 
 TaskWorker::~TaskWorker() = default;
@@ -51,6 +57,9 @@ void TaskWorker::SetEnable(bool b)
 {
     m_blEnabled = b;
     m_blBaselinePending = b;
+    if (!b) {
+        m_reSignIn->CancelPending();
+    }
 }
 
 void TaskWorker::Abort()
@@ -149,16 +158,7 @@ void TaskWorker::ApplyNonRecMode(const Json::Value &data, bool takeVolume)
 
 void TaskWorker::CheckReSignIn(const Json::Value &reply)
 {
-    CMSInfo *cms = CMSInfo::GetInstance();
-    const bool changed =
-        (reply.isMember("recServerMask") && reply["recServerMask"].asBool() != cms->IsRecMaskMode()) ||
-        (reply.isMember("CmsMode") && reply["CmsMode"].asInt() != cms->GetCmsMode()) ||
-        (reply.isMember("central_failover_status") &&
-         reply["central_failover_status"].asInt() != cms->GetFailoverStatus());
-    if (changed) {
-        // The main dialog listens to the central-management store for silent re-sign-ins.
-        emit cms->SigFakeReSignIn(false);
-    }
+    m_reSignIn->Check(reply);
 }
 
 void TaskWorker::ProcessEventTasks(const Json::Value &tasks)

@@ -11,6 +11,10 @@
 // by "NVR". While disabled nothing is queried and pushed updates are ignored (a signed-out
 // client dispatches nothing); replies of requests already sent are still taken.
 //
+// A task-queue reply whose central-management state differs from the session's asks for a
+// silent re-sign-in through its ReSignInGuard, which backs off and, when re-signing in does not
+// settle it, stops with SigReSignInStopped instead.
+//
 // A member of the manager: lives on the GUI thread, as do its replies and the push channel.
 
 #include <QDate>
@@ -27,6 +31,7 @@
 
 class Destructible;
 class NoUpdateQuerier;
+class ReSignInGuard;
 enum BORV_APP : int;
 
 typedef QSharedPointer<Json::Value> JsonValuePtr;
@@ -53,6 +58,7 @@ public:
     void SetToday(std::function<QDate()> today);
 
     int GetLastTaskId() const { return m_lastTaskId; }
+    ReSignInGuard *GetReSignInGuard() const { return m_reSignIn; }
     int GetPendingTaskQueueReq() const { return m_taskQueueReq; }
 
     // Reply callbacks.
@@ -74,6 +80,8 @@ signals:
     void SigSetBadgeNum(BORV_APP AppType, int Number);
     void SigHasNewClientUpdate(bool blHasUpdate);
     void SigDateChanged();
+    // Re-signing in did not settle the server's central-management state: sign out with this.
+    void SigReSignInStopped(QString message);
 
 public slots:
     void SlotCheckClientUpdate();
@@ -105,5 +113,6 @@ private:
     QDate m_currentDate;
     bool m_blBaselinePending = false;
     NoUpdateQuerier *m_updateQuerier = nullptr;
+    ReSignInGuard *m_reSignIn = nullptr;
     std::function<QDate()> m_today;
 };

@@ -1,7 +1,5 @@
 #include "desktop/tutorial/DesktopTutorialStarter.h"
 
-#include <QPointer>
-
 #include "desktop/UserSettingMgr.h"
 #include "desktop/tutorial/DesktopTutorialMgr.h"
 
@@ -12,12 +10,7 @@ DesktopTutorialMgr *DesktopTutorialStarter::Start(UserSettingMgr *settings, Tuto
     if (!settings || !settings->IsShowTutorial(name)) {
         return nullptr;
     }
-    auto *tutorial = new DesktopTutorialMgr(taskbar, desktop);
-    QPointer<UserSettingMgr> keeper(settings);
-    QObject::connect(tutorial, &DesktopTutorialMgr::SigTutorialDone, settings, [keeper, name] {
-        if (keeper) {
-            keeper->SetTutorialShowed(name);
-        }
-    });
-    return tutorial;
+    // Seen once it shows: a sign-out before its end does not bring it back.
+    settings->SetTutorialShowed(name);
+    return new DesktopTutorialMgr(taskbar, desktop);
 }

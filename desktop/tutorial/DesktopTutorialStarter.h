@@ -1,7 +1,7 @@
 #pragma once
 // Starts the desktop tutorial on a screen after sign-in unless the signed-in user has seen it
-// (the per-user document's "TutorialShowed" member "Desktop"), and records it as seen when it
-// ends. What else the screen does at the end (opening the help app, restoring the taskbar's mini
+// (the per-user document's "TutorialShowed" member "Desktop"), and records it as seen as it
+// starts, so that a sign-out in the middle does not show it again. What else the screen does at the end (opening the help app, restoring the taskbar's mini
 // widget) it hangs on the returned manager's SigTutorialDone. GUI thread only.
 
 class DesktopTutorialMgr;

@@ -10,6 +10,7 @@
 #include "core/JournalSender.h"
 #include "login/connect/AutoConnAborter.h"
 #include "login/connect/AutoConnectWorker.h"
+#include "webapi/BorvNetworkMgr.h"
 
 namespace AutoConnectManagerFile {
 class ConnectTestPool : public QThreadPool
@@ -53,6 +54,8 @@ bool AutoConnectManager::DoWorkerTask(AutoConnectWorker *worker)
     if (!worker)
         return false;
     worker->DoTask();
+    // The probe's connections have served: the sign-in makes its own.
+    BorvNetworkMgr::ClearThreadConnections();
     worker->SetFinished(true);
     return true;
 }

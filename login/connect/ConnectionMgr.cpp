@@ -108,6 +108,11 @@ QSslCertificate ConnectionMgr::GetPeerCertification() const
     return m_httpsChecker->GetPeerCertification();
 }
 
+bool ConnectionMgr::IsCertificateChanged() const
+{
+    return m_sslValidateResult == HttpsConnChecker::CR_SSL_ERROR && !m_httpsChecker->GetPrevCertificate().isNull();
+}
+
 bool ConnectionMgr::FillInfo(CrvConnectionInfo &info) const
 {
     if (!HasConnection())

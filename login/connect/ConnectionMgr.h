@@ -40,6 +40,9 @@ public:
     // the saved certificate; 1 no TLS connection; 2 a certificate the user must confirm.
     int GetSslValidateResult() const { return m_sslValidateResult; }
     QSslCertificate GetPeerCertification() const;
+    // The last probe found a certificate to confirm although this login had accepted another
+    // one before (a changed certificate, not a new one).
+    bool IsCertificateChanged() const;
 
     // False (info untouched) without a connection.
     bool FillInfo(CrvConnectionInfo &info) const;

@@ -11,7 +11,10 @@ void HistoryManagerVtryc::Init()
     ClientSettings settings;
     m_history = FromStoredText(settings.GetLoginHistory().toStdString());
     Json::Value downloads;
-    VTRYJson::Parse(settings.GetDownloadHistory().toStdString(), downloads);
+    // A first start has no histories yet: nothing to read, nothing wrong.
+    const std::string downloadText = settings.GetDownloadHistory().toStdString();
+    if (!downloadText.empty())
+        VTRYJson::Parse(downloadText, downloads);
     DownloadHistoryMgr::GetInstance()->InitHistoryFromJson(
         downloads.isObject() ? downloads : Json::Value(Json::objectValue));
 }
@@ -20,7 +23,8 @@ QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
 {
     // A damaged text loads as whatever the reader made of it; the next write replaces it.
     Json::Value stored;
-    VTRYJson::Parse(text, stored);
+    if (!text.empty())
+        VTRYJson::Parse(text, stored);
     QList<Json::Value> history;
     if (!stored.isArray())
         return history;

@@ -5,6 +5,8 @@
 #include <QScreen>
 
 #include "core/JournalSender.h"
+#include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
 #include "strings/StrTable.h"
 #include "widget/BorvDialogMsgBox.h"
 #include "widget/WidgetUtils.h"
@@ -25,7 +27,11 @@ void LoginWindowUtils::CenterOnScreen(QWidget *window, int screen)
 BorvDialogMsgBox *LoginWindowUtils::ShowSslErrorBox(QWidget *parent, QObject *target, const QString &slotOk,
                                                     const QString &slotCancel)
 {
-    QString text = StrTable::LoadStr(StrTable::vtry_client_msg_ssl_error);
+    // A login that had accepted another certificate before is told that it changed.
+    const auto *login = qobject_cast<const LoginController *>(target);
+    const bool changed = login && login->GetConnectionMgr() && login->GetConnectionMgr()->IsCertificateChanged();
+    QString text =
+        StrTable::LoadStr(changed ? StrTable::vtry_client_msg_ssl_change : StrTable::vtry_client_msg_ssl_error);
     text.replace(QStringLiteral("_CORVALE_"), QStringLiteral("Corvale"), Qt::CaseSensitive);
     auto *box = new BorvDialogMsgBox(parent, text, MSG_BTNS_CONTINUE_CANCEL, BORV_ICON_TYPE(0));
     if (target) {

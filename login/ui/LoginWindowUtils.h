@@ -14,7 +14,8 @@ class LoginWindowUtils
 public:
     // Places the window's frame centred on the screen of that number (the primary when none).
     static void CenterOnScreen(QWidget *window, int screen);
-    // Non-blocking: the answer arrives through the named members.
+    // Non-blocking: the answer arrives through the named members. The text says the certificate
+    // changed when the target is the login controller and its login had accepted another one.
     static BorvDialogMsgBox *ShowSslErrorBox(QWidget *parent, QObject *target, const QString &slotOk,
                                              const QString &slotCancel);
     static BorvDialogMsgBox *ShowErrorBox(QWidget *parent, const QString &text);

@@ -37,6 +37,7 @@ private:
     void FreshUser()
     {
         QFile::remove(DataProtection::KeyFilePath());
+        DataProtection::ForgetKey();
         QScopedPointer<QSettings> store(Store());
         store->clear();
     }
@@ -239,6 +240,8 @@ private slots:
         } else if (damage == QLatin1String("version")) {
             blob[0] = 2;
         }
+        // The key is read once per process: a damaged key file is what another process meets.
+        DataProtection::ForgetKey();
         const QString text = damage == QLatin1String("garbage") ? QStringLiteral("not base64 at all!")
                                                                 : QString::fromLatin1(blob.toBase64());
         QCOMPARE(ClientSettingsUtils::DecryptString(text, withoutEntropy), QString());
@@ -252,6 +255,35 @@ private slots:
         store->setValue(QStringLiteral("ProxyAuthPasswd"), QStringLiteral("plain-text-from-elsewhere"));
         store->sync();
         QCOMPARE(ClientSettings().GetProxyAuthPasswd(), QString());
+    }
+
+    // The key is read once: a key file removed after the first use changes nothing in this
+    // process.
+    void keyReadOncePerProcess()
+    {
+        const QString protectedText = ClientSettingsUtils::EncryptString(QStringLiteral("kept"));
+        QVERIFY(QFile::remove(DataProtection::KeyFilePath()));
+        QCOMPARE(ClientSettingsUtils::DecryptString(protectedText, false), QStringLiteral("kept"));
+        QCOMPARE(DataProtection::GetKeyStore(), DataProtection::KEY_STORE_FILE);
+    }
+
+    // The settings hold the protected passwords, the cookie and the histories: only their owner
+    // may read them, also when an older install left them readable.
+    void settingsFileIsPrivate()
+    {
+        QScopedPointer<QSettings> store(Store());
+        const QString path = store->fileName();
+        store.reset();
+        QFile::remove(path);
+        ClientSettings settings;
+        settings.SetSessionCookie(QStringLiteral("{}"));
+        settings.Save();
+        QCOMPARE(ModeOf(path), 0600);
+        QCOMPARE(ModeOf(QFileInfo(path).absolutePath()), 0700);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        ClientSettings().Save();
+        QCOMPARE(ModeOf(path), 0600);
+        QCOMPARE(ClientSettings().GetSessionCookie(), QStringLiteral("{}"));
     }
 
     void unusableKeyFileIsNotReplaced()

@@ -1,6 +1,8 @@
 // The desktop tutorial after a user's first sign-in, against the simulator: it starts only while
-// the user's document does not record it as shown, is walked offscreen with synthetic clicks on
-// a fake taskbar and desktop, and its end saves "TutorialShowed"/"Desktop" on the server.
+// the user's document does not record it as shown, saves "TutorialShowed"/"Desktop" on the
+// server as it starts, and is walked offscreen with synthetic clicks on a fake taskbar and
+// desktop. A screen runs one tutorial (one set of dimming masks) at most and ends it at
+// sign-out, and a user who signed out in its middle does not see it again.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,6 +10,7 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/tutorial/DesktopTutorialMgr.h"
 #include "desktop/tutorial/DesktopTutorialStarter.h"
@@ -90,13 +93,15 @@ private slots:
         }
         QPointer<DesktopTutorialMgr> alive(tutorial);
         QSignalSpy done(tutorial, &DesktopTutorialMgr::SigTutorialDone);
+        // Recorded as seen as it starts.
+        QVERIFY(!settings->IsShowTutorial(QStringLiteral("Desktop")));
+        QTRY_VERIFY_WITH_TIMEOUT(settings->GetUnsavedKeys().isEmpty(), kWaitMs);
+        QVERIFY(Stored()["TutorialShowed"]["Desktop"].asBool());
         for (int click = 0; click < 5; ++click) {
-            QVERIFY(settings->IsShowTutorial(QStringLiteral("Desktop")));
             QWidget *target = click % 2 ? tutorial->GetTaskbarMask() : tutorial->GetDesktopMask();
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(500, 30));
         }
         QCOMPARE(done.count(), 1);
-        QVERIFY(!settings->IsShowTutorial(QStringLiteral("Desktop")));
         QTRY_VERIFY(alive.isNull());
 
         QTRY_VERIFY_WITH_TIMEOUT(settings->GetUnsavedKeys().isEmpty(), kWaitMs);
@@ -110,7 +115,50 @@ private slots:
         QVERIFY(!DesktopTutorialStarter::Start(settings, w.taskbar, w.desktop));
     }
 
+    // Sign-ins of one session on one screen: one dimming layer at most, gone at sign-out, and not
+    // back for a user who signed out in the middle of it.
+    void oneDimLayerGoneAtSignOut()
+    {
+        UserSettingMgr *settings = UserSettingMgr::GetInstance();
+        settings->SetUserSetting(Parse("{}"));
+        QWidget main;
+        main.resize(1280, 660);
+        ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660)), &main);
+        screen.Init();
+        main.show();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        screen.NotifySignInDone();
+        QPointer<DesktopTutorialMgr> first(screen.GetTutorial());
+        QVERIFY(first);
+        QCOMPARE(DimLayers(screen), 2);
+        // A second sign-in before any sign-out (a silent re-sign-in): still the one tutorial.
+        screen.NotifySignInDone();
+        QCOMPARE(screen.GetTutorial(), first.data());
+        QCOMPARE(DimLayers(screen), 2);
+        screen.NotifySignOut();
+        QVERIFY(!screen.GetTutorial());
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(DimLayers(screen), 0);
+        // The next sign-in brings the user's document as the server keeps it.
+        QTRY_VERIFY_WITH_TIMEOUT(settings->GetUnsavedKeys().isEmpty(), kWaitMs);
+        settings->SetUserSetting(Stored());
+        screen.NotifySignInDone();
+        QVERIFY(!screen.GetTutorial());
+        QCOMPARE(DimLayers(screen), 0);
+        screen.NotifySignOut();
+    }
+
 private:
+    // The tutorial's dimming masks over the screen's taskbar and desktop.
+    static int DimLayers(ScreenBase &screen)
+    {
+        int count = 0;
+        for (QWidget *widget : screen.findChildren<QWidget *>()) {
+            count += widget->styleSheet() == QLatin1String("background-color: rgba(0, 0, 0, 0.75)");
+        }
+        return count;
+    }
     bool Control(const char *path, const QByteArray &body, Json::Value *data = nullptr)
     {
         int status = 0;

@@ -6,7 +6,9 @@
 
 #include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/CMSInfo.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -425,6 +427,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(CallCount("GetInfo") >= 2, kWaitMs);
         Mgr()->SlotStop();
         Mgr()->GetCmsTimer()->setInterval(60000);
+    }
+
+    // A server whose task queue names another central-management mode than its sign-in data,
+    // after every sign-in: each sign-in's reply asks for a re-sign-in, later ones after longer
+    // waits, and after the bounded attempts the manager reports it instead of asking again.
+    void mismatchedTaskQueueStopsAskingForReSignIns()
+    {
+        Json::Value rules;
+        rules["rules"]["CmsMode"] = 2;
+        m_sim.Control("POST", "/__sim/taskqueue/set", rules);
+        Json::Value info;
+        info["central_enable"] = true;
+        info["central_mode"] = 0;
+        CMSInfo::GetInstance()->Reset();
+        CMSInfo::GetInstance()->UpdateCmsInfo(info);
+        ReSignInGuard *guard = Mgr()->GetWorker()->GetReSignInGuard();
+        QList<int> delays;
+        QList<std::function<void()>> runs;
+        guard->SetScheduler([&](int delayMs, std::function<void()> run) {
+            delays << delayMs;
+            runs << std::move(run);
+        });
+        QSignalSpy reSignIns(CMSInfo::GetInstance(), &CMSInfo::SigFakeReSignIn);
+        QSignalSpy stopped(Mgr(), &TaskQueueMgr::SigReSignInStopped);
+        for (int signIn = 0; signIn <= ReSignInGuard::kMaxAttempts; ++signIn) {
+            const int listsBefore = CallCount("List");
+            Mgr()->SlotStart();
+            QTRY_VERIFY_WITH_TIMEOUT(CallCount("List") > listsBefore && !Mgr()->GetWorker()->GetPendingTaskQueueReq(),
+                                     kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(runs.size() == 1 || stopped.count() == 1, kWaitMs);
+            for (const auto &run : runs) {
+                run();
+            }
+            runs.clear();
+            Mgr()->SlotStop();
+        }
+        QCOMPARE(reSignIns.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(delays, (QList<int>{0, 2000, 4000}));
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(stopped[0][0].toString().contains(QStringLiteral("mode 2")));
+        guard->SetScheduler([guard](int delayMs, std::function<void()> run) {
+            QTimer::singleShot(delayMs, guard, std::move(run));
+        });
+        CMSInfo::GetInstance()->Reset();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@
 #include "login/connect/ConnectionFinder.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
+#include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "webapi/CrvConnectionInfo.h"
@@ -392,13 +394,32 @@ private slots:
     void httpsRetryWithCertificateProbe_data()
     {
         QTest::addColumn<QString>("certificate");
+        // The certificate this login accepted before ("" none).
+        QTest::addColumn<QString>("accepted");
         QTest::addColumn<int>("sslResult");
-        QTest::newRow("certificate of the trusted CA") << TestCertificates::kCaSigned << 0;
-        QTest::newRow("self-signed certificate to confirm") << TestCertificates::kSelfA << 2;
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("certificate of the trusted CA") << TestCertificates::kCaSigned << "" << 0 << false;
+        QTest::newRow("self-signed certificate to confirm") << TestCertificates::kSelfA << "" << 2 << false;
+        QTest::newRow("the self-signed certificate accepted before")
+            << TestCertificates::kSelfA << TestCertificates::kSelfA << 0 << false;
+        QTest::newRow("another self-signed certificate than before")
+            << TestCertificates::kSelfB << TestCertificates::kSelfA << 2 << true;
     }
     void httpsRetryWithCertificateProbe()
     {
         QFETCH(QString, certificate);
+        QFETCH(QString, accepted);
+        QFETCH(bool, changed);
+        BorvLoginInfo login;
+        login.SetHost(QStringLiteral("localhost"));
+        login.SetPortNumber(m_tlsPort);
+        login.SetHttps(true);
+        login.SetUserPasswd(QStringLiteral("admin"), QString());
+        if (!accepted.isEmpty()) {
+            login.SetCertificate(m_certs.Certificate(accepted));
+            HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("sim"), login, false);
+        }
+        auto forget = qScopeGuard([] { HistoryManager::GetInstance()->DeleteAllHistory(); });
         int status = 0;
         QByteArray body;
         const QString tls = QStringLiteral(R"({"cert":"%1","key":"%2"})")
@@ -417,6 +438,7 @@ private slots:
         QCOMPARE(info.host, QStringLiteral("localhost"));  // the typed name, not its address
         QCOMPARE(mgr.GetUiDisplayUrl(), Fill(QStringLiteral("localhost:%TLS%")));
         QTEST(mgr.GetSslValidateResult(), "sslResult");
+        QCOMPARE(mgr.IsCertificateChanged(), changed);
         QCOMPARE(mgr.GetPeerCertification(), m_certs.Certificate(certificate));
         QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/swap"),
                            QStringLiteral(R"({"cert":"%1","key":"%2"})")

@@ -6,6 +6,8 @@
 // re-sign-in without a form, the login session archiver and the version helpers.
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QState>
@@ -21,7 +23,9 @@
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
+#include "common/TestCertificates.h"
 #include "common/TestSupport.h"
+#include "core/VTRYJson.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
@@ -35,6 +39,7 @@
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
 #include "login/ui/LoginHelperUtils.h"
+#include "login/ui/LoginWindowUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
@@ -79,6 +84,14 @@ private slots:
     void sessionErrorsSignOutOnlyWhenSignedIn_data();
     void sessionErrorsSignOutOnlyWhenSignedIn();
     void silentReSignInWithoutAForm();
+    void silentReSignInShowsNoLoginUi_data();
+    void silentReSignInShowsNoLoginUi();
+    void changedCertificateQuestion_data();
+    void changedCertificateQuestion();
+    void noConnectionLeftAfterAnAttempt_data();
+    void noConnectionLeftAfterAnAttempt();
+    void passwordForgottenAfterIdleSignOut_data();
+    void passwordForgottenAfterIdleSignOut();
     void automaticSignInRetries();
     void uiBinding();
     void archiverParksAndRestores();
@@ -312,6 +325,19 @@ void tst_LoginController::transitions_data()
     QTest::newRow("lost phone") << "operator"
                                 << "operator-pass" << QStringList{"lostphone"} << QList<int>{1, 3, 6, 3}
                                 << false << QString();
+    // A refused code leaves the server known: the e-mail goes to it, and the next code too.
+    QTest::newRow("lost phone after a wrong code")
+        << "operator"
+        << "operator-pass" << QStringList{"code:111111", "login", "lostphone"} << QList<int>{1, 3, 4, 3, 6, 3}
+        << false << wrongCode;
+    QTest::newRow("the right code after a wrong one")
+        << "operator"
+        << "operator-pass" << QStringList{"code:111111", "login", "code:246810", "login"}
+        << QList<int>{1, 3, 4, 3, 4, 5, 8, 0} << true << wrongCode;
+    QTest::newRow("code form cancelled after a wrong code")
+        << "operator"
+        << "operator-pass" << QStringList{"code:111111", "login", "cancelotp"} << QList<int>{1, 3, 4, 3, 0}
+        << false << wrongCode;
     QTest::newRow("password expired") << "viewer"
                                       << "viewer-pass" << QStringList() << QList<int>{1, 0} << false
                                       << StrTable::LoadStr(StrTable::login_error_pwd_expired);
@@ -369,6 +395,11 @@ void tst_LoginController::transitions()
         QVERIFY(ui.formEnabled);
         QVERIFY(ui.loginButton);
         QVERIFY(!ui.loading);
+    }
+    if (path.last() == LoginController::STATE_IDLE && !signedIn) {
+        // Back in the account form nothing of the attempt is kept.
+        QVERIFY(!Login()->GetConnectionMgr()->HasConnection());
+        QVERIFY(Login()->GetLoginInfo().GetHost().isEmpty());
     }
     if (actions.contains(QStringLiteral("lostphone"))) {
         QCOMPARE(ui.normalMessages, QStringList{StrTable::LoadStr(StrTable::login_otp_mail_sent)});
@@ -857,6 +888,197 @@ void tst_LoginController::silentReSignInWithoutAForm()
     QVERIFY2(calls.join('\n').contains(QStringLiteral("BORV.Core.Desktop.Timeout")),
              qPrintable(calls.join('\n')));
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+}
+
+namespace {
+// The main dialog's part in a silent re-sign-in: its local sign-out ends by asking for the
+// sign-in UI, as the client's does.
+class SignOutDialog : public FakeMainDialog
+{
+    Q_OBJECT
+public:
+    SignOutDialog() : FakeMainDialog({QRect(0, 0, 800, 600)}, 40) {}
+public slots:
+    void SlotSignOut(bool, bool) { LoginController::GetInstance()->NotifySignOut(); }
+};
+}  // namespace
+
+void tst_LoginController::silentReSignInShowsNoLoginUi_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("signs in again") << false;
+    QTest::newRow("fails") << true;
+}
+
+// Silent means no login window: only a silent re-sign-in that fails asks for one.
+void tst_LoginController::silentReSignInShowsNoLoginUi()
+{
+    QFETCH(bool, fails);
+    {
+        TestLoginUi ui;
+        QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    SignOutDialog main;
+    Login()->SetShowLoginWindows(false);
+    auto restore = qScopeGuard([this] { Login()->SetShowLoginWindows(true); });
+    if (fails) {
+        QVERIFY(Script(Match("BORV.Vantory.Info", "GetInfo"), ErrorReply(105)));
+    }
+    m_path.clear();
+    QSignalSpy uiRequested(Login(), &LoginController::SigSignInUiRequested);
+    Login()->FakeResignedIn(false);
+    QTRY_VERIFY_WITH_TIMEOUT(m_path.size() > 1 && m_path.last() == LoginController::STATE_IDLE, kWaitMs);
+    QCOMPARE(m_path, fails ? (QList<int>{7, 2, 0}) : (QList<int>{7, 2, 8, 0}));
+    QCOMPARE(uiRequested.count(), fails ? 1 : 0);
+}
+
+void tst_LoginController::changedCertificateQuestion_data()
+{
+    QTest::addColumn<bool>("acceptedBefore");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a certificate never accepted") << false << "The SSL certificate of the Corvale is not trusted.";
+    QTest::newRow("another than the one accepted") << true << "The SSL certificate has been changed.";
+}
+
+// The certificate question of the login windows, asked by a sign-in over HTTPS: a server that
+// presents another certificate than this login accepted before is said to have changed it.
+void tst_LoginController::changedCertificateQuestion()
+{
+    QFETCH(bool, acceptedBefore);
+    QFETCH(QString, text);
+    TestCertificates certs;
+    QVERIFY2(certs.Create(), qPrintable(certs.ErrorText()));
+    int status = 0;
+    QByteArray body;
+    const QString tls = QStringLiteral(R"({"cert":"%1","key":"%2"})")
+                            .arg(certs.CertPath(QLatin1String(TestCertificates::kSelfB)),
+                                 certs.KeyPath(QLatin1String(TestCertificates::kSelfB)));
+    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/start"), tls.toUtf8(), &status, &body));
+    Json::Value reply;
+    QVERIFY(VTRYJson::Parse(body.toStdString(), reply) == 0);
+    const int port = reply["data"]["port"].asInt();
+    QVERIFY(port > 0);
+    auto forget = qScopeGuard([] { HistoryManager::GetInstance()->DeleteAllHistory(); });
+    if (acceptedBefore) {
+        BorvLoginInfo login;
+        login.SetHost(QStringLiteral("127.0.0.1"));
+        login.SetPortNumber(port);
+        login.SetHttps(true);
+        login.SetUserPasswd(QStringLiteral("admin"), QString());
+        login.SetCertificate(certs.Certificate(QLatin1String(TestCertificates::kSelfA)));
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("sim"), login, false);
+    }
+    TestLoginUi ui;
+    ui.form.address = QStringLiteral("127.0.0.1:%1").arg(port);
+    ui.form.user = QStringLiteral("admin");
+    ui.form.password = QStringLiteral("admin");
+    ui.form.https = true;
+    ui.ClickLogin();
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.acceptMember.isEmpty(), 30000);
+    // What the login window does with the question (members in Qt's signature notation).
+    BorvDialogMsgBox *box = LoginWindowUtils::ShowSslErrorBox(nullptr, Login(), QStringLiteral("1SlotRequestSession()"),
+                                                              QStringLiteral("2SigUiCancelLogin()"));
+    const QString shown = box->GetMsgWidget()->GetMsgLabel()->text();
+    QVERIFY2(shown.contains(text), qPrintable(shown));
+    emit box->SigCancelClicked();
+    QVERIFY(WaitIdle());
+    box->CloseWithoutDefaultCloseSignal();
+}
+
+namespace {
+// Established TCP connections of the machine whose far end is this port (the simulator is this
+// test's own, so they are this process's).
+int ConnectionsTo(int port)
+{
+    int count = 0;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        file.readLine();
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 4 || fields[3] != "01") {
+                continue;
+            }
+            const QByteArray remote = fields[2];
+            count += remote.mid(remote.lastIndexOf(':') + 1).toInt(nullptr, 16) == port;
+        }
+    }
+    return count;
+}
+}  // namespace
+
+void tst_LoginController::noConnectionLeftAfterAnAttempt_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("cancelCode");
+    QTest::newRow("wrong password") << "admin" << "nope" << false;
+    QTest::newRow("code form cancelled") << "operator" << "operator-pass" << true;
+}
+
+// A sign-in that failed or was cancelled leaves no connection to the server open: neither the
+// connection search's probes nor the requests of the session.
+void tst_LoginController::noConnectionLeftAfterAnAttempt()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, cancelCode);
+    // The test's own control connection to the simulator.
+    const int before = ConnectionsTo(m_sim.Port());
+    TestLoginUi ui;
+    QVERIFY(Start(ui, user, password));
+    if (cancelCode) {
+        ui.ClickCancelOtp();
+        QVERIFY(WaitIdle());
+    }
+    QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_IDLE));
+    QTRY_VERIFY_WITH_TIMEOUT(ConnectionsTo(m_sim.Port()) <= before, kWaitMs);
+}
+
+void tst_LoginController::passwordForgottenAfterIdleSignOut_data()
+{
+    QTest::addColumn<bool>("idle");
+    QTest::addColumn<bool>("autoLogin");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("sign-out by the user") << false << false << "saved-pass";
+    QTest::newRow("sign-out for inactivity") << true << false << "";
+    QTest::newRow("inactivity, automatic sign-in chosen") << true << true << "saved-pass";
+}
+
+// After a sign-out for inactivity the login form does not hold the password the client still
+// knows, unless the user chose to sign in automatically with it; the next form holds it again.
+void tst_LoginController::passwordForgottenAfterIdleSignOut()
+{
+    QFETCH(bool, idle);
+    QFETCH(bool, autoLogin);
+    QFETCH(QString, password);
+    m_helper->initialForm.address = Address();
+    m_helper->initialForm.user = QStringLiteral("admin");
+    m_helper->initialForm.password = QStringLiteral("saved-pass");
+    m_helper->pwdSaved = true;
+    m_helper->autoLoginOption = autoLogin;
+    auto restore = qScopeGuard([this] {
+        m_helper->initialForm = LoginFormData();
+        m_helper->pwdSaved = false;
+        m_helper->autoLoginOption = false;
+    });
+    if (idle) {
+        Login()->ForgetPasswordOnce();
+    }
+    {
+        TestLoginUi ui;
+        Login()->GetPrevSignInStatus();
+        QCOMPARE(ui.form.user, QStringLiteral("admin"));
+        QCOMPARE(ui.form.password, password);
+    }
+    // (Without the option, which also leaves no automatic sign-in pending for later tests.)
+    m_helper->autoLoginOption = false;
+    TestLoginUi next;
+    Login()->GetPrevSignInStatus();
+    QCOMPARE(next.form.password, QStringLiteral("saved-pass"));
 }
 
 void tst_LoginController::automaticSignInRetries()

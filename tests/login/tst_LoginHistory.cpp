@@ -88,6 +88,7 @@ private slots:
     void init()
     {
         QFile::remove(DataProtection::KeyFilePath());
+        DataProtection::ForgetKey();
         QScopedPointer<QSettings> store(Store());
         store->clear();
         store->sync();
@@ -145,6 +146,8 @@ private slots:
         QVERIFY(!ClientSettingsUtils::EncryptString(QStringLiteral("creates the key")).isEmpty());
         QVERIFY(QFile::exists(DataProtection::KeyFilePath()));
         QVERIFY(::chmod(QFile::encodeName(DataProtection::KeyFilePath()).constData(), 0644) == 0);
+        // (Another process, which reads the key anew.)
+        DataProtection::ForgetKey();
         JournalCapture journal;
         BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("admin"));
         HistoryManager::GetInstance()->CommitLoginInfo(QString(), login, true);

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,8 @@
 #include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
+#include "login/history/BorvLoginInfo.h"
+#include "login/history/HistoryManager.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
@@ -45,6 +48,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "webapi/BorvNetworkCertRelay.h"
@@ -177,6 +181,8 @@ private slots:
     void downloadsKeepTheClientOpen();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
+    void idleSignOutForgetsThePassword();
+    void blockedModeFollowsThePairingWhileSignedIn();
 
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
@@ -292,9 +298,13 @@ void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bo
     QSignalSpy appsLoaded(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone);
     GlobalStore::GetAppsStatus()->LoadAppsStatus();
     QVERIFY(appsLoaded.wait(kWaitMs));
-    // The per-user desktop document the sign-in brings: remember the open windows.
+    // The per-user desktop document the sign-in brings: remember the open windows; a user who
+    // has seen the desktop tutorial (a new user's tutorial records itself with a save of its own)
+    // and keeps the help app closed at sign-in.
     Json::Value document;
     document["Desktop"]["rememberWindowState"] = true;
+    document["Desktop"]["helpOnLaunch"] = false;
+    document["TutorialShowed"]["Desktop"] = true;
     UserSettingMgr::GetInstance()->SetUserSetting(document);
     StandInTrace::Take();
     emit Login()->SigLoginCtrlSignIn();
@@ -490,6 +500,8 @@ void TestMainDialog::forcedSignOut_data()
     QTest::newRow("idle time") << "idle" << idle << false;
     QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
     QTest::newRow("idle time, save answered") << "idle" << idle << true;
+    // Silent re-sign-ins that did not settle the server's central-management state.
+    QTest::newRow("re-sign-ins unsettled") << "cms" << QStringLiteral("The server keeps changing.") << false;
 }
 
 void TestMainDialog::forcedSignOut()
@@ -509,6 +521,8 @@ void TestMainDialog::forcedSignOut()
             emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
         } else if (kind == QLatin1String("ssl")) {
             emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
+        } else if (kind == QLatin1String("cms")) {
+            emit TaskQueueMgr::GetInstance()->SigReSignInStopped(text);
         } else if (kind == QLatin1String("media socket")) {
             // A TLS socket of the media engine made after start-up reports to the dialog.
             VTRYSocket socket(QStringLiteral("127.0.0.1"), 1, true, 0, 0);
@@ -872,6 +886,59 @@ void TestMainDialog::idleSignOutAndSaveFailures()
     advanced.autoLogoutEnable = false;
     settings->UpdateAdvanced(advanced);
     QVERIFY(!idle->GetTask(QStringLiteral("AutoLogout")));
+}
+
+
+// After a sign-out for inactivity the login window comes without the saved password; after any
+// other sign-out it holds it.
+void TestMainDialog::idleSignOutForgetsThePassword()
+{
+    BorvLoginInfo login;
+    login.SetHost(QStringLiteral("127.0.0.1"));
+    login.SetPortNumber(m_sim.Port());
+    login.SetUserPasswd(QStringLiteral("operator"), QStringLiteral("operator-pass"));
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("sim"), login, true);
+    auto forget = qScopeGuard([] { HistoryManager::GetInstance()->DeleteAllHistory(); });
+    for (const bool idle : {true, false}) {
+        SignIn(QStringLiteral("operator"));
+        QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+        if (idle) {
+            Dialog()->SlotAutoLogout(QStringLiteral("Connection expired. Please log in again."));
+            QCOMPARE(Boxes().size(), 1);
+            ClickFirstButton(Boxes().first());
+        } else {
+            Dialog()->SlotSignOutByUser();
+        }
+        QVERIFY(WaitForSignInUi(signInUi));
+        auto *window = new LoginWindow();
+        window->ShowNormalLoginDialog(0);
+        QCOMPARE(window->GetPanel()->GetData().user, QStringLiteral("operator"));
+        QCOMPARE(window->GetPanel()->GetData().password, idle ? QString() : QStringLiteral("operator-pass"));
+        delete window;
+    }
+}
+
+// The central-management state shows or hides the blocked-recording-server mode by itself while
+// a user is signed in (the stores ask the dialog whether one is).
+void TestMainDialog::blockedModeFollowsThePairingWhileSignedIn()
+{
+    QVERIFY(!StoreLinks::IsUserSignIn());
+    SignIn(QStringLiteral("admin"));
+    QVERIFY(StoreLinks::IsUserSignIn());
+    CMSInfo *cms = CMSInfo::GetInstance();
+    cms->Reset();
+    QSignalSpy blocked(cms, &CMSInfo::SigShowBlockRecServMode);
+    Json::Value info;
+    info["central_enable"] = true;
+    info["central_mode"] = 2;
+    info["central_rec_mask_mode"] = true;
+    info["central_paired_host_name"] = "host";
+    cms->UpdateCmsInfo(info);
+    QCOMPARE(blocked.count(), 1);
+    QVERIFY(blocked[0][0].toBool());
+    QVERIFY(cms->IsShowRecServerModeWidget());
+    Dialog()->ShowBlockRecServMode(false);
+    cms->Reset();
 }
 
 #include "tst_MainDialog.moc"

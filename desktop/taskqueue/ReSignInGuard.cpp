@@ -1,0 +1,166 @@
+#include "desktop/taskqueue/ReSignInGuard.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <json/json.h>
+
+#include <chrono>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "store/CMSInfo.h"
+#include "strings/StrTable.h"
+
+namespace ReSignInGuardFile {
+
+// The member as an int, or nothing when it is missing or of another JSON type.
+bool IntMember(const Json::Value &object, const char *key, int &out)
+{
+    const Json::Value *member = VTRYJson::FindMember(object, key);
+    if (!member || !member->isInt()) {
+        return false;
+    }
+    out = member->asInt();
+    return true;
+}
+
+bool BoolMember(const Json::Value &object, const char *key, bool &out)
+{
+    const Json::Value *member = VTRYJson::FindMember(object, key);
+    if (!member || !member->isBool()) {
+        return false;
+    }
+    out = member->asBool();
+    return true;
+}
+
+bool IsSlaveMode(int mode)
+{
+    return mode == 2 || mode == 3;
+}
+
+QString OnOff(bool on)
+{
+    return StrTable::LoadStr(on ? StrTable::vtry_common_common_enabled : StrTable::vtry_common_common_disabled);
+}
+
+}  // namespace ReSignInGuardFile
+
+ReSignInGuard::ReSignInGuard(QObject *parent) : QObject(parent)
+{
+    m_scheduler = [this](int delayMs, std::function<void()> run) {
+        QTimer::singleShot(delayMs, this, std::move(run));
+    };
+    m_clock = [] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    };
+}
+
+void ReSignInGuard::SetScheduler(Scheduler scheduler)
+{
+    m_scheduler = std::move(scheduler);
+}
+
+void ReSignInGuard::SetClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+int ReSignInGuard::RetryDelayMs(int attempts)
+{
+    // At once for a change that the next sign-in settles; 2 s, 4 s ... for one that it did not.
+    return attempts <= 0 ? 0 : 1000 << qMin(attempts, 10);
+}
+
+ReSignInGuard::CmsState ReSignInGuard::SessionState()
+{
+    const CMSInfo *cms = CMSInfo::GetInstance();
+    CmsState state;
+    state.mode = cms->GetCmsMode();
+    state.masked = cms->IsRecMaskMode();
+    state.failover = cms->GetFailoverStatus();
+    return state;
+}
+
+ReSignInGuard::CmsState ReSignInGuard::ReplyState(const Json::Value &reply, const CmsState &session)
+{
+    using namespace ReSignInGuardFile;
+    CmsState server = session;
+    IntMember(reply, "CmsMode", server.mode);
+    IntMember(reply, "central_failover_status", server.failover);
+    bool mask = false;
+    if (BoolMember(reply, "recServerMask", mask)) {
+        // The session keeps the mask of an enabled recording or failover server only.
+        server.masked = mask && CMSInfo::GetInstance()->IsEnableCms() && IsSlaveMode(server.mode);
+    }
+    return server;
+}
+
+QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &session)
+{
+    using namespace ReSignInGuardFile;
+    return StrTable::LoadStr(StrTable::vtry_client_cms_state_unsettled)
+        .replace(QStringLiteral("{0}"), QString::number(server.mode))
+        .replace(QStringLiteral("{1}"), OnOff(server.masked))
+        .replace(QStringLiteral("{2}"), QString::number(server.failover))
+        .replace(QStringLiteral("{3}"), QString::number(session.mode))
+        .replace(QStringLiteral("{4}"), OnOff(session.masked))
+        .replace(QStringLiteral("{5}"), QString::number(session.failover));
+}
+
+void ReSignInGuard::Check(const Json::Value &reply)
+{
+    if (!reply.isObject()) {
+        return;
+    }
+    const CmsState session = SessionState();
+    const CmsState server = ReplyState(reply, session);
+    if (server == session) {
+        m_attempts = 0;
+        return;
+    }
+    if (m_pending) {
+        return;  // one re-sign-in on its way is enough
+    }
+    const qint64 now = m_clock();
+    if (m_attempts > 0 && now - m_lastAttemptMs > kStreakWindowMs) {
+        m_attempts = 0;  // a new change, not the old one coming back
+    }
+    if (m_attempts >= kMaxAttempts) {
+        VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_WARNING,
+                 "Central-management state still differs after %d re-sign-ins: server mode %d mask %d "
+                 "failover %d, session mode %d mask %d failover %d; signing out",
+                 m_attempts, server.mode, int(server.masked), server.failover, session.mode, int(session.masked),
+                 session.failover);
+        m_attempts = 0;
+        emit SigGiveUp(GiveUpMessage(server, session));
+        return;
+    }
+    const int delayMs = RetryDelayMs(m_attempts);
+    ++m_attempts;
+    m_lastAttemptMs = now;
+    m_pending = true;
+    VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_WARNING,
+             "Central-management state differs (server mode %d mask %d failover %d, session mode %d mask %d "
+             "failover %d): re-sign-in %d of %d in %d ms",
+             server.mode, int(server.masked), server.failover, session.mode, int(session.masked), session.failover,
+             m_attempts, kMaxAttempts, delayMs);
+    const int generation = m_generation;
+    QPointer<ReSignInGuard> self(this);
+    m_scheduler(delayMs, [self, generation] {
+        if (!self || generation != self->m_generation) {
+            return;
+        }
+        self->m_pending = false;
+        emit self->SigReSignIn();
+    });
+}
+
+void ReSignInGuard::CancelPending()
+{
+    ++m_generation;
+    m_pending = false;
+}

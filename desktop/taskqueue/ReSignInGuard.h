@@ -1,0 +1,86 @@
+#pragma once
+// Decides the silent re-sign-ins that the task queue's replies ask for. A reply whose
+// central-management state (mode, recording-server masking, failover status) differs from the
+// session's asks for one re-sign-in, so that every app is rebuilt for the server's new role. A
+// server in the middle of a change, or one whose task queue and sign-in data never agree, would
+// ask again after every sign-in: so the re-sign-ins of one streak back off (RetryDelayMs), and
+// once kMaxAttempts of them have not settled the difference the guard stops and reports both
+// states (SigGiveUp) for the user to be signed out with. A reply that agrees ends the streak; so
+// does a difference that comes long after the last re-sign-in (kStreakWindowMs on the clock).
+//
+// Like is compared with like: the masking as the session would hold it (only an enabled
+// recording or failover server is masked), the mode and failover status as numbers. A member
+// the reply lacks, or sends as another JSON type, is not compared.
+// GUI thread only.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Json {
+class Value;
+}
+
+class ReSignInGuard : public QObject
+{
+    Q_OBJECT
+public:
+    static const int kMaxAttempts = 3;
+    static const qint64 kStreakWindowMs = 10 * 60 * 1000;
+
+    // What decides the apps of a session: the central-management mode, whether the recording
+    // server is masked and the failover status.
+    struct CmsState
+    {
+        int mode = 0;
+        bool masked = false;
+        int failover = 0;
+        bool operator==(const CmsState &other) const
+        {
+            return mode == other.mode && masked == other.masked && failover == other.failover;
+        }
+        bool operator!=(const CmsState &other) const { return !(*this == other); }
+    };
+
+    // Runs `run` once after delayMs (0: from the event loop); tests replace it.
+    using Scheduler = std::function<void(int delayMs, std::function<void()> run)>;
+
+    explicit ReSignInGuard(QObject *parent = nullptr);
+
+    // The task-queue reply of a signed-in session whose central-management state is loaded.
+    void Check(const Json::Value &reply);
+    // Drops a re-sign-in still waiting (the session ended); the streak is kept.
+    void CancelPending();
+    // Re-sign-ins asked for in the current streak.
+    int GetAttempts() const { return m_attempts; }
+    bool IsPending() const { return m_pending; }
+
+    void SetScheduler(Scheduler scheduler);
+    // Milliseconds, monotonic; the system's steady clock unless a test installs another.
+    void SetClock(std::function<qint64()> clock);
+
+    // The wait before the re-sign-in that follows `attempts` earlier ones of a streak.
+    static int RetryDelayMs(int attempts);
+    // The session's state, and the state the reply names (members it lacks taken from the
+    // session).
+    static CmsState SessionState();
+    static CmsState ReplyState(const Json::Value &reply, const CmsState &session);
+    // The text that tells the user why the sign-in ended.
+    static QString GiveUpMessage(const CmsState &server, const CmsState &session);
+
+signals:
+    // Sign out and in again with the same session.
+    void SigReSignIn();
+    // The re-sign-ins did not settle it: sign the user out with this message.
+    void SigGiveUp(QString message);
+
+private:
+    int m_attempts = 0;
+    qint64 m_lastAttemptMs = 0;
+    bool m_pending = false;
+    // Bumped by CancelPending, so that a re-sign-in already scheduled does nothing.
+    int m_generation = 0;
+    Scheduler m_scheduler;
+    std::function<qint64()> m_clock;
+};

@@ -1,0 +1,224 @@
+// The silent re-sign-ins the task queue asks for: which replies differ from the session (like
+// compared with like, members of another JSON type not compared), the back-off between the
+// re-sign-ins of one streak on an injected scheduler and clock, the stop with the message naming
+// both states, and what ends a streak.
+
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
+#include "desktop/taskqueue/ReSignInGuard.h"
+#include "store/CMSInfo.h"
+
+Q_DECLARE_METATYPE(Json::Value)
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+// The session's central-management information, as the sign-in data give it.
+void SetSession(bool enabled, int mode, bool mask, int failover)
+{
+    CMSInfo *cms = CMSInfo::GetInstance();
+    cms->Reset();
+    Json::Value info;
+    info["central_enable"] = enabled;
+    info["central_mode"] = mode;
+    info["central_rec_mask_mode"] = mask;
+    info["central_failover_status"] = failover;
+    info["central_paired_host_name"] = "host";
+    info["central_rec_status"] = 0;
+    cms->UpdateCmsInfo(info);
+}
+
+// Runs what the guard schedules when the test says so, and records the waits.
+struct ManualScheduler
+{
+    QList<int> delays;
+    QList<std::function<void()>> runs;
+    ReSignInGuard::Scheduler Get()
+    {
+        return [this](int delayMs, std::function<void()> run) {
+            delays << delayMs;
+            runs << std::move(run);
+        };
+    }
+    void RunAll()
+    {
+        const QList<std::function<void()>> now = runs;
+        runs.clear();
+        for (const auto &run : now) {
+            run();
+        }
+    }
+};
+
+}  // namespace
+
+class TestReSignInGuard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv(false)); }
+    void cleanup() { CMSInfo::GetInstance()->Reset(); }
+
+    void differs_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("mask");
+        QTest::addColumn<int>("failover");
+        QTest::addColumn<Json::Value>("reply");
+        QTest::addColumn<bool>("asks");
+
+        QTest::newRow("all equal") << true << 2 << true << 0
+                                   << Parse(R"({"CmsMode":2,"recServerMask":true,"central_failover_status":0})")
+                                   << false;
+        QTest::newRow("no members") << true << 2 << true << 0 << Parse("{}") << false;
+        QTest::newRow("mode changed") << true << 0 << false << 0 << Parse(R"({"CmsMode":2})") << true;
+        QTest::newRow("failover changed") << true << 2 << false << 0 << Parse(R"({"central_failover_status":1})")
+                                          << true;
+        QTest::newRow("mask on for a recording server")
+            << true << 2 << false << 0 << Parse(R"({"CmsMode":2,"recServerMask":true})") << true;
+        // The session keeps no mask for a host or a disabled server: nothing to settle.
+        QTest::newRow("mask of a host") << true << 1 << false << 0 << Parse(R"({"CmsMode":1,"recServerMask":true})")
+                                        << false;
+        QTest::newRow("mask of a disabled server")
+            << false << 2 << false << 0 << Parse(R"({"CmsMode":2,"recServerMask":true})") << false;
+        QTest::newRow("mode as text is not compared") << true << 0 << false << 0 << Parse(R"({"CmsMode":"2"})")
+                                                      << false;
+        QTest::newRow("mask as number is not compared")
+            << true << 2 << false << 0 << Parse(R"({"recServerMask":1})") << false;
+        QTest::newRow("failover as object is not compared")
+            << true << 2 << false << 0 << Parse(R"({"central_failover_status":{"a":1}})") << false;
+        QTest::newRow("reply not an object") << true << 2 << false << 0 << Parse("[1,2]") << false;
+    }
+    void differs()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, mode);
+        QFETCH(bool, mask);
+        QFETCH(int, failover);
+        QFETCH(Json::Value, reply);
+        QFETCH(bool, asks);
+        SetSession(enabled, mode, mask, failover);
+        ReSignInGuard guard;
+        ManualScheduler scheduler;
+        guard.SetScheduler(scheduler.Get());
+        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
+        guard.Check(reply);
+        scheduler.RunAll();
+        QCOMPARE(reSignIn.count(), asks ? 1 : 0);
+    }
+
+    // A reply that keeps differing after every re-sign-in: the waits grow, and after the bounded
+    // attempts the guard stops with the message instead of asking again.
+    void backsOffThenStops()
+    {
+        SetSession(true, 0, false, 0);
+        const Json::Value reply = Parse(R"({"CmsMode":2,"recServerMask":true,"central_failover_status":4})");
+        ReSignInGuard guard;
+        ManualScheduler scheduler;
+        qint64 now = 1000;
+        guard.SetScheduler(scheduler.Get());
+        guard.SetClock([&now] { return now; });
+        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
+        QSignalSpy gaveUp(&guard, &ReSignInGuard::SigGiveUp);
+        for (int attempt = 0; attempt < ReSignInGuard::kMaxAttempts; ++attempt) {
+            guard.Check(reply);
+            // A second reply while one re-sign-in waits asks for no other.
+            guard.Check(reply);
+            QCOMPARE(scheduler.runs.size(), 1);
+            QVERIFY(guard.IsPending());
+            now += scheduler.delays.last();
+            scheduler.RunAll();
+            QCOMPARE(reSignIn.count(), attempt + 1);
+            now += 3000;  // the sign-in itself
+        }
+        QCOMPARE(scheduler.delays, (QList<int>{0, 2000, 4000}));
+        guard.Check(reply);
+        QVERIFY(scheduler.runs.isEmpty());
+        QCOMPARE(reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(gaveUp.count(), 1);
+        QCOMPARE(gaveUp[0][0].toString(),
+                 QStringLiteral("The server keeps reporting a central-management state that differs from its "
+                                "sign-in data: mode 2, recording-server masking Enabled, failover status 4 "
+                                "(sign-in data: mode 0, masking Disabled, failover status 0). Signing in again "
+                                "did not settle it, so you have been signed out. Please sign in again once the "
+                                "server has finished its change."));
+        // The next sign-in of the user starts a new streak.
+        QCOMPARE(guard.GetAttempts(), 0);
+        guard.Check(reply);
+        QCOMPARE(scheduler.delays.last(), 0);
+    }
+
+    void streakEnds_data()
+    {
+        QTest::addColumn<bool>("agreeing");
+        QTest::addColumn<qint64>("later");
+        QTest::addColumn<int>("nextDelay");
+        QTest::newRow("a reply that agrees") << true << qint64(0) << 0;
+        QTest::newRow("a difference long after") << false << qint64(ReSignInGuard::kStreakWindowMs + 1) << 0;
+        QTest::newRow("a difference soon after") << false << qint64(5000) << 4000;
+    }
+    void streakEnds()
+    {
+        QFETCH(bool, agreeing);
+        QFETCH(qint64, later);
+        QFETCH(int, nextDelay);
+        SetSession(true, 0, false, 0);
+        const Json::Value differing = Parse(R"({"CmsMode":2})");
+        ReSignInGuard guard;
+        ManualScheduler scheduler;
+        qint64 now = 0;
+        guard.SetScheduler(scheduler.Get());
+        guard.SetClock([&now] { return now; });
+        guard.Check(differing);
+        scheduler.RunAll();
+        guard.Check(differing);
+        scheduler.RunAll();
+        QCOMPARE(guard.GetAttempts(), 2);
+        if (agreeing) {
+            guard.Check(Parse(R"({"CmsMode":0})"));
+        }
+        now += later;
+        guard.Check(differing);
+        QCOMPARE(scheduler.delays.last(), nextDelay);
+    }
+
+    // A session that ends while a re-sign-in waits drops it.
+    void cancelledWhileWaiting()
+    {
+        SetSession(true, 0, false, 0);
+        ReSignInGuard guard;
+        ManualScheduler scheduler;
+        guard.SetScheduler(scheduler.Get());
+        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
+        guard.Check(Parse(R"({"CmsMode":2})"));
+        guard.CancelPending();
+        QVERIFY(!guard.IsPending());
+        scheduler.RunAll();
+        QCOMPARE(reSignIn.count(), 0);
+    }
+
+    // Without a test scheduler the wait is a timer on the event loop.
+    void defaultSchedulerWaits()
+    {
+        SetSession(true, 0, false, 0);
+        ReSignInGuard guard;
+        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
+        guard.Check(Parse(R"({"CmsMode":2})"));
+        QCOMPARE(reSignIn.count(), 0);
+        QVERIFY(reSignIn.wait(5000));
+    }
+};
+
+QTEST_MAIN(TestReSignInGuard)
+#include "tst_ReSignInGuard.moc"

@@ -1,0 +1,244 @@
+// The client program signed in to the simulator, as a user runs it (the sign-in handed over on
+// standard input, the login window offscreen): a termination signal ends it through the close
+// path (the windows to reopen saved, then "SessionLogout"), within its deadline when the server
+// does not answer; a server whose task queue never agrees with its sign-in data is signed in
+// again a bounded number of times, then the user is signed out and the client stays idle; and a
+// start of a new user writes no error that is none into the journal.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include "common/SimServer.h"
+
+namespace {
+
+const int kSignInTimeoutMs = 60000;
+
+QString ClientPath()
+{
+    return qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client");
+}
+
+// "api.method" (or the path) of every call in the simulator's log, in arrival order.
+QStringList Calls(const Json::Value &log)
+{
+    QStringList calls;
+    for (const Json::Value &entry : log) {
+        calls << QString::fromStdString(entry["api"].isString()
+                                            ? entry["api"].asString() + "." + entry["api_method"].asString()
+                                            : entry["path"].asString());
+    }
+    return calls;
+}
+
+// User and system CPU time of a process in clock ticks, and its resident memory in kB.
+qint64 CpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    // Fields after the command name in parentheses, which may hold spaces.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+qint64 ResidentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+class TestClientSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void quitSignalEndsTheSession_data();
+    void quitSignalEndsTheSession();
+    void reSignInLoopStopsWithAMessage();
+    void startWritesNoFalseErrors();
+
+private:
+    // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
+    bool StartClient();
+    bool WaitForSignIn();
+    QByteArray Journal() const;
+    int Count(const QString &call) { return Calls(m_sim.Log()).count(call); }
+
+    SimServer m_sim;
+    QScopedPointer<QTemporaryDir> m_home;
+    QProcess m_client;
+};
+
+void TestClientSession::initTestCase()
+{
+    QVERIFY(QFile::exists(ClientPath()));
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+}
+
+void TestClientSession::init()
+{
+    QVERIFY(m_sim.Reset());
+    m_home.reset(new QTemporaryDir);
+    QVERIFY(m_home->isValid());
+    // The journal is written while its folder exists.
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("Desktop/vntclient_debug"))));
+}
+
+void TestClientSession::cleanup()
+{
+    if (m_client.state() != QProcess::NotRunning) {
+        m_client.kill();
+        m_client.waitForFinished(10000);
+    }
+}
+
+bool TestClientSession::StartClient()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home->path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_client.setProcessEnvironment(env);
+    m_client.start(ClientPath(), {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                                  QString::number(m_sim.Port()), QStringLiteral("--username"),
+                                  QStringLiteral("admin"), QStringLiteral("--stdin-credentials"),
+                                  QStringLiteral("--auto-login")});
+    if (!m_client.waitForStarted(30000)) {
+        return false;
+    }
+    // Password, session id and dual-authentication cookie, base64, one a line.
+    m_client.write(QByteArrayLiteral("admin").toBase64() + "\n\n\n");
+    m_client.closeWriteChannel();
+    return true;
+}
+
+// Signed in: the client has announced itself and read the task queue.
+bool TestClientSession::WaitForSignIn()
+{
+    return QTest::qWaitFor(
+        [this] {
+            const QStringList calls = Calls(m_sim.Log());
+            return calls.contains(QStringLiteral("BORV.Vantory.Info.SetLoginInfo")) &&
+                   calls.contains(QStringLiteral("BORV.Vantory.TaskQueue.List"));
+        },
+        kSignInTimeoutMs);
+}
+
+QByteArray TestClientSession::Journal() const
+{
+    QFile journal(m_home->filePath(QStringLiteral("Desktop/vntclient_debug/localdisplay.log")));
+    return journal.open(QIODevice::ReadOnly) ? journal.readAll() : QByteArray();
+}
+
+void TestClientSession::quitSignalEndsTheSession_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("serverSilent");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGTERM, the logout never answered") << int(SIGTERM) << true;
+}
+
+void TestClientSession::quitSignalEndsTheSession()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, serverSilent);
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    if (serverSilent) {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Info";
+        script["match"]["method"] = "SessionLogout";
+        script["hang"] = true;
+        QVERIFY(m_sim.Script(script));
+    }
+    const int savesBefore = Count(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ::kill(pid_t(m_client.processId()), signal);
+    QVERIFY(m_client.waitForFinished(30000));
+    QCOMPARE(m_client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_client.exitCode(), 0);
+    // The close path: the windows to reopen saved, then the session ended.
+    const QStringList calls = Calls(m_sim.Log());
+    QVERIFY2(calls.count(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")) > savesBefore,
+             qPrintable(calls.join(' ')));
+    QVERIFY2(calls.lastIndexOf(QStringLiteral("BORV.Vantory.PersonalSettings.Image.Save")) <
+                 calls.indexOf(QStringLiteral("BORV.Vantory.Info.SessionLogout")),
+             qPrintable(calls.join(' ')));
+    if (serverSilent) {
+        // Bounded: the quit waits 5 s for the server, not for ever.
+        QVERIFY2(elapsed.elapsed() < 20000, qPrintable(QString::number(elapsed.elapsed())));
+    } else {
+        QVERIFY(m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"].empty());
+    }
+    QVERIFY(Journal().contains(QByteArrayLiteral("Quit on signal")));
+}
+
+// The server's task queue names central-management mode 2 after every sign-in, its sign-in data
+// another mode: a few silent re-sign-ins, then a sign-out with the reason, and the client idle.
+void TestClientSession::reSignInLoopStopsWithAMessage()
+{
+    Json::Value rules;
+    rules["rules"]["CmsMode"] = 2;
+    m_sim.Control("POST", QStringLiteral("/__sim/taskqueue/set"), rules);
+    QVERIFY(StartClient());
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("signing out"); }, 90000), Journal().constData());
+    // The first sign-in and three silent ones, each reading the task queue once.
+    QCOMPARE(Count(QStringLiteral("BORV.Vantory.TaskQueue.List")), 4);
+    QCOMPARE(Count(QStringLiteral("BORV.API.Auth.Login")), 1);
+    const qint64 pid = m_client.processId();
+    const qint64 cpuBefore = CpuTicks(pid);
+    const qint64 memoryBefore = ResidentKb(pid);
+    const int callsBefore = int(m_sim.Log().size());
+    QTest::qWait(3000);
+    // Idle: no further sign-in, hardly any processor time (ticks of 10 ms), no growth.
+    QCOMPARE(Count(QStringLiteral("BORV.Vantory.TaskQueue.List")), 4);
+    QVERIFY2(int(m_sim.Log().size()) <= callsBefore + 2, qPrintable(Calls(m_sim.Log()).join(' ')));
+    QVERIFY2(CpuTicks(pid) - cpuBefore < 50, qPrintable(QString::number(CpuTicks(pid) - cpuBefore)));
+    QVERIFY2(ResidentKb(pid) - memoryBefore < 8192, qPrintable(QString::number(ResidentKb(pid) - memoryBefore)));
+    const QByteArray journal = Journal();
+    QCOMPARE(journal.count("re-sign-in "), 3);
+    ::kill(pid_t(pid), SIGTERM);
+    QVERIFY(m_client.waitForFinished(30000));
+}
+
+void TestClientSession::startWritesNoFalseErrors()
+{
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    ::kill(pid_t(m_client.processId()), SIGTERM);
+    QVERIFY(m_client.waitForFinished(30000));
+    const QByteArray journal = Journal();
+    QVERIFY2(!journal.contains("Failed to parse json"), journal.constData());
+    QVERIFY2(!journal.contains("task_queue_icon_size"), journal.constData());
+    // A toolkit warning (here: no sound server) is written as a warning.
+    for (const QByteArray &line : journal.split('\n')) {
+        QVERIFY2(!(line.contains("QT Warning") && line.contains("/error]")), line.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestClientSession)
+#include "tst_ClientSession.moc"
