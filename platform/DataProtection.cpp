@@ -97,26 +97,27 @@ KeyCache &Cache()
     return cache;
 }
 
-QByteArray ReadFileKey()
+// The key file's key: read (create false) or made when missing (create true); empty on failure.
+QByteArray FileKeyBytes(bool create)
 {
     unsigned char key[kKeySize];
     QByteArray bytes;
-    if (ReadKey(DataProtection::KeyFilePath(), key)) {
+    const QString path = DataProtection::KeyFilePath();
+    if (create ? CreateKey(path, key) : ReadKey(path, key)) {
         bytes = QByteArray(reinterpret_cast<const char *>(key), kKeySize);
     }
     OPENSSL_cleanse(key, kKeySize);
     return bytes;
 }
 
+QByteArray ReadFileKey()
+{
+    return FileKeyBytes(false);
+}
+
 QByteArray NewFileKey()
 {
-    unsigned char key[kKeySize];
-    QByteArray bytes;
-    if (CreateKey(DataProtection::KeyFilePath(), key)) {
-        bytes = QByteArray(reinterpret_cast<const char *>(key), kKeySize);
-    }
-    OPENSSL_cleanse(key, kKeySize);
-    return bytes;
+    return FileKeyBytes(true);
 }
 
 QByteArray RandomKey()

@@ -14,27 +14,6 @@
 
 namespace ReSignInGuardFile {
 
-// The member as an int, or nothing when it is missing or of another JSON type.
-bool IntMember(const Json::Value &object, const char *key, int &out)
-{
-    const Json::Value *member = VTRYJson::FindMember(object, key);
-    if (!member || !member->isInt()) {
-        return false;
-    }
-    out = member->asInt();
-    return true;
-}
-
-bool BoolMember(const Json::Value &object, const char *key, bool &out)
-{
-    const Json::Value *member = VTRYJson::FindMember(object, key);
-    if (!member || !member->isBool()) {
-        return false;
-    }
-    out = member->asBool();
-    return true;
-}
-
 bool IsSlaveMode(int mode)
 {
     return mode == 2 || mode == 3;
@@ -89,11 +68,11 @@ ReSignInGuard::CmsState ReSignInGuard::ReplyState(const Json::Value &reply, cons
 {
     using namespace ReSignInGuardFile;
     CmsState server = session;
-    IntMember(reply, "CmsMode", server.mode);
-    IntMember(reply, "central_failover_status", server.failover);
-    bool mask = false;
-    if (BoolMember(reply, "recServerMask", mask)) {
+    server.mode = JsonIn(reply, "CmsMode", session.mode);
+    server.failover = JsonIn(reply, "central_failover_status", session.failover);
+    if (HasJsonMember(reply, "recServerMask")) {
         // The session keeps the mask of an enabled recording or failover server only.
+        const bool mask = JsonIn(reply, "recServerMask", session.masked);
         server.masked = mask && CMSInfo::GetInstance()->IsEnableCms() && IsSlaveMode(server.mode);
     }
     return server;

@@ -10,7 +10,7 @@
 //
 // Like is compared with like: the masking as the session would hold it (only an enabled
 // recording or failover server is masked), the mode and failover status as numbers. A member
-// the reply lacks, or sends as another JSON type, is not compared.
+// the reply lacks, or sends as a JSON type that JsonIn does not read as its kind, is not compared.
 // GUI thread only.
 
 #include <QObject>

@@ -94,8 +94,8 @@ private slots:
             << false << 2 << false << 0 << Parse(R"({"CmsMode":2,"recServerMask":true})") << false;
         QTest::newRow("mode as text is not compared") << true << 0 << false << 0 << Parse(R"({"CmsMode":"2"})")
                                                       << false;
-        QTest::newRow("mask as number is not compared")
-            << true << 2 << false << 0 << Parse(R"({"recServerMask":1})") << false;
+        QTest::newRow("mask as text is not compared")
+            << true << 2 << false << 0 << Parse(R"({"recServerMask":"true"})") << false;
         QTest::newRow("failover as object is not compared")
             << true << 2 << false << 0 << Parse(R"({"central_failover_status":{"a":1}})") << false;
         QTest::newRow("reply not an object") << true << 2 << false << 0 << Parse("[1,2]") << false;

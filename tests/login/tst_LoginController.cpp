@@ -682,12 +682,16 @@ void tst_LoginController::versionChecks_data()
     oldServer["CMSMinVersion"] = "7.0.0-0100";
     Json::Value fits;
     fits["VntClientMinVersion"] = VersionUtils::GetClientFullVersion().toStdString();
+    // A server that names no minimum client version but runs a package this client supports.
+    Json::Value noMinimum;
+    noMinimum["VntClientMinVersion"] = Json::Value();
 
     QTest::newRow("newer client demanded")
         << newer << false << int(StrTable::login_version_incompatible) << false << true;
     QTest::newRow("old server naming no minimum")
         << oldServer << false << int(StrTable::login_error_old_server) << true << false;
     QTest::newRow("this very version") << fits << true << -1 << false << false;
+    QTest::newRow("no minimum named, package new enough") << noMinimum << true << -1 << false << false;
 }
 
 void tst_LoginController::versionChecks()
@@ -980,6 +984,13 @@ void tst_LoginController::changedCertificateQuestion()
                                                               QStringLiteral("2SigUiCancelLogin()"));
     const QString shown = box->GetMsgWidget()->GetMsgLabel()->text();
     QVERIFY2(shown.contains(text), qPrintable(shown));
+    // With VANTORY_SCREENSHOT_DIR set (under Xvfb with QT_QPA_PLATFORM=xcb), a picture of it.
+    const QString pictures = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!pictures.isEmpty()) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->grab().save(pictures + QStringLiteral("/certificate-question-%1.png").arg(acceptedBefore ? 2 : 1));
+    }
     emit box->SigCancelClicked();
     QVERIFY(WaitIdle());
     box->CloseWithoutDefaultCloseSignal();
