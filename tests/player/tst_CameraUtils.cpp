@@ -253,7 +253,8 @@ void TestCameraUtils::checkedGetters()
 void TestCameraUtils::textHelpers()
 {
     QCOMPARE(Json2String(ParseJsonOk(R"({"a":[1,"x"],"b":null})")), QStringLiteral(R"({"a":[1,"x"],"b":null})"));
-    QCOMPARE(Json2String(ParseJsonOk(R"("Caf\u00e9")")), QStringLiteral("\"Caf\u00e9\""));
+    // The writer escapes what is not ASCII.
+    QCOMPARE(Json2String(ParseJsonOk(R"("Caf\u00e9")")), QStringLiteral(R"("Caf\u00e9")"));
     QCOMPARE(ToString(true), QStringLiteral("true"));
     QCOMPARE(ToString(false), QStringLiteral("false"));
     QCOMPARE(Stringify(QList<int>{1, -2, 30}, QStringLiteral(", ")), QStringLiteral("1, -2, 30"));
