@@ -53,6 +53,7 @@ void ShareFolderInfo::RequestShareFolder()
         AbortReq(m_requestId);
         m_requestId = 0;
     }
+    m_requestCrvId = m_crvId;
     m_requestId = SendWebApi(QStringLiteral("BORV.Vantory.Share"), QStringLiteral("ListRecShare"), 1, m_crvId,
                              params, QSharedPointer<Destructible>(),
                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<ShareFolderInfo>(
@@ -69,6 +70,7 @@ void ShareFolderInfo::RequestShareFolderDone(bool success, const Json::Value &da
         return;
     }
     *m_shareData = data;
+    m_dataCrvId = m_requestCrvId;
     emit SigRefresh();
 }
 
@@ -113,7 +115,7 @@ QList<QString> ShareFolderInfo::GetDisplayNameList() const
     for (int i = 0; i < count; ++i) {
         const Json::Value &folder = Folder(i);
         const QString volume =
-            GetFormatedVolumeName(Text(folder, "shareVolume"), JsonIn(folder, "mountType", 0), m_crvId);
+            GetFormatedVolumeName(Text(folder, "shareVolume"), JsonIn(folder, "mountType", 0), m_dataCrvId);
         names.append(QStringLiteral("%1 (%2)").arg(Text(folder, "shareName"), volume));
     }
     return names;

@@ -6,7 +6,9 @@
 // Contract: Refresh sends "BORV.Vantory.Share" "ListRecShare" v1 to the chosen server, first
 // aborting a request still under way, so only the last refresh is answered. A successful reply
 // replaces the stored data and emits SigRefresh once; a failure is logged and keeps the last
-// good lists (no signal). SetCrvId takes effect at the next refresh. The lists run parallel
+// good lists (no signal). SetCrvId takes effect at the next refresh: until a reply of the new
+// server arrives, the lists (display names included) stay those of the server that sent the
+// stored reply. The lists run parallel
 // (index i of each is the same folder) over the folders the reply counts ("total"), never more
 // than its list holds; missing members read as empty texts, mount type 0 or quota 0. The
 // destructor aborts a request under way. GUI thread only.
@@ -61,4 +63,7 @@ private:
     std::unique_ptr<Json::Value> m_shareData;
     int m_crvId = 0;
     int m_requestId = 0;
+    // The server of the request under way, and of the stored reply.
+    int m_requestCrvId = 0;
+    int m_dataCrvId = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "common/FixedTranslator.h"
 #include "common/JournalCapture.h"
 #include "player/camera/CamCapUtils.h"
 #include "skin/Skin.h"
@@ -14,18 +15,6 @@
 #include "widget/BorvComboBox.h"
 
 namespace {
-
-// A second UI language with the few texts the language test needs.
-class FixedTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return texts.value(QString::fromLatin1(source));
-    }
-};
 
 // A mapper under test: an int input goes to the value overload, a text to the text overload.
 using Mapper = std::function<QVariant(const QVariant &)>;

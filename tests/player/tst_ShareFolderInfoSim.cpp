@@ -194,11 +194,15 @@ void TestShareFolderInfoSim::switchesSentAndServerKeptUntilRefresh()
         QVERIFY2(call[name] == Json::Value(true), name);
     }
 
-    // Another server is listed only from the next refresh on.
+    // Another server is listed only from the next refresh on; until then the folders keep the
+    // names of the server that listed them (server 5 shows its volume paths as they are).
     info.SetCrvId(5);
     QCOMPARE(info.GetShareFolderNameList().first(), QStringLiteral("Wardex"));
+    QCOMPARE(info.GetDisplayNameList().first(), QStringLiteral("Wardex (Volume 1)"));
     QVERIFY(RefreshAndWait(info));
     QCOMPARE(info.GetShareFolderNameList().first(), QStringLiteral("remote_bad"));
+    info.SetCrvId(3);
+    QCOMPARE(info.GetDisplayNameList().last(), QStringLiteral("wardex (/volume4)"));
 }
 
 void TestShareFolderInfoSim::secondRefreshAbortsTheFirst()
