@@ -54,6 +54,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
 #include "platform/KnownFolders.h"
+#include "player/camera/CamParamMetaTypes.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -307,6 +308,7 @@ void Display::SetParams()
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
+    RegisterCamParamMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)
