@@ -538,7 +538,8 @@ void TestMainDialog::forcedSignOut()
     QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
     QCOMPARE(box->GetScreenMaskPriority(), SCREEN_MASK_PRIORITY_SESSION);
     QVERIFY(!Dialog()->IsUserSignIn());
-    SaveShot(Dialog(), QStringLiteral("forced-sign-out.png"));
+    SaveShot(Dialog(),
+             QStringLiteral("forced-sign-out-%1.png").arg(QString(kind).replace(QLatin1Char(' '), QLatin1Char('-'))));
     // Inert once signed out: no second box, no second sign-out.
     trigger();
     emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(106));
