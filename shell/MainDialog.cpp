@@ -1189,7 +1189,11 @@ void MainDialog::closeEvent(QCloseEvent *event)
 void MainDialog::QuitOnSignal(int signal)
 {
     if (d->quitting) {
-        return;  // already on its way out, within its deadline
+        // Already on its way out (a close that waits for the server): now within the deadline.
+        if (!d->quitDeadline.isActive()) {
+            d->quitDeadline.start(MainDialogFile::g_quitWaitMs);
+        }
+        return;
     }
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_NOTICE, "Quit on signal [%d]", signal);
     // The desktop session or the system is ending: nobody is asked about downloads, and the
