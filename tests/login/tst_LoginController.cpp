@@ -952,15 +952,10 @@ void tst_LoginController::changedCertificateQuestion()
     QFETCH(QString, text);
     TestCertificates certs;
     QVERIFY2(certs.Create(), qPrintable(certs.ErrorText()));
-    int status = 0;
-    QByteArray body;
-    const QString tls = QStringLiteral(R"({"cert":"%1","key":"%2"})")
-                            .arg(certs.CertPath(QLatin1String(TestCertificates::kSelfB)),
-                                 certs.KeyPath(QLatin1String(TestCertificates::kSelfB)));
-    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/tls/start"), tls.toUtf8(), &status, &body));
-    Json::Value reply;
-    QVERIFY(VTRYJson::Parse(body.toStdString(), reply) == 0);
-    const int port = reply["data"]["port"].asInt();
+    Json::Value front;
+    front["cert"] = certs.CertPath(QLatin1String(TestCertificates::kSelfB)).toStdString();
+    front["key"] = certs.KeyPath(QLatin1String(TestCertificates::kSelfB)).toStdString();
+    const int port = m_sim.Control("POST", QStringLiteral("/__sim/tls/start"), front)["data"]["port"].asInt();
     QVERIFY(port > 0);
     auto forget = qScopeGuard([] { HistoryManager::GetInstance()->DeleteAllHistory(); });
     if (acceptedBefore) {
