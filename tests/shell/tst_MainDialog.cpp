@@ -32,6 +32,7 @@
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
+#include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
@@ -501,7 +502,11 @@ void TestMainDialog::forcedSignOut_data()
     QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
     QTest::newRow("idle time, save answered") << "idle" << idle << true;
     // Silent re-sign-ins that did not settle the server's central-management state.
-    QTest::newRow("re-sign-ins unsettled") << "cms" << QStringLiteral("The server keeps changing.") << false;
+    ReSignInGuard::CmsState server;
+    server.mode = 2;
+    server.masked = true;
+    QTest::newRow("re-sign-ins unsettled")
+        << "cms" << ReSignInGuard::GiveUpMessage(server, ReSignInGuard::CmsState()) << false;
 }
 
 void TestMainDialog::forcedSignOut()
