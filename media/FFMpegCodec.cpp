@@ -89,6 +89,8 @@ const FFMpegCodec kTable[] = {
     {FC('a', 'a', 'c', ' '), AV_CODEC_ID_AAC, 2, "MPEG AAC Audio"},
     {FC('A', 'D', 'E', 'A'), AV_CODEC_ID_ADPCM_EA, 2, "EA ADPCM Audio"},
     {FC('g', '7', '2', '6'), AV_CODEC_ID_ADPCM_G726, 2, "G.726 ADPCM Audio"},
+    // WAVE format 0x0011 ('ms' and the format's two bytes), as AVI and MP4 name it.
+    {0x6D730011, AV_CODEC_ID_ADPCM_IMA_WAV, 2, "IMA WAV ADPCM Audio"},
     {FC('s', 'a', 'm', 'r'), AV_CODEC_ID_AMR_NB, 2, "AMR narrow band"},
     {FC('s', 'a', 'w', 'b'), AV_CODEC_ID_AMR_WB, 2, "AMR wide band"},
     {FC('a', 'l', 'a', 'c'), AV_CODEC_ID_ALAC, 2, "Apple Lossless Audio Codec"},

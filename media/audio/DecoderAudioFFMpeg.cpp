@@ -95,6 +95,8 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     m_context->sample_rate = format.audio.rate;
     m_context->bit_rate = format.bitrate;
     m_context->bits_per_coded_sample = format.audio.bitsPerSample;
+    // Sound coded in blocks (ADPCM) is decoded block by block.
+    m_context->block_align = format.audio.blockAlign;
     if (format.extraSize > 0 && format.extra) {
         m_context->extradata = static_cast<uint8_t *>(
             av_mallocz(static_cast<size_t>(format.extraSize) + AV_INPUT_BUFFER_PADDING_SIZE));
