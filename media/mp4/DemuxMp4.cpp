@@ -203,6 +203,9 @@ int DemuxMp4::Open(ModuleBase *module)
                          DemuxMp4_::KindName(track->fmt.kind),
                          (track->i_flags & MP4_TRACK_ENABLED) ? "enable" : "disable");
     }
+    m_hasVideo = false;
+    for (auto &owned : m_tracks)
+        m_hasVideo = m_hasVideo || (owned->fmt.kind == ES_KIND_VIDEO && (owned->i_flags & MP4_TRACK_USABLE));
     m_totalMs = GetTrackTotalTimeMS(ES_KIND_VIDEO);
     SetModReady();
     return DEMUX_SUCCESS;
@@ -321,7 +324,8 @@ int DemuxMp4::Demux()
         }
         if (!candidate)
             break;
-        if (!(m_clock->IsFastRate() && candidate->fmt.kind == ES_KIND_AUDIO)) {
+        // Sound is not heard at a fast rate and is skipped, unless it is all the file has.
+        if (!(m_clock->IsFastRate() && candidate->fmt.kind == ES_KIND_AUDIO && m_hasVideo)) {
             long long dts = 0;
             if (DemuxData(candidate, dts) != DEMUX_SUCCESS) {
                 // A sample that cannot be read (a file cut short, an offset past its end) is

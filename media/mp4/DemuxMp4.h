@@ -3,7 +3,8 @@
 // Open reads the whole box tree and builds one Mp4Track per 'trak' with its sample index and
 // stream format; each Demux call then advances the movie clock by a tenth of a second and
 // sends, merged across tracks by decoding time, every sample due before it to its track's
-// elementary-stream output (small fixed-size audio samples in groups). It honours edit lists,
+// elementary-stream output (small fixed-size audio samples in groups; sound is skipped at fast
+// rates unless the file has no video). It honours edit lists,
 // seeks to the sync sample before a target, drops video up to the next key frame once the
 // output fell behind, and reports the end once the last video picture sent has been shown
 // (0x300C meanwhile; the video decoders are asked to hand out what they still hold).
@@ -109,4 +110,6 @@ private:
     // Latest presentation time (ms) among the video blocks sent since the start or last seek.
     long long m_lastVideoMs = 0;
     bool m_drainRequested = false;
+    // A video track was set up: sound is skipped at fast rates only then.
+    bool m_hasVideo = false;
 };

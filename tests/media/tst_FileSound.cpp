@@ -2,7 +2,8 @@
 // stream, MP4 or AVI demuxer, FFmpeg audio decoder, audio output, mixer) into a recording
 // device: AVI files with PCM (16 and 8 bits), G.711 and IMA ADPCM, MP4 files of sound alone and
 // with video. The tone arrives whole, the player stops by itself at the end, and the normal end
-// of a file with sound logs no error.
+// of a file with sound logs no error. At the fastest rate a file of sound alone still plays
+// through (silent) and a file with video ends without a decoder error.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,8 @@ private slots:
     void cleanupTestCase();
     void toneArrivesWhole_data();
     void toneArrivesWhole();
+    void playsThroughAtFastestRate_data();
+    void playsThroughAtFastestRate();
 
 private:
     QTemporaryDir m_dir;
@@ -111,6 +114,31 @@ void tst_FileSound::toneArrivesWhole()
         QVERIFY(!sink.frames.isEmpty());
     QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
     // The end of the file is no failure of a decoder.
+    for (const QString &line : journal.Lines())
+        QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
+}
+
+void tst_FileSound::playsThroughAtFastestRate_data()
+{
+    QTest::addColumn<Recipe>("recipe");
+    QTest::newRow("mp4, AAC alone") << Sound(QStringLiteral("mp4"), QString(), QStringLiteral("aac"));
+    QTest::newRow("mp4, h264 + AAC") << Sound(QStringLiteral("mp4"), QStringLiteral("h264"), QStringLiteral("aac"));
+}
+
+void tst_FileSound::playsThroughAtFastestRate()
+{
+    QFETCH(Recipe, recipe);
+    const QString path = ContainerFixtures::Make(m_dir.path(), recipe);
+    QVERIFY(!path.isEmpty());
+    JournalCapture journal;
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, FilePlayback::Info(path));
+    FrameSink sink(&agent);
+    agent.SetMaxRate(true);
+    QCOMPARE(FilePlayback::PlayOnWorker(agent), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 30000);
+    if (!recipe.video.isEmpty())
+        QCOMPARE(sink.frames.size(), recipe.fps * recipe.seconds);
+    QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
     for (const QString &line : journal.Lines())
         QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
 }
