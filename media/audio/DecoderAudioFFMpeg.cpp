@@ -260,6 +260,8 @@ bool DecoderAudioFFMpeg::DecodeAudio(Block *block)
     // A packet without its own buffer is copied (padded) by libavcodec.
     m_packet->data = block->buffer + block->offset;
     m_packet->size = block->size - block->offset;
+    // Sound before an edit list's start is decoded (the codec's state needs it), not heard.
+    m_packet->flags = (block->flags & BLOCK_FLAG_PREROLL) ? AV_PKT_FLAG_DISCARD : 0;
     const int sent = avcodec_send_packet(m_context, m_packet);
     if (sent != AVERROR(EAGAIN))
         block->offset = block->size;
