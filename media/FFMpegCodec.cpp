@@ -138,6 +138,18 @@ void StripCredentials(char *line)
     }
 }
 
+// Whether a message's context is a codec's (or none is named, as for most codec helpers).
+bool IsCodecContext(void *avcl)
+{
+    const AVClass *cls = avcl ? *static_cast<const AVClass *const *>(avcl) : nullptr;
+    if (!cls)
+        return true;
+    const AVClassCategory category = cls->get_category ? cls->get_category(avcl) : cls->category;
+    return category == AV_CLASS_CATEGORY_DECODER || category == AV_CLASS_CATEGORY_ENCODER ||
+           category == AV_CLASS_CATEGORY_BITSTREAM_FILTER || category == AV_CLASS_CATEGORY_SWSCALER ||
+           category == AV_CLASS_CATEGORY_SWRESAMPLER;
+}
+
 void LogCallback(void *avcl, int level, const char *fmt, va_list args)
 {
     // Debug and trace output is never produced (see FFMpegInit); what is left is capped at info.
@@ -152,6 +164,13 @@ void LogCallback(void *avcl, int level, const char *fmt, va_list args)
     if (len == 0)
         return;
     StripCredentials(line);
+    // A message of the readers (the RTSP client, its sockets) is the demuxer's, which reports
+    // the outcome itself (a refused connection is an attempt that failed): it goes to the
+    // demuxer's category at info at most. The codecs' messages keep their level.
+    if (!IsCodecContext(avcl)) {
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "[FFMPEG] %s", line);
+        return;
+    }
     LOG_LEVEL journalLevel = LOG_LEVEL_INFO;
     if (level <= AV_LOG_ERROR)
         journalLevel = LOG_LEVEL_ERROR;
