@@ -4,10 +4,11 @@
 // stream format; each Demux call then advances the movie clock by a tenth of a second and
 // sends, merged across tracks by decoding time, every sample due before it to its track's
 // elementary-stream output (small fixed-size audio samples in groups; sound is skipped at fast
-// rates unless the file has no video). It honours edit lists,
-// seeks to the sync sample before a target, drops video up to the next key frame once the
-// output fell behind, and reports the end once the last video picture sent has been shown
-// (0x300C meanwhile; the video decoders are asked to hand out what they still hold).
+// rates unless the file has no video). It honours edit lists (what is presented before an
+// edit's start is sent marked to be decoded, never shown), seeks to the sync sample before a
+// target, drops video up to the next key frame once the output fell behind, and reports the
+// end once the last video picture sent has been shown (0x300C meanwhile; the video decoders
+// are asked to hand out what they still hold).
 //
 // Fragmented files (samples only in movie fragments) are refused, and the journal says why:
 // their movie box holds no samples and fragments are not read.

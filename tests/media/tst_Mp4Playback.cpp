@@ -170,28 +170,8 @@ void tst_Mp4Playback::pauseAndSingleSteps()
 
 void tst_Mp4Playback::lengthIsTheEndOfPresentation_data()
 {
-    QTest::addColumn<Recipe>("recipe");
-    Recipe s;
-    QTest::newRow("no B-frames") << s;
-    s.bframes = 2;
-    QTest::newRow("B-frames") << s;
-    s.audio = QStringLiteral("aac");
-    s.faststart = true;
-    QTest::newRow("B-frames + aac, movie box first") << s;
-    s = Recipe();
-    s.bframes = 2;
-    s.startOffsetMs = 500;
-    QTest::newRow("edit list starting at 500 ms") << s;
-    s = Recipe();
-    s.seconds = 6;
-    s.bframes = 2;
-    s.cutMs = 2300;
-    QTest::newRow("edit list starting inside a GOP") << s;
-    s = Recipe();
-    s.format = QStringLiteral("mov");
-    s.audio = QStringLiteral("pcm_alaw");
-    s.bframes = 1;
-    QTest::newRow("mov h264 + A-law") << s;
+    // The files every frame of which is shown.
+    playsEveryFrame_data();
 }
 
 void tst_Mp4Playback::lengthIsTheEndOfPresentation()
