@@ -36,7 +36,7 @@ int BorvImgProcThreadPool::WorkerCountFor(int idealThreadCount)
     return idealThreadCount < 1 ? 1 : idealThreadCount;
 }
 
-BorvImgProcThreadPool::BorvImgProcThreadPool(int idealThreadCount)
+BorvImgProcThreadPool::BorvImgProcThreadPool(int idealThreadCount, int exitWaitMs) : m_exitWaitMs(exitWaitMs)
 {
     BorvImgProcParam::RegisterMetaType();
     const int count = WorkerCountFor(idealThreadCount);
@@ -61,7 +61,7 @@ BorvImgProcThreadPool::~BorvImgProcThreadPool()
     for (QThread *thread : qAsConst(m_threads)) {
         thread->quit();
     }
-    const QDeadlineTimer deadline(kThreadExitWaitMs);
+    const QDeadlineTimer deadline(m_exitWaitMs);
     for (QThread *thread : qAsConst(m_threads)) {
         if (thread->wait(deadline)) {
             continue;
@@ -69,7 +69,7 @@ BorvImgProcThreadPool::~BorvImgProcThreadPool()
         // A stage that does not end must not hold the exit: the thread is let go (deleting a
         // running thread would end the process) and frees itself if it ever finishes.
         VTRY_LOG(LOG_CATEG_VIDEOOUT, LOG_LEVEL_ERROR, "Image processing thread still busy after %d ms, left behind",
-                 kThreadExitWaitMs);
+                 m_exitWaitMs);
         thread->setParent(nullptr);
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     }

@@ -33,15 +33,16 @@ class BorvImgProcThreadPool : public QObject
 {
     Q_OBJECT
 public:
-    // How long destruction waits for each thread before it gives up on it.
+    // How long destruction waits for the threads before it gives up on those still busy.
     static const int kThreadExitWaitMs = 3000;
 
     static void CreateInstance();
     static BorvImgProcThreadPool *GetInstance();
     static void FreeInstance();
 
-    // A pool of `idealThreadCount` workers, at least one.
-    explicit BorvImgProcThreadPool(int idealThreadCount);
+    // A pool of `idealThreadCount` workers, at least one, whose destruction waits up to
+    // `exitWaitMs` in all for its threads.
+    explicit BorvImgProcThreadPool(int idealThreadCount, int exitWaitMs = kThreadExitWaitMs);
     ~BorvImgProcThreadPool() override;
 
     static int WorkerCountFor(int idealThreadCount);
@@ -78,4 +79,5 @@ private:
     QSet<BorvImgProcWorker *> m_idleWorkers;
     TaskQueue m_queue;
     TaskQueue::iterator m_cursor;
+    int m_exitWaitMs;
 };
