@@ -18,7 +18,7 @@ class BorvVideoOutTimer : public QTimer
 {
     Q_OBJECT
 public:
-    static const int kIntervalMs = 15;
+    static constexpr int kIntervalMs = 15;
 
     static void CreateInstance();
     static BorvVideoOutTimer *GetInstance();

@@ -32,7 +32,7 @@ class BorvImgAnlysUtils
 {
 public:
     // The default analysis period when no interval is set.
-    static const qint64 kDefaultPeriodMs = 100;
+    static constexpr qint64 kDefaultPeriodMs = 100;
 
     static bool IsAnlysNeeded(const BorvImgAnlysParam &param);
     // Makes the detector of the settings' type (none for an unknown type) and configures it.

@@ -56,13 +56,13 @@ typedef std::vector<std::vector<int>> DetectionGrid;
 class Detection
 {
 public:
-    static const int kDefaultMaxAnaWidth = 320;
-    static const int kDefaultMaxAnaHeight = 240;
+    static constexpr int kDefaultMaxAnaWidth = 320;
+    static constexpr int kDefaultMaxAnaHeight = 240;
     // A component this large is an object whatever the zone region it lies in.
-    static const int kMinComponentPixels = 180;
+    static constexpr int kMinComponentPixels = 180;
     // Boxes closer than this (beyond touching) merge into one.
-    static const int kMergeGapX = 37;
-    static const int kMergeGapY = 74;
+    static constexpr int kMergeGapX = 37;
+    static constexpr int kMergeGapY = 74;
 
     // A new detector of the type, or null (the caller owns it).
     static Detection *CreateDetection(EDetectType type);

@@ -8,7 +8,7 @@
 class DetectionQuad
 {
 public:
-    static const int kValues = 8;
+    static constexpr int kValues = 8;
 
     DetectionQuad() { Reset(); }
     void Reset() { values = {{2500, 2500, 7500, 2500, 7500, 7500, 2500, 7500}}; }

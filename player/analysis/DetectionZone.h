@@ -8,9 +8,9 @@
 class DetectionZone
 {
 public:
-    static const int kColumns = 40;
-    static const int kRows = 30;
-    static const int kCells = kColumns * kRows;
+    static constexpr int kColumns = 40;
+    static constexpr int kRows = 30;
+    static constexpr int kCells = kColumns * kRows;
 
     DetectionZone() { Reset(); }
     void Reset() { cells.fill(0); }

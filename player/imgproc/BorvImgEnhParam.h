@@ -12,8 +12,8 @@
 class BorvImgEnhParam
 {
 public:
-    static const int kMinLevel = -5;
-    static const int kMaxLevel = 5;
+    static constexpr int kMinLevel = -5;
+    static constexpr int kMaxLevel = 5;
 
     BorvImgEnhParam();
     // Flag false, every level 0, the vector (0, 0, 0, 0).

@@ -150,7 +150,7 @@ inline bool FromHsi(int sector, double s, double i, double cosA, double cosB, in
 class HueTable
 {
 public:
-    static const int kSide = 511;
+    static constexpr int kSide = 511;
 
     HueTable() : m_cos(new Cosines[kSide * kSide]), m_sector(new uint8_t[kSide * kSide])
     {

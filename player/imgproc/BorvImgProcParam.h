@@ -21,7 +21,7 @@
 class BorvImgProcParam
 {
 public:
-    static const quint32 kNoFrame = 0xffffffffu;
+    static constexpr quint32 kNoFrame = 0xffffffffu;
 
     // Registers the meta-type; idempotent.
     static void RegisterMetaType();

@@ -34,7 +34,7 @@ class BorvImgProcThreadPool : public QObject
     Q_OBJECT
 public:
     // How long destruction waits for the threads before it gives up on those still busy.
-    static const int kThreadExitWaitMs = 3000;
+    static constexpr int kThreadExitWaitMs = 3000;
 
     static void CreateInstance();
     static BorvImgProcThreadPool *GetInstance();

@@ -10,7 +10,7 @@
 class BorvImgScaleParam
 {
 public:
-    static const int kCropFull = 4095;
+    static constexpr int kCropFull = 4095;
 
     // The crop in pixels of a picture width x height (12 fractional bits).
     QRect CropRect2RealRect(const int &width, const int &height) const;

@@ -16,7 +16,7 @@ class CalMappingAlgorithm
 {
 public:
     // The pull of the view centre towards the limit circle ends after this many steps at most.
-    static const int kMaxCentreSteps = 100;
+    static constexpr int kMaxCentreSteps = 100;
 
     CalMappingAlgorithm(const FisheyeSubregionInfo &subregion, const FisheyeParameter &param);
 

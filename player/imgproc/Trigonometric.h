@@ -9,7 +9,7 @@
 class Trigonometric
 {
 public:
-    static const int kEntries = 3601;
+    static constexpr int kEntries = 3601;
 
     static const Trigonometric &GetInstance();
 
