@@ -91,7 +91,7 @@ bool BorvImgProcThreadPool::IsRunningFor(const BorvVideoOutIf *widget) const
 
 void BorvImgProcThreadPool::PostRunTask()
 {
-    QMetaObject::invokeMethod(this, "SlotRunTask", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &BorvImgProcThreadPool::SlotRunTask, Qt::QueuedConnection);
 }
 
 void BorvImgProcThreadPool::EnqueueTask(const BorvVideoOutIf *widget, QSharedPointer<BorvImgProcTask> task)
@@ -179,7 +179,8 @@ void BorvImgProcThreadPool::SlotRunTask()
     m_idleWorkers.remove(worker);
     worker->SetTask(task);
     m_busyWorkers[worker] = widget;
-    QMetaObject::invokeMethod(worker, "SlotProcess", Qt::AutoConnection);
+    // Queued into the worker's thread (a call through the method pointer, not a lookup by name).
+    QMetaObject::invokeMethod(worker, &BorvImgProcWorker::SlotProcess, Qt::AutoConnection);
 }
 
 void BorvImgProcThreadPool::SlotRecycleWorker(BorvImgProcWorker *pWorker)
