@@ -306,15 +306,20 @@ void Detection::MergeBoxes(std::list<QRect> &boxes)
     }
 }
 
-void Detection::GetObjectList(const QImage &diff, const QImage &ref, std::list<QRect> &out) const
+bool Detection::IsUsableDiff(const QImage &diff, const QImage &ref) const
 {
     if (diff.isNull() || ref.isNull() || diff.size() != ref.size() || diff.format() != QImage::Format_RGB32 ||
         ref.format() != QImage::Format_RGB32) {
-        return;
+        return false;
     }
     // The grid is the analysis picture's size; a difference of another size has no zone.
-    if (diff.size() != GetAnalysisSize() || static_cast<int>(m_grid.size()) != m_anaWidth ||
-        (m_anaWidth > 0 && static_cast<int>(m_grid.front().size()) != m_anaHeight)) {
+    return diff.size() == GetAnalysisSize() && static_cast<int>(m_grid.size()) == m_anaWidth &&
+           (m_anaWidth == 0 || static_cast<int>(m_grid.front().size()) == m_anaHeight);
+}
+
+void Detection::GetObjectList(const QImage &diff, const QImage &ref, std::list<QRect> &out) const
+{
+    if (!IsUsableDiff(diff, ref)) {
         return;
     }
     std::list<QRect> boxes;
@@ -326,12 +331,7 @@ void Detection::GetObjectList(const QImage &diff, const QImage &ref, std::list<Q
 void Detection::GetObjectList(const QImage &diff, const QImage &ref, const std::list<QImage> &motion,
                               std::list<QRect> &out) const
 {
-    if (diff.isNull() || ref.isNull() || diff.size() != ref.size() || diff.format() != QImage::Format_RGB32 ||
-        ref.format() != QImage::Format_RGB32) {
-        return;
-    }
-    if (diff.size() != GetAnalysisSize() || static_cast<int>(m_grid.size()) != m_anaWidth ||
-        (m_anaWidth > 0 && static_cast<int>(m_grid.front().size()) != m_anaHeight)) {
+    if (!IsUsableDiff(diff, ref)) {
         return;
     }
     std::list<QRect> boxes;

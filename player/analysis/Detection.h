@@ -151,6 +151,8 @@ protected:
     bool m_zoneSet = false;
 
 private:
+    // Both pictures RGB32 of the analysis size, and a grid of that size.
+    bool IsUsableDiff(const QImage &diff, const QImage &ref) const;
     void ObjectBoxes(const QImage &diff, bool maskEverywhere, std::list<QRect> &boxes) const;
     static void MergeBoxes(std::list<QRect> &boxes);
 };

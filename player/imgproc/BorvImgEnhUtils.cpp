@@ -34,6 +34,19 @@ inline bool Usable(const QImage &image)
     return !image.isNull() && image.depth() == 32;
 }
 
+// Calls fn(pixel) for every pixel of a 32-bit picture, row by row.
+template <class Fn>
+inline void ForEachPixel(QImage &image, Fn fn)
+{
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *p = image.scanLine(y);
+        for (int x = 0; x < width; ++x, p += 4) {
+            fn(p);
+        }
+    }
+}
+
 // R / 255, G / 255, B / 255 of every byte value (the same doubles a division gives).
 struct UnitTable
 {
@@ -219,23 +232,19 @@ void BorvImgEnhUtils::ProcessBrightness(QImage &image, int level)
         return;
     }
     const int delta = 35 * level;
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *p = image.scanLine(y);
-        for (int x = 0; x < width; ++x, p += 4) {
-            const int B = p[0];
-            const int G = p[1];
-            const int R = p[2];
-            const int s = R + G + B;
-            if (s > 30) {
-                p[2] = static_cast<uchar>(Clamp(R + delta * R / s));
-                p[1] = static_cast<uchar>(Clamp(G + delta * G / s));
-                p[0] = static_cast<uchar>(Clamp(B + delta * B / s));
-            } else {
-                p[0] = p[1] = p[2] = static_cast<uchar>(Clamp((s + delta) / 3));
-            }
+    ForEachPixel(image, [delta](uchar *p) {
+        const int B = p[0];
+        const int G = p[1];
+        const int R = p[2];
+        const int s = R + G + B;
+        if (s > 30) {
+            p[2] = static_cast<uchar>(Clamp(R + delta * R / s));
+            p[1] = static_cast<uchar>(Clamp(G + delta * G / s));
+            p[0] = static_cast<uchar>(Clamp(B + delta * B / s));
+        } else {
+            p[0] = p[1] = p[2] = static_cast<uchar>(Clamp((s + delta) / 3));
         }
-    }
+    });
 }
 
 void BorvImgEnhUtils::ProcessContrast(QImage &image, int level)
@@ -244,14 +253,8 @@ void BorvImgEnhUtils::ProcessContrast(QImage &image, int level)
         return;
     }
     const double k = 0.125 * level + 1;
-    const int width = image.width();
     long long histogram[256] = {};
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *p = image.constScanLine(y);
-        for (int x = 0; x < width; ++x, p += 4) {
-            ++histogram[(p[0] + p[1] + p[2]) / 3];
-        }
-    }
+    ForEachPixel(image, [&histogram](uchar *p) { ++histogram[(p[0] + p[1] + p[2]) / 3]; });
     long long weighted = 0;
     long long count = 0;
     for (int g = 0; g < 256; ++g) {
@@ -264,23 +267,20 @@ void BorvImgEnhUtils::ProcessContrast(QImage &image, int level)
     for (int g = 0; g < 256; ++g) {
         newGray[g] = static_cast<int>((g - mean) * k + mean);
     }
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *p = image.scanLine(y);
-        for (int x = 0; x < width; ++x, p += 4) {
-            const int B = p[0];
-            const int G = p[1];
-            const int R = p[2];
-            const int s = R + G + B;
-            const int h = newGray[s / 3];
-            if (s > 30) {
-                p[2] = static_cast<uchar>(Clamp(R * 3 * h / s));
-                p[1] = static_cast<uchar>(Clamp(G * 3 * h / s));
-                p[0] = static_cast<uchar>(Clamp(B * 3 * h / s));
-            } else {
-                p[0] = p[1] = p[2] = static_cast<uchar>(Clamp(h));
-            }
+    ForEachPixel(image, [&newGray](uchar *p) {
+        const int B = p[0];
+        const int G = p[1];
+        const int R = p[2];
+        const int s = R + G + B;
+        const int h = newGray[s / 3];
+        if (s > 30) {
+            p[2] = static_cast<uchar>(Clamp(R * 3 * h / s));
+            p[1] = static_cast<uchar>(Clamp(G * 3 * h / s));
+            p[0] = static_cast<uchar>(Clamp(B * 3 * h / s));
+        } else {
+            p[0] = p[1] = p[2] = static_cast<uchar>(Clamp(h));
         }
-    }
+    });
 }
 
 void BorvImgEnhUtils::ProcessSaturation(QImage &image, int level)
@@ -290,29 +290,25 @@ void BorvImgEnhUtils::ProcessSaturation(QImage &image, int level)
     }
     const double step = level / kSaturationStep;
     const HueTable &hues = Hues();
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *p = image.scanLine(y);
-        for (int x = 0; x < width; ++x, p += 4) {
-            int B = p[0];
-            int G = p[1];
-            int R = p[2];
-            const int at = HueTable::Index(R - G, R - B);
-            const int sector = hues.m_sector[at];
-            if (sector == 4) {
-                continue;
-            }
-            double s;
-            double i;
-            SaturationIntensity(R, G, B, s, i);
-            s = std::min(1.0, std::max(0.0, s + step));
-            if (FromHsi(sector, s, i, hues.m_cos[at].a, hues.m_cos[at].b, R, G, B)) {
-                p[0] = static_cast<uchar>(B);
-                p[1] = static_cast<uchar>(G);
-                p[2] = static_cast<uchar>(R);
-            }
+    ForEachPixel(image, [step, &hues](uchar *p) {
+        int B = p[0];
+        int G = p[1];
+        int R = p[2];
+        const int at = HueTable::Index(R - G, R - B);
+        const int sector = hues.m_sector[at];
+        if (sector == 4) {
+            return;
         }
-    }
+        double s;
+        double i;
+        SaturationIntensity(R, G, B, s, i);
+        s = std::min(1.0, std::max(0.0, s + step));
+        if (FromHsi(sector, s, i, hues.m_cos[at].a, hues.m_cos[at].b, R, G, B)) {
+            p[0] = static_cast<uchar>(B);
+            p[1] = static_cast<uchar>(G);
+            p[2] = static_cast<uchar>(R);
+        }
+    });
 }
 
 void BorvImgEnhUtils::GenerateSharpnessFilter(int level, std::vector<std::vector<double>> &kernel)
