@@ -49,10 +49,11 @@
 #include "login/settings/ClientSettingManager.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "platform/CrashHandler.h"
 #include "platform/KnownFolders.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/camera/CamParamMetaTypes.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -303,6 +304,7 @@ void Display::SetParams()
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
+    RegisterCamParamMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)
