@@ -125,6 +125,7 @@ class tst_ImgProcPool : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void workerCount_data();
     void workerCount();
     void singleton();
@@ -179,6 +180,12 @@ bool tst_ImgProcPool::WaitStarted(QSemaphore &started)
     return false;
 }
 
+void tst_ImgProcPool::init()
+{
+    m_log.order.clear();
+    m_delivered.clear();
+}
+
 void tst_ImgProcPool::workerCount_data()
 {
     QTest::addColumn<int>("ideal");
@@ -222,8 +229,6 @@ void tst_ImgProcPool::singleton()
 
 void tst_ImgProcPool::roundRobinWrapsAround()
 {
-    m_log.order.clear();
-    m_delivered.clear();
     FakeVideoOut widgets[4];  // keys in address order: A, B, C, D
     FakeVideoOut &a = widgets[0], &b = widgets[1], &c = widgets[2], &d = widgets[3];
     BorvImgProcThreadPool pool(1);
@@ -249,8 +254,6 @@ void tst_ImgProcPool::roundRobinWrapsAround()
 
 void tst_ImgProcPool::latestFrameWins()
 {
-    m_log.order.clear();
-    m_delivered.clear();
     FakeVideoOut busy, widget;
     BorvImgProcThreadPool pool(1);
     QSemaphore gate, started;
@@ -268,8 +271,6 @@ void tst_ImgProcPool::latestFrameWins()
 
 void tst_ImgProcPool::oneRunningTaskPerWidget()
 {
-    m_log.order.clear();
-    m_delivered.clear();
     FakeVideoOut widgets[2];
     FakeVideoOut &a = widgets[0], &b = widgets[1];
     BorvImgProcThreadPool pool(2);
@@ -290,8 +291,6 @@ void tst_ImgProcPool::oneRunningTaskPerWidget()
 
 void tst_ImgProcPool::abortDropsTheResult()
 {
-    m_log.order.clear();
-    m_delivered.clear();
     FakeVideoOut a, b;
     BorvImgProcThreadPool pool(1);
     QSemaphore gate, started;
@@ -308,8 +307,6 @@ void tst_ImgProcPool::abortDropsTheResult()
 
 void tst_ImgProcPool::removeQueuedTask()
 {
-    m_log.order.clear();
-    m_delivered.clear();
     FakeVideoOut widgets[4];
     BorvImgProcThreadPool pool(1);
     QSemaphore gate, started;
