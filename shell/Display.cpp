@@ -32,7 +32,6 @@
 #include "desktop/standin/BorvImgProcThreadPool.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
 #include "desktop/standin/BorvVideoOutTimer.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
@@ -53,6 +52,8 @@
 #include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
 #include "player/camera/CamParamMetaTypes.h"
+#include "player/camera/CamStatusMetaTypes.h"
+#include "player/camera/CamStatusMgr.h"
 #include "platform/KnownFolders.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
@@ -305,6 +306,7 @@ void Display::SetParams()
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
     RegisterCamParamMetaTypes();
+    RegisterCamStatusMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)
