@@ -289,7 +289,9 @@ void CamStatusMgr::EmitCameraStatusChanges(CameraStatusInfo record, bool force)
         return;
     }
     const CameraStatusInfo &old = *stored;
-    if (record == old)
+    // The DI alert takes no part in the records' equality, but its end must still reach the
+    // clients that show it.
+    if (record == old && record.diAlert == old.diAlert)
         return;
     if (record.connStatus == CamStatusMgrFile::kDeletedConnStatus) {
         record.alertDetectType.clear();
