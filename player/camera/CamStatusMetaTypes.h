@@ -14,11 +14,10 @@
 
 typedef QSet<ItemIdentifier> ItemIdSet;
 
+// The containers (CameraStatusInfoMap, IoModuleStatusInfoList, ItemIdSet) are meta types through
+// their element types.
 Q_DECLARE_METATYPE(CameraStatusInfo)
 Q_DECLARE_METATYPE(IoModuleStatusInfo)
-Q_DECLARE_METATYPE(CameraStatusInfoMap)
-Q_DECLARE_METATYPE(IoModuleStatusInfoList)
 Q_DECLARE_METATYPE(CrvInfo)
-Q_DECLARE_METATYPE(ItemIdSet)
 
 void RegisterCamStatusMetaTypes();

@@ -20,6 +20,10 @@
 // unregistered then. Registering the same items again re-sends their latest records on the next
 // pass of the event loop without touching the streams.
 //
+// Change detection: a record is compared with the stored one under its key with the DI port
+// index set to its DI alert value (for an I/O module: its alert bits), so that while an alert is
+// on every part sends the record again; the end of a DI alert is sent as an item alert.
+//
 // GUI thread only; the stream results arrive through queued connections, one part at a time
 // (alert times, then cameras, then I/O modules). Journal category "cam_status".
 

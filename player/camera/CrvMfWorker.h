@@ -43,7 +43,7 @@ public:
     bool IsStreaming() const { return m_fetcher != nullptr; }
 
     // The largest part accepted; a longer one is a failed fetch.
-    static const unsigned kMaxPartSize = 8 * 1024 * 1024;
+    static constexpr unsigned kMaxPartSize = 8 * 1024 * 1024;
 
 signals:
     void SigCrvMfFetchFailed(int CrvId);
