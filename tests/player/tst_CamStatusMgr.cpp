@@ -204,7 +204,8 @@ void TestCamStatusMgr::clientRecordsSentAgain()
     QVERIFY(journal.Contains(QStringLiteral("Needed crv info for multipart fetch is not available, CrvId = '3'")));
     QVERIFY(mgr->GetStreamServers().isEmpty());
     QVERIFY(m_recorder->Take().isEmpty());
-    QTRY_COMPARE(m_recorder->Take(), (QStringList{"cam 12 1", "detect 12:0 ", "alert 12:0 0", "trig 12 0"}));
+    QTRY_VERIFY(!m_recorder->lines.isEmpty());
+    QCOMPARE(m_recorder->Take(), (QStringList{"cam 12 1", "detect 12:0 ", "alert 12:0 0", "trig 12 0"}));
     // A client registered with the view as related one: the view's update covers it too.
     const CameraStatusInfo other = Record(QStringLiteral("14 3 0 0 50 0 0 0 0"));
     mgr->SlotUpdateCameraStatusMap(CameraStatusInfoMap{{other.key, other}});

@@ -6,6 +6,7 @@
 // records. The simulator's raw (unencoded) request form is accepted too.
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "common/JournalCapture.h"
