@@ -115,6 +115,7 @@ void TestCamStatusMgrSim::SignIn()
     info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), m_sid, false, QString(), QString());
     info->SetUserName(QStringLiteral("admin"));
     info->SetLmxStandaloneMode(false);
+    info->SetUid(1024);
     BorvSessionData *session = GlobalStore::GetSession();
     QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
     session->Load();

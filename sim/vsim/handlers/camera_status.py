@@ -163,8 +163,8 @@ async def stream(ctx, crv_id: int, lists: dict, raw: bool) -> web.StreamResponse
 
 def _raw_query(ctx) -> bool:
     """Whether the query came unencoded (quotes or braces as they stand)."""
-    qs = ctx.request.query_string
-    return '"' in qs or "{" in qs
+    target = ctx.request.raw_path  # as sent: query_string comes decoded
+    return '"' in target or "{" in target
 
 
 @vsim.api("BORV.Vantory.Camera.Status", "Cycle")
