@@ -31,6 +31,21 @@ ItemIdentifier CameraKey(int serverId, const QString &id)
     return ItemIdentifier(LAYOUT_ITEM_CAMERA, Number(id), serverId);
 }
 
+// The camera of a pair "camId value" when the map holds it, with the value; null otherwise.
+CameraStatusInfo *ListedCamera(CameraStatusInfoMap &map, int serverId, const QString &text, QString &value)
+{
+    const QStringList p = Split(text);
+    if (p.size() != 2)
+        return nullptr;
+    const ItemIdentifier key = CameraKey(serverId, p.at(0));
+    const auto it = map.find(key);
+    // QMap's order ignores the port fields: the record found must be the plain camera key.
+    if (it == map.end() || it.key() != key)
+        return nullptr;
+    value = p.at(1);
+    return &it.value();
+}
+
 }  // namespace CameraStatusInfoFile
 
 CameraStatusInfo::CameraStatusInfo(const ItemIdentifier &key) : ItemStatusInfo(key) {}
@@ -113,23 +128,14 @@ CameraStatusInfo CameraStatusInfo::ParseSpeakerStatusFromString(int serverId, co
 
 void CameraStatusInfo::ImportAlertDetectType(CameraStatusInfoMap &map, int serverId, const QString &text)
 {
-    using namespace CameraStatusInfoFile;
-    const QStringList p = Split(text);
-    if (p.size() != 2)
-        return;
-    const auto it = map.find(CameraKey(serverId, p.at(0)));
-    // QMap's order ignores the port fields: the record found must be the plain camera key.
-    if (it != map.end() && it.key() == CameraKey(serverId, p.at(0)))
-        it->alertDetectType = p.at(1);
+    QString value;
+    if (CameraStatusInfo *camera = CameraStatusInfoFile::ListedCamera(map, serverId, text, value))
+        camera->alertDetectType = value;
 }
 
 void CameraStatusInfo::ImportDIStatus(CameraStatusInfoMap &map, int serverId, const QString &text)
 {
-    using namespace CameraStatusInfoFile;
-    const QStringList p = Split(text);
-    if (p.size() != 2)
-        return;
-    const auto it = map.find(CameraKey(serverId, p.at(0)));
-    if (it != map.end() && it.key() == CameraKey(serverId, p.at(0)))
-        it->diAlert = Number(p.at(1));
+    QString value;
+    if (CameraStatusInfo *camera = CameraStatusInfoFile::ListedCamera(map, serverId, text, value))
+        camera->diAlert = CameraStatusInfoFile::Number(value);
 }

@@ -61,11 +61,15 @@ private:
     int OpenStreams() { return Streams()["open"].asInt(); }
     // Registers `client` for the items and waits until every item's record has arrived.
     bool RegisterAndWait(QObject *client, const QSet<ItemIdentifier> &items);
-    // Waits for a camera record of the item that passes the test.
+    // Waits for a camera record of the item that passes the test, among the records the
+    // manager sent since the one the previous wait found (a control call may let them through
+    // before the wait begins).
     bool WaitForCamera(const ItemIdentifier &item, const std::function<bool(const CameraStatusInfo &)> &test);
 
     SimServer m_sim;
     QString m_sid;
+    QList<CameraStatusInfo> m_sent;
+    int m_checked = 0;
 };
 
 void TestCamStatusMgrSim::initTestCase()
@@ -90,6 +94,9 @@ void TestCamStatusMgrSim::init()
     SignIn();
     CamStatusMgr::CreateInstance();
     CamStatusMgr *mgr = CamStatusMgr::GetInstance();
+    m_sent.clear();
+    m_checked = 0;
+    connect(mgr, &CamStatusMgr::SigCamStatusChanged, this, [this](const CameraStatusInfo &info) { m_sent.append(info); });
     mgr->SetActivate(true);
     mgr->RegisterCrvInfo(0);
     mgr->RegisterCrvInfo(3);
@@ -157,18 +164,17 @@ bool TestCamStatusMgrSim::RegisterAndWait(QObject *client, const QSet<ItemIdenti
 bool TestCamStatusMgrSim::WaitForCamera(const ItemIdentifier &item,
                                         const std::function<bool(const CameraStatusInfo &)> &test)
 {
-    CamStatusMgr *mgr = CamStatusMgr::GetInstance();
-    QSignalSpy changes(mgr, &CamStatusMgr::SigCamStatusChanged);
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kWaitMs) {
-        for (const QList<QVariant> &args : qAsConst(changes)) {
-            const CameraStatusInfo info = args.at(0).value<CameraStatusInfo>();
-            if (info.key == item && test(info))
+        for (; m_checked < m_sent.size(); ++m_checked) {
+            const CameraStatusInfo &info = m_sent.at(m_checked);
+            if (info.key == item && test(info)) {
+                ++m_checked;
                 return true;
+            }
         }
-        changes.clear();
-        changes.wait(200);
+        QTest::qWait(20);
     }
     return false;
 }
