@@ -38,9 +38,9 @@ void AddRow(QGridLayout *grid, const QPixmap &icon, const QString &caption, cons
     auto *status = new QLabel(text);
     status->setWordWrap(true);
     status->setMaximumWidth(360);
-    QPalette palette = status->palette();
-    palette.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
-    status->setPalette(palette);
+    // The style sheet of the client wins over a palette: the colour goes in the label's own sheet.
+    if (color.isValid())
+        status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     grid->addWidget(status, row, 2);
 }
 
