@@ -284,6 +284,7 @@ set(VANTORY_ASAN_TESTS
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
+    player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
     desktop_tst_ReSignInGuard)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of

@@ -26,7 +26,6 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
@@ -43,6 +42,7 @@
 #include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
+#include "player/camera/CamStatusMgr.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
@@ -431,8 +431,10 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
-                          "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
+             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
+                          "FileDownloadMgr::BeforeSignedIn"}));
+    // The camera status manager takes registrations from now on.
+    QVERIFY(CamStatusMgr::GetInstance()->IsActive());
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -450,8 +452,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
     QCOMPARE(StandInTrace::Take(),
              (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
-                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
-                          "ScreenBase::NotifySignOut(0)"}));
+                          "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
     QVERIFY(!logApp || logApp->isHidden());
