@@ -293,6 +293,14 @@ void DesktopBase::RaiseShortcut(BORV_APP type)
     }
 }
 
+void DesktopBase::RaiseBanners()
+{
+    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
+                            static_cast<QWidget *>(m_failoverAlert)}) {
+        banner->raise();
+    }
+}
+
 void DesktopBase::ShowDesktopLayerMask(bool show)
 {
     if (m_screen && m_screen->GetDesktopLayer()) {
@@ -427,9 +435,15 @@ void DesktopBase::ToggleGroup(const Json::Value &json, ShortcutGroupIcon *group,
                    skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_ARROW_SIZE).height()) /
                       2;
     m_groupWidget->UpdateShortcutGroup(group, json, fromMerge);
-    m_groupWidget->setVisible(fromMerge ? false : m_groupWidget->isHidden());
-    m_groupWidget->move(x, qMax(y, taskbarHeight));
+    // The place is in the screen's desktop page (taskbar on top, desktop below it); the pop-up
+    // floats on the main dialog.
+    QWidget *page = m_screen && m_screen->GetDesktopLayer() ? static_cast<QWidget *>(m_screen->GetDesktopLayer())
+                                                            : this;
+    QWidget *top = page->window();
+    QWidget *holder = m_groupWidget->parentWidget() ? m_groupWidget->parentWidget() : top;
+    m_groupWidget->move(holder->mapFrom(top, page->mapTo(top, QPoint(x, qMax(y, taskbarHeight)))));
     m_groupWidget->MoveArrow(y < taskbarHeight ? y - taskbarHeight : 0);
+    m_groupWidget->setVisible(fromMerge ? false : m_groupWidget->isHidden());
 }
 
 // Context menu --------------------------------------------------------------------------------

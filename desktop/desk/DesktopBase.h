@@ -50,6 +50,7 @@ public:
     QWidget *AsDesktopWidget() override { return this; }
     QRect GetShortcutIconRect(BORV_APP type) const override;
     void RaiseShortcut(BORV_APP type) override;
+    void RaiseBanners() override;
     void ShowDesktopLayerMask(bool show);
     void NotifySignInDone();
     void NotifySignOut();

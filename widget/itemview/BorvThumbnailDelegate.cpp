@@ -63,6 +63,32 @@ BorvThumbnailDelegate::~BorvThumbnailDelegate() = default;
 void BorvThumbnailDelegate::SetThumbnailView(BorvThumbnailView *view)
 {
     m_pThumbnailView = view;
+    WatchModel(view ? view->model() : nullptr);
+}
+
+void BorvThumbnailDelegate::WatchModel(QAbstractItemModel *model)
+{
+    if (m_WatchedModel == model) {
+        return;
+    }
+    if (m_WatchedModel) {
+        disconnect(m_WatchedModel, nullptr, this, nullptr);
+    }
+    m_WatchedModel = model;
+    ClearTooltips();
+    if (!model) {
+        return;
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, &BorvThumbnailDelegate::ClearTooltips);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &BorvThumbnailDelegate::ClearTooltips);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &BorvThumbnailDelegate::ClearTooltips);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &BorvThumbnailDelegate::ClearTooltips);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &BorvThumbnailDelegate::ClearTooltips);
+}
+
+void BorvThumbnailDelegate::ClearTooltips()
+{
+    m_TipRectMap.clear();
 }
 
 void BorvThumbnailDelegate::EnableLoadingAnimation(bool large)
@@ -294,6 +320,10 @@ void BorvThumbnailDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 {
     if (!painter || !index.isValid()) {
         return;
+    }
+    // The view may get its model after SetThumbnailView: watch the one being painted.
+    if (index.model() != m_WatchedModel) {
+        const_cast<BorvThumbnailDelegate *>(this)->WatchModel(const_cast<QAbstractItemModel *>(index.model()));
     }
     Skin *skin = GetSkinInstance();
     PainterSaver saver(painter);
