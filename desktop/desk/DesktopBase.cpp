@@ -128,6 +128,50 @@ void DesktopBase::InitUi()
     column->addWidget(m_failoverAlert);
     m_groupWidget = new ShortcutGroupWidget(this);
     m_groupWidget->hide();
+    // The server's logo on the wallpaper keeps clear of the banners along the bottom edge.
+    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
+                            static_cast<QWidget *>(m_failoverAlert)}) {
+        banner->installEventFilter(this);
+    }
+}
+
+bool DesktopBase::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        UpdateWatermarkSpace();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesktopBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateWatermarkSpace();
+}
+
+void DesktopBase::UpdateWatermarkSpace()
+{
+    DesktopLayer *layer = m_screen ? m_screen->GetDesktopLayer() : nullptr;
+    if (!layer) {
+        return;
+    }
+    int top = height();
+    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
+                            static_cast<QWidget *>(m_failoverAlert)}) {
+        if (!banner->isHidden() && banner->height() > 0) {
+            top = qMin(top, banner->geometry().top());
+        }
+    }
+    // The desktop ends where the layer ends: the room under the logo is what the banners take.
+    const int layerBottom = layer->mapFromGlobal(mapToGlobal(QPoint(0, height()))).y();
+    layer->SetWatermarkBottomMargin(qMax(0, layer->height() - layerBottom) + height() - top);
 }
 
 void DesktopBase::InitContextMenu()

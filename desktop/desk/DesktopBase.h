@@ -91,6 +91,8 @@ public slots:
     void SlotDeleteUnusedShortcut();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -98,6 +100,7 @@ protected:
 
 private:
     void InitUi();
+    void UpdateWatermarkSpace();
     void InitContextMenu();
     void RegSignal();
     bool IsContextMenuActAllow(QWidget *action) const;

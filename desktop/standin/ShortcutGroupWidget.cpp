@@ -79,11 +79,9 @@ void ShortcutGroupWidget::setVisible(bool visible)
 
 bool ShortcutGroupWidget::IsUnderMouse(const QPoint &globalPos)
 {
-    if (BorvFloatMenu::IsUnderMouse(globalPos)) {
-        return true;
-    }
-    // A press on the group's own icon toggles the pop-up through the desktop's click handling.
-    return m_group && m_group->isVisible() && m_group->rect().contains(m_group->mapFromGlobal(globalPos));
+    // Not bound to a button: only the pop-up itself counts (a press on the group's icon, under
+    // the mask, closes it like any other).
+    return isVisible() && rect().contains(mapFromGlobal(globalPos));
 }
 
 bool ShortcutGroupWidget::eventFilter(QObject *watched, QEvent *event)

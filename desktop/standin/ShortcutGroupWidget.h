@@ -6,9 +6,9 @@
 //
 // Contract: a floating pop-up of the main dialog (above every screen), bound to its desktop.
 // While it is shown the desktop layer's mask keeps clicks from the taskbar and the desktop, and
-// the pop-up closes on a mouse press outside itself and its group's icon (a press on the icon
-// toggles it through the desktop) and on Escape; hiding it, by any road, hides the mask, so
-// nothing it leaves behind takes input. GUI thread only.
+// the pop-up closes on a mouse press outside itself (its group's icon included) and on Escape;
+// hiding it, by any road, hides the mask, so nothing it leaves behind takes input. GUI thread
+// only.
 
 #include <QPointer>
 

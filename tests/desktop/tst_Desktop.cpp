@@ -888,6 +888,30 @@ private slots:
         QCOMPARE(layer.GetWallpaperPos(), QStringLiteral("fill"));
     }
 
+    // The server's logo in the bottom-right corner moves up above the banners along the bottom
+    // edge (the failover banner's close button sits there) and back down when they go.
+    void watermarkKeepsClearOfTheBanners()
+    {
+        SignInWith(Json::Value(Json::objectValue));
+        DesktopLayer *layer = m_main->screen->GetDesktopLayer();
+        layer->NotifySignInDone();
+        QTRY_VERIFY_WITH_TIMEOUT(!layer->GetWatermark().isNull(), kWaitMs);
+        const QRect alone = layer->GetWatermarkRect();
+        QCOMPARE(alone.bottom(), layer->height() - 1);
+        DesktopAlertWidget *banner = Desk()->GetFailoverAlert();
+        banner->SetText(QStringLiteral("Some recording servers were failed over."));
+        banner->SetVisible(true);
+        QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
+        const QRect bannerRect(banner->mapTo(layer, QPoint(0, 0)), banner->size());
+        QTRY_VERIFY2(!layer->GetWatermarkRect().intersects(bannerRect),
+                     qPrintable(QStringLiteral("logo bottom %1, banner top %2")
+                                    .arg(layer->GetWatermarkRect().bottom())
+                                    .arg(bannerRect.top())));
+        QCOMPARE(layer->GetWatermarkRect().bottom(), bannerRect.top() - 1);
+        banner->SetVisible(false);
+        QTRY_COMPARE(layer->GetWatermarkRect(), alone);
+    }
+
     void highlighterRepaintsOnChange()
     {
         DesktopHighlighter frame(nullptr);

@@ -77,6 +77,9 @@ public:
         screen.setGeometry(0, 0, 1200, 720);
         dialog.show();
         screen.show();
+        // The taskbar's buttons show once the sign-in is done; pop-ups take the laid-out size.
+        emit dialog.SigSignInDone();
+        emit dialog.SigResized();
         desktop = screen.GetDesktop();
         taskbar = screen.GetTaskBar();
     }
@@ -169,7 +172,7 @@ private slots:
         auto *event = qobject_cast<ShortcutIcon *>(desk.desktop->GetShortcutIcons().at(0));
         QVERIFY(event);
 
-        // Opened by its icon; a second click on the icon closes it.
+        // Opened by its icon; a second click on the icon (under the mask now) closes it.
         QVERIFY(XvfbDisplay::Click(Desk::Centre(group)));
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(layer->IsMaskShown());

@@ -37,14 +37,25 @@
 namespace {
 const int kWaitMs = 15000;
 
+// The main dialog whose screen list is the client screen, as the client's is.
+class DeskMain : public FakeMainDialog
+{
+public:
+    DeskMain() : FakeMainDialog({QRect(0, 0, 1280, 700)}, 40) {}
+    QList<ScreenBaseIf *> GetScreenList(bool visibleOnly) override
+    {
+        return screen ? QList<ScreenBaseIf *>{screen} : FakeMainDialog::GetScreenList(visibleOnly);
+    }
+    ScreenBaseIf *screen = nullptr;
+};
+
 // One primary client screen with its taskbar, the registry and a window manager.
 class Desk
 {
 public:
-    Desk()
-        : dialog({QRect(0, 0, 1280, 700)}, 40),
-          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
+    Desk() : screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
     {
+        dialog.screen = &screen;
         dialog.show();
         dialog.SetUserSignIn(true);
         BorvScreenMaskMgr::CreateInstance();
@@ -72,7 +83,7 @@ public:
         return app;
     }
 
-    FakeMainDialog dialog;
+    DeskMain dialog;
     ScreenBase screen;
     WindowMgr *windows = nullptr;
     TaskbarBase *taskbar = nullptr;
@@ -198,6 +209,7 @@ private slots:
 
             // The server's push, as the task queue follows it; the main dialog reloads the states.
             TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+            GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
             QSignalSpy firstReply(queue, &TaskQueueMgr::SigGetTaskQueueMsg);
             queue->SlotStart();
             QTRY_VERIFY_WITH_TIMEOUT(firstReply.count() >= 1, kWaitMs);
@@ -218,9 +230,14 @@ private slots:
 
             QTRY_VERIFY(!watched || !desk.windows->IsAppExist(watched));
             QCOMPARE(desk.taskbar->GetPinnedAppTypes(), QList<int>{APP_LOG});
-            for (TaskbarIcon *icon : desk.taskbar->GetIconPlaceHolder()->findChildren<TaskbarIcon *>()) {
-                QVERIFY(icon->GetAppType() != APP_ARCHIVING || !icon->isVisible());
-            }
+            const auto archivingIcons = [&desk]() {
+                int shown = 0;
+                for (TaskbarIcon *icon : desk.taskbar->GetIconPlaceHolder()->findChildren<TaskbarIcon *>()) {
+                    shown += icon->GetAppType() == APP_ARCHIVING && icon->isVisible() ? 1 : 0;
+                }
+                return shown;
+            };
+            QTRY_COMPARE(archivingIcons(), 0);
             QVERIFY(!MenuTypes(desk).contains(APP_ARCHIVING));
             QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), QStringList{::Stored(APP_LOG)},
                                       kWaitMs);
@@ -242,6 +259,7 @@ private slots:
         TaskbarBaseBtn *notify = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY);
         QVERIFY(notify);
         TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
         queue->SlotStart();
         QTRY_COMPARE_WITH_TIMEOUT(centre->GetBadgeNum(), 7, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(notify->GetBadgeNumber(), 1, kWaitMs);

@@ -348,10 +348,14 @@ private slots:
         } else if (change == "sort") {
             m_model->sort(0, Qt::DescendingOrder);
         } else {
-            m_view->SetModel(&other);
-            m_view->grab();  // painting a cell of the new model
+            // The view takes another model after the delegate was set up: painting one of its
+            // cells rebinds the delegate.
+            m_view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_view));
             other.appendRow(new QStandardItem(QStringLiteral("x")));
-            m_view->grab();
+            m_view->SetModel(&other);
+            m_view->viewport()->repaint();
+            QCOMPARE(m_cells->GetTooltipEntryCount(), 0);
             m_view->SetModel(m_model);
         }
         QCOMPARE(m_cells->GetTooltipEntryCount(), 0);
