@@ -165,6 +165,16 @@ void BorvStatusWidget::SetLabelTextMaxWidth(int width)
     }
     m_textLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::MinimumExpanding);
     m_textLabel->setMaximumWidth(width - m_iconBox->width() - BorvStatusWidgetFile::kSpacing);
+    // A wrapping text takes all the room, so that it breaks into as few lines as it can.
+    m_textLabel->setMinimumWidth(m_textLabel->wordWrap() ? m_textLabel->maximumWidth() : 0);
+}
+
+void BorvStatusWidget::SetWordWrap(bool wrap)
+{
+    m_textLabel->setWordWrap(wrap);
+    m_textLabel->setMinimumWidth(wrap && m_textLabel->maximumWidth() < QWIDGETSIZE_MAX ? m_textLabel->maximumWidth()
+                                                                                       : 0);
+    m_textLabel->setText(m_textLabel->GetCompleteText());
 }
 
 QString BorvStatusWidget::GetStyle() const

@@ -244,7 +244,8 @@ int main(int argc, char **argv)
     if (parser.isSet(groupOption)) {
         for (AppIconBase *icon : screen.GetDesktop()->GetShortcutIcons()) {
             if (auto *shortcutGroup = qobject_cast<ShortcutGroupIcon *>(icon)) {
-                QTimer::singleShot(100, shortcutGroup, &ShortcutGroupIcon::SlotClick);
+                // Once the shortcuts have moved into place (the layout animates).
+                QTimer::singleShot(800, shortcutGroup, &ShortcutGroupIcon::SlotClick);
             }
         }
     }
@@ -271,7 +272,7 @@ int main(int argc, char **argv)
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
-        QTimer::singleShot(600, &app, [&]() {
+        QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
             const QPixmap shot = parser.isSet(screenOnly) ? main.grab() : page->grab();
             result = shot.save(path) ? 0 : 1;

@@ -11,6 +11,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvInfoIcon.h"
@@ -95,6 +96,8 @@ DualAuthPanel::DualAuthPanel(QWidget *parent, DualAuthInitHelper *helper) : QWid
     m_bottomBar = new BorvBottomBar(this);
     m_bottomBar->AddRight(BOTTOM_BTN_CANCEL);
     m_bottomBar->AddRight(BOTTOM_BTN_OK);
+    // The server's reason for a refusal is read whole: it wraps instead of being cut.
+    m_bottomBar->GetStatusWidget()->SetWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(

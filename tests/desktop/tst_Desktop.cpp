@@ -30,6 +30,7 @@
 #include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/BorvDragIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/standin/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -209,6 +210,25 @@ private slots:
         QCOMPARE(icons[1]->x(), 20);
         QCOMPARE(icons[1]->y(), 20 + 117);
         QCOMPARE(icons[perColumn]->geometry().topLeft(), QPoint(20 + 136 + 8, 20));
+    }
+
+    // A shortcut's caption, as wide as the icon, stands inside it: a long name is centred and
+    // wraps, never cut at the icon's right edge.
+    void captionsStayInsideTheirIcon()
+    {
+        SignInWithApps({APP_APP_CENTER, APP_LIVEVIEW});
+        for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
+            QLabel *caption = icon->GetCaption();
+            QVERIFY2(icon->rect().contains(caption->geometry()),
+                     qPrintable(QStringLiteral("%1: caption at %2, width %3 in %4")
+                                    .arg(caption->text())
+                                    .arg(caption->x())
+                                    .arg(caption->width())
+                                    .arg(icon->width())));
+            const QRect text = caption->fontMetrics().boundingRect(caption->rect(), Qt::TextWordWrap | Qt::AlignCenter,
+                                                                   caption->text());
+            QVERIFY2(caption->rect().contains(text), qPrintable(caption->text()));
+        }
     }
 
     void savedShortcutsAndGroups()
