@@ -218,7 +218,8 @@ private slots:
     {
         SignInWithApps({APP_APP_CENTER, APP_LIVEVIEW});
         for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
-            QLabel *caption = icon->GetCaption();
+            QLabel *caption = icon->findChild<TwoLineLabel *>();
+            QVERIFY(caption);
             QVERIFY2(icon->rect().contains(caption->geometry()),
                      qPrintable(QStringLiteral("%1: caption at %2, width %3 in %4")
                                     .arg(caption->text())

@@ -19,6 +19,7 @@
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 namespace BorvListDelegateImpl {
 
@@ -90,11 +91,7 @@ void BorvListDelegate::WatchModel(QAbstractItemModel *model)
     if (!model) {
         return;
     }
-    connect(model, &QAbstractItemModel::modelReset, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &BorvListDelegate::ClearTooltips);
+    ConnectRowsChanged(model, this, [this]() { ClearTooltips(); });
 }
 
 void BorvListDelegate::ClearTooltips()

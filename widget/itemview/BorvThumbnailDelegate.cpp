@@ -13,6 +13,7 @@
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 namespace BorvThumbnailDelegateImpl {
 
@@ -79,11 +80,7 @@ void BorvThumbnailDelegate::WatchModel(QAbstractItemModel *model)
     if (!model) {
         return;
     }
-    connect(model, &QAbstractItemModel::modelReset, this, &BorvThumbnailDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &BorvThumbnailDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &BorvThumbnailDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &BorvThumbnailDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &BorvThumbnailDelegate::ClearTooltips);
+    ConnectRowsChanged(model, this, [this]() { ClearTooltips(); });
 }
 
 void BorvThumbnailDelegate::ClearTooltips()
