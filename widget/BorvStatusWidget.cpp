@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvStatusWidgetFile {
 constexpr int kSpacing = 6;
@@ -36,8 +37,9 @@ BorvStatusWidget::BorvStatusWidget(QWidget *parent) : QWidget(parent)
         skin->GetInt(SKIN_MODULE::BORV_STATUS_WIDGET, SKIN_BORV_STATUS_WIDGET::LOAD_MOVIE_MAX_HEIGHT));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
     m_loadingMovie = new QMovie(
-        skin->GetPath(SKIN_MODULE::BORV_STATUS_WIDGET, SKIN_BORV_STATUS_WIDGET::STYLE_PLAYER_LOADING_GIF), QByteArray(),
-        this);
+        SkinPathWithRatio(
+            skin->GetPath(SKIN_MODULE::BORV_STATUS_WIDGET, SKIN_BORV_STATUS_WIDGET::STYLE_PLAYER_LOADING_GIF)),
+        QByteArray(), this);
     m_loadingLabel->setMovie(m_loadingMovie);
     m_warningIcon = new QWidget(m_iconBox);
     m_warningIcon->setStyleSheet(BorvStatusWidgetFile::IconStyle(SKIN_BORV_STATUS_WIDGET::WARN_ICON));

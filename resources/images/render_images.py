@@ -296,10 +296,11 @@ def main():
             files.extend(outputs)
     # Every 2x image is listed a second time under its name with "@2x": a style sheet that names
     # "2x/foo.png" on a screen of ratio 2 then gets "2x/foo@2x.png" from Qt with that ratio, so
-    # its background and border images keep their size in device-independent pixels.
+    # its background and border images keep their size in device-independent pixels; an
+    # animation read under its "@2x" name has frames of that ratio.
     aliases = [(rel, rel) for rel in files]
     aliases += [(re.sub(r'(\.[A-Za-z]+)$', r'@2x\1', rel), rel) for rel in files
-                if '/2x/' in rel and rel.endswith('.png')]
+                if '/2x/' in rel and rel.endswith(('.png', '.gif'))]
     qrc = ['<RCC>', '    <qresource prefix="/">']
     qrc += ['        <file alias="%s">images/%s</file>' % (alias, rel) for alias, rel in sorted(aliases)]
     qrc += ['    </qresource>', '</RCC>', '']

@@ -8,6 +8,7 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/ShortcutIcon.h"
@@ -287,6 +288,30 @@ private slots:
         const QImage most = centre->GetBadgeWidget()->grab().toImage();
         centre->SetBadgeNum(100);
         QCOMPARE(centre->GetBadgeWidget()->grab().toImage(), most);
+    }
+
+    // At sign-in the mini-widget panel reopens (it was not left minimised) only when it has a
+    // window of its own: its placeholder, an empty window, never opens unasked.
+    void widgetPanelReopensOnlyWithItsOwnWindow_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("placeholder only") << false;
+        QTest::newRow("own window") << true;
+    }
+    void widgetPanelReopensOnlyWithItsOwnWindow()
+    {
+        QFETCH(bool, ownWindow);
+        if (ownWindow) {
+            BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL,
+                                            []() { return new PlaceholderAppFactory(APP_DESKTOP_WIDGET_PANEL); });
+        }
+        {
+            Desk desk;
+            desk.windows->SlotActivatePendingApp();
+            desk.taskbar->RestoreMiniWidget();
+            QCOMPARE(desk.windows->RetrieveAppListByType(APP_DESKTOP_WIDGET_PANEL).size(), ownWindow ? 1 : 0);
+        }
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     }
 
     // Plugging and unplugging a known joystick writes one log entry each; the task queue is
