@@ -129,8 +129,7 @@ void DesktopBase::InitUi()
     m_groupWidget = new ShortcutGroupWidget(this);
     m_groupWidget->hide();
     // The server's logo on the wallpaper keeps clear of the banners along the bottom edge.
-    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
-                            static_cast<QWidget *>(m_failoverAlert)}) {
+    for (QWidget *banner : Banners()) {
         banner->installEventFilter(this);
     }
 }
@@ -156,6 +155,11 @@ void DesktopBase::resizeEvent(QResizeEvent *event)
     UpdateWatermarkSpace();
 }
 
+QList<QWidget *> DesktopBase::Banners() const
+{
+    return {m_reportBugWidget, m_dualAuthAlert, m_failoverAlert};
+}
+
 void DesktopBase::UpdateWatermarkSpace()
 {
     DesktopLayer *layer = m_screen ? m_screen->GetDesktopLayer() : nullptr;
@@ -163,8 +167,7 @@ void DesktopBase::UpdateWatermarkSpace()
         return;
     }
     int top = height();
-    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
-                            static_cast<QWidget *>(m_failoverAlert)}) {
+    for (QWidget *banner : Banners()) {
         if (!banner->isHidden() && banner->height() > 0) {
             top = qMin(top, banner->geometry().top());
         }
@@ -339,8 +342,7 @@ void DesktopBase::RaiseShortcut(BORV_APP type)
 
 void DesktopBase::RaiseBanners()
 {
-    for (QWidget *banner : {static_cast<QWidget *>(m_reportBugWidget), static_cast<QWidget *>(m_dualAuthAlert),
-                            static_cast<QWidget *>(m_failoverAlert)}) {
+    for (QWidget *banner : Banners()) {
         banner->raise();
     }
 }

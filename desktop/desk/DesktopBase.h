@@ -100,6 +100,9 @@ protected:
 
 private:
     void InitUi();
+    // The banners along the bottom edge: the report-bug button, the dual-authorisation and the
+    // failover banners.
+    QList<QWidget *> Banners() const;
     void UpdateWatermarkSpace();
     void InitContextMenu();
     void RegSignal();

@@ -59,6 +59,21 @@ QImage Shot(QWidget *widget)
     return widget->grab().toImage();
 }
 
+// Whether what was drawn is as large as the image's visible part (give or take smoothing).
+bool SameSize(const QRect &drawn, const QRect &file)
+{
+    return qAbs(drawn.width() - file.width()) <= 2 && qAbs(drawn.height() - file.height()) <= 2;
+}
+
+QString Sizes(const QRect &drawn, const QRect &file)
+{
+    return QStringLiteral("drawn %1x%2, image %3x%4")
+        .arg(drawn.width())
+        .arg(drawn.height())
+        .arg(file.width())
+        .arg(file.height());
+}
+
 QString ImagePath(const char *path)
 {
     return DpiUtils::GetImageDprReplacedPath(QString::fromLatin1(path), 0);
@@ -116,12 +131,7 @@ private slots:
         const QImage shot = Shot(&button);
         QCOMPARE(shot.size(), QSize(120, 120));
         const QRect drawn = ContentBox(shot);
-        QVERIFY2(qAbs(drawn.width() - file.width()) <= 2 && qAbs(drawn.height() - file.height()) <= 2,
-                 qPrintable(QStringLiteral("drawn %1x%2, image %3x%4")
-                                .arg(drawn.width())
-                                .arg(drawn.height())
-                                .arg(file.width())
-                                .arg(file.height())));
+        QVERIFY2(SameSize(drawn, file), qPrintable(Sizes(drawn, file)));
     }
 
     // Each spinner's frames carry the ratio 2, so that its label shows them at their logical size.
@@ -166,12 +176,7 @@ private slots:
         label.resize(260, 40);
         QImage shot = Shot(&label);
         const QRect drawn = ContentBox(shot);
-        QVERIFY2(qAbs(drawn.width() - file.width()) <= 2 && qAbs(drawn.height() - file.height()) <= 2,
-                 qPrintable(QStringLiteral("drawn %1x%2, image %3x%4")
-                                .arg(drawn.width())
-                                .arg(drawn.height())
-                                .arg(file.width())
-                                .arg(file.height())));
+        QVERIFY2(SameSize(drawn, file), qPrintable(Sizes(drawn, file)));
     }
 };
 

@@ -80,18 +80,7 @@ void BorvListDelegate::SetListView(BorvListView *view)
 
 void BorvListDelegate::WatchModel(QAbstractItemModel *model)
 {
-    if (m_WatchedModel == model) {
-        return;
-    }
-    if (m_WatchedModel) {
-        disconnect(m_WatchedModel, nullptr, this, nullptr);
-    }
-    m_WatchedModel = model;
-    ClearTooltips();
-    if (!model) {
-        return;
-    }
-    ConnectRowsChanged(model, this, [this]() { ClearTooltips(); });
+    RewatchRowsChanged(m_WatchedModel, model, this, [this]() { ClearTooltips(); });
 }
 
 void BorvListDelegate::ClearTooltips()

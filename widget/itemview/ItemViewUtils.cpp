@@ -59,3 +59,17 @@ void ConnectRowsChanged(QAbstractItemModel *model, QObject *context, const std::
     QObject::connect(model, &QAbstractItemModel::rowsMoved, context, onChange);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, context, onChange);
 }
+
+void RewatchRowsChanged(QPointer<QAbstractItemModel> &watched, QAbstractItemModel *model, QObject *context,
+                        const std::function<void()> &onChange)
+{
+    if (watched == model) {
+        return;
+    }
+    if (watched) {
+        QObject::disconnect(watched, nullptr, context, nullptr);
+    }
+    watched = model;
+    onChange();
+    ConnectRowsChanged(model, context, onChange);
+}

@@ -6,6 +6,7 @@
 // so such writes go through SetDataIfChanged: a value equal to the stored one is not written.
 // GUI thread only.
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
@@ -26,6 +27,10 @@ bool SetHeaderDataIfChanged(QAbstractItemModel *model, int section, const QVaria
 // Calls onChange on every change of the model's rows that makes stored indexes stale: reset,
 // layout change, rows inserted, removed or moved. The connections end with context.
 void ConnectRowsChanged(QAbstractItemModel *model, QObject *context, const std::function<void()> &onChange);
+// Moves context's watch from the model in watched to model (nothing when it is the same): the
+// connections of context to the old model end, onChange runs at once and then as above.
+void RewatchRowsChanged(QPointer<QAbstractItemModel> &watched, QAbstractItemModel *model, QObject *context,
+                        const std::function<void()> &onChange);
 
 // A size centred in a cell, halves rounded upward: where cells paint their icons and check boxes
 // and where a press on them is tested, so painting and hit tests agree.
