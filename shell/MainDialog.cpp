@@ -592,8 +592,9 @@ void MainDialog::ShowWithClientSettings()
             loginScreen = login->GetLoginWindowScreen();
         }
         const QRect system = QApplication::desktop()->availableGeometry(loginScreen);
-        rect = QRect(QPoint(0, 0), MainDialogFile::FittingSize(
-                                       QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight), system));
+        rect = QRect(QPoint(0, 0),
+                     MainDialogFile::FittingSize(
+                         QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight), system));
         rect.moveCenter(system.center());
         state = Qt::WindowMaximized;
     } else if (available.isValid()) {

@@ -23,8 +23,8 @@ BorvSyncingWidget::BorvSyncingWidget(QWidget *parent, QWidget *leading) : QWidge
     m_successIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_successIcon->setStyleSheet(QStringLiteral("QWidget{border-image: url(%1);}")
                                      .arg(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNC_OK)));
-    m_movie = new QMovie(SkinPathWithRatio(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNCING)), QByteArray(),
-                         this);
+    m_movie = new QMovie(SkinPathWithRatio(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNCING)),
+                         QByteArray(), this);
     m_animationLabel->setMovie(m_movie);
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);

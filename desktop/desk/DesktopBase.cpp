@@ -137,14 +137,14 @@ void DesktopBase::InitUi()
 bool DesktopBase::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-        UpdateWatermarkSpace();
-        break;
-    default:
-        break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            UpdateWatermarkSpace();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -483,8 +483,8 @@ void DesktopBase::ToggleGroup(const Json::Value &json, ShortcutGroupIcon *group,
     m_groupWidget->UpdateShortcutGroup(group, json, fromMerge);
     // The place is in the screen's desktop page (taskbar on top, desktop below it); the pop-up
     // floats on the main dialog.
-    QWidget *page = m_screen && m_screen->GetDesktopLayer() ? static_cast<QWidget *>(m_screen->GetDesktopLayer())
-                                                            : this;
+    QWidget *page =
+        m_screen && m_screen->GetDesktopLayer() ? static_cast<QWidget *>(m_screen->GetDesktopLayer()) : this;
     QWidget *top = page->window();
     QWidget *holder = m_groupWidget->parentWidget() ? m_groupWidget->parentWidget() : top;
     m_groupWidget->move(holder->mapFrom(top, page->mapTo(top, QPoint(x, qMax(y, taskbarHeight)))));

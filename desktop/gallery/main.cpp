@@ -183,8 +183,8 @@ int main(int argc, char **argv)
     QCommandLineOption plainOption(QStringLiteral("no-tutorial"),
                                    QStringLiteral("The signed-in screen without its tutorial."));
     parser.addOption(plainOption);
-    QCommandLineOption groupOption(QStringLiteral("group"),
-                                   QStringLiteral("Open the shortcut group's pop-up on the signed-in screen."));
+    QCommandLineOption groupOption(
+        QStringLiteral("group"), QStringLiteral("Open the shortcut group's pop-up on the signed-in screen."));
     parser.addOption(groupOption);
     parser.process(app);
 

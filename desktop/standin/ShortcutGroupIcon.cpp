@@ -59,7 +59,8 @@ void ShortcutGroupIcon::UpdatePicture(const Json::Value &json)
         if (drawn == 4) {
             break;
         }
-        const QString path = BorvAppFactory::GetAppIconPath(BorvAppFactory::GetAppTypeByShortcutInfo(item), 64);
+        const QString path =
+            BorvAppFactory::GetAppIconPath(BorvAppFactory::GetAppTypeByShortcutInfo(item), 64);
         const QPoint at = origin + QPoint((drawn % 2) * (cell + spacing), (drawn / 2) * (cell + spacing));
         if (!path.isEmpty()) {
             painter.drawPixmap(QRect(at, QSize(cell, cell)), QPixmap(path));

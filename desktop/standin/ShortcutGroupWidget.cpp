@@ -90,20 +90,20 @@ bool ShortcutGroupWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (!IsUnderMouse(static_cast<QMouseEvent *>(event)->globalPos())) {
-            SetVisible(false);
-        }
-        break;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            SetVisible(false);
-            return true;
-        }
-        break;
-    default:
-        break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!IsUnderMouse(static_cast<QMouseEvent *>(event)->globalPos())) {
+                SetVisible(false);
+            }
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                SetVisible(false);
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     return false;
 }

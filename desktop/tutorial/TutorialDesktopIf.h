@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop tutorial needs of a screen's desktop: the desktop widget, which the tutorial
 // dims and watches for clicks and resizes, where the shortcut icon of an app is, and raising
-// that icon and the desktop's banners above the tutorial's mask. The desktop implements it (or an adapter around it).
+// that icon and the desktop's banners above the tutorial's mask. The desktop implements it (or an adapter
+// around it).
 
 #include <QRect>
 

@@ -21,8 +21,10 @@ DualAuthDialog::DualAuthDialog(QWidget *parent, DualAuthInitHelper *helper) : QD
     m_title->setObjectName(QStringLiteral("DualAuthTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setStyleSheet(
-        QStringLiteral("QLabel#DualAuthTitle{font-size: %1px; font-weight: bold; color: %2; padding: 12px 12px 0 12px;}")
-            .arg(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::WINDOW_HEADER_FONT_SIZE_NORMAL))
+        QStringLiteral(
+            "QLabel#DualAuthTitle{font-size: %1px; font-weight: bold; color: %2; padding: 12px 12px 0 12px;}")
+            .arg(
+                GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::WINDOW_HEADER_FONT_SIZE_NORMAL))
             .arg(GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR)));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,12 +11,12 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/BorvStatusWidget.h"
 
 namespace DualAuthPanelFile {
 

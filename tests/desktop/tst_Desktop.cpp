@@ -226,8 +226,8 @@ private slots:
                                     .arg(caption->x())
                                     .arg(caption->width())
                                     .arg(icon->width())));
-            const QRect text = caption->fontMetrics().boundingRect(caption->rect(), Qt::TextWordWrap | Qt::AlignCenter,
-                                                                   caption->text());
+            const QRect text = caption->fontMetrics().boundingRect(
+                caption->rect(), Qt::TextWordWrap | Qt::AlignCenter, caption->text());
             QVERIFY2(caption->rect().contains(text), qPrintable(caption->text()));
         }
     }

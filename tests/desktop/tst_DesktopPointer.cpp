@@ -218,8 +218,9 @@ private slots:
         desk.desktop->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_TIMELINE));
         QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
         // A box is up when the tutorial starts (a sign-in reminder, say).
-        BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(&desk.dialog, QStringLiteral("Reminder"), ICON_TYPE_EXCLAMATION,
-                                                           MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
+        BorvMsgWidget *box =
+            BorvMsgWidget::ShowMaskMsgBox(&desk.dialog, QStringLiteral("Reminder"), ICON_TYPE_EXCLAMATION,
+                                          MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
         QVERIFY(box);
         QSignalSpy ok(box, &BorvMsgWidget::SigOkClicked);
         auto *tutorial = new DesktopTutorialMgr(desk.taskbar, desk.desktop);
@@ -277,8 +278,9 @@ private slots:
         }
         if (at.isNull()) {
             // Without a hover signal, the link's known place in the centred text.
-            at = QPoint(banner->width() / 2 + banner->fontMetrics().horizontalAdvance(QStringLiteral("You can")),
-                        banner->height() / 2);
+            at = QPoint(
+                banner->width() / 2 + banner->fontMetrics().horizontalAdvance(QStringLiteral("You can")),
+                banner->height() / 2);
         }
         const int stepBefore = tutorial->GetStep();
         QVERIFY(XvfbDisplay::Click(banner->mapToGlobal(at)));
@@ -307,7 +309,8 @@ private slots:
         QVERIFY(notify);
         QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
         // Another window has the focus first.
-        auto *other = qobject_cast<BorvAppWindow *>(desk.windows->CreateApp(&desk.screen, APP_LOG, 0, nullptr));
+        auto *other =
+            qobject_cast<BorvAppWindow *>(desk.windows->CreateApp(&desk.screen, APP_LOG, 0, nullptr));
         QVERIFY(other);
         other->Show(nullptr);
         QCOMPARE(desk.windows->GetFocusWin(), static_cast<BorvBaseWindow *>(other));

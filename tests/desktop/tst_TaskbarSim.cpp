@@ -10,21 +10,21 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/desk/DesktopBase.h"
-#include "desktop/desk/ShortcutIcon.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/JoystickWorker.h"
+#include "desktop/standin/MainMenu.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/JoystickBtn.h"
 #include "desktop/taskbar/MainMenuBtn.h"
-#include "desktop/taskbar/TaskbarIcon.h"
-#include "desktop/standin/MainMenu.h"
-#include "desktop/taskqueue/TaskWorker.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarIcon.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskWorker.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -221,7 +221,8 @@ private slots:
             const Json::Value reply =
                 Control("/__sim/stores/apps", R"({"appsStatus":{"Archiving":false},"service":11})");
             QVERIFY(reply["message"]["taskqueueUpdate"].isObject());
-            queue->GetWorker()->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, reply["message"]["taskqueueUpdate"]);
+            queue->GetWorker()->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE,
+                                                    reply["message"]["taskqueueUpdate"]);
             QCOMPARE(switched.count(), 1);
             QCOMPARE(switched[0][0].value<ADDON_SERVICE>(), ADDON_SERVICE_ARCHIVING);
             QCOMPARE(switched[0][1].toBool(), false);
@@ -278,7 +279,8 @@ private slots:
                     red += pixel.alpha() > 200 && pixel.red() > 180 && pixel.green() < 110 ? 1 : 0;
                 }
             }
-            QVERIFY2(white > 6 && red > white, qPrintable(QStringLiteral("white %1 red %2").arg(white).arg(red)));
+            QVERIFY2(white > 6 && red > white,
+                     qPrintable(QStringLiteral("white %1 red %2").arg(white).arg(red)));
         }
         // Another number is another picture.
         const QImage seven = centre->GetBadgeWidget()->grab().toImage();
@@ -302,8 +304,9 @@ private slots:
     {
         QFETCH(bool, ownWindow);
         if (ownWindow) {
-            BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL,
-                                            []() { return new PlaceholderAppFactory(APP_DESKTOP_WIDGET_PANEL); });
+            BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, []() {
+                return new PlaceholderAppFactory(APP_DESKTOP_WIDGET_PANEL);
+            });
         }
         {
             Desk desk;

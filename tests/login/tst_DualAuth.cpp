@@ -35,8 +35,6 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDialogMsgBox.h"
 #include "widget/BorvElideLabel.h"

@@ -149,8 +149,8 @@ void tst_LoginPanel::bannerLeavesTheFormInPlace()
     QCoreApplication::processEvents();
     QWidget *button = SignInButton();
     const QRect before(button->mapTo(m_panel, QPoint(0, 0)), button->size());
-    QWidget *first =
-        Input()->GetPart(form == LoginUiBase::FORM_OTP ? QStringLiteral("trustLabel") : QStringLiteral("optionsRow"));
+    QWidget *first = Input()->GetPart(form == LoginUiBase::FORM_OTP ? QStringLiteral("trustLabel")
+                                                                    : QStringLiteral("optionsRow"));
     QVERIFY(first);
     const QPoint firstBefore = first->mapTo(m_panel, QPoint(0, 0));
     m_panel->ShowErrorMessage(StrTable::LoadStr(StrTable::login_otp_wrong_input_format),

@@ -27,7 +27,6 @@
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindow.h"
 #include "login/ui/LoginWindowUtils.h"
-#include "widget/BorvDialogMsgBox.h"
 #include "login/ui/OpenInNewWinLoginDialog.h"
 #include "login/ui/select/ServerSelectionDialog.h"
 #include "store/BorvGlobalInfo.h"
@@ -441,7 +440,8 @@ void tst_LoginWindows::signOutShowsWindow()
 // the question mark.
 void tst_LoginWindows::errorBoxesShowTheExclamationMark()
 {
-    BorvDialogMsgBox *error = LoginWindowUtils::ShowErrorBox(nullptr, QStringLiteral("The server cannot be reached."));
+    BorvDialogMsgBox *error =
+        LoginWindowUtils::ShowErrorBox(nullptr, QStringLiteral("The server cannot be reached."));
     QCOMPARE(error->GetMsgWidget()->GetIconType(), ICON_TYPE_EXCLAMATION);
     error->CloseWithoutDefaultCloseSignal();
     BorvDialogMsgBox *question = LoginWindowUtils::ShowSslErrorBox(nullptr, nullptr, QString(), QString());

@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "desktop/ClientSettings.h"
-#include "desktop/standin/PlatformHelper.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/standin/PlatformHelper.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
 #include "tests/common/JournalCapture.h"

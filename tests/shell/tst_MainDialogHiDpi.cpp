@@ -29,7 +29,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_home.filePath(QStringLiteral("settings")));
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         QVERIFY(InitKitTestEnv());
         MainDialog::CreateInstance();
@@ -77,8 +78,7 @@ private slots:
         }
         m_dialog->ShowWithClientSettings();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
-        QTRY_VERIFY2(Available().contains(m_dialog->geometry()),
-                     qPrintable(Describe(m_dialog->geometry())));
+        QTRY_VERIFY2(Available().contains(m_dialog->geometry()), qPrintable(Describe(m_dialog->geometry())));
         // The screens follow the window: the taskbar's right-most button is on the screen.
         ScreenBase *screen = m_dialog->GetScreenBase(0);
         QTRY_COMPARE(screen->size(), m_dialog->size());

@@ -448,8 +448,7 @@ private slots:
         // Names in column 0 carry no alignment: centred in what the indentation leaves.
         const QRect rect = table.visualRect(item).adjusted(32, 0, 0, 0);
         QVERIFY(qAbs((text.left() - rect.left()) - (rect.right() - text.right())) <= 1);
-        const QRect group =
-            Cells(table)->GetPaintedTextRect(table.Find("Headquarters"));
+        const QRect group = Cells(table)->GetPaintedTextRect(table.Find("Headquarters"));
         QCOMPARE(group.left(), table.visualRect(table.Find("Headquarters")).left() + 32);
     }
 

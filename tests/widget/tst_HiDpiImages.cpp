@@ -100,8 +100,9 @@ private slots:
         const char *const clear = ":/ux/images/%x/lineedit/search_cancel_normal.png";
         const char *const desktop = ":/ux/images/%x/taskbar/btn_show_desktop_normal.png";
         const QString background = "QPushButton{background: url(%1) center no-repeat; border: 0px;}";
-        const QString backgroundImage = "QPushButton{background-image: url(%1); background-position: center;"
-                                        " background-repeat: no-repeat; border: 0px;}";
+        const QString backgroundImage =
+            "QPushButton{background-image: url(%1); background-position: center;"
+            " background-repeat: no-repeat; border: 0px;}";
         QTest::newRow("background, loaded") << background << clear << true;
         QTest::newRow("background, named by the widget") << background << clear << false;
         QTest::newRow("background-image, loaded") << backgroundImage << desktop << true;

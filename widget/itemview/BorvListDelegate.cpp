@@ -17,8 +17,8 @@
 #include "strings/StrTable.h"
 #include "widget/BorvScheduleDelegate.h"
 #include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvListView.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/itemview/ItemViewUtils.h"
 
 namespace BorvListDelegateImpl {

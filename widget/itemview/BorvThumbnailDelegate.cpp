@@ -309,7 +309,8 @@ void BorvThumbnailDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     }
     // The view may get its model after SetThumbnailView: watch the one being painted.
     if (index.model() != m_WatchedModel) {
-        const_cast<BorvThumbnailDelegate *>(this)->WatchModel(const_cast<QAbstractItemModel *>(index.model()));
+        const_cast<BorvThumbnailDelegate *>(this)->WatchModel(
+            const_cast<QAbstractItemModel *>(index.model()));
     }
     Skin *skin = GetSkinInstance();
     PainterSaver saver(painter);
