@@ -79,7 +79,12 @@ ShortcutIcon::ShortcutIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, c
     setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
     GetImageWidget()->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_ICON_SIZE));
     GetIconLayout()->setSpacing(skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_SPACING));
-    GetIconLayout()->setContentsMargins(skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS));
+    // The picture is centred by the layout; the side margins would push the caption, as wide as
+    // the icon, out of it on the right (a long name like "Application Center" lost its end).
+    QMargins margins = skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS);
+    margins.setLeft(0);
+    margins.setRight(0);
+    GetIconLayout()->setContentsMargins(margins);
     ApplyNormalStyle();
     GetCaption()->setFixedSize(
         inGroup ? skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_APP_LABEL_WIDTH) : width,

@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 extern char **environ;
 
 XvfbDisplay::~XvfbDisplay()
@@ -63,4 +66,50 @@ bool XvfbDisplay::Start(QSize screen)
 QString XvfbDisplay::Display() const
 {
     return m_display < 0 ? QString() : QStringLiteral(":%1").arg(m_display);
+}
+
+namespace XvfbDisplayFile {
+// One connection of the test's own to the server it set in DISPLAY.
+::Display *Connection()
+{
+    static ::Display *connection = XOpenDisplay(nullptr);
+    return connection;
+}
+}  // namespace XvfbDisplayFile
+
+bool XvfbDisplay::MovePointer(const QPoint &screenPos)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    if (!x) {
+        return false;
+    }
+    XTestFakeMotionEvent(x, -1, screenPos.x(), screenPos.y(), CurrentTime);
+    XSync(x, False);
+    return true;
+}
+
+bool XvfbDisplay::Click(const QPoint &screenPos, int button)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    if (!x || !MovePointer(screenPos)) {
+        return false;
+    }
+    XTestFakeButtonEvent(x, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(x, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(x, False);
+    return true;
+}
+
+bool XvfbDisplay::PressKey(const char *keySymName)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    const KeySym symbol = XStringToKeysym(keySymName);
+    const KeyCode code = x && symbol != NoSymbol ? XKeysymToKeycode(x, symbol) : 0;
+    if (!code) {
+        return false;
+    }
+    XTestFakeKeyEvent(x, code, True, CurrentTime);
+    XTestFakeKeyEvent(x, code, False, CurrentTime);
+    XSync(x, False);
+    return true;
 }

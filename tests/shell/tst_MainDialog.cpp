@@ -21,6 +21,7 @@
 #include "core/DisplayUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
+#include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -31,9 +32,9 @@
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
+#include "desktop/standin/USBDevMgr.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
@@ -438,6 +439,9 @@ void TestMainDialog::signInAndSignOutByUser()
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
+    // The log app with a window of its own (as its layer would register it): a placeholder
+    // window would not be kept for the next sign-in.
+    BorvAppFactory::RegisterFactory(APP_LOG, []() { return new PlaceholderAppFactory(APP_LOG); });
     QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
     QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
@@ -467,18 +471,15 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(QString::fromStdString((*save)["outcome"].asString()), QStringLiteral("answered"));
     QVERIFY((*save)["finished_ms"].asInt64() <= (*logout)["received_ms"].asInt64());
     QCOMPARE((*logout)["version"].asInt(), 1);
-    // The open log window is kept for the next sign-in, beside the mini-widget panel that the
-    // taskbar reopened at sign-in (it was not left minimised).
+    // The open log window is kept for the next sign-in; the mini-widget panel, only a
+    // placeholder yet, was not reopened at sign-in.
+    BorvAppFactory::RegisterFactory(APP_LOG, nullptr);
     const Json::Value restore = (*save)["params"]["data"]["Desktop"]["restoreParams"];
     QStringList kept;
     for (const Json::Value &entry : restore) {
         kept.append(QString::fromStdString(entry["className"].asString()));
     }
-    kept.sort();
-    QStringList expected{BorvAppFactory::GetAppClassName(APP_LOG),
-                         BorvAppFactory::GetAppClassName(APP_DESKTOP_WIDGET_PANEL)};
-    expected.sort();
-    QCOMPARE(kept, expected);
+    QCOMPARE(kept, QStringList{BorvAppFactory::GetAppClassName(APP_LOG)});
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());
