@@ -179,6 +179,27 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
     return 0;
 }
 
+int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
+              std::string *errors)
+{
+    std::string text;
+    bool ok = false;
+    try {
+        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        ok = reader->parse(begin, end, &out, &text);
+    } catch (const std::exception &e) {
+        text = e.what();
+        ok = false;
+    }
+    if (errors)
+        *errors = text;
+    if (!ok)
+        return -1;
+    if (!VTRYJsonFile::ReaderKindsMatch())
+        VTRYJsonFile::NormaliseIntegerKinds(out);
+    return 0;
+}
+
 std::string Write(const Json::Value &value, bool compact)
 {
     if (compact) {

@@ -22,6 +22,13 @@ namespace VTRYJson {
 // the contents of out are unspecified.
 int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
 
+// Parses [begin, end) with a reader of the builder's settings (for readers that need settings
+// of their own, such as stopping after the first complete value). Returns 0 on success, -1 on
+// failure, with the reader's errors in `errors` when given. Nesting beyond the reader's stack
+// limit, which the library reports by throwing, is a failure like any other.
+int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
+              std::string *errors = nullptr);
+
 // Compact: one line, no blanks between tokens, no final line break. Not compact: one member
 // per line, three blanks of indent per level and a final line break.
 std::string Write(const Json::Value &value, bool compact = true);

@@ -15,6 +15,7 @@
 #include <json/json.h>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -233,7 +234,7 @@ void IntercomAnimatedPanel::LinkActBack(bool ok, const Json::Value &data, const 
 {
     m_doorPending = false;
     if (!ok) {
-        const int code = data["error"]["code"].isInt() ? data["error"]["code"].asInt() : 0;
+        const int code = JsonIn(VTRYJson::MemberOrNull(data, "error"), "code", 0);
         m_error->setText(StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))));
         m_error->show();
         m_container->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
