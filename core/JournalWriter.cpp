@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 #include <cstring>
 
 #include "core/JournalRotationMark.h"
@@ -67,9 +70,16 @@ bool JournalWriter::OpenFile()
     if (m_file)
         m_file->deleteLater();
     m_file = new QFile(JournalPath(), this);
+    // The journal names servers, users and cameras: the file is this user's alone, made so and
+    // made so again when an older run left it readable to others.
+    const int fd = ::open(QFile::encodeName(JournalPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
     // Unbuffered append: each line reaches the file in one write, after the lines that other
     // client processes appended to the same file.
-    if (m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (fd >= 0 && m_file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                                QFileDevice::AutoCloseHandle)) {
         struct stat st;
         if (::fstat(m_file->handle(), &st) == 0) {
             m_fileId.device = static_cast<quint64>(st.st_dev);
@@ -81,6 +91,8 @@ bool JournalWriter::OpenFile()
         m_seenMark = m_mark->Value();
         return true;
     }
+    if (fd >= 0 && !m_file->isOpen())
+        ::close(fd);
     delete m_file;
     m_file = nullptr;
     return false;
@@ -95,7 +107,14 @@ void JournalWriter::SetupWriteStream()
     const bool opened = OpenFile();
     if (opened)
         m_setUp = true;
+    const QString refused = m_mark ? m_mark->RefusedReason() : QString();
     locker.unlock();
+    if (!refused.isEmpty()) {
+        // Another user could steer the rotation counter; the writer checks the file itself.
+        const QByteArray why = refused.toUtf8();
+        std::fprintf(stderr, "vantory: journal rotation mark not shared: %s\n", why.constData());
+        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Journal rotation mark not shared: %s", why.constData());
+    }
     VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Creating journal file with path [%s]", path.constData());
     if (opened) {
         VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Setup write stream done");

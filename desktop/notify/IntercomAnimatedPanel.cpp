@@ -24,6 +24,7 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApi.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -159,6 +160,7 @@ void IntercomAnimatedPanel::GetCamSnapshot()
     const QUrl url = SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), m_serverId, m_camId,
                                  QDateTime::currentSecsSinceEpoch());
     QNetworkReply *reply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(), 0));
+    ReplySizeLimit::Apply(reply, ReplySizeLimit::kImage, QByteArrayLiteral("Intercom snapshot"));
     connect(reply, &QNetworkReply::finished, this, &IntercomAnimatedPanel::SlotGetCamSnapshotDone);
     // The reply frees itself also when the pop-up closed before it finished.
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);

@@ -8,6 +8,10 @@
 #include "core/JournalRotateTask.h"
 #include "core/JournalRotator.h"
 #include "core/JournalWriter.h"
+#include "common/JournalCapture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestJournalWriter : public QObject
 {
@@ -23,6 +27,7 @@ private slots:
     void rotationAlreadyDoneElsewhere();
     void writerFollowsJournalRotatedElsewhere();
     void writerFollowsJournalMovedUnannounced();
+    void refusedRotationMarkIsReported();
 
 private:
     static QByteArray Read(const QString &path)
@@ -58,6 +63,8 @@ void TestJournalWriter::folderMissingThenCreated()
     QVERIFY(writer.IsRunning());
     writer.WriteJournal("after the folder\n");
     QCOMPARE(Read(folder + QStringLiteral("/localdisplay.log")), QByteArray("after the folder\n"));
+    QCOMPARE(QFile::permissions(folder + QStringLiteral("/localdisplay.log")) & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void TestJournalWriter::restartAppendsToExistingJournal()
@@ -65,11 +72,16 @@ void TestJournalWriter::restartAppendsToExistingJournal()
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/localdisplay.log");
     Write(path, "earlier run\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         JournalWriter writer(nullptr, dir.path());
         writer.WriteJournal("this run\n");
     }
     QCOMPARE(Read(path), QByteArray("earlier run\nthis run\n"));
+    // It names servers, users and cameras: readable by this user only, also when an older run
+    // left it open to others.
+    QCOMPARE(QFile::permissions(path) & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                     QFile::WriteUser);
 }
 
 void TestJournalWriter::linesDuringStopAreKept()
@@ -232,6 +244,32 @@ void TestJournalWriter::writerFollowsJournalMovedUnannounced()
     writer.WriteJournal("line 3\n");
     QCOMPARE(Read(moved), QByteArray("line 1\nline 2\n"));
     QCOMPARE(Read(live), QByteArray("line 3\n"));
+}
+
+// The key folder of the shared rotation mark open to others: the mark is refused, and the
+// journal (and standard error) say why instead of going on silently.
+void TestJournalWriter::refusedRotationMarkIsReported()
+{
+    QTemporaryDir tmp;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    auto restore = qScopeGuard([&] {
+        if (!savedRuntime.isNull())
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QByteArray keys = QFile::encodeName(tmp.path() + QStringLiteral("/vantory-") + QString::number(::geteuid()));
+    QCOMPARE(::mkdir(keys.constData(), 0700), 0);
+    QCOMPARE(::chmod(keys.constData(), 0777), 0);
+    JournalCapture journal;
+    QVERIFY2(journal.Contains(QStringLiteral("Journal rotation mark not shared: key folder")),
+             qPrintable(journal.Lines().join(QLatin1Char('\n'))));
+    QVERIFY(journal.Contains(QStringLiteral("is open to others")));
 }
 
 QTEST_GUILESS_MAIN(TestJournalWriter)
