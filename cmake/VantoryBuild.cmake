@@ -278,7 +278,8 @@ set(VANTORY_ASAN_TESTS
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
-# fuzz_<Name>, linked the same way; its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
+# fuzz_<Name>, linked the same way (the folder's library and the test support libraries given);
+# its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
@@ -314,7 +315,7 @@ function(vantory_discover_tests folder)
     file(GLOB fuzzers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp")
     foreach(src IN LISTS fuzzers)
       get_filename_component(base "${src}" NAME_WE)
-      vantory_fuzz_target(${base} SOURCES "${src}" DEPS vantory_${folder} Qt5::Core)
+      vantory_fuzz_target(${base} SOURCES "${src}" DEPS vantory_${folder} ${ARGN} Qt5::Core)
     endforeach()
   endif()
 endfunction()
