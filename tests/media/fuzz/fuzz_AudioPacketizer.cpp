@@ -16,6 +16,7 @@
 #include "media/packetizer/BitStream.h"
 #include "media/packetizer/Mpeg4AudioConfig.h"
 #include "media/packetizer/Mpeg4Stream.h"
+#include "media/packetizer/Packetizer.h"
 
 namespace {
 
