@@ -1,5 +1,8 @@
 #include "XvfbDisplay.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,4 +66,38 @@ bool XvfbDisplay::Start(QSize screen)
 QString XvfbDisplay::Display() const
 {
     return m_display < 0 ? QString() : QStringLiteral(":%1").arg(m_display);
+}
+
+QList<XvfbDisplay::TopWindow> XvfbDisplay::ViewableWindows(const QString &display)
+{
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!tree.waitForFinished(10000)) {
+        return {};
+    }
+    QList<TopWindow> windows;
+    static const QRegularExpression entry(QStringLiteral("^\\s*(0x[0-9a-f]+) \"([^\"]*)\""));
+    for (const QString &line : QString::fromUtf8(tree.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), display, QStringLiteral("-id"), match.captured(1)});
+        if (info.waitForFinished(10000) && info.readAllStandardOutput().contains("Map State: IsViewable")) {
+            windows.append({match.captured(1).toUInt(nullptr, 16), match.captured(2)});
+        }
+    }
+    return windows;
+}
+
+QStringList XvfbDisplay::ViewableTitles(const QString &display)
+{
+    QStringList titles;
+    for (const TopWindow &window : ViewableWindows(display)) {
+        titles << window.title;
+    }
+    return titles;
 }

@@ -5,8 +5,10 @@
 // the QApplication exists; it sets DISPLAY and QT_QPA_PLATFORM=xcb for this process. The server
 // is ended when the object is destroyed.
 
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class XvfbDisplay
 {
@@ -20,6 +22,16 @@ public:
     bool Start(QSize screen = QSize(1280, 1024));
     // ":<number>", empty before Start().
     QString Display() const;
+
+    // A mapped top-level window of a display: its X id and title.
+    struct TopWindow
+    {
+        quint32 id = 0;
+        QString title;
+    };
+    // The mapped top-level windows of `display` (read with xwininfo), and their titles.
+    static QList<TopWindow> ViewableWindows(const QString &display);
+    static QStringList ViewableTitles(const QString &display);
 
 private:
     int m_pid = -1;
