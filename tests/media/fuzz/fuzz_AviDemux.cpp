@@ -1,19 +1,18 @@
-// The AVI chunk reader and demuxer on arbitrary files: the chunk tree read and released alone,
-// then the demuxer opened over the cached stream of a seekable in-memory access (with the index
-// chunk, or scanning the movie list for the packets when it is missing or broken) and demuxed
-// with a seek to the middle and back, every block handed to a decoder that decodes nothing and
-// checks it (NullDecoders).
+// The AVI chunk reader and demuxer on arbitrary files: the demuxer opened over the cached stream
+// of a seekable in-memory access (the chunk tree read, then the index chunk, or a scan of the
+// movie list for the packets when it is missing or broken) and demuxed with a seek to the middle
+// and back, every block handed to a decoder that decodes nothing and checks it (NullDecoders).
+// One open per input: each allocates the stream's two 4 MiB cache tracks, which the address
+// sanitizer makes the costliest step.
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
 
-#include "MemoryAccess.h"
 #include "NullDecoders.h"
 #include "OpenedDemux.h"
 #include "common/FuzzSupport.h"
 #include "media/avi/DemuxAVI.h"
-#include "media/avi/LibAVI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -24,18 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     (void)installed;
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    {
-        GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
-        MemoryAccess access(bytes, ACCESS_CAP_SEEK, &info);
-        access.Open(QString());
-        StreamVlc stream(&info);
-        if (stream.Open(&access) == ACCESS_SUCCESS) {
-            // Read to its end and dumped to the engine log, then released.
-            avi_chunk_u root;
-            AVI_ChunkReadRoot(&stream, &root);
-            AVI_ChunkFreeRoot(&stream, &root);
-        }
-    }
     {
         OpenedDemux<DemuxAVI> o(bytes);
         if (o.result == DEMUX_SUCCESS) {
