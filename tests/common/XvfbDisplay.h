@@ -6,6 +6,7 @@
 // is ended when the object is destroyed.
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     // The mapped top-level windows of `display` (read with xwininfo), and their titles.
     static QList<TopWindow> ViewableWindows(const QString &display);
     static QStringList ViewableTitles(const QString &display);
+    // This process's environment for a client program run on `display` with its home, settings
+    // and data folders in `home` (a temporary folder of the test).
+    static QProcessEnvironment ProgramEnvironment(const QString &display, const QString &home);
 
 private:
     int m_pid = -1;

@@ -150,12 +150,7 @@ void TestHostileServer::clientSurvivesHostileServer()
     // The journal folder on the desktop: the client then writes its journal there.
     const QString journal = home.filePath(QStringLiteral("Desktop/vntclient_debug"));
     QVERIFY(QDir().mkpath(journal));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
     QProcess client;
     client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::MergedChannels);

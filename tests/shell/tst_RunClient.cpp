@@ -46,12 +46,7 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
     }
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));

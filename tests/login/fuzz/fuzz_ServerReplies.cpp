@@ -42,7 +42,7 @@ enum Reply
     INIT_DATA,          // BORV.Vantory.Preload InitData
     PRELOAD,            // BORV.Vantory.Preload GblStorePreload
     USER_INFO,          // BORV.Vantory.Info GetInfo
-    SERVER_LIST,        // BORV.Vantory.CMS.SlavecrvList Load
+    SERVER_LIST,        // BORV.Vantory.CMS.SlavecrvList Load (through the server-list push)
     CMS_INFO,           // BORV.Vantory.CMS GetInfo
     APPS_STATUS,        // BORV.Vantory.AddOns GetAppsStatus
     STREAM_KEYS,        // BORV.Vantory.Camera GetStmKey
@@ -146,14 +146,14 @@ void Feed(Client &client, int reply, const Json::Value &data)
             GlobalStore::GetGlobalInfo()->SetUserInfo(data);
             break;
         case SERVER_LIST:
-            GlobalStore::GetServerList()->LoadServerListBack(true, data, none, owner);
+            GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, data);
             break;
         case CMS_INFO:
             CMSInfo::GetInstance()->UpdateCmsInfo(data);
             client.worker.QueryCMSDone(true, data, none, owner);
             break;
         case APPS_STATUS:
-            GlobalStore::GetAppsStatus()->LoadAppsStatusCallback(true, data, none, owner);
+            GlobalStore::GetAppsStatus()->UpdateAppStatus(data);
             GlobalStore::GetAppsStatus()->UpdateServiceStatus(data);
             break;
         case STREAM_KEYS:

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "NullDecoders.h"
 #include "common/FuzzSupport.h"
 #include "media/Block.h"
 #include "media/ESFormat.h"
@@ -25,15 +26,6 @@ const unsigned int kFourccs[] = {
     VTRY_FOURCC('u', 'l', 'a', 'w'), VTRY_FOURCC('a', 'l', 'a', 'w'), VTRY_FOURCC('s', 'a', 'm', 'r'),
     VTRY_FOURCC('m', 'p', 'g', 'a'), VTRY_FOURCC('g', '7', '2', '6'), VTRY_FOURCC('z', 'z', 'z', 'z'),
 };
-
-void Release(Block *chain)
-{
-    while (chain) {
-        Block *next = chain->next;
-        delete chain;
-        chain = next;
-    }
-}
 
 void ConfigReaders(const std::vector<uint8_t> &bytes)
 {
@@ -80,16 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Block *out = stream.packetizer->Packetize(&stream, &in);
             if (!out)
                 break;
-            for (const Block *block = out; block; block = block->next) {
-                FuzzSupport::Require(block->size >= 0 && (block->size == 0 || block->buffer));
+            for (const Block *block = out; block; block = block->next)
                 FuzzSupport::Require(block->length >= 0);
-                volatile unsigned sum = 0;
-                for (int i = 0; i < block->size; ++i)
-                    sum = sum + block->buffer[i];
-            }
-            Release(out);
+            FuzzSupport::Require(NullDecoders::Consume(out));
         }
-        Release(in);
+        NullDecoders::Consume(in);
     }
     stream.Free();
     return 0;

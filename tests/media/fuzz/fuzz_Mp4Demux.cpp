@@ -15,29 +15,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = [] {
-        FuzzSupport::App();
-        NullDecoders::Install();
-        return true;
-    }();
-    (void)installed;
+    static const bool ready = (FuzzSupport::App(), NullDecoders::Install(), true);
+    (void)ready;
     {
         OpenedDemux<DemuxMp4> o(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
-        if (o.result == DEMUX_SUCCESS) {
-            const long long total = o.demux.GetTotalTimeMS();
-            o.demux.GetCurTimeMS();
-            int result = DEMUX_SUCCESS;
-            for (int call = 0; call < 120 && (result == DEMUX_SUCCESS || result == DEMUX_AGAIN); ++call) {
-                if (call == 30)
-                    o.demux.SetCurTimeMS(total / 2);
-                if (call == 60)
-                    o.demux.SetCurTimeMS(0);
-                result = o.demux.Demux();
-                FuzzSupport::Require(NullDecoders::Drain() >= 0);
-            }
-        }
-        o.demux.Close();
-        FuzzSupport::Require(NullDecoders::Drain() >= 0);
+        const long long total = o.result == DEMUX_SUCCESS ? o.demux.GetTotalTimeMS() : 0;
+        o.demux.GetCurTimeMS();
+        FuzzSupport::Require(NullDecoders::Play(o.demux, o.result == DEMUX_SUCCESS ? 120 : 0, [&](int call) {
+            if (call == 30 || call == 60)
+                o.demux.SetCurTimeMS(call == 30 ? total / 2 : 0);
+        }));
     }
     FuzzSupport::Require(NullDecoders::Alive() == 0);
     return 0;

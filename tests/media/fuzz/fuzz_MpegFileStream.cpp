@@ -21,12 +21,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = [] {
-        FuzzSupport::App();
-        NullDecoders::Install();
-        return true;
-    }();
-    (void)installed;
+    static const bool ready = (FuzzSupport::App(), NullDecoders::Install(), true);
+    (void)ready;
     int offset = 0;
     int length = 0;
     if (MpegFileFetch::FindAvcc(data, static_cast<int>(size), offset, length))
@@ -47,16 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
         DemuxMpegFile demux(QStringLiteral("http://127.0.0.1:%1/live.mp4").arg(peer.Port()), &info);
-        if (demux.Open(nullptr) == DEMUX_SUCCESS) {
-            for (int call = 0; call < 64; ++call) {
-                const int result = demux.Demux();
-                FuzzSupport::Require(NullDecoders::Drain() >= 0);
-                if (result != DEMUX_SUCCESS)
-                    break;
-            }
-        }
-        demux.Close();
-        FuzzSupport::Require(NullDecoders::Drain() >= 0);
+        FuzzSupport::Require(NullDecoders::Play(demux, demux.Open(nullptr) == DEMUX_SUCCESS ? 64 : 0));
     }
     peer.Script({});
     FuzzSupport::Require(NullDecoders::Alive() == 0);

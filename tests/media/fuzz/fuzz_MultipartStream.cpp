@@ -31,16 +31,7 @@ void StreamReader(int port)
     const QString url = QStringLiteral("http://camuser:Pa55@127.0.0.1:%1/stream?codec=h264").arg(port);
     auto *reader = new HttpStreamReader(&info);
     DemuxMF demux(url, &info, reader);
-    if (demux.Open(nullptr) == DEMUX_SUCCESS) {
-        for (int call = 0; call < 64; ++call) {
-            const int result = demux.Demux();
-            FuzzSupport::Require(NullDecoders::Drain() >= 0);
-            if (result != DEMUX_SUCCESS)
-                break;
-        }
-    }
-    demux.Close();
-    FuzzSupport::Require(NullDecoders::Drain() >= 0);
+    FuzzSupport::Require(NullDecoders::Play(demux, demux.Open(nullptr) == DEMUX_SUCCESS ? 64 : 0));
 }
 
 void Fetcher(int port, unsigned bufferSize)
@@ -70,12 +61,8 @@ void Fetcher(int port, unsigned bufferSize)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = [] {
-        FuzzSupport::App();
-        NullDecoders::Install();
-        return true;
-    }();
-    (void)installed;
+    static const bool ready = (FuzzSupport::App(), NullDecoders::Install(), true);
+    (void)ready;
     FuzzedDataProvider input(data, size);
     const bool useFetcher = input.ConsumeBool();
     const unsigned bufferSize = input.ConsumeIntegralInRange<unsigned>(0, 300000);

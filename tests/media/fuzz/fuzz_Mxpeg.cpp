@@ -15,12 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = [] {
-        FuzzSupport::App();
-        NullDecoders::Install();
-        return true;
-    }();
-    (void)installed;
+    static const bool ready = (FuzzSupport::App(), NullDecoders::Install(), true);
+    (void)ready;
     const DemuxMxpeg::Split split = DemuxMxpeg::SplitPart(data, static_cast<int>(size));
     const int whole = static_cast<int>(size);
     FuzzSupport::Require(split.videoHeader < whole && split.audioStart < whole);
@@ -32,16 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
         DemuxMxpeg demux(QStringLiteral("http://127.0.0.1:%1/cgi-bin/encoder?stream=MxPEG").arg(peer.Port()), &info);
-        if (demux.Open(nullptr) == DEMUX_SUCCESS) {
-            for (int call = 0; call < 64; ++call) {
-                const int result = demux.Demux();
-                FuzzSupport::Require(NullDecoders::Drain() >= 0);
-                if (result != DEMUX_SUCCESS)
-                    break;
-            }
-        }
-        demux.Close();
-        FuzzSupport::Require(NullDecoders::Drain() >= 0);
+        FuzzSupport::Require(NullDecoders::Play(demux, demux.Open(nullptr) == DEMUX_SUCCESS ? 64 : 0));
     }
     peer.Script({});
     FuzzSupport::Require(NullDecoders::Alive() == 0);

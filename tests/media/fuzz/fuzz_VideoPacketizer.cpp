@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "NullDecoders.h"
 #include "common/FuzzSupport.h"
 #include "media/Block.h"
 #include "media/ESFormat.h"
@@ -28,26 +29,6 @@ const unsigned int kFourccs[] = {
     VTRY_FOURCC('m', 'p', '4', 'v'), VTRY_FOURCC('H', '2', '6', '3'), VTRY_FOURCC('m', 'p', 'g', 'v'),
     VTRY_FOURCC('M', 'J', 'P', 'G'), VTRY_FOURCC('X', 'V', 'I', 'D'), VTRY_FOURCC('h', 'v', 'c', '1'),
 };
-
-unsigned Touch(const Block *chain)
-{
-    unsigned sum = 0;
-    for (const Block *block = chain; block; block = block->next) {
-        FuzzSupport::Require(block->size >= 0 && (block->size == 0 || block->buffer));
-        for (int i = 0; i < block->size; ++i)
-            sum += block->buffer[i];
-    }
-    return sum;
-}
-
-void Release(Block *chain)
-{
-    while (chain) {
-        Block *next = chain->next;
-        delete chain;
-        chain = next;
-    }
-}
 
 void BitReader(const std::vector<uint8_t> &bytes)
 {
@@ -107,16 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Block *out = stream.packetizer->Packetize(&stream, &in);
             if (!out)
                 break;
-            Touch(out);
-            Release(out);
+            FuzzSupport::Require(NullDecoders::Consume(out));
             if (video) {
                 bool present[4] = {};
-                Block *cc = video->GetCc(&stream, present);
-                Touch(cc);
-                Release(cc);
+                FuzzSupport::Require(NullDecoders::Consume(video->GetCc(&stream, present)));
             }
         }
-        Release(in);
+        NullDecoders::Consume(in);
     }
     FuzzSupport::Require(stream.format.extraSize >= 0);
     stream.Free();

@@ -63,12 +63,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = [] {
-        FuzzSupport::App();
-        NullDecoders::Install();
-        return true;
-    }();
-    (void)installed;
+    static const bool ready = (FuzzSupport::App(), NullDecoders::Install(), true);
+    (void)ready;
     FuzzedDataProvider input(data, size);
     const bool live = input.ConsumeBool();
     QList<QByteArray> messages;
@@ -79,19 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         GlobalInfoBase info(nullptr, live ? MEDIA_PLAYER_MODE_LIVEVIEW : MEDIA_PLAYER_MODE_PLAYBACK);
         DemuxWs demux(&info, new FedReader(&info, messages));
-        if (demux.Open(nullptr) == DEMUX_SUCCESS) {
-            for (int call = 0; call < 80; ++call) {
-                if (call == 20)
-                    demux.SetSeekFlags(1000);
-                demux.UpdateWsConfig();
-                const int result = demux.Demux();
-                FuzzSupport::Require(NullDecoders::Drain() >= 0);
-                if (result != DEMUX_SUCCESS)
-                    break;
-            }
-        }
-        demux.Close();
-        FuzzSupport::Require(NullDecoders::Drain() >= 0);
+        FuzzSupport::Require(NullDecoders::Play(demux, demux.Open(nullptr) == DEMUX_SUCCESS ? 80 : 0, [&](int call) {
+            if (call == 20)
+                demux.SetSeekFlags(1000);
+            demux.UpdateWsConfig();
+        }));
     }
     FuzzSupport::Require(NullDecoders::Alive() == 0);
     return 0;

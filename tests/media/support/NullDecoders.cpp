@@ -6,6 +6,7 @@
 #include "media/Block.h"
 #include "media/BlockFifo.h"
 #include "media/DecoderBase.h"
+#include "media/DemuxBase.h"
 #include "media/ModuleFactory.h"
 
 namespace NullDecodersFile {
@@ -97,6 +98,35 @@ int NullDecoders::Drain()
         }
     }
     return ok ? taken : -1;
+}
+
+bool NullDecoders::Play(DemuxBase &demux, int calls, const std::function<void(int)> &step)
+{
+    bool ok = true;
+    for (int call = 0; call < calls; ++call) {
+        if (step)
+            step(call);
+        const int result = demux.Demux();
+        ok = Drain() >= 0 && ok;
+        if (result != DEMUX_SUCCESS && result != DEMUX_AGAIN)
+            break;
+    }
+    demux.Close();
+    return Drain() >= 0 && ok;
+}
+
+bool NullDecoders::Consume(Block *chain)
+{
+    unsigned sum = 0;
+    const bool ok = NullDecodersFile::Check(chain, sum);
+    volatile unsigned keep = sum;
+    (void)keep;
+    while (chain) {
+        Block *next = chain->next;
+        delete chain;
+        chain = next;
+    }
+    return ok;
 }
 
 int NullDecoders::Alive()
