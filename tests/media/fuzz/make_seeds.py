@@ -171,6 +171,8 @@ def main():
     write("AudioDecoder", "ulaw", decoder(1, 1, 1, 8, [ulaw[:160], ulaw[160:320], ulaw[320:480]]))
     write("AudioDecoder", "aac-adts", decoder(0, 1, 1, 16, [adts[i:i + 200] for i in range(0, len(adts), 200)]))
     write("AudioDecoder", "aac-raw", decoder(0, 1, 1, 16, frames[:5], extra=bytes([0x15, 0x88])))
+    # A finding: a stated rate of 2,000,000,000 Hz built gigabyte conversion filters.
+    write("AudioDecoder", "ulaw-rate-2e9", decoder(1, 1, 8, 8, [ulaw[:160], ulaw[160:320]]))
 
     # Websocket media frames: header end, header, configuration blocks, frame.
     def message(header, payload):
