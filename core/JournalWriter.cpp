@@ -86,8 +86,23 @@ bool JournalWriter::OpenFile()
             m_fileId.inode = static_cast<quint64>(st.st_ino);
         }
         m_journalPath = QFile::encodeName(JournalPath());
-        if (!m_mark)
+        if (!m_mark) {
             m_mark.reset(new JournalRotationMark(m_folder));
+            const QByteArray why = m_mark->RefusedReason().toUtf8();
+            if (!why.isEmpty()) {
+                // Another user could steer the rotation counter: the writer checks the file
+                // itself. Said now on standard error, and in the journal once the writer's lock
+                // is released (this runs under it).
+                std::fprintf(stderr, "vantory: journal rotation mark not shared: %s\n", why.constData());
+                QMetaObject::invokeMethod(
+                    this,
+                    [why] {
+                        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Journal rotation mark not shared: %s",
+                                 why.constData());
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
         m_seenMark = m_mark->Value();
         return true;
     }
@@ -107,14 +122,7 @@ void JournalWriter::SetupWriteStream()
     const bool opened = OpenFile();
     if (opened)
         m_setUp = true;
-    const QString refused = m_mark ? m_mark->RefusedReason() : QString();
     locker.unlock();
-    if (!refused.isEmpty()) {
-        // Another user could steer the rotation counter; the writer checks the file itself.
-        const QByteArray why = refused.toUtf8();
-        std::fprintf(stderr, "vantory: journal rotation mark not shared: %s\n", why.constData());
-        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Journal rotation mark not shared: %s", why.constData());
-    }
     VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Creating journal file with path [%s]", path.constData());
     if (opened) {
         VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Setup write stream done");

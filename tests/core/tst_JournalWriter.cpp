@@ -3,14 +3,16 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include "core/JournalRotateTask.h"
 #include "core/JournalRotator.h"
 #include "core/JournalWriter.h"
-#include "common/JournalCapture.h"
+#include "core/JournalRotationMark.h"
 
 #include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 
 class TestJournalWriter : public QObject
@@ -247,7 +249,7 @@ void TestJournalWriter::writerFollowsJournalMovedUnannounced()
 }
 
 // The key folder of the shared rotation mark open to others: the mark is refused, and the
-// journal (and standard error) say why instead of going on silently.
+// writer says why on standard error (and in the journal) instead of going on silently.
 void TestJournalWriter::refusedRotationMarkIsReported()
 {
     QTemporaryDir tmp;
@@ -266,10 +268,26 @@ void TestJournalWriter::refusedRotationMarkIsReported()
     const QByteArray keys = QFile::encodeName(tmp.path() + QStringLiteral("/vantory-") + QString::number(::geteuid()));
     QCOMPARE(::mkdir(keys.constData(), 0700), 0);
     QCOMPARE(::chmod(keys.constData(), 0777), 0);
-    JournalCapture journal;
-    QVERIFY2(journal.Contains(QStringLiteral("Journal rotation mark not shared: key folder")),
-             qPrintable(journal.Lines().join(QLatin1Char('\n'))));
-    QVERIFY(journal.Contains(QStringLiteral("is open to others")));
+    QTemporaryDir dir;
+    QVERIFY(JournalRotationMark(dir.path()).RefusedReason().contains(QStringLiteral("is open to others")));
+
+    QTemporaryFile said;
+    QVERIFY(said.open());
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(said.handle(), 2);
+    {
+        JournalWriter writer(nullptr, dir.path());
+        writer.WriteJournal("a line\n");
+    }
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    said.seek(0);
+    const QByteArray text = said.readAll();
+    QVERIFY2(text.contains("journal rotation mark not shared: key folder") && text.contains("is open to others"),
+             text.constData());
+    QCOMPARE(Read(dir.path() + QStringLiteral("/localdisplay.log")), QByteArray("a line\n"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalWriter)
