@@ -614,8 +614,9 @@ void BorvWebApi::SlotReplyFinished()
         }
         QSharedPointer<BorvWebApiCallback> callback = m_current->GetCallback();
         if (callback) {
-            m_current->SetNetworkError(reply->error());
-            if (reply->isOpen()) {
+            m_current->SetNetworkError(ReplySizeLimit::IsRefused(reply) ? QNetworkReply::OperationCanceledError
+                                                                       : reply->error());
+            if (reply->isOpen() && !ReplySizeLimit::IsRefused(reply)) {
                 m_current->SetReplyBody(reply->readAll());
             }
             const QList<QNetworkCookie> cookies =

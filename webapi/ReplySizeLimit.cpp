@@ -25,8 +25,8 @@ void ReplySizeLimit::Apply(QNetworkReply *reply, qint64 limit, const QByteArray 
                      what.constData(),
                      static_cast<long long>(limit), static_cast<long long>(total),
                      static_cast<long long>(received));
-            // Not inside the reply's own signal: the abort runs once the emission has returned.
-            QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
+            // At once: a body that is already whole (a fast peer) must not reach the requester.
+            reply->abort();
         },
         Qt::DirectConnection);
 }

@@ -29,6 +29,6 @@ public:
 
     // Aborts `reply` once its body passes `limit` bytes; `what` names the kind in the journal line.
     static void Apply(QNetworkReply *reply, qint64 limit, const QByteArray &what);
-    // True when Apply aborted the reply for its size.
+    // True when Apply aborted the reply for its size (its error is then OperationCanceledError).
     static bool IsRefused(const QNetworkReply *reply);
 };

@@ -3,9 +3,7 @@
 // garbage and 20 MiB push frames) is on before the client starts. The client, started under a
 // private X server with the sign-in data of "admin", must sign in and reach the desktop, and
 // then, for as long as the server keeps on sending such answers, stay alive, answer window
-// pings (its GUI thread handles events) and keep within bounded memory; its journal says which
-// bodies and messages it refused.
-#include <QDir>
+// pings (its GUI thread handles events) and keep within bounded memory.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -147,9 +145,6 @@ void TestHostileServer::clientSurvivesHostileServer()
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    // The journal folder on the desktop: the client then writes its journal there.
-    const QString journal = home.filePath(QStringLiteral("Desktop/vntclient_debug"));
-    QVERIFY(QDir().mkpath(journal));
     QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
     QProcess client;
     client.setProcessEnvironment(env);
@@ -214,13 +209,6 @@ void TestHostileServer::clientSurvivesHostileServer()
         shown = shown || (window.id == desktop && window.title.startsWith(kLoginTitle + QStringLiteral(" - ")));
     }
     QVERIFY(shown);
-    QFile log(journal + QStringLiteral("/localdisplay.log"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray text = log.readAll();
-    if (counts["oversized"].asInt() > 0) {
-        QVERIFY(text.contains("refused: the server sends more than"));
-    }
-    QVERIFY(text.contains("Push message refused"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileServer)

@@ -3,9 +3,10 @@ would, so that a test can check that the client survives it (stays up, responsiv
 bounded memory, and keeps its session).
 
 While it is on:
-- the "data" of every successful web-API reply (JSON) has its members replaced, member by
-  member with the chance "mutate", by values of other types: strings for numbers, objects for
-  lists, nulls, huge and negative numbers, deep nesting (seeded by "seed": reproducible);
+- the "data" of every successful web-API reply (JSON), and of every call's reply inside a
+  compound reply, has its members replaced, member by member with the chance "mutate", by values
+  of other types: strings for numbers, objects for lists, nulls, huge and negative numbers, deep
+  nesting (seeded by "seed": reproducible);
 - every "oversize_every"-th web-API call answers a body of "oversize_mb" MiB (one JSON list of
   zeros, streamed), and every "deep_every"-th call a reply nested "deep_levels" deep;
 - every open push websocket gets a frame every "push_interval_ms": garbage text, binary frames,
@@ -129,7 +130,16 @@ async def _hostile_middleware(request, handler):
     if not isinstance(reply, dict) or reply.get("success") is not True or "data" not in reply:
         return response
     rnd = switch["_random"]
-    if mutate(reply["data"], rnd, switch["mutate"]):
+    if api == "BORV.Entry.Request":
+        # A compound reply: the data of each call's own reply, as if each came alone (the calls
+        # of the sign-in stay spared).
+        results = reply["data"].get("result") if isinstance(reply["data"], dict) else None
+        for result in results if isinstance(results, list) else []:
+            if (isinstance(result, dict) and result.get("success") is True and "data" in result
+                    and result.get("api") not in switch["spare_apis"]
+                    and mutate(result["data"], rnd, switch["mutate"])):
+                switch["mutated"] += 1
+    elif mutate(reply["data"], rnd, switch["mutate"]):
         switch["mutated"] += 1
     mutated = web.Response(text=json.dumps(reply, separators=(",", ":")), status=response.status,
                            content_type="application/json")
