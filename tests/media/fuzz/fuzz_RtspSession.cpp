@@ -20,6 +20,15 @@
 #include "media/rtsp/RtspSession.h"
 #include "media/rtsp/RtspStreamFormat.h"
 
+// libavformat (5.1) keeps a few hundred bytes of its own when some malformed answers end the
+// opening (input "libavformat-leak" of the corpus); its stack, without frame pointers, ends at
+// av_malloc. The session frees what it owns on every path (avformat_open_input frees the
+// context it fails with); its own leaks are the business of the RTSP tests under the sanitizers.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:av_malloc\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::App();
