@@ -33,8 +33,14 @@ set(VANTORY_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-declara
 # crash reports need, and full -g made every object several times larger and every link slower.
 # -DVANTORY_DEBUG_INFO=-g brings full information back for a debugging session.
 set(VANTORY_DEBUG_INFO "-g1" CACHE STRING "Debug information flag of RelWithDebInfo builds (-g1 or -g)")
+# The sanitizer builds optimize with -O1, as the sanitizers advise: their reports are as complete,
+# and instrumented code compiles a quarter faster than at -O2.
+set(_vantory_opt -O2)
+if(VANTORY_TSAN OR VANTORY_ASAN OR VANTORY_FUZZ)
+  set(_vantory_opt -O1)
+endif()
 foreach(lang C CXX)
-  set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O2 ${VANTORY_DEBUG_INFO} -DNDEBUG")
+  set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${_vantory_opt} ${VANTORY_DEBUG_INFO} -DNDEBUG")
 endforeach()
 
 # Linker: mold, else lld, else the default one. A link of a test program against the layers'
@@ -273,7 +279,8 @@ set(VANTORY_ASAN_TESTS
     webapi_tst_CompoundRequest
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
-    skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers)
+    skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
+    player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

@@ -52,6 +52,7 @@
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
 #include "platform/CrashHandler.h"
+#include "player/camera/CamParamMetaTypes.h"
 #include "platform/KnownFolders.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
@@ -303,6 +304,7 @@ void Display::SetParams()
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
+    RegisterCamParamMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)

@@ -91,3 +91,11 @@ bool JournalCapture::Contains(const QString &text) const
     }
     return false;
 }
+
+QStringList JournalCapture::TakeNewLines()
+{
+    const QStringList lines = Lines();
+    const QStringList fresh = lines.mid(m_taken);
+    m_taken = lines.size();
+    return fresh;
+}

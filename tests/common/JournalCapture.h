@@ -26,6 +26,9 @@ public:
     QStringList Lines() const;
     // True when a line written so far contains the text.
     bool Contains(const QString &text) const;
+    // The lines written since the previous call (the first call: since the capture began), for
+    // a check that one step wrote exactly the lines it should.
+    QStringList TakeNewLines();
 
     QString Folder() const { return m_dir.path(); }
     QString JournalPath() const;
@@ -42,4 +45,5 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_identifier;
+    int m_taken = 0;
 };

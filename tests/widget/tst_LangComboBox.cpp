@@ -5,24 +5,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/FixedTranslator.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvLangComboBox.h"
-
-namespace {
-
-class FixedTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return texts.value(QString::fromLatin1(source));
-    }
-};
-
-}  // namespace
 
 class TestLangComboBox : public QObject
 {

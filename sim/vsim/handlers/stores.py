@@ -3,7 +3,9 @@ recording-server list of a central-management host, the add-on app states, the n
 the e-map and sort settings and the central-management state (the user info is in info.py).
 
 Fixture: data/stores.json (session values, privilege strings per user class, the host's two
-recording servers, app states, sort settings).
+recording servers, app states, sort settings). The memory sizes lie on both sides of the
+wide-recording limit (more than 4194303): the host's "RAM_SIZE" 8388608, server 3's "ramSize"
+4194304, server 5's 4194303; "stores/crv" puts a server into failover.
 
 Test control (test mode only):
     POST /__sim/stores/signin {"account": name}       opens a session; answers {"sid": ...}

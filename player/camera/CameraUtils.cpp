@@ -1,0 +1,650 @@
+#include "player/camera/CameraUtils.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "player/camera/CamCapUtils.h"
+#include "player/standin/AudioPatternData.h"
+#include "player/standin/AudioPatternInfo.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvServerInfo.h"
+#include "webapi/WebApiErrorUtils.h"
+
+namespace CameraUtilsFile {
+
+const char kMjpeg[] = "MJPEG";
+const char kMpeg4[] = "MPEG4";
+const char kH264[] = "H.264";
+const char kMxpeg[] = "MXPEG";
+const char kH265[] = "H.265";
+const char kH264Plus[] = "H.264+";
+const char kH265Plus[] = "H.265+";
+
+// Servers with more memory than this may record in wide mode.
+constexpr int kWideRecordMinRam = 4194303;
+
+// The member of an object container; null when the container is no object or lacks it.
+const Json::Value *Member(const Json::Value &container, const QString &key)
+{
+    if (!container.isObject()) {
+        return nullptr;
+    }
+    const QByteArray name = key.toUtf8();
+    return container.find(name.constData(), name.constData() + name.size());
+}
+
+// The element of an array container; null when it is no array or the index is not below its size.
+const Json::Value *Element(const Json::Value &container, unsigned int index)
+{
+    if (!container.isArray() || index >= container.size()) {
+        return nullptr;
+    }
+    return &container[index];
+}
+
+// The generic models of the vendors that have one (ONVIF's does not count as generic).
+const QHash<QString, QString> &GenericModels()
+{
+    static const QHash<QString, QString> models{
+        {QStringLiteral("AXIS"), QStringLiteral("Generic_AXIS")},
+        {QStringLiteral("BOSCH"), QStringLiteral("Generic_BOSCH")},
+        {QStringLiteral("HIKVISION"), QStringLiteral("Generic_HIKVISION")},
+        {QStringLiteral("DAHUA"), QStringLiteral("Generic_DAHUA")},
+        {QStringLiteral("AMCREST"), QStringLiteral("Generic_AMCREST")},
+        {QStringLiteral("D-Link"), QStringLiteral("Generic_D-Link")},
+    };
+    return models;
+}
+
+}  // namespace CameraUtilsFile
+
+using namespace CameraUtilsFile;
+
+// ---- Checked getters -------------------------------------------------------------------
+
+int GetBool(bool &out, const Json::Value &container, const QString &key)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting bool of key: '%s' with null json value",
+                 qUtf8Printable(key));
+        return -1;
+    }
+    const Json::Value *member = Member(container, key);
+    if (!member) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
+        return -2;
+    }
+    if (!member->isBool()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not a bool", qUtf8Printable(key));
+        return -3;
+    }
+    out = member->asBool();
+    return 0;
+}
+
+int GetInt(int &out, const Json::Value &container, const QString &key)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting int of key: '%s' with null json value",
+                 qUtf8Printable(key));
+        return -1;
+    }
+    const Json::Value *member = Member(container, key);
+    if (!member) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
+        return -2;
+    }
+    if (!member->isInt()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not an int", qUtf8Printable(key));
+        return -3;
+    }
+    out = member->asInt();
+    return 0;
+}
+
+int GetArray(Json::Value &out, const Json::Value &container, const QString &key)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting array of key: '%s' with null json value",
+                 qUtf8Printable(key));
+        return -1;
+    }
+    const Json::Value *member = Member(container, key);
+    if (!member) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
+        return -2;
+    }
+    if (!member->isArray()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not an array", qUtf8Printable(key));
+        return -3;
+    }
+    out = *member;
+    return 0;
+}
+
+int GetString(QString &out, const Json::Value &container, const QString &key)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting string of key: '%s' with null json value",
+                 qUtf8Printable(key));
+        return -1;
+    }
+    const Json::Value *member = Member(container, key);
+    if (!member) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in not in json value", qUtf8Printable(key));
+        return -2;
+    }
+    if (!member->isString()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not a string", qUtf8Printable(key));
+        return -3;
+    }
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    member->getString(&begin, &end);
+    out = QString::fromUtf8(begin, static_cast<int>(end - begin));
+    return 0;
+}
+
+int GetObject(Json::Value &out, const Json::Value &container, const QString &key, bool silent)
+{
+    if (container.isNull()) {
+        if (!silent) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of key: '%s' with null json value",
+                     qUtf8Printable(key));
+        }
+        return -1;
+    }
+    if (!container.isObject()) {
+        if (!silent) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of key: '%s' with non object json value",
+                     qUtf8Printable(key));
+        }
+        return -2;
+    }
+    const Json::Value *member = Member(container, key);
+    if (!member) {
+        if (!silent) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not valid key", qUtf8Printable(key));
+        }
+        return -3;
+    }
+    if (!member->isObject()) {
+        if (!silent) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json object is not an object",
+                     qUtf8Printable(key));
+        }
+        return -4;
+    }
+    out = *member;
+    return 0;
+}
+
+int GetInt(int &out, const Json::Value &container, unsigned int index)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting int of index: '%u' with null json array", index);
+        return -1;
+    }
+    if (!container.isArray()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Getting int of non array with index '%u'", index);
+        return -2;
+    }
+    const Json::Value *element = Element(container, index);
+    if (!element) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' is not a valid index of json array", index);
+        return -3;
+    }
+    if (!element->isInt()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' in json carray is not an int", index);
+        return -4;
+    }
+    out = element->asInt();
+    return 0;
+}
+
+int GetArray(Json::Value &out, const Json::Value &container, unsigned int index)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting array of index: '%u' with null json array", index);
+        return -1;
+    }
+    const Json::Value *element = Element(container, index);
+    if (!element) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' is not in json array", index);
+        return -2;
+    }
+    if (!element->isArray()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' in json array is not an array", index);
+        return -3;
+    }
+    out = *element;
+    return 0;
+}
+
+int GetObject(Json::Value &out, const Json::Value &container, unsigned int index)
+{
+    if (container.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of array index: '%u' with null json value",
+                 index);
+        return -1;
+    }
+    if (!container.isArray()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of array index: '%u' with non array json value",
+                 index);
+        return -2;
+    }
+    const Json::Value *element = Element(container, index);
+    if (!element) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Array index '%u' is not valid in array", index);
+        return -3;
+    }
+    if (!element->isObject()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Array index '%u' in json array is not an object", index);
+        return -4;
+    }
+    out = *element;
+    return 0;
+}
+
+// ---- Text helpers ----------------------------------------------------------------------
+
+QString Json2String(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value, true));
+}
+
+QString ToString(const bool &value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString Stringify(const QList<int> &values, const QString &separator)
+{
+    QStringList texts;
+    texts.reserve(values.size());
+    for (int value : values) {
+        texts.append(QString::number(value));
+    }
+    return texts.join(separator);
+}
+
+QString Stringify(const QList<QList<int>> &lists, const QString &separator)
+{
+    QStringList texts;
+    texts.reserve(lists.size());
+    for (const QList<int> &values : lists) {
+        texts.append(Stringify(values, separator));
+    }
+    return texts.join(separator);
+}
+
+bool IsValidCamId(int id)
+{
+    return id >= 0;
+}
+
+// ---- Hint mark-up ----------------------------------------------------------------------
+
+QString ParseHintText(QString text)
+{
+    static const QRegularExpression reference(QStringLiteral("_T\\(\\w+,\\w+\\)"));
+    const QRegularExpressionMatch match = reference.match(text);
+    if (!match.hasMatch()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Parse footnote failed, footnote = '%s'", qUtf8Printable(text));
+        return text;
+    }
+    const QString matched = match.captured(0);
+    // The parameters follow the reference and one separator; a reference that ends the text
+    // leaves a negative count, which right() answers with the whole text.
+    const QStringList params =
+        text.right(text.length() - matched.length() - 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString inner = matched.mid(3, matched.length() - 4);
+    const QStringList sectionKey = inner.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (sectionKey.size() != 2) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Parse string section key failed, footnote = '%s', seciton key = '%s'", qUtf8Printable(text),
+                 qUtf8Printable(inner));
+        return QString();
+    }
+    QString result = LoadStr(sectionKey.at(0), sectionKey.at(1));
+    for (int i = 0; i < params.size(); ++i) {
+        result.replace(QStringLiteral("{%1}").arg(i), params.at(i), Qt::CaseSensitive);
+    }
+    return result;
+}
+
+QString GetHintText(QString footnote, QString key)
+{
+    if (!footnote.contains(key, Qt::CaseSensitive)) {
+        return QString();
+    }
+    footnote.remove(QLatin1Char('{'));
+    footnote.remove(QLatin1Char('}'));
+    QHash<QString, QString> references;
+    const QStringList pairs = footnote.split(QStringLiteral("\","), Qt::SkipEmptyParts);
+    for (const QString &pair : pairs) {
+        const QStringList pieces = pair.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (pieces.size() != 2) {
+            continue;
+        }
+        references.insert(pieces.at(0).trimmed(), pieces.at(1).trimmed().remove(QLatin1Char('"')));
+    }
+    const auto found = references.constFind(key);
+    return found == references.constEnd() ? QString() : ParseHintText(found.value());
+}
+
+QString ParseFootnote(const QString &footnote, QString key)
+{
+    if (footnote.isEmpty()) {
+        return QString();
+    }
+    if (footnote.startsWith(QLatin1Char('{')) && footnote.endsWith(QLatin1Char('}'))) {
+        return GetHintText(footnote, key);
+    }
+    if (key == QLatin1String("DEV_INFO")) {
+        return ParseHintText(footnote);
+    }
+    return QString();
+}
+
+// ---- Vendors and models ----------------------------------------------------------------
+
+int GetVendorOrder(const QString &vendor)
+{
+    if (vendor == QLatin1String("ONVIF")) {
+        return 1;
+    }
+    if (vendor == QLatin1String("User")) {
+        return 2;
+    }
+    if (vendor == QLatin1String("PSIA")) {
+        return 3;
+    }
+    return INT_MAX;
+}
+
+bool VendorNameLessThan(const QString &a, const QString &b)
+{
+    const int orderA = GetVendorOrder(a);
+    const int orderB = GetVendorOrder(b);
+    if (orderA != orderB) {
+        return orderA < orderB;
+    }
+    return a.toLower() < b.toLower();
+}
+
+void SortVendorList(QList<QString> &vendors)
+{
+    std::sort(vendors.begin(), vendors.end(), VendorNameLessThan);
+}
+
+void SortModelList(const QString &vendor, QList<QString> &models)
+{
+    QStringList plain;
+    QStringList bracketed;
+    for (const QString &model : qAsConst(models)) {
+        // Generic models are displayed in square brackets.
+        if (CamCapUtils::MapModelDisplayName(vendor, model).contains(QLatin1Char(']'))) {
+            bracketed.append(model);
+        } else {
+            plain.append(model);
+        }
+    }
+    plain.sort(Qt::CaseInsensitive);
+    bracketed.sort(Qt::CaseInsensitive);
+    models = plain + bracketed;
+}
+
+bool IsOnvifCamera(QString vendor)
+{
+    return vendor == QLatin1String("ONVIF");
+}
+
+bool IsUserDefinedCamera(const QString &vendor)
+{
+    return vendor == QLatin1String("User");
+}
+
+bool IsNetatmoCamera(const QString &vendor)
+{
+    return vendor == QLatin1String("Netatmo");
+}
+
+bool IsGenericCamera(const QString &vendor, const QString &model)
+{
+    const auto found = GenericModels().constFind(vendor);
+    return found != GenericModels().constEnd() && found.value() == model;
+}
+
+QString GetGenericModel(const QString &vendor)
+{
+    return GenericModels().value(vendor, QStringLiteral("N/A"));
+}
+
+QString GetDefaultDisplayModel(const QString &vendor)
+{
+    static const QStringList vendors{QStringLiteral("ONVIF"), QStringLiteral("AXIS"), QStringLiteral("HIKVISION"),
+                                     QStringLiteral("BOSCH"), QStringLiteral("DAHUA"), QStringLiteral("D-Link")};
+    if (!vendors.contains(vendor)) {
+        return QString();
+    }
+    return CamCapUtils::MapModelDisplayName(vendor, QStringLiteral("Generic_") + vendor);
+}
+
+QString GetModelName(const QString &model, bool useNa)
+{
+    if (!model.isEmpty() && model != QLatin1String("Unknown")) {
+        return model;
+    }
+    return useNa ? QStringLiteral("N/A") : StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+}
+
+// ---- Codecs ----------------------------------------------------------------------------
+
+QString VdoType2Str(const int &type)
+{
+    switch (type) {
+    case 1:
+        return QLatin1String(kMjpeg);
+    case 2:
+        return QLatin1String(kMpeg4);
+    case 3:
+        return QLatin1String(kH264);
+    case 5:
+        return QLatin1String(kMxpeg);
+    case 6:
+        return QLatin1String(kH265);
+    case 7:
+        return QLatin1String(kH264Plus);
+    case 8:
+        return QLatin1String(kH265Plus);
+    default:
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Invalid video type [%d]", type);
+        return QString();
+    }
+}
+
+QString AdoType2Str(const int &type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("N/A");
+    case 1:
+        return QStringLiteral("PCM");
+    case 2:
+        return QStringLiteral("G711");
+    case 3:
+        return QStringLiteral("G726");
+    case 4:
+        return QStringLiteral("AAC");
+    case 5:
+        return QStringLiteral("AMR");
+    case 6:
+        return StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    default:
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Invalid audio type [%d]", type);
+        return QString();
+    }
+}
+
+bool IsAudioAvailable(const QString &codec)
+{
+    return codec != QLatin1String(kMjpeg) && codec != QLatin1String(kMxpeg);
+}
+
+bool IsSmartBitRateControl(const QString &codec)
+{
+    return codec == QLatin1String(kH264Plus) || codec == QLatin1String(kH265Plus);
+}
+
+QString GetVideoFormatFallback(const QString &codec)
+{
+    if (codec == QLatin1String(kH264Plus)) {
+        return QLatin1String(kH264);
+    }
+    if (codec == QLatin1String(kH265Plus)) {
+        return QLatin1String(kH265);
+    }
+    return codec;
+}
+
+bool IsDetAvailable(QString codec, int mask)
+{
+    int bit = 0;
+    if (codec == QLatin1String(kMjpeg)) {
+        bit = 0x01;
+    } else if (codec == QLatin1String(kMpeg4)) {
+        bit = 0x02;
+    } else if (codec == QLatin1String(kH264) || codec == QLatin1String(kH264Plus)) {
+        bit = 0x04;
+    } else if (codec == QLatin1String(kMxpeg)) {
+        bit = 0x08;
+    } else if (codec == QLatin1String(kH265) || codec == QLatin1String(kH265Plus)) {
+        bit = 0x10;
+    }
+    return (mask & bit) != 0;
+}
+
+bool IsOptimizationSupported(const QString &codec)
+{
+    return codec == QLatin1String(kMpeg4) || codec == QLatin1String(kH264) || codec == QLatin1String(kH265);
+}
+
+bool IsSupportWideRecord(int crvId, const QString &codec)
+{
+    const BorvServerInfo server = GlobalStore::GetServerList()->GetServInfoBeforeFailover(crvId);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "CrvId:%d RamSize:%d", crvId, server.GetRamSize());
+    return IsAudioAvailable(codec) && server.GetRamSize() > kWideRecordMinRam;
+}
+
+// ---- Detection -------------------------------------------------------------------------
+
+bool IsCamPDIndependant(const Json::Value &camera)
+{
+    return JsonIn(camera, "PDCap", -1) > 0 && JsonIn(camera, "PDDepend", -1) == 0;
+}
+
+Json::Value SetVMDValue(int idx, const QString &vendor)
+{
+    Json::Value item(Json::objectValue);
+    item["idx"] = idx;
+    item["vendor"] = vendor.toStdString();
+    return item;
+}
+
+bool IsApplicationVMD(const Json::Value &item)
+{
+    const Json::Value *vendor = VTRYJson::FindMember(item, "vendor");
+    const Json::Value *idx = VTRYJson::FindMember(item, "idx");
+    if (!vendor || !idx || !vendor->isString() || !idx->isInt()) {
+        return false;
+    }
+    return vendor->asString() == "AXIS" && IsApplicationIndexVMD(idx->asInt());
+}
+
+bool IsApplicationIndexVMD(int idx)
+{
+    return idx == 0 || idx == 4;
+}
+
+int GetApplicationSyncIndex(int idx)
+{
+    return IsApplicationIndexVMD(idx) ? 0 : idx;
+}
+
+// ---- Camera editor ---------------------------------------------------------------------
+
+QString GetAlertString(int fieldId)
+{
+    switch (fieldId) {
+    case 0:
+        return StrTable::LoadStr(StrTable::camera_alert_camera_setting_error);
+    case 800:
+        return StrTable::LoadStr(StrTable::camera_alert_stream_no_change);
+    case 900:
+        return StrTable::LoadStr(StrTable::camera_alert_resolution_change);
+    case 1000:
+        return StrTable::LoadStr(StrTable::camera_alert_fps_change);
+    case 1100:
+        return StrTable::LoadStr(StrTable::camera_alert_bitrate_control_change);
+    case 1200:
+        return StrTable::LoadStr(StrTable::camera_alert_quality_change);
+    case 1300:
+        return StrTable::LoadStr(StrTable::camera_alert_bitrate_change);
+    default:
+        return QString();
+    }
+}
+
+int GetEditorIdxFromAction(int fieldId)
+{
+    switch (fieldId) {
+    case 900:
+        return 29;
+    case 1000:
+        return 30;
+    case 1100:
+        return 31;
+    case 1200:
+        return 32;
+    case 1300:
+        return 34;
+    default:
+        return 190;
+    }
+}
+
+QString GetUserDefineResoErr(const Json::Value &reply)
+{
+    switch (GetErrorCodeInt(reply)) {
+    case 401:
+        return StrTable::LoadStr(StrTable::device_pack_sel_file);
+    case 457:
+        return StrTable::LoadStr(StrTable::camera_conn_test_error);
+    default:
+        return GetErrorMsg(reply);
+    }
+}
+
+AudioPatternInfo PatternDataToInfo(const AudioPatternData &data)
+{
+    AudioPatternInfo info;
+    info.id = data.id;
+    info.length = data.length;
+    info.isDefault = data.isDefault;
+    info.serverId = data.serverId;
+    if (data.isDefault) {
+        info.fileName = data.name + data.fmt;
+    }
+    return info;
+}
