@@ -21,12 +21,19 @@
 #include "media/rtsp/RtspStreamFormat.h"
 
 // libavformat (5.1) keeps a few hundred bytes of its own when some malformed answers end the
-// opening (input "libavformat-leak" of the corpus); its stack, without frame pointers, ends at
-// av_malloc. The session frees what it owns on every path (avformat_open_input frees the
-// context it fails with); its own leaks are the business of the RTSP tests under the sanitizers.
+// opening (input "libavformat-leak" of the corpus). Its code has no frame pointers, so the quick
+// stack of such an allocation ends at av_malloc and would match every allocation of FFmpeg's,
+// the session's own included; with full stacks the suppression names the call it leaks under.
+// The session frees what it owns on every path (avformat_open_input frees the context it fails
+// with, the options are freed after it).
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:av_malloc\n";
+    return "leak:avformat_open_input\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
