@@ -276,7 +276,7 @@ set(VANTORY_ASAN_TESTS
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
     core_tst_JournalSharedConfig core_tst_JsonQtModel
     webapi_tst_WebApiWire webapi_tst_WebApiWorker webapi_tst_PushChannel webapi_tst_ListStore
-    webapi_tst_CompoundRequest
+    webapi_tst_CompoundRequest webapi_tst_ReplySizeLimit desktop_tst_TaskQueueMgr
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers

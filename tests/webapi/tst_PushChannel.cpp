@@ -85,6 +85,7 @@ private:
     bool SendFrames(const QStringList &frames, bool close);
     Json::Value PushState();
     bool WaitOpen(int open);
+    bool ActivateConnected(WebSocketNotifier *notifier);
 
     SimServer m_sim;
 };
@@ -171,6 +172,18 @@ bool tst_PushChannel::WaitOpen(int open)
         QTest::qWait(20);
     }
     return false;
+}
+
+// Opens the push channel of "sid-push" and waits until the client's socket is connected.
+bool tst_PushChannel::ActivateConnected(WebSocketNotifier *notifier)
+{
+    notifier->Activate(Connection(QStringLiteral("sid-push")));
+    if (!WaitOpen(1)) {
+        return false;
+    }
+    QSignalSpy connected(notifier->GetHandler(), &WebSocketHandler::SigConnected);
+    return notifier->GetHandler()->GetSocket()->state() == QAbstractSocket::ConnectedState ||
+           connected.wait(kWaitMs);
 }
 
 void tst_PushChannel::commandTable_data()
@@ -295,13 +308,8 @@ void tst_PushChannel::oversizedMessageClosesSocket()
     JournalCapture journal;
     WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
     UpdateLog log(notifier);
-    notifier->Activate(Connection(QStringLiteral("sid-push")));
-    QVERIFY(WaitOpen(1));
-    QSignalSpy connectedSpy(notifier->GetHandler(), &WebSocketHandler::SigConnected);
+    QVERIFY(ActivateConnected(notifier));
     QSignalSpy lost(notifier->GetHandler(), &WebSocketHandler::SigDisconnected);
-    if (notifier->GetHandler()->GetSocket()->state() != QAbstractSocket::ConnectedState) {
-        QVERIFY(connectedSpy.wait(kWaitMs));
-    }
     const QString large = QStringLiteral(R"({"camUpdate":")") + QString(9 * 1024 * 1024, QLatin1Char('x')) +
                           QStringLiteral(R"("})");
     QVERIFY(SendFrames({R"({"logUpdate":4})"}, false));
@@ -318,13 +326,8 @@ void tst_PushChannel::socketDeliversFramesInOrder()
 {
     WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
     UpdateLog log(notifier);
-    notifier->Activate(Connection(QStringLiteral("sid-push")));
-    QVERIFY(WaitOpen(1));
-    QSignalSpy connectedSpy(notifier->GetHandler(), &WebSocketHandler::SigConnected);
+    QVERIFY(ActivateConnected(notifier));
     QSignalSpy lost(notifier->GetHandler(), &WebSocketHandler::SigDisconnected);
-    if (notifier->GetHandler()->GetSocket()->state() != QAbstractSocket::ConnectedState) {
-        QVERIFY(connectedSpy.wait(kWaitMs));
-    }
     QVERIFY(SendFrames({R"({"crvUpdate":{"crvRecord":1},"POSUpdate":[2],"camUpdate":3})", "not json",
                         R"([{"camUpdate":9}])", R"("text root")", R"({"logUpdate":4})"},
                        false));

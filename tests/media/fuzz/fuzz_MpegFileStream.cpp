@@ -5,13 +5,10 @@
 // decoder that decodes nothing and checks it.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QByteArray>
-#include <QList>
-
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
+#include "FuzzInput.h"
 #include "FuzzPeer.h"
 #include "NullDecoders.h"
 #include "common/FuzzSupport.h"
@@ -31,15 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(recordLength <= static_cast<int>(size));
 
     FuzzedDataProvider input(data, size);
-    QList<QList<QByteArray>> script;
-    const int connections = input.ConsumeIntegralInRange(1, 3);
-    for (int i = 0; i < connections; ++i) {
-        const std::string answer =
-            i + 1 < connections ? input.ConsumeRandomLengthString(1 << 20) : input.ConsumeRemainingBytesAsString();
-        script.append({QByteArray(answer.data(), static_cast<int>(answer.size()))});
-    }
     FuzzPeer &peer = FuzzPeer::Instance();
-    peer.Script(script);
+    peer.Script(FuzzInput::Connections(input));
     {
         GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
         DemuxMpegFile demux(QStringLiteral("http://127.0.0.1:%1/live.mp4").arg(peer.Port()), &info);

@@ -7,14 +7,11 @@
 // 401 with a Digest or Basic challenge is answered on a new connection.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QByteArray>
-#include <QList>
-
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "FuzzPeer.h"
 #include "NullDecoders.h"
 #include "common/FuzzSupport.h"
@@ -66,15 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzedDataProvider input(data, size);
     const bool useFetcher = input.ConsumeBool();
     const unsigned bufferSize = input.ConsumeIntegralInRange<unsigned>(0, 300000);
-    QList<QList<QByteArray>> script;
-    const int connections = input.ConsumeIntegralInRange(1, 3);
-    for (int i = 0; i < connections; ++i) {
-        const std::string answer =
-            i + 1 < connections ? input.ConsumeRandomLengthString(1 << 20) : input.ConsumeRemainingBytesAsString();
-        script.append({QByteArray(answer.data(), static_cast<int>(answer.size()))});
-    }
     FuzzPeer &peer = FuzzPeer::Instance();
-    peer.Script(script);
+    peer.Script(FuzzInput::Connections(input));
     if (useFetcher)
         Fetcher(peer.Port(), bufferSize);
     else

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "NullDecoders.h"
 #include "common/FuzzSupport.h"
 #include "media/Block.h"
@@ -75,15 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto *video = dynamic_cast<PacketizeMpeg4Video *>(stream.packetizer);
     qint64 time = 1000;
     for (int piece = 0; piece < 256 && input.remaining_bytes() > 0; ++piece) {
-        const std::vector<uint8_t> bytes = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<size_t>(0, 4096));
-        Block *in = new Block(static_cast<int>(bytes.size()), bytes.data());
-        const uint8_t control = input.ConsumeIntegral<uint8_t>();
-        if (control & 1)
-            in->flags |= BLOCK_FLAG_DISCONTINUITY;
-        if (control & 2)
-            in->flags |= BLOCK_FLAG_CORRUPTED;
-        time += (control & 4) ? -40000 : 40000;
-        in->timestamp = in->pts = in->dts = (control & 8) ? 0 : time;
+        Block *in = FuzzInput::NextBlock(input, time, 40000);
         for (int round = 0; round < 10000; ++round) {
             Block *out = stream.packetizer->Packetize(&stream, &in);
             if (!out)
