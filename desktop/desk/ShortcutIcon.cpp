@@ -20,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
@@ -186,6 +187,7 @@ void ShortcutIcon::InitIconByCustomInfo()
         BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
     // Parented to the icon: a reply still running when the icon goes is aborted with it.
     m_iconReply->setParent(this);
+    ReplySizeLimit::Apply(m_iconReply, ReplySizeLimit::kImage, QByteArrayLiteral("Shortcut icon"));
     connect(m_iconReply, &QNetworkReply::finished, this, &ShortcutIcon::LoadIconCallback);
 }
 

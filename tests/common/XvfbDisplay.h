@@ -7,9 +7,12 @@
 // server (the XTEST extension), so that it reaches the application as a user's would: through
 // the window system, the application's event dispatch and its event hooks.
 
+#include <QList>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class XvfbDisplay
 {
@@ -31,6 +34,18 @@ public:
     static bool MovePointer(const QPoint &screenPos);
     // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
     static bool PressKey(const char *keySymName);
+    // A mapped top-level window of a display: its X id and title.
+    struct TopWindow
+    {
+        quint32 id = 0;
+        QString title;
+    };
+    // The mapped top-level windows of `display` (read with xwininfo), and their titles.
+    static QList<TopWindow> ViewableWindows(const QString &display);
+    static QStringList ViewableTitles(const QString &display);
+    // This process's environment for a client program run on `display` with its home, settings
+    // and data folders in `home` (a temporary folder of the test).
+    static QProcessEnvironment ProgramEnvironment(const QString &display, const QString &home);
 
 private:
     int m_pid = -1;

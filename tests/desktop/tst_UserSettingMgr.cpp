@@ -628,6 +628,17 @@ private slots:
         QVERIFY(!RestoreParam().IsValid());
     }
 
+    // A saved window state whose members are of other types reads as one without them.
+    void restoreParamOfOtherTypes()
+    {
+        const RestoreParam param(
+            APP_EVENT, Parse(R"({"minimized":"yes","maximized":[true],"pageX":"5","pageY":{},"width":7,"height":1e300})"));
+        QVERIFY(!param.IsMinimized());
+        QVERIFY(!param.IsMaximized());
+        QCOMPARE(param.GetRect(), QRect(0, 0, 7, 0));
+        QCOMPARE(param.GetScreen(), static_cast<ScreenBaseIf *>(nullptr));
+    }
+
     void mainMenuOrder()
     {
         GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
