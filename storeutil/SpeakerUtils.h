@@ -5,7 +5,11 @@
 //
 // Threads: GUI thread (the source records are read at the moment of the call, nothing cached).
 
+#include <QString>
+
 struct sMediaInfo;
+
+typedef int IPSPEAKER_STATUS;
 
 class SpeakerUtils
 {
@@ -17,4 +21,11 @@ public:
     // with a speaker, unless the camera has an audio output of its own and the speaker is not
     // in its normal state (the sound then falls back to the camera).
     static bool IsPlayAudioOutFromSpeaker(const sMediaInfo &info);
+
+    // ---- Speaker status (marked stand-in: storeutil/standin/SpeakerUtilsStandIn.cpp) ---------
+    // The device status of a speaker status: 0:1, 1:7, 2:3, 3:12, 4:8, 5:9, 6..9:8, 10:10;
+    // any other value 8.
+    static int SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status);
+    // The tree image of a speaker: enabled for 0, disconnected for 2 and 10, else disabled.
+    static QString GetSpeakerTreeIconPath(IPSPEAKER_STATUS status);
 };
