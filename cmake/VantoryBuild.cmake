@@ -280,7 +280,8 @@ set(VANTORY_ASAN_TESTS
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
-    player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim)
+    player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
+    widget_tst_SrcTreeSim)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

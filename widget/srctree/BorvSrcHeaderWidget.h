@@ -51,6 +51,8 @@ public:
     QString GetTitle() const;
     BorvFilterTextBar *GetFilterField() const { return m_filter; }
     BorvMenuButton *GetMenuButton() const { return m_menuBtn; }
+    BorvRightMenuButton *GetServerSubEntry() const { return m_serverSubEntry; }
+    BorvRightMenuButton *GetSortSubEntry() const { return m_sortSubEntry; }
     BorvSrcComboBox *GetSelector() const { return m_selector; }
     const QList<BorvTickButton *> &GetModeEntries() const { return m_modeEntries; }
     QList<BorvTickButton *> GetSortEntries() const { return {m_sortName, m_sortTime, m_sortAsc, m_sortDesc}; }

@@ -241,6 +241,19 @@ public:
     int CamGroupListWebApi();
     int EmapListWebApi();
     int PosDeviceListWebApi();
+    // Reply handlers (public for tests and fuzzing): each rebuilds its slot from the reply.
+    void AddOnsGetInfoCallback(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+    void DoorListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void IOModuleListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+    void CamGroupListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+    void EmapListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void PosDeviceListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
 
 signals:
     void SigUpdateSupportTypeDone();
@@ -274,18 +287,6 @@ private slots:
     void SlotListRepliesDone(bool aborted);
 
 private:
-    void AddOnsGetInfoCallback(bool success, const Json::Value &data, const Json::Value &params,
-                               QSharedPointer<Destructible> owner);
-    void DoorListCallback(bool success, const Json::Value &data, const Json::Value &params,
-                          QSharedPointer<Destructible> owner);
-    void IOModuleListCallback(bool success, const Json::Value &data, const Json::Value &params,
-                              QSharedPointer<Destructible> owner);
-    void CamGroupListCallback(bool success, const Json::Value &data, const Json::Value &params,
-                              QSharedPointer<Destructible> owner);
-    void EmapListCallback(bool success, const Json::Value &data, const Json::Value &params,
-                          QSharedPointer<Destructible> owner);
-    void PosDeviceListCallback(bool success, const Json::Value &data, const Json::Value &params,
-                               QSharedPointer<Destructible> owner);
     typedef void (BorvSrcTreeWidget::*ReplyMember)(bool, const Json::Value &, const Json::Value &,
                                                    QSharedPointer<Destructible>);
     int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
