@@ -7,6 +7,8 @@
 // requests are not sent (no web-API manager), so the server lists stay empty here (see
 // tst_SrcTreeSim for them).
 
+#include <algorithm>
+
 #include <QDragEnterEvent>
 #include <QHelpEvent>
 #include <QMimeData>
@@ -618,7 +620,8 @@ void tst_SrcTree::hitAreasAndTooltips()
 
     QHelpEvent overText(QEvent::ToolTip, text.center(), tree->viewport()->mapToGlobal(text.center()));
     QVERIFY(QCoreApplication::sendEvent(tree->viewport(), &overText));
-    QTRY_COMPARE(QToolTip::text(), gate->text(COL_NAME));
+    // The tooltip is the full name the row was built with.
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Gate"));
     QHelpEvent overIcon(QEvent::ToolTip, icon.center(), tree->viewport()->mapToGlobal(icon.center()));
     QCoreApplication::sendEvent(tree->viewport(), &overIcon);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Camera"));
@@ -764,11 +767,18 @@ void tst_SrcTree::headerOnHost()
     // Descending re-sorts at once and unchecks ascending; the next load returns to name, ascending.
     const QList<BorvTickButton *> sort = header->GetSortEntries();
     QVERIFY(sort.at(0)->isChecked() && sort.at(2)->isChecked());
-    QSignalSpy sorted(header, &BorvSrcHeaderWidget::SigChangeSort);
+    QTreeWidgetItem *host = panel->GetTree()->topLevelItem(0);
+    const QStringList ascending = ChildNames(host);
     sort.at(3)->click();
-    QCOMPARE(sorted.count(), 1);
-    QCOMPARE(sorted.at(0).at(0).value<Qt::SortOrder>(), Qt::DescendingOrder);
-    QVERIFY(!sort.at(2)->isChecked());
+    QVERIFY(sort.at(3)->isChecked() && !sort.at(2)->isChecked());
+    // Names run backwards within each kind; the kinds keep their order (cameras, mounts, tasks).
+    const QStringList after = ChildNames(host);
+    QCOMPARE(after.size(), ascending.size());
+    QVERIFY(after.indexOf(QStringLiteral("Lobby")) < after.indexOf(QStringLiteral("Gate")));
+    QVERIFY(ascending.indexOf(QStringLiteral("Lobby")) > ascending.indexOf(QStringLiteral("Gate")));
+    QVERIFY(after.indexOf(QStringLiteral("Attic")) < after.indexOf(QStringLiteral("Archive 2023")));
+    QVERIFY(after.indexOf(QStringLiteral("Archive 2023")) < after.indexOf(QStringLiteral("Nightly pull")));
+    // The host's row stays ahead of the recording servers.
     QCOMPARE(TopNames(panel->GetTree()).first(), QStringLiteral("Local Host"));
     panel->LoadSrcList();
     QVERIFY(sort.at(0)->isChecked() && sort.at(2)->isChecked() && !sort.at(3)->isChecked());

@@ -13,6 +13,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvIvaInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
@@ -67,10 +68,12 @@ QStringList DeviceKeys(const QTreeWidget *tree)
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
         const int type = (*it)->data(COL_TYPE, Qt::EditRole).toInt();
         if (type >= 0) {
-            keys << QStringLiteral("%1/%2/%3/%4")
+            keys << QStringLiteral("%1/%2/%3/%4/%5/%6")
                         .arg((*it)->data(COL_CRV_ID, Qt::EditRole).toInt())
                         .arg(type)
                         .arg((*it)->data(COL_ITEM_ID, Qt::EditRole).toInt())
+                        .arg((*it)->data(COL_REGION_ID, Qt::EditRole).toInt())
+                        .arg((*it)->data(COL_PORT_IDX, Qt::EditRole).toInt())
                         .arg((*it)->parent() ? (*it)->parent()->text(COL_NAME) : QString());
         }
     }
@@ -217,10 +220,16 @@ void tst_SrcTreeSim::LoadStores()
     QSignalSpy layoutsDone(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
     layouts->UpdateLvLayout();
     QVERIFY(layoutsDone.wait(kWaitMs));
+    BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    QSignalSpy ivaDone(iva, &BorvIvaInfo::SigTaskUpdated);
+    iva->SlotLoad();
+    QVERIFY(ivaDone.wait(kWaitMs));
     BorvSrcList *src = GlobalStore::GetSrcList();
     QSignalSpy ready(src, &BorvSrcList::SigAllSrcReady);
     QVERIFY(!src->LoadSrcList().isEmpty());
     QVERIFY(ready.wait(kWaitMs));
+    // The names of the merged sets come with the UI language.
+    src->RetranslateUi();
     QCOMPARE(src->GetRecSrcMap().value(6).cameras.size(), 1);
 }
 
@@ -228,7 +237,8 @@ BorvSrcListWidget *tst_SrcTreeSim::MakePanel(SRC_LIST_MODE mode, int appCrvId)
 {
     auto *app = new BorvAppWindow(static_cast<BORV_APP>(5), appCrvId, m_dialog->GetScreen(0));
     m_made.append(app);
-    auto *panel = new BorvSrcListWidget(nullptr, mode);
+    // Built inside its window, as an app builds it: the header asks which server the app is on.
+    auto *panel = new BorvSrcListWidget(app->GetContent(), mode);
     app->AddContent(panel);
     app->resize(400, 650);
     app->show();

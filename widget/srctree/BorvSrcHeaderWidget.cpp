@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
 

@@ -294,6 +294,7 @@ void SrcTreeFixture::FillSmall(bool cmsHost)
     layouts.append(Layout(2, "Tour", 0));
     layouts.append(Layout(3, "Entrance group", 4, 1));
     SetLayouts(layouts);
+    src->RetranslateUi();
 }
 
 void SrcTreeFixture::FillLarge(int cameras, int servers, int layouts)
