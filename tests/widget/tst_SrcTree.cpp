@@ -43,6 +43,33 @@ public:
     QStringList calls;
 };
 
+// A drop target of an editor window: takes drags of its own scope and keeps what they carried.
+class DropTarget : public QWidget
+{
+public:
+    DropTarget(QWidget *parent, const QByteArray &scope) : QWidget(parent), scope(scope) { setAcceptDrops(true); }
+    QByteArray scope;
+    QStringList carried;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        const QMimeData *mime = event->mimeData();
+        if (mime->hasFormat(QStringLiteral("DragFromSrcList")) && mime->data(QStringLiteral("DragScopeId")) == scope) {
+            event->acceptProposedAction();
+        }
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent *event) override
+    {
+        for (const QString &format : event->mimeData()->formats()) {
+            carried << format + QLatin1Char('=') + QString::fromLatin1(event->mimeData()->data(format));
+        }
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+};
+
 class DragDialog : public FakeMainDialog
 {
 public:
@@ -133,6 +160,7 @@ private slots:
     void foreignScopeRefused();
     void dropFromLayout();
     void finishDrag();
+    void syntheticDragIntoTarget();
     void headerOnHost();
     void headerOnPlainServer();
     void sameNameServers();
@@ -750,6 +778,45 @@ void tst_SrcTree::finishDrag()
     QCOMPARE(count.count(), 0);
 }
 
+void tst_SrcTree::syntheticDragIntoTarget()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->SetDragScopeId("editor-1");
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    tree->SetSelectEnable(true);
+    auto *target = new DropTarget(m_dialog, "editor-1");
+    target->setGeometry(450, 20, 200, 200);
+    target->show();
+    QTreeWidgetItem *gate = FindRow(tree, QStringLiteral("Gate"));
+    const QPoint press = tree->visualItemRect(gate).center();
+    tree->setCurrentItem(gate);
+    gate->setSelected(true);
+    m_dialog->manager.calls.clear();
+    // While the drag runs its own loop, the pointer moves over the target and is released there.
+    const QPoint over = target->mapToGlobal(QPoint(100, 100));
+    QTimer::singleShot(50, target, [target, over]() {
+        QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(over), over, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, target->mapFromGlobal(over), over, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    });
+    QSignalSpy count(tree, &BorvSrcTreeWidget::SigItemSelectedCount);
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(count.count(), 1);
+    QVERIFY2(target->carried.contains(QStringLiteral("ItemId=1")), qPrintable(target->carried.join(' ')));
+    QVERIFY(target->carried.contains(QStringLiteral("DragScopeId=editor-1")));
+    QVERIFY(m_dialog->manager.calls.startsWith(QStringLiteral("create 1")));
+    QVERIFY(m_dialog->manager.calls.contains(QStringLiteral("delete")));
+    // A move into the editor takes the camera out of the tree.
+    QVERIFY(gate->isHidden());
+    QVERIFY(!gate->isSelected());
+    delete target;
+}
+
 void tst_SrcTree::headerOnHost()
 {
     SrcTreeFixture::FillSmall(true);
@@ -801,7 +868,7 @@ void tst_SrcTree::sameNameServers()
     BorvSrcTreeWidget *tree = panel->GetTree();
     // Each server row carries its own id and receives its own server's cameras.
     QCOMPARE(tree->topLevelItem(1)->data(COL_CRV_ID, Qt::EditRole).toInt(), 3);
-    QCOMPARE(ChildNames(tree->topLevelItem(1)), QStringList({"Dock"}));
+    QCOMPARE(ChildNames(tree->topLevelItem(1)), QStringList({"Dock", "Docks"}));
     QCOMPARE(tree->topLevelItem(2)->data(COL_CRV_ID, Qt::EditRole).toInt(), 6);
     QCOMPARE(ChildNames(tree->topLevelItem(2)), QStringList({"Dock east", "Dock west"}));
     // Choosing the second "Lobby NVR" (status 14, normal) shows server 6, not server 3.

@@ -84,7 +84,7 @@ QWidget *SrcTreeSection(QWidget *parent)
 
     BorvSrcListWidget *groups = Panel(QStringLiteral("Camera groups"), SRC_LIST_MODE_TIMELINE, box, grid, 4);
     groups->SetCategByLayoutType(-2);
-    BorvSrcListWidget *layouts = Panel(QStringLiteral("Layouts"), SRC_LIST_MODE_TIMELINE, box, grid, 5);
+    BorvSrcListWidget *layouts = Panel(QStringLiteral("Layouts"), SRC_LIST_MODE_LIVEVIEW, box, grid, 5);
     layouts->SetCategByLayoutType(0);
     BorvSrcListWidget *nothing = Panel(QStringLiteral("A filter with no match"), SRC_LIST_MODE_LIVEVIEW, box, grid, 6);
     nothing->GetTree()->SetFilterText(QStringLiteral("no such camera"));
