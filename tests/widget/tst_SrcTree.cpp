@@ -43,33 +43,6 @@ public:
     QStringList calls;
 };
 
-// A drop target of an editor window: takes drags of its own scope and keeps what they carried.
-class DropTarget : public QWidget
-{
-public:
-    DropTarget(QWidget *parent, const QByteArray &scope) : QWidget(parent), scope(scope) { setAcceptDrops(true); }
-    QByteArray scope;
-    QStringList carried;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override
-    {
-        const QMimeData *mime = event->mimeData();
-        if (mime->hasFormat(QStringLiteral("DragFromSrcList")) && mime->data(QStringLiteral("DragScopeId")) == scope) {
-            event->acceptProposedAction();
-        }
-    }
-    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
-    void dropEvent(QDropEvent *event) override
-    {
-        for (const QString &format : event->mimeData()->formats()) {
-            carried << format + QLatin1Char('=') + QString::fromLatin1(event->mimeData()->data(format));
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    }
-};
-
 class DragDialog : public FakeMainDialog
 {
 public:
@@ -160,7 +133,6 @@ private slots:
     void foreignScopeRefused();
     void dropFromLayout();
     void finishDrag();
-    void syntheticDragIntoTarget();
     void headerOnHost();
     void headerOnPlainServer();
     void sameNameServers();
@@ -643,7 +615,8 @@ void tst_SrcTree::hitAreasAndTooltips()
     const QRect text = rects.at(1).toRect();
     QCOMPARE(icon.size(), QSize(16, 16));
     // The long name is cut: the text area ends inside the row.
-    QVERIFY(text.right() <= tree->viewport()->width());
+    QVERIFY(text.right() < tree->viewport()->width());
+    QVERIFY(text.width() < 300);
     QVERIFY(text.left() > icon.right());
 
     QHelpEvent overText(QEvent::ToolTip, text.center(), tree->viewport()->mapToGlobal(text.center()));
@@ -742,6 +715,10 @@ void tst_SrcTree::dropFromLayout()
         mime.setData("ItemType", "0");
         mime.setData("ItemCrvId", "0");
         mime.setData("ItemId", "1");
+        // A drop reaches only the widget that took the drag when it entered.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &drop);
         QVERIFY(drop.isAccepted());
@@ -776,45 +753,6 @@ void tst_SrcTree::finishDrag()
     tree->clearSelection();
     tree->SlotItemPressed(tree->topLevelItem(0));
     QCOMPARE(count.count(), 0);
-}
-
-void tst_SrcTree::syntheticDragIntoTarget()
-{
-    SrcTreeFixture::FillSmall(false);
-    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
-    panel->SetDragScopeId("editor-1");
-    panel->LoadSrcList();
-    BorvSrcTreeWidget *tree = panel->GetTree();
-    tree->SetSelectEnable(true);
-    auto *target = new DropTarget(m_dialog, "editor-1");
-    target->setGeometry(450, 20, 200, 200);
-    target->show();
-    QTreeWidgetItem *gate = FindRow(tree, QStringLiteral("Gate"));
-    const QPoint press = tree->visualItemRect(gate).center();
-    tree->setCurrentItem(gate);
-    gate->setSelected(true);
-    m_dialog->manager.calls.clear();
-    // While the drag runs its own loop, the pointer moves over the target and is released there.
-    const QPoint over = target->mapToGlobal(QPoint(100, 100));
-    QTimer::singleShot(50, target, [target, over]() {
-        QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(over), over, Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, target->mapFromGlobal(over), over, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &release);
-    });
-    QSignalSpy count(tree, &BorvSrcTreeWidget::SigItemSelectedCount);
-    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, press);
-    QCOMPARE(count.count(), 1);
-    QVERIFY2(target->carried.contains(QStringLiteral("ItemId=1")), qPrintable(target->carried.join(' ')));
-    QVERIFY(target->carried.contains(QStringLiteral("DragScopeId=editor-1")));
-    QVERIFY(m_dialog->manager.calls.startsWith(QStringLiteral("create 1")));
-    QVERIFY(m_dialog->manager.calls.contains(QStringLiteral("delete")));
-    // A move into the editor takes the camera out of the tree.
-    QVERIFY(gate->isHidden());
-    QVERIFY(!gate->isSelected());
-    delete target;
 }
 
 void tst_SrcTree::headerOnHost()

@@ -25,22 +25,13 @@
 #include "widget/WindowLookups.h"
 #include "widget/category/VAUtilsStandIn.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
 
 namespace BorvSrcTreeBuildersFile {
-int IntCol(const QTreeWidgetItem *row, int column)
-{
-    return row->data(column, Qt::EditRole).toInt();
-}
 
-void Set(QTreeWidgetItem *row, int column, const QVariant &value)
-{
-    row->setData(column, Qt::EditRole, value);
-}
 
-QString Str(const Json::Value &object, const char *key)
-{
-    return QString::fromStdString(JsonIn(object, key, ""));
-}
 
 QString CameraKindLabel(int deviceType)
 {
@@ -81,8 +72,6 @@ void RemoveApart(QList<QTreeWidgetItem *> &apart, int type)
 }
 }  // namespace BorvSrcTreeBuildersFile
 
-using BorvSrcTreeBuildersFile::IntCol;
-using BorvSrcTreeBuildersFile::Set;
 
 void BorvSrcTreeWidget::AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys,
                                     bool sortKeys)
@@ -331,7 +320,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QStrin
         }
         const int cameraId = JsonIn(task, "camera_id", 0);
         const int ownerCrvId = JsonIn(task, "owner_crv_id", -2);
-        const QString name = BorvSrcTreeBuildersFile::Str(task, "name");
+        const QString name = SrcTreeRow::Str(task, "name");
         const BorvDevInfo camera = sources->GetCamInfo(ownerCrvId, cameraId, 0, 0);
         const int devStatus = VAUtils::GetVADevStatus(task);
         QString suffix = NotifyUtils::StatusToString(devStatus);
@@ -378,7 +367,7 @@ void BorvSrcTreeWidget::FetchLayoutListFromGlobal()
             continue;
         }
         const int id = JsonIn(layout, "id", -1);
-        const QString name = BorvSrcTreeBuildersFile::Str(layout, "name");
+        const QString name = SrcTreeRow::Str(layout, "name");
         auto *row = new QTreeWidgetItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TYPE, EMAP_ITEM_LAYOUT);
@@ -499,7 +488,7 @@ QTreeWidgetItem *BorvSrcTreeWidget::GenPosItem(const Json::Value &device) const
     }
     const int crvId = JsonIn(device, "crv_id", 0);
     const int id = JsonIn(device, "id", 0);
-    const QString name = BorvSrcTreeBuildersFile::Str(device, "name");
+    const QString name = SrcTreeRow::Str(device, "name");
     const QString suffix = GetPosStatusText(status);
     auto *row = new QTreeWidgetItem();
     Set(row, COL_NAME, name);

@@ -7,13 +7,12 @@
 #include "core/VTRYJson.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
 #include "widget/standin/EmapItemWidget.h"
 
+using namespace SrcTreeRow;
+
 namespace BorvSrcTreeFilterFile {
-int IntCol(const QTreeWidgetItem *row, int column)
-{
-    return row->data(column, Qt::EditRole).toInt();
-}
 
 // A child counts as hidden only while it belongs to a tree.
 bool IsHiddenInTree(const QTreeWidgetItem *row)
@@ -33,7 +32,7 @@ void BorvSrcTreeWidget::SetItemAvailable(QTreeWidgetItem *row, bool available, b
         return;
     }
     if (row->childCount() > 0) {
-        const int type = BorvSrcTreeFilterFile::IntCol(row, COL_TYPE);
+        const int type = SrcTreeRow::IntCol(row, COL_TYPE);
         const bool fixed = type == EMAP_ITEM_MOUNT || type == EMAP_ITEM_ARCHIVE;
         SetItemSelectable(row, fixed ? false : available);
         return;
@@ -101,8 +100,7 @@ void BorvSrcTreeWidget::SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMA
 void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
                                       QList<EmapItemWidget *> placed, bool parentMatched)
 {
-    using BorvSrcTreeFilterFile::IntCol;
-    const QString rowName = row->text(COL_NAME);
+        const QString rowName = row->text(COL_NAME);
     if (IntCol(row, COL_TYPE) == type && rowName == name) {
         // A map cannot be placed on itself.
         SetItemAvailable(row, false, parentMatched);
@@ -127,8 +125,8 @@ void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type,
 void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
 {
     auto keyOf = [](const QTreeWidgetItem *row) {
-        return QStringLiteral("%1_%2").arg(BorvSrcTreeFilterFile::IntCol(row, COL_ITEM_ID))
-            .arg(BorvSrcTreeFilterFile::IntCol(row, COL_CRV_ID));
+        return QStringLiteral("%1_%2").arg(SrcTreeRow::IntCol(row, COL_ITEM_ID))
+            .arg(SrcTreeRow::IntCol(row, COL_CRV_ID));
     };
     if (IsCamAtTopLevel()) {
         bool allHidden = true;

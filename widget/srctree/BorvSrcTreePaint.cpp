@@ -14,12 +14,11 @@
 #include "storeutil/standin/LayoutUtils.h"
 #include "widget/WidgetUtils.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
 
 namespace BorvSrcTreePaintFile {
-int IntCol(const QTreeWidgetItem *row, int column)
-{
-    return row->data(column, Qt::EditRole).toInt();
-}
 
 int SrcListInt(int key)
 {

@@ -14,12 +14,11 @@
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
 
 namespace BorvSrcTreePopulateFile {
-int IntCol(const QTreeWidgetItem *row, int column)
-{
-    return row->data(column, Qt::EditRole).toInt();
-}
 }  // namespace BorvSrcTreePopulateFile
 
 void BorvSrcTreeWidget::ClearSlot(int slot)
@@ -228,8 +227,7 @@ void BorvSrcTreeWidget::GenSrcCategory()
 
 void BorvSrcTreeWidget::FillItems()
 {
-    using BorvSrcTreePopulateFile::IntCol;
-    if (m_deviceRows.isEmpty()) {
+        if (m_deviceRows.isEmpty()) {
         return;
     }
     const bool flatModes =

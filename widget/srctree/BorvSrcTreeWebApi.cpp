@@ -17,17 +17,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
 
 namespace BorvSrcTreeWebApiFile {
-void Set(QTreeWidgetItem *row, int column, const QVariant &value)
-{
-    row->setData(column, Qt::EditRole, value);
-}
 
-QString Str(const Json::Value &object, const char *key)
-{
-    return QString::fromStdString(JsonIn(object, key, ""));
-}
 
 const Json::Value &Array(const Json::Value &object, const char *key)
 {
@@ -36,7 +31,6 @@ const Json::Value &Array(const Json::Value &object, const char *key)
 }
 }  // namespace BorvSrcTreeWebApiFile
 
-using BorvSrcTreeWebApiFile::Set;
 
 int BorvSrcTreeWidget::Send(const char *api, const char *method, const Json::Value &params, ReplyMember member)
 {
@@ -87,7 +81,7 @@ int BorvSrcTreeWidget::EmapListWebApi()
         for (auto it = emaps.constBegin(); it != emaps.constEnd(); ++it) {
             const Json::Value &emap = it.value() ? *it.value() : Json::Value::nullSingleton();
             m_categRows[SLOT_EMAP].append(
-                GenEmapItem(it.key(), BorvSrcTreeWebApiFile::Str(emap, "name"), JsonIn(emap, "privilege", 0)));
+                GenEmapItem(it.key(), SrcTreeRow::Str(emap, "name"), JsonIn(emap, "privilege", 0)));
         }
         return 0;
     }
@@ -156,7 +150,7 @@ void BorvSrcTreeWidget::DoorListCallback(bool success, const Json::Value &data, 
     for (const Json::Value &door : data) {
         const int status = JsonIn(door, "status", 0);
         const int id = JsonIn(door, "id", 0);
-        const QString name = BorvSrcTreeWebApiFile::Str(door, "name");
+        const QString name = SrcTreeRow::Str(door, "name");
         QString suffix;
         if (status == 0x8000 || status == 0x20000) {
             suffix = QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_conn_status_failed) + QLatin1Char(')');
@@ -191,7 +185,7 @@ void BorvSrcTreeWidget::IOModuleListCallback(bool success, const Json::Value &da
         const int status = JsonIn(module, "status", 0);
         const int id = JsonIn(module, "id", 0);
         const int ownerCrvId = JsonIn(module, "owner_crv_id", 0);
-        const QString name = BorvSrcTreeWebApiFile::Str(module, "name");
+        const QString name = SrcTreeRow::Str(module, "name");
         auto *row = new QTreeWidgetItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TOOLTIPS, QStringList{kind, name + NotifyUtils::StatusToString(status)});
@@ -217,7 +211,7 @@ void BorvSrcTreeWidget::CamGroupListCallback(bool success, const Json::Value &da
         return;
     }
     for (const Json::Value &group : BorvSrcTreeWebApiFile::Array(data, "data")) {
-        m_categRows[SLOT_CAM_GROUP].append(GenCamGrpItem(JsonIn(group, "id", 0), BorvSrcTreeWebApiFile::Str(group, "name"),
+        m_categRows[SLOT_CAM_GROUP].append(GenCamGrpItem(JsonIn(group, "id", 0), SrcTreeRow::Str(group, "name"),
                                                          JsonIn(group, "crvId", 0), JsonIn(group, "privilege", 0)));
     }
 }
@@ -232,7 +226,7 @@ void BorvSrcTreeWidget::EmapListCallback(bool success, const Json::Value &data, 
     }
     for (const Json::Value &emap : BorvSrcTreeWebApiFile::Array(data, "emap")) {
         m_categRows[SLOT_EMAP].append(
-            GenEmapItem(JsonIn(emap, "id", 0), BorvSrcTreeWebApiFile::Str(emap, "name"), JsonIn(emap, "privilege", 0)));
+            GenEmapItem(JsonIn(emap, "id", 0), SrcTreeRow::Str(emap, "name"), JsonIn(emap, "privilege", 0)));
     }
 }
 

@@ -3,7 +3,9 @@
 // painting and drag and drop live in the BorvSrcTree*.cpp files beside this one.
 
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -30,16 +32,14 @@
 #include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 
+using namespace SrcTreeRow;
+
 namespace BorvSrcTreeWidgetFile {
 QString Padded(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-int IntCol(const QTreeWidgetItem *row, int column)
-{
-    return row->data(column, Qt::EditRole).toInt();
-}
 
 QString SkinStr(int module, int key)
 {
@@ -52,7 +52,6 @@ QString SkinPath(int module, int key)
 }
 }  // namespace BorvSrcTreeWidgetFile
 
-using BorvSrcTreeWidgetFile::IntCol;
 
 BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode) : QTreeWidget(parent), m_mode(mode)
 {
@@ -95,6 +94,13 @@ BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode) : QTre
     setSortingEnabled(true);
     setColumnCount(kColumnCount);
     setHeaderHidden(true);
+    // Every column but the name only stores values: the row is the name column, as wide as the
+    // view, so that names are cut at the view's edge.
+    for (int column = 1; column < kColumnCount; ++column) {
+        setColumnHidden(column, true);
+    }
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Rows are painted whole by drawRow; every row has one height, so the view need not ask.
     setUniformRowHeights(true);
 

@@ -7,6 +7,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvCamExtraCfg.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
@@ -99,6 +100,8 @@ void SetLayouts(const Json::Value &layouts)
 
 void SrcTreeFixture::Clear()
 {
+    // A signed-in user of the desktop client, not the decoder device's stand-alone session.
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
     GlobalStore::GetSrcList()->Reset();
     GlobalStore::GetArchInfo()->ResetToDefault();
     GlobalStore::GetIvaInfo()->ResetToDefault();
