@@ -174,6 +174,8 @@ void tst_SrcTreeSim::LoadStores()
         R"({"kind": "camera", "update": {"id": 505, "name": "Second lobby cam", "ownerCrvId": 6,
             "camIdOnRecServer": 77, "camStatus": 1, "privilege": 31, "isStatusUnrecognized": false,
             "deleted": false}})",
+        // The fixture's transaction device carries no status (the store reads 3, deleted).
+        R"({"kind": "pos", "update": {"id": 31, "status": 0}})",
         R"({"kind": "feregion", "update": {"crvId": 0, "camId": 500, "list": [{"id": 1, "name": "Sim quad",
             "type": 4}]}})",
     };

@@ -443,8 +443,10 @@ void BorvSrcHeaderWidget::UpdateCategByLayoutType(LAYOUT_TYPE type)
 
 void BorvSrcHeaderWidget::SlotChangeSort()
 {
+    // Only a sort entry counts as the sender: called directly from within another slot of this
+    // header, sender() names that slot's sender.
     auto *entry = qobject_cast<BorvTickButton *>(sender());
-    if (entry) {
+    if (entry && GetSortEntries().contains(entry)) {
         entry->setChecked(true);
         if (entry == m_sortName) {
             m_sortTime->setChecked(false);

@@ -149,6 +149,7 @@ void BorvSrcListWidget::LoadSrcList()
 void BorvSrcListWidget::UpdateSrcList()
 {
     m_tree->UpdateSrcList();
+    m_header->SlotChangeSort();
 }
 
 void BorvSrcListWidget::SlotModeClicked(BorvSrcTreeWidget::ListMode Mode, const QString &strText, int CrvId)
@@ -173,6 +174,9 @@ void BorvSrcListWidget::UpdateSrcTree(BorvSrcTreeWidget::ListMode mode, const QS
         }
     }
     m_tree->SetListMode(mode, name, crvId);
+    // The rows of the new view come in creation order: the chosen sort is applied again, as
+    // the header shows it.
+    m_header->SlotChangeSort();
 }
 
 void BorvSrcListWidget::SlotFilterTextChanged(QString strFilterText)
