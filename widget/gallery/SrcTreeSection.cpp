@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "GalleryBoxes.h"
@@ -13,6 +14,7 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
+#include "widget/BorvTickButton.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
@@ -50,9 +52,12 @@ void ShowInPlace(QWidget *menu, QWidget *area, const QPoint &pos)
         return;
     }
     menu->setParent(area);
-    menu->move(pos);
     menu->show();
-    menu->raise();
+    // Showing re-places a menu beside its button: it is put back in place once shown.
+    QTimer::singleShot(50, menu, [menu, pos]() {
+        menu->move(pos);
+        menu->raise();
+    });
 }
 }  // namespace SrcTreeSectionFile
 
@@ -70,17 +75,17 @@ QWidget *SrcTreeSection(QWidget *parent)
 
     Panel(QStringLiteral("Live view: all servers, source selector"), SRC_LIST_MODE_LIVEVIEW, box, grid, 0);
     BorvSrcListWidget *emap = Panel(QStringLiteral("E-map editor: the host's categories"), SRC_LIST_MODE_EMAP, box, grid, 1);
-    emap->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString(), 0);
-    emap->GetHeader()->SlotSelDefaultSort();
+    // The header's "Local Host" entry, clicked.
+    emap->GetHeader()->GetModeEntries().at(1)->click();
     BorvSrcListWidget *timeline = Panel(QStringLiteral("Timeline: host, selected cameras"), SRC_LIST_MODE_TIMELINE, box, grid, 2);
-    timeline->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString(), 0);
-    timeline->GetHeader()->SlotSelDefaultSort();
+    timeline->GetHeader()->GetModeEntries().at(1)->click();
     timeline->SetSelectEnable(true);
     if (QTreeWidgetItem *gate = Find(timeline->GetTree(), QStringLiteral("Gate"))) {
         gate->setSelected(true);
     }
     BorvSrcListWidget *server = Panel(QStringLiteral("One recording server (Lobby NVR)"), SRC_LIST_MODE_SEQUENCE, box, grid, 3);
-    server->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_REC_SERVER, QStringLiteral("Lobby NVR"), 6);
+    // The second "Lobby NVR" (server 6): entries carry their server's id.
+    server->GetHeader()->GetModeEntries().at(4)->click();
 
     BorvSrcListWidget *groups = Panel(QStringLiteral("Camera groups"), SRC_LIST_MODE_TIMELINE, box, grid, 4);
     groups->SetCategByLayoutType(-2);
