@@ -33,6 +33,10 @@
 
 namespace {
 
+const auto TopNames = &SrcTreeFixture::TopNames;
+const auto ChildNames = &SrcTreeFixture::ChildNames;
+const auto FindRow = &SrcTreeFixture::FindRow;
+
 class RecordingDragManager : public DragDropManagerIf
 {
 public:
@@ -50,30 +54,6 @@ public:
     DragDropManagerIf *GetDragDropManagerIf() override { return &manager; }
     RecordingDragManager manager;
 };
-
-QStringList TopNames(const QTreeWidget *tree)
-{
-    QStringList names;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        names << tree->topLevelItem(i)->text(COL_NAME);
-    }
-    return names;
-}
-
-QStringList ChildNames(const QTreeWidgetItem *row)
-{
-    QStringList names;
-    for (int i = 0; row && i < row->childCount(); ++i) {
-        names << row->child(i)->text(COL_NAME);
-    }
-    return names;
-}
-
-QTreeWidgetItem *FindRow(const QTreeWidget *tree, const QString &name)
-{
-    const QList<QTreeWidgetItem *> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, COL_NAME);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
 
 QStringList VisibleNames(const QTreeWidget *tree)
 {

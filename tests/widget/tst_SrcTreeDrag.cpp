@@ -24,6 +24,8 @@
 
 namespace {
 
+const auto FindRow = &SrcTreeFixture::FindRow;
+
 class RecordingDragManager : public DragDropManagerIf
 {
 public:
@@ -73,12 +75,6 @@ protected:
         event->accept();
     }
 };
-
-QTreeWidgetItem *FindRow(const QTreeWidget *tree, const QString &name)
-{
-    const QList<QTreeWidgetItem *> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, COL_NAME);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
 
 }  // namespace
 

@@ -28,28 +28,14 @@
 #include "widget/srctree/BorvSrcHeaderWidget.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/SrcTreeFixture.h"
 
 using TestSupport::kWaitMs;
 
 namespace {
 
-QStringList TopNames(const QTreeWidget *tree)
-{
-    QStringList names;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        names << tree->topLevelItem(i)->text(COL_NAME);
-    }
-    return names;
-}
-
-QStringList ChildNames(const QTreeWidgetItem *row)
-{
-    QStringList names;
-    for (int i = 0; row && i < row->childCount(); ++i) {
-        names << row->child(i)->text(COL_NAME);
-    }
-    return names;
-}
+const auto TopNames = &SrcTreeFixture::TopNames;
+const auto ChildNames = &SrcTreeFixture::ChildNames;
 
 QTreeWidgetItem *Top(const QTreeWidget *tree, const QString &name)
 {

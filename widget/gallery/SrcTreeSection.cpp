@@ -51,10 +51,13 @@ void ShowInPlace(QWidget *menu, QWidget *area, const QPoint &pos)
     if (!menu) {
         return;
     }
-    menu->setParent(area);
-    menu->show();
-    // Showing re-places a menu beside its button: it is put back in place once shown.
-    QTimer::singleShot(50, menu, [menu, pos]() {
+    // Showing re-places a menu beside its button: it is shown and put in place once the page is.
+    QTimer::singleShot(100, menu, [menu, area, pos]() {
+        menu->setParent(area);
+        menu->setVisible(true);
+        if (auto *column = qobject_cast<BorvMenu *>(menu)) {
+            column->ResizeMenu();
+        }
         menu->move(pos);
         menu->raise();
     });
@@ -109,22 +112,12 @@ QWidget *SrcTreeSection(QWidget *parent)
     owner->setFixedSize(kPanelWidth, 70);
     owner->LoadSrcList();
     BorvSrcHeaderWidget *header = owner->GetHeader();
-    BorvMenu *mainMenu = header->GetMenuButton()->GetMenu();
-    if (mainMenu) {
-        mainMenu->ResizeMenu();
-    }
-    ShowInPlace(mainMenu, area, QPoint(0, 80));
+    ShowInPlace(header->GetMenuButton()->GetMenu(), area, QPoint(0, 80));
     if (BorvRightMenuButton *servers = header->GetServerSubEntry()) {
-        if (BorvRightMenu *sub = servers->GetMenu()) {
-            sub->ResizeMenu();
-            ShowInPlace(sub, area, QPoint(mainMenu ? mainMenu->width() + 4 : 130, 80));
-        }
+        ShowInPlace(servers->GetMenu(), area, QPoint(140, 80));
     }
     if (BorvRightMenuButton *sort = header->GetSortSubEntry()) {
-        if (BorvRightMenu *sub = sort->GetMenu()) {
-            sub->ResizeMenu();
-            ShowInPlace(sub, area, QPoint(kPanelWidth + 120, 80));
-        }
+        ShowInPlace(sort->GetMenu(), area, QPoint(300, 80));
     }
     grid->addWidget(menus, 2, 0, 1, 2);
 
@@ -149,5 +142,12 @@ QWidget *SrcTreeSection(QWidget *parent)
     targetLayout->addWidget(carried);
     targetLayout->addStretch();
     grid->addWidget(target, 2, 2, 1, 2);
+
+    // The whole page at scale 2 outgrows the largest picture Qt grabs: this section alone can be
+    // saved, VANTORY_GALLERY_SRCTREE_SHOT naming the file.
+    const QString shot = qEnvironmentVariable("VANTORY_GALLERY_SRCTREE_SHOT");
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(250, box, [box, shot]() { box->grab().save(shot); });
+    }
     return box;
 }

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <QSharedPointer>
+#include <QTreeWidget>
 
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
@@ -328,4 +329,28 @@ void SrcTreeFixture::FillLarge(int cameras, int servers, int layouts)
         layoutList.append(Layout(i, name.c_str(), 4));
     }
     SetLayouts(layoutList);
+}
+
+QStringList SrcTreeFixture::TopNames(const QTreeWidget *tree)
+{
+    QStringList names;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        names << tree->topLevelItem(i)->text(0);
+    }
+    return names;
+}
+
+QStringList SrcTreeFixture::ChildNames(const QTreeWidgetItem *row)
+{
+    QStringList names;
+    for (int i = 0; row && i < row->childCount(); ++i) {
+        names << row->child(i)->text(0);
+    }
+    return names;
+}
+
+QTreeWidgetItem *SrcTreeFixture::FindRow(const QTreeWidget *tree, const QString &name)
+{
+    const QList<QTreeWidgetItem *> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return rows.isEmpty() ? nullptr : rows.first();
 }

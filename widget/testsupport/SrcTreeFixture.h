@@ -12,6 +12,11 @@
 // and a speaker group. The large fixture is generated: cameras spread over servers, layouts.
 // GUI thread.
 
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
 class SrcTreeFixture
 {
 public:
@@ -24,4 +29,10 @@ public:
     // cameras cameras over servers recording servers (every tenth a fisheye camera), layouts
     // layouts; the signed-in server is a central-management host.
     static void FillLarge(int cameras, int servers, int layouts);
+
+    // Reading a tree in tests: the names of its top-level rows, of a row's children (none for
+    // null), and the first row of a name at any level (null when none).
+    static QStringList TopNames(const QTreeWidget *tree);
+    static QStringList ChildNames(const QTreeWidgetItem *row);
+    static QTreeWidgetItem *FindRow(const QTreeWidget *tree, const QString &name);
 };
