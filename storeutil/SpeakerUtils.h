@@ -31,4 +31,11 @@ public:
     // 3 "Others", 5 "Activating", 8 "Stopping", 9 "Unrecognized", 10 "Unknown - server
     // disconnected"; any other status "Unknown".
     static QString GetSpeakerStatusStr(IPSPEAKER_STATUS status);
+
+    // ---- Speaker status (marked stand-in: storeutil/standin/SpeakerUtilsStandIn.cpp) ---------
+    // The device status of a speaker status: 0:1, 1:7, 2:3, 3:12, 4:8, 5:9, 6..9:8, 10:10;
+    // any other value 8.
+    static int SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status);
+    // The tree image of a speaker: enabled for 0, disconnected for 2 and 10, else disabled.
+    static QString GetSpeakerTreeIconPath(IPSPEAKER_STATUS status);
 };
