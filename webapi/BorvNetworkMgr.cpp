@@ -1,15 +1,19 @@
 #include "webapi/BorvNetworkMgr.h"
 
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QThreadStorage>
 
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/LowDelaySockets.h"
 #include "webapi/WebApiContext.h"
 
 namespace BorvNetworkMgrFile {
 QThreadStorage<BorvNetworkMgr *> g_threadInstances;
+// Set on a reply whose request opened a connection of its own.
+const char *const kOpenedConnection = "vtryOpenedConnection";
 }
 
 BorvNetworkMgr::BorvNetworkMgr(QObject *parent, bool blFixedPack)
@@ -39,6 +43,35 @@ void BorvNetworkMgr::ClearThreadConnections()
     if (BorvNetworkMgrFile::g_threadInstances.hasLocalData()) {
         BorvNetworkMgrFile::g_threadInstances.localData()->clearConnectionCache();
     }
+}
+
+QNetworkReply *BorvNetworkMgr::createRequest(Operation op, const QNetworkRequest &request,
+                                             QIODevice *outgoingData)
+{
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    const QString scheme = request.url().scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        return reply;
+    }
+    // Only a reply that opened a connection looks for it: requests on kept-alive connections
+    // cost nothing. The connection is found by the server's (or the proxy's) port once the
+    // answer has come, so every later request on it leaves at once.
+    connect(reply, &QNetworkReply::socketStartedConnecting, reply,
+            [reply] { reply->setProperty(BorvNetworkMgrFile::kOpenedConnection, true); });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
+        if (!reply->property(BorvNetworkMgrFile::kOpenedConnection).toBool()) {
+            return;
+        }
+        reply->setProperty(BorvNetworkMgrFile::kOpenedConnection, false);
+        const QUrl url = reply->url();
+        QList<quint16> ports{static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80))};
+        const QNetworkProxy used = proxy();
+        if (used.type() == QNetworkProxy::HttpProxy || used.type() == QNetworkProxy::Socks5Proxy) {
+            ports.append(used.port());
+        }
+        LowDelaySockets::Apply(ports);
+    });
+    return reply;
 }
 
 BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()
