@@ -12,8 +12,6 @@
 
 namespace BorvNetworkMgrFile {
 QThreadStorage<BorvNetworkMgr *> g_threadInstances;
-// Set on a reply whose request opened a connection of its own.
-const char *const kOpenedConnection = "vtryOpenedConnection";
 }
 
 BorvNetworkMgr::BorvNetworkMgr(QObject *parent, bool blFixedPack)
@@ -53,16 +51,12 @@ QNetworkReply *BorvNetworkMgr::createRequest(Operation op, const QNetworkRequest
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         return reply;
     }
-    // Only a reply that opened a connection looks for it: requests on kept-alive connections
-    // cost nothing. The connection is found by the server's (or the proxy's) port once the
-    // answer has come, so every later request on it leaves at once.
-    connect(reply, &QNetworkReply::socketStartedConnecting, reply,
-            [reply] { reply->setProperty(BorvNetworkMgrFile::kOpenedConnection, true); });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
-        if (!reply->property(BorvNetworkMgrFile::kOpenedConnection).toBool()) {
-            return;
-        }
-        reply->setProperty(BorvNetworkMgrFile::kOpenedConnection, false);
+    // Qt does not tell which connection a reply went on, nor whether it opened one: the
+    // connections to the server's (or the proxy's) port without the option get it when an
+    // answer comes (a few system calls per open descriptor), so every later request on them
+    // leaves at once. Over TLS the end of the handshake is reported before the answer (Qt
+    // reports it ahead of asking this thread for the body), which spares the first request too.
+    auto apply = [this, reply] {
         const QUrl url = reply->url();
         QList<quint16> ports{static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80))};
         const QNetworkProxy used = proxy();
@@ -70,7 +64,9 @@ QNetworkReply *BorvNetworkMgr::createRequest(Operation op, const QNetworkRequest
             ports.append(used.port());
         }
         LowDelaySockets::Apply(ports);
-    });
+    };
+    connect(reply, &QNetworkReply::encrypted, reply, apply);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, apply);
     return reply;
 }
 

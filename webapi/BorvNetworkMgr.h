@@ -4,7 +4,7 @@
 // certificate the user accepted at sign-in; a changed certificate is reported. Managers that
 // follow the signed-in session report through the process-wide BorvNetworkCertRelay too, and
 // forget the accepted certificate when it says so. Every connection it opens to a server gets
-// TCP_NODELAY once its first reply arrives (see LowDelaySockets).
+// TCP_NODELAY once its first answer arrives (see LowDelaySockets).
 
 #include <QList>
 #include <QNetworkAccessManager>

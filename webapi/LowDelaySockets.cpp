@@ -4,25 +4,15 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 
 namespace LowDelaySocketsFile {
-// The peer port of a connected IPv4 or IPv6 TCP socket; -1 for anything else.
-int TcpPeerPort(int fd)
+// The peer port of a connected IPv4 or IPv6 socket; -1 for anything else.
+int PeerPort(int fd)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) {
-        return -1;
-    }
-    int protocol = 0;
-    socklen_t length = sizeof(protocol);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PROTOCOL, &protocol, &length) != 0 || protocol != IPPROTO_TCP) {
-        return -1;
-    }
     sockaddr_storage peer{};
-    length = sizeof(peer);
+    socklen_t length = sizeof(peer);
     if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0) {
         return -1;
     }
@@ -62,8 +52,15 @@ int LowDelaySockets::Apply(const QList<quint16> &peerPorts)
         if (fd == own) {
             continue;
         }
-        const int port = LowDelaySocketsFile::TcpPeerPort(fd);
-        if (port < 0 || !peerPorts.contains(static_cast<quint16>(port)) || IsLowDelay(fd)) {
+        // One call answers for most descriptors: it fails on anything but a TCP socket, and
+        // the request path's sockets have the option already after their first answer.
+        int value = 0;
+        socklen_t length = sizeof(value);
+        if (::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &value, &length) != 0 || value != 0) {
+            continue;
+        }
+        const int port = LowDelaySocketsFile::PeerPort(fd);
+        if (port < 0 || !peerPorts.contains(static_cast<quint16>(port))) {
             continue;
         }
         const int on = 1;

@@ -3,7 +3,8 @@
 // client writes a POST's header and body in two writes and never sets TCP_NODELAY, so on a
 // kept-alive connection the body waits for the server's delayed ACK of the header (about 40 ms
 // on Linux). Its sockets are out of reach, so the process's descriptors are searched for
-// connected TCP sockets to the given peer ports that still have Nagle on. Any thread.
+// connected TCP sockets to the given peer ports that still have Nagle on (one system call per
+// descriptor, more only for TCP sockets without the option). Any thread.
 
 #include <QList>
 
