@@ -79,22 +79,24 @@ JOURNAL_TIME_UNIT JournalConfigurer::GetTimeUnit()
 
 LOG_LEVEL JournalConfigurer::GetLevel(const LOG_CATEG &category) const
 {
-    if (!JournalUtils::IsValidCategory(category))
+    if (category < LOG_CATEG_ALL || category >= LOG_CATEG_TOTAL)  // JournalUtils::IsValidCategory
         return LOG_LEVEL_INVALID;
     return static_cast<LOG_LEVEL>(m_levels[category + 1].load(std::memory_order_relaxed));
 }
 
 void JournalConfigurer::RefreshLevels()
 {
-    int8_t levels[LOG_CATEG_TOTAL + 1];
-    for (int8_t &level : levels)
-        level = LOG_LEVEL_INVALID;
-    WithConfig([&levels](JournalConfig *c) {
+    // Stored under the configuration's locks, so that two refreshes cannot leave the older
+    // record's levels last.
+    const bool held = WithConfig([this](JournalConfig *c) {
         for (int i = LOG_CATEG_ALL; i < LOG_CATEG_TOTAL; ++i)
-            levels[i + 1] = static_cast<int8_t>(c->GetLevel(static_cast<LOG_CATEG>(i)));
+            m_levels[i + 1].store(static_cast<int8_t>(c->GetLevel(static_cast<LOG_CATEG>(i))),
+                                  std::memory_order_relaxed);
     });
-    for (int i = 0; i <= LOG_CATEG_TOTAL; ++i)
-        m_levels[i].store(levels[i], std::memory_order_relaxed);
+    if (!held) {
+        for (std::atomic<int8_t> &level : m_levels)
+            level.store(LOG_LEVEL_INVALID, std::memory_order_relaxed);
+    }
 }
 
 QString JournalConfigurer::GetJournalTempDir()
