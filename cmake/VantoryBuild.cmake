@@ -271,8 +271,8 @@ endfunction()
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
-# skin files), of the media pipeline and of the signal helpers. Each entry is a regular
-# expression for whole test names.
+# skin files, fisheye lens parameters and analytics regions), of the media pipeline and its
+# image stages, and of the signal helpers. Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -282,6 +282,7 @@ set(VANTORY_ASAN_TESTS
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
+    player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
     desktop_tst_ReSignInGuard)
 

@@ -54,10 +54,28 @@ void BaseThread::run()
         Execute();
     VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d]: %s Thread going to stop", static_cast<int>(getpid()),
              name.constData());
+    RunEndNotice();
     setPriority(QThread::HighPriority);
     std::unique_lock<std::mutex> locker(m_mutex);
     m_status = STATUS_STOPPED;
     m_done.notify_all();
+}
+
+void BaseThread::SetEndNotice(std::function<void()> notice)
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_endNotice = std::move(notice);
+}
+
+void BaseThread::RunEndNotice()
+{
+    std::function<void()> notice;
+    {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        notice.swap(m_endNotice);
+    }
+    if (notice)
+        notice();
 }
 
 void BaseThread::PrivateTrigEvent()
@@ -161,5 +179,7 @@ void BaseThread::Destroy()
     }
     locker.unlock();
     wait(kJoinTimeoutMs);
+    // A run that ended gave its notice already; a terminated one never will.
+    RunEndNotice();
     VTRY_LOG(LOG_CATEG_THREAD, LOG_LEVEL_DEBUG, "[%d] %s: Destroy thread done", pid, name.constData());
 }

@@ -5,12 +5,17 @@
 //
 // A subclass whose Execute() uses its own members must call Destroy() in its own destructor:
 // the base destructor runs after those members are gone.
+//
+// The end notice set before a start runs once when that run ends, whether the loop ran or a
+// stop came before it began (then Execute is skipped), or when Destroy had to terminate the
+// thread: whoever counted the thread as started learns of its end in every case.
 
 #include <QString>
 #include <QThread>
 #include <atomic>
 #include <climits>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "media/NonSyncDestroyIF.h"
@@ -55,6 +60,8 @@ public:
     // has consumed yet makes the next wait return 2.
     int WaitEvent(unsigned long timeoutMs);
     void TrigEvent();
+    // Runs `notice` once, on the worker, when the next run ends (see above). Set it before Start.
+    void SetEndNotice(std::function<void()> notice);
     bool IsQuit() const;
     int GetStatus() const;
     QString GetName() const;
@@ -68,6 +75,10 @@ protected:
     mutable std::mutex m_mutex;
 
 private:
+    // Takes the end notice (under m_mutex) and runs it without the lock.
+    void RunEndNotice();
+
+    std::function<void()> m_endNotice;
     std::atomic<int> m_status{STATUS_STOPPED};
     unsigned int m_waiters = 0;
     unsigned int m_pending = 0;

@@ -13,6 +13,8 @@ enum BLOCK_FLAG : int
     BLOCK_FLAG_TYPE_B = 0x0008,
     BLOCK_FLAG_TYPE_PB = 0x0010,
     BLOCK_FLAG_TYPE_MASK = 0x001E,
+    // Decoded for the blocks after it, never shown or heard (before an edit list's start).
+    BLOCK_FLAG_PREROLL = 0x0100,
     BLOCK_FLAG_CORRUPTED = 0x1000,
 };
 

@@ -60,9 +60,9 @@ int BlockFifo::Put(Block *chain)
     if (!chain)
         return 0;
     std::unique_lock<std::mutex> locker(m_lock);
-    while (!(m_flags & BLOCK_FIFO_WAKE_MASK) && !AllowPut(chain))
+    while (!(m_flags & (BLOCK_FIFO_WAKE_MASK | BLOCK_FIFO_PUT_THROUGH)) && !AllowPut(chain))
         m_notFull.wait(locker);
-    m_flags &= ~BLOCK_FIFO_WOKEN;
+    m_flags &= ~(BLOCK_FIFO_WOKEN | BLOCK_FIFO_PUT_THROUGH);
 
     *m_tail = chain;
     int added = 0;
@@ -159,6 +159,13 @@ void BlockFifo::WakeUp(unsigned int reasons)
     std::unique_lock<std::mutex> locker(m_lock);
     m_flags |= reasons | BLOCK_FIFO_WOKEN;
     m_notEmpty.notify_all();
+    m_notFull.notify_all();
+}
+
+void BlockFifo::LetPutThrough()
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    m_flags |= BLOCK_FIFO_PUT_THROUGH;
     m_notFull.notify_all();
 }
 

@@ -16,6 +16,7 @@ enum BLOCK_FIFO_FLAG : unsigned int
     BLOCK_FIFO_ENDING = 0x04,    // the next level is told to finish
     BLOCK_FIFO_PLAYBACK = 0x08,  // limit the time span held
     BLOCK_FIFO_NOT_WAITED = 0x10,
+    BLOCK_FIFO_PUT_THROUGH = 0x20,  // one-shot: the next (or the waiting) Put is accepted
     BLOCK_FIFO_WAKE_MASK = 0x07,
 };
 
@@ -45,6 +46,10 @@ public:
     int WaitBlock();
     // Adds `reasons` and the woken bit, and wakes every waiter.
     void WakeUp(unsigned int reasons);
+    // The Put waiting for room (or else the next one) accepts its chain at once, once: a
+    // producer held by a queue that nobody empties (a paused pipeline) gets back to its own
+    // loop. The consumer is not disturbed.
+    void LetPutThrough();
     // Deletes every queued block, clears the wake-up reasons and wakes every waiter.
     void Empty();
     int FifoSize();

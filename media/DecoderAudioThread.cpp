@@ -29,8 +29,10 @@ void DecoderAudioThread::Execute()
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "(Audio)m_pDataFifo is NULL....");
         m_pObj->SetResult(DECODER_NO_OBJECT);
     } else if (fifo->WaitBlock() != BLOCK_SUCCESS) {
+        // The queue was woken before any sound came: the stream ended (a file whose sound is
+        // skipped at a fast rate ends so) or the player stops. As for the video decoder, no error.
         if (!(m_info && m_info->GetAbort()))
-            VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "(Audio)Wait data failed....");
+            VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_INFO, "(Audio)Wait data failed....");
         m_pObj->SetResult(DECODER_FAILED);
     } else {
         for (;;) {

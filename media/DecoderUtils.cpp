@@ -114,6 +114,38 @@ bool IsIdr(const unsigned char *data, unsigned int size, NalVerdict verdict)
 
 namespace DecoderUtils {
 
+bool IsPcmFourcc(unsigned int fourcc)
+{
+    return fourcc == VTRY_FOURCC('a', 'r', 'a', 'w') || fourcc == VTRY_FOURCC('s', 'o', 'w', 't') ||
+           fourcc == VTRY_FOURCC('t', 'w', 'o', 's');
+}
+
+unsigned int PcmFourcc(unsigned int fourcc, int bitsPerSample)
+{
+    const int bytes = (bitsPerSample + 7) / 8;
+    if (bytes < 1 || bytes > 4)
+        return 0;
+    if (fourcc == VTRY_FOURCC('a', 'r', 'a', 'w')) {
+        static const unsigned int kRaw[4] = {VTRY_FOURCC('u', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'l'),
+                                             VTRY_FOURCC('s', '2', '4', 'l'),
+                                             VTRY_FOURCC('s', '3', '2', 'l')};
+        return kRaw[bytes - 1];
+    }
+    if (fourcc == VTRY_FOURCC('s', 'o', 'w', 't')) {
+        static const unsigned int kSowt[4] = {
+            VTRY_FOURCC('s', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'l'), VTRY_FOURCC('s', '2', '4', 'l'),
+            VTRY_FOURCC('s', '3', '2', 'l')};
+        return kSowt[bytes - 1];
+    }
+    if (fourcc == VTRY_FOURCC('t', 'w', 'o', 's')) {
+        static const unsigned int kTwos[4] = {
+            VTRY_FOURCC('s', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'b'), VTRY_FOURCC('s', '2', '4', 'b'),
+            VTRY_FOURCC('s', '3', '2', 'b')};
+        return kTwos[bytes - 1];
+    }
+    return 0;
+}
+
 IFrameFunc GetIFrameFunc(unsigned int codec)
 {
     switch (codec) {

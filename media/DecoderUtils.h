@@ -1,6 +1,7 @@
 #pragma once
 // Codec helpers shared by demuxers and decoders: the key-frame test of each codec (used to
-// drop late video up to a picture the decoder can start from) and small bit-stream helpers.
+// drop late video up to a picture the decoder can start from), the decoder's name of raw
+// sound, and small bit-stream helpers.
 
 typedef bool (*IFrameFunc)(const unsigned char *data, unsigned int size);
 
@@ -16,6 +17,14 @@ bool IsH264IdrFrame(const unsigned char *data, unsigned int size);
 bool IsH265IdrFrame(const unsigned char *data, unsigned int size);
 // MPEG-4 Part 2: the first VOP is an I-VOP.
 bool IsMpeg4IFrame(const unsigned char *data, unsigned int size);
+
+// Raw sound whose FourCC says little ('araw', as AVI and RTSP name it), little-endian ('sowt')
+// or big-endian ('twos') and whose sample size says the rest.
+bool IsPcmFourcc(unsigned int fourcc);
+// The decoder's FourCC of such sound by its bytes per sample ((bits + 7) / 8): 'araw' 1 'u8  ',
+// 2 's16l', 3 's24l', 4 's32l'; 'sowt' 1 's8  ', then the same; 'twos' 1 's8  ', 2 's16b',
+// 3 's24b', 4 's32b'. 0 for another FourCC or a size not of 1 to 4 bytes.
+unsigned int PcmFourcc(unsigned int fourcc, int bitsPerSample);
 
 // At least 4 bytes beginning with 00 00 00 01.
 bool IsAnnexBNal(const unsigned char *data, int size);

@@ -154,6 +154,14 @@ int DecoderVideoFFMpeg::Copy2Packet(Block *block, AVPacket &packet)
     MergeSessionIdPtsMs(merged, block->session_id, timeMs);
     packet.pts = merged;
     packet.dts = AV_NOPTS_VALUE;
+    // Pictures before an edit list's start are decoded for those after them; the codec drops
+    // them once decoded. A key frame among them is the start the pictures after it need.
+    packet.flags = 0;
+    if (block->flags & BLOCK_FLAG_PREROLL) {
+        packet.flags |= AV_PKT_FLAG_DISCARD;
+        if (block->flags & BLOCK_FLAG_TYPE_I)
+            m_gotKeyFrame = true;
+    }
     VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_DEBUG3, "Before Sid %d, Pts %lld, %lld", block->session_id, timeMs,
              static_cast<long long>(packet.pts));
     return DECODER_SUCCESS;

@@ -35,6 +35,10 @@ void DemuxBase::NotifySpeedChanged()
 {
 }
 
+void DemuxBase::WakeForControl()
+{
+}
+
 bool DemuxBase::HasThread()
 {
     if (m_thread)
@@ -47,8 +51,10 @@ int DemuxBase::Pause()
 {
     if (!HasThread())
         return DEMUX_NO_THREAD;
-    if (!(m_info && m_info->IsLiveview()))
+    if (!(m_info && m_info->IsLiveview())) {
         m_ctrl |= DEMUX_CTRL_PAUSE;
+        WakeForControl();
+    }
     return DEMUX_SUCCESS;
 }
 

@@ -52,6 +52,9 @@ public:
     virtual long long GetCurTimeMS() = 0;
     virtual void NotifySpeedChanged();
     virtual int SetSeekFlags(long long ms);
+    // After a pause was asked: brings the demux thread back to its loop from where it may wait
+    // for the pipeline, so that a source it steers hears of the pause; nothing by default.
+    virtual void WakeForControl();
 
     int Pause();
     int Resume();

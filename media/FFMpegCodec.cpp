@@ -89,6 +89,8 @@ const FFMpegCodec kTable[] = {
     {FC('a', 'a', 'c', ' '), AV_CODEC_ID_AAC, 2, "MPEG AAC Audio"},
     {FC('A', 'D', 'E', 'A'), AV_CODEC_ID_ADPCM_EA, 2, "EA ADPCM Audio"},
     {FC('g', '7', '2', '6'), AV_CODEC_ID_ADPCM_G726, 2, "G.726 ADPCM Audio"},
+    // WAVE format 0x0011 ('ms' and the format's two bytes), as AVI and MP4 name it.
+    {0x6D730011, AV_CODEC_ID_ADPCM_IMA_WAV, 2, "IMA WAV ADPCM Audio"},
     {FC('s', 'a', 'm', 'r'), AV_CODEC_ID_AMR_NB, 2, "AMR narrow band"},
     {FC('s', 'a', 'w', 'b'), AV_CODEC_ID_AMR_WB, 2, "AMR wide band"},
     {FC('a', 'l', 'a', 'c'), AV_CODEC_ID_ALAC, 2, "Apple Lossless Audio Codec"},
@@ -136,6 +138,18 @@ void StripCredentials(char *line)
     }
 }
 
+// Whether a message's context is a codec's (or none is named, as for most codec helpers).
+bool IsCodecContext(void *avcl)
+{
+    const AVClass *cls = avcl ? *static_cast<const AVClass *const *>(avcl) : nullptr;
+    if (!cls)
+        return true;
+    const AVClassCategory category = cls->get_category ? cls->get_category(avcl) : cls->category;
+    return category == AV_CLASS_CATEGORY_DECODER || category == AV_CLASS_CATEGORY_ENCODER ||
+           category == AV_CLASS_CATEGORY_BITSTREAM_FILTER || category == AV_CLASS_CATEGORY_SWSCALER ||
+           category == AV_CLASS_CATEGORY_SWRESAMPLER;
+}
+
 void LogCallback(void *avcl, int level, const char *fmt, va_list args)
 {
     // Debug and trace output is never produced (see FFMpegInit); what is left is capped at info.
@@ -150,6 +164,13 @@ void LogCallback(void *avcl, int level, const char *fmt, va_list args)
     if (len == 0)
         return;
     StripCredentials(line);
+    // A message of the readers (the RTSP client, its sockets) is the demuxer's, which reports
+    // the outcome itself (a refused connection is an attempt that failed): it goes to the
+    // demuxer's category at info at most. The codecs' messages keep their level.
+    if (!IsCodecContext(avcl)) {
+        VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "[FFMPEG] %s", line);
+        return;
+    }
     LOG_LEVEL journalLevel = LOG_LEVEL_INFO;
     if (level <= AV_LOG_ERROR)
         journalLevel = LOG_LEVEL_ERROR;

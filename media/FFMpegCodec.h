@@ -24,7 +24,8 @@ const FFMpegCodec *GetFfmpegCodecAt(int index);
 // 8 -> unsigned 8-bit, 16 -> signed 16-bit, 32 -> signed 32-bit; -1 (none) otherwise.
 int GetFfmpegSampleFormat(int bitsPerSample);
 // One-time set-up: FFmpeg's own messages go to the journal, never above level info (its debug
-// output shows request headers, cookies included).
+// output shows request headers, cookies included): a codec's under "decoder" at their level,
+// the readers' (RTSP client, sockets) under "demuxer" at info.
 void FFMpegInit();
 // Every avcodec_open2 and context release runs under this lock.
 std::mutex &FFMpegLock();

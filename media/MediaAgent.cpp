@@ -61,11 +61,20 @@ int MediaAgent::CheckStsDone(bool abort)
         if (abort)
             m_context.SetAbort(true);
         // The decoders exist once the demuxer has opened: sound playing without a video
-        // decoder has no picture to wait for, whichever demuxer found the stream so.
-        const bool soundOnly = m_context.GetModule(MOD_AUDIO_OUT) && !m_context.GetModule(MOD_DECODER_VIDEO);
+        // decoder has no picture to wait for, whichever demuxer found the stream so. A play
+        // whose video decoder went away again (a damaged stream) is no play of sound alone.
+        const bool soundOnly = m_context.GetModule(MOD_AUDIO_OUT) && !m_context.GetModule(MOD_DECODER_VIDEO) &&
+                               !(m_flags & AGENT_FLAG_HAD_VIDEO_DECODER);
         if (!(m_flags & AGENT_FLAG_CREATING) &&
             (m_context.GetAbort() || m_context.GetClock()->IsVideoDisplayed() ||
              m_context.IsOnlySpeakerAdoStream() || soundOnly)) {
+            return AGENT_OK;
+        }
+        // Once the demux thread and every module thread have ended without a picture, nothing
+        // can be shown any more: the play failed, whether or not the stop notice came.
+        if (!(m_flags & AGENT_FLAG_CREATING) && m_demuxThread.isFinished() && m_context.GetThreadCnt() <= 0) {
+            VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_INFO, "Every media thread ended before a picture");
+            m_context.SetAbort(true);
             return AGENT_OK;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kStartCheckMs));
@@ -491,6 +500,8 @@ void MediaAgent::ModuleReady(MODULE_ID id)
             break;
         case MOD_DECODER_VIDEO:
             m_videoDecoder = m_context.GetModule(MOD_DECODER_VIDEO);
+            if (m_videoDecoder)
+                m_flags |= AGENT_FLAG_HAD_VIDEO_DECODER;
             break;
         case MOD_DECODER_AUDIO:
             m_audioDecoder = dynamic_cast<DecoderAudioBase *>(m_context.GetModule(MOD_DECODER_AUDIO));

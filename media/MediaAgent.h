@@ -46,6 +46,8 @@ enum MEDIA_AGENT_FLAG : int
     AGENT_FLAG_FOCUS = 0x10,
     AGENT_FLAG_SEEK_REJECTED = 0x20,
     AGENT_FLAG_WIDGET_READY = 0x40,
+    // A video decoder was made during this play (it may be gone again).
+    AGENT_FLAG_HAD_VIDEO_DECODER = 0x80,
 };
 
 enum MEDIA_AGENT_RESULT : int

@@ -93,8 +93,14 @@ int ThreadModuleBase::ThreadStart()
         MODULE_LOG(ELOG_LEVEL_WARNING, "Thread already existence...");
         return MODULE_THREAD_SUCCESS;
     }
+    const unsigned int mask = GetTypeMask();
+    m_threadCounted = true;
     if (m_info)
-        m_info->ThreadStart(GetTypeMask());
+        m_info->ThreadStart(mask);
+    // A thread stopped before its loop began (a module deleted right after its start) skips
+    // the loop and with it ThreadDone: its end is reported all the same, or the player would
+    // count it as running for ever and never stop.
+    m_thread->SetEndNotice([this, mask] { ReportUncountedEnd(mask); });
     m_thread->Start(m_name, QThread::LowPriority);
     return MODULE_THREAD_SUCCESS;
 }
@@ -110,16 +116,21 @@ int ThreadModuleBase::ThreadStop()
         return MODULE_THREAD_SUCCESS;
     }
     m_thread->Destroy();
-    // A stop that came before the loop began skips the loop and with it its ThreadDone; the
-    // engine context would count the thread as running for ever. Reporting again is harmless.
-    ThreadDone();
     return MODULE_THREAD_SUCCESS;
 }
 
 void ThreadModuleBase::ThreadDone()
 {
+    m_threadCounted = false;
     if (m_info)
         m_info->ThreadDone(GetTypeMask());
+}
+
+void ThreadModuleBase::ReportUncountedEnd(unsigned int mask)
+{
+    // The type mask is taken at the start: a module being deleted has unregistered already.
+    if (m_threadCounted.exchange(false) && m_info)
+        m_info->ThreadDone(mask);
 }
 
 int ThreadModuleBase::MarkDestroyWhenDone()

@@ -72,7 +72,9 @@ public:
     ~ThreadModuleBase() override;
 
     // Starts the worker thread of an opened module: 4096, or 4101 without a thread or before
-    // Open. A running thread is left alone (4096).
+    // Open. A running thread is left alone (4096). The engine context counts the thread as
+    // running from here until its loop reports ThreadDone, or, when the thread ends without
+    // that (stopped before its loop began, terminated), until the thread has ended.
     virtual int ThreadStart();
     // Stops the worker thread, blocking until its loop ends (4096; 4101 without a thread).
     // Must not be called from the worker itself.
@@ -98,4 +100,11 @@ protected:
     Clock *m_clock;
     std::atomic<int> m_status{0};
     std::atomic<int> m_result{0};
+
+private:
+    // The end of a thread that ThreadStart counted, unless its loop reported it already.
+    void ReportUncountedEnd(unsigned int mask);
+
+    // ThreadStart counted the thread and no end has been reported since.
+    std::atomic<bool> m_threadCounted{false};
 };

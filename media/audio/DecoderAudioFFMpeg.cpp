@@ -95,6 +95,8 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     m_context->sample_rate = format.audio.rate;
     m_context->bit_rate = format.bitrate;
     m_context->bits_per_coded_sample = format.audio.bitsPerSample;
+    // Sound coded in blocks (ADPCM) is decoded block by block.
+    m_context->block_align = format.audio.blockAlign;
     if (format.extraSize > 0 && format.extra) {
         m_context->extradata = static_cast<uint8_t *>(
             av_mallocz(static_cast<size_t>(format.extraSize) + AV_INPUT_BUFFER_PADDING_SIZE));
@@ -258,6 +260,8 @@ bool DecoderAudioFFMpeg::DecodeAudio(Block *block)
     // A packet without its own buffer is copied (padded) by libavcodec.
     m_packet->data = block->buffer + block->offset;
     m_packet->size = block->size - block->offset;
+    // Sound before an edit list's start is decoded (the codec's state needs it), not heard.
+    m_packet->flags = (block->flags & BLOCK_FLAG_PREROLL) ? AV_PKT_FLAG_DISCARD : 0;
     const int sent = avcodec_send_packet(m_context, m_packet);
     if (sent != AVERROR(EAGAIN))
         block->offset = block->size;

@@ -8,6 +8,7 @@
 #include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/DecoderBase.h"
+#include "media/DecoderUtils.h"
 #include "media/ESOut.h"
 #include "media/EngineLogLine.h"
 #include "media/GlobalInfoBase.h"
@@ -19,6 +20,18 @@ namespace DemuxAVI_ {
 #define FCC(a, b, c, d) AVI_FOURCC(a, b, c, d)
 
 const uint32_t kUndf = FCC('u', 'n', 'd', 'f');
+
+// The decoder's name of a track's sound: raw PCM by its sample size, mu-law by the name the
+// decoders know; other codes are the decoders' own already.
+uint32_t DecoderAudioCodec(uint32_t codec, int bitsPerSample)
+{
+    if (DecoderUtils::IsPcmFourcc(codec))
+        return DecoderUtils::PcmFourcc(codec, bitsPerSample);
+    if (codec == FCC('m', 'l', 'a', 'w'))
+        return FCC('u', 'l', 'a', 'w');
+    return codec;
+}
+
 // A track whose time lags the demux time by less than this still takes part (µs).
 const int64_t kLateUs = -25000;
 
@@ -308,7 +321,7 @@ int DemuxAVI::SetUpTrack(unsigned i, avi_chunk_u *hdrl)
             if (track.i_codec == FCC('v', 'o', 'r', 'b'))
                 track.i_blocksize = 0;
             fmt.Init(ES_KIND_AUDIO);
-            fmt.codec = track.i_codec;
+            fmt.codec = DemuxAVI_::DecoderAudioCodec(track.i_codec, wf.wBitsPerSample);
             fmt.audio.channels = static_cast<quint8>(wf.nChannels);
             fmt.audio.rate = static_cast<int>(wf.nSamplesPerSec);
             fmt.bitrate = static_cast<int>(wf.nAvgBytesPerSec * 8u);

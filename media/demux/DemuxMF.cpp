@@ -86,8 +86,15 @@ int DemuxMF::Demux()
              "Data feeder: ContentLen=[%d] MediaType=[%d] Timestamp=[%lld]", length, mediaType, partTime);
     if (length > 0) {
         Block *block = ReadPart(length);
-        if (!block)
-            return DEMUX_FAILED;
+        if (!block) {
+            // A part whose body broke off is lost; whether the stream goes on is for the next
+            // PrepareNextRead to say (the multipart reader asks for the stream again).
+            if (m_info && m_info->GetAbort())
+                return DEMUX_FAILED;
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "A part of %d bytes could not be read; it is dropped.",
+                     length);
+            return DEMUX_SUCCESS;
+        }
         if (m_waitKeyFrame && mediaType == MEDIA_ES_VIDEO)
             m_waitKeyFrame = !m_keyFrameTest(block->buffer, static_cast<unsigned int>(block->size));
         ++m_windowFrames;

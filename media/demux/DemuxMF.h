@@ -3,7 +3,9 @@
 // part (one encoded frame per part). Open connects the reader, sets up one video and one audio
 // output from the first part's codec names (DemuxReaderBase) and delivers that part; each
 // Demux call then hands one part as one block to the output of its kind. Video parts are
-// dropped from a late-video drop until the next key frame, audio parts with them.
+// dropped from a late-video drop until the next key frame, audio parts with them. A part whose
+// bytes cannot be read (a body cut short) is lost, not the end of the play: the reader's next
+// PrepareNextRead says whether the stream goes on.
 //
 // In live view that is not real time (buffered or synchronised play) a part whose time stamp
 // jumps more than 100 s from the last delivered one ends the play: the queue behind the

@@ -177,6 +177,14 @@ void DemuxWs::HandleSeek(long long ms)
     m_curTimeMs = ms / 1000 * 1000;
 }
 
+void DemuxWs::WakeForControl()
+{
+    for (ESOut *out : {m_videoES, m_audioES}) {
+        if (out && out->GetFifo())
+            out->GetFifo()->LetPutThrough();
+    }
+}
+
 void DemuxWs::NotifySpeedChanged()
 {
     if (m_reader)

@@ -9,7 +9,8 @@
 // Queries come from the player's threads (UpdateQuery, SetSeekFlags) and wait in a list
 // until the demux thread's next UpdateWsConfig merges and sends them, so none is lost or sent
 // twice. Demux, UpdateWsConfig, Open and HandleSeek run on the demux thread; Abort and Close
-// on the thread that stops the player; NotifySpeedChanged on the thread that changes the rate.
+// on the thread that stops the player; NotifySpeedChanged on the thread that changes the rate,
+// WakeForControl on the thread that pauses (the outputs exist from Open on).
 
 #include <QList>
 #include <QMutex>
@@ -35,6 +36,9 @@ public:
     long long GetTotalTimeMS() override;
     long long GetCurTimeMS() override;
     void NotifySpeedChanged() override;
+    // A paused pipeline empties no queue: the hand-over the demux thread may wait in lets its
+    // part through, and the next loop sends the pause to the server.
+    void WakeForControl() override;
     // Moves the clock and queues the seek query ("stmSrc=1&start=<s>[&flushTo=<s>]").
     int SetSeekFlags(long long ms) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/JournalSender.h"
 #include "media/Block.h"
 #include "media/BlockFifo.h"
 #include "media/Clock.h"
@@ -157,6 +158,8 @@ int DemuxMp4::Open(ModuleBase *module)
         DEMUXMP4_LOG(ELOG_LEVEL_DEBUG, "unrecognized major file specification (%4.4s).",
                      MP4_FourccText(ftyp->i_major_brand).text);
     }
+    // Samples that only movie fragments list are not read: such a file has none to play.
+    const bool fragmented = MP4_BoxGet(m_root, "/moov/mvex") || MP4_BoxGet(m_root, "/moof");
     if (!MP4_BoxGet(m_root, "/moov")) {
         MP4_Box_s *foov = MP4_BoxGet(m_root, "/foov");
         if (!foov) {
@@ -196,13 +199,20 @@ int DemuxMp4::Open(ModuleBase *module)
     for (int i = 0; i < count; ++i) {
         Mp4Track *track = m_tracks[i].get();
         const int result = MP4_TrackCreate(track, MP4_BoxGet(m_root, "/moov/trak[%d]", i), !anyEnabled);
-        if (result != DEMUX_SUCCESS && track->fmt.kind == ES_KIND_VIDEO)
+        if (result != DEMUX_SUCCESS && track->fmt.kind == ES_KIND_VIDEO) {
+            if (fragmented)
+                VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_NOTICE,
+                         "Fragmented MP4 file: its samples lie in movie fragments, which are not read");
             return Refuse();
+        }
         if ((track->i_flags & MP4_TRACK_USABLE) && !(track->i_flags & MP4_TRACK_CHAPTER))
             DEMUXMP4_LOG(ELOG_LEVEL_DEBUG, "adding track[Id 0x%x] %s (%s)", track->i_track_ID,
                          DemuxMp4_::KindName(track->fmt.kind),
                          (track->i_flags & MP4_TRACK_ENABLED) ? "enable" : "disable");
     }
+    m_hasVideo = false;
+    for (auto &owned : m_tracks)
+        m_hasVideo = m_hasVideo || (owned->fmt.kind == ES_KIND_VIDEO && (owned->i_flags & MP4_TRACK_USABLE));
     m_totalMs = GetTrackTotalTimeMS(ES_KIND_VIDEO);
     SetModReady();
     return DEMUX_SUCCESS;
@@ -272,6 +282,7 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track *track, MP4_Box_s *trak, bool forceEnable
     track->i_chunk = 0;
     // The entry that covers the start: an empty first edit delays the first sample.
     MP4_TrackSetELST(track, 0);
+    TrackFindEditStart(track);
     if (const auto *chap = MP4_BoxData<MP4_BoxData_tref_generic>(m_chapterRef)) {
         for (uint32_t i = 0; i < chap->i_entry_count; ++i) {
             if (chap->i_track_ID[i] == track->i_track_ID) {
@@ -321,7 +332,8 @@ int DemuxMp4::Demux()
         }
         if (!candidate)
             break;
-        if (!(m_clock->IsFastRate() && candidate->fmt.kind == ES_KIND_AUDIO)) {
+        // Sound is not heard at a fast rate and is skipped, unless it is all the file has.
+        if (!(m_clock->IsFastRate() && candidate->fmt.kind == ES_KIND_AUDIO && m_hasVideo)) {
             long long dts = 0;
             if (DemuxData(candidate, dts) != DEMUX_SUCCESS) {
                 // A sample that cannot be read (a file cut short, an offset past its end) is
@@ -372,11 +384,13 @@ int DemuxMp4::DemuxData(Mp4Track *track, long long &dts)
         return DEMUX_FAILED;
     long long blockDts = 0;
     long long blockPts = 0;
-    TrackBlockTimes(track, blockDts, blockPts);
+    const bool preroll = TrackBlockTimes(track, blockDts, blockPts);
     dts = blockDts - 1;
     block->dts = blockDts;
     block->pts = blockPts;
     block->pts_ms = block->pts / 1000;
+    if (preroll)
+        block->flags |= BLOCK_FLAG_PREROLL;
     const bool video = track->fmt.kind == ES_KIND_VIDEO;
     if (video && DemuxMp4_::IsKeySample(track->fmt.codec, block->buffer, block->size)) {
         block->flags |= BLOCK_FLAG_TYPE_I;
@@ -397,12 +411,12 @@ int DemuxMp4::DemuxData(Mp4Track *track, long long &dts)
         DEMUXMP4_LOG(ELOG_LEVEL_ERROR, "track[0x%x] sent data failed", track->i_track_ID);
         return DEMUX_FAILED;
     }
-    if (video)
+    if (video && !preroll)
         m_lastVideoMs = std::max(m_lastVideoMs, ptsMs);
     return DEMUX_SUCCESS;
 }
 
-void DemuxMp4::TrackBlockTimes(Mp4Track *track, long long &dtsUs, long long &ptsUs)
+bool DemuxMp4::TrackBlockTimes(Mp4Track *track, long long &dtsUs, long long &ptsUs)
 {
     const int64_t units = TrackDtsTrackUnits(track);
     const long long dts = static_cast<long long>(static_cast<__int128>(units) * 1000000 /
@@ -410,6 +424,13 @@ void DemuxMp4::TrackBlockTimes(Mp4Track *track, long long &dtsUs, long long &pts
     const int64_t delta = MP4_TrackGetPTSDelta(track);
     dtsUs = dts + 1;
     ptsUs = delta != -1 ? dts + 1 + delta : dts + 1;
+    // Presented before its edit starts (the key frame and what follows it up to a cut).
+    const auto *elst = MP4_BoxData<MP4_BoxData_elst>(track->p_elst);
+    if (!elst || !elst->i_entry_count || !m_timescale)
+        return false;
+    const long long editStartUs = static_cast<long long>(static_cast<__int128>(track->i_elst_time) * 1000000 /
+                                                         static_cast<int64_t>(m_timescale));
+    return ptsUs - 1 < editStartUs;
 }
 
 void DemuxMp4::MP4_UpdateSeekpoint()
@@ -451,17 +472,24 @@ long long DemuxMp4::GetTrackTotalTimeMS(int kind)
             continue;
         if (!track->i_chunk_count || !track->i_sample_count)
             break;
-        const uint32_t chunk = track->i_chunk;
-        const uint32_t sample = track->i_sample;
-        track->i_chunk = track->i_chunk_count - 1;
-        track->i_sample = track->i_sample_count - 1;
-        const Mp4Chunk &last = track->chunk[track->i_chunk];
-        const uint64_t delta = last.p_sample_delta_dts.empty() ? 0 : last.p_sample_delta_dts[0];
-        const long long total =
-            static_cast<long long>(MP4_TrackGetDTS(track) / 1000 + delta * 1000 / track->i_timescale);
-        track->i_chunk = chunk;
-        track->i_sample = sample;
-        return total;
+        const long long whole = TrackPresentationEndMS(track, track->i_sample_count);
+        const uint32_t held = TrackSamplesInStream(track);
+        if (held < track->i_sample_count) {
+            const long long playable = TrackPresentationEndMS(track, held);
+            VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_WARNING,
+                     "The file is cut short: %lld of its %lld ms can be played (%u of %u samples of track %u)",
+                     playable, whole, held, track->i_sample_count, track->i_track_ID);
+            return playable;
+        }
+        // The edit list says how long the presentation lasts.
+        if (const auto *elst = MP4_BoxData<MP4_BoxData_elst>(track->p_elst)) {
+            unsigned __int128 movie = 0;
+            for (uint32_t i = 0; i < elst->i_entry_count; ++i)
+                movie += elst->i_segment_duration[i];
+            if (movie > 0)
+                return static_cast<long long>(movie * 1000 / m_timescale);
+        }
+        return whole;
     }
     return m_timescale
                ? static_cast<long long>(static_cast<unsigned __int128>(m_duration) * 1000 / m_timescale)

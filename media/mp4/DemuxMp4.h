@@ -3,13 +3,15 @@
 // Open reads the whole box tree and builds one Mp4Track per 'trak' with its sample index and
 // stream format; each Demux call then advances the movie clock by a tenth of a second and
 // sends, merged across tracks by decoding time, every sample due before it to its track's
-// elementary-stream output (small fixed-size audio samples in groups). It honours edit lists,
-// seeks to the sync sample before a target, drops video up to the next key frame once the
-// output fell behind, and reports the end once the last video picture sent has been shown
-// (0x300C meanwhile; the video decoders are asked to hand out what they still hold).
+// elementary-stream output (small fixed-size audio samples in groups; sound is skipped at fast
+// rates unless the file has no video). It honours edit lists (what is presented before an
+// edit's start is sent marked to be decoded, never shown), seeks to the sync sample before a
+// target, drops video up to the next key frame once the output fell behind, and reports the
+// end once the last video picture sent has been shown (0x300C meanwhile; the video decoders
+// are asked to hand out what they still hold).
 //
-// Fragmented files (samples only in movie fragments) are refused: their movie box holds no
-// samples and fragments are not read.
+// Fragmented files (samples only in movie fragments) are refused, and the journal says why:
+// their movie box holds no samples and fragments are not read.
 //
 // Demux thread: Open, Demux, the track operations. Any thread: Abort (aborts a blocked read),
 // Close (also stops the demux thread), GetTotalTimeMS, GetCurTimeMS.
@@ -72,10 +74,16 @@ public:
 
     // The time stamps (µs) a block of the track's next sample carries: the decoding time + 1 and
     // the presentation time + 1. The edit list's shift applies before any clamp at 0, so the
-    // first pictures of a stream with B-frames keep their place.
-    void TrackBlockTimes(Mp4Track *track, long long &dtsUs, long long &ptsUs);
+    // first pictures of a stream with B-frames keep their place. True when the sample is
+    // presented before its edit starts: it is decoded for the samples after it, never shown.
+    bool TrackBlockTimes(Mp4Track *track, long long &dtsUs, long long &ptsUs);
+    // Moves the start of the track's current edit to the first sample presented at or after its
+    // media time (the first picture shown starts the presentation).
+    void TrackFindEditStart(Mp4Track *track);
 
-    // Duration of the first track of `kind` in ms (the movie's without one).
+    // Length (ms) of the presentation of the first track of `kind` (the movie's without one):
+    // its edit list's, or the end of its last sample presented. A file cut short (samples past
+    // its end) reports the end of the last sample it holds, and the journal says so.
     long long GetTrackTotalTimeMS(int kind);
     int FlushBuffer();
     void SetDecoderSeekTime(long long ms);
@@ -92,6 +100,10 @@ private:
     void MP4_UpdateSeekpoint();
     // Decoding time of the next sample in track units, before the edit list's clamp at 0.
     int64_t TrackDtsTrackUnits(Mp4Track *track);
+    // The end (ms) of the presentation of the track's first `count` samples.
+    long long TrackPresentationEndMS(Mp4Track *track, uint32_t count);
+    // The samples, from the first on, whose bytes lie wholly inside the stream.
+    uint32_t TrackSamplesInStream(Mp4Track *track);
     // The end check once no track has samples left (or the stream ended).
     int EndOfStream();
     void ReleaseAll();
@@ -109,4 +121,6 @@ private:
     // Latest presentation time (ms) among the video blocks sent since the start or last seek.
     long long m_lastVideoMs = 0;
     bool m_drainRequested = false;
+    // A video track was set up: sound is skipped at fast rates only then.
+    bool m_hasVideo = false;
 };

@@ -32,6 +32,50 @@ const MP4_BoxData_elst *EditList(const Mp4Track *track)
     return elst && elst->i_entry_count ? elst : nullptr;
 }
 
+// The media time (track units) presented at the start of edit `e`: its media time, moved to the
+// first sample presented at or after it; 0 for an entry that plays the media from its start.
+int64_t EditMediaStart(const Mp4Track *track, const MP4_BoxData_elst *elst, uint32_t e)
+{
+    if (!(elst->i_media_rate_integer[e] || elst->i_media_rate_fraction[e]) || elst->i_media_time[e] <= 0)
+        return 0;
+    return elst->i_media_time[e] + (e == track->i_elst_shift_entry ? track->i_elst_shift : 0);
+}
+
+// Calls fn(dts, cts, duration, end) for the track's first `count` samples in decoding order:
+// decoding and composition time and duration in track units, and the end of the sample's bytes
+// in the file; false from fn stops the walk.
+template <typename Fn>
+void ForEachSample(const Mp4Track *track, uint32_t count, Fn fn)
+{
+    uint32_t index = 0;
+    for (uint32_t c = 0; c < track->i_chunk_count && index < count; ++c) {
+        const Mp4Chunk &ck = track->chunk[c];
+        int64_t t = static_cast<int64_t>(ck.i_first_dts);
+        uint64_t pos = ck.i_offset;
+        size_t run = 0;
+        uint32_t left = ck.p_sample_count_pts.empty() ? 0 : ck.p_sample_count_pts[0];
+        for (size_t r = 0; r < ck.p_sample_count_dts.size() && index < count; ++r) {
+            for (uint32_t k = 0; k < ck.p_sample_count_dts[r] && index < count; ++k, ++index) {
+                int64_t offset = 0;
+                if (run < ck.p_sample_count_pts.size()) {
+                    offset = ck.p_sample_offset_pts[run];
+                    if (--left == 0 && ++run < ck.p_sample_count_pts.size())
+                        left = ck.p_sample_count_pts[run];
+                }
+                const uint64_t size = track->i_sample_size ? track->i_sample_size
+                                      : index < track->p_sample_size.size() ? track->p_sample_size[index]
+                                                                              : 0;
+                pos += size;
+                const int64_t delta = ck.p_sample_delta_dts[r];
+                if (!fn(t, t + offset, delta, pos))
+                    return;
+                t += delta;
+            }
+        }
+        index = ck.i_sample_first + ck.i_sample_count;
+    }
+}
+
 }  // namespace DemuxMp4Track_
 
 #define DEMUXMP4TRACK_LOG(level, ...) EngineLogLine(m_info, level, "src/DemuxMp4", __LINE__, __VA_ARGS__)
@@ -208,8 +252,7 @@ int64_t DemuxMp4::TrackDtsTrackUnits(Mp4Track *track)
     }
     if (const MP4_BoxData_elst *elst = DemuxMp4Track_::EditList(track)) {
         const uint32_t e = std::min(track->i_elst, elst->i_entry_count - 1);
-        if ((elst->i_media_rate_integer[e] || elst->i_media_rate_fraction[e]) && elst->i_media_time[e] > 0)
-            d -= elst->i_media_time[e];
+        d -= DemuxMp4Track_::EditMediaStart(track, elst, e);
         d += DemuxMp4Track_::Scale(track->i_elst_time, static_cast<int64_t>(track->i_timescale),
                                    static_cast<int64_t>(m_timescale));
     }
@@ -327,8 +370,7 @@ int DemuxMp4::TrackTimeToSampleChunk(Mp4Track *track, long long timeUs, uint32_t
         }
         t = DemuxMp4Track_::Scale(t, static_cast<int64_t>(track->i_timescale), 1000000);
         const uint32_t e = track->i_elst;
-        if ((elst->i_media_rate_integer[e] || elst->i_media_rate_fraction[e]) && elst->i_media_time[e] > 0)
-            t += elst->i_media_time[e];
+        t += DemuxMp4Track_::EditMediaStart(track, elst, e);
         DEMUXMP4TRACK_LOG(
             ELOG_LEVEL_DEBUG, "elst (%d) gives %lld ms (movie)-> %lld ms (track)", e, timeUs / 1000,
             static_cast<long long>(DemuxMp4Track_::Scale(t, 1000, static_cast<int64_t>(track->i_timescale))));
@@ -383,6 +425,63 @@ int DemuxMp4::TrackTimeToSampleChunk(Mp4Track *track, long long timeUs, uint32_t
     *chunkOut = c;
     *sampleOut = static_cast<uint32_t>(s);
     return DEMUX_SUCCESS;
+}
+
+void DemuxMp4::TrackFindEditStart(Mp4Track *track)
+{
+    const MP4_BoxData_elst *elst = DemuxMp4Track_::EditList(track);
+    if (!elst)
+        return;
+    const uint32_t e = std::min(track->i_elst, elst->i_entry_count - 1);
+    track->i_elst_shift_entry = UINT32_MAX;
+    track->i_elst_shift = 0;
+    const int64_t mediaTime = DemuxMp4Track_::EditMediaStart(track, elst, e);
+    if (mediaTime <= 0)
+        return;
+    int64_t first = INT64_MAX;
+    DemuxMp4Track_::ForEachSample(track, track->i_sample_count, [&](int64_t, int64_t cts, int64_t, uint64_t) {
+        if (cts >= mediaTime && cts < first)
+            first = cts;
+        return true;
+    });
+    if (first != INT64_MAX) {
+        track->i_elst_shift_entry = e;
+        track->i_elst_shift = first - mediaTime;
+    }
+}
+
+long long DemuxMp4::TrackPresentationEndMS(Mp4Track *track, uint32_t count)
+{
+    // On the presentation's time line: the media start of the track's edit taken away, the
+    // movie time before it (an empty edit) added.
+    int64_t shift = 0;
+    if (const MP4_BoxData_elst *elst = DemuxMp4Track_::EditList(track)) {
+        const uint32_t e = std::min(track->i_elst, elst->i_entry_count - 1);
+        shift = DemuxMp4Track_::Scale(track->i_elst_time, static_cast<int64_t>(track->i_timescale),
+                                      static_cast<int64_t>(m_timescale)) -
+                DemuxMp4Track_::EditMediaStart(track, elst, e);
+    }
+    int64_t end = 0;
+    DemuxMp4Track_::ForEachSample(track, count, [&](int64_t, int64_t cts, int64_t duration, uint64_t) {
+        end = std::max(end, cts + duration + shift);
+        return true;
+    });
+    return static_cast<long long>(DemuxMp4Track_::Scale(end, 1000, static_cast<int64_t>(track->i_timescale)));
+}
+
+uint32_t DemuxMp4::TrackSamplesInStream(Mp4Track *track)
+{
+    const long long size = m_input ? m_input->GetSize() : 0;
+    if (size <= 0)
+        return track->i_sample_count;
+    uint32_t whole = 0;
+    DemuxMp4Track_::ForEachSample(track, track->i_sample_count, [&](int64_t, int64_t, int64_t, uint64_t end) {
+        if (end > static_cast<uint64_t>(size))
+            return false;
+        ++whole;
+        return true;
+    });
+    return whole;
 }
 
 int DemuxMp4::TrackGotoChunkSample(Mp4Track *track, uint32_t chunk, uint32_t sample)

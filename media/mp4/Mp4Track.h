@@ -58,6 +58,10 @@ struct Mp4Track
     uint64_t i_timescale = 0;
     uint32_t i_elst = 0;
     int64_t i_elst_time = 0;  // movie units
+    // An edit whose media time falls between two pictures starts at the first picture presented
+    // at or after it: that entry and the distance (track units) from its media time.
+    uint32_t i_elst_shift_entry = UINT32_MAX;
+    int64_t i_elst_shift = 0;
     MP4_Box_s *p_elst = nullptr;
     uint32_t i_sample = 0;
     uint32_t i_chunk = 0;

@@ -4,6 +4,7 @@
 
 #include "core/JournalSender.h"
 #include "media/Block.h"
+#include "media/DecoderUtils.h"
 #include "media/packetizer/BitStream.h"
 #include "media/packetizer/BlockChain.h"
 #include "media/packetizer/Mpeg4AudioConfig.h"
@@ -89,39 +90,6 @@ unsigned int NormalisedFourcc(unsigned int fourcc)
     return 0;
 }
 
-// PCM FourCCs named by their sample size; 0 when the size is not 1 to 4 bytes.
-unsigned int PcmFourcc(unsigned int fourcc, int bitsPerSample)
-{
-    const int bytes = (bitsPerSample + 7) / 8;
-    if (bytes < 1 || bytes > 4)
-        return 0;
-    if (fourcc == VTRY_FOURCC('a', 'r', 'a', 'w')) {
-        static const unsigned int kRaw[4] = {VTRY_FOURCC('u', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'l'),
-                                             VTRY_FOURCC('s', '2', '4', 'l'),
-                                             VTRY_FOURCC('s', '3', '2', 'l')};
-        return kRaw[bytes - 1];
-    }
-    if (fourcc == VTRY_FOURCC('s', 'o', 'w', 't')) {
-        static const unsigned int kSowt[4] = {
-            VTRY_FOURCC('s', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'l'), VTRY_FOURCC('s', '2', '4', 'l'),
-            VTRY_FOURCC('s', '3', '2', 'l')};
-        return kSowt[bytes - 1];
-    }
-    if (fourcc == VTRY_FOURCC('t', 'w', 'o', 's')) {
-        static const unsigned int kTwos[4] = {
-            VTRY_FOURCC('s', '8', ' ', ' '), VTRY_FOURCC('s', '1', '6', 'b'), VTRY_FOURCC('s', '2', '4', 'b'),
-            VTRY_FOURCC('s', '3', '2', 'b')};
-        return kTwos[bytes - 1];
-    }
-    return 0;
-}
-
-bool IsPcmFourcc(unsigned int fourcc)
-{
-    return fourcc == VTRY_FOURCC('a', 'r', 'a', 'w') || fourcc == VTRY_FOURCC('s', 'o', 'w', 't') ||
-           fourcc == VTRY_FOURCC('t', 'w', 'o', 's');
-}
-
 bool IsAdtsSync(const uint8_t *h)
 {
     return h[0] == 0xFF && (h[1] & 0xF6) == 0xF0;
@@ -171,8 +139,7 @@ int PacketizeMpeg4Audio::InitPacket(Mpeg4Stream *stream)
     if (fourcc != VTRY_FOURCC('m', 'p', '4', 'a')) {
         m_type = TYPE_COPY;
         const unsigned int normalised =
-            PacketizeMpeg4AudioImpl::IsPcmFourcc(fourcc)
-                ? PacketizeMpeg4AudioImpl::PcmFourcc(fourcc, format.audio.bitsPerSample)
+            DecoderUtils::IsPcmFourcc(fourcc) ? DecoderUtils::PcmFourcc(fourcc, format.audio.bitsPerSample)
                 : PacketizeMpeg4AudioImpl::NormalisedFourcc(fourcc);
         if (!normalised)
             return -1;

@@ -467,8 +467,8 @@ void tst_AviDemux::seeks()
         movi, [](int n, const QByteArray &id) { return id == "01dc" && (n / 2) % 10 == 0 ? 0x10u : 0u; });
     Opened o(PlainFile({Audio(8000, 2, 2), Video(25)}, movi, idx1, usPerFrame, 50));
     QCOMPARE(o.result, int(DEMUX_SUCCESS));
-    // Sound has no decoder in this build: only the video track has an output.
-    QVERIFY(!o.demux.Track(0)->p_es);
+    // Both tracks have an output (the 16-bit PCM sound its decoder too).
+    QVERIFY(o.demux.Track(0)->p_es);
     QVERIFY(o.demux.Track(1)->p_es);
     o.demux.SetSeekFlags(targetMs);
     QCOMPARE(o.demux.AVI_UpdateSeekpoint(), int(AVI_OK));

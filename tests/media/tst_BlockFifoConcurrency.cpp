@@ -1,6 +1,6 @@
 // Block FIFO between a producer and a consumer thread: order and sizes survive, a blocked
-// consumer or producer is released by a wake-up, and a playback queue lets the producer on
-// as the consumer drains it.
+// consumer or producer is released by a wake-up, a producer held by a full queue is let through
+// once, and a playback queue lets the producer on as the consumer drains it.
 #include <QtTest>
 #include <thread>
 
@@ -17,6 +17,7 @@ private slots:
     void wakeUpReleasesConsumer_data();
     void wakeUpReleasesConsumer();
     void wakeUpReleasesProducer();
+    void letThroughReleasesProducerOnce();
     void playbackSpanLimit();
 };
 
@@ -107,6 +108,28 @@ void tst_BlockFifoConcurrency::wakeUpReleasesProducer()
     producer.join();
     QCOMPARE(done.loadRelaxed(), 1);
     QCOMPARE(fifo.FifoDepth(), 2);
+}
+
+void tst_BlockFifoConcurrency::letThroughReleasesProducerOnce()
+{
+    // Nobody empties the queue (a paused pipeline): one hand-over is let through, the next one
+    // waits for room again.
+    BlockFifo fifo;
+    fifo.SetDepth(1, 1);
+    fifo.Put(new Block(1));
+    QAtomicInt done(0);
+    std::thread producer([&] {
+        fifo.Put(new Block(2));
+        fifo.Put(new Block(3));
+        done = 1;
+    });
+    fifo.LetPutThrough();
+    QTRY_COMPARE(fifo.FifoDepth(), 2);
+    QCOMPARE(done.loadRelaxed(), 0);
+    delete fifo.Get();
+    delete fifo.Get();
+    producer.join();
+    QCOMPARE(fifo.FifoDepth(), 1);
 }
 
 void tst_BlockFifoConcurrency::playbackSpanLimit()

@@ -125,6 +125,8 @@ void tst_DecoderUtils::fourccTable_data()
     QTest::newRow("u8  ") << QByteArray("u8  ") << int(AV_CODEC_ID_PCM_U8) << 2 << "PCM U8";
     QTest::newRow("twos") << QByteArray("twos") << int(AV_CODEC_ID_PCM_S16BE) << 2 << "PCM S16 BE";
     QTest::newRow("daud") << QByteArray("daud") << int(AV_CODEC_ID_PCM_S24DAUD) << 2 << "PCM ULAW";
+    QTest::newRow("IMA ADPCM of WAVE") << QByteArray("ms\x00\x11", 4) << int(AV_CODEC_ID_ADPCM_IMA_WAV) << 2
+                                       << "IMA WAV ADPCM Audio";
     QTest::newRow("unknown") << QByteArray("zzzz") << int(AV_CODEC_ID_NONE) << 0 << QString();
 }
 
@@ -147,8 +149,8 @@ void tst_DecoderUtils::fourccTable()
 
 void tst_DecoderUtils::tableShape()
 {
-    QCOMPARE(GetFfmpegCodecCount(), 92);
-    for (int i = 0; i < 92; ++i) {
+    QCOMPARE(GetFfmpegCodecCount(), 93);
+    for (int i = 0; i < 93; ++i) {
         const FFMpegCodec *entry = GetFfmpegCodecAt(i);
         QVERIFY(entry);
         QCOMPARE(entry->kind, i < 65 ? 1 : 2);

@@ -2,12 +2,16 @@
 // into one request (later keys win, one new stamp, one flush at the last seek target), pause
 // and rate passed on only in recorded playback, the results of a demux step (rate change,
 // lost connection, end of a recording before and after its last frame is shown), the wait
-// for a key frame, and the length of a recording beyond 32-bit milliseconds.
+// for a key frame, a pause that reaches the source while the demux thread waits to hand a
+// part to a full queue, and the length of a recording beyond 32-bit milliseconds.
 #include <QTcpServer>
 #include <QtTest>
 
 #include "ScriptedDataReader.h"
+#include "media/BlockFifo.h"
 #include "media/Clock.h"
+#include "media/DemuxThread.h"
+#include "media/ESOut.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/ModuleFactory.h"
@@ -42,6 +46,16 @@ struct Opened
 
 typedef QList<QPair<QString, bool>> Queries;
 
+// The reader the factory's extra demuxer is built over (pauseReachesReaderFromFullQueue).
+ScriptedDataReader *g_reader = nullptr;
+
+DemuxBase *CreateScripted(const QString &, GlobalInfoBase *info)
+{
+    ScriptedDataReader *reader = g_reader;
+    g_reader = nullptr;
+    return reader ? new TestDemuxWs(info, reader) : nullptr;
+}
+
 }  // namespace tst_DemuxWs_
 
 using namespace tst_DemuxWs_;
@@ -66,6 +80,7 @@ private slots:
     void demuxResults();
     void waitsForKeyFrame();
     void speedChangeReachesReader();
+    void pauseReachesReaderFromFullQueue();
     void totalTimeBeyond32Bits();
 };
 
@@ -286,6 +301,35 @@ void tst_DemuxWs::speedChangeReachesReader()
     Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
     opened.demux->NotifySpeedChanged();
     QCOMPARE(opened.reader->speedChanges, QList<bool>{true});
+}
+
+void tst_DemuxWs::pauseReachesReaderFromFullQueue()
+{
+    // A recorded play whose pictures nobody shows (no output thread runs): the decoder stops
+    // once the output's frames are used up, its queue fills, and the demux thread waits inside
+    // the hand-over of the next part. A pause asked now must still reach the source.
+    auto *reader = new ScriptedDataReader();
+    reader->SetCodec(QStringLiteral("H264"));
+    for (int i = 0; i < 60; ++i)
+        reader->Append(MEDIA_ES_VIDEO, 40000LL * (i + 1), ScriptedDataReader::H264Part(i % 25 == 0));
+    g_reader = reader;
+    SetExtraDemuxCreator(&CreateScripted);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    DemuxThread thread;
+    QCOMPARE(thread.PlayMediaURL(QStringLiteral("scripted://pause"), &info), int(DEMUX_SUCCESS));
+    QTRY_VERIFY(thread.GetDemux());
+    auto *demux = dynamic_cast<TestDemuxWs *>(thread.GetDemux());
+    QVERIFY(demux && demux->GetVideoES() && demux->GetVideoES()->GetFifo());
+    BlockFifo *queue = demux->GetVideoES()->GetFifo();
+    QTRY_COMPARE(queue->FifoDepth(), 5);
+    const int taken = reader->taken.load();
+    QVERIFY(taken < 60);
+    QCOMPARE(demux->Pause(), int(DEMUX_SUCCESS));
+    QTRY_COMPARE_WITH_TIMEOUT(reader->pausesSent.load(), 1, 5000);
+    // One part at most went past the full queue to get there.
+    QVERIFY(reader->taken.load() <= taken + 2);
+    QCOMPARE(thread.Stop(), int(DEMUX_SUCCESS));
+    SetExtraDemuxCreator(nullptr);
 }
 
 void tst_DemuxWs::totalTimeBeyond32Bits()

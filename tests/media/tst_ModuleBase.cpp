@@ -1,5 +1,5 @@
-// Module framework: registration and readiness, thread start and stop results, and a loop
-// told to finish when done.
+// Module framework: registration and readiness, thread start and stop results, a loop told to
+// finish when done, and a thread stopped at its very start counted as ended.
 #include <QtTest>
 
 #include "media/BaseThread.h"
@@ -51,6 +51,8 @@ public:
         UnregModule();
     }
     void Open() { SetModReady(); }
+    // What the outputs' Close does: the worker stopped directly, not through ThreadStop.
+    void DestroyWorker() { m_worker.Destroy(); }
     int NotifyNextLevel2Destory() override { return MODULE_THREAD_SUCCESS; }
     int DestroyWhenDone() override { return MarkDestroyWhenDone(); }
 
@@ -100,6 +102,7 @@ private slots:
     void readyNotifiesOnce();
     void threadResults();
     void destroyWhenDoneEndsLoop();
+    void threadStoppedAtItsStartEnds();
     void untypedModule();
 };
 
@@ -153,6 +156,23 @@ void tst_ModuleBase::destroyWhenDoneEndsLoop()
     QTRY_COMPARE(owner.lastRunning.load(), 0);
     QCOMPARE(module.GetResult(), 16393);
     QTRY_VERIFY(module.GetThread()->IsReadyDestroy());
+}
+
+void tst_ModuleBase::threadStoppedAtItsStartEnds()
+{
+    // A module deleted right after its thread was started (its loop never runs, so its own
+    // ThreadDone never comes): the player must still see the thread end, or it waits for ever.
+    for (int round = 0; round < 50; ++round) {
+        CountingOwner owner;
+        GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_PLAYBACK);
+        info.SetNodify(true);
+        WorkerModule module(&info);
+        module.Open();
+        QCOMPARE(module.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+        module.DestroyWorker();
+        QCOMPARE(info.GetThreadCnt(), 0);
+        QCOMPARE(owner.lastRunning.load(), 0);
+    }
 }
 
 void tst_ModuleBase::untypedModule()

@@ -2,9 +2,10 @@
 // access, cached stream, MP4 demuxer, FFmpeg decoder, video output, media agent): every frame in
 // order with the time stamps ffprobe reports (B-frames, edit lists, movie box first or last,
 // several tracks, sparse key frames), seeks that restart at the sync sample before the target,
-// pause and single steps, the end reported once the last frame was shown, and files that no
-// demuxer of this build reads refused. Over HTTP the same plays run under each switch of the
-// simulator's file server, and a play whose body stalls stops at once.
+// pause and single steps, the end reported once the last frame was shown, the length of the
+// presentation (the edit list's, or what a cut file still holds), and files that no demuxer of
+// this build reads refused (a damaged one at once, every time). Over HTTP the same plays run
+// under each switch of the simulator's file server, and a play whose body stalls stops at once.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "HttpFiles.h"
 #include "MediaFixtures.h"
 #include "WorkerJob.h"
+#include "common/JournalCapture.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
@@ -33,8 +35,12 @@ private slots:
     void seekRestartsAtSyncSample_data();
     void seekRestartsAtSyncSample();
     void pauseAndSingleSteps();
+    void lengthIsTheEndOfPresentation_data();
+    void lengthIsTheEndOfPresentation();
+    void cutFileReportsWhatPlays();
     void refusesWhatNoDemuxerReads_data();
     void refusesWhatNoDemuxerReads();
+    void refusesDamagedFileAtOnce();
     void playsOverHttp_data();
     void playsOverHttp();
     void seeksOverHttp_data();
@@ -74,6 +80,15 @@ void tst_Mp4Playback::playsEveryFrame_data()
     s.startOffsetMs = 500;
     QTest::newRow("edit list starting at 500 ms") << s;
     s = Recipe();
+    s.seconds = 6;
+    s.bframes = 2;
+    s.cutMs = 2300;
+    // The frames from the key frame to the cut are decoded for those after them, never shown.
+    QTest::newRow("edit list starting inside a GOP") << s;
+    s.bframes = 0;
+    s.audio = QStringLiteral("aac");
+    QTest::newRow("edit list starting inside a GOP, no B-frames, aac") << s;
+    s = Recipe();
     s.gop = 100;
     s.seconds = 5;
     s.bframes = 3;
@@ -102,7 +117,8 @@ void tst_Mp4Playback::playsEveryFrame()
     QFETCH(Recipe, recipe);
     const QString path = Make(recipe);
     QVERIFY(!path.isEmpty());
-    QCOMPARE(ProbeTimes(path).size(), recipe.fps * recipe.seconds);
+    if (!recipe.cutMs)
+        QCOMPARE(ProbeTimes(path).size(), recipe.fps * recipe.seconds);
     PlaysEveryFrame(path, QSize(recipe.width, recipe.height), QStringLiteral("DemuxMp4"));
 }
 
@@ -124,6 +140,12 @@ void tst_Mp4Playback::seekRestartsAtSyncSample_data()
     s.startOffsetMs = 500;
     QTest::newRow("edit list") << s << qint64(3000);
     QTest::newRow("near the end") << s << qint64(6400);
+    s = Recipe();
+    s.seconds = 6;
+    s.bframes = 2;
+    s.cutMs = 2300;
+    QTest::newRow("edit list starting inside a GOP, first GOP") << s << qint64(100);
+    QTest::newRow("edit list starting inside a GOP, later GOP") << s << qint64(1680);
 }
 
 void tst_Mp4Playback::seekRestartsAtSyncSample()
@@ -146,20 +168,69 @@ void tst_Mp4Playback::pauseAndSingleSteps()
     PauseAndSingleSteps(path);
 }
 
+void tst_Mp4Playback::lengthIsTheEndOfPresentation_data()
+{
+    // The files every frame of which is shown.
+    playsEveryFrame_data();
+}
+
+void tst_Mp4Playback::lengthIsTheEndOfPresentation()
+{
+    QFETCH(Recipe, recipe);
+    const QString path = Make(recipe);
+    QVERIFY(!path.isEmpty());
+    const qint64 expected = ContainerFixtures::DurationMs(path);
+    QVERIFY(expected > 0);
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+    FrameSink sink(&agent);
+    QCOMPARE(PlayOnWorker(agent), 0);
+    QVERIFY2(qAbs(agent.GetTotalTimeMS() - expected) <= 1,
+             qPrintable(QStringLiteral("%1 ms, ffprobe %2 ms").arg(agent.GetTotalTimeMS()).arg(expected)));
+    QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_Mp4Playback::cutFileReportsWhatPlays()
+{
+    // A recording whose copy broke off: the movie box is whole, 40 % of the media data are not.
+    Recipe s;
+    s.seconds = 6;
+    s.faststart = true;
+    const QString whole = Make(s);
+    QVERIFY(!whole.isEmpty());
+    const QString path = ContainerFixtures::Truncate(whole, 60);
+    QVERIFY(!path.isEmpty());
+    JournalCapture journal;
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+    FrameSink sink(&agent);
+    agent.SetMaxRate(true);
+    QCOMPARE(PlayOnWorker(agent), 0);
+    const qint64 total = agent.GetTotalTimeMS();
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 60000);
+    // Every frame the file still holds is shown, and the length reported ends with the last.
+    const QList<qint64> shown = ShownTimes(sink);
+    QVERIFY(shown.size() > 50 && shown.size() < 6 * 25);
+    QCOMPARE(shown, ProbeTimes(whole).mid(0, shown.size()));
+    QCOMPARE(total, shown.last() + 40);
+    QVERIFY(journal.Contains(QStringLiteral("is cut short")));
+}
+
 void tst_Mp4Playback::refusesWhatNoDemuxerReads_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("text file") << "text";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("MPEG transport stream") << "ts";
-    QTest::newRow("MPEG program stream") << "ps";
-    QTest::newRow("fragmented MP4") << "fragmented";
-    QTest::newRow("missing file") << "missing";
+    QTest::addColumn<QString>("told");
+    QTest::newRow("text file") << "text" << QString();
+    QTest::newRow("empty file") << "empty" << QString();
+    QTest::newRow("MPEG transport stream") << "ts" << QString();
+    QTest::newRow("MPEG program stream") << "ps" << QString();
+    QTest::newRow("fragmented MP4") << "fragmented" << "movie fragments, which are not read";
+    QTest::newRow("missing file") << "missing" << QString();
 }
 
 void tst_Mp4Playback::refusesWhatNoDemuxerReads()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, told);
+    JournalCapture journal;
     QString path = m_dir.filePath(kind);
     if (kind == QLatin1String("text") || kind == QLatin1String("empty")) {
         QFile file(path);
@@ -182,6 +253,32 @@ void tst_Mp4Playback::refusesWhatNoDemuxerReads()
     }
     QVERIFY(!path.isEmpty());
     IsRefused(path);
+    if (!told.isEmpty())
+        QVERIFY(journal.Contains(told));
+}
+
+void tst_Mp4Playback::refusesDamagedFileAtOnce()
+{
+    // Every track names a sample description that does not exist from its second chunk on: the
+    // outputs made at the open are deleted again right after their threads were started.
+    Recipe s;
+    s.bframes = 2;
+    s.audio = QStringLiteral("aac");
+    const QString whole = Make(s);
+    QVERIFY(!whole.isEmpty());
+    const QString path = ContainerFixtures::BreakSampleDescriptions(whole);
+    QVERIFY(!path.isEmpty());
+    for (int round = 0; round < 20; ++round) {
+        MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(path));
+        FrameSink sink(&agent);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(PlayOnWorker(agent, 0, 10000), int(AGENT_FAILED));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(timer.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(AGENT_STATUS_STOPPED), 5000);
+        QVERIFY(sink.frames.isEmpty());
+        QCOMPARE(agent.GetGlobalInfo()->GetThreadCnt(), 0);
+    }
 }
 
 void tst_Mp4Playback::playsOverHttp_data()

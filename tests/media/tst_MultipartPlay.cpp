@@ -1,6 +1,6 @@
 // Live play of the simulator's multipart streams through the factory (DemuxMF over the
 // multipart reader): MJPEG and H.264 with and without lengths, a stream that breaks off (an
-// oversized part, a close) and is asked again, Basic and Digest over http and https with no
+// oversized part, a close, a part cut in its body) and is asked again, Basic and Digest over http and https with no
 // credential in the journal, and an IP speaker's audio-only stream (the speaker demuxer) heard
 // on the audio device.
 #include <QtTest>
@@ -86,6 +86,8 @@ void tst_MultipartPlay::playsLive_data()
     QTest::newRow("h264 without length") << false << QStringLiteral("codec=h264&extra=1&length=0") << 1;
     QTest::newRow("oversized part without length") << false << QStringLiteral("length=0&oversize=12") << 2;
     QTest::newRow("close after the body") << false << QStringLiteral("frames=12") << 2;
+    QTest::newRow("part cut with length") << false << QStringLiteral("cut=12") << 2;
+    QTest::newRow("part cut without length") << false << QStringLiteral("length=0&cut=12") << 2;
     QTest::newRow("basic") << false << QStringLiteral("auth=basic") << 1;
     QTest::newRow("digest") << false << QStringLiteral("auth=digest&qop=list") << 1;
     QTest::newRow("https digest") << true << QStringLiteral("auth=digest&codec=h264&extra=1") << 1;

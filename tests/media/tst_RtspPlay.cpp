@@ -1,9 +1,9 @@
 // Cameras streamed by RTSP, end to end against the GStreamer camera stand-in: every medium over
 // every transport through the module factory, Basic and Digest credentials (never in the
 // journal), refused credentials and paths, the sound formats, the fallback when UDP is refused,
-// a camera that vanishes and comes back (without a busy loop meanwhile), a camera that goes
-// silent after PLAY, keep-alive inside a short session time-out, and stops while connecting,
-// waiting for frames or pausing between attempts.
+// a camera that vanishes and comes back (without a busy loop or a decoder error meanwhile), a
+// camera that goes silent after PLAY, keep-alive inside a short session time-out, and stops
+// while connecting, waiting for frames or pausing between attempts.
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -333,6 +333,10 @@ void tst_RtspPlay::vanishedCameraComesBack()
     QVERIFY(sink.frames.size() <= before + 1);
     const int attempts = journal.Lines().filter(QStringLiteral("VerifyRtspConnection failed")).size();
     QVERIFY2(attempts >= 2 && attempts <= 5, qPrintable(QString::number(attempts)));
+    // Each refused attempt is the demuxer's to report: the network library's own message about
+    // it is no decoder error.
+    for (const QString &line : journal.Lines())
+        QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
     QVERIFY2(m_camera.Restart(), qPrintable(m_camera.ErrorText()));
     const int resumed = sink.frames.size();
     // The next attempt comes at most 10 s after the camera is back.

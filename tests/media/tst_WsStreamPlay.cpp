@@ -1,7 +1,8 @@
 // The websocket media path end to end against the simulator's stream endpoint: live and
 // recorded play of H.264 and H.265 clips with AAC, G.711 or G.726 audio (decoded video in
 // order), seeks merged while paused with frames of the older request never shown, pause and
-// speed sent in recorded play only and keep-alives in both, the end of a recording told apart
+// speed sent in recorded play only and keep-alives in both, a pause that holds the server also
+// while the player's queues are full, the end of a recording told apart
 // from a cut connection, a stall ended by the data time-out, a stop during that wait,
 // malformed frames survived, a refused handshake, and TLS with the accepted and with a changed
 // certificate.
@@ -18,7 +19,11 @@
 #include "common/TestSupport.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
+#include "media/BlockFifo.h"
+#include "media/ESOut.h"
+#include "media/GlobalInfoBase.h"
 #include "media/MediaUtils.h"
+#include "media/demux/DemuxWs.h"
 #include "media/ws/VTRYWsClient.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -94,6 +99,7 @@ private slots:
     void seeksMergedWhilePaused();
     void pauseAndSpeedInRecordedPlayOnly_data();
     void pauseAndSpeedInRecordedPlayOnly();
+    void pauseHoldsServerWithFullQueues();
     void stallEndsAfterDataTimeOut();
     void stopDuringWait();
     void malformedFramesSurvived();
@@ -110,6 +116,8 @@ private:
     // Whether a recorded text message holds `item` ("pause=true", "keepAlive") among its
     // "&"-separated items.
     bool Sent(const QString &item);
+    // The simulator's state of the open stream ("paused", "sent", ...).
+    Json::Value StreamState();
 
     SimServer m_sim;
     QString m_sid;
@@ -188,6 +196,11 @@ bool tst_WsStreamPlay::Sent(const QString &item)
             return true;
     }
     return false;
+}
+
+Json::Value tst_WsStreamPlay::StreamState()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["streams"][0];
 }
 
 void tst_WsStreamPlay::playsRecorded_data()
@@ -351,6 +364,35 @@ void tst_WsStreamPlay::pauseAndSpeedInRecordedPlayOnly()
             QVERIFY2(!text.contains(QLatin1String("pause")) && !text.contains(QLatin1String("speed")),
                      qPrintable(text));
     }
+    QCOMPARE(agent.Stop(), 0);
+}
+
+void tst_WsStreamPlay::pauseHoldsServerWithFullQueues()
+{
+    // A recording longer than the player's queues hold: once the decoder's queue is full the
+    // demux thread spends its time inside the hand-over of the next frame, where the paused
+    // pipeline leaves it. The pause must reach the server all the same.
+    QVERIFY(Clip(QStringLiteral("h264"), QStringLiteral("aac"), 40).isObject());
+    MediaAgent agent(MEDIA_PLAYER_MODE_PLAYBACK, Info(true, 40));
+    FrameSink sink(&agent);
+    QCOMPARE(PlayOnWorker(agent), 0);
+    auto *demux = dynamic_cast<DemuxWs *>(agent.GetGlobalInfo()->GetModule(MOD_DEMUX));
+    QVERIFY(demux && demux->GetVideoES() && demux->GetVideoES()->GetFifo());
+    BlockFifo *queue = demux->GetVideoES()->GetFifo();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->FifoDepth() >= 5, TestSupport::kWaitMs);
+    QCOMPARE(agent.Pause(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Sent(QStringLiteral("pause=true")), 5000);
+    QTRY_VERIFY(StreamState()["paused"].asBool());
+    // One frame may have been on its way when the pause arrived; after it the server holds.
+    const int sent = StreamState()["sent"].asInt();
+    QTest::qWait(1000);
+    QVERIFY2(StreamState()["sent"].asInt() <= sent + 1,
+             qPrintable(QStringLiteral("%1 -> %2").arg(sent).arg(StreamState()["sent"].asInt())));
+    const int shown = sink.frames.size();
+    QCOMPARE(agent.Resume(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Sent(QStringLiteral("pause=false")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= shown + 25, TestSupport::kWaitMs);
+    QVERIFY(Increasing(Times(sink)));
     QCOMPARE(agent.Stop(), 0);
 }
 

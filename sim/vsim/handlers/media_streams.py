@@ -29,6 +29,7 @@ Paths (no session needed; the query selects everything):
         frames=N             close the connection after N parts ("close after the body")
         oversize=N           part N (0-based) is a 300000-byte body
         stall=N              part N stops in the middle of its body; the answer then hangs
+        cut=N                part N stops in the middle of its body and the connection is cut
         status=N             answer N (401, 404, 500, ...) with a short text
         plain=1              answer 200 text/plain "not a stream" (no multipart)
         auth=basic|digest|both  the stream needs credentials: query "user" and "pass", by default
@@ -357,6 +358,7 @@ async def multipart(request):
     frames = int(q["frames"]) if "frames" in q else -1
     oversize = int(q.get("oversize", -1))
     stall = int(q.get("stall", -1))
+    cut = int(q.get("cut", -1))
     sent = 0
     try:
         async for part in _parts(q):
@@ -369,6 +371,11 @@ async def multipart(request):
             if sent == stall:
                 await response.write(data + part.body[:len(part.body) // 2])
                 await request.app["vsim"].hang(request)
+                break
+            if sent == cut:
+                await response.write(data + part.body[:len(part.body) // 2])
+                if request.transport is not None:
+                    request.transport.abort()
                 break
             await response.write(data + part.body + b"\r\n")
             sent += 1

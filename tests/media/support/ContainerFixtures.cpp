@@ -32,6 +32,8 @@ QString Name(const Recipe &s)
         name += QStringLiteral("_frag");
     if (s.startOffsetMs)
         name += QStringLiteral("_off%1").arg(s.startOffsetMs);
+    if (s.cutMs)
+        name += QStringLiteral("_cut%1").arg(s.cutMs);
     if (!s.extra.isEmpty())
         name += QStringLiteral("_x%1").arg(qHash(s.extra.join(QLatin1Char(' '))));
     return name + QLatin1Char('.') + s.format;
@@ -94,6 +96,20 @@ QString Make(const QString &folder, const Recipe &s)
     const QString path = QDir(folder).filePath(Name(s));
     if (QFileInfo(path).size() > 0)
         return path;
+    if (s.cutMs) {
+        Recipe whole = s;
+        whole.cutMs = 0;
+        const QString source = Make(folder, whole);
+        if (source.isEmpty())
+            return QString();
+        const QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                               QStringLiteral("error"),        QStringLiteral("-y"),
+                               QStringLiteral("-ss"),          QString::number(s.cutMs / 1000.0),
+                               QStringLiteral("-i"),           source,
+                               QStringLiteral("-c"),           QStringLiteral("copy"),
+                               path};
+        return Run(args, path) ? path : QString();
+    }
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-y")};
     if (!s.video.isEmpty())
@@ -190,6 +206,82 @@ QString CutAviIndex(const QString &path)
     return cut;
 }
 
+namespace {
+
+quint32 Be32(const QByteArray &bytes, qint64 at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+}
+
+void SetBe32(QByteArray &bytes, qint64 at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[int(at + i)] = char(value >> (24 - 8 * i));
+}
+
+// The boxes of [begin, end) walked down through the containers that lead to 'stsc'; every
+// 'stsc' found has the description index of its entries after the first set to 99.
+void BreakStsc(QByteArray &bytes, qint64 begin, qint64 end)
+{
+    static const QList<QByteArray> containers{"moov", "trak", "mdia", "minf", "stbl"};
+    qint64 at = begin;
+    while (at + 8 <= end) {
+        const qint64 size = Be32(bytes, at);
+        const QByteArray type = bytes.mid(int(at + 4), 4);
+        if (size < 8 || at + size > end)
+            return;
+        if (containers.contains(type)) {
+            BreakStsc(bytes, at + 8, at + size);
+        } else if (type == "stsc" && size >= 16) {
+            const quint32 count = Be32(bytes, at + 12);
+            for (quint32 i = 1; i < count && at + 16 + 12 * (i + 1) <= at + size; ++i)
+                SetBe32(bytes, at + 16 + 12 * i + 8, 99);
+        }
+        at += size;
+    }
+}
+
+QString WriteBeside(const QString &path, const QString &suffix, const QByteArray &bytes)
+{
+    const QString copy = path + suffix;
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return copy;
+}
+
+}  // namespace
+
+QString BreakSampleDescriptions(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = in.readAll();
+    BreakStsc(bytes, 0, bytes.size());
+    return WriteBeside(path, QStringLiteral(".damaged.mp4"), bytes);
+}
+
+QString Truncate(const QString &path, int percent)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = in.readAll();
+    return WriteBeside(path, QStringLiteral(".cut%1.").arg(percent) + QFileInfo(path).suffix(),
+                       bytes.left(int(qint64(bytes.size()) * percent / 100)));
+}
+
+qint64 DurationMs(const QString &path)
+{
+    const QJsonObject root = QJsonDocument::fromJson(RunProbe({QStringLiteral("-show_entries"),
+                                                               QStringLiteral("format=duration"),
+                                                               QStringLiteral("-of"), QStringLiteral("json"), path}))
+                                 .object();
+    return Ms(root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")));
+}
+
 QList<Stream> Probe(const QString &path)
 {
     const QJsonObject root =
@@ -228,6 +320,7 @@ QList<Packet> Packets(const QString &path, const QString &type)
         const QJsonValue pts = o.value(QStringLiteral("pts_time"));
         p.ptsMs = pts.toString() == QLatin1String("N/A") || pts.isUndefined() ? p.dtsMs : Ms(pts);
         p.key = o.value(QStringLiteral("flags")).toString().contains(QLatin1Char('K'));
+        p.discard = o.value(QStringLiteral("flags")).toString().contains(QLatin1Char('D'));
         p.size = o.value(QStringLiteral("size")).toString().toInt();
         packets << p;
     }

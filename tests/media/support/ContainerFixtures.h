@@ -24,7 +24,10 @@ struct Recipe
     int gop = 25;
     int bframes = 0;
     int startOffsetMs = 0;  // presentation starts later (an empty edit)
-    QStringList extra;      // further output options
+    // The file copied from this time on by stream copy ("-ss" with "-c copy"): decoding starts at
+    // the key frame before it and an edit list hides the frames up to it.
+    int cutMs = 0;
+    QStringList extra;  // further output options
 };
 
 // An H.264 + AAC file of 2 s whose media data (about 5.5 MB: noise, coded losslessly) are larger
@@ -43,6 +46,13 @@ QString MakeLong(const QString &folder, const Recipe &recipe, int times);
 QString LastError();
 // A copy of an AVI file (beside it) without its 'idx1' chunk, the last one ffmpeg writes.
 QString CutAviIndex(const QString &path);
+// A copy of an MP4 file (beside it) whose sample-to-chunk entries after each track's first name
+// a sample description that does not exist: every track breaks off after its first chunks.
+QString BreakSampleDescriptions(const QString &path);
+// A copy of a file (beside it) of its first `percent` per cent of bytes.
+QString Truncate(const QString &path, int percent);
+// The end of the presentation (ms) as ffprobe reports it: the format's duration.
+qint64 DurationMs(const QString &path);
 
 struct Stream
 {
@@ -58,6 +68,7 @@ struct Packet
     qint64 ptsMs = 0;  // the decoding time where the container has none (AVI)
     qint64 dtsMs = 0;
     bool key = false;
+    bool discard = false;  // decoded, never shown (before an edit list's start)
     int size = 0;
 };
 // The packets of the first stream of `type` ("v" or "a"), in file order.

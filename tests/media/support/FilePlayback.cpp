@@ -33,8 +33,10 @@ sMediaInfo Info(const QString &path)
 QList<qint64> ProbeTimes(const QString &path)
 {
     QList<qint64> times;
-    for (const ContainerFixtures::Packet &p : ContainerFixtures::Packets(path))
-        times << p.ptsMs;
+    for (const ContainerFixtures::Packet &p : ContainerFixtures::Packets(path)) {
+        if (!p.discard)
+            times << p.ptsMs;
+    }
     std::sort(times.begin(), times.end());
     return times;
 }

@@ -19,7 +19,8 @@ namespace FilePlayback {
 int PlayOnWorker(MediaAgent &agent, long long startMs = 0, int timeoutMs = 60000);
 // A recorded play of `path` that stops at the end of the file.
 sMediaInfo Info(const QString &path);
-// Presentation times (ms) of the video packets in display order, as ffprobe reports them.
+// Presentation times (ms) of the video packets in display order, as ffprobe reports them
+// (packets it marks as decoded only, before an edit list's start, left out).
 QList<qint64> ProbeTimes(const QString &path);
 QList<qint64> ShownTimes(const FrameSink &sink);
 // The first frame shown after a seek to `target`: decoding restarts at the key frame at or

@@ -57,6 +57,8 @@ public:
     QList<QPair<int, bool>> controls;
     QList<bool> controlEnables;
     QList<bool> speedChanges;
+    // Pauses passed on (UpdateControl with pause set); readable from any thread.
+    std::atomic<int> pausesSent{0};
 
     void SetMediaURL(const QString &mediaUrl) override { url = mediaUrl; }
     bool IsSupported() const override { return m_supported; }
@@ -73,7 +75,11 @@ public:
     {
         writes.append(qMakePair(query, newStamp));
     }
-    void UpdateControl(int speed, bool pause) override { controls.append(qMakePair(speed, pause)); }
+    void UpdateControl(int speed, bool pause) override
+    {
+        controls.append(qMakePair(speed, pause));
+        pausesSent += pause ? 1 : 0;
+    }
     void SetControlEnable(bool enable) override { controlEnables.append(enable); }
     bool isEOF() override { return m_eof; }
     void NotifySpeedChanged(bool changed) override { speedChanges.append(changed); }

@@ -1,0 +1,368 @@
+#include "player/analysis/Detection.h"
+
+#include <QPolygon>
+
+#include <algorithm>
+
+#include "player/analysis/BorvImgAnlysUtils.h"
+#include "player/analysis/sDetectResult.h"
+
+namespace DetectionLocal {
+
+// Per sensitivity (low, medium, high), the channel difference above which a pixel changed.
+int DiffThreshold(EDetectSensitivity sensitivity)
+{
+    switch (sensitivity) {
+        case 0:
+            return 40;
+        case 1:
+            return 25;
+        case 2:
+            return 15;
+        default:
+            return 0;
+    }
+}
+
+// Grows the 8-connected component of `accept`ed cells from (x0, y0) breadth-first, marking
+// them visited; `cells` receives its members (seed first), `box` its bounding box.
+template <class Accept>
+void Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
+          std::vector<std::pair<int, int>> &cells, QRect &box)
+{
+    cells.clear();
+    cells.emplace_back(x0, y0);
+    visited[static_cast<size_t>(x0) * height + y0] = 1;
+    int left = x0, right = x0, top = y0, bottom = y0;
+    for (size_t next = 0; next < cells.size(); ++next) {
+        const int x = cells[next].first;
+        const int y = cells[next].second;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || nx >= width || ny < 0 || ny >= height) {
+                    continue;
+                }
+                char &seen = visited[static_cast<size_t>(nx) * height + ny];
+                if (!seen && accept(nx, ny)) {
+                    seen = 1;
+                    cells.emplace_back(nx, ny);
+                }
+            }
+        }
+    }
+    box = QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace DetectionLocal
+
+using namespace DetectionLocal;
+
+Detection *Detection::CreateDetection(EDetectType type)
+{
+    // The detectors of each analysis type join here as they are built; until then every type
+    // makes no detector, and the analysis stage skips the frames of such a cell.
+    switch (type) {
+        default:
+            return nullptr;
+    }
+}
+
+Detection::Detection() = default;
+Detection::~Detection() = default;
+
+int Detection::Init(int width, int height, EDetectSensitivity sensitivity, int interval)
+{
+    m_direction = 3;
+    m_interval = interval;
+    m_frameWidth = width;
+    m_frameHeight = height;
+    m_sensitivity = sensitivity;
+    return 1;
+}
+
+int Detection::Free()
+{
+    return 1;
+}
+
+void Detection::SetCellSize()
+{
+    m_anaWidth = std::min(m_frameWidth, m_maxAnaWidth);
+    m_xf = m_frameWidth < m_maxAnaWidth ? 1 : (m_maxAnaWidth > 0 ? m_frameWidth / m_maxAnaWidth : 0);
+    m_anaHeight = std::min(m_frameHeight, m_maxAnaHeight);
+    m_yf = m_frameHeight < m_maxAnaHeight ? 1 : (m_maxAnaHeight > 0 ? m_frameHeight / m_maxAnaHeight : 0);
+}
+
+void Detection::SetObjectSize(int width, int height)
+{
+    if (m_xf > 0) {
+        m_objMinW = std::max(1, width / m_xf);
+    }
+    if (m_yf > 0) {
+        m_objMinH = std::max(1, height / m_yf);
+    }
+}
+
+void Detection::SetInterval(int seconds)
+{
+    m_interval = seconds;
+}
+
+void Detection::SetObjectSize(int size)
+{
+    m_objectSize = std::max(1, std::min(25, size));
+}
+
+void Detection::SetDetectionZone(const DetectionZone &zone)
+{
+    m_zone = zone;
+    m_zoneSet = true;
+}
+
+void Detection::SetDetectionQuad(const DetectionQuad &quad)
+{
+    m_quad = quad;
+    m_zoneSet = true;
+}
+
+void Detection::SetDetectionGrid(const DetectionGrid &grid)
+{
+    m_grid = grid;
+    ComputeConnected();
+}
+
+bool Detection::CheckAndSetImageSize(const QImage &frame)
+{
+    if (frame.width() == m_frameWidth && frame.height() == m_frameHeight) {
+        return true;
+    }
+    m_frameWidth = frame.width();
+    m_frameHeight = frame.height();
+    SetCellSize();
+    const double ratio = BorvImgAnlysUtils::GetObjectRatio(m_objectSize);
+    SetObjectSize(static_cast<int>(ratio * m_frameWidth), static_cast<int>(ratio * m_frameHeight));
+    ReScaleDetectionZone();
+    return false;
+}
+
+QImage Detection::GetDownsampledImage(const QImage &frame) const
+{
+    if (frame.isNull() || frame.depth() != 32 || m_anaWidth <= 0 || m_anaHeight <= 0) {
+        return QImage();
+    }
+    if (frame.width() == m_anaWidth && frame.height() == m_anaHeight) {
+        return frame.copy();
+    }
+    // Every cell must lie inside the frame (a frame of another size than the one measured).
+    if (m_xf <= 0 || m_yf <= 0 || m_anaWidth * m_xf > frame.width() || m_anaHeight * m_yf > frame.height()) {
+        return QImage();
+    }
+    QImage reduced(m_anaWidth, m_anaHeight, QImage::Format_RGB32);
+    const int cellPixels = m_xf * m_yf;
+    for (int y = 0; y < m_anaHeight; ++y) {
+        uchar *out = reduced.scanLine(y);
+        for (int x = 0; x < m_anaWidth; ++x, out += 4) {
+            int sums[3] = {0, 0, 0};
+            for (int j = 0; j < m_yf; ++j) {
+                const uchar *p = frame.constScanLine(y * m_yf + j) + x * m_xf * 4;
+                for (int i = 0; i < m_xf; ++i, p += 4) {
+                    sums[0] += p[0];
+                    sums[1] += p[1];
+                    sums[2] += p[2];
+                }
+            }
+            out[0] = static_cast<uchar>(sums[0] / cellPixels);
+            out[1] = static_cast<uchar>(sums[1] / cellPixels);
+            out[2] = static_cast<uchar>(sums[2] / cellPixels);
+            out[3] = 255;
+        }
+    }
+    return reduced;
+}
+
+void Detection::ClearResultList(sDetectResult &result)
+{
+    result.blobs.clear();
+    result.objectRects.clear();
+    result.auxListA.clear();
+    result.auxListB.clear();
+    result.frameValue = 0;
+    result.lastTimeMs = 0;
+    result.lastSessionId = 0;
+}
+
+void Detection::ReScaleDetectionZone()
+{
+    if (m_anaWidth <= 0 || m_anaHeight <= 0) {
+        return;
+    }
+    if (static_cast<int>(m_grid.size()) == m_anaWidth && !m_grid.empty() &&
+        static_cast<int>(m_grid.front().size()) == m_anaHeight) {
+        return;
+    }
+    DetectionGrid grid(m_anaWidth, std::vector<int>(m_anaHeight, 0));
+    const EDetectType type = GetAnlysType();
+    if (type >= DETECT_TYPE_MOTION && type <= DETECT_TYPE_FOREIGN_OBJECT) {
+        for (int x = 0; x < m_anaWidth; ++x) {
+            const int cx = std::max(0, std::min(DetectionZone::kColumns - 1,
+                                                qRound(x * static_cast<double>(DetectionZone::kColumns) / m_anaWidth)));
+            for (int y = 0; y < m_anaHeight; ++y) {
+                const int cy = std::max(0, std::min(DetectionZone::kRows - 1,
+                                                    qRound(y * static_cast<double>(DetectionZone::kRows) / m_anaHeight)));
+                grid[x][y] = m_zone.At(cx, cy);
+            }
+        }
+    } else if (type == DETECT_TYPE_LOITERING) {
+        const QPolygon polygon =
+            BorvImgAnlysUtils::GetQuadranglePolygon(m_quad, QSize(m_frameWidth, m_frameHeight));
+        for (int x = 0; x < m_anaWidth; ++x) {
+            const int fx = std::max(0, std::min(m_frameWidth - 1, qRound((2 * x + 1) * m_xf * 0.5)));
+            for (int y = 0; y < m_anaHeight; ++y) {
+                const int fy = std::max(0, std::min(m_frameHeight - 1, qRound((2 * y + 1) * m_yf * 0.5)));
+                grid[x][y] = polygon.containsPoint(QPoint(fx, fy), Qt::WindingFill) ? 1 : 0;
+            }
+        }
+    }
+    SetDetectionGrid(grid);
+}
+
+void Detection::ComputeConnected()
+{
+    const int width = static_cast<int>(m_grid.size());
+    const int height = width > 0 ? static_cast<int>(m_grid.front().size()) : 0;
+    std::vector<char> visited(static_cast<size_t>(width) * height, 0);
+    std::vector<std::pair<int, int>> cells;
+    QRect box;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (visited[static_cast<size_t>(x) * height + y] || m_grid[x][y] <= 0) {
+                continue;
+            }
+            Grow(x, y, width, height, visited, [this](int nx, int ny) { return m_grid[nx][ny] > 0; }, cells, box);
+            const int size = static_cast<int>(cells.size());
+            for (const auto &cell : cells) {
+                m_grid[cell.first][cell.second] = size;
+            }
+        }
+    }
+}
+
+void Detection::ObjectBoxes(const QImage &diff, bool maskEverywhere, std::list<QRect> &boxes) const
+{
+    const int width = m_anaWidth;
+    const int height = m_anaHeight;
+    const int threshold = DiffThreshold(m_sensitivity);
+    std::vector<char> mask(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const uchar *p = diff.constScanLine(y);
+        for (int x = 0; x < width; ++x, p += 4) {
+            if (maskEverywhere || m_grid[x][y] > 0) {
+                mask[static_cast<size_t>(x) * height + y] = std::max(std::max(p[0], p[1]), p[2]) > threshold;
+            }
+        }
+    }
+    std::vector<char> visited(static_cast<size_t>(width) * height, 0);
+    auto accept = [&](int nx, int ny) { return m_grid[nx][ny] > 0 && mask[static_cast<size_t>(nx) * height + ny]; };
+    std::vector<std::pair<int, int>> cells;
+    QRect box;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (visited[static_cast<size_t>(x) * height + y] || !accept(x, y)) {
+                continue;
+            }
+            Grow(x, y, width, height, visited, accept, cells, box);
+            const int count = static_cast<int>(cells.size());
+            if (count >= kMinComponentPixels || 2 * count >= m_grid[x][y]) {
+                boxes.push_back(box);
+            }
+        }
+    }
+}
+
+void Detection::MergeBoxes(std::list<QRect> &boxes)
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (auto a = boxes.begin(); a != boxes.end() && !merged; ++a) {
+            for (auto b = std::next(a); b != boxes.end(); ++b) {
+                const QPoint ca = a->center();
+                const QPoint cb = b->center();
+                if (std::abs(ca.x() - cb.x()) <= (a->width() + b->width()) / 2 + kMergeGapX &&
+                    std::abs(ca.y() - cb.y()) <= (a->height() + b->height()) / 2 + kMergeGapY) {
+                    *a = a->united(*b);
+                    boxes.erase(b);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool Detection::IsUsableDiff(const QImage &diff, const QImage &ref) const
+{
+    if (diff.isNull() || ref.isNull() || diff.size() != ref.size() || diff.format() != QImage::Format_RGB32 ||
+        ref.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    // The grid is the analysis picture's size; a difference of another size has no zone.
+    return diff.size() == GetAnalysisSize() && static_cast<int>(m_grid.size()) == m_anaWidth &&
+           (m_anaWidth == 0 || static_cast<int>(m_grid.front().size()) == m_anaHeight);
+}
+
+void Detection::GetObjectList(const QImage &diff, const QImage &ref, std::list<QRect> &out) const
+{
+    if (!IsUsableDiff(diff, ref)) {
+        return;
+    }
+    std::list<QRect> boxes;
+    ObjectBoxes(diff, false, boxes);
+    MergeBoxes(boxes);
+    out.splice(out.end(), boxes);
+}
+
+void Detection::GetObjectList(const QImage &diff, const QImage &ref, const std::list<QImage> &motion,
+                              std::list<QRect> &out) const
+{
+    if (!IsUsableDiff(diff, ref)) {
+        return;
+    }
+    std::list<QRect> boxes;
+    ObjectBoxes(diff, true, boxes);
+    MergeBoxes(boxes);
+    // Pixels of each motion picture that moved, counted once.
+    std::vector<long long> moved;
+    for (const QImage &image : motion) {
+        long long count = 0;
+        if (!image.isNull() && image.depth() == 32) {
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *p = image.constScanLine(y);
+                for (int x = 0; x < image.width(); ++x, p += 4) {
+                    if (p[0] > 30 || p[1] > 30 || p[2] > 30) {
+                        ++count;
+                    }
+                }
+            }
+        }
+        moved.push_back(count);
+    }
+    for (auto box = boxes.begin(); box != boxes.end();) {
+        const long long allowed = static_cast<long long>(0.05 * box->width() * box->height());
+        const bool busy = std::any_of(moved.begin(), moved.end(), [allowed](long long n) { return n > allowed; });
+        box = busy ? boxes.erase(box) : std::next(box);
+    }
+    out.splice(out.end(), boxes);
+}
+
+QRect Detection::ToFramePixels(const QRect &box) const
+{
+    return QRect(QPoint(box.left() * m_xf, box.top() * m_yf),
+                 QPoint(m_xf * (box.right() + 1) - 1, m_yf * (box.bottom() + 1) - 1));
+}

@@ -1,0 +1,6 @@
+#include "player/imgproc/BorvImgProcParam.h"
+
+void BorvImgProcParam::RegisterMetaType()
+{
+    qRegisterMetaType<BorvImgProcParam>("BorvImgProcParam");
+}
