@@ -30,7 +30,6 @@
 #include "desktop/standin/AudioPatternThread.h"
 #include "desktop/standin/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
@@ -54,6 +53,8 @@
 #include "platform/KnownFolders.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CamParamMetaTypes.h"
+#include "player/camera/CamStatusMetaTypes.h"
+#include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
@@ -309,6 +310,7 @@ void Display::SetParams()
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
     RegisterCamParamMetaTypes();
+    RegisterCamStatusMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)

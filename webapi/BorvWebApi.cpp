@@ -17,6 +17,7 @@
 #include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/WebApiContext.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
 
 namespace BorvWebApiFile {
@@ -316,8 +317,12 @@ QString BorvWebApi::MakeWebApiUrl(const QString &entryUrl, const WebApiInfo &inf
 
 QString BorvWebApi::RedactedUrl(const QUrl &url)
 {
+    QUrl copy(url);
+    if (!copy.password().isEmpty()) {
+        copy.setPassword(QStringLiteral("***"));
+    }
     if (!url.hasQuery()) {
-        return url.toString();
+        return copy.toString();
     }
     QUrlQuery query(url);
     QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
@@ -327,11 +332,17 @@ QString BorvWebApi::RedactedUrl(const QUrl &url)
         if (VTRYJson::IsSecretMemberName(name.toStdString()) ||
             name.contains(QLatin1String("cipher"), Qt::CaseInsensitive)) {
             item.second = QStringLiteral("***");
+        } else {
+            // A URL carried as a value keeps its user, not its password.
+            const QString value = QUrl::fromPercentEncoding(item.second.toUtf8());
+            const std::string redacted = VTRYJson::RedactUrlPasswords(value.toStdString());
+            if (redacted != value.toStdString()) {
+                item.second = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(redacted)));
+            }
         }
     }
     QUrlQuery redacted;
     redacted.setQueryItems(items);
-    QUrl copy(url);
     copy.setQuery(redacted);
     return copy.toString();
 }
@@ -357,7 +368,7 @@ std::string BorvWebApi::RedactedText(const std::string &text)
         last = match.capturedEnd(2);
     }
     output += input.midRef(last);
-    return output.toStdString();
+    return VTRYJson::RedactUrlPasswords(output.toStdString());
 }
 
 // ---- replies ----------------------------------------------------------------------------
@@ -544,6 +555,11 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
             },
             Qt::DirectConnection);
     }
+    if (!m_blProgress && info->GetRedirectType() != REDIRECT_DOWNLOAD_FILE) {
+        ReplySizeLimit::Apply(reply, ReplySizeLimit::kWebApiReply,
+                              QByteArrayLiteral("Reply of request ") + QByteArray::number(info->GetReqId()) + " [" +
+                                  info->GetApi().toUtf8() + "][" + info->GetMethod().toUtf8() + "]");
+    }
     if (!info->IsLive()) {
         QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
     }
@@ -590,7 +606,7 @@ void BorvWebApi::SlotReplyFinished()
                 QMetaObject::invokeMethod(tester, "SlotTestKeepAlive", Qt::AutoConnection);
             }
         }
-        if (reply->error() == QNetworkReply::OperationCanceledError) {
+        if (reply->error() == QNetworkReply::OperationCanceledError && !ReplySizeLimit::IsRefused(reply)) {
             // Not aborted by its caller: the transfer timed out.
             VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Request %d [%s][%s] timed out",
                      m_current->GetReqId(), m_current->GetApi().toUtf8().constData(),
@@ -598,8 +614,9 @@ void BorvWebApi::SlotReplyFinished()
         }
         QSharedPointer<BorvWebApiCallback> callback = m_current->GetCallback();
         if (callback) {
-            m_current->SetNetworkError(reply->error());
-            if (reply->isOpen()) {
+            m_current->SetNetworkError(ReplySizeLimit::IsRefused(reply) ? QNetworkReply::OperationCanceledError
+                                                                       : reply->error());
+            if (reply->isOpen() && !ReplySizeLimit::IsRefused(reply)) {
                 m_current->SetReplyBody(reply->readAll());
             }
             const QList<QNetworkCookie> cookies =
