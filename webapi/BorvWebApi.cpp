@@ -530,6 +530,7 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
 {
     info->SetNetWorkReply(reply);
     m_current = info;
+    m_headersReported = false;
     connect(reply, &QNetworkReply::finished, this, &BorvWebApi::SlotReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &BorvWebApi::SlotRequestError);
     if (m_blProgress) {
@@ -543,6 +544,7 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "set read buffer size to 20MB");
             },
             Qt::DirectConnection);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &BorvWebApi::SlotReplyMetaData);
     }
     if (!info->IsLive()) {
         QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
@@ -559,6 +561,17 @@ void BorvWebApi::SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal)
         return;
     }
     emit SigRequestProgress(reply->readAll(), bytesReceived, bytesTotal);
+}
+
+void BorvWebApi::SlotReplyMetaData()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!m_current || !m_current->IsLive() || !reply || m_current->GetNetWorkReply() != reply || m_headersReported) {
+        return;
+    }
+    m_headersReported = true;
+    emit SigReplyHeaders(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                         reply->rawHeader("Content-Range"), reply->hasRawHeader("x-request-error"));
 }
 
 void BorvWebApi::SlotRequestError(QNetworkReply::NetworkError code)

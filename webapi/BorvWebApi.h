@@ -86,6 +86,10 @@ public:
 signals:
     void SigSendWebApi(WebApiInfoPtr pInfo);
     void SigRequestProgress(QByteArray Data, qint64 BytesReceived, qint64 BytesTotal);
+    // Download mode: the reply's status line and headers have arrived (before its first
+    // SigRequestProgress): the HTTP status (0 when none), the "Content-Range" value (empty
+    // when none) and whether it carries "x-request-error". Once per reply of a live request.
+    void SigReplyHeaders(int HttpStatus, QByteArray ContentRange, bool RequestError);
     void SigFinished(QNetworkReply::NetworkError code);
 
 public slots:
@@ -94,6 +98,7 @@ public slots:
     void SlotRequestError(QNetworkReply::NetworkError code);
     void SlotReplyFinished();
     void SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void SlotReplyMetaData();
     void SlotCleanUpWebApi();
 
 private:
@@ -108,6 +113,7 @@ private:
     QString m_entryUrl;
     BorvConnectionInfo m_destination;
     BorvReplyParser *m_parser = nullptr;
+    bool m_headersReported = false;
 };
 
 #include "webapi/WebApiInfo.h"
