@@ -449,7 +449,7 @@ private slots:
         JournalConfigurer source(nullptr, QStringLiteral("tst_csu_save_%1").arg(QCoreApplication::applicationPid()));
         source.SetTimeUnit(JOURNAL_TIME_UNIT_MILLISECOND);
         source.SetLevel(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG3);
-        source.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_INVALID);
+        source.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING);
         source.SetLevel(LOG_CATEG_USB, LOG_LEVEL_DEBUG2);
         const QString folder = m_home.filePath(QStringLiteral("journal"));
         source.SetLogPath(folder);
@@ -465,7 +465,7 @@ private slots:
         for (const char *absent : {"USB", "LUMENBOX", "DEBUGTOOL", "IVA", "LC_TOTAL"})
             QVERIFY2(!levels.isMember(absent), absent);
         QCOMPARE(levels["DOWNLOAD"], Json::Value("LOG_DEBUG3"));
-        QCOMPARE(levels["WEBAPI"], Json::Value("LOG_DISABLE"));
+        QCOMPARE(levels["WEBAPI"], Json::Value("LOG_WARN"));
 
         JournalConfigurer target(nullptr, QStringLiteral("tst_csu_load_%1").arg(QCoreApplication::applicationPid()));
         target.SetLevel(LOG_CATEG_USB, LOG_LEVEL_ALARM);

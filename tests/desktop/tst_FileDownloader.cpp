@@ -4,6 +4,7 @@
 // a 200 carrying "x-request-error", the range ignored), each leaving the partial file kept or
 // removed, and a final file equal to the served one.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -99,16 +100,27 @@ private:
         return finished.count() == 1;
     }
 
-    // The last download call the simulator answered.
+    // The last download call the simulator answered (its handler may still be returning when
+    // the client has read the whole body).
     Json::Value LastDownloadCall()
     {
-        const Json::Value log = m_sim.Log();
-        for (Json::ArrayIndex i = log.size(); i-- > 0;) {
-            if (QString::fromStdString(log[i]["path"].asString()).contains(QLatin1String("download")) ||
-                log[i]["api"].isString())
-                return log[i];
-        }
-        return Json::Value();
+        QElapsedTimer waited;
+        waited.start();
+        Json::Value last;
+        do {
+            const Json::Value log = m_sim.Log();
+            for (Json::ArrayIndex i = log.size(); i-- > 0;) {
+                if (QString::fromStdString(log[i]["path"].asString()).contains(QLatin1String("download")) ||
+                    log[i]["api"].isString()) {
+                    last = log[i];
+                    break;
+                }
+            }
+            if (last["outcome"].asString() != "pending")
+                return last;
+            QTest::qWait(20);
+        } while (waited.elapsed() < kWaitMs);
+        return last;
     }
 
 private slots:
