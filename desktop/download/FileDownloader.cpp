@@ -260,6 +260,14 @@ void FileDownloader::CleanUp(bool success)
             m_pFileOperate->Close();
         }
     }
+    if (m_pRequest) {
+        // The reply lives on this thread and ends with it: the record, which the task may keep
+        // beyond the downloader, lets go of it.
+        if (QNetworkReply *reply = m_pRequest->GetNetWorkReply()) {
+            m_pRequest->SetNetWorkReply(nullptr);
+            reply->deleteLater();
+        }
+    }
     m_pTask.reset();
     m_pRequest.reset();
     m_pFileOperate->CleanUp();

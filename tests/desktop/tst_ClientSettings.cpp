@@ -284,11 +284,11 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QByteArray>("exec");
-        QTest::newRow("plain") << "/usr/bin/vantory-client" << QByteArray(R"(Exec="/usr/bin/vantory-client")");
-        QTest::newRow("blank") << "/opt/my app/client" << QByteArray(R"(Exec="/opt/my app/client")");
+        QTest::newRow("plain") << "/usr/bin/vantory-client" << QByteArray("Exec=\"/usr/bin/vantory-client\"");
+        QTest::newRow("blank") << "/opt/my app/client" << QByteArray("Exec=\"/opt/my app/client\"");
         QTest::newRow("reserved characters")
-            << "/opt/v$1`x\"\\y%z" << QByteArray(R"(Exec="/opt/v\\$1\\`x\\"\\\\y%%z")");
-        QTest::newRow("line break") << "/opt/a\nb" << QByteArray(R"(Exec="/opt/a\nb")");
+            << "/opt/v$1`x\"\\y%z" << QByteArray("Exec=\"/opt/v\\\\$1\\\\`x\\\\\"\\\\\\\\y%%z\"");
+        QTest::newRow("line break") << "/opt/a\nb" << QByteArray("Exec=\"/opt/a\\nb\"");
     }
     void autostartExec()
     {
