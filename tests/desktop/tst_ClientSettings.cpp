@@ -219,12 +219,15 @@ private slots:
         QCOMPARE(Get(back, key), changed);
         QVERIFY(back == settings);
         // Reset brings every member back to its default, except the display name; the
-        // geometry's default is the null rectangle (reading moves its corner to 1, 1).
+        // geometry's default is the null rectangle (reading moves its corner to 1, 1), the
+        // language's the empty text (reading derives one).
         ClientSettings reset = back;
         reset.Reset();
         QVariant resetValue = key == QLatin1String("Name") ? changed : byDefault;
         if (key == QLatin1String("WinGeometry"))
             resetValue = QRect();
+        if (key == QLatin1String("LoginLang"))
+            resetValue = QString();  // derived again at the next read
         QCOMPARE(Get(reset, key), resetValue);
         QFile::remove(ClientSettings::GetStartupLinkPath());
     }

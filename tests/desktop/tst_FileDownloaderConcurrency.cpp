@@ -3,7 +3,6 @@
 // middle (the partial file keeps a prefix of the served body), resuming it, and cancelling
 // the resumed transfer in the middle. Runs in the ThreadSanitizer build too.
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -98,7 +97,9 @@ private slots:
             if (current)
                 current->SetStatus(DOWNLOAD_TASK_DOWNLOADING);
         });
-        QSignalSpy finished(downloader, &FileDownloader::SigFinished);
+        // Reports reach this thread queued, as they reach the manager.
+        QList<bool> finished;
+        connect(downloader, &FileDownloader::SigFinished, this, [&finished](bool ok) { finished.append(ok); });
         thread.start();
         QMetaObject::invokeMethod(downloader, "SlotSetDestinationInfo", Qt::QueuedConnection,
                                   Q_ARG(BorvConnectionInfo, destination));
@@ -111,8 +112,8 @@ private slots:
             return;
         current->Pause();
         current->SetStatus(DOWNLOAD_TASK_PAUSED);
-        QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.takeFirst().first().toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kWaitMs);
+        QCOMPARE(finished.takeFirst(), false);
         const qint64 kept = current->GetInfo().GetCurFileSize();
         QVERIFY(kept >= 300000);
         QVERIFY(kept < kSize);
@@ -127,8 +128,8 @@ private slots:
             return;
         current->Abort();
         current->SetStatus(DOWNLOAD_TASK_CANCELED);
-        QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.takeFirst().first().toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kWaitMs);
+        QCOMPARE(finished.takeFirst(), false);
         QVERIFY(!QFile::exists(current->GetInfo().GetPartialFilePath()));
 
         // Paused after the manager sent it but before the downloader took it up.
@@ -136,8 +137,8 @@ private slots:
         current->Pause();
         current->SetStatus(DOWNLOAD_TASK_PAUSED);
         QMetaObject::invokeMethod(downloader, "SlotStart", Qt::QueuedConnection, Q_ARG(DownloadTaskPtr, current));
-        QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.takeFirst().first().toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kWaitMs);
+        QCOMPARE(finished.takeFirst(), false);
         current.reset();
 
         thread.quit();
