@@ -41,6 +41,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/download/DownloadTask.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
 #include "login/LoginController.h"
@@ -309,6 +310,7 @@ void Display::SetParams()
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
+    qRegisterMetaType<DownloadTaskPtr>("DownloadTaskPtr");
     RegisterCamParamMetaTypes();
     RegisterCamStatusMetaTypes();
 }

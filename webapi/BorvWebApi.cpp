@@ -541,6 +541,8 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
 {
     info->SetNetWorkReply(reply);
     m_current = info;
+    m_headersReported = false;
+    m_bytesRead = 0;
     connect(reply, &QNetworkReply::finished, this, &BorvWebApi::SlotReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &BorvWebApi::SlotRequestError);
     if (m_blProgress) {
@@ -554,6 +556,11 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "set read buffer size to 20MB");
             },
             Qt::DirectConnection);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &BorvWebApi::SlotReplyMetaData);
+        // Qt reports download progress at most every so many milliseconds, only when data
+        // arrives: the bytes before a pause of the body would wait in the buffer until more
+        // came. They are handed over as they become readable.
+        connect(reply, &QNetworkReply::readyRead, this, &BorvWebApi::SlotReplyReadyRead);
     }
     if (!m_blProgress && info->GetRedirectType() != REDIRECT_DOWNLOAD_FILE) {
         ReplySizeLimit::Apply(reply, ReplySizeLimit::kWebApiReply,
@@ -575,6 +582,35 @@ void BorvWebApi::SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal)
         return;
     }
     emit SigRequestProgress(reply->readAll(), bytesReceived, bytesTotal);
+}
+
+void BorvWebApi::SlotReplyReadyRead()
+{
+    if (!m_current || !m_current->IsLive()) {
+        return;
+    }
+    QNetworkReply *reply = m_current->GetNetWorkReply();
+    if (!reply || reply != sender()) {
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty()) {
+        return;
+    }
+    m_bytesRead += data.size();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    emit SigRequestProgress(data, m_bytesRead, length.isValid() ? length.toLongLong() : -1);
+}
+
+void BorvWebApi::SlotReplyMetaData()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!m_current || !m_current->IsLive() || !reply || m_current->GetNetWorkReply() != reply || m_headersReported) {
+        return;
+    }
+    m_headersReported = true;
+    emit SigReplyHeaders(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                         reply->rawHeader("Content-Range"), reply->hasRawHeader("x-request-error"));
 }
 
 void BorvWebApi::SlotRequestError(QNetworkReply::NetworkError code)
