@@ -15,7 +15,7 @@ DownloadTask::~DownloadTask()
         if (!partial.isEmpty())
             QFile::remove(partial);
     }
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     m_pWebApiInfo.reset();
 }
 
@@ -28,7 +28,7 @@ void DownloadTask::RegisterMetaTypes()
 void DownloadTask::Abort()
 {
     m_blValid.storeRelease(false);
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     if (m_pWebApiInfo)
         m_pWebApiInfo->Abort();
 }
@@ -37,7 +37,7 @@ void DownloadTask::Pause()
 {
     m_blKeepFile.storeRelease(true);
     m_blValid.storeRelease(false);
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     if (m_pWebApiInfo)
         m_pWebApiInfo->Abort();
 }
@@ -45,7 +45,7 @@ void DownloadTask::Pause()
 void DownloadTask::SetWebApiInfo(QSharedPointer<WebApiInfo> info)
 {
     QSharedPointer<WebApiInfo> old;
-    QMutexLocker locker(&m_Mutex);
+    std::unique_lock<std::mutex> locker(m_Mutex);
     old.swap(m_pWebApiInfo);
     m_pWebApiInfo = std::move(info);
     locker.unlock();
@@ -54,36 +54,36 @@ void DownloadTask::SetWebApiInfo(QSharedPointer<WebApiInfo> info)
 
 DownloadInfo DownloadTask::GetInfo() const
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     return m_Info;
 }
 
 void DownloadTask::SetInfo(const DownloadInfo &info)
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     m_Info = info;
 }
 
 int DownloadTask::GetStatus() const
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     return m_Info.m_Status;
 }
 
 void DownloadTask::SetStatus(int status)
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     m_Info.m_Status = status;
 }
 
 qint64 DownloadTask::GetFileSize() const
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     return m_Info.m_FileSizeByte;
 }
 
 void DownloadTask::SetFileSize(qint64 bytes)
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::mutex> locker(m_Mutex);
     m_Info.m_FileSizeByte = bytes;
 }

@@ -16,7 +16,7 @@
 #include <QAtomicInteger>
 #include <QElapsedTimer>
 #include <QMetaType>
-#include <QMutex>
+#include <mutex>
 #include <QSharedPointer>
 
 #include "desktop/download/DownloadInfo.h"
@@ -65,7 +65,7 @@ public:
     QElapsedTimer &Timer() { return m_Timer; }
 
 private:
-    mutable QMutex m_Mutex;
+    mutable std::mutex m_Mutex;
     DownloadInfo m_Info;
     QSharedPointer<WebApiInfo> m_pWebApiInfo;
     QAtomicInteger<bool> m_blValid{true};

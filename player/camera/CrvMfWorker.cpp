@@ -1,6 +1,5 @@
 #include "player/camera/CrvMfWorker.h"
 
-#include <QMutexLocker>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cstring>
@@ -36,20 +35,20 @@ CrvMfWorker::CrvMfWorker(CrvMfFetcherFactory factory) : m_factory(std::move(fact
 
 CrvMfWorker::~CrvMfWorker()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_fetcher.reset();
 }
 
 void CrvMfWorker::Abort()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_fetcher)
         m_fetcher->AbortConnection();
 }
 
 void CrvMfWorker::Shutdown()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_shutdown = true;
     if (m_fetcher)
         m_fetcher->AbortConnection();
@@ -157,7 +156,7 @@ void CrvMfWorker::SlotStop()
     m_fetchTimer->stop();
     std::unique_ptr<CrvMfFetcher> old;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         if (m_fetcher)
             m_fetcher->AbortConnection();
         old = std::move(m_fetcher);
@@ -186,7 +185,7 @@ void CrvMfWorker::Start()
     request.user = QString::number(m_crvInfo.crvId);
     request.cookie = m_cookie;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         if (m_shutdown)
             return;
         m_fetcher = m_factory(request);

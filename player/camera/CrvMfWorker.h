@@ -16,7 +16,7 @@
 // The host's address and cookie come from the GUI thread with SlotSetHost (the stores are read
 // there only).
 
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -72,7 +72,7 @@ private:
     ItemIdSet m_items;
     std::unique_ptr<CrvMfFetcher> m_fetcher;
     QTimer *m_fetchTimer;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     bool m_shutdown = false;
     QByteArray m_buffer;
     int m_failCount = 0;
