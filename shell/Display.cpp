@@ -18,6 +18,7 @@
 
 #include <json/json.h>
 
+#include "apps/AppRegistrar.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
@@ -304,6 +305,8 @@ void Display::SetParams()
     // never because its last visible window closed (the dialog hides until sign-in).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMessageHandler();
+    // The apps built so far replace their placeholder windows before any window opens.
+    AppRegistrar::RegisterAll();
     qRegisterMetaType<BorvServerInfo>("BorvServerInfo");
     qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
     qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
