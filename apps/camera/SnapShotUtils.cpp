@@ -37,7 +37,8 @@ QString SnapShotUtils::GetSnapshotUrl(int crvId, int camId)
         query.addQueryItem(QStringLiteral("webAPI"),
                            QString::fromLatin1(QUrl::toPercentEncoding(call)));
     }
-    return BorvWebApi::GetSchemeAuthorityPath(0) + QString::fromLatin1(BorvWebApi::EntryPath()) + QLatin1Char('?') +
+    // The host address already ends in the entry path.
+    return BorvWebApi::GetSchemeAuthorityPath(0) + QLatin1Char('?') +
            query.toString(QUrl::FullyEncoded);
 }
 
