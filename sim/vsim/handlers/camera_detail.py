@@ -23,7 +23,10 @@ Test control (test mode only):
     POST /__sim/camdetail {"snapshotError": "<key>", "count": k}
                     the next k snapshot calls for that camera key answer an HTML error page
     GET  /__sim/camdetail/state
-                    {"snapshots": {key: count}, "getinfo": [params of each GetInfo call]}
+                    {"snapshots": {key: count}, "getinfo": [params of each GetInfo call],
+                     "probes": [each CamCapRemote call without its password]}
+
+"BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end.
 """
 
 import copy
@@ -168,9 +171,41 @@ async def _ctl(request):
 
 async def _ctl_state(request):
     rt = _runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"snapshots": rt["snapshots"], "getinfo": rt["getinfo"]}})
+    return web.json_response({"success": True, "data": {"snapshots": rt["snapshots"], "getinfo": rt["getinfo"],
+                                                        "probes": rt.get("probes", [])}})
 
 
 def routes(app):
     vsim.add_control_route(app, "POST", "camdetail", _ctl)
     vsim.add_control_route(app, "GET", "camdetail/state", _ctl_state)
+
+
+# ---- Capability probe of ONVIF and generic cameras ------------------------------------------
+# "BORV.Vantory.CameraCap" "CamCapRemote" v1: the camera password arrives only inside the
+# encrypted block ("camPass"); a plain "camPass" parameter is refused (error 120). The reply is
+# {"result": 0, "camCap": [{"vendor", "model", "ip", "port", "cmd"}]}; the probes are recorded
+# without the password (GET /__sim/camdetail/state "probes", with "passwordMatched": whether the
+# decrypted password was "probe-secret").
+
+PROBE_PASSWORD = "probe-secret"
+
+
+@vsim.api("BORV.Vantory.CameraCap", "CamCapRemote")
+async def cam_cap_remote(ctx):
+    if ctx.param("camPass") is not None:
+        return ctx.fail(120)
+    block = webapi_path.decrypt_block(ctx.param(webapi_path.CIPHER_KEY)) or {}
+    rt = _runtime(ctx.state)
+    probes = rt.setdefault("probes", [])
+    probe = {k: ctx.param(k) for k in ("camId", "vendor", "model", "camChannel", "camIP", "camPort", "camUser",
+                                      "camCapCmd")}
+    password = block.get("camPass")
+    try:  # parameters travel JSON-encoded, inside the block too
+        password = json.loads(password)
+    except (TypeError, ValueError):
+        pass
+    probe["passwordMatched"] = password == PROBE_PASSWORD
+    probes.append(probe)
+    return ctx.ok({"result": 0, "camCap": [{"vendor": probe["vendor"], "model": probe["model"],
+                                            "ip": probe["camIP"], "port": probe["camPort"],
+                                            "cmd": probe["camCapCmd"]}]})
