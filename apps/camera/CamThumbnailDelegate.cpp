@@ -243,7 +243,9 @@ void CamThumbnailDelegate::DrawExpListBasic(QPainter *painter, const QRect &rect
 
     const int flags = IntRole(index, 268);
     const int status = IntRole(index, 266);
-    const int valueWidth = Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TABLE_COL_CONTENT_WIDTH);
+    // Values may use the two columns to the right, so that a share and its volume stay readable.
+    const int valueWidth =
+        qMax(Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TABLE_COL_CONTENT_WIDTH), 2 * column);
     auto value = [&](int row, const QString &text, const QColor &color) {
         DrawText(painter, QRect(left + column, top + row * line, valueWidth, line), text, Qt::AlignLeft, color, font,
                  false, true);
@@ -280,7 +282,8 @@ void CamThumbnailDelegate::DrawExpListStm(QPainter *painter, const QRect &rect, 
                     Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TITLE_LINE_HEIGHT) +
                     Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
     const int rowHeight = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT);
-    const int lineWidth = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT);
+    // The skin's line "heights" are text-line heights (28 px); the grid lines are hairlines.
+    const int lineWidth = 1;
     const int rows = GetExpGridRowCnt(index);
     auto rowTop = [&](int row) { return top + row * (rowHeight + lineWidth) + lineWidth; };
 
