@@ -282,8 +282,7 @@ void CamThumbnailDelegate::DrawExpListStm(QPainter *painter, const QRect &rect, 
                     Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TITLE_LINE_HEIGHT) +
                     Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
     const int rowHeight = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT);
-    // The skin's line "heights" are text-line heights (28 px); the grid lines are hairlines.
-    const int lineWidth = 1;
+    const int lineWidth = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT);
     const int rows = GetExpGridRowCnt(index);
     auto rowTop = [&](int row) { return top + row * (rowHeight + lineWidth) + lineWidth; };
 
