@@ -13,11 +13,9 @@
 #include "apps/camera/CameraController.h"
 #include "apps/camera/SnapShotUtils.h"
 #include "common/JournalCapture.h"
+#include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "skin/Skin.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -64,7 +62,6 @@ private slots:
     void errorPageWaitsTheBackoff();
 
 private:
-    void SignIn();
     int SnapshotCount(const QString &key);
     QTranslator m_english;
     SimServer m_sim;
@@ -94,31 +91,7 @@ void tst_CameraSnapshotSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    SignIn();
-}
-
-void tst_CameraSnapshotSim::SignIn()
-{
-    Json::Value account;
-    account["account"] = "admin";
-    const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
-    const QString sid = QString::fromStdString(data["data"]["sid"].asString());
-    QVERIFY(!sid.isEmpty());
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
-    info->SetUserName(QStringLiteral("admin"));
-    info->SetLmxStandaloneMode(false);
-    info->SetUid(1024);
-    // The host's own server record (address, port, scheme) comes with the session and the server
-    // list, as after a real sign-in.
-    BorvSessionData *session = GlobalStore::GetSession();
-    QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
-    session->Load();
-    QVERIFY(loaded.wait(kWaitMs));
-    BorvServerList *servers = GlobalStore::GetServerList();
-    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
-    servers->LoadServerList();
-    QVERIFY(serversDone.wait(kWaitMs));
+    QVERIFY(SimSignIn::SignIn(m_sim));
 }
 
 int tst_CameraSnapshotSim::SnapshotCount(const QString &key)

@@ -9,12 +9,10 @@
 
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/standin/AbstractCameraEdit.h"
+#include "SimSignIn.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "player/camera/CapRefreshParams.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -128,24 +126,7 @@ void tst_OnvifCapInfoSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    Json::Value account;
-    account["account"] = "admin";
-    const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
-    const QString sid = QString::fromStdString(data["data"]["sid"].asString());
-    QVERIFY(!sid.isEmpty());
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
-    info->SetUserName(QStringLiteral("admin"));
-    info->SetLmxStandaloneMode(false);
-    info->SetUid(1024);
-    BorvSessionData *session = GlobalStore::GetSession();
-    QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
-    session->Load();
-    QVERIFY(loaded.wait(kWaitMs));
-    BorvServerList *servers = GlobalStore::GetServerList();
-    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
-    servers->LoadServerList();
-    QVERIFY(serversDone.wait(kWaitMs));
+    QVERIFY(SimSignIn::SignIn(m_sim));
 }
 
 Json::Value tst_OnvifCapInfoSim::Probes()
