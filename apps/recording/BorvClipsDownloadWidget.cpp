@@ -23,6 +23,7 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
@@ -150,7 +151,7 @@ void BorvClipsDownloadWidget::InitSaveAs()
     grid->setColumnMinimumWidth(0, 8);
     grid->setColumnMinimumWidth(1, 125);
     grid->setColumnStretch(3, 1);
-    m_saveAsLabel = new BorvElideLabel(StrTable::LoadStrColon(StrTable::snapshot_save_as), m_saveAsArea);
+    m_saveAsLabel = new BorvElideLabel(LoadStrColon(StrTable::snapshot_save_as), m_saveAsArea);
     m_saveAs = new BorvLineEdit(m_saveAsArea, VTYPE_NONE);
     m_saveAs->setFixedWidth(Geo(SKIN_BORV_CLIP_DOWNLOAD::SAVE_AS_WIDTH));
     grid->addWidget(m_saveAsLabel, 0, 1);
@@ -172,10 +173,10 @@ void BorvClipsDownloadWidget::RetranslateUi()
     m_description->setText(StrTable::LoadStr(StrTable::recording_range_download_tip));
     m_completeRadio->setText(StrTable::LoadStr(StrTable::event_event_download_complete_file));
     m_rangeRadio->setText(StrTable::LoadStr(StrTable::recording_download_particular_desc));
-    m_serverLabel->setText(StrTable::LoadStrColon(StrTable::vtry_common_wardex_server));
-    m_cameraLabel->setText(StrTable::LoadStrColon(StrTable::vtry_common_common_camera));
-    m_startLabel->setText(StrTable::LoadStrColon(StrTable::recording_download_starts));
-    m_endLabel->setText(StrTable::LoadStrColon(StrTable::recording_download_ends));
+    m_serverLabel->setText(LoadStrColon(StrTable::vtry_common_wardex_server));
+    m_cameraLabel->setText(LoadStrColon(StrTable::vtry_common_common_camera));
+    m_startLabel->setText(LoadStrColon(StrTable::recording_download_starts));
+    m_endLabel->setText(LoadStrColon(StrTable::recording_download_ends));
 }
 
 void BorvClipsDownloadWidget::SetDownloadInfo(DownloadInfo info)

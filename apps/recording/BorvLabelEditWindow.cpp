@@ -79,8 +79,8 @@ void BorvLabelEditWindow::InitSignal()
 void BorvLabelEditWindow::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(m_newLabel ? StrTable::event_create_label_title : StrTable::event_edit_label_title));
-    m_nameCaption->setText(StrTable::LoadStrColon(StrTable::vtry_common_common_name));
-    m_colorCaption->setText(StrTable::LoadStrColon(StrTable::event_label_color));
+    m_nameCaption->setText(LoadStrColon(StrTable::vtry_common_common_name));
+    m_colorCaption->setText(LoadStrColon(StrTable::event_label_color));
 }
 
 void BorvLabelEditWindow::SlotSave()

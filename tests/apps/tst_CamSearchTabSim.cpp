@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(Column(onvif, 3), (QStringList{"N/A", "8083"}));
         int polls = 0;
         for (const Json::Value &entry : m_sim.Log()) {
-            polls += entry["api_method"].asString() == "GetInfo" ? 1 : 0;
+            polls += entry["api"].asString() == "BORV.Vantory.Camera.Search" && entry["api_method"].asString() == "GetInfo";
         }
         QCOMPARE(polls, 3);
 

@@ -16,6 +16,8 @@
 #include "apps/recording/BorvRecRemarkButton.h"
 #include "apps/recording/LabelChkButton.h"
 #include "apps/recording/standin/RecUtils.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvColorPicker.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
@@ -96,14 +98,7 @@ private slots:
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
-        Json::Value body(Json::objectValue);
-        body["account"] = "admin";
-        const Json::Value reply = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body);
-        const QString sid = QString::fromStdString(reply["data"]["sid"].asString());
-        QVERIFY(!sid.isEmpty());
-        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
-                                                        QString(), QString());
+        QVERIFY(ResetAndSignIn());
         m_model.appendRow(Row(11, 1, 5));
         m_model.appendRow(Row(12, 0, 2));
         m_model.appendRow(Row(41, 3, 1, QStringLiteral("Van at gate")));
@@ -115,7 +110,7 @@ private slots:
         m_sim.Stop();
         delete m_main;
     }
-    void init() { QVERIFY(m_sim.Reset()); }
+    void init() { QVERIFY(ResetAndSignIn()); }
 
     void customLabelTypes_data()
     {
@@ -190,11 +185,12 @@ private slots:
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         button.UpdateFromRecording(m_model.index(1, 0));
-        QSignalSpy changed(&button, &BorvRecRemarkButton::SigRecordTagChanged);
+        int changed = 0;
+        connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, this, [&changed] { ++changed; });
         QSignalSpy unmask(&button, &BorvRecRemarkButton::SigUnmask);
         button.GetCheckButtons()[2]->toggle();  // "Loading bay" on
         button.GetApplyButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, TestSupport::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
         QCOMPARE(unmask.size(), 1);
         const Json::Value sent = Calls(m_sim, "SaveTag").last()["params"];
         QCOMPARE(sent["id"].asInt(), 12);
@@ -216,9 +212,10 @@ private slots:
         QCOMPARE(label.type, 8);
         label.text = QStringLiteral("Forklift");
         label.background = QColor(QStringLiteral("#CD1A1A"));
-        QSignalSpy changed(&button, &BorvRecRemarkButton::SigRecordTagChanged);
+        int changed = 0;
+        connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, this, [&changed] { ++changed; });
         button.SlotCreateLabel(label);
-        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, TestSupport::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, TestSupport::kWaitMs);
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
         QCOMPARE(state["settings"]["0"].size(), 5u);
@@ -318,6 +315,23 @@ private slots:
         auto *systemEditor = new BorvLabelEditWindow(nullptr, system, labels);
         QVERIFY(!systemEditor->GetNameField()->isEnabled());
         systemEditor->deleteLater();
+    }
+
+private:
+    // A fresh simulator state (reset drops the sessions) and a new session for the client.
+    bool ResetAndSignIn()
+    {
+        if (!m_sim.Reset()) {
+            return false;
+        }
+        Json::Value body(Json::objectValue);
+        body["account"] = "admin";
+        const Json::Value reply = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body);
+        const QString sid = QString::fromStdString(reply["data"]["sid"].asString());
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
+                                                        QString(), QString());
+        return !sid.isEmpty();
     }
 
 private:

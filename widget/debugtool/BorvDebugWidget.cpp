@@ -481,7 +481,11 @@ void BorvDebugWidget::SlotTakeSnapshot()
 {
     hide();
     QScreen *screen = QGuiApplication::primaryScreen();
-    const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+    QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+    if (picture.isNull() && parentWidget()) {
+        // A platform without screen grabs (offscreen) still gets the main dialog's picture.
+        picture = parentWidget()->window()->grab();
+    }
     const QString folder = SnapshotFolder();
     QDir().mkpath(folder);
     const QString name = SnapshotFileName(folder, QDateTime::currentDateTime());

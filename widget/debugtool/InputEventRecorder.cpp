@@ -106,8 +106,19 @@ bool InputEventRecorder::IsSecretInput(QObject *watched)
 bool InputEventRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && IsSecretInput(watched)) {
-        return false;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        // A key a password field does not take travels on to its parents as the same event.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool travelling = event == m_secretEvent && m_secretWidget && widget &&
+                                (widget == m_secretWidget || widget->isAncestorOf(m_secretWidget));
+        if (travelling || IsSecretInput(watched)) {
+            if (!travelling) {
+                m_secretEvent = event;
+                m_secretWidget = widget;
+            }
+            return false;
+        }
+        m_secretEvent = nullptr;
     }
     if (QEvent *copy = CloneEvent(event)) {
         EventDelivery delivery;

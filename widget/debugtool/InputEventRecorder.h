@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -73,4 +74,6 @@ private:
     float m_speedFactor = 0.0f;
     QPointer<QWindow> m_target;
     std::function<QDateTime()> m_clock;
+    const QEvent *m_secretEvent = nullptr;  // the key event last seen on a password field
+    QPointer<QWidget> m_secretWidget;       // that field
 };
