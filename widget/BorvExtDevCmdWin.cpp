@@ -37,9 +37,13 @@ void BorvExtDevCmdWin::InitUi()
     layout->addWidget(m_text, 1);
     QString optional = StrTable::LoadStr(StrTable::vtry_common_optional_param);
     optional.replace(QStringLiteral("{0}"), QStringLiteral("eventName"));
-    layout->addWidget(new BorvNoteLabel(content, QStringLiteral("*") + optional));
+    auto *note = new BorvNoteLabel(content, QString());
+    note->setTextFormat(Qt::RichText);
+    note->setText(QStringLiteral("*") + optional);
+    layout->addWidget(note);
     auto *credentials = new BorvNoteLabel(content, StrTable::LoadStr(StrTable::vtry_common_ext_cmd_cred_note));
     credentials->setObjectName(QStringLiteral("CredentialNote"));
+    credentials->setWordWrap(true);
     layout->addWidget(credentials);
     AddContent(content);
     AddRightBtn(BOTTOM_BTN_CLOSE);

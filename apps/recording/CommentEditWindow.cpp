@@ -21,6 +21,7 @@ CommentEditWindow::CommentEditWindow(QWidget *, const QString &comment) : m_addM
     layout->setSpacing(8);
     m_caption = new BorvElideLabel(
         QStringLiteral("<b>%1</b>").arg(StrTable::LoadStr(StrTable::vtry_notification_msg_content)), content);
+    m_caption->setTextFormat(Qt::RichText);
     m_text = new BorvTextEdit(content, TEXT_VTYPE_NONE, true, 0);
     m_text->setPlainText(comment);
     m_text->CommitChange();

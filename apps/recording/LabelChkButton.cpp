@@ -54,7 +54,7 @@ void LabelChkButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
     const Skin *skin = GetSkinInstance();
-    const int side = skin->GetInt(SKIN_MODULE::BORV_TAG_BUTTON, SKIN_BORV_TAG_BUTTON::ICON_SIZE);
+    const int side = skin->GetSize(SKIN_MODULE::BORV_TAG_BUTTON, SKIN_BORV_TAG_BUTTON::ICON_SIZE).width();
     const int height = skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_MIN_HEIGHT);
     QPainter painter(this);
     painter.save();

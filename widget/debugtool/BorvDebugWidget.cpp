@@ -131,6 +131,8 @@ void BorvDebugWidget::InitUI()
     auto *childRow = new QHBoxLayout;
     childRow->setContentsMargins(0, 0, 0, 0);
     m_children = new QComboBox(content);
+    // The pop-up's view is made now: made lazily it would be made inside HandleEvent.
+    m_children->view();
     m_children->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_count = new QPushButton(QStringLiteral("Count"), content);
     childRow->addWidget(m_children, 1);
@@ -193,6 +195,10 @@ void BorvDebugWidget::Reposition()
 bool BorvDebugWidget::HandleEvent(QEvent *event)
 {
     using namespace DebugToolKeys;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress) {
+        return false;
+    }
     if (!VTRY_LOG_ENABLED(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG)) {
         return false;
     }
@@ -201,7 +207,7 @@ bool BorvDebugWidget::HandleEvent(QEvent *event)
     if ((isVisible() && frame.contains(cursor)) || m_children->view()->isVisible()) {
         return false;
     }
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseMove:
         if (isVisible() && m_selector) {
             UpdateSelElement();
