@@ -14,7 +14,6 @@ InputEventRecorder::InputEventRecorder() : QObject(nullptr)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, qOverload<>(&InputEventRecorder::SlotReplay));
-    m_clock = [] { return QDateTime::currentDateTime(); };
 }
 
 InputEventRecorder::~InputEventRecorder() = default;
@@ -23,7 +22,8 @@ void InputEventRecorder::SlotRecord()
 {
     m_recording.clear();
     qApp->installEventFilter(this);
-    m_startTime = m_clock();
+    m_startTime = m_clock ? m_clock() : QDateTime::currentDateTime();
+    m_elapsed.start();
 }
 
 void InputEventRecorder::SlotStop()
@@ -122,7 +122,7 @@ bool InputEventRecorder::eventFilter(QObject *watched, QEvent *event)
     }
     if (QEvent *copy = CloneEvent(event)) {
         EventDelivery delivery;
-        delivery.offset = OffsetFrom(m_startTime, m_clock());
+        delivery.offset = m_clock ? OffsetFrom(m_startTime, m_clock()) : int(m_elapsed.elapsed());
         delivery.event.reset(copy);
         m_recording.push_back(delivery);
     }

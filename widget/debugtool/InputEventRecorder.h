@@ -10,6 +10,7 @@
 // ends every replay, also one of an empty recording. GUI thread only.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QObject>
 #include <QSharedPointer>
@@ -51,7 +52,8 @@ public:
     bool IsReplayPending() const { return m_timer.isActive(); }
     // The window replays go to; the main dialog's window when none is set.
     void SetTargetWindow(QWindow *window) { m_target = window; }
-    // Tests place the start time and the clock read for offsets.
+    // Tests place the start time and the clock read for offsets; without one, offsets come from
+    // a monotonic timer started with the recording (the same milliseconds, read far cheaper).
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 signals:
@@ -74,6 +76,7 @@ private:
     float m_speedFactor = 0.0f;
     QPointer<QWindow> m_target;
     std::function<QDateTime()> m_clock;
+    QElapsedTimer m_elapsed;
     const QEvent *m_secretEvent = nullptr;  // the key event last seen on a password field
     QPointer<QWidget> m_secretWidget;       // that field
 };
