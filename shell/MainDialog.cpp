@@ -21,6 +21,7 @@
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvRebootHelper.h"
+#include "desktop/ClientSettingsAccess.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/ScreenPrinter.h"
@@ -86,9 +87,10 @@
 #include "widget/WindowLookups.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/selector/TreeComboRegistry.h"
-#include "widget/standin/BorvDebugWidget.h"
-#include "widget/standin/BorvMouseTrackWindow.h"
-#include "widget/standin/VtrycDebugWidget.h"
+#include "widget/debugtool/BorvDebugWidget.h"
+#include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/VtrycDebugWidget.h"
+#include "widget/ClientSettingsIf.h"
 
 namespace MainDialogFile {
 
@@ -1355,6 +1357,11 @@ void MainDialog::RemoveTreeCmb(BorvTreeComboBox *selector)
 
 void MainDialog::InitDebugTool()
 {
+    // The client debug tool reaches the local settings through the desktop layer's access.
+    static ClientSettingsAccess settingsAccess;
+    if (!ClientSettingsIf::GetInstance()) {
+        ClientSettingsIf::Install(&settingsAccess);
+    }
     if (!MainDialogFile::g_debugWidget) {
         MainDialogFile::g_debugWidget = new BorvDebugWidget(this);
     }
