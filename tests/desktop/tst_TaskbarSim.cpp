@@ -15,7 +15,8 @@
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/JoystickWorker.h"
-#include "desktop/standin/MainMenu.h"
+#include "desktop/mainmenu/AppViewIcon.h"
+#include "desktop/mainmenu/MainMenu.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
@@ -392,8 +393,8 @@ private:
     {
         QList<BORV_APP> types;
         MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
-        for (QPushButton *entry : button->GetMainMenu()->GetEntries()) {
-            types << BORV_APP(entry->property("appType").toInt());
+        for (AppViewIcon *icon : button->GetMainMenu()->GetAppIcons()) {
+            types << icon->GetAppType();
         }
         return types;
     }
