@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "core/JournalDefs.h"
+#include "desktop/download/DownloadReplyCheck.h"
 #include "desktop/update/UpdateSettings.h"
 
 namespace UpdateDownloaderFile {
@@ -78,18 +79,6 @@ void UpdateDownloader::DoDownload()
     connect(this, &UpdateDownloader::SigAbortRequest, reply, &QNetworkReply::abort);
 }
 
-qint64 UpdateDownloader::ContentRangeStart(const QByteArray &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(\\d{1,18})-(\\d{1,18})/(\\d{1,18}|\\*)\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(value));
-    if (!match.hasMatch()) {
-        return -1;
-    }
-    const qint64 first = match.captured(1).toLongLong();
-    const qint64 last = match.captured(2).toLongLong();
-    return last >= first ? first : -1;
-}
-
 bool UpdateDownloader::AcceptBody(QNetworkReply *reply)
 {
     if (reply->property(UpdateDownloaderFile::kDecided).toBool()) {
@@ -98,23 +87,25 @@ bool UpdateDownloader::AcceptBody(QNetworkReply *reply)
     reply->setProperty(UpdateDownloaderFile::kDecided, true);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool accepted = false;
-    if (status == 200) {
-        if (m_resumeOffset != 0 && m_file) {
-            // The server sends the whole file again: start it over.
-            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range ignored by the server; restarting from 0.");
-            m_file->resize(0);
-            m_file->seek(0);
-            m_resumeOffset = 0;
-        }
+    switch (DownloadReplyCheck::Judge(status, reply->rawHeader("Content-Range"), false, m_resumeOffset)) {
+    case DownloadReplyCheck::VERDICT_RESTART:
+        // The server sends the whole file again: start it over.
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range ignored by the server; restarting from 0.");
+        m_file->resize(0);
+        m_file->seek(0);
+        m_resumeOffset = 0;
         accepted = true;
-    } else if (status == 206) {
-        const qint64 start = ContentRangeStart(reply->rawHeader("Content-Range"));
-        if (start == m_resumeOffset) {
-            accepted = true;
-        } else {
+        break;
+    case DownloadReplyCheck::VERDICT_APPEND:
+        accepted = true;
+        break;
+    case DownloadReplyCheck::VERDICT_REFUSE:
+        // Redirects and error pages end on their own; a range elsewhere is no part of this file.
+        if (status == 206) {
             m_bodyError = QStringLiteral("Unexpected range.");
             emit SigAbortRequest();
         }
+        break;
     }
     reply->setProperty(UpdateDownloaderFile::kAccepted, accepted);
     return accepted;
@@ -213,6 +204,12 @@ void UpdateDownloader::SlotCheckDownloadResult()
     }
     // An empty body never passes through readyRead.
     AcceptBody(reply);
+    if (!m_bodyError.isEmpty()) {
+        const QString reason = m_bodyError;
+        ClearTmpFile();
+        HandleError(reason);
+        return;
+    }
     m_file->close();
     if (!IsChecksumMatched(m_file->fileName(), m_checksum)) {
         ClearTmpFile();

@@ -46,8 +46,6 @@ public:
 
     // Whether the file's digest equals expected (32 hex digits MD5, 64 SHA-256, any case).
     static bool IsChecksumMatched(const QString &fileName, const QString &expected);
-    // The first byte of a "Content-Range: bytes a-b/c" value; -1 when it is no such value.
-    static qint64 ContentRangeStart(const QByteArray &value);
 
 signals:
     void SigFinished();

@@ -17,6 +17,10 @@
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
+#include "desktop/mainmenu/MainMenuTip.h"
+#include "widget/BorvFlowLayout.h"
+#include <QDrag>
+#include <QScrollArea>
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
@@ -104,6 +108,31 @@ QStringList AppNames(const Json::Value &pinned)
         names.append(QString::fromStdString(entry["appName"].asString()));
     }
     return names;
+}
+
+// Drags icon through the main menu's drag events to pos (panel coordinates) and drops it there;
+// the 400 ms reorder runs at once.
+void DragInMenu(MainMenu *menu, AppViewIcon *icon, const QPoint &pos)
+{
+    AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
+        const QPoint from = icon->mapTo(menu, icon->rect().center());
+        QDragEnterEvent enter(from, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &move);
+        if (menu->IsDragMoveTimerActive()) {
+            menu->SlotStartDragMove();
+        }
+        QDropEvent drop(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &drop);
+        return Qt::MoveAction;
+    });
+    QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QMouseEvent moved(QEvent::MouseMove, QPoint(50, 50), icon->mapToGlobal(QPoint(50, 50)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(icon, &moved);
+    QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    AppIconBase::SetDragRunner({});
 }
 }  // namespace
 
@@ -387,7 +416,114 @@ private slots:
         QVERIFY(button->isHidden());
     }
 
+    // The main menu's order: a drag that reorders saves the new order once, when it ends; a
+    // drag that does not reorder saves nothing.
+    void mainMenuOrderSavedOncePerDrag()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->NotifySignInDone();
+            MainMenu *menu = desk.taskbar->GetMainMenuBtn()->GetMainMenu();
+            desk.taskbar->GetMainMenuBtn()->click();
+            QCoreApplication::processEvents();
+            menu->GetFlowLayout()->SetAnimationDisabled(true);
+            menu->GetFlowLayout()->setGeometry(QRect(QPoint(0, 0), menu->GetAppWall()->size()));
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            const int savesBefore = Saves();
+            const QPoint scroll = menu->GetScrollArea()->geometry().topLeft();
+            // Onto itself: no change, nothing saved.
+            DragInMenu(menu, menu->GetAppIcons()[1], scroll + QPoint(152 + 30, 100));
+            QCoreApplication::processEvents();
+            QCOMPARE(Saves(), savesBefore);
+            // The first icon after the third: one save of the whole order.
+            const QList<AppViewIcon *> icons = menu->GetAppIcons();
+            DragInMenu(menu, icons[0], scroll + QPoint(2 * 152 + 120, 100));
+            QStringList expected;
+            for (AppViewIcon *icon : menu->GetAppIcons()) {
+                expected << BorvAppFactory::GetAppClassName(icon->GetAppType());
+            }
+            QCOMPARE(menu->GetAppIcons()[2], icons[0]);
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            QStringList stored;
+            for (const Json::Value &name : Stored()["Desktop"]["appview_order"]) {
+                stored << QString::fromStdString(name.asString());
+            }
+            QCOMPARE(stored, expected);
+            QCOMPARE(Saves(), savesBefore + 1);
+            QCOMPARE(UserSettingMgr::GetInstance()->GetMainMenuIconList().mid(0, 3),
+                     (QList<BORV_APP>{icons[1]->GetAppType(), icons[2]->GetAppType(), icons[0]->GetAppType()}));
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Shortcuts from the main menu: dropped on the add-to-desktop region, and by "Add to
+    // desktop"; both land in the stored shortcut list.
+    void mainMenuShortcutsByDropAndMenu()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->NotifySignInDone();
+            MainMenu *menu = desk.taskbar->GetMainMenuBtn()->GetMainMenu();
+            desk.taskbar->GetMainMenuBtn()->click();
+            QCoreApplication::processEvents();
+            const QList<AppViewIcon *> icons = menu->GetAppIcons();
+            const BORV_APP dropped = icons[0]->GetAppType();
+            const BORV_APP added = icons[1]->GetAppType();
+            DragInMenu(menu, icons[0], QPoint(2, 2));
+            menu->SlotAppIconRightClicked(icons[1], QPoint(5, 5));
+            menu->SlotCreateAppShortCut();
+            QStringList expected{BorvAppFactory::GetAppClassName(dropped), BorvAppFactory::GetAppClassName(added)};
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            QStringList stored;
+            for (const Json::Value &item : Stored()["Desktop"]["ShortcutItems"]) {
+                stored << QString::fromStdString(item["className"].asString());
+            }
+            QCOMPARE(stored, expected);
+            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), 2);
+            // A drop inside the icons makes no shortcut.
+            DragInMenu(menu, menu->GetAppIcons()[2], menu->GetScrollArea()->geometry().topLeft() + QPoint(10, 100));
+            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), 2);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // The tip shows at the first showing for a user only, and a left click closes it.
+    void mainMenuTipOnce()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->NotifySignInDone();
+            MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
+            MainMenu *menu = button->GetMainMenu();
+            button->click();
+            QPointer<MainMenuTip> tip = menu->GetTip();
+            QVERIFY(tip);
+            QVERIFY(tip->isVisible());
+            QTest::mouseClick(tip, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            QTRY_VERIFY(!tip);
+            button->click();
+            button->click();
+            QVERIFY(!menu->GetTip());
+            QTRY_VERIFY_WITH_TIMEOUT(Stored()["TutorialShowed"]["MainMenu"].asBool(), kWaitMs);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
 private:
+    int Saves()
+    {
+        int saves = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            saves += entry["api_method"].asString() == "Save" ? 1 : 0;
+        }
+        return saves;
+    }
     // The app types the main menu offers now.
     static QList<BORV_APP> MenuTypes(Desk &desk)
     {

@@ -427,24 +427,6 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QVERIFY(m_service.Requests().isEmpty());
     }
-
-    void contentRange_data()
-    {
-        QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<qint64>("start");
-        QTest::newRow("plain") << QByteArray("bytes 1000-1999/2000") << qint64(1000);
-        QTest::newRow("unknown length") << QByteArray("bytes 0-9/*") << qint64(0);
-        QTest::newRow("reversed") << QByteArray("bytes 9-0/10") << qint64(-1);
-        QTest::newRow("other unit") << QByteArray("items 0-9/10") << qint64(-1);
-        QTest::newRow("negative") << QByteArray("bytes -5-9/10") << qint64(-1);
-        QTest::newRow("empty") << QByteArray() << qint64(-1);
-    }
-    void contentRange()
-    {
-        QFETCH(QByteArray, value);
-        QFETCH(qint64, start);
-        QCOMPARE(UpdateDownloader::ContentRangeStart(value), start);
-    }
 };
 
 QTEST_MAIN(TestUpdateQuerier)
