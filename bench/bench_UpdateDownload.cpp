@@ -132,7 +132,8 @@ int main(int argc, char **argv)
     }
     UpdateSettings::SetCaBundlePath(service.CertPath());
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_UpdateDownloaderFetch/iterations:3", "BM_BareGetAndHash/iterations:3"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_UpdateDownloaderFetch/iterations:3", "BM_BareGetAndHash/iterations:3"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
+#include <QUrl>
 
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"

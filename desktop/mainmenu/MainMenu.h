@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "desktop/BorvAppDefs.h"
+#include "desktop/mainmenu/MainMenuTip.h"
 #include "desktop/notify/TaskbarFloatPanel.h"
 #include "widget/BorvAbortable.h"
 

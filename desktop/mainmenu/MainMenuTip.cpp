@@ -1,5 +1,7 @@
 #include "desktop/mainmenu/MainMenuTip.h"
 
+#include <QMouseEvent>
+
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/tutorial/DesktopTutorialLabel.h"
 #include "strings/StrTable.h"

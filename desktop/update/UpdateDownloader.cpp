@@ -7,7 +7,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/download/DownloadReplyCheck.h"
 #include "desktop/update/UpdateSettings.h"
 
@@ -44,10 +44,14 @@ bool UpdateDownloader::Download()
     auto file = std::make_unique<QFile>(GetTmpFilePath());
     const bool exists = file->exists();
     if (!file->open(exists ? QIODevice::Append : QIODevice::WriteOnly)) {
-        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR,
-                 exists ? "Fail to open temp file '%s' in append mode. (reason: %s)"
-                        : "Fail to open temp file '%s' in write only mode. (reason: %s)",
-                 qUtf8Printable(file->fileName()), qUtf8Printable(file->errorString()));
+        if (exists) {
+            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Fail to open temp file '%s' in append mode. (reason: %s)",
+                     qUtf8Printable(file->fileName()), qUtf8Printable(file->errorString()));
+        } else {
+            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR,
+                     "Fail to open temp file '%s' in write only mode. (reason: %s)", qUtf8Printable(file->fileName()),
+                     qUtf8Printable(file->errorString()));
+        }
         emit SigError();
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Failed to open download file. Stop download process.");
         return false;

@@ -6,7 +6,7 @@
 #include <QSysInfo>
 #include <QUrlQuery>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
