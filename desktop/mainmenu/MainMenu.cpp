@@ -115,10 +115,7 @@ MainMenu::MainMenu(QWidget *parent, ScreenBase *screen) : TaskbarFloatPanel(pare
     layout->setSpacing(0);
     layout->addWidget(m_scrollArea, 1, Qt::AlignHCenter);
 
-    if (screen && screen->GetDesktopHolder()) {
-        auto *listener = new BorvListener(screen->GetDesktopHolder());
-        connect(listener, &BorvListener::SigResizeListened, this, &MainMenu::SlotResize);
-    }
+    ListenToDesktopHolder();
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(MainMenuFile::kHideMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &MainMenu::SlotHide);
@@ -547,8 +544,20 @@ int MainMenu::ColumnsForWidth(int width, int appWidth)
     return qBound(0, columns, kMaxColumns);
 }
 
+void MainMenu::ListenToDesktopHolder()
+{
+    QWidget *holder = m_screen ? m_screen->GetDesktopHolder() : nullptr;
+    if (m_listening || !holder) {
+        return;
+    }
+    m_listening = true;
+    auto *listener = new BorvListener(holder);
+    connect(listener, &BorvListener::SigResizeListened, this, &MainMenu::SlotResize);
+}
+
 void MainMenu::SlotResize()
 {
+    ListenToDesktopHolder();
     QWidget *holder = m_screen ? m_screen->GetDesktopHolder() : nullptr;
     if (!holder || size() == holder->size()) {
         return;
@@ -596,6 +605,7 @@ void MainMenu::ShowMainMenuTip()
 
 void MainMenu::showEvent(QShowEvent *event)
 {
+    SlotResize();
     TaskbarFloatPanel::showEvent(event);
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
     if (settings && settings->IsShowTutorial(QString::fromLatin1(MainMenuFile::kTipName))) {

@@ -103,6 +103,8 @@ protected:
 
 private:
     void CreateShortcutOnDesktop(AppIconBase *icon);
+    // Follows the screen's desktop holder, which a screen makes after its taskbar.
+    void ListenToDesktopHolder();
     int VisibleLayoutItems() const;
 
     int m_dragIndex = -1;
@@ -121,4 +123,5 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     QPointer<MainMenuTip> m_tip;
     ScreenBase *m_screen = nullptr;
+    bool m_listening = false;
 };

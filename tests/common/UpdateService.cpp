@@ -103,6 +103,7 @@ bool UpdateService::Configure(const QByteArray &json)
 
 bool UpdateService::Reset()
 {
+    QFile::remove(LogPath());
     return Post(QStringLiteral("/__update/reset"), QByteArray("{}"));
 }
 

@@ -67,6 +67,7 @@ private slots:
     {
         ClientSettings settings;
         settings.Reset();
+        settings.SetName(QString());
         settings.SetLanguage(QStringLiteral("enu"));
         settings.Save();
         qunsetenv("QT_SCALE_FACTOR");

@@ -22,6 +22,7 @@
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "widget/BorvAppWindow.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -256,6 +257,7 @@ private slots:
         QVERIFY(AppIconImage::Render(QImage(), true, QSize(64, 48), 1.0, 1, Qt::green, Qt::blue).isNull());
         AppIconImage widget;
         widget.resize(64, 48);
+        widget.show();
         widget.SetCustomImage(image, true);
         QVERIFY(widget.HasCustomImage());
         widget.resize(66, 50);

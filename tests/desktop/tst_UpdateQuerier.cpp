@@ -10,7 +10,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "UpdateService.h"
+#include "common/UpdateService.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateQuerier.h"
@@ -18,7 +18,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
-#include "TestSupport.h"
+#include "common/TestSupport.h"
 
 using TestSupport::kWaitMs;
 
@@ -175,8 +175,8 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("checksum");
-        QTest::newRow("strings") << QByteArray(R"({"version":{"major":"2","minor":"1","hotfix":"0","build_number":"1234"},
-            "installer":{"name":"c.deb","url":"https://x/c.deb","checksum":""}})")
+        QTest::newRow("strings") << QByteArray("{\"version\":{\"major\":\"2\",\"minor\":\"1\",\"hotfix\":\"0\",\"build_number\":\"1234\"},"
+                                            "\"installer\":{\"name\":\"c.deb\",\"url\":\"https://x/c.deb\",\"checksum\":\"\"}}")
                                  << 0 << "2.1.0-1234"
                                  << "c.deb"
                                  << "";
