@@ -156,6 +156,8 @@ void MainMenu::CreateAppWall()
         }
     }
     m_flowLayout->update();
+    // Filling shows the user's order; only a move changes it.
+    m_flowLayout->SetItemChanged(false);
     UpdateBadge();
 }
 

@@ -21,6 +21,7 @@
 #include "widget/BorvFlowLayout.h"
 #include <QDrag>
 #include <QScrollArea>
+#include <QUrlQuery>
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
@@ -131,7 +132,6 @@ void DragInMenu(MainMenu *menu, AppViewIcon *icon, const QPoint &pos)
     QMouseEvent moved(QEvent::MouseMove, QPoint(50, 50), icon->mapToGlobal(QPoint(50, 50)), Qt::NoButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(icon, &moved);
-    QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     AppIconBase::SetDragRunner({});
 }
 }  // namespace
@@ -445,12 +445,30 @@ private slots:
                 expected << BorvAppFactory::GetAppClassName(icon->GetAppType());
             }
             QCOMPARE(menu->GetAppIcons()[2], icons[0]);
+            // The one save of the order that reaches the server, in the new order.
+            const auto sentOrders = [this] {
+                QList<QStringList> orders;
+                for (const Json::Value &entry : m_sim.Log()) {
+                    const QUrlQuery form(QString::fromUtf8(
+                        QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()))));
+                    Json::Value data;
+                    if (entry["api_method"].asString() != "Save" ||
+                        VTRYJson::Parse(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toStdString(),
+                                        data) != 0 ||
+                        !data["Desktop"].isMember("appview_order")) {
+                        continue;
+                    }
+                    QStringList order;
+                    for (const Json::Value &name : data["Desktop"]["appview_order"]) {
+                        order << QString::fromStdString(name.asString());
+                    }
+                    orders << order;
+                }
+                return orders;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(sentOrders().size(), 1, kWaitMs);
+            QCOMPARE(sentOrders().first(), expected);
             QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
-            QStringList stored;
-            for (const Json::Value &name : Stored()["Desktop"]["appview_order"]) {
-                stored << QString::fromStdString(name.asString());
-            }
-            QCOMPARE(stored, expected);
             QCOMPARE(Saves(), savesBefore + 1);
             QCOMPARE(UserSettingMgr::GetInstance()->GetMainMenuIconList().mid(0, 3),
                      (QList<BORV_APP>{icons[1]->GetAppType(), icons[2]->GetAppType(), icons[0]->GetAppType()}));
@@ -466,7 +484,8 @@ private slots:
         UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
         {
             Desk desk;
-            desk.taskbar->NotifySignInDone();
+            desk.screen.NotifySignInDone();
+            const int before = desk.screen.GetDesktop()->GetShortcutIcons().size();
             MainMenu *menu = desk.taskbar->GetMainMenuBtn()->GetMainMenu();
             desk.taskbar->GetMainMenuBtn()->click();
             QCoreApplication::processEvents();
@@ -476,17 +495,24 @@ private slots:
             DragInMenu(menu, icons[0], QPoint(2, 2));
             menu->SlotAppIconRightClicked(icons[1], QPoint(5, 5));
             menu->SlotCreateAppShortCut();
-            QStringList expected{BorvAppFactory::GetAppClassName(dropped), BorvAppFactory::GetAppClassName(added)};
-            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
-            QStringList stored;
-            for (const Json::Value &item : Stored()["Desktop"]["ShortcutItems"]) {
-                stored << QString::fromStdString(item["className"].asString());
+            QStringList expected;
+            for (AppIconBase *icon : desk.screen.GetDesktop()->GetShortcutIcons()) {
+                expected << QString::fromStdString(icon->GetShortcutJsonParam()["className"].asString());
             }
-            QCOMPARE(stored, expected);
-            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), 2);
+            QCOMPARE(expected.size(), before + 2);
+            QCOMPARE(expected.mid(before),
+                     (QStringList{BorvAppFactory::GetAppClassName(dropped), BorvAppFactory::GetAppClassName(added)}));
+            const auto storedShortcuts = [this] {
+                QStringList stored;
+                for (const Json::Value &item : Stored()["Desktop"]["ShortcutItems"]) {
+                    stored << QString::fromStdString(item["className"].asString());
+                }
+                return stored;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(storedShortcuts(), expected, kWaitMs);
             // A drop inside the icons makes no shortcut.
             DragInMenu(menu, menu->GetAppIcons()[2], menu->GetScrollArea()->geometry().topLeft() + QPoint(10, 100));
-            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), 2);
+            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), before + 2);
         }
         UserSettingMgr::FreeInstance();
     }
@@ -518,6 +544,7 @@ private slots:
 private:
     int Saves()
     {
+
         int saves = 0;
         for (const Json::Value &entry : m_sim.Log()) {
             saves += entry["api_method"].asString() == "Save" ? 1 : 0;
