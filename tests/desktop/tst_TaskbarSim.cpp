@@ -448,21 +448,14 @@ private slots:
             // The one save of the order that reaches the server, in the new order.
             const auto sentOrders = [this] {
                 QList<QStringList> orders;
-                for (const Json::Value &entry : m_sim.Log()) {
-                    const QUrlQuery form(QString::fromUtf8(
-                        QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()))));
-                    Json::Value data;
-                    if (entry["api_method"].asString() != "Save" ||
-                        VTRYJson::Parse(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toStdString(),
-                                        data) != 0 ||
-                        !data["Desktop"].isMember("appview_order")) {
-                        continue;
+                for (const Json::Value &desktop : SentDesktops()) {
+                    if (desktop.isMember("appview_order")) {
+                        QStringList order;
+                        for (const Json::Value &name : desktop["appview_order"]) {
+                            order << QString::fromStdString(name.asString());
+                        }
+                        orders << order;
                     }
-                    QStringList order;
-                    for (const Json::Value &name : data["Desktop"]["appview_order"]) {
-                        order << QString::fromStdString(name.asString());
-                    }
-                    orders << order;
                 }
                 return orders;
             };
@@ -502,10 +495,16 @@ private slots:
             QCOMPARE(expected.size(), before + 2);
             QCOMPARE(expected.mid(before),
                      (QStringList{BorvAppFactory::GetAppClassName(dropped), BorvAppFactory::GetAppClassName(added)}));
+            // The last shortcut list the server received.
             const auto storedShortcuts = [this] {
                 QStringList stored;
-                for (const Json::Value &item : Stored()["Desktop"]["ShortcutItems"]) {
-                    stored << QString::fromStdString(item["className"].asString());
+                for (const Json::Value &desktop : SentDesktops()) {
+                    if (desktop.isMember("ShortcutItems")) {
+                        stored.clear();
+                        for (const Json::Value &item : desktop["ShortcutItems"]) {
+                            stored << QString::fromStdString(item["className"].asString());
+                        }
+                    }
                 }
                 return stored;
             };
@@ -542,6 +541,23 @@ private slots:
     }
 
 private:
+    // The "Desktop" member of every save the server received, oldest first.
+    QList<Json::Value> SentDesktops()
+    {
+        QList<Json::Value> desktops;
+        for (const Json::Value &entry : m_sim.Log()) {
+            const QUrlQuery form(
+                QString::fromUtf8(QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()))));
+            Json::Value data;
+            if (entry["api_method"].asString() == "Save" &&
+                VTRYJson::Parse(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toStdString(), data) ==
+                    0 &&
+                data["Desktop"].isObject()) {
+                desktops << data["Desktop"];
+            }
+        }
+        return desktops;
+    }
     int Saves()
     {
 
