@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 #include "BenchRatioReporter.h"
-#include "UpdateService.h"
+#include "common/UpdateService.h"
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateSettings.h"
 
