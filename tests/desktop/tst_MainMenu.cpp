@@ -18,6 +18,7 @@
 #include "desktop/icon/TwoLineLabel.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
+#include "MainMenuDrag.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
@@ -89,31 +90,6 @@ public:
     MainMenuBtn *button = nullptr;
     MainMenu *menu = nullptr;
 };
-
-// Drags icon from its place to pos (panel coordinates) through the panel's drag events; the
-// 400 ms reorder runs at once; drop ends the drag inside the panel.
-void DragInMenu(MainMenu *menu, AppViewIcon *icon, const QPoint &pos)
-{
-    AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
-        const QPoint from = icon->mapTo(menu, icon->rect().center());
-        QDragEnterEvent enter(from, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &move);
-        if (menu->IsDragMoveTimerActive()) {
-            menu->SlotStartDragMove();
-        }
-        QDropEvent drop(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &drop);
-        return Qt::MoveAction;
-    });
-    QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QMouseEvent moved(QEvent::MouseMove, QPoint(50, 50), icon->mapToGlobal(QPoint(50, 50)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(icon, &moved);
-    QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-    AppIconBase::SetDragRunner({});
-}
 
 // The width of a text in the caption's font.
 int Advance(const TwoLineLabel &label, const QString &text)

@@ -17,6 +17,7 @@
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
+#include "MainMenuDrag.h"
 #include "desktop/mainmenu/MainMenuTip.h"
 #include "widget/BorvFlowLayout.h"
 #include <QDrag>
@@ -111,29 +112,6 @@ QStringList AppNames(const Json::Value &pinned)
     return names;
 }
 
-// Drags icon through the main menu's drag events to pos (panel coordinates) and drops it there;
-// the 400 ms reorder runs at once.
-void DragInMenu(MainMenu *menu, AppViewIcon *icon, const QPoint &pos)
-{
-    AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
-        const QPoint from = icon->mapTo(menu, icon->rect().center());
-        QDragEnterEvent enter(from, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &move);
-        if (menu->IsDragMoveTimerActive()) {
-            menu->SlotStartDragMove();
-        }
-        QDropEvent drop(pos, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(menu, &drop);
-        return Qt::MoveAction;
-    });
-    QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QMouseEvent moved(QEvent::MouseMove, QPoint(50, 50), icon->mapToGlobal(QPoint(50, 50)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(icon, &moved);
-    AppIconBase::SetDragRunner({});
-}
 }  // namespace
 
 class TestTaskbarSim : public QObject
