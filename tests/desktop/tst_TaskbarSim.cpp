@@ -111,7 +111,6 @@ QStringList AppNames(const Json::Value &pinned)
     }
     return names;
 }
-
 }  // namespace
 
 class TestTaskbarSim : public QObject
