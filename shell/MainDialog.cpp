@@ -31,7 +31,7 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/AboutWindow.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/ClientSettingsDialog.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DragDropManager.h"
@@ -1416,6 +1416,13 @@ ClientSettingsDialog *MainDialog::GetClientSettingsDialog()
 {
     if (!d->settingsDialog) {
         d->settingsDialog = new ClientSettingsDialog(this);
+        // The new name reaches the server; a restart asked for in the dialog restarts here.
+        connect(d->settingsDialog, &ClientSettingsDialog::SigNameChanged, this, [] {
+            if (LoginController *login = LoginController::GetInstance()) {
+                login->SendSetLoginInfo(Json::Value());
+            }
+        });
+        connect(d->settingsDialog, &ClientSettingsDialog::SigRestartRequested, this, &MainDialog::SlotRestart);
     }
     return d->settingsDialog;
 }

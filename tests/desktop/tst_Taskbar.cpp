@@ -14,7 +14,9 @@
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/standin/JoystickWorker.h"
-#include "desktop/standin/MainMenu.h"
+#include "desktop/mainmenu/AppViewIcon.h"
+#include "strings/StrTable.h"
+#include "desktop/mainmenu/MainMenu.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/standin/StandInTrace.h"
@@ -652,7 +654,7 @@ private slots:
         desk.taskbar->NotifySignInDone();
         MainMenuBtn *menuBtn = desk.taskbar->GetMainMenuBtn();
         auto *menu = menuBtn->GetMainMenu();
-        QVERIFY(!menu->GetEntries().isEmpty());
+        QVERIFY(!menu->GetAppIcons().isEmpty());
         QVERIFY(desk.taskbar->GetFilterPart()->isHidden());
         menuBtn->click();
         QVERIFY(menu->isVisible());
@@ -660,11 +662,12 @@ private slots:
         QVERIFY(desk.taskbar->GetButtonPanel()->isHidden());
         const QString title = BorvAppFactory::GetAppTitle(APP_LOG);
         QTest::keyClicks(desk.taskbar->GetFilterBar(), title);
-        QCOMPARE(menu->GetKeyword(), title);
+        QCOMPARE(menu->GetFilterText(), title.toLower());
         int shown = 0;
-        for (QPushButton *entry : menu->GetEntries()) {
-            shown += entry->isHidden() ? 0 : 1;
-            QVERIFY(entry->isHidden() || entry->text().contains(title, Qt::CaseInsensitive));
+        for (AppViewIcon *icon : menu->GetAppIcons()) {
+            shown += icon->isHidden() ? 0 : 1;
+            QVERIFY(icon->isHidden() ||
+                    StrTable::LoadStr(icon->GetStringId()).contains(title, Qt::CaseInsensitive));
         }
         QVERIFY(shown >= 1);
         // A press inside the filter part counts as inside the menu.
@@ -674,7 +677,7 @@ private slots:
         QVERIFY(desk.taskbar->GetFilterPart()->isHidden());
         QVERIFY(!desk.taskbar->GetButtonPanel()->isHidden());
         QCOMPARE(desk.taskbar->GetFilterBar()->text(), QString());
-        QCOMPARE(menu->GetKeyword(), QString());
+        QCOMPARE(menu->GetFilterText(), QString());
     }
 
     // The panel's buttons in order; signed-in-only buttons follow the main window's sign-in.

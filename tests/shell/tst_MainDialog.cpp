@@ -27,7 +27,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/ClientSettingsDialog.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
