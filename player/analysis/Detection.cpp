@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "player/analysis/BorvImgAnlysUtils.h"
+#include "player/analysis/MotionDetection.h"
 #include "player/analysis/sDetectResult.h"
 
 namespace DetectionLocal {
@@ -68,6 +69,8 @@ Detection *Detection::CreateDetection(EDetectType type)
     // The detectors of each analysis type join here as they are built; until then every type
     // makes no detector, and the analysis stage skips the frames of such a cell.
     switch (type) {
+        case DETECT_TYPE_MOTION:
+            return new MotionDetection();
         default:
             return nullptr;
     }
