@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "player/analysis/BorvImgAnlysUtils.h"
+#include "player/analysis/CamOcclusion.h"
+#include "player/analysis/FocusLost.h"
 #include "player/analysis/MotionDetection.h"
 #include "player/analysis/sDetectResult.h"
 
@@ -71,6 +73,10 @@ Detection *Detection::CreateDetection(EDetectType type)
     switch (type) {
         case DETECT_TYPE_MOTION:
             return new MotionDetection();
+        case DETECT_TYPE_CAM_OCCLUSION:
+            return new CamOcclusion();
+        case DETECT_TYPE_FOCUS_LOST:
+            return new FocusLost();
         default:
             return nullptr;
     }
