@@ -1,7 +1,7 @@
 // The client-side detectors, cost per analysed 1080p RGB32 frame once their history is full
-// (motion, camera occlusion, focus lost; the blob tracker following one object), beside one
-// bare sws_scale of the same frame to the detectors' 40x30 analysis size in the same run (the
-// unit of every ratio).
+// (every analysis type; the blob tracker following one object), beside one bare sws_scale of
+// the same frame to the detector's analysis size in the same run (the unit of every ratio):
+// 40x30 for motion, camera occlusion and focus lost, 320x240 for the object and line detectors.
 //
 // Frames are made by ffmpeg when the program starts (testsrc2, which moves from frame to
 // frame); without ffmpeg a drawn pattern stands in.
@@ -77,13 +77,15 @@ VideoFrameQt Frame(int i)
     return f;
 }
 
-// ---- the unit: one bare sws_scale of the frame to the 40x30 analysis picture ----
+// ---- the unit: one bare sws_scale of the frame to the analysis picture ----
 
 void BareSwsScaleToAnalysis(benchmark::State &state)
 {
-    SwsContext *context = sws_getContext(1920, 1080, AV_PIX_FMT_BGRA, 40, 30, AV_PIX_FMT_BGRA, SWS_AREA, nullptr,
-                                         nullptr, nullptr);
-    QImage out(40, 30, QImage::Format_RGB32);
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    SwsContext *context = sws_getContext(1920, 1080, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_BGRA, SWS_AREA,
+                                         nullptr, nullptr, nullptr);
+    QImage out(width, height, QImage::Format_RGB32);
     uint8_t *dst[4] = {out.bits()};
     const int dstStride[4] = {static_cast<int>(out.bytesPerLine())};
     int i = 0;
@@ -96,7 +98,7 @@ void BareSwsScaleToAnalysis(benchmark::State &state)
     }
     sws_freeContext(context);
 }
-BENCHMARK(BareSwsScaleToAnalysis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareSwsScaleToAnalysis)->Args({40, 30})->Args({320, 240})->Unit(benchmark::kMicrosecond);
 
 // ---- one detector per type, history full ----
 
@@ -107,6 +109,7 @@ void Detector(benchmark::State &state)
     DetectionZone zone;
     zone.cells.fill(1);
     detector->SetDetectionZone(zone);
+    detector->SetDetectionLine(QPoint(2500, 5000), QPoint(7500, 5000));
     sDetectResult result;
     int i = 0;
     for (; i < 70; ++i) {
@@ -117,11 +120,7 @@ void Detector(benchmark::State &state)
         benchmark::DoNotOptimize(result.objectRects.size());
     }
 }
-BENCHMARK(Detector)
-    ->Arg(DETECT_TYPE_MOTION)
-    ->Arg(DETECT_TYPE_CAM_OCCLUSION)
-    ->Arg(DETECT_TYPE_FOCUS_LOST)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Detector)->DenseRange(DETECT_TYPE_MOTION, DETECT_TYPE_VIRTUAL_FENCE)->Unit(benchmark::kMicrosecond);
 
 // ---- the blob tracker following one object confirmed by a detection each frame ----
 
@@ -157,10 +156,12 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const int type : {DETECT_TYPE_MOTION, DETECT_TYPE_CAM_OCCLUSION, DETECT_TYPE_FOCUS_LOST}) {
-        pairs.emplace_back("Detector/" + std::to_string(type), "BareSwsScaleToAnalysis");
+    for (int type = DETECT_TYPE_MOTION; type <= DETECT_TYPE_VIRTUAL_FENCE; ++type) {
+        const bool small = type == DETECT_TYPE_MOTION || type == DETECT_TYPE_CAM_OCCLUSION || type == DETECT_TYPE_FOCUS_LOST;
+        pairs.emplace_back("Detector/" + std::to_string(type),
+                           small ? "BareSwsScaleToAnalysis/40/30" : "BareSwsScaleToAnalysis/320/240");
     }
-    pairs.emplace_back("TrackerOneBlob", "BareSwsScaleToAnalysis");
+    pairs.emplace_back("TrackerOneBlob", "BareSwsScaleToAnalysis/320/240");
     BenchRatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

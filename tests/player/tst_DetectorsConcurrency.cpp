@@ -1,4 +1,4 @@
-// Real detectors (motion, camera occlusion, focus lost) of many cells analysed on several pool
+// Real detectors of every analysis type, for many cells analysed on several pool
 // workers at once: each cell's detector is made by the stage from the cell's settings, travels
 // between threads only with its task and analyses every frame (run under ThreadSanitizer too).
 
@@ -12,14 +12,22 @@
 
 namespace {
 
-const EDetectType kTypes[] = {DETECT_TYPE_MOTION, DETECT_TYPE_CAM_OCCLUSION, DETECT_TYPE_FOCUS_LOST};
+const EDetectType kTypes[] = {DETECT_TYPE_MOTION,      DETECT_TYPE_MISSING_OBJECT, DETECT_TYPE_FOREIGN_OBJECT,
+                              DETECT_TYPE_CAM_OCCLUSION, DETECT_TYPE_FOCUS_LOST,     DETECT_TYPE_LOITERING,
+                              DETECT_TYPE_TALLY_COUNTER, DETECT_TYPE_VIRTUAL_FENCE};
+const int kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
 
 class Cell : public QObject, public BorvVideoOutIf
 {
 public:
     Cell(BorvImgProcThreadPool *pool, int index) : m_pool(pool), m_index(index)
     {
-        m_param.anlysParam.info.analyticsType = kTypes[index % 3];
+        m_param.anlysParam.info.analyticsType = kTypes[index % kTypeCount];
+        m_param.anlysParam.info.analyticsRegion = m_param.anlysParam.info.analyticsType == DETECT_TYPE_LOITERING
+                                                      ? QStringLiteral("0,0,10000,0,10000,10000,0,10000,")
+                                                      : (m_param.anlysParam.info.analyticsType >= DETECT_TYPE_TALLY_COUNTER
+                                                             ? QStringLiteral("2500,5000,7500,5000,")
+                                                             : QString(1200, QLatin1Char('1')));
         m_param.anlysParam.info.interval = 1;
         m_param.anlysParam.info.analyticsSens = 1;
     }
@@ -75,7 +83,7 @@ void tst_DetectorsConcurrency::detectorsOnSeveralWorkers()
 {
     BorvImgProcThreadPool pool(4);
     std::vector<std::unique_ptr<Cell>> cells;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 16; ++i) {
         cells.emplace_back(new Cell(&pool, i));
     }
     const quint32 frames = 30;
