@@ -44,6 +44,14 @@ void LineDetection::SetPresetPoints(const QPoint &p1, const QPoint &p2)
     m_mid = QPoint((p1.x() + p2.x()) >> 1, (p1.y() + p2.y()) >> 1);
 }
 
+int LineDetection::Blur(const QImage &source, int x, int y)
+{
+    const uchar *up = source.constScanLine(y - 1) + x;
+    const uchar *mid = source.constScanLine(y) + x;
+    const uchar *down = source.constScanLine(y + 1) + x;
+    return (up[-1] + 2 * up[0] + up[1] + 2 * mid[-1] + 4 * mid[0] + 2 * mid[1] + down[-1] + 2 * down[0] + down[1]) >> 4;
+}
+
 void LineDetection::AppendPathPoint(std::list<QPoint> &path, const QPoint &point)
 {
     path.push_back(point);

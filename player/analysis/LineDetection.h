@@ -17,6 +17,7 @@
 #include <QRect>
 
 #include <list>
+#include <vector>
 
 #include "player/analysis/Detection.h"
 
@@ -56,6 +57,28 @@ protected:
     virtual void UpdateObject() = 0;
     virtual void UpdateAlarm() = 0;
     virtual void UpdateBg() = 0;
+
+    // The [1 2 1; 2 4 2; 1 2 1] / 16 blur of the interior pixel (x, y) of a Grayscale8 picture.
+    static int Blur(const QImage &source, int x, int y);
+    // Merges pairs of blobs, earlier with later, until no pair merges: `merge(a, b)` answers
+    // whether it merged b into a; b then leaves the list and the scan starts again.
+    template <class Blob, class Merge>
+    static void MergeUntilStable(std::vector<Blob> &blobs, Merge merge)
+    {
+        bool merged = true;
+        while (merged) {
+            merged = false;
+            for (size_t i = 0; i < blobs.size() && !merged; ++i) {
+                for (size_t j = i + 1; j < blobs.size(); ++j) {
+                    if (merge(blobs[i], blobs[j])) {
+                        blobs.erase(blobs.begin() + static_cast<long>(j));
+                        merged = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 
     // A point (analysis pixels) in frame pixels.
     QPoint ToFramePoint(const QPoint &p) const { return QPoint(m_xf * p.x(), m_yf * p.y()); }

@@ -55,15 +55,11 @@ void TallyCounter::InitDetectorParam()
 void TallyCounter::FilterLuma(const QImage &source, QImage &luma) const
 {
     for (int y = 1; y < m_anaHeight - 1; ++y) {
-        const uchar *up = source.constScanLine(y - 1);
         const uchar *mid = source.constScanLine(y);
-        const uchar *down = source.constScanLine(y + 1);
         uchar *out = luma.scanLine(y);
         for (int x = 1; x < m_anaWidth - 1; ++x) {
-            const int blur = (up[x - 1] + 2 * up[x] + up[x + 1] + 2 * mid[x - 1] + 4 * mid[x] + 2 * mid[x + 1] +
-                              down[x - 1] + 2 * down[x] + down[x + 1]) >> 4;
             const int c = mid[x];
-            out[x] = static_cast<uchar>(std::max(0, std::min(255, c + 2 * (c - blur))));
+            out[x] = static_cast<uchar>(std::max(0, std::min(255, c + 2 * (c - Blur(source, x, y)))));
         }
     }
 }
@@ -202,38 +198,28 @@ void TallyCounter::LabelObjects()
 
 void TallyCounter::MergeObjects()
 {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < m_blobs.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < m_blobs.size(); ++j) {
-                const QRect &a = m_blobs[i].rect;
-                const QRect &b = m_blobs[j].rect;
-                const QPoint ca = Centre(a);
-                const QPoint cb = Centre(b);
-                if (std::abs(ca.x() - cb.x()) > (a.width() + b.width()) / 4 + m_mergeMargin ||
-                    std::abs(ca.y() - cb.y()) > (a.height() + b.height()) / 4 + m_mergeMargin) {
-                    continue;
-                }
-                const QRect u = a.united(b);
-                long long cells = 0;
-                for (int y = u.top(); y <= u.bottom(); y += 2) {
-                    for (int x = u.left(); x <= u.right(); x += 2) {
-                        cells += x >= 0 && y >= 0 && x < m_anaWidth && y < m_anaHeight &&
-                                 m_grid[y][x].state == kStateObject;
-                    }
-                }
-                if (static_cast<long long>(u.right() - u.left()) * (u.bottom() - u.top()) > 8 * cells) {
-                    continue;
-                }
-                m_blobs[i].rect = u;
-                m_blobs[i].cellCount += m_blobs[j].cellCount;
-                m_blobs.erase(m_blobs.begin() + static_cast<long>(j));
-                merged = true;
-                break;
+    MergeUntilStable(m_blobs, [this](ArrayRectTC &a, const ArrayRectTC &b) {
+        const QPoint ca = Centre(a.rect);
+        const QPoint cb = Centre(b.rect);
+        if (std::abs(ca.x() - cb.x()) > (a.rect.width() + b.rect.width()) / 4 + m_mergeMargin ||
+            std::abs(ca.y() - cb.y()) > (a.rect.height() + b.rect.height()) / 4 + m_mergeMargin) {
+            return false;
+        }
+        // Only when object cells fill at least an eighth of the united box.
+        const QRect u = a.rect.united(b.rect);
+        long long cells = 0;
+        for (int y = u.top(); y <= u.bottom(); y += 2) {
+            for (int x = u.left(); x <= u.right(); x += 2) {
+                cells += x >= 0 && y >= 0 && x < m_anaWidth && y < m_anaHeight && m_grid[y][x].state == kStateObject;
             }
         }
-    }
+        if (static_cast<long long>(u.right() - u.left()) * (u.bottom() - u.top()) > 8 * cells) {
+            return false;
+        }
+        a.rect = u;
+        a.cellCount += b.cellCount;
+        return true;
+    });
 }
 
 void TallyCounter::RefineObjects()

@@ -31,14 +31,9 @@ void VirtualFence::InitDetectorParam()
 void VirtualFence::FilterLuma(const QImage &source, QImage &luma) const
 {
     for (int y = 1; y < m_anaHeight - 1; ++y) {
-        const uchar *up = source.constScanLine(y - 1);
-        const uchar *mid = source.constScanLine(y);
-        const uchar *down = source.constScanLine(y + 1);
         uchar *out = luma.scanLine(y);
         for (int x = 1; x < m_anaWidth - 1; ++x) {
-            const int sum = up[x - 1] + 2 * up[x] + up[x + 1] + 2 * mid[x - 1] + 4 * mid[x] + 2 * mid[x + 1] +
-                            down[x - 1] + 2 * down[x] + down[x + 1];
-            out[x] = static_cast<uchar>(sum >> 4);
+            out[x] = static_cast<uchar>(Blur(source, x, y));
         }
     }
 }
@@ -135,26 +130,17 @@ void VirtualFence::UpdateObject()
             m_blobs.push_back(blob);
         }
     }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < m_blobs.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < m_blobs.size(); ++j) {
-                const QRect &a = m_blobs[i].rect;
-                const QRect &b = m_blobs[j].rect;
-                const QPoint ca = Centre(a);
-                const QPoint cb = Centre(b);
-                if (std::abs(ca.x() - cb.x()) <= (a.width() + b.width()) / 2 + kMergeGap &&
-                    std::abs(ca.y() - cb.y()) <= (a.height() + b.height()) / 2 + kMergeGap) {
-                    m_blobs[i].rect = a.united(b);
-                    m_blobs[i].area += m_blobs[j].area;
-                    m_blobs.erase(m_blobs.begin() + static_cast<long>(j));
-                    merged = true;
-                    break;
-                }
-            }
+    MergeUntilStable(m_blobs, [](ArrayRectVF &a, const ArrayRectVF &b) {
+        const QPoint ca = Centre(a.rect);
+        const QPoint cb = Centre(b.rect);
+        if (std::abs(ca.x() - cb.x()) > (a.rect.width() + b.rect.width()) / 2 + kMergeGap ||
+            std::abs(ca.y() - cb.y()) > (a.rect.height() + b.rect.height()) / 2 + kMergeGap) {
+            return false;
         }
-    }
+        a.rect = a.rect.united(b.rect);
+        a.area += b.area;
+        return true;
+    });
     for (ArrayRectVF &blob : m_blobs) {
         blob.alarmState = 0;
         blob.isCrossed = false;

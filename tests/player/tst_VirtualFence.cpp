@@ -13,6 +13,7 @@
 #include "player/analysis/BorvImgAnlysUtils.h"
 #include "player/analysis/VirtualFence.h"
 #include "player/analysis/sDetectResult.h"
+#include "tests/player/DetectorScene.h"
 
 typedef QList<QPoint> Points;
 Q_DECLARE_METATYPE(Points)
@@ -22,21 +23,9 @@ namespace {
 const QSize kFrame(320, 240);
 const QRgb kGrey = qRgb(100, 100, 100);
 
-// The grey scene with a white square of `side` pixels centred on `centre` (none for a null point).
 VideoFrameQt Scene(QPoint centre, int side = 24, QSize size = kFrame, QRgb base = kGrey)
 {
-    VideoFrameQt frame;
-    frame.m_image = QImage(size, QImage::Format_RGB32);
-    frame.m_image.fill(base);
-    if (!centre.isNull()) {
-        const QRect square(centre.x() - side / 2, centre.y() - side / 2, side, side);
-        for (int y = std::max(0, square.top()); y <= std::min(size.height() - 1, square.bottom()); ++y) {
-            for (int x = std::max(0, square.left()); x <= std::min(size.width() - 1, square.right()); ++x) {
-                frame.m_image.setPixel(x, y, qRgb(255, 255, 255));
-            }
-        }
-    }
-    return frame;
+    return DetectorScene::Scene(centre, side, size, base);
 }
 
 std::unique_ptr<VirtualFence> Fence(int direction, QPoint p1 = QPoint(40, 120), QPoint p2 = QPoint(280, 120))
@@ -67,15 +56,7 @@ int Run(Detection &detector, const Points &path, sDetectResult &result, int side
     return first;
 }
 
-// From `from` to `to` in `steps` equal steps (both ends included).
-Points Line(QPoint from, QPoint to, int steps)
-{
-    Points points;
-    for (int i = 0; i <= steps; ++i) {
-        points << from + (to - from) * i / steps;
-    }
-    return points;
-}
+using DetectorScene::Line;
 
 }  // namespace
 
