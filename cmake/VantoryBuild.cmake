@@ -287,7 +287,9 @@ set(VANTORY_ASAN_TESTS
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
     player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
     desktop_tst_ReSignInGuard widget_tst_SrcTreeSim desktop_tst_UpdateQuerier
-    apps_tst_CamInfo apps_tst_CameraSnapshotSim apps_tst_OnvifCapInfoSim)
+    apps_tst_CamInfo apps_tst_CameraSnapshotSim apps_tst_OnvifCapInfoSim
+    player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
+    player_tst_VirtualFence player_tst_TallyCounter)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

@@ -126,6 +126,18 @@ DetectionQuad BorvImgAnlysUtils::GetDetectionQuad(const QString &text)
     return quad;
 }
 
+QLine BorvImgAnlysUtils::GetDetectionLine(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    int values[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4 && i < fields.size(); ++i) {
+        bool ok = false;
+        const int value = fields.at(i).toInt(&ok);
+        values[i] = ok ? value : 0;
+    }
+    return QLine(values[0], values[1], values[2], values[3]);
+}
+
 QString BorvImgAnlysUtils::GetDetectionRegion(EDetectType type, const BorvOsdAnlysPanel *panel)
 {
     if (!panel) {
@@ -181,9 +193,14 @@ void BorvImgAnlysUtils::SetDetectionRegion(const QString &text, Detection *detec
     }
     DetectionZone zone;
     DetectionQuad quad;
-    ParseRegion(detection->GetAnlysType(), text, zone, quad);
+    const EDetectType type = detection->GetAnlysType();
+    ParseRegion(type, text, zone, quad);
     detection->SetDetectionQuad(quad);
     detection->SetDetectionZone(zone);
+    if (type == DETECT_TYPE_TALLY_COUNTER || type == DETECT_TYPE_VIRTUAL_FENCE) {
+        const QLine line = GetDetectionLine(text);
+        detection->SetDetectionLine(line.p1(), line.p2());
+    }
 }
 
 QPoint BorvImgAnlysUtils::GetPixelPoint(const QPoint &standard, const QSize &size)
