@@ -28,7 +28,7 @@
 #include "desktop/HelpUtils.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/AudioPatternThread.h"
-#include "desktop/standin/BorvGpuDeviceBase.h"
+#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
 #include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/FileDownloadMgr.h"
