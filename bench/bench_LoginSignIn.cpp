@@ -71,8 +71,21 @@ qint64 ControllerSignIn()
     return ready ? QDateTime::currentMSecsSinceEpoch() : 0;
 }
 
+// The simulator's camera count: the small default of its fixture, or the 10,000 of the load
+// pair. Each benchmark sets its own, so that no pair runs on what another left behind (the
+// pairs may run interleaved).
+constexpr int kDefaultCameras = 12;
+void SetSimCameras(int cameras)
+{
+    Json::Value size;
+    size["cameras"] = cameras;
+    g_sim->Control("POST", QStringLiteral("/__sim/sources/size"), size);
+}
+
 void BM_ControllerSignIn(benchmark::State &state)
 {
+    SetSimCameras(kDefaultCameras);
+    GlobalStore::Reset();
     int failures = 0;
     for (auto _ : state) {
         failures += ControllerSignIn() ? 0 : 1;
@@ -150,6 +163,7 @@ bool Replay(QNetworkAccessManager &manager, const Json::Value &recorded, QString
 
 void BM_BareReplay(benchmark::State &state)
 {
+    SetSimCameras(kDefaultCameras);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     const QString root = g_sim->BaseUrl();
@@ -223,9 +237,6 @@ bool EnsureLoaderSession()
     if (g_loaderSession) {
         return true;
     }
-    Json::Value size;
-    size["cameras"] = kLoaderCameras;
-    g_sim->Control("POST", QStringLiteral("/__sim/sources/size"), size);
     g_loaderSession = new SessionKeyMgr(nullptr, false);
     CrvConnectionInfo conn;
     conn.host = QStringLiteral("127.0.0.1");
@@ -259,6 +270,7 @@ bool EnsureLoaderSession()
 
 void BM_LoaderStages10k(benchmark::State &state)
 {
+    SetSimCameras(kLoaderCameras);
     if (!EnsureLoaderSession()) {
         state.SkipWithError("first load failed");
         return;
@@ -275,10 +287,13 @@ void BM_LoaderStages10k(benchmark::State &state)
     }
     state.counters["failures"] = failures;
     state.counters["first_stage_ms"] = benchmark::Counter(firstStageMs, benchmark::Counter::kAvgIterations);
+    // The 10,000 cameras loaded stay out of the stores the sign-in pair starts from.
+    GlobalStore::Reset();
 }
 
 void BM_BareLoaderReplay10k(benchmark::State &state)
 {
+    SetSimCameras(kLoaderCameras);
     if (!EnsureLoaderSession()) {
         state.SkipWithError("first load failed");
         return;

@@ -2,6 +2,10 @@
 // and GUI-thread CPU time per reply through the whole client path (controller, workers on
 // the web thread, parser on the parse thread, callback on the GUI thread), side by side with
 // a bare QNetworkAccessManager pair issuing the same requests from the GUI thread.
+// Second group: one POST at a time on a kept-alive connection, the transports side by side:
+// the request path's manager (BorvNetworkMgr), a bare QNetworkAccessManager (Nagle on, so the
+// body waits for the server's delayed ACK of the header), libcurl with its handle reused, and a
+// plain socket writing each request in one write().
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,14 +15,22 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <string>
+
+#include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {
@@ -33,43 +45,7 @@ double ThreadCpuSeconds()
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-class Sim
-{
-public:
-    bool Start()
-    {
-        const QString simDir =
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../sim"));
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QDir(simDir).filePath(QStringLiteral("vantory_sim.py")), QStringLiteral("--port"),
-                         QStringLiteral("0")});
-        if (!m_process.waitForStarted(10000)) {
-            return false;
-        }
-        QByteArray out;
-        while (!out.contains('\n') && m_process.waitForReadyRead(30000)) {
-            out += m_process.readAllStandardOutput();
-        }
-        const QList<QByteArray> words = out.trimmed().split(' ');
-        if (words.size() != 2 || words[0] != "LISTENING") {
-            return false;
-        }
-        port = words[1].toInt();
-        return port > 0;
-    }
-    ~Sim()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    int port = 0;
-
-private:
-    QProcess m_process;
-};
-
-Sim *g_sim = nullptr;
+SimServer *g_sim = nullptr;
 
 class Receiver : public QObject
 {
@@ -131,7 +107,7 @@ void BM_BareNetworkManager(benchmark::State &state)
     const QByteArray body(
         "api=%22SIM.Test%22&limit=10&method=%22Echo%22&name=%22Loading%20bay%22&offset=0&version=1");
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/%2entry.cgi?api=SIM.Test&method=Echo&version=1")
-                       .arg(g_sim->port)
+                       .arg(g_sim->Port())
                        .arg(QString(55, QLatin1Char('_'))));
     double cpu = 0;
     int failures = 0;
@@ -174,24 +150,160 @@ void BM_BareNetworkManager(benchmark::State &state)
     state.counters["failures"] = failures;
 }
 
+// ---- one POST at a time on a kept-alive connection ----------------------------------------
+
+const QByteArray kEchoBody(
+    "api=%22SIM.Test%22&limit=10&method=%22Echo%22&name=%22Loading%20bay%22&offset=0&version=1");
+
+QByteArray EchoPath()
+{
+    return "/webapi/" + QByteArray(55, '_') + "entry.cgi?api=SIM.Test&method=Echo&version=1";
+}
+
+QUrl EchoUrl()
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(g_sim->Port()) + QString::fromLatin1(EchoPath()));
+}
+
+void QtSequentialPosts(benchmark::State &state, QNetworkAccessManager &manager)
+{
+    QNetworkRequest request(EchoUrl());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("Cookie", "id=bench-sid; did=dev");
+    request.setRawHeader("X-BORV-TOKEN", "tok");
+    int failures = 0;
+    for (auto _ : state) {
+        QNetworkReply *reply = manager.post(request, kEchoBody);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished()) {
+            RunLoop(loop);
+        }
+        Json::Value value;
+        failures += reply->error() != QNetworkReply::NoError || BorvWebApi::ParseReply(reply->readAll(), value) != 0;
+        delete reply;
+    }
+    state.counters["failures"] = failures;
+}
+
+void BM_KeptAlivePost_RequestPathMgr(benchmark::State &state)
+{
+    BorvNetworkMgr manager(nullptr, true);
+    QtSequentialPosts(state, manager);
+}
+
+void BM_KeptAlivePost_BareQt(benchmark::State &state)
+{
+    QNetworkAccessManager manager;
+    QtSequentialPosts(state, manager);
+}
+
+size_t CurlAppend(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<std::string *>(target)->append(data, size * count);
+    return size * count;
+}
+
+void BM_KeptAlivePost_Curl(benchmark::State &state)
+{
+    CURL *curl = curl_easy_init();
+    const QByteArray url = EchoUrl().toEncoded();
+    std::string answer;
+    curl_slist *headers = nullptr;
+    headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+    headers = curl_slist_append(headers, "Cookie: id=bench-sid; did=dev");
+    headers = curl_slist_append(headers, "X-BORV-TOKEN: tok");
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kEchoBody.constData());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(kEchoBody.size()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlAppend);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    int failures = 0;
+    for (auto _ : state) {
+        answer.clear();
+        Json::Value value;
+        failures += curl_easy_perform(curl) != CURLE_OK ||
+                    BorvWebApi::ParseReply(QByteArray::fromStdString(answer), value) != 0;
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    state.counters["failures"] = failures;
+}
+
+// The whole request (header and body) in one write(), Nagle left on; reads the answer by its
+// Content-Length.
+void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(g_sim->Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        state.SkipWithError("connect failed");
+        ::close(fd);
+        return;
+    }
+    const QByteArray request = "POST " + EchoPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                               QByteArray::number(g_sim->Port()) +
+                               "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                               "Cookie: id=bench-sid; did=dev\r\nX-BORV-TOKEN: tok\r\nContent-Length: " +
+                               QByteArray::number(kEchoBody.size()) + "\r\n\r\n" + kEchoBody;
+    int failures = 0;
+    QByteArray buffer;
+    char chunk[16384];
+    for (auto _ : state) {
+        if (::write(fd, request.constData(), size_t(request.size())) != request.size()) {
+            ++failures;
+            break;
+        }
+        buffer.clear();
+        int headerEnd = -1;
+        int length = -1;
+        while (headerEnd < 0 || buffer.size() < headerEnd + length) {
+            const ssize_t got = ::read(fd, chunk, sizeof(chunk));
+            if (got <= 0) {
+                break;
+            }
+            buffer.append(chunk, int(got));
+            if (headerEnd < 0 && (headerEnd = buffer.indexOf("\r\n\r\n")) >= 0) {
+                headerEnd += 4;
+                const int at = buffer.toLower().indexOf("content-length:");
+                length = at >= 0 ? buffer.mid(at + 15, buffer.indexOf('\r', at) - at - 15).trimmed().toInt() : 0;
+            }
+        }
+        Json::Value value;
+        failures += headerEnd < 0 || BorvWebApi::ParseReply(buffer.mid(headerEnd), value) != 0;
+    }
+    ::close(fd);
+    state.counters["failures"] = failures;
+}
+
 BENCHMARK(BM_ClientPath)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_BareNetworkManager)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_KeptAlivePost_RequestPathMgr)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KeptAlivePost_OneWriteSocket)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Sim sim;
+    // The tests' launcher finds the simulator by its source path, from any working folder.
+    SimServer sim;
     if (!sim.Start()) {
-        fprintf(stderr, "simulator did not start\n");
+        fprintf(stderr, "simulator did not start: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
     g_sim = &sim;
     BorvWebApiMgr::CreateInstance();
     // The request path reads the connection from the stores once they are set up, as in the client.
     GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.port,
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(),
                                                     QStringLiteral("bench-sid"), false, QString(),
                                                     QStringLiteral("dev"));
     GlobalStore::GetGlobalInfo()->SetBorvToken(QStringLiteral("tok"));

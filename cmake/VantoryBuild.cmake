@@ -278,18 +278,21 @@ set(VANTORY_ASAN_TESTS
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
     core_tst_JournalSharedConfig core_tst_JsonQtModel
     webapi_tst_WebApiWire webapi_tst_WebApiWorker webapi_tst_PushChannel webapi_tst_ListStore
-    webapi_tst_CompoundRequest
+    webapi_tst_CompoundRequest webapi_tst_ReplySizeLimit desktop_tst_TaskQueueMgr
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
+    desktop_tst_ClientSettingsUtils desktop_tst_DownloadTask desktop_tst_FileDownloader
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
-    desktop_tst_ReSignInGuard)
+    player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
+    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
-# fuzz_<Name>, linked the same way; its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
+# fuzz_<Name>, linked the same way (the folder's library and the test support libraries given);
+# its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
@@ -325,7 +328,7 @@ function(vantory_discover_tests folder)
     file(GLOB fuzzers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp")
     foreach(src IN LISTS fuzzers)
       get_filename_component(base "${src}" NAME_WE)
-      vantory_fuzz_target(${base} SOURCES "${src}" DEPS vantory_${folder} Qt5::Core)
+      vantory_fuzz_target(${base} SOURCES "${src}" DEPS vantory_${folder} ${ARGN} Qt5::Core)
     endforeach()
   endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDataStream>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/BorvIpcConfig.h"
@@ -47,6 +48,9 @@ void BorvSharedMemory::InitSharedMemory()
             VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING,
                      "Shared memory with key [%s] refused, running on a private configuration: %s",
                      key.constData(), m_segment->ErrorString().toUtf8().constData());
+            // The journal may not be open yet (its configuration is what this segment shares).
+            std::fprintf(stderr, "vantory: shared memory [%s] refused, running on a private configuration: %s\n",
+                         key.constData(), m_segment->ErrorString().toUtf8().constData());
             return;
         case SharedSegment::Failed:
             VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING,

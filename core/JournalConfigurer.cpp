@@ -12,6 +12,8 @@ const int kSegmentSize = 4096;
 JournalConfigurer::JournalConfigurer(QObject *parent, const QString &identifier)
     : QObject(parent), m_identifier(identifier)
 {
+    for (std::atomic<int8_t> &level : m_levels)
+        level.store(LOG_LEVEL_INVALID, std::memory_order_relaxed);
     ReinitSharedConfig();
 }
 
@@ -38,8 +40,13 @@ void JournalConfigurer::ReinitSharedConfig()
     }
     m_sharedConfig = new BorvSharedConfig(this, JournalUtils::GetJournalSharedMemoryKey(m_identifier),
                                           JournalConfigurerPriv::kSegmentSize);
+    // Direct: the levels follow a change before the setter returns, in whichever thread set it.
+    connect(
+        m_sharedConfig, &BorvSharedConfig::SigConfigChanged, this, [this] { RefreshLevels(); },
+        Qt::DirectConnection);
     connect(m_sharedConfig, &BorvSharedConfig::SigConfigChanged, this, &JournalConfigurer::SigConfigChanged);
     m_sharedConfig->InitConfig(new JournalConfig(m_identifier));
+    RefreshLevels();
 }
 
 template <typename Fn>
@@ -70,11 +77,26 @@ JOURNAL_TIME_UNIT JournalConfigurer::GetTimeUnit()
     return value;
 }
 
-LOG_LEVEL JournalConfigurer::GetLevel(const LOG_CATEG &category)
+LOG_LEVEL JournalConfigurer::GetLevel(const LOG_CATEG &category) const
 {
-    LOG_LEVEL value = LOG_LEVEL_INVALID;
-    WithConfig([&value, &category](JournalConfig *c) { value = c->GetLevel(category); });
-    return value;
+    if (category < LOG_CATEG_ALL || category >= LOG_CATEG_TOTAL)  // JournalUtils::IsValidCategory
+        return LOG_LEVEL_INVALID;
+    return static_cast<LOG_LEVEL>(m_levels[category + 1].load(std::memory_order_relaxed));
+}
+
+void JournalConfigurer::RefreshLevels()
+{
+    // Stored under the configuration's locks, so that two refreshes cannot leave the older
+    // record's levels last.
+    const bool held = WithConfig([this](JournalConfig *c) {
+        for (int i = LOG_CATEG_ALL; i < LOG_CATEG_TOTAL; ++i)
+            m_levels[i + 1].store(static_cast<int8_t>(c->GetLevel(static_cast<LOG_CATEG>(i))),
+                                  std::memory_order_relaxed);
+    });
+    if (!held) {
+        for (std::atomic<int8_t> &level : m_levels)
+            level.store(LOG_LEVEL_INVALID, std::memory_order_relaxed);
+    }
 }
 
 QString JournalConfigurer::GetJournalTempDir()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 #include "core/JournalDefs.h"
 
 class BorvIpcConfig;
@@ -23,7 +25,9 @@ public:
 
     bool GetEnable();
     JOURNAL_TIME_UNIT GetTimeUnit();
-    LOG_LEVEL GetLevel(const LOG_CATEG &category);
+    // Lock-free: the level of every category is kept in atomics, refreshed on each change of
+    // the configuration (own or another process's), so a dropped line takes no lock.
+    LOG_LEVEL GetLevel(const LOG_CATEG &category) const;
     QString GetJournalTempDir();
     QString GetJournalStoreDir();
 
@@ -49,7 +53,12 @@ private:
     template <typename Fn>
     bool WithConfig(Fn fn);
 
+    // Copies the held record's levels into m_levels (LOG_LEVEL_INVALID without a record).
+    void RefreshLevels();
+
     QRecursiveMutex m_mutex;
+    // Index category + 1: LOG_CATEG_ALL is a category of its own.
+    std::atomic<int8_t> m_levels[LOG_CATEG_TOTAL + 1];
     QString m_identifier;
     BorvSharedConfig *m_sharedConfig = nullptr;
 };

@@ -23,6 +23,9 @@ JournalRotationMark::JournalRotationMark(const QString &folder)
         case SharedSegment::Attached:
             m_counter = reinterpret_cast<quint32 *>(m_segment->Data());
             break;
+        case SharedSegment::Refused:
+            m_refused = m_segment->ErrorString();
+            break;
         default:
             break;
     }

@@ -25,10 +25,13 @@ public:
     static QString SegmentName(const QString &folder);
 
     bool IsShared() const;
+    // Why the segment was refused (it belongs to another user or is open to others), else empty.
+    QString RefusedReason() const { return m_refused; }
     quint32 Value() const;
     void Bump();
 
 private:
     std::unique_ptr<SharedSegment> m_segment;
     quint32 *m_counter = nullptr;
+    QString m_refused;
 };

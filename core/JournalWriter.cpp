@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 #include <cstring>
 
 #include "core/JournalRotationMark.h"
@@ -67,20 +70,44 @@ bool JournalWriter::OpenFile()
     if (m_file)
         m_file->deleteLater();
     m_file = new QFile(JournalPath(), this);
+    // The journal names servers, users and cameras: the file is this user's alone, made so and
+    // made so again when an older run left it readable to others.
+    const int fd = ::open(QFile::encodeName(JournalPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
     // Unbuffered append: each line reaches the file in one write, after the lines that other
     // client processes appended to the same file.
-    if (m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (fd >= 0 && m_file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                                QFileDevice::AutoCloseHandle)) {
         struct stat st;
         if (::fstat(m_file->handle(), &st) == 0) {
             m_fileId.device = static_cast<quint64>(st.st_dev);
             m_fileId.inode = static_cast<quint64>(st.st_ino);
         }
         m_journalPath = QFile::encodeName(JournalPath());
-        if (!m_mark)
+        if (!m_mark) {
             m_mark.reset(new JournalRotationMark(m_folder));
+            const QByteArray why = m_mark->RefusedReason().toUtf8();
+            if (!why.isEmpty()) {
+                // Another user could steer the rotation counter: the writer checks the file
+                // itself. Said now on standard error, and in the journal once the writer's lock
+                // is released (this runs under it).
+                std::fprintf(stderr, "vantory: journal rotation mark not shared: %s\n", why.constData());
+                QMetaObject::invokeMethod(
+                    this,
+                    [why] {
+                        VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_WARNING, "Journal rotation mark not shared: %s",
+                                 why.constData());
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
         m_seenMark = m_mark->Value();
         return true;
     }
+    if (fd >= 0 && !m_file->isOpen())
+        ::close(fd);
     delete m_file;
     m_file = nullptr;
     return false;

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include "core/FileUtils.h"
+#include "core/VTRYJson.h"
 
 namespace PreferenceSettingHelperFile {
 QMutex &RootLock()
@@ -64,10 +65,8 @@ bool PreferenceSettingHelper::LoadJsonFile(const QString &path, Json::Value &val
     file.close();
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value parsed;
-    std::string errors;
-    if (!reader->parse(data.constData(), data.constData() + data.size(), &parsed, &errors)) {
+    if (VTRYJson::ParseWith(builder, data.constData(), data.constData() + data.size(), parsed) != 0) {
         return false;
     }
     value = parsed;

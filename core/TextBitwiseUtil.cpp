@@ -101,5 +101,12 @@ QString TextBitwiseUtil::BitFlagToString(int bits)
 
 int TextBitwiseUtil::StringToBitFlag(const QString &flags)
 {
-    return 0;
+    // The reverse of BitFlagToString: position i is bit i; positions from 32 on have no bit.
+    unsigned int value = 0;
+    const int length = std::min(flags.size(), 32);
+    for (int i = 0; i < length; ++i) {
+        if (flags.at(i) == TextBitwiseUtilFile::kSet)
+            value |= 1u << i;
+    }
+    return static_cast<int>(value);
 }

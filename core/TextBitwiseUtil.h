@@ -27,6 +27,6 @@ public:
     static void ClearFlags(QString &flags, const QList<int> &positions);
     // 32 characters; position i is "1" exactly when bit i (bit 0 least significant) is set.
     static QString BitFlagToString(int bits);
-    // The reverse conversion is not provided: always 0.
+    // The reverse of BitFlagToString: bit i is set exactly when position i (below 32) is "1".
     static int StringToBitFlag(const QString &flags);
 };

@@ -72,10 +72,32 @@ bool ReaderKindsMatch()
 
 // "pwd" and "sessionid" are the short forms the web API and the session records use
 // ("userPwd", "sessionId"); "secret" their cloud credentials ("camClientSecret").
-const char *const kSecretWords[] = {"password",  "passwd", "pwd",    "token", "sid",
-                                    "sessionid", "cookie", "secret", "key", "deviceid", "device_id"};
+// "otp_code" and "dual_auth" are the one-time code of a sign-in and the dual-authentication
+// cookie ("vnt_dual_auth").
+const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
+                                    "sessionid", "cookie",  "secret",    "key",      "deviceid",
+                                    "device_id", "otp_code", "dual_auth"};
 // The trusted-device id of a sign-in reply; matched whole ("did" is part of many words).
 const char kDeviceIdName[] = "did";
+
+void Redact(Json::Value &value);
+
+// A string member: the passwords of the URLs in it hidden, and JSON inside it redacted as such
+// (a parameter the web API carries as JSON text).
+void RedactString(Json::Value &value)
+{
+    const std::string text = value.asString();
+    if (!text.empty() && (text[0] == '{' || text[0] == '[')) {
+        Json::Value nested;
+        if (VTRYJson::Parse(text, nested) == 0 && (nested.isObject() || nested.isArray())) {
+            Redact(nested);
+            value = VTRYJson::Write(nested, true);
+            return;
+        }
+    }
+    if (text.find("://") != std::string::npos)
+        value = VTRYJson::RedactUrlPasswords(text);
+}
 
 void Redact(Json::Value &value)
 {
@@ -89,6 +111,8 @@ void Redact(Json::Value &value)
     } else if (value.isArray()) {
         for (Json::Value &element : value)
             Redact(element);
+    } else if (value.isString()) {
+        RedactString(value);
     }
 }
 
@@ -179,6 +203,27 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
     return 0;
 }
 
+int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
+              std::string *errors)
+{
+    std::string text;
+    bool ok = false;
+    try {
+        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        ok = reader->parse(begin, end, &out, &text);
+    } catch (const std::exception &e) {
+        text = e.what();
+        ok = false;
+    }
+    if (errors)
+        *errors = text;
+    if (!ok)
+        return -1;
+    if (!VTRYJsonFile::ReaderKindsMatch())
+        VTRYJsonFile::NormaliseIntegerKinds(out);
+    return 0;
+}
+
 std::string Write(const Json::Value &value, bool compact)
 {
     if (compact) {
@@ -215,6 +260,31 @@ bool IsSecretMemberName(const std::string &name)
             return true;
     }
     return false;
+}
+
+std::string RedactUrlPasswords(const std::string &text)
+{
+    std::string out;
+    size_t done = 0;
+    for (size_t scheme = text.find("://"); scheme != std::string::npos; scheme = text.find("://", scheme + 3)) {
+        const size_t start = scheme + 3;
+        // The authority ends at the path, query, fragment or a blank; its user information
+        // ends at its last "@".
+        size_t end = start;
+        while (end < text.size() && std::strchr("/?#\"' \t\r\n", text[end]) == nullptr)
+            ++end;
+        const size_t at = text.rfind('@', end == start ? start : end - 1);
+        if (at == std::string::npos || at < start)
+            continue;
+        const size_t colon = text.find(':', start);
+        if (colon == std::string::npos || colon > at)
+            continue;
+        out.append(text, done, colon + 1 - done);
+        out += "***";
+        done = at;
+    }
+    out.append(text, done, std::string::npos);
+    return out;
 }
 
 std::string WriteRedacted(const Json::Value &value)

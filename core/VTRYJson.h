@@ -22,15 +22,28 @@ namespace VTRYJson {
 // the contents of out are unspecified.
 int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
 
+// Parses [begin, end) with a reader of the builder's settings (for readers that need settings
+// of their own, such as stopping after the first complete value). Returns 0 on success, -1 on
+// failure, with the reader's errors in `errors` when given. Nesting beyond the reader's stack
+// limit, which the library reports by throwing, is a failure like any other.
+int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
+              std::string *errors = nullptr);
+
 // Compact: one line, no blanks between tokens, no final line break. Not compact: one member
 // per line, three blanks of indent per level and a final line break.
 std::string Write(const Json::Value &value, bool compact = true);
 
 // Compact text of the value in which the value of every member, at any depth, whose name
-// contains password, passwd, pwd, token, sid, sessionid, cookie, secret or key (in any letter
-// case) is the string "***". Use it whenever a whole value goes to the journal. The names are
-// compared as parsed, with their escapes decoded.
+// contains password, passwd, pwd, token, sid, sessionid, cookie, secret, key, deviceid,
+// device_id, otp_code or dual_auth (in any letter case), or is "did", is the string "***". Use
+// it whenever a whole value goes to the journal. The names are compared as parsed, with their
+// escapes decoded. Within the other strings, the password of a URL is hidden
+// (RedactUrlPasswords), and a string that holds a JSON object or array is redacted as that value.
 std::string WriteRedacted(const Json::Value &value);
+
+// The text with the password of every URL in it ("scheme://user:password@host...") replaced
+// by "***"; the rest unchanged.
+std::string RedactUrlPasswords(const std::string &text);
 
 // The member of an object, or null when the value is no object or lacks it (one lookup; no
 // member is ever added).

@@ -155,6 +155,11 @@ AppFactoryBase *BuiltInFactory(BORV_APP type)
     }
 }
 
+bool HasBuiltInFactory(BORV_APP type)
+{
+    return type == APP_DESKTOP_NOTIFY || type == APP_DESKTOP_NOTIFY_SETTING;
+}
+
 AppRegistryIf *&Installed()
 {
     static AppRegistryIf *installed = nullptr;
@@ -325,6 +330,11 @@ bool BorvAppFactory::GetRowCloseLast(BORV_APP type)
 {
     const AppRow *row = WindowRowOf(type);
     return row ? row->closeLast : false;
+}
+
+bool BorvAppFactory::HasOwnWindow(BORV_APP type)
+{
+    return WindowRowOf(type) && (Makers().value(type) || HasBuiltInFactory(type));
 }
 
 AppFactoryBase *BorvAppFactory::MakeFactory(BORV_APP type)

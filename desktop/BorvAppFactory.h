@@ -65,6 +65,9 @@ public:
     // a null maker returns to the placeholder.
     static void RegisterFactory(BORV_APP type, FactoryMaker maker);
 
+    // Whether the type's windows are its own (a registered factory or this layer's), not the
+    // placeholder.
+    static bool HasOwnWindow(BORV_APP type);
     // A new factory of a type that has a window (the registered one, else this layer's own, else
     // the placeholder);
     // null for a type without a window. The caller owns it.

@@ -1,19 +1,27 @@
 #include "desktop/ClientSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QVariant>
 
+#include <memory>
+
+#include "core/JournalSender.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "platform/ClientSettingsStore.h"
+#include "platform/KnownFolders.h"
 
 namespace ClientSettingsFile {
-QSettings *OpenStore()
-{
-    return ClientSettingsStore::Open().release();
-}
 
-// Windows language ids the installer writes, to the client's language codes.
+// Windows language ids the installer writes, to the client's language codes; empty when the
+// id is not one of them.
 QString ConvertInstallerLangToVtrycLang(const QString &installerLang)
 {
     static const QHash<QString, QString> table{
@@ -21,7 +29,7 @@ QString ConvertInstallerLangToVtrycLang(const QString &installerLang)
         {"1031", "ger"}, {"1034", "spn"}, {"1036", "fre"}, {"1038", "hun"}, {"1040", "ita"}, {"1041", "jpn"},
         {"1042", "krn"}, {"1043", "nld"}, {"1044", "nor"}, {"1045", "plk"}, {"1046", "ptb"}, {"2070", "ptg"},
         {"1049", "rus"}, {"1053", "sve"}, {"1055", "trk"}};
-    return table.value(installerLang, QStringLiteral("enu"));
+    return table.value(installerLang);
 }
 
 QRect ParseRect(const QString &text)
@@ -36,36 +44,150 @@ QRect ParseRect(const QString &text)
     const int height = parts.at(3).toInt();
     return width > 0 && height > 0 ? QRect(left, top, width, height) : QRect();
 }
+
+// The user's download folder, else the desktop folder (logged when log is set).
+QString DefaultDownloadFolder(bool log)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (log) {
+            VTRY_LOG(LOG_CATEG_VTRYC_FEATURES, LOG_LEVEL_NOTICE, "Download path is empty, use desktop path instead [%s]",
+                     folder.toUtf8().constData());
+        }
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
+// One argument of a Desktop Entry's Exec key: quoted, with the characters that quoting
+// reserves escaped, then escaped as a string value, field codes disarmed.
+QByteArray QuotedExecArgument(const QString &argument)
+{
+    QString quoted;
+    quoted.reserve(argument.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    QString value;
+    value.reserve(quoted.size() * 2);
+    for (const QChar c : quoted) {
+        if (c == QLatin1Char('\\'))
+            value += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            value += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            value += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            value += QStringLiteral("\\t");
+        else if (c == QLatin1Char('%'))
+            value += QStringLiteral("%%");
+        else
+            value += c;
+    }
+    return value.toUtf8();
+}
+
 }  // namespace ClientSettingsFile
 
 ClientSettings::ClientSettings()
 {
+    Reset();
     LoadClientSettingsFromSys();
+}
+
+void ClientSettings::Reset()
+{
+    const QString name = m_name;
+    m_autoLogin = false;
+    m_rememberPassword = true;
+    m_runOnStartup = false;
+    m_alwaysAskDownloadLocation = false;
+    m_clearDownload = false;
+    m_useTestUpdateServer = false;
+    m_displayZoom = 0.0f;
+    m_name = name;
+    m_language.clear();
+    m_downloadLocation = ClientSettingsFile::DefaultDownloadFolder(false);
+    m_loginHistory.clear();
+    m_sessionCookie.clear();
+    m_loggingConfig.clear();
+    m_debugConfig.clear();
+    m_downloadHistory.clear();
+    m_geometry = QRect();
+    m_windowState = 0;
+    m_proxyType = 0;
+    m_proxyIp = QStringLiteral("0.0.0.0");
+    m_proxyPort = 0;
+    m_proxyAuthEnabled = false;
+    m_proxyAuthUserName.clear();
+    m_proxyAuthPasswd.clear();
+    m_hideVntIcon = false;
+    m_enableGpuDecoder = false;
+    m_autoBalance = false;
+    m_maxGpuDecoderNum = 16;
+    m_lowestResolution = 0;
+    m_showHwLabel = false;
 }
 
 QString ClientSettings::GetStringFromRect(const QRect &rect)
 {
-    return QStringLiteral("%1,%2,%3,%4")
-        .arg(rect.left())
-        .arg(rect.top())
-        .arg(rect.width())
-        .arg(rect.height());
+    return QStringLiteral("%1,%2,%3,%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
+}
+
+QString ClientSettings::GetStartupLinkPath()
+{
+    return KnownFolders::Startup() + QStringLiteral("/Borvath Vantory Client.desktop");
+}
+
+QByteArray ClientSettings::MakeStartupEntry(const QString &executable)
+{
+    return QByteArrayLiteral("[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Borvath Vantory Client\n"
+                             "Exec=") +
+           ClientSettingsFile::QuotedExecArgument(executable) +
+           QByteArrayLiteral("\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n");
 }
 
 void ClientSettings::LoadClientSettingsFromSys()
 {
-    QScopedPointer<QSettings> store(ClientSettingsFile::OpenStore());
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
     const bool firstRun = !store->contains(QStringLiteral("LoginLang"));
+    const QString downloadFolder = ClientSettingsFile::DefaultDownloadFolder(true);
+
     m_autoLogin = store->value(QStringLiteral("AutoLogin"), m_autoLogin).toBool();
     m_rememberPassword = store->value(QStringLiteral("RememberPassword"), m_rememberPassword).toBool();
+    m_runOnStartup = store->value(QStringLiteral("RunOnStartup"), m_runOnStartup).toBool();
     bool ok = false;
     const float zoom = store->value(QStringLiteral("DisplayZoom"), m_displayZoom).toFloat(&ok);
     m_displayZoom = ok ? zoom : 0.0f;
+    m_name = store->value(QStringLiteral("Name"), m_name).toString();
     m_language = store->value(QStringLiteral("LoginLang"), m_language).toString();
+    m_hideVntIcon = store->value(QStringLiteral("HideVntIcon"), m_hideVntIcon).toBool();
     if (m_language.isEmpty()) {
         m_language = ClientSettingsFile::ConvertInstallerLangToVtrycLang(
             store->value(QStringLiteral("InstallerLang"), QString()).toString());
+        if (m_language.isEmpty())
+            m_language = QStringLiteral("enu");
     }
+
+    m_alwaysAskDownloadLocation =
+        store->value(QStringLiteral("AlwaysAskDownloadLocation"), m_alwaysAskDownloadLocation).toBool();
+    m_clearDownload = store->value(QStringLiteral("ClearDownload"), m_clearDownload).toBool();
+    m_downloadLocation = store->value(QStringLiteral("DownloadLocation"), downloadFolder).toString();
+    m_downloadHistory = store->value(QStringLiteral("DownloadHistory"), m_downloadHistory).toString();
+    m_loginHistory = store->value(QStringLiteral("LoginHistory"), m_loginHistory).toString();
+    m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();
+    m_loggingConfig = store->value(QStringLiteral("LoggingConfig"), m_loggingConfig).toString();
+    m_debugConfig = store->value(QStringLiteral("DebugConfig"), m_debugConfig).toString();
+    m_useTestUpdateServer = store->value(QStringLiteral("UseTestUpdateServer"), m_useTestUpdateServer).toBool();
+
     m_geometry = ClientSettingsFile::ParseRect(
         store->value(QStringLiteral("WinGeometry"), GetStringFromRect(m_geometry)).toString());
     m_windowState = store->value(QStringLiteral("WinStates"), m_windowState).toInt();
@@ -73,40 +195,101 @@ void ClientSettings::LoadClientSettingsFromSys()
         m_geometry.setLeft(1);
         m_geometry.setTop(1);
     }
+
     m_proxyType = store->value(QStringLiteral("ProxyType"), m_proxyType).toInt();
     m_proxyIp = store->value(QStringLiteral("ProxyIP"), m_proxyIp).toString();
     m_proxyPort = store->value(QStringLiteral("ProxyPort"), m_proxyPort).toInt();
     m_proxyAuthEnabled = store->value(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled).toBool();
     m_proxyAuthUserName = store->value(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName).toString();
     // A stored password that cannot be unprotected (another user's, damaged) reads as empty.
+    // A missing one keeps the plain member, which DecryptString does not take for a
+    // protected form (it reads as empty too).
     m_proxyAuthPasswd = ClientSettingsUtils::DecryptString(
         store->value(QStringLiteral("ProxyAuthPasswd"), m_proxyAuthPasswd).toString(), false);
-    m_loginHistory = store->value(QStringLiteral("LoginHistory"), m_loginHistory).toString();
-    m_downloadHistory = store->value(QStringLiteral("DownloadHistory"), m_downloadHistory).toString();
-    m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();
-    m_hideVntIcon = store->value(QStringLiteral("HideVntIcon"), m_hideVntIcon).toBool();
-    store.reset();
+
+    m_enableGpuDecoder = store->value(QStringLiteral("EnableGpuDecoder"), m_enableGpuDecoder).toBool();
+    m_autoBalance = store->value(QStringLiteral("AutoBalance"), m_autoBalance).toBool();
+    m_maxGpuDecoderNum = store->value(QStringLiteral("MaxGpuDecoderNum"), m_maxGpuDecoderNum).toInt();
+    m_lowestResolution = store->value(QStringLiteral("LowestResolution"), m_lowestResolution).toInt();
+    m_showHwLabel = store->value(QStringLiteral("ShowHwLabel"), m_showHwLabel).toBool();
+
     if (firstRun) {
-        Save();
+        SaveClientSettingsToSys();
     }
 }
 
-void ClientSettings::Save()
+void ClientSettings::SaveClientSettingsToSys()
 {
-    QScopedPointer<QSettings> store(ClientSettingsFile::OpenStore());
-    store->setValue(QStringLiteral("LoginLang"), m_language);
-    store->setValue(QStringLiteral("AutoLogin"), m_autoLogin);
-    store->setValue(QStringLiteral("RememberPassword"), m_rememberPassword);
-    store->setValue(QStringLiteral("WinGeometry"), GetStringFromRect(m_geometry));
-    store->setValue(QStringLiteral("WinStates"), m_windowState);
-    store->setValue(QStringLiteral("ProxyType"), m_proxyType);
-    store->setValue(QStringLiteral("ProxyIP"), m_proxyIp);
-    store->setValue(QStringLiteral("ProxyPort"), m_proxyPort);
-    store->setValue(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled);
-    store->setValue(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName);
-    store->setValue(QStringLiteral("ProxyAuthPasswd"), ClientSettingsUtils::EncryptString(m_proxyAuthPasswd));
-    store->setValue(QStringLiteral("LoginHistory"), m_loginHistory);
-    store->setValue(QStringLiteral("DownloadHistory"), m_downloadHistory);
-    store->setValue(QStringLiteral("SessionCookie"), m_sessionCookie);
-    store->setValue(QStringLiteral("HideVntIcon"), m_hideVntIcon);
+    {
+        const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+        store->setValue(QStringLiteral("Name"), m_name);
+        store->setValue(QStringLiteral("LoginLang"), m_language);
+        store->setValue(QStringLiteral("DisplayZoom"), QVariant(m_displayZoom).toString());
+        store->setValue(QStringLiteral("AutoLogin"), m_autoLogin);
+        store->setValue(QStringLiteral("RememberPassword"), m_rememberPassword);
+        store->setValue(QStringLiteral("RunOnStartup"), m_runOnStartup);
+        store->setValue(QStringLiteral("HideVntIcon"), m_hideVntIcon);
+        store->setValue(QStringLiteral("AlwaysAskDownloadLocation"), m_alwaysAskDownloadLocation);
+        store->setValue(QStringLiteral("ClearDownload"), m_clearDownload);
+        store->setValue(QStringLiteral("DownloadLocation"), m_downloadLocation);
+        store->setValue(QStringLiteral("DownloadHistory"), m_downloadHistory);
+        store->setValue(QStringLiteral("LoginHistory"), m_loginHistory);
+        store->setValue(QStringLiteral("SessionCookie"), m_sessionCookie);
+        store->setValue(QStringLiteral("LoggingConfig"), m_loggingConfig);
+        store->setValue(QStringLiteral("DebugConfig"), m_debugConfig);
+        store->setValue(QStringLiteral("UseTestUpdateServer"), m_useTestUpdateServer);
+        store->setValue(QStringLiteral("WinGeometry"), GetStringFromRect(m_geometry));
+        store->setValue(QStringLiteral("WinStates"), m_windowState);
+        store->setValue(QStringLiteral("ProxyType"), m_proxyType);
+        store->setValue(QStringLiteral("ProxyIP"), m_proxyIp);
+        store->setValue(QStringLiteral("ProxyPort"), m_proxyPort);
+        store->setValue(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled);
+        store->setValue(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName);
+        store->setValue(QStringLiteral("ProxyAuthPasswd"), ClientSettingsUtils::EncryptString(m_proxyAuthPasswd));
+        store->setValue(QStringLiteral("EnableGpuDecoder"), m_enableGpuDecoder);
+        store->setValue(QStringLiteral("AutoBalance"), m_autoBalance);
+        store->setValue(QStringLiteral("MaxGpuDecoderNum"), m_maxGpuDecoderNum);
+        store->setValue(QStringLiteral("LowestResolution"), m_lowestResolution);
+        store->setValue(QStringLiteral("ShowHwLabel"), m_showHwLabel);
+    }
+    KeepStartupEntry();
+}
+
+void ClientSettings::KeepStartupEntry() const
+{
+    const QString path = GetStartupLinkPath();
+    if (!m_runOnStartup) {
+        QFile::remove(path);
+        return;
+    }
+    // The program's path is known only once the application object exists (the program
+    // entry reads and writes settings before it); the entry waits for a later save then.
+    const QString executable =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    if (executable.isEmpty() || QFileInfo::exists(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return;
+    }
+    QSaveFile entry(path);
+    if (entry.open(QIODevice::WriteOnly)) {
+        entry.write(MakeStartupEntry(executable));
+        entry.commit();
+    }
+}
+
+bool ClientSettings::operator==(const ClientSettings &other) const
+{
+    return m_autoLogin == other.m_autoLogin && m_rememberPassword == other.m_rememberPassword &&
+           m_runOnStartup == other.m_runOnStartup && m_alwaysAskDownloadLocation == other.m_alwaysAskDownloadLocation &&
+           m_clearDownload == other.m_clearDownload && m_useTestUpdateServer == other.m_useTestUpdateServer &&
+           m_displayZoom == other.m_displayZoom && m_name == other.m_name && m_language == other.m_language &&
+           m_downloadLocation == other.m_downloadLocation && m_loginHistory == other.m_loginHistory &&
+           m_sessionCookie == other.m_sessionCookie && m_loggingConfig == other.m_loggingConfig &&
+           m_debugConfig == other.m_debugConfig && m_downloadHistory == other.m_downloadHistory &&
+           m_geometry == other.m_geometry && m_windowState == other.m_windowState && m_proxyType == other.m_proxyType &&
+           m_proxyIp == other.m_proxyIp && m_proxyPort == other.m_proxyPort &&
+           m_proxyAuthEnabled == other.m_proxyAuthEnabled && m_proxyAuthUserName == other.m_proxyAuthUserName &&
+           m_proxyAuthPasswd == other.m_proxyAuthPasswd && m_hideVntIcon == other.m_hideVntIcon &&
+           m_enableGpuDecoder == other.m_enableGpuDecoder && m_autoBalance == other.m_autoBalance &&
+           m_maxGpuDecoderNum == other.m_maxGpuDecoderNum && m_lowestResolution == other.m_lowestResolution &&
+           m_showHwLabel == other.m_showHwLabel;
 }

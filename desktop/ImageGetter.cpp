@@ -5,6 +5,7 @@
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
 
 ImageGetter::ImageGetter(const QString &url, QObject *receiver, const char *slot)
@@ -13,6 +14,7 @@ ImageGetter::ImageGetter(const QString &url, QObject *receiver, const char *slot
         connect(this, SIGNAL(SigLoadDone(ImageGetter *, const QImage &)), receiver, slot);
     }
     m_reply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url, 0));
+    ReplySizeLimit::Apply(m_reply.data(), ReplySizeLimit::kImage, QByteArrayLiteral("Image"));
     connect(m_reply.data(), &QNetworkReply::finished, this, &ImageGetter::SlotLoadImage);
 }
 

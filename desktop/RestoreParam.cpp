@@ -1,6 +1,7 @@
 #include "desktop/RestoreParam.h"
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 
@@ -11,25 +12,25 @@ RestoreParam::RestoreParam(BORV_APP type, const Json::Value &windowState)
 
 bool RestoreParam::IsMinimized() const
 {
-    return m_state.get("minimized", false).asBool();
+    return JsonIn(m_state, "minimized", false);
 }
 
 bool RestoreParam::IsMaximized() const
 {
-    return m_state.get("maximized", false).asBool();
+    return JsonIn(m_state, "maximized", false);
 }
 
 QRect RestoreParam::GetRect() const
 {
-    return QRect(m_state.get("pageX", 0).asInt(), m_state.get("pageY", 0).asInt(),
-                 m_state.get("width", 0).asInt(), m_state.get("height", 0).asInt());
+    return QRect(JsonIn(m_state, "pageX", 0), JsonIn(m_state, "pageY", 0), JsonIn(m_state, "width", 0),
+                 JsonIn(m_state, "height", 0));
 }
 
 ScreenBaseIf *RestoreParam::GetScreen() const
 {
     MainDialogBase *dialog = MainDialogBase::GetInstance();
     const QList<ScreenBaseIf *> screens = dialog ? dialog->GetScreenList(true) : QList<ScreenBaseIf *>();
-    const int wanted = m_state.get("screenId", 0).asInt();
+    const int wanted = JsonIn(m_state, "screenId", 0);
     ScreenBaseIf *lowest = nullptr;
     for (ScreenBaseIf *screen : screens) {
         if (screen->GetScreenId() == wanted) {

@@ -311,6 +311,31 @@ int UserSettingMgr::SaveUserSettingToVnt(const Json::Value &json, const QString 
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "save key = %s blocked", qPrintable(key));
         return 0;
     }
+    if (key.isEmpty()) {
+        // The whole document goes member by member through the same one-save-per-member order:
+        // a whole-document request of its own could land after a newer save of a member and put
+        // the older value back.
+        if (!json.isObject()) {
+            return 0;
+        }
+        QStringList ready;
+        int reqId = 0;
+        for (const std::string &name : json.getMemberNames()) {
+            const QString member = QString::fromStdString(name);
+            if (member.isEmpty()) {
+                continue;
+            }
+            PendingSave &save = m_saves[member];
+            save.value = json[name];
+            save.dirty = true;
+            if (IsOnItsWay(member)) {
+                reqId = qMax(reqId, save.reqId);
+            } else {
+                ready << member;
+            }
+        }
+        return ready.isEmpty() ? reqId : Send(ready);
+    }
     PendingSave &save = m_saves[key];
     save.value = json;
     save.dirty = true;
@@ -338,12 +363,7 @@ int UserSettingMgr::Send(const QStringList &keys)
 {
     Json::Value params;
     for (const QString &key : keys) {
-        const Json::Value &value = m_saves[key].value;
-        if (key.isEmpty()) {
-            params["data"] = value;
-        } else {
-            params["data"][Std(key)] = value;
-        }
+        params["data"][Std(key)] = m_saves[key].value;
     }
     params["clientType"] = kClientType;
     int reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("Save"), 1, 0, params,
@@ -843,6 +863,10 @@ bool UserSettingMgr::CollectRestoreList()
     if (WindowMgr *windows = WindowMgr::PeekInstance()) {
         for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
             const BORV_APP type = window->GetType();
+            // A placeholder window is not reopened at the next sign-in.
+            if (!BorvAppFactory::HasOwnWindow(type)) {
+                continue;
+            }
             Json::Value entry;
             entry["className"] = Std(BorvAppFactory::GetAppClassName(type));
             Json::Value &params = entry["params"];
@@ -878,7 +902,7 @@ int UserSettingMgr::StoreSessionEnd()
     // request for all, so that whoever waits for its answer waits for everything.
     for (const QString &key : m_saves.keys()) {
         if (!keys.contains(key)) {
-            key.isEmpty() ? keys.prepend(key) : keys.append(key);
+            keys.append(key);
         }
     }
     return Send(keys);

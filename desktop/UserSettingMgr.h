@@ -45,8 +45,9 @@ public:
     // SigLoadUserSettingDone().
     void SetUserSetting(const Json::Value &document);
     Json::Value GetUserSetting() const { return m_document; }
-    // Saves one member (the whole document for an empty key). Returns the id of the request
-    // that carries or will be followed by this value, 0 when nothing is sent (blocked).
+    // Saves one member; an empty key saves every member of json (an object), each in the
+    // one-save-per-member order. Returns the id of the request that carries or will be followed
+    // by this value, 0 when nothing is sent (blocked).
     int SaveUserSettingToVnt(const Json::Value &json, const QString &key);
     // Members changed but not yet confirmed by the server.
     QStringList GetUnsavedKeys() const;

@@ -24,6 +24,7 @@
 #include "desktop/idle/FocusHideSupport.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarIcon.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -105,9 +106,12 @@ public:
     QList<App> relatedWins;
     QList<QPointer<BorvBaseWindow>> winList;
     QList<QPointer<BorvAppWindow>> minimisedByShowDesktop;
-    QHash<QWidget *, QHash<QString, QList<QPointer<QWidget>>>> anchorWins;
-    // The anchor each window was registered under (its anchor may be gone since).
-    QHash<QWidget *, QWidget *> anchorOf;
+    // Keyed by the objects' addresses: an entry leaves with its object (ForgetAnchorEntry), so
+    // that a new widget at a freed address never inherits a stale entry.
+    QHash<const QObject *, QHash<QString, QList<QPointer<QWidget>>>> anchorWins;
+    // The anchor each window was registered under (null once that anchor is gone).
+    QHash<const QObject *, const QObject *> anchorOf;
+    QSet<const QObject *> anchorWatched;
     QMap<int, QMap<BORV_APP, int>> appCount;
     QPointer<BorvAppWindow> standaloneApp;
     QMap<ScreenBaseIf *, QPointer<BorvAppWindow>> fullScreenApp;
@@ -307,7 +311,12 @@ bool WindowMgr::IsCntSuffToCreateApp(BORV_APP type, ScreenBaseIf *screen, int id
         return true;
     }
     if (factory->CloseLastApp()) {
-        const QList<BorvAppWindow *> open = RetrieveAppListByType(type, id);
+        // The oldest window among those the limit counted: of every server when the type is
+        // limited across servers, else of this server.
+        Prune();
+        const QList<BorvAppWindow *> open = BorvAppFactory::IsMaxInstanceIncludeRecServ(type)
+                                                ? RetrieveAppListByType(type)
+                                                : RetrieveAppListByType(type, id);
         if (!open.isEmpty()) {
             open.last()->SlotClose();
         }
@@ -518,13 +527,15 @@ void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp)
     if (!settings) {
         return;
     }
+    // An app that has only its placeholder (an empty window titled after it) is never opened
+    // unasked: neither as the default app nor from the saved windows.
     const PreferenceParam preference = settings->GetPreferenceParam();
-    if (preference.enableDefApp) {
+    if (preference.enableDefApp && BorvAppFactory::HasOwnWindow(preference.defaultApp)) {
         defaultApp = preference.defaultApp;
     }
     // The default app opens once, maximised, above the restored windows.
     for (const RestoreParam &param : settings->GetVntRestoreParamList()) {
-        if (param.GetAppType() != defaultApp) {
+        if (param.GetAppType() != defaultApp && BorvAppFactory::HasOwnWindow(param.GetAppType())) {
             list.append(param);
         }
     }
@@ -645,14 +656,28 @@ void WindowMgr::SlotRemoveInvalidApp()
     }
     for (const QPointer<BorvAppWindow> &app : apps) {
         if (app && d->Find(app) && !AppUtils::IsValidApp(app->GetType())) {
-            // The taskbar keeps no pinned icons yet; closing removes the app's icon.
+            // Unpinned first (which saves the pinned list): a pinned icon would outlive its window.
+            TaskbarBase *taskbar = ScreenTaskbar(app->GetScreen());
+            TaskbarIcon *icon = taskbar ? taskbar->GetAppIcon(app) : nullptr;
+            if (icon && icon->IsPinned()) {
+                taskbar->SlotUnpinApp(icon);
+            }
             app->SlotClose();
         }
     }
     for (ScreenBaseIf *screen : main->GetScreenList(false)) {
         auto *own = dynamic_cast<ScreenBase *>(screen);
-        if (own && own->GetDesktop()) {
+        if (!own) {
+            continue;
+        }
+        if (own->GetDesktop()) {
             own->GetDesktop()->RemoveInvalidShortcut();
+        }
+        if (TaskbarBase *taskbar = own->GetTaskBar()) {
+            // The main menu offers only what may open; idle pinned icons of a switched-off
+            // add-on go, and the shorter pinned list is saved.
+            taskbar->RefreshAppWall();
+            taskbar->RemoveInvalidPinnedApp();
         }
     }
 }
@@ -910,6 +935,44 @@ void WindowMgr::InsertAnchorChildWIn(BorvBaseWindow *window, QWidget *anchor, co
         set.append(window);
     }
     d->anchorOf.insert(window, anchor);
+    WatchAnchorEntry(window);
+    WatchAnchorEntry(anchor);
+}
+
+void WindowMgr::WatchAnchorEntry(QObject *object)
+{
+    if (!object || d->anchorWatched.contains(object)) {
+        return;
+    }
+    d->anchorWatched.insert(object);
+    connect(object, &QObject::destroyed, this, &WindowMgr::ForgetAnchorEntry);
+}
+
+void WindowMgr::ForgetAnchorEntry(QObject *gone)
+{
+    d->anchorWatched.remove(gone);
+    // As a window: out of its anchor's set.
+    if (d->anchorOf.contains(gone)) {
+        const QObject *anchor = d->anchorOf.take(gone);
+        auto outer = d->anchorWins.find(anchor);
+        if (outer != d->anchorWins.end()) {
+            for (QList<QPointer<QWidget>> &set : *outer) {
+                set.removeAll(QPointer<QWidget>());
+            }
+        }
+    }
+    // As an anchor: its sets go, and its windows no longer name it.
+    d->anchorWins.remove(gone);
+    for (auto it = d->anchorOf.begin(); it != d->anchorOf.end(); ++it) {
+        if (it.value() == gone) {
+            it.value() = nullptr;
+        }
+    }
+}
+
+int WindowMgr::GetAnchorEntryCount() const
+{
+    return d->anchorWins.size() + d->anchorOf.size();
 }
 
 void WindowMgr::RemoveWinFromAnchorHash(BorvBaseWindow *window)
@@ -917,7 +980,7 @@ void WindowMgr::RemoveWinFromAnchorHash(BorvBaseWindow *window)
     if (!window || !d->anchorOf.contains(window)) {
         return;
     }
-    QWidget *anchor = d->anchorOf.take(window);
+    const QObject *anchor = d->anchorOf.take(window);
     const QString className = PlaceholderAppWindow::WindowClassNameOf(window);
     auto outer = d->anchorWins.find(anchor);
     if (outer == d->anchorWins.end() || !outer->contains(className)) {

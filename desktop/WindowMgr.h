@@ -89,6 +89,9 @@ public:
     void DecideAlertWinPos(BorvBaseWindow *window, QRect &rect, const QRect &area, AppFactoryBase *factory);
     void InsertAnchorChildWIn(BorvBaseWindow *window, QWidget *anchor, const QString &className);
     void RemoveWinFromAnchorHash(BorvBaseWindow *window);
+    // Windows and anchors the fan-out placement remembers (diagnostics: each leaves with its
+    // object).
+    int GetAnchorEntryCount() const;
     void MoveWinAfterScreenAdjust(ScreenBaseIf *screen);
     void ReOrderWinList(BorvAppWindow *app, bool toTop);
     void UpdateViewZOrder();
@@ -142,6 +145,8 @@ private:
     bool IsCntSuffToCreateApp(BORV_APP type, ScreenBaseIf *screen, int id, QWidget *anchor);
     void Manage(BorvBaseWindow *window);
     void Prune();
+    void WatchAnchorEntry(QObject *object);
+    void ForgetAnchorEntry(QObject *gone);
     QList<ScreenBaseIf *> AvailableScreens() const;
 
     class Private;

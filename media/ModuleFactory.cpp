@@ -32,6 +32,7 @@
 
 namespace ModuleFactory_ {
 std::atomic<DemuxCreator> g_extraCreator{nullptr};
+std::atomic<DecoderCreator> g_decoderCreator{nullptr};
 }
 
 QString StripUserInfo(const QString &url)
@@ -190,8 +191,16 @@ DemuxBase *GetDemuxModule(ModuleBase *stream, GlobalInfoBase *info)
     return nullptr;
 }
 
+void SetDecoderCreator(DecoderCreator creator)
+{
+    ModuleFactory_::g_decoderCreator = creator;
+}
+
 ThreadModuleBase *GetDecoderModule(const ESFormat &format, BlockFifo *fifo, GlobalInfoBase *info)
 {
+    if (const DecoderCreator creator = ModuleFactory_::g_decoderCreator.load()) {
+        return creator(format, fifo, info);
+    }
     if (format.kind == ES_KIND_VIDEO) {
         DecoderVideoFFMpeg *decoder = new DecoderVideoFFMpeg(info);
         if (decoder->Open(format, fifo) == DECODER_SUCCESS) {

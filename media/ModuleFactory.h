@@ -27,6 +27,11 @@ typedef DemuxBase *(*DemuxCreator)(const QString &url, GlobalInfoBase *info);
 void SetExtraDemuxCreator(DemuxCreator creator);
 DemuxBase *GetExtraDemuxModule(const QString &url, GlobalInfoBase *info);
 
+// A decoder maker used in place of the FFmpeg decoders, when set (null: those). It serves running
+// the demuxers without decoding, such as in a fuzz program that looks at what they send.
+typedef ThreadModuleBase *(*DecoderCreator)(const ESFormat &format, BlockFifo *fifo, GlobalInfoBase *info);
+void SetDecoderCreator(DecoderCreator creator);
+
 DemuxBase *GetWsDemuxModule(const QString &url, GlobalInfoBase *info);
 DemuxBase *GetAccessDemuxModule(const QString &url, GlobalInfoBase *info);
 ModuleBase *GetAccessModule(const QString &access, const QString &url, GlobalInfoBase *info);

@@ -258,6 +258,13 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
     probe->deleteLater();
 }
 
+bool CmdLineArgUtils::HasUserScaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0.0;
+}
+
 void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
 {
     const CmdLineArgUtilsLocal::Credentials &credentials = CmdLineArgUtilsLocal::StdinCredentials();

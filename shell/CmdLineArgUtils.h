@@ -21,6 +21,9 @@ public:
     // Credentials given with "--stdin-credentials" are read from the standard input here.
     static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
+    // Whether the environment already names a scale factor (QT_SCALE_FACTOR, a positive
+    // number): the user's choice, which the start-up keeps.
+    static bool HasUserScaleFactor();
     // After the application object's singletons exist: hands the login form (and a session
     // id and dual-auth cookie) to the login controller when the command line forces a sign-in:
     // "auto-login", or a login form together with "standalone". Credentials read from the

@@ -18,6 +18,7 @@
 
 #include <json/json.h>
 
+#include "apps/AppRegistrar.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
@@ -30,7 +31,6 @@
 #include "desktop/standin/AudioPatternThread.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
@@ -42,6 +42,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/download/DownloadTask.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
 #include "login/LoginController.h"
@@ -54,6 +55,8 @@
 #include "platform/KnownFolders.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CamParamMetaTypes.h"
+#include "player/camera/CamStatusMetaTypes.h"
+#include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
@@ -302,13 +305,17 @@ void Display::SetParams()
     // never because its last visible window closed (the dialog hides until sign-in).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMessageHandler();
+    // The apps built so far replace their placeholder windows before any window opens.
+    AppRegistrar::RegisterAll();
     qRegisterMetaType<BorvServerInfo>("BorvServerInfo");
     qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
     qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
+    qRegisterMetaType<DownloadTaskPtr>("DownloadTaskPtr");
     RegisterCamParamMetaTypes();
+    RegisterCamStatusMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QStyleOption>
@@ -29,7 +30,6 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/AboutWindow.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopBase.h"
@@ -53,6 +53,7 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
+#include "player/camera/CamStatusMgr.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
@@ -93,6 +94,23 @@ namespace MainDialogFile {
 
 const int kScreenWidth = 1280;
 const int kScreenHeight = 660;
+
+// The part of the system screen at a point that windows may take (without the system's panels);
+// the primary screen's when no screen is there.
+QRect AvailableAt(const QPoint &point)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The client's own size for its window, never larger than what the system screen offers.
+QSize FittingSize(const QSize &wanted, const QRect &available)
+{
+    return available.isValid() ? wanted.boundedTo(available.size()) : wanted;
+}
 const int kAdjacentDistance = 150;
 const int kCentralManagementApp = 16;
 const int kSignInApp = 35;
@@ -435,7 +453,11 @@ int MainDialog::UpdateScreen()
         d->screens.value(id)->hide();
     }
     const QRect bounds = d->screenRegion.boundingRect();
-    setMinimumSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1);
+    // Never larger than the system screen it stands on: a minimum beyond it would push the
+    // taskbar's right end and the window's buttons off the screen.
+    setMinimumSize(MainDialogFile::FittingSize(
+        QSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1),
+        MainDialogFile::AvailableAt(isVisible() ? geometry().center() : QCursor::pos())));
     return d->screens.size() - hidden.size();
 }
 
@@ -572,16 +594,27 @@ void MainDialog::ShowWithClientSettings()
     const ClientSettings settings;
     QRect rect = settings.GetGeometry();
     Qt::WindowStates state = Qt::WindowStates(settings.GetWindowState());
-    if (!IsRegisterPosValid(rect.left(), rect.top()) || rect.width() < MainDialogFile::kScreenWidth ||
-        rect.height() < MainDialogFile::kScreenHeight) {
+    // The client's size, or all that the system screen offers when that is smaller.
+    const QRect available = MainDialogFile::AvailableAt(rect.center());
+    const QSize least = MainDialogFile::FittingSize(
+        QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight), available);
+    if (!IsRegisterPosValid(rect.left(), rect.top()) || rect.width() < least.width() ||
+        rect.height() < least.height()) {
         int loginScreen = 0;
         if (LoginController *login = LoginController::GetInstance()) {
             loginScreen = login->GetLoginWindowScreen();
         }
-        const QRect system = QApplication::desktop()->screenGeometry(loginScreen);
-        rect = QRect(QPoint(0, 0), QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight));
+        const QRect system = QApplication::desktop()->availableGeometry(loginScreen);
+        rect = QRect(QPoint(0, 0),
+                     MainDialogFile::FittingSize(
+                         QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight), system));
         rect.moveCenter(system.center());
         state = Qt::WindowMaximized;
+    } else if (available.isValid()) {
+        // A stored size from a larger screen (or a larger scale) shrinks onto this one.
+        rect.setSize(rect.size().boundedTo(available.size()));
+        rect.moveLeft(qBound(available.left(), rect.left(), available.right() - rect.width() + 1));
+        rect.moveTop(qBound(available.top(), rect.top(), available.bottom() - rect.height() + 1));
     }
     if (windowState() == Qt::WindowNoState) {
         setGeometry(rect);

@@ -44,13 +44,16 @@ int main(int argc, char **argv)
     ClientSettings settings;
 
     const QString programPath = CmdLineArgUtils::ProgramPath();
-    double ratio = 1.0;
-    double density = 1.0;
-    CmdLineArgUtils::GetPlatformDpr(ratio, density, programPath);
-    if (settings.GetDisplayZoom() != 0.0f) {
-        density = settings.GetDisplayZoom();
+    // A scale factor the user set in the environment wins over the one measured here.
+    if (!CmdLineArgUtils::HasUserScaleFactor()) {
+        double ratio = 1.0;
+        double density = 1.0;
+        CmdLineArgUtils::GetPlatformDpr(ratio, density, programPath);
+        if (settings.GetDisplayZoom() != 0.0f) {
+            density = settings.GetDisplayZoom();
+        }
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
     }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
 
     // The application object sees only these two arguments; options are read from the parser.
     int appArgc = 2;

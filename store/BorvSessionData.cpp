@@ -49,10 +49,8 @@ void BorvSessionData::LoadSSInfoCallback(QByteArray reply, QNetworkReply::Networ
     builder["collectComments"] = false;
     builder["failIfExtra"] = false;
     builder["rejectDupKeys"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    if (!reader->parse(json.data(), json.data() + json.size(), &value, &errors) || !value.isObject()) {
+    if (VTRYJson::ParseWith(builder, json.data(), json.data() + json.size(), value) != 0 || !value.isObject()) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Failed to parse json.");
         return;
     }

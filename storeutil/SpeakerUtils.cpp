@@ -5,6 +5,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
+#include "strings/StrTable.h"
 
 namespace SpeakerUtilsFile {
 constexpr int kSpeakerDeviceType = 512;
@@ -25,4 +26,39 @@ bool SpeakerUtils::IsPlayAudioOutFromSpeaker(const sMediaInfo &info)
     const BorvIpSpeakerInfo speaker =
         sources->GetIpSpeakerInfo(info.lvInfo.speakerServerId, 0, info.lvInfo.speakerIdOnRec);
     return speaker.status == SpeakerUtilsFile::kSpeakerStatusNormal;
+}
+
+// ---- Speaker status (status stream and lists) ----
+
+int SpeakerUtils::SpeakerStatus2ConnectionStatus(IPSPEAKER_STATUS status)
+{
+    static const int kConnStatus[] = {1, 5, 0, -1, 0, 8};
+    if (status < 0 || status >= int(sizeof(kConnStatus) / sizeof(kConnStatus[0])))
+        return 0;
+    return kConnStatus[status];
+}
+
+QString SpeakerUtils::GetSpeakerStatusStr(IPSPEAKER_STATUS status)
+{
+    switch (status) {
+        case 0:
+            return StrTable::LoadStr(StrTable::camera_conn_status_normal);
+        case 1:
+            return StrTable::LoadStr(StrTable::camera_conn_status_disabled);
+        case 2:
+        case 11:
+            return StrTable::LoadStr(StrTable::camera_conn_status_failed);
+        case 3:
+            return StrTable::LoadStr(StrTable::camera_conn_status_others);
+        case 5:
+            return StrTable::LoadStr(StrTable::camera_conn_status_setting);
+        case 8:
+            return StrTable::LoadStr(StrTable::camera_conn_status_stopping);
+        case 9:
+            return StrTable::LoadStr(StrTable::camera_conn_status_unrecognized);
+        case 10:
+            return StrTable::LoadStr(StrTable::camera_conn_status_server_disconn);
+        default:
+            return StrTable::LoadStr(StrTable::camera_conn_status_unknown);
+    }
 }

@@ -5,7 +5,12 @@
 //
 // Threads: GUI thread (the source records are read at the moment of the call, nothing cached).
 
+#include <QString>
+
 struct sMediaInfo;
+
+// IP speaker status as the server and the status stream send it.
+typedef int IPSPEAKER_STATUS;
 
 class SpeakerUtils
 {
@@ -17,4 +22,20 @@ public:
     // with a speaker, unless the camera has an audio output of its own and the speaker is not
     // in its normal state (the sound then falls back to the camera).
     static bool IsPlayAudioOutFromSpeaker(const sMediaInfo &info);
+
+    // ---- Speaker status (status stream and lists) ----
+    // The connection status of a speaker status: 0 gives 1, 1 gives 5, 2 gives 0, 3 gives -1,
+    // 4 gives 0, 5 gives 8; any other status 0.
+    static int SpeakerStatus2ConnectionStatus(IPSPEAKER_STATUS status);
+    // The display text of a speaker status: 0 "Normal", 1 "Disabled", 2 and 11 "Disconnected",
+    // 3 "Others", 5 "Activating", 8 "Stopping", 9 "Unrecognized", 10 "Unknown - server
+    // disconnected"; any other status "Unknown".
+    static QString GetSpeakerStatusStr(IPSPEAKER_STATUS status);
+
+    // ---- Speaker status (marked stand-in: storeutil/standin/SpeakerUtilsStandIn.cpp) ---------
+    // The device status of a speaker status: 0:1, 1:7, 2:3, 3:12, 4:8, 5:9, 6..9:8, 10:10;
+    // any other value 8.
+    static int SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status);
+    // The tree image of a speaker: enabled for 0, disconnected for 2 and 10, else disabled.
+    static QString GetSpeakerTreeIconPath(IPSPEAKER_STATUS status);
 };

@@ -1,11 +1,13 @@
 #include "webapi/BorvNetworkMgr.h"
 
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QThreadStorage>
 
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/LowDelaySockets.h"
 #include "webapi/WebApiContext.h"
 
 namespace BorvNetworkMgrFile {
@@ -39,6 +41,33 @@ void BorvNetworkMgr::ClearThreadConnections()
     if (BorvNetworkMgrFile::g_threadInstances.hasLocalData()) {
         BorvNetworkMgrFile::g_threadInstances.localData()->clearConnectionCache();
     }
+}
+
+QNetworkReply *BorvNetworkMgr::createRequest(Operation op, const QNetworkRequest &request,
+                                             QIODevice *outgoingData)
+{
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    const QString scheme = request.url().scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        return reply;
+    }
+    // Qt does not tell which connection a reply went on, nor whether it opened one: the
+    // connections to the server's (or the proxy's) port without the option get it when an
+    // answer comes (a few system calls per open descriptor), so every later request on them
+    // leaves at once. Over TLS the end of the handshake is reported before the answer (Qt
+    // reports it ahead of asking this thread for the body), which spares the first request too.
+    auto apply = [this, reply] {
+        const QUrl url = reply->url();
+        QList<quint16> ports{static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80))};
+        const QNetworkProxy used = proxy();
+        if (used.type() == QNetworkProxy::HttpProxy || used.type() == QNetworkProxy::Socks5Proxy) {
+            ports.append(used.port());
+        }
+        LowDelaySockets::Apply(ports);
+    };
+    connect(reply, &QNetworkReply::encrypted, reply, apply);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, apply);
+    return reply;
 }
 
 BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()

@@ -3,7 +3,8 @@
 // not trust is accepted only for the signed-in host and only when it equals the
 // certificate the user accepted at sign-in; a changed certificate is reported. Managers that
 // follow the signed-in session report through the process-wide BorvNetworkCertRelay too, and
-// forget the accepted certificate when it says so.
+// forget the accepted certificate when it says so. Every connection it opens to a server gets
+// TCP_NODELAY once its first answer arrives (see LowDelaySockets).
 
 #include <QList>
 #include <QNetworkAccessManager>
@@ -38,6 +39,9 @@ public slots:
     void SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSslError> &SslErrors);
     void SlotClearCert();
     void SlotClearAccessCache();
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
 
 private:
     SslCertificatePack m_pack;

@@ -17,6 +17,7 @@
 #include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/WebApiContext.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
 
 namespace BorvWebApiFile {
@@ -316,8 +317,12 @@ QString BorvWebApi::MakeWebApiUrl(const QString &entryUrl, const WebApiInfo &inf
 
 QString BorvWebApi::RedactedUrl(const QUrl &url)
 {
+    QUrl copy(url);
+    if (!copy.password().isEmpty()) {
+        copy.setPassword(QStringLiteral("***"));
+    }
     if (!url.hasQuery()) {
-        return url.toString();
+        return copy.toString();
     }
     QUrlQuery query(url);
     QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
@@ -327,11 +332,17 @@ QString BorvWebApi::RedactedUrl(const QUrl &url)
         if (VTRYJson::IsSecretMemberName(name.toStdString()) ||
             name.contains(QLatin1String("cipher"), Qt::CaseInsensitive)) {
             item.second = QStringLiteral("***");
+        } else {
+            // A URL carried as a value keeps its user, not its password.
+            const QString value = QUrl::fromPercentEncoding(item.second.toUtf8());
+            const std::string redacted = VTRYJson::RedactUrlPasswords(value.toStdString());
+            if (redacted != value.toStdString()) {
+                item.second = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(redacted)));
+            }
         }
     }
     QUrlQuery redacted;
     redacted.setQueryItems(items);
-    QUrl copy(url);
     copy.setQuery(redacted);
     return copy.toString();
 }
@@ -357,7 +368,7 @@ std::string BorvWebApi::RedactedText(const std::string &text)
         last = match.capturedEnd(2);
     }
     output += input.midRef(last);
-    return output.toStdString();
+    return VTRYJson::RedactUrlPasswords(output.toStdString());
 }
 
 // ---- replies ----------------------------------------------------------------------------
@@ -530,6 +541,8 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
 {
     info->SetNetWorkReply(reply);
     m_current = info;
+    m_headersReported = false;
+    m_bytesRead = 0;
     connect(reply, &QNetworkReply::finished, this, &BorvWebApi::SlotReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &BorvWebApi::SlotRequestError);
     if (m_blProgress) {
@@ -543,6 +556,16 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "set read buffer size to 20MB");
             },
             Qt::DirectConnection);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &BorvWebApi::SlotReplyMetaData);
+        // Qt reports download progress at most every so many milliseconds, only when data
+        // arrives: the bytes before a pause of the body would wait in the buffer until more
+        // came. They are handed over as they become readable.
+        connect(reply, &QNetworkReply::readyRead, this, &BorvWebApi::SlotReplyReadyRead);
+    }
+    if (!m_blProgress && info->GetRedirectType() != REDIRECT_DOWNLOAD_FILE) {
+        ReplySizeLimit::Apply(reply, ReplySizeLimit::kWebApiReply,
+                              QByteArrayLiteral("Reply of request ") + QByteArray::number(info->GetReqId()) + " [" +
+                                  info->GetApi().toUtf8() + "][" + info->GetMethod().toUtf8() + "]");
     }
     if (!info->IsLive()) {
         QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
@@ -559,6 +582,35 @@ void BorvWebApi::SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal)
         return;
     }
     emit SigRequestProgress(reply->readAll(), bytesReceived, bytesTotal);
+}
+
+void BorvWebApi::SlotReplyReadyRead()
+{
+    if (!m_current || !m_current->IsLive()) {
+        return;
+    }
+    QNetworkReply *reply = m_current->GetNetWorkReply();
+    if (!reply || reply != sender()) {
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty()) {
+        return;
+    }
+    m_bytesRead += data.size();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    emit SigRequestProgress(data, m_bytesRead, length.isValid() ? length.toLongLong() : -1);
+}
+
+void BorvWebApi::SlotReplyMetaData()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!m_current || !m_current->IsLive() || !reply || m_current->GetNetWorkReply() != reply || m_headersReported) {
+        return;
+    }
+    m_headersReported = true;
+    emit SigReplyHeaders(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                         reply->rawHeader("Content-Range"), reply->hasRawHeader("x-request-error"));
 }
 
 void BorvWebApi::SlotRequestError(QNetworkReply::NetworkError code)
@@ -590,7 +642,7 @@ void BorvWebApi::SlotReplyFinished()
                 QMetaObject::invokeMethod(tester, "SlotTestKeepAlive", Qt::AutoConnection);
             }
         }
-        if (reply->error() == QNetworkReply::OperationCanceledError) {
+        if (reply->error() == QNetworkReply::OperationCanceledError && !ReplySizeLimit::IsRefused(reply)) {
             // Not aborted by its caller: the transfer timed out.
             VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "Request %d [%s][%s] timed out",
                      m_current->GetReqId(), m_current->GetApi().toUtf8().constData(),
@@ -598,8 +650,9 @@ void BorvWebApi::SlotReplyFinished()
         }
         QSharedPointer<BorvWebApiCallback> callback = m_current->GetCallback();
         if (callback) {
-            m_current->SetNetworkError(reply->error());
-            if (reply->isOpen()) {
+            m_current->SetNetworkError(ReplySizeLimit::IsRefused(reply) ? QNetworkReply::OperationCanceledError
+                                                                       : reply->error());
+            if (reply->isOpen() && !ReplySizeLimit::IsRefused(reply)) {
                 m_current->SetReplyBody(reply->readAll());
             }
             const QList<QNetworkCookie> cookies =

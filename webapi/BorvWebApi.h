@@ -85,7 +85,13 @@ public:
 
 signals:
     void SigSendWebApi(WebApiInfoPtr pInfo);
+    // Download mode: every chunk of the body as soon as it is readable (and at Qt's progress
+    // reports), with the bytes read so far and the announced total (-1 when not known).
     void SigRequestProgress(QByteArray Data, qint64 BytesReceived, qint64 BytesTotal);
+    // Download mode: the reply's status line and headers have arrived (before its first
+    // SigRequestProgress): the HTTP status (0 when none), the "Content-Range" value (empty
+    // when none) and whether it carries "x-request-error". Once per reply of a live request.
+    void SigReplyHeaders(int HttpStatus, QByteArray ContentRange, bool RequestError);
     void SigFinished(QNetworkReply::NetworkError code);
 
 public slots:
@@ -94,6 +100,8 @@ public slots:
     void SlotRequestError(QNetworkReply::NetworkError code);
     void SlotReplyFinished();
     void SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void SlotReplyMetaData();
+    void SlotReplyReadyRead();
     void SlotCleanUpWebApi();
 
 private:
@@ -108,6 +116,8 @@ private:
     QString m_entryUrl;
     BorvConnectionInfo m_destination;
     BorvReplyParser *m_parser = nullptr;
+    bool m_headersReported = false;
+    qint64 m_bytesRead = 0;
 };
 
 #include "webapi/WebApiInfo.h"

@@ -4,6 +4,28 @@
 
 #include "core/JournalSender.h"
 
+namespace HttpsConnCheckerFile {
+// The authorities a probe trusts: the default configuration's and the system store's, which
+// become the process's default too. Parsing the system store costs a large share of a start-up,
+// so it is read once per process, by the first probe, not by every checker as it is made.
+const QList<QSslCertificate> &TrustedAuthorities()
+{
+    static const QList<QSslCertificate> s_authorities = [] {
+        QSslConfiguration defaults = QSslConfiguration::defaultConfiguration();
+        QList<QSslCertificate> cas = defaults.caCertificates();
+        for (const QSslCertificate &cert : QSslConfiguration::systemCaCertificates()) {
+            if (!cas.contains(cert)) {
+                cas.append(cert);
+            }
+        }
+        defaults.setCaCertificates(cas);
+        QSslConfiguration::setDefaultConfiguration(defaults);
+        return cas;
+    }();
+    return s_authorities;
+}
+}  // namespace HttpsConnCheckerFile
+
 HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent), m_socket(new QSslSocket(this))
 {
     qRegisterMetaType<HttpsConnChecker::CHECK_RESULT>("HttpsConnChecker::CHECK_RESULT");
@@ -11,20 +33,6 @@ HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent), m_socket(
     connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
             &HttpsConnChecker::SlotDebugSslErrors);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpsConnChecker::SlotConnError);
-    QSslConfiguration defaults = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> cas = defaults.caCertificates();
-    for (const QSslCertificate &cert : QSslConfiguration::systemCaCertificates()) {
-        if (!cas.contains(cert)) {
-            cas.append(cert);
-        }
-    }
-    defaults.setCaCertificates(cas);
-    QSslConfiguration::setDefaultConfiguration(defaults);
-    QSslConfiguration config = m_socket->sslConfiguration();
-    config.setProtocol(QSsl::TlsV1_2OrLater);
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    config.setCaCertificates(cas);
-    m_socket->setSslConfiguration(config);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDefaultTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &HttpsConnChecker::SlotTimeout);
@@ -35,6 +43,14 @@ void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Checking ssl connection...strHost=[%s] Port=[%d]",
              host.toUtf8().constData(), port);
     m_socket->abort();
+    if (!m_blConfigured) {
+        QSslConfiguration config = m_socket->sslConfiguration();
+        config.setProtocol(QSsl::TlsV1_2OrLater);
+        config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        config.setCaCertificates(HttpsConnCheckerFile::TrustedAuthorities());
+        m_socket->setSslConfiguration(config);
+        m_blConfigured = true;
+    }
     m_peerCert = QSslCertificate();
     m_blRunning = true;
     m_timer.start();

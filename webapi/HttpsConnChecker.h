@@ -53,5 +53,7 @@ private:
     QSslCertificate m_prevCert;
     QSslCertificate m_peerCert;
     bool m_blRunning = false;
+    // The socket's TLS configuration is set by the first probe (see TrustedAuthorities).
+    bool m_blConfigured = false;
     QTimer m_timer;
 };

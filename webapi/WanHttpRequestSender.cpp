@@ -11,6 +11,7 @@
 
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkMgr.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/SslUtils.h"
 
 namespace WanHttpRequestSenderFile {
@@ -164,6 +165,7 @@ void WanHttpRequestSender::DoQuery()
         manager = m_extraCaManager;
     }
     QNetworkReply *reply = m_blPost ? manager->post(request, m_body.toUtf8()) : manager->get(request);
+    ReplySizeLimit::Apply(reply, ReplySizeLimit::kServiceReply, QByteArrayLiteral("Service reply"));
     connect(this, &WanHttpRequestSender::SigAbortRequest, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, this, &WanHttpRequestSender::CheckReply);
     m_timer.start();

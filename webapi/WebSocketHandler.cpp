@@ -7,6 +7,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApi.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
@@ -49,6 +50,9 @@ void WebSocketHandler::Start(const BorvConnectionInfo &info)
     m_host = info.connection.host;
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
     WebSocketUtils::Configure(m_socket);
+    // A message beyond the limit closes the socket (close code 1009); the notifier connects anew.
+    m_socket->setMaxAllowedIncomingFrameSize(ReplySizeLimit::kPushMessage);
+    m_socket->setMaxAllowedIncomingMessageSize(ReplySizeLimit::kPushMessage);
     connect(m_socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
     // A refused or failed opening reports an error and may never report disconnected.
@@ -87,6 +91,10 @@ void WebSocketHandler::SlotDisconnected()
     if (!m_socket || sender() != m_socket) {
         return;
     }
+    if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_WARNING, "Push message refused: the server sends more than %lld bytes",
+                 static_cast<long long>(ReplySizeLimit::kPushMessage));
+    }
     Stop();
     emit SigDisconnected();
 }
@@ -111,7 +119,7 @@ void WebSocketHandler::SlotMessageReceived(QString strMessage)
     Json::Value root;
     if (VTRYJson::Parse(text, root, true) != 0) {
         VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
-                 BorvWebApi::RedactedText(text).c_str());
+                 BorvWebApi::RedactedText(text.substr(0, 512)).c_str());
         return;
     }
     if (!root.isObject()) {

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "core/DpiUtils.h"
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 BorvIconLabel::BorvIconLabel(QWidget *parent, QString iconPath, QString text, int width)
     : BorvWrapLabel(text, parent), m_width(width), m_icon(iconPath)
@@ -43,8 +45,13 @@ void BorvIconLabel::paintEvent(QPaintEvent *event)
     const int padding = skin->GetInt(SKIN_MODULE::BORV_ICON_LABEL, SKIN_BORV_ICON_LABEL::TEXT_PADDING);
     {
         QPainter painter(this);
-        m_icon.paint(&painter, QRect(0, 0, iconWidth, 2 * padding + textHeight), Qt::AlignCenter,
-                     QIcon::Normal, QIcon::Off);
+        // At the image's logical size (its pixels over the kit's image ratio), centred in the
+        // icon's column: fitted into the column, a 2x image would be drawn larger than at 1x.
+        const QRect column(0, 0, iconWidth, 2 * padding + textHeight);
+        const QSize pixels = m_icon.availableSizes().value(0);
+        const QRect target =
+            pixels.isEmpty() ? column : GetRectCenterAlign(column, pixels / qreal(DpiUtils::GetImageDpr()));
+        m_icon.paint(&painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
     QLabel::paintEvent(event);
 }

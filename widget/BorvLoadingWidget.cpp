@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvDropShadowEffect.h"
+#include "widget/WidgetUtils.h"
 
 BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
 {
@@ -18,9 +19,9 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
     m_iconLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_iconLabel->setFixedSize(
         skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_GIF_SIZE));
-    auto *movie =
-        new QMovie(skin->GetPath(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::STYLE_LOADING_GIF),
-                   QByteArray(), m_iconLabel);
+    auto *movie = new QMovie(SkinPathWithRatio(skin->GetPath(SKIN_MODULE::BORV_LOADING_MASK,
+                                                             SKIN_BORV_LOADING_MASK::STYLE_LOADING_GIF)),
+                             QByteArray(), m_iconLabel);
     m_iconLabel->setMovie(movie);
     m_iconLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
     SetText(StrTable::LoadStr(StrTable::vtry_common_common_loading));

@@ -35,6 +35,9 @@ BorvSignalDisabler::BorvSignalDisabler(QObject *sender, const char *signal, QObj
 
 BorvSignalDisabler::~BorvSignalDisabler()
 {
+    if (!m_sender || !m_receiver) {
+        return;
+    }
     for (int i = 0; i < m_cut; ++i) {
         QObject::connect(m_sender, m_signal, m_receiver, m_method, m_type);
     }

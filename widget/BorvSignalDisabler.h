@@ -1,12 +1,13 @@
 #pragma once
 // Scope guard: cuts one signal-to-slot connection and makes it again when the guard ends. Only
 // connections that existed are made again, as many as were cut, with the connection type the
-// caller names (the automatic type unless told otherwise). The signatures are the strings of
-// Qt's SIGNAL()/SLOT() macros and are not copied: pass literals.
+// caller names (the automatic type unless told otherwise), and only while sender and receiver
+// both still exist (the guard holds them weakly: either may be deleted inside its scope). The
+// signatures are the strings of Qt's SIGNAL()/SLOT() macros and are not copied: pass literals.
 
+#include <QObject>
+#include <QPointer>
 #include <Qt>
-
-class QObject;
 
 class BorvSignalDisabler
 {
@@ -22,9 +23,9 @@ public:
     int CutCount() const { return m_cut; }
 
 private:
-    QObject *m_sender;
+    QPointer<QObject> m_sender;
     const char *m_signal;
-    QObject *m_receiver;
+    QPointer<QObject> m_receiver;
     const char *m_method;
     Qt::ConnectionType m_type;
     int m_cut = 0;

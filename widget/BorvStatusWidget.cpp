@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvStatusWidgetFile {
 constexpr int kSpacing = 6;
@@ -35,9 +36,10 @@ BorvStatusWidget::BorvStatusWidget(QWidget *parent) : QWidget(parent)
     m_loadingLabel->setMaximumHeight(
         skin->GetInt(SKIN_MODULE::BORV_STATUS_WIDGET, SKIN_BORV_STATUS_WIDGET::LOAD_MOVIE_MAX_HEIGHT));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
-    m_loadingMovie = new QMovie(
-        skin->GetPath(SKIN_MODULE::BORV_STATUS_WIDGET, SKIN_BORV_STATUS_WIDGET::STYLE_PLAYER_LOADING_GIF), QByteArray(),
-        this);
+    m_loadingMovie =
+        new QMovie(SkinPathWithRatio(skin->GetPath(SKIN_MODULE::BORV_STATUS_WIDGET,
+                                                   SKIN_BORV_STATUS_WIDGET::STYLE_PLAYER_LOADING_GIF)),
+                   QByteArray(), this);
     m_loadingLabel->setMovie(m_loadingMovie);
     m_warningIcon = new QWidget(m_iconBox);
     m_warningIcon->setStyleSheet(BorvStatusWidgetFile::IconStyle(SKIN_BORV_STATUS_WIDGET::WARN_ICON));
@@ -165,6 +167,16 @@ void BorvStatusWidget::SetLabelTextMaxWidth(int width)
     }
     m_textLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::MinimumExpanding);
     m_textLabel->setMaximumWidth(width - m_iconBox->width() - BorvStatusWidgetFile::kSpacing);
+    // A wrapping text takes all the room, so that it breaks into as few lines as it can.
+    m_textLabel->setMinimumWidth(m_textLabel->wordWrap() ? m_textLabel->maximumWidth() : 0);
+}
+
+void BorvStatusWidget::SetWordWrap(bool wrap)
+{
+    m_textLabel->setWordWrap(wrap);
+    m_textLabel->setMinimumWidth(
+        wrap && m_textLabel->maximumWidth() < QWIDGETSIZE_MAX ? m_textLabel->maximumWidth() : 0);
+    m_textLabel->setText(m_textLabel->GetCompleteText());
 }
 
 QString BorvStatusWidget::GetStyle() const

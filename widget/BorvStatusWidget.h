@@ -55,6 +55,9 @@ public:
     void ClearStatus(int delayMs = 0);
     // The room the text may take, icon included; 0 or less changes nothing.
     void SetLabelTextMaxWidth(int width);
+    // Wrapped, the text takes more lines instead of being elided (for messages that must be
+    // read whole, such as a server's refusal).
+    void SetWordWrap(bool wrap);
 
     QString GetStyle() const;
     void SetStyle(const QString &style);

@@ -5,6 +5,7 @@
 #include <QMovie>
 
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvSyncingWidgetFile {
 constexpr int kIconSize = 28;
@@ -22,7 +23,8 @@ BorvSyncingWidget::BorvSyncingWidget(QWidget *parent, QWidget *leading) : QWidge
     m_successIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_successIcon->setStyleSheet(QStringLiteral("QWidget{border-image: url(%1);}")
                                      .arg(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNC_OK)));
-    m_movie = new QMovie(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNCING), QByteArray(), this);
+    m_movie = new QMovie(SkinPathWithRatio(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SYNCING)),
+                         QByteArray(), this);
     m_animationLabel->setMovie(m_movie);
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QDesktopWidget>
+#include <QFile>
 #include <QHash>
 #include <QLayout>
 #include <QPainter>
@@ -146,6 +147,19 @@ QSize LogicalSize(const QPixmap &pixmap)
     }
     const qreal ratio = pixmap.devicePixelRatio();
     return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+}
+
+QString SkinPathWithRatio(const QString &path)
+{
+    if (DpiUtils::GetImageDpr() < 2 || !path.contains(QLatin1String("/2x/"))) {
+        return path;
+    }
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/'))) {
+        return path;
+    }
+    const QString named = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return QFile::exists(named) ? named : path;
 }
 
 void MoveCenter(QWidget *widget, QRect rect)

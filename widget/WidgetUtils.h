@@ -65,6 +65,10 @@ QRect GetRectCenterAlign(const QRect &rect, const QSize &size);
 QPixmap LoadSkinPixmap(const QString &path);
 // The logical size of a pixmap: each pixel dimension divided by its pixel ratio, rounded.
 QSize LogicalSize(const QPixmap &pixmap);
+// A skin image path (already resolved to the 1x or 2x folder) under the name whose images carry
+// the kit's image pixel ratio: "name@2x.ext" for the 2x folder (an animation read from it has
+// frames of ratio 2, which a label shows at their logical size), else the path itself.
+QString SkinPathWithRatio(const QString &path);
 void MoveCenter(QWidget *widget, QRect rect);
 // The point in global coordinates for a widget; (0, 0) for anything else.
 QPoint TargetGlobalPoint(QObject *object, QPoint point);

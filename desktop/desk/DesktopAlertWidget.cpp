@@ -19,6 +19,9 @@
 #include "widget/MainDialogBase.h"
 
 namespace DesktopAlertWidgetFile {
+// Between the close button and the banner's right edge.
+constexpr int kCloseButtonSpacing = 6;
+
 int SkinInt(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, key);
@@ -48,13 +51,17 @@ void DesktopAlertWidget::InitUi()
     Skin *skin = GetSkinInstance();
     setObjectName(QStringLiteral("DesktopAlertWidget"));
     setMinimumHeight(DesktopAlertWidgetFile::SkinInt(SKIN_DESKTOP::DESKTOP_ALERT_HEIGHT));
+    // A closable banner keeps its text clear of the close button at its right end.
+    const QString closeRoom =
+        m_closable ? QStringLiteral("padding-right: %1px;").arg(CloseButtonRoom()) : QString();
     setStyleSheet(
-        QStringLiteral("QLabel{background-color: %1;border-top: 1px solid %2;padding: %3;font-weight: bold;"
+        QStringLiteral("QLabel{background-color: %1;border-top: 1px solid %2;padding: %3;%5font-weight: bold;"
                        "font-size: %4px;}")
             .arg(skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_LABEL_BG_COLOR),
                  skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_LABEL_BORDER_COLOR),
                  skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_TEXT_PADDING))
-            .arg(DesktopAlertWidgetFile::SkinInt(SKIN_DESKTOP::DESKTOP_ALERT_FONT_SIZE)));
+            .arg(DesktopAlertWidgetFile::SkinInt(SKIN_DESKTOP::DESKTOP_ALERT_FONT_SIZE))
+            .arg(closeRoom));
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -74,15 +81,22 @@ void DesktopAlertWidget::InitUi()
         QStringLiteral("QPushButton{border:none; background:transparent; color:white;}"));
     m_closeButton->setVisible(m_closable);
     row->addWidget(m_closeButton);
-    row->addSpacing(6);
+    row->addSpacing(DesktopAlertWidgetFile::kCloseButtonSpacing);
     connect(m_closeButton, &QPushButton::clicked, this, &DesktopAlertWidget::SlotWarnClosed);
+}
+
+int DesktopAlertWidget::CloseButtonRoom()
+{
+    // The button, the spacing at its right and as much again at its left.
+    return GetSkinInstance()->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_HIDE_BTN_SIZE).width() +
+           2 * DesktopAlertWidgetFile::kCloseButtonSpacing;
 }
 
 void DesktopAlertWidget::SetText(const QString &html)
 {
     const int padding = DesktopAlertWidgetFile::LeadingNumber(
         GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DESKTOP_ALERT_TEXT_PADDING));
-    const int available = width() - 2 * padding;
+    const int available = width() - 2 * padding - (m_closable ? CloseButtonRoom() : 0);
     QTextDocument document;
     document.setHtml(html);
     const int textWidth = QFontMetrics(font()).horizontalAdvance(document.toPlainText());

@@ -34,6 +34,8 @@ public slots:
 
 private:
     void InitUi();
+    // The room at the right end a closable banner keeps free for its close button.
+    static int CloseButtonRoom();
 
     bool m_closable;
     bool m_closedByUser = false;

@@ -128,6 +128,53 @@ void DesktopBase::InitUi()
     column->addWidget(m_failoverAlert);
     m_groupWidget = new ShortcutGroupWidget(this);
     m_groupWidget->hide();
+    // The server's logo on the wallpaper keeps clear of the banners along the bottom edge.
+    for (QWidget *banner : Banners()) {
+        banner->installEventFilter(this);
+    }
+}
+
+bool DesktopBase::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            UpdateWatermarkSpace();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesktopBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateWatermarkSpace();
+}
+
+QList<QWidget *> DesktopBase::Banners() const
+{
+    return {m_reportBugWidget, m_dualAuthAlert, m_failoverAlert};
+}
+
+void DesktopBase::UpdateWatermarkSpace()
+{
+    DesktopLayer *layer = m_screen ? m_screen->GetDesktopLayer() : nullptr;
+    if (!layer) {
+        return;
+    }
+    int top = height();
+    for (QWidget *banner : Banners()) {
+        if (!banner->isHidden() && banner->height() > 0) {
+            top = qMin(top, banner->geometry().top());
+        }
+    }
+    // The desktop ends where the layer ends: the room under the logo is what the banners take.
+    const int layerBottom = layer->mapFromGlobal(mapToGlobal(QPoint(0, height()))).y();
+    layer->SetWatermarkBottomMargin(qMax(0, layer->height() - layerBottom) + height() - top);
 }
 
 void DesktopBase::InitContextMenu()
@@ -293,6 +340,13 @@ void DesktopBase::RaiseShortcut(BORV_APP type)
     }
 }
 
+void DesktopBase::RaiseBanners()
+{
+    for (QWidget *banner : Banners()) {
+        banner->raise();
+    }
+}
+
 void DesktopBase::ShowDesktopLayerMask(bool show)
 {
     if (m_screen && m_screen->GetDesktopLayer()) {
@@ -427,9 +481,15 @@ void DesktopBase::ToggleGroup(const Json::Value &json, ShortcutGroupIcon *group,
                    skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_ARROW_SIZE).height()) /
                       2;
     m_groupWidget->UpdateShortcutGroup(group, json, fromMerge);
-    m_groupWidget->setVisible(fromMerge ? false : m_groupWidget->isHidden());
-    m_groupWidget->move(x, qMax(y, taskbarHeight));
+    // The place is in the screen's desktop page (taskbar on top, desktop below it); the pop-up
+    // floats on the main dialog.
+    QWidget *page =
+        m_screen && m_screen->GetDesktopLayer() ? static_cast<QWidget *>(m_screen->GetDesktopLayer()) : this;
+    QWidget *top = page->window();
+    QWidget *holder = m_groupWidget->parentWidget() ? m_groupWidget->parentWidget() : top;
+    m_groupWidget->move(holder->mapFrom(top, page->mapTo(top, QPoint(x, qMax(y, taskbarHeight)))));
     m_groupWidget->MoveArrow(y < taskbarHeight ? y - taskbarHeight : 0);
+    m_groupWidget->setVisible(fromMerge ? false : m_groupWidget->isHidden());
 }
 
 // Context menu --------------------------------------------------------------------------------

@@ -50,6 +50,7 @@ public:
     QWidget *AsDesktopWidget() override { return this; }
     QRect GetShortcutIconRect(BORV_APP type) const override;
     void RaiseShortcut(BORV_APP type) override;
+    void RaiseBanners() override;
     void ShowDesktopLayerMask(bool show);
     void NotifySignInDone();
     void NotifySignOut();
@@ -90,6 +91,8 @@ public slots:
     void SlotDeleteUnusedShortcut();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -97,6 +100,10 @@ protected:
 
 private:
     void InitUi();
+    // The banners along the bottom edge: the report-bug button, the dual-authorisation and the
+    // failover banners.
+    QList<QWidget *> Banners() const;
+    void UpdateWatermarkSpace();
     void InitContextMenu();
     void RegSignal();
     bool IsContextMenuActAllow(QWidget *action) const;

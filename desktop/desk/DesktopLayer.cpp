@@ -109,7 +109,6 @@ void DesktopLayer::InitWaterMark()
     m_logoGetter = new ImageGetter(url, this, SLOT(SlotLoadLogoBack(ImageGetter *, const QImage &)));
     m_watermarkMarginRight =
         GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::WATERMARK_MARGIN_RIGHT_BOTTOM);
-    m_watermarkMarginBottom = 0;
     update();
 }
 
@@ -246,6 +245,25 @@ void DesktopLayer::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void DesktopLayer::SetWatermarkBottomMargin(int margin)
+{
+    if (margin != m_watermarkMarginBottom) {
+        m_watermarkMarginBottom = margin;
+        update();
+    }
+}
+
+QRect DesktopLayer::GetWatermarkRect() const
+{
+    if (m_customWallpaper || m_watermark.isNull()) {
+        return QRect();
+    }
+    const qreal dpr = devicePixelRatioF();
+    const int w = static_cast<int>(m_watermark.width() / dpr);
+    const int h = static_cast<int>(m_watermark.height() / dpr);
+    return QRect(width() - w - m_watermarkMarginRight, height() - h - m_watermarkMarginBottom, w, h);
+}
+
 void DesktopLayer::paintEvent(QPaintEvent *event)
 {
     if (m_canvas.isNull()) {
@@ -253,13 +271,9 @@ void DesktopLayer::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_canvas);
-    if (!m_customWallpaper && !m_watermark.isNull()) {
-        const qreal dpr = devicePixelRatioF();
-        const int w = static_cast<int>(m_watermark.width() / dpr);
-        const int h = static_cast<int>(m_watermark.height() / dpr);
-        painter.drawPixmap(
-            QRect(width() - w - m_watermarkMarginRight, height() - h - m_watermarkMarginBottom, w, h),
-            m_watermark);
+    const QRect logo = GetWatermarkRect();
+    if (!logo.isNull()) {
+        painter.drawPixmap(logo, m_watermark);
     }
     QWidget::paintEvent(event);
 }

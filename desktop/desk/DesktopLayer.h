@@ -34,6 +34,11 @@ public:
     void NotifySignOut();
     void ShowMask(bool show);
     bool IsMaskShown() const;
+    // Room kept free under the logo (the desktop's banners along the bottom edge), so that the
+    // logo never covers them.
+    void SetWatermarkBottomMargin(int margin);
+    // Where the logo is drawn (null without a logo).
+    QRect GetWatermarkRect() const;
 
     QColor GetBgColor() const { return m_bgColor; }
     QString GetWallpaperPos() const { return m_wallpaperPos; }

@@ -43,9 +43,9 @@ public:
     void CreateDragLabel(int count) override;
     QWidget *GetDragItem() const;
     void TakeDragItem();
-    void SetDragItemValid(bool valid);
+    void SetDragItemValid(bool valid) override;
     // pos in target's coordinates.
-    void MoveDragItem(QWidget *target, const QPoint &pos);
+    void MoveDragItem(QWidget *target, const QPoint &pos) override;
     void DeleteDragItem() override;
     void Reset();
 

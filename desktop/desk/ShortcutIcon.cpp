@@ -20,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
@@ -79,7 +80,12 @@ ShortcutIcon::ShortcutIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, c
     setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
     GetImageWidget()->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_ICON_SIZE));
     GetIconLayout()->setSpacing(skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_SPACING));
-    GetIconLayout()->setContentsMargins(skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS));
+    // The picture is centred by the layout; the side margins would push the caption, as wide as
+    // the icon, out of it on the right (a long name like "Application Center" lost its end).
+    QMargins margins = skin->GetMargins(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_MARGINS);
+    margins.setLeft(0);
+    margins.setRight(0);
+    GetIconLayout()->setContentsMargins(margins);
     ApplyNormalStyle();
     GetCaption()->setFixedSize(
         inGroup ? skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_APP_LABEL_WIDTH) : width,
@@ -181,6 +187,7 @@ void ShortcutIcon::InitIconByCustomInfo()
         BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
     // Parented to the icon: a reply still running when the icon goes is aborted with it.
     m_iconReply->setParent(this);
+    ReplySizeLimit::Apply(m_iconReply, ReplySizeLimit::kImage, QByteArrayLiteral("Shortcut icon"));
     connect(m_iconReply, &QNetworkReply::finished, this, &ShortcutIcon::LoadIconCallback);
 }
 

@@ -2,8 +2,9 @@
 // badges), the banner at one and two lines, the recording-server lock panel, the report-bug
 // button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
-// With --screen only the signed-in screen is shot; --step <1..5> picks the tutorial step shown
-// beside the desktop lock panel. Without --screenshot the page stays open.
+// With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
+// --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
+// the desktop lock panel. Without --screenshot the page stays open.
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +32,8 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -177,6 +180,12 @@ int main(int argc, char **argv)
     QCommandLineOption stepOption(QStringLiteral("step"), QStringLiteral("Tutorial step to show (1 to 5)."),
                                   QStringLiteral("step"), QStringLiteral("1"));
     parser.addOption(stepOption);
+    QCommandLineOption plainOption(QStringLiteral("no-tutorial"),
+                                   QStringLiteral("The signed-in screen without its tutorial."));
+    parser.addOption(plainOption);
+    QCommandLineOption groupOption(
+        QStringLiteral("group"), QStringLiteral("Open the shortcut group's pop-up on the signed-in screen."));
+    parser.addOption(groupOption);
     parser.process(app);
 
     StrTable::InitStrTable();
@@ -208,20 +217,38 @@ int main(int argc, char **argv)
     screen.Init();
     Json::Value document(Json::objectValue);
     Json::Value items(Json::arrayValue);
-    for (BORV_APP type :
-         {APP_LIVEVIEW, APP_TIMELINE, APP_CAMERA, APP_EVENT, APP_SNAPSHOT, APP_LOG, APP_HELP_BROWSER}) {
+    for (BORV_APP type : {APP_LIVEVIEW, APP_TIMELINE, APP_CAMERA, APP_EVENT, APP_SNAPSHOT, APP_LOG,
+                          APP_HELP_BROWSER, APP_APP_CENTER}) {
         items.append(BorvAppFactory::GetAppClassNameJson(type));
     }
     Json::Value group(Json::objectValue);
     group["className"] = "BORV.BQX.VirtualGroup";
     group["title"] = "New Group";
-    group["subItems"].append(BorvAppFactory::GetAppClassNameJson(APP_EVENT));
+    for (BORV_APP type : {APP_EVENT, APP_CAMERA, APP_SNAPSHOT}) {
+        group["subItems"].append(BorvAppFactory::GetAppClassNameJson(type));
+    }
     items.append(group);
     document["Desktop"]["ShortcutItems"] = items;
+    if (parser.isSet(plainOption)) {
+        document["TutorialShowed"]["Desktop"] = true;
+    }
     UserSettingMgr::GetInstance()->SetUserSetting(document);
     screen.NotifySignInDone();
     screen.show();
     main.show();
+    // Badges with numbers: 7 add-on updates, 3 unread notifications.
+    emit TaskQueueMgr::GetInstance()->SigSetBadgeNum(APP_APP_CENTER, 7);
+    if (TaskbarBaseBtn *notify = screen.GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY)) {
+        notify->SlotUpdateBadge(3);
+    }
+    if (parser.isSet(groupOption)) {
+        for (AppIconBase *icon : screen.GetDesktop()->GetShortcutIcons()) {
+            if (auto *shortcutGroup = qobject_cast<ShortcutGroupIcon *>(icon)) {
+                // Once the shortcuts have moved into place (the layout animates).
+                QTimer::singleShot(800, shortcutGroup, &ShortcutGroupIcon::SlotClick);
+            }
+        }
+    }
 
     auto *page = new QWidget();
     page->setObjectName(QStringLiteral("GalleryPage"));
@@ -245,8 +272,9 @@ int main(int argc, char **argv)
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
-        QTimer::singleShot(600, &app, [&]() {
-            const QPixmap shot = parser.isSet(screenOnly) ? screen.grab() : page->grab();
+        QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
+            // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
+            const QPixmap shot = parser.isSet(screenOnly) ? main.grab() : page->grab();
             result = shot.save(path) ? 0 : 1;
             app.quit();
         });

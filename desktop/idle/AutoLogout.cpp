@@ -1,6 +1,7 @@
 #include "desktop/idle/AutoLogout.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingParams.h"
 #include "desktop/idle/IdleTaskScheduler.h"

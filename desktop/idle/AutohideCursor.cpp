@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/idle/FocusHideSupport.h"
 

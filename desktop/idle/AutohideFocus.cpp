@@ -1,6 +1,7 @@
 #include "desktop/idle/AutohideFocus.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/idle/AutohideCursor.h"
 #include "desktop/idle/FocusHideSupport.h"
 

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 
 IdleTask::IdleTask(IdleTaskScheduler *scheduler) : QObject(scheduler), m_scheduler(scheduler)

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/idle/IdleTask.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include <json/json.h>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -23,6 +24,7 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApi.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -158,6 +160,7 @@ void IntercomAnimatedPanel::GetCamSnapshot()
     const QUrl url = SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), m_serverId, m_camId,
                                  QDateTime::currentSecsSinceEpoch());
     QNetworkReply *reply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(), 0));
+    ReplySizeLimit::Apply(reply, ReplySizeLimit::kImage, QByteArrayLiteral("Intercom snapshot"));
     connect(reply, &QNetworkReply::finished, this, &IntercomAnimatedPanel::SlotGetCamSnapshotDone);
     // The reply frees itself also when the pop-up closed before it finished.
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
@@ -233,7 +236,7 @@ void IntercomAnimatedPanel::LinkActBack(bool ok, const Json::Value &data, const 
 {
     m_doorPending = false;
     if (!ok) {
-        const int code = data["error"]["code"].isInt() ? data["error"]["code"].asInt() : 0;
+        const int code = JsonIn(VTRYJson::MemberOrNull(data, "error"), "code", 0);
         m_error->setText(StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))));
         m_error->show();
         m_container->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

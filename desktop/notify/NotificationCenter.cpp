@@ -258,12 +258,24 @@ void NotificationCenter::SlotCheckUpdateDone(JsonValuePtr jsonResp, bool blUseWe
         return;
     }
     const Json::Value &queue = reply["msgqueue"];
-    QSet<TaskQueueMsgKey> seen;
+    if (!blUseWebSocket) {
+        // A reply holds the server's whole queue: the rows it no longer lists go before anything
+        // is added, so that they never count towards the full list.
+        QSet<TaskQueueMsgKey> listed;
+        for (const Json::Value &message : queue) {
+            listed.insert(TaskQueueMsg::FromJson(message).Key());
+        }
+        const QList<TaskQueueMsgKey> keys = m_rows.keys();
+        for (const TaskQueueMsgKey &key : keys) {
+            if (!listed.contains(key)) {
+                RemoveSingleTask(key);
+            }
+        }
+    }
     bool added = false;
     for (int i = int(queue.size()) - 1; i >= 0; --i) {
         const TaskQueueMsg msg = TaskQueueMsg::FromJson(queue[i]);
         const TaskQueueMsgKey key = msg.Key();
-        seen.insert(key);
         if (TaskBasePanel *row = m_rows.value(key)) {
             if (!row->GetTaskInfo().blHasRead && msg.hasRead) {
                 row->SetTaskInfoRead(true);
@@ -286,15 +298,6 @@ void NotificationCenter::SlotCheckUpdateDone(JsonValuePtr jsonResp, bool blUseWe
             NotifyAnimatedPanel(&info, NotificationCenterFile::kPopupMs);
         }
         added = true;
-    }
-    if (!blUseWebSocket) {
-        // A reply holds the server's whole queue.
-        const QList<TaskQueueMsgKey> keys = m_rows.keys();
-        for (const TaskQueueMsgKey &key : keys) {
-            if (!seen.contains(key)) {
-                RemoveSingleTask(key);
-            }
-        }
     }
     // Keep the newest: the smallest keys go first.
     while (m_rows.size() > kMaxRows) {
@@ -447,7 +450,8 @@ void NotificationCenter::SlotShowAll(bool)
     connect(list, &TaskQueueMessageWidget::SigClickClearAll, this, &NotificationCenter::SlotClearAll);
     connect(this, &NotificationCenter::SigAfterClearAll, list, &TaskQueueMessageWidget::SlotRefresh);
     connect(this, &NotificationCenter::SigNewTask, list, &TaskQueueMessageWidget::SlotGotNewTask);
-    list->show();
+    // Through the window manager, so that the window opens active and on top.
+    list->Show(nullptr);
     list->Load(true);
 }
 
@@ -468,7 +472,7 @@ void NotificationCenter::SlotOption(bool)
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(settings, &TaskQueueAdvancedWidget::SigSettingChanged, queue, &TaskQueueMgr::SlotForceQuery);
     }
-    settings->show();
+    settings->Show(nullptr);
     settings->Load();
 }
 

@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "widget/BorvAppWindow.h"
@@ -24,7 +26,19 @@ MainMenu::MainMenu(QWidget *button, ScreenBase *screen) : BorvFloatMenu(button),
 void MainMenu::CreateAppWall()
 {
     ClearAppWall();
-    for (BORV_APP type : BorvAppFactory::GetMainMenuAppList()) {
+    // The user's order of the apps that may open now (a switched-off add-on is left out).
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    QList<BORV_APP> types;
+    if (settings) {
+        types = settings->GetMainMenuIconList();
+    } else {
+        for (BORV_APP type : BorvAppFactory::GetMainMenuAppList()) {
+            if (AppUtils::IsValidApp(type)) {
+                types << type;
+            }
+        }
+    }
+    for (BORV_APP type : qAsConst(types)) {
         auto *entry = new QPushButton(BorvAppFactory::GetAppTitle(type), this);
         entry->setProperty("appType", static_cast<int>(type));
         connect(entry, &QPushButton::clicked, this, [this, type]() {

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-in: the main menu pop-up (taskbar, main menu, shortcuts and desktop widgets layer),
 // bound to the taskbar's main-menu button. Replaced by that layer's menu with its app wall;
-// until then a plain list of the main menu's apps, each entry opening its app on the menu's
-// screen, filtered by the taskbar's filter field. Clicks inside the taskbar's filter part count
-// as inside the menu. GUI thread only.
+// until then a plain list of the main menu's apps that may open (in the user's order), each entry opening its
+// app on the menu's screen, filtered by the taskbar's filter field. Clicks inside the taskbar's filter part
+// count as inside the menu. GUI thread only.
 
 #include <QList>
 

@@ -1,6 +1,9 @@
 #include "desktop/standin/ShortcutGroupIcon.h"
 
+#include <QPainter>
+
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/TwoLineLabel.h"
 #include "skin/Skin.h"
@@ -28,6 +31,44 @@ void ShortcutGroupIcon::UpdateGroupJson(const Json::Value &json)
     if (!title.isEmpty()) {
         GetCaption()->SetText(title);
     }
+    UpdatePicture(json);
+}
+
+void ShortcutGroupIcon::UpdatePicture(const Json::Value &json)
+{
+    // The first four members in a two-by-two grid on the group's framed square.
+    Skin *skin = GetSkinInstance();
+    const QSize size = skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_ICON_SIZE);
+    const qreal ratio = qMax<qreal>(1.0, devicePixelRatioF());
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(QColor(skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SHORTCUT_GROUP_BORDER_COLOR)));
+    painter.setBrush(QColor(skin->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SHORTCUT_GROUP_BG_COLOR)));
+    painter.drawRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(size) - QSizeF(1, 1)), 5, 5);
+    const int cell = skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_QUARTER_WIDTH_HEIGHT);
+    const int spacing = skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_QUARTER_SPACING);
+    // The grid centred in the square.
+    const QPoint origin((size.width() - 2 * cell - spacing) / 2, (size.height() - 2 * cell - spacing) / 2);
+    const Json::Value items = json.isObject() && json.isMember("subItems") ? json["subItems"] : Json::Value();
+    int drawn = 0;
+    for (const Json::Value &item : items.isArray() ? items : Json::Value(Json::arrayValue)) {
+        if (drawn == 4) {
+            break;
+        }
+        const QString path =
+            BorvAppFactory::GetAppIconPath(BorvAppFactory::GetAppTypeByShortcutInfo(item), 64);
+        const QPoint at = origin + QPoint((drawn % 2) * (cell + spacing), (drawn / 2) * (cell + spacing));
+        if (!path.isEmpty()) {
+            painter.drawPixmap(QRect(at, QSize(cell, cell)), QPixmap(path));
+        }
+        ++drawn;
+    }
+    painter.end();
+    GetImageWidget()->SetCustomImage(image, false);
 }
 
 void ShortcutGroupIcon::SlotClick()

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: the desktop icon of a shortcut group (app type 41). Replaced by the group icon of the
-// main-menu and shortcut layer, which draws a quarter view of its members; until then it shows
-// the group app's picture and the group's "title". A click emits SigToggleShortcutGroupIcon with
+// main-menu and shortcut layer; until then it shows the group's first four members in a
+// two-by-two grid on a framed square, and the group's "title". A click emits SigToggleShortcutGroupIcon with
 // the group's JSON (holding "subItems"). GUI thread only.
 
 #include "desktop/icon/AppIconBase.h"
@@ -21,4 +21,7 @@ signals:
 
 public slots:
     void SlotClick() override;
+
+private:
+    void UpdatePicture(const Json::Value &json);
 };

@@ -1,6 +1,9 @@
 #include "desktop/standin/ShortcutGroupWidget.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/VTRYJson.h"
@@ -9,12 +12,13 @@
 #include "desktop/standin/ShortcutGroupIcon.h"
 #include "skin/Skin.h"
 
-ShortcutGroupWidget::ShortcutGroupWidget(DesktopBase *desktop) : QFrame(desktop), m_desktop(desktop)
+ShortcutGroupWidget::ShortcutGroupWidget(DesktopBase *desktop) : BorvFloatMenu(desktop), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("ShortcutGroupWidget"));
+    setAttribute(Qt::WA_StyledBackground);
     setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_WIDGET_SIZE));
     setStyleSheet(
-        QStringLiteral("QFrame#ShortcutGroupWidget{background:%1; border:1px solid %2; border-radius:8px;}"
+        QStringLiteral("QWidget#ShortcutGroupWidget{background:%1; border:1px solid %2; border-radius:8px;}"
                        "QLabel{color:white; background:transparent;}")
             .arg(GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SHORTCUT_GROUP_BG_COLOR),
                  GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP,
@@ -24,6 +28,13 @@ ShortcutGroupWidget::ShortcutGroupWidget(DesktopBase *desktop) : QFrame(desktop)
     m_list->setWordWrap(true);
     m_list->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     column->addWidget(m_list);
+}
+
+ShortcutGroupWidget::~ShortcutGroupWidget()
+{
+    if (m_filtering) {
+        qApp->removeEventFilter(this);
+    }
 }
 
 void ShortcutGroupWidget::UpdateShortcutGroup(ShortcutGroupIcon *group, const Json::Value &json, bool)
@@ -45,15 +56,54 @@ void ShortcutGroupWidget::UpdateShortcutGroup(ShortcutGroupIcon *group, const Js
                     names.join(QLatin1Char('\n')));
 }
 
-void ShortcutGroupWidget::showEvent(QShowEvent *event)
+void ShortcutGroupWidget::setVisible(bool visible)
 {
-    QFrame::showEvent(event);
-    raise();
-    m_desktop->ShowDesktopLayerMask(true);
+    BorvFloatMenu::setVisible(visible);
+    // Shown: the mask under the pop-up, presses and keys watched. Hidden, by whatever road: the
+    // mask and the watch go with it.
+    const bool shown = !isHidden();
+    if (shown) {
+        raise();
+    }
+    if (m_desktop) {
+        m_desktop->ShowDesktopLayerMask(shown);
+    }
+    if (shown && !m_filtering) {
+        qApp->installEventFilter(this);
+        m_filtering = true;
+    } else if (!shown && m_filtering) {
+        qApp->removeEventFilter(this);
+        m_filtering = false;
+    }
 }
 
-void ShortcutGroupWidget::hideEvent(QHideEvent *event)
+bool ShortcutGroupWidget::IsUnderMouse(const QPoint &globalPos)
 {
-    QFrame::hideEvent(event);
-    m_desktop->ShowDesktopLayerMask(false);
+    // Not bound to a button: only the pop-up itself counts (a press on the group's icon, under
+    // the mask, closes it like any other).
+    return isVisible() && rect().contains(mapFromGlobal(globalPos));
+}
+
+bool ShortcutGroupWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isHidden() || !watched->isWidgetType()) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!IsUnderMouse(static_cast<QMouseEvent *>(event)->globalPos())) {
+                SetVisible(false);
+            }
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                SetVisible(false);
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
 }

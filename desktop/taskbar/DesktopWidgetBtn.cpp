@@ -7,6 +7,7 @@
 #include "core/JournalSender.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "store/GlobalStore.h"
@@ -71,6 +72,11 @@ void DesktopWidgetBtn::SlotClicked(bool checked)
 
 void DesktopWidgetBtn::RestoreUserSetting()
 {
+    // A panel that has only its placeholder (an empty window titled after it) is never opened
+    // unasked; the button still opens it.
+    if (!BorvAppFactory::HasOwnWindow(APP_DESKTOP_WIDGET_PANEL)) {
+        return;
+    }
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
     const bool minimized = settings && settings->GetWidgetPanelParam().minimized;
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();

@@ -27,9 +27,12 @@ DownloadBtn::DownloadBtn(QWidget *parent)
     m_label->setMovie(m_movie);
     m_movie->jumpToFrame(0);
     const QImage frame = m_movie->currentImage();
-    const qreal dpr = frame.devicePixelRatio() > 0 ? frame.devicePixelRatio() : 1.0;
+    // The frames of the 2x image set carry no ratio of their own: they are drawn scaled into the
+    // label at their size in device-independent pixels.
+    const qreal dpr = frame.devicePixelRatio() > 1.0 ? frame.devicePixelRatio() : DpiUtils::GetImageDpr();
     if (!frame.isNull()) {
         m_label->setFixedSize((QSizeF(frame.size()) / dpr).toSize());
+        m_label->setScaledContents(true);
     }
     m_label->hide();
     setProperty(kProperty, false);

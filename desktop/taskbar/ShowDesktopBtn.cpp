@@ -9,10 +9,11 @@ ShowDesktopBtn::ShowDesktopBtn(QWidget *parent)
 {
     setCheckable(false);
     Skin *skin = GetSkinInstance();
-    setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1); background: transparent;}"
-                                 "QPushButton:hover:!pressed{border-image: url(%2);}"
-                                 "QPushButton:pressed{border-image: url(%3);}"
-                                 "QPushButton:disabled{border-image: none;}")
+    // Centred at its own size: stretched over the narrow, tall button it would be distorted.
+    setStyleSheet(QStringLiteral("QPushButton{background: url(%1) center no-repeat; border: 0px;}"
+                                 "QPushButton:hover:!pressed{background-image: url(%2);}"
+                                 "QPushButton:pressed{background-image: url(%3);}"
+                                 "QPushButton:disabled{background-image: none;}")
                       .arg(skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_SHOW_DESKTOP_NORMAL),
                            skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_SHOW_DESKTOP_HOVER),
                            skin->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::BTN_SHOW_DESKTOP_PRESSED)));

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/standin/NoUpdateQuerier.h"
@@ -31,8 +32,9 @@ QMap<QString, BORV_APP> SharedFolderApps()
     return {{QStringLiteral("@Transactions"), APP_TRANSACTIONS}};
 }
 
-QString Text(const Json::Value &value)
+QString Text(const Json::Value &object, const char *key)
 {
+    const Json::Value &value = VTRYJson::MemberOrNull(object, key);
     return value.isString() ? QString::fromStdString(value.asString()) : QString();
 }
 }  // namespace TaskWorkerFile
@@ -129,7 +131,7 @@ void TaskWorker::QueryTaskQueueListDone(bool ok, const Json::Value &data, const 
         ProcessEventTasks(data["taskqueue"]);
         emit SigGetTaskQueueMsg(JsonValuePtr::create(data), false);
         ApplyNonRecMode(data, true);
-        emit SigNonRecCamCntChanged(data.get("camNonRecCnt", 0).asInt());
+        emit SigNonRecCamCntChanged(JsonIn(data, "camNonRecCnt", 0));
         if (CMSInfo::GetInstance()->IsCmsInfoReady()) {
             CheckReSignIn(data);
         }
@@ -169,7 +171,7 @@ void TaskWorker::ProcessEventTasks(const Json::Value &tasks)
     if (m_blBaselinePending) {
         int highest = -1;
         for (const Json::Value &task : tasks) {
-            highest = std::max(highest, task.get("id", -1).asInt());
+            highest = std::max(highest, JsonIn(task, "id", -1));
         }
         m_lastTaskId = highest;
         m_blBaselinePending = false;
@@ -179,15 +181,15 @@ void TaskWorker::ProcessEventTasks(const Json::Value &tasks)
     int highest = last;
     for (int i = int(tasks.size()) - 1; i >= 0; --i) {
         const Json::Value &task = tasks[i];
-        const int id = task.get("id", -1).asInt();
+        const int id = JsonIn(task, "id", -1);
         highest = std::max(highest, id);
-        if (id <= last || TaskWorkerFile::Text(task["requestFrom"]) == QLatin1String("NVR")) {
+        if (id <= last || TaskWorkerFile::Text(task, "requestFrom") == QLatin1String("NVR")) {
             continue;
         }
         VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_DEBUG3, "TaskWorker thread[%p]/main thread[%p]",
                  (void *)QThread::currentThread(), (void *)QCoreApplication::instance()->thread());
-        emit SigEventTask(task.get("type", 0).asInt(), TaskWorkerFile::Text(task["param1"]),
-                          TaskWorkerFile::Text(task["param2"]), TaskWorkerFile::Text(task["param3"]));
+        emit SigEventTask(JsonIn(task, "type", 0), TaskWorkerFile::Text(task, "param1"),
+                          TaskWorkerFile::Text(task, "param2"), TaskWorkerFile::Text(task, "param3"));
     }
     m_lastTaskId = highest;
 }
@@ -200,7 +202,7 @@ void TaskWorker::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json::Value json
     }
     ApplyNonRecMode(jsonData, false);
     if (jsonData.isMember("camNonRecCnt")) {
-        emit SigNonRecCamCntChanged(jsonData.get("camNonRecCnt", 0).asInt());
+        emit SigNonRecCamCntChanged(JsonIn(jsonData, "camNonRecCnt", 0));
     }
     if (jsonData.isMember("taskqueue")) {
         ProcessEventTasks(jsonData["taskqueue"]);
@@ -301,11 +303,11 @@ void TaskWorker::CheckTransSharedFolderBack(bool ok, const Json::Value &data, co
     QMap<QString, BORV_APP> left = TaskWorkerFile::SharedFolderApps();
     AppSignaler *signaler = AppSignaler::GetInstance();
     for (const Json::Value &share : data["usage"]) {
-        const QString name = TaskWorkerFile::Text(share.get("name", ""));
+        const QString name = TaskWorkerFile::Text(share, "name");
         if (!left.contains(name)) {
             continue;
         }
-        const Json::Value &id = share["share_id"];
+        const Json::Value &id = VTRYJson::MemberOrNull(share, "share_id");
         const bool lost = !id.isInt() || id.asInt() == -1;
         if (signaler) {
             signaler->NotifyAppBadgeWarning(left.value(name), lost);

@@ -17,6 +17,31 @@ namespace DesktopTutorialMgrImpl {
 
 const char *const kMaskStyle = "background-color: rgba(0, 0, 0, 0.75)";
 
+// Puts widget (a child of the main window) right above the main window's child that holds
+// inner, so that it stands over that screen but under every window, mask and message box that
+// the main window shows above the screen.
+void StackOverScreen(QWidget *widget, QWidget *inner)
+{
+    QWidget *top = widget->parentWidget();
+    QWidget *screen = inner;
+    while (screen && screen->parentWidget() != top) {
+        screen = screen->parentWidget();
+    }
+    if (!top || !screen) {
+        widget->raise();
+        return;
+    }
+    const QObjectList &stack = top->children();  // bottom first
+    for (int i = stack.indexOf(screen) + 1; i < stack.size(); ++i) {
+        auto *above = qobject_cast<QWidget *>(stack.at(i));
+        if (above && above != widget) {
+            widget->stackUnder(above);
+            return;
+        }
+    }
+    widget->raise();
+}
+
 QWidget *MakeMask(QWidget *parent)
 {
     auto *mask = new QWidget(parent);
@@ -99,6 +124,12 @@ void DesktopTutorialMgr::InitWidget()
                              QStringLiteral("); "));
     m_appGlow->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TUT_APP_GLOW_SZ));
     m_callout = new DesktopTutorialLabel(desktop);
+    // Glows and callout only show: a click on them goes to what lies below (the masks, which
+    // pass it to the taskbar and the desktop, and so on to the next step).
+    for (QWidget *widget : {static_cast<QWidget *>(m_mainMenuGlow.data()), m_appGlow.data(),
+                            static_cast<QWidget *>(m_callout.data())}) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     for (QWidget *widget :
          {m_taskbarMask.data(), static_cast<QWidget *>(m_mainMenuGlow.data()), m_desktopMask.data(),
           m_appGlow.data(), static_cast<QWidget *>(m_callout.data())}) {
@@ -149,6 +180,8 @@ void DesktopTutorialMgr::RaiseApp(BORV_APP type)
     m_callout->raise();
     m_appGlow->raise();
     m_desktop->RaiseShortcut(type);
+    // The desktop's banners keep their links usable above the mask.
+    m_desktop->RaiseBanners();
 }
 
 void DesktopTutorialMgr::UpdateUi()
@@ -166,6 +199,7 @@ void DesktopTutorialMgr::UpdateUi()
         m_taskbarMask->raise();
         m_desktopMask->show();
         m_desktopMask->raise();
+        m_desktop->RaiseBanners();
         m_callout->show();
         m_callout->raise();
         m_callout->ShowStep(1);
@@ -177,7 +211,7 @@ void DesktopTutorialMgr::UpdateUi()
                 GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TUT_STEP1_LABEL_TOP_PADDING));
         MoveCenter(m_mainMenuGlow, QRect(taskbar->mapTo(taskbar->window(), button.topLeft()), button.size()));
         m_mainMenuGlow->show();
-        m_mainMenuGlow->raise();
+        StackOverScreen(m_mainMenuGlow, taskbar);
         m_appGlow->hide();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop tutorial needs of a screen's desktop: the desktop widget, which the tutorial
 // dims and watches for clicks and resizes, where the shortcut icon of an app is, and raising
-// that icon above the tutorial's mask. The desktop implements it (or an adapter around it).
+// that icon and the desktop's banners above the tutorial's mask. The desktop implements it (or an adapter
+// around it).
 
 #include <QRect>
 
@@ -17,4 +18,6 @@ public:
     // desktop has no shortcut of it.
     virtual QRect GetShortcutIconRect(BORV_APP type) const = 0;
     virtual void RaiseShortcut(BORV_APP type) = 0;
+    // Raises the desktop's banners (their links stay usable above the tutorial's mask).
+    virtual void RaiseBanners() {}
 };

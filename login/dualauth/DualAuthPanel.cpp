@@ -16,6 +16,7 @@
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/BorvStatusWidget.h"
 
 namespace DualAuthPanelFile {
 
@@ -95,6 +96,8 @@ DualAuthPanel::DualAuthPanel(QWidget *parent, DualAuthInitHelper *helper) : QWid
     m_bottomBar = new BorvBottomBar(this);
     m_bottomBar->AddRight(BOTTOM_BTN_CANCEL);
     m_bottomBar->AddRight(BOTTOM_BTN_OK);
+    // The server's reason for a refusal is read whole: it wraps instead of being cut.
+    m_bottomBar->GetStatusWidget()->SetWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "login/libpunch/CommandHandler.h"
 #include "login/libpunch/Socket.h"
 #include "login/libpunch/UdtRelayAgent.h"
@@ -220,11 +221,8 @@ int UdtRelayDaemon::Stop()
 
 bool UdtRelayDaemon::ParsePunchServerList(const std::string &body, std::vector<IpPortPair> &list)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors))
+    if (VTRYJson::ParseWith(Json::CharReaderBuilder(), body.data(), body.data() + body.size(), root) != 0)
         return false;
     if (!root.isObject())
         return false;

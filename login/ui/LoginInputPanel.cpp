@@ -183,7 +183,8 @@ void LoginInputPanel::BuildPasswordLayout()
     column->addSpacing(8);
     column->addWidget(d->banner);
     column->addWidget(d->settingsRow);
-    column->addStretch();
+    // Only the space below gives and takes: a banner that appears never moves the form above it.
+    column->addStretch(1);
     ReplaceLayout(column);
 }
 
@@ -199,7 +200,6 @@ void LoginInputPanel::BuildOtpLayout()
     trustRow->addWidget(d->trust, 0, Qt::AlignTop);
     auto *trustText = new QVBoxLayout;
     trustText->addWidget(d->trustLabel);
-    trustText->addStretch();
     trustRow->addLayout(trustText, 1);
     column->addLayout(trustRow);
     column->addSpacing(20);
@@ -213,7 +213,9 @@ void LoginInputPanel::BuildOtpLayout()
     column->addLayout(lostRow);
     column->addSpacing(8);
     column->addWidget(d->banner);
-    column->addStretch();
+    // Only the space below the banner gives and takes: a banner that appears never moves the
+    // form above it.
+    column->addStretch(1);
     ReplaceLayout(column);
     FocusLineEdit(FIELD_OTP);
 }

@@ -33,7 +33,7 @@ BorvDialogMsgBox *LoginWindowUtils::ShowSslErrorBox(QWidget *parent, QObject *ta
     QString text =
         StrTable::LoadStr(changed ? StrTable::vtry_client_msg_ssl_change : StrTable::vtry_client_msg_ssl_error);
     text.replace(QStringLiteral("_CORVALE_"), QStringLiteral("Corvale"), Qt::CaseSensitive);
-    auto *box = new BorvDialogMsgBox(parent, text, MSG_BTNS_CONTINUE_CANCEL, BORV_ICON_TYPE(0));
+    auto *box = new BorvDialogMsgBox(parent, text, MSG_BTNS_CONTINUE_CANCEL, ICON_TYPE_QUESTION);
     if (target) {
         const QByteArray ok = slotOk.toLatin1();
         const QByteArray cancel = slotCancel.toLatin1();
@@ -49,7 +49,8 @@ BorvDialogMsgBox *LoginWindowUtils::ShowSslErrorBox(QWidget *parent, QObject *ta
 
 BorvDialogMsgBox *LoginWindowUtils::ShowErrorBox(QWidget *parent, const QString &text)
 {
-    auto *box = new BorvDialogMsgBox(parent, text, MSG_BTNS_OK, BORV_ICON_TYPE(0));
+    // An error, not a question: the exclamation mark.
+    auto *box = new BorvDialogMsgBox(parent, text, MSG_BTNS_OK, ICON_TYPE_EXCLAMATION);
     box->show();
     return box;
 }

@@ -22,6 +22,11 @@ extern "C" {
 namespace DecoderAudioFFMpeg_ {
 constexpr int kPoolBytes = AudioPool::kSamples * 2;
 constexpr int kMaxChannels = 8;
+// Sample rates a stream may state: beyond them the conversion to the speaker's rate would build
+// filters of gigabytes (a camera stating 2,000,000,000 Hz) or multiply every sample thousands of
+// times; real streams use 8,000 to 192,000 Hz.
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 384000;
 
 PcmFormat SpeakerFormat()
 {
@@ -169,7 +174,8 @@ void DecoderAudioFFMpeg::InitSwrContext()
 bool DecoderAudioFFMpeg::QueueFrame(Block *block, long long offsetUs)
 {
     const int channels = m_frame->ch_layout.nb_channels;
-    if (channels < 1 || channels > DecoderAudioFFMpeg_::kMaxChannels || m_frame->sample_rate <= 0)
+    if (channels < 1 || channels > DecoderAudioFFMpeg_::kMaxChannels ||
+        m_frame->sample_rate < DecoderAudioFFMpeg_::kMinRate || m_frame->sample_rate > DecoderAudioFFMpeg_::kMaxRate)
         return false;
     if (!m_outputSetUp) {
         InitSwrContext();

@@ -1,6 +1,7 @@
 #include "media/ws/WsStreamReader.h"
 
 #include <QUrl>
+#include <climits>
 #include <cstring>
 
 #include "core/JournalSender.h"
@@ -202,8 +203,12 @@ bool WsStreamReader::ApplyHeader()
         memcpy(m_audioExtra, m_package.data.constData() + m_package.offset, static_cast<size_t>(audioLength));
         m_package.offset += audioLength;
     }
-    if (m_package.Has(QStringLiteral("msec")))
-        m_timestamp = m_package.Value(QStringLiteral("msec")).toLongLong() * 1000;
+    if (m_package.Has(QStringLiteral("msec"))) {
+        // A time whose microseconds do not fit is no time: the frame keeps the last one.
+        const long long msec = m_package.Value(QStringLiteral("msec")).toLongLong();
+        if (msec >= LLONG_MIN / 1000 && msec <= LLONG_MAX / 1000)
+            m_timestamp = msec * 1000;
+    }
     const QString mediaType = QStringLiteral("mediaType");
     if (m_package.Has(mediaType))
         m_mediaType = m_package.Value(mediaType).toInt() == MEDIA_ES_AUDIO ? MEDIA_ES_AUDIO : MEDIA_ES_VIDEO;

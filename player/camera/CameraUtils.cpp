@@ -14,8 +14,12 @@
 #include "player/camera/CamCapUtils.h"
 #include "player/standin/AudioPatternData.h"
 #include "player/standin/AudioPatternInfo.h"
+#include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "storeutil/CamStatusUtils.h"
+#include "storeutil/StatusStrUtils.h"
+#include "storeutil/standin/NotifyUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -647,4 +651,164 @@ AudioPatternInfo PatternDataToInfo(const AudioPatternData &data)
         info.fileName = data.name + data.fmt;
     }
     return info;
+}
+
+// ---- Camera status presentation ----------------------------------------------------------
+
+namespace CameraUtilsStatusFile {
+
+enum IconClass
+{
+    kIconNormal,
+    kIconDisabled,
+    kIconUnavailable
+};
+
+QColor GeneralColor(int key)
+{
+    return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, key);
+}
+
+QString SrcListPath(int key)
+{
+    return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, key);
+}
+
+QString IconPath(IconClass iconClass, int deviceType)
+{
+    static const int kFisheye[] = {SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE, SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE_DISABLE,
+                                   SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE_UNAVAILABLE};
+    static const int kCamera[] = {SKIN_BORV_SRC_LIST::STW_ICON_CAM, SKIN_BORV_SRC_LIST::STW_ICON_CAM_DISABLE,
+                                  SKIN_BORV_SRC_LIST::STW_ICON_CAM_UNAVAILABLE};
+    static const char *const kIntercomStates[] = {"normal", "disabled", "disconnected"};
+    switch (deviceType) {
+        case 8:
+            return SrcListPath(kFisheye[iconClass]);
+        case 128:
+            return GetSkinInstance()
+                ->GetPath(SKIN_MODULE::TREE_WIDGET, SKIN_TREE_WIDGET::ICON_ARGS)
+                .arg(QStringLiteral("intercom"), QLatin1String(kIntercomStates[iconClass]));
+        default:
+            return SrcListPath(kCamera[iconClass]);
+    }
+}
+
+}  // namespace CameraUtilsStatusFile
+
+QColor GetCamTextColor(bool deleted, bool enabled)
+{
+    return CameraUtilsStatusFile::GeneralColor(!deleted && enabled ? SKIN_GENERAL::PRIMARY_TEXT_COLOR
+                                                                   : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+}
+
+CamConnStatusInfo GetCamConnStatus(CAM_STATUS status, int flags, REC_STORAGE_STATUS recStorage, bool recDisabled,
+                                   bool deleted, bool enabled)
+{
+    using CameraUtilsStatusFile::GeneralColor;
+    CamConnStatusInfo info;
+    info.status = status;
+    info.text = GetCamStatusStr(status);
+    const QColor disabled = GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+    const QColor red = GeneralColor(SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
+    const QColor orange = GeneralColor(SKIN_GENERAL::ABNORMAL_ORANGE_COLOR);
+    switch (status) {
+        case 1:
+            if (recDisabled) {
+                info.color = orange;
+                info.text = StrTable::LoadStr(StrTable::camera_stop_manual_record);
+            } else if (recStorage == 1) {
+                info.color = orange;
+                info.text = StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed);
+            } else if (recStorage == 2) {
+                info.color = disabled;
+                info.text = StrTable::LoadStr(StrTable::camera_conn_status_migrating);
+            } else {
+                info.color = GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+            }
+            break;
+        case 2:
+            info.color = disabled;
+            info.text = StrTable::LoadStr(StrTable::camera_camera_deleted);
+            break;
+        case 7:
+        case 9:
+        case 14:
+            info.color = disabled;
+            break;
+        case 10:
+            info.color = red;
+            info.text = StrTable::LoadStr(StrTable::camera_conn_status_unknown);
+            break;
+        case 11:
+            // Both lists show a migrating camera greyed, whatever its flags.
+            info.color = disabled;
+            break;
+        case 13:
+            info.color = orange;
+            info.text = StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed);
+            break;
+        default:  // 3, 8, 15 to 18 and every unnamed status
+            info.color = red;
+            break;
+    }
+    if (IsCamTransientSts(flags)) {
+        info.text = GetCamStrSts(flags);
+        info.color = disabled;
+    }
+    return info;
+}
+
+QString GetCameraIconPath(DEVICE_STATUS status, int deviceType)
+{
+    using namespace CameraUtilsStatusFile;
+    IconClass iconClass = kIconUnavailable;
+    if (status == 1 || status == 13)
+        iconClass = kIconNormal;
+    else if (status == 2 || status == 7 || status == 8)
+        iconClass = kIconDisabled;
+    return IconPath(iconClass, deviceType);
+}
+
+QPixmap GetCamPixmap(const int &profileType, const int &deviceType, const int &status)
+{
+    using namespace CameraUtilsStatusFile;
+    IconClass iconClass = kIconNormal;
+    switch (status) {
+        case 0:
+        case 3:
+        case 4:
+        case 6:
+        case 10:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+            iconClass = kIconUnavailable;
+            break;
+        case 2:
+        case 7:
+        case 8:
+            iconClass = kIconDisabled;
+            break;
+        default:
+            if (status < -1 || status > 18)
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled cam status '%d'", status);
+            break;
+    }
+    switch (profileType) {
+        case 0:
+            return QPixmap(IconPath(iconClass, deviceType));
+        case 1:
+            return QPixmap(SrcListPath(SKIN_BORV_SRC_LIST::STW_ICON_CAM_GROUP));
+        case 2:
+            return QPixmap(SrcListPath(SKIN_BORV_SRC_LIST::STW_ICON_ALL_CAM));
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Profile type '%d' not handled, returning empty pixmap", profileType);
+            return QPixmap();
+    }
+}
+
+QString GetCamIconToolTip(const int &profileType, const int &deviceType, const int &status)
+{
+    return NotifyUtils::GetIconToolTip(ProfileType2ObjectType(profileType), status, deviceType);
 }

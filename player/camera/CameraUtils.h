@@ -23,8 +23,12 @@
 // Vendor, model and codec texts are compared exactly and case-sensitively; only the orderings
 // ignore case. No state; GUI thread (the texts come from the string table).
 
+#include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QString>
+
+#include "player/camera/CamConnStatusInfo.h"
 
 #include <json/forwards.h>
 
@@ -127,3 +131,24 @@ QString GetUserDefineResoErr(const Json::Value &reply);
 // The playback description of a server's audio pattern; only a default pattern has a file
 // name (its name and format extension).
 AudioPatternInfo PatternDataToInfo(const AudioPatternData &data);
+
+// ---- Camera status presentation ----------------------------------------------------------
+// Colours and icons of a camera's state; the tests and texts that need no skin are in
+// storeutil/CamStatusUtils.h. Recording storage status: 1 unavailable, 2 being migrated.
+typedef int REC_STORAGE_STATUS;
+typedef int DEVICE_STATUS;
+
+// The primary text colour for an enabled camera that is not deleted, else the disabled one.
+QColor GetCamTextColor(bool deleted, bool enabled);
+// The status text and colour of a camera: the status text, replaced for a normal camera with
+// recording stopped or its storage unavailable or migrating, for status 2, 10 and 13; red for
+// the disconnected and unknown ones; a transient flag set gives its own text, greyed.
+CamConnStatusInfo GetCamConnStatus(CAM_STATUS status, int flags, REC_STORAGE_STATUS recStorage, bool recDisabled,
+                                   bool deleted, bool enabled);
+// The skin path of a camera's icon for a common device status (1 and 13 normal; 2, 7 and 8
+// disabled; anything else unavailable) and device type (8 fisheye, 128 intercom).
+QString GetCameraIconPath(DEVICE_STATUS status, int deviceType);
+// The icon of an entry of a privilege profile's camera list (profile type 0 camera, 1 camera
+// group, 2 all cameras; a null pixmap for any other type).
+QPixmap GetCamPixmap(const int &profileType, const int &deviceType, const int &status);
+QString GetCamIconToolTip(const int &profileType, const int &deviceType, const int &status);

@@ -104,7 +104,7 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
         if (width <= 0 || visible.isEmpty()) {
             continue;
         }
-        const bool turnMap = IsCeilingOrFloor(region.mountType) && IsPanoramicType(sub.type);
+        const bool turnMap = BorvImgDewarpUtilsLocal::IsCeilingOrFloor(region.mountType) && IsPanoramicType(sub.type);
         if (!sub.posMap || !sub.posMapReady) {
             InitPosMap(sub, sourceSize, region.param, region.mountType, turnMap, false);
         }
@@ -163,7 +163,7 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
 
 int BorvImgDewarpUtils::GetPosMapColumns(int mount, FISHEYE_REGION_TYPE type, int width)
 {
-    if (IsCeilingOrFloor(mount) && IsPanoramicType(type)) {
+    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount) && IsPanoramicType(type)) {
         return 2 * (width - 1);
     }
     return width;
@@ -268,7 +268,7 @@ bool BorvImgDewarpUtils::IsRegionValid(int mount, FISHEYE_REGION_TYPE layout)
 {
     static const QSet<int> kCeilingFloor = {0, 1, 2, 3, 4};
     static const QSet<int> kWall = {0, 1, 4};
-    if (IsCeilingOrFloor(mount)) {
+    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount)) {
         return kCeilingFloor.contains(layout);
     }
     if (mount == FISHEYE_MOUNT_WALL) {
@@ -289,7 +289,7 @@ bool BorvImgDewarpUtils::IsSubregionPanoramic180(int mount, FISHEYE_REGION_TYPE 
 
 bool BorvImgDewarpUtils::IsSubregionPanoramic360(int mount, FISHEYE_REGION_TYPE type)
 {
-    return IsCeilingOrFloor(mount) && IsPanoramicType(type);
+    return BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount) && IsPanoramicType(type);
 }
 
 bool BorvImgDewarpUtils::IsSubregionReclinear(int mount, FISHEYE_REGION_TYPE type)
@@ -447,7 +447,7 @@ QPoint BorvImgDewarpUtils::MoveReclinearSubregion(int mount, const QPoint &posit
     const double y = position.y();
     double movedX = x;
     double movedY = y;
-    if (IsCeilingOrFloor(mount)) {
+    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount)) {
         // The drag turned by the position's angle around the centre, so that dragging moves the
         // view the way the picture shows it.
         const double alpha = std::atan2(y - 500, x - 500);

@@ -44,7 +44,7 @@ void CalMappingAlgorithm::CalculateABCD()
     double cx = static_cast<double>(posX) * srcWidth / 1000.0;
     double cy = static_cast<double>(posY) * srcHeight / 1000.0;
     const bool panoramic = FisheyeParamConverter::IsPanoramicType(type);
-    if (IsCeilingOrFloor(mount) && panoramic) {
+    if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount) && panoramic) {
         return;  // the turn map needs only the two radii
     }
     const float radius0 = radius;
@@ -62,7 +62,7 @@ void CalMappingAlgorithm::CalculateABCD()
         float tilt;
         if (mount == 1) {
             tilt = direction + 90;
-        } else if (IsCeilingOrFloor(mount)) {
+        } else if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
             tilt = 0;
         } else {
             return;
@@ -100,7 +100,7 @@ void CalMappingAlgorithm::DoMapping(bool outlineOnly)
     const bool panoramic = FisheyeParamConverter::IsPanoramicType(type);
     if (type == 0 || type == 5) {
         CalRegion(outlineOnly);
-    } else if (panoramic && IsCeilingOrFloor(mount)) {
+    } else if (panoramic && CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
         CalPanorama360(outlineOnly);
     } else if (panoramic && mount == 1) {
         CalPanorama180(outlineOnly);
@@ -115,7 +115,7 @@ void CalMappingAlgorithm::CalRegion(bool outlineOnly)
 {
     double u0;
     double rowStep;
-    if (IsCeilingOrFloor(mount)) {
+    if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
         u0 = 2 * radius * (height / 2 - 1) / static_cast<double>(height);
         rowStep = -2 * radius / static_cast<double>(height);
     } else if (mount == 1) {

@@ -181,6 +181,19 @@ def glow_svg(w, h, colour):
             '<rect width="%d" height="%d" fill="url(#g)"/></svg>' % (w, h, w, h, colour, colour, colour, w, h))
 
 
+def badge_svg(w, h, colour, text):
+    # A count badge: a rounded pill of the colour with a thin white rim and the text in bold white,
+    # sized to stay legible at the badge's height (a third smaller for three characters).
+    size = h * (0.58 if len(text) < 3 else 0.5)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s" stroke="#FFFFFF" '
+            'stroke-width="%.2f"/>'
+            '<text x="%.2f" y="%.2f" font-family="DejaVu Sans" font-weight="bold" font-size="%.2f" '
+            'fill="#FFFFFF" text-anchor="middle">%s</text></svg>'
+            % (w, h, w, h, h * 0.04 + 0.5, h * 0.04 + 0.5, w - h * 0.08 - 1, h - h * 0.08 - 1, (h - 1) / 2.0,
+               colour, max(1.0, h * 0.08), w / 2.0, h / 2.0 + size * 0.36, size, text))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -222,6 +235,8 @@ def render(entry, icons):
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:apptile-'):
             rasterise(apptile_svg(icons, icon.split('-', 1)[1], sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:badge-'):
+            rasterise(badge_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:glow':
             rasterise(glow_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):
@@ -243,6 +258,22 @@ def render(entry, icons):
     return outputs
 
 
+def expand(parts):
+    # "{a..b}" in the path makes one image per number n from a to b; "{n}" in the icon becomes n,
+    # and the last number b is written "<b-1>+" (a count badge's "99+").
+    path, icon, colour, size = parts
+    found = re.search(r'\{(\d+)\.\.(\d+)\}', path)
+    if not found:
+        return [tuple(parts)]
+    first, last = int(found.group(1)), int(found.group(2))
+    entries = []
+    for n in range(first, last + 1):
+        text = '%d+' % (n - 1) if n == last else str(n)
+        entries.append((path[:found.start()] + str(n) + path[found.end():], icon.replace('{n}', text), colour,
+                        size))
+    return entries
+
+
 def main():
     icons = DEFAULT_ICONS
     if len(sys.argv) == 3 and sys.argv[1] == '--icons':
@@ -256,15 +287,22 @@ def main():
             parts = line.split()
             if len(parts) != 4 or not re.fullmatch(r'\d+x\d+', parts[3]):
                 sys.exit('render_images: malformed line: %s' % line)
-            entries.append(tuple(parts))
+            entries.extend(expand(parts))
     if not os.path.isdir(icons):
         sys.exit('render_images: icon set not found in %s (run scripts/install-icons.sh)' % icons)
     files = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
         for outputs in pool.map(lambda e: render(e, icons), entries):
             files.extend(outputs)
+    # Every 2x image is listed a second time under its name with "@2x": a style sheet that names
+    # "2x/foo.png" on a screen of ratio 2 then gets "2x/foo@2x.png" from Qt with that ratio, so
+    # its background and border images keep their size in device-independent pixels; an
+    # animation read under its "@2x" name has frames of that ratio.
+    aliases = [(rel, rel) for rel in files]
+    aliases += [(re.sub(r'(\.[A-Za-z]+)$', r'@2x\1', rel), rel) for rel in files
+                if '/2x/' in rel and rel.endswith(('.png', '.gif'))]
     qrc = ['<RCC>', '    <qresource prefix="/">']
-    qrc += ['        <file alias="%s">images/%s</file>' % (rel, rel) for rel in sorted(files)]
+    qrc += ['        <file alias="%s">images/%s</file>' % (alias, rel) for alias, rel in sorted(aliases)]
     qrc += ['    </qresource>', '</RCC>', '']
     with open(os.path.join(ROOT, 'images.qrc'), 'w', encoding='utf-8') as f:
         f.write('\n'.join(qrc))

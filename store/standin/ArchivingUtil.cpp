@@ -12,3 +12,8 @@ bool ArchivingUtil::IsOneTimeType(int type)
 {
     return type == 1 || type == 2;
 }
+
+bool ArchivingUtil::IsTaskAbnormalSts(int status)
+{
+    return status >= 3 && status <= 7;
+}

@@ -13,4 +13,6 @@ public:
     static bool IsAbnormal(bool enabled, int status, bool storageAvailable);
     // Task types 1 and 2 run once.
     static bool IsOneTimeType(int type);
+    // The task statuses 3 to 7 are abnormal (the source tree's error icon).
+    static bool IsTaskAbnormalSts(int status);
 };

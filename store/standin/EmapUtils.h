@@ -16,6 +16,15 @@ enum EMAP_ITEM_TYPE : int
     EMAP_ITEM_POS = 4,
     EMAP_ITEM_IPSPEAKER = 5,
     EMAP_ITEM_IPSPEAKER_GRP = 6,
+    // The names the source tree uses for the same kinds, and the kinds it lists beside them.
+    EMAP_ITEM_IO_MODULE = 3,
+    EMAP_ITEM_SPEAKER = 5,
+    EMAP_ITEM_SPEAKER_GROUP = 6,
+    EMAP_ITEM_CAM_GROUP = 10,
+    EMAP_ITEM_MOUNT = 11,
+    EMAP_ITEM_ARCHIVE = 12,
+    EMAP_ITEM_LAYOUT = 13,
+    EMAP_ITEM_VA_TASK = 14,
 };
 
 class EmapUtils

@@ -3,10 +3,16 @@
 // and tooltips, which the offscreen platform does not deliver. The server picks a free display
 // number itself (-displayfd), so tests running side by side never collide. Start() it before
 // the QApplication exists; it sets DISPLAY and QT_QPA_PLATFORM=xcb for this process. The server
-// is ended when the object is destroyed.
+// is ended when the object is destroyed. Click() and PressKey() send real input through the
+// server (the XTEST extension), so that it reaches the application as a user's would: through
+// the window system, the application's event dispatch and its event hooks.
 
+#include <QList>
+#include <QPoint>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class XvfbDisplay
 {
@@ -20,6 +26,26 @@ public:
     bool Start(QSize screen = QSize(1280, 1024));
     // ":<number>", empty before Start().
     QString Display() const;
+
+    // Moves the pointer to a point of the screen (device pixels) and clicks there with a button
+    // (1 left, 2 middle, 3 right); false when the server cannot be reached.
+    static bool Click(const QPoint &screenPos, int button = 1);
+    // Moves the pointer without a click.
+    static bool MovePointer(const QPoint &screenPos);
+    // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
+    static bool PressKey(const char *keySymName);
+    // A mapped top-level window of a display: its X id and title.
+    struct TopWindow
+    {
+        quint32 id = 0;
+        QString title;
+    };
+    // The mapped top-level windows of `display` (read with xwininfo), and their titles.
+    static QList<TopWindow> ViewableWindows(const QString &display);
+    static QStringList ViewableTitles(const QString &display);
+    // This process's environment for a client program run on `display` with its home, settings
+    // and data folders in `home` (a temporary folder of the test).
+    static QProcessEnvironment ProgramEnvironment(const QString &display, const QString &home);
 
 private:
     int m_pid = -1;

@@ -69,6 +69,7 @@ private slots:
     void killedLastUserLeavesDefaults();
     void contentSurvivesFirstProcess();
     void pullReportsChangeOnce();
+    void levelFollowsPull();
     void recordLargerThanSegment();
     void refusedSegmentKeepsPrivateConfiguration();
 
@@ -175,6 +176,25 @@ void TestJournalSharedConfig::pullReportsChangeOnce()
     QCOMPARE(reader.GetTimeUnit(), JOURNAL_TIME_UNIT_MILLISECOND);
     reader.SharedConfig()->PullConfig();
     QCOMPARE(changed.count(), 1);
+}
+
+// The level check reads a copy of the levels: it must follow another process's change at the
+// poll that brings it, and a change made through this configurer at once.
+void TestJournalSharedConfig::levelFollowsPull()
+{
+    const QString id = JournalCapture::UniqueIdentifier(QStringLiteral("level"));
+    JournalConfigurer writer(nullptr, id);
+    JournalConfigurer reader(nullptr, id);
+    QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_NOTICE);
+    writer.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3);
+    QCOMPARE(writer.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_DEBUG3);
+    reader.SharedConfig()->PullConfig();
+    QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_DEBUG3);
+    QCOMPARE(reader.GetLevel(LOG_CATEG_CAMERA), LOG_LEVEL_NOTICE);
+    writer.SetLevel(LOG_CATEG_ALL, LOG_LEVEL_ERROR);
+    reader.SharedConfig()->PullConfig();
+    QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_ERROR);
+    QCOMPARE(reader.GetLevel(LOG_CATEG_CAMERA), LOG_LEVEL_ERROR);
 }
 
 void TestJournalSharedConfig::recordLargerThanSegment()

@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include "core/JournalRotateTask.h"
 #include "core/JournalRotator.h"
 #include "core/JournalWriter.h"
+#include "core/JournalRotationMark.h"
+
+#include <sys/stat.h>
+#include <cstdio>
+#include <unistd.h>
 
 class TestJournalWriter : public QObject
 {
@@ -23,6 +29,7 @@ private slots:
     void rotationAlreadyDoneElsewhere();
     void writerFollowsJournalRotatedElsewhere();
     void writerFollowsJournalMovedUnannounced();
+    void refusedRotationMarkIsReported();
 
 private:
     static QByteArray Read(const QString &path)
@@ -58,6 +65,8 @@ void TestJournalWriter::folderMissingThenCreated()
     QVERIFY(writer.IsRunning());
     writer.WriteJournal("after the folder\n");
     QCOMPARE(Read(folder + QStringLiteral("/localdisplay.log")), QByteArray("after the folder\n"));
+    QCOMPARE(QFile::permissions(folder + QStringLiteral("/localdisplay.log")) & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void TestJournalWriter::restartAppendsToExistingJournal()
@@ -65,11 +74,16 @@ void TestJournalWriter::restartAppendsToExistingJournal()
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/localdisplay.log");
     Write(path, "earlier run\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         JournalWriter writer(nullptr, dir.path());
         writer.WriteJournal("this run\n");
     }
     QCOMPARE(Read(path), QByteArray("earlier run\nthis run\n"));
+    // It names servers, users and cameras: readable by this user only, also when an older run
+    // left it open to others.
+    QCOMPARE(QFile::permissions(path) & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                     QFile::WriteUser);
 }
 
 void TestJournalWriter::linesDuringStopAreKept()
@@ -232,6 +246,48 @@ void TestJournalWriter::writerFollowsJournalMovedUnannounced()
     writer.WriteJournal("line 3\n");
     QCOMPARE(Read(moved), QByteArray("line 1\nline 2\n"));
     QCOMPARE(Read(live), QByteArray("line 3\n"));
+}
+
+// The key folder of the shared rotation mark open to others: the mark is refused, and the
+// writer says why on standard error (and in the journal) instead of going on silently.
+void TestJournalWriter::refusedRotationMarkIsReported()
+{
+    QTemporaryDir tmp;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    auto restore = qScopeGuard([&] {
+        if (!savedRuntime.isNull())
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QByteArray keys = QFile::encodeName(tmp.path() + QStringLiteral("/vantory-") + QString::number(::geteuid()));
+    QCOMPARE(::mkdir(keys.constData(), 0700), 0);
+    QCOMPARE(::chmod(keys.constData(), 0777), 0);
+    QTemporaryDir dir;
+    QVERIFY(JournalRotationMark(dir.path()).RefusedReason().contains(QStringLiteral("is open to others")));
+
+    QTemporaryFile said;
+    QVERIFY(said.open());
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(said.handle(), 2);
+    {
+        JournalWriter writer(nullptr, dir.path());
+        writer.WriteJournal("a line\n");
+    }
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    said.seek(0);
+    const QByteArray text = said.readAll();
+    QVERIFY2(text.contains("journal rotation mark not shared: key folder") && text.contains("is open to others"),
+             text.constData());
+    QCOMPARE(Read(dir.path() + QStringLiteral("/localdisplay.log")), QByteArray("a line\n"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalWriter)

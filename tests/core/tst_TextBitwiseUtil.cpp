@@ -26,6 +26,7 @@ private slots:
     void setAndClearFlagsPositions();
     void bitFlagToString_data();
     void bitFlagToString();
+    void stringToBitFlag_data();
     void stringToBitFlag();
 };
 
@@ -234,9 +235,25 @@ void TestTextBitwiseUtil::bitFlagToString()
     QCOMPARE(TextBitwiseUtil::BitFlagToString(bits), flags);
 }
 
+void TestTextBitwiseUtil::stringToBitFlag_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("first four") << "1111" << 15;
+    QTest::newRow("other characters are clear") << "1x1-" << 5;
+    QTest::newRow("sign bit") << QString(31, '0') + "1" << int(0x80000000u);
+    QTest::newRow("positions past 31 have no bit") << QString(32, '0') + "1111" << 0;
+}
+
 void TestTextBitwiseUtil::stringToBitFlag()
 {
-    QCOMPARE(TextBitwiseUtil::StringToBitFlag("1111"), 0);
+    QFETCH(QString, flags);
+    QFETCH(int, bits);
+    QCOMPARE(TextBitwiseUtil::StringToBitFlag(flags), bits);
+    // The round trip through BitFlagToString.
+    if (flags.size() <= 32 && !flags.contains('x'))
+        QCOMPARE(TextBitwiseUtil::BitFlagToString(bits).left(flags.size()), flags);
 }
 
 QTEST_GUILESS_MAIN(TestTextBitwiseUtil)

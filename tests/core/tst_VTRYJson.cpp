@@ -155,6 +155,15 @@ void TestVTRYJson::writeRedacted_data()
     // A trusted-device id is a credential; "did" is hidden only as a whole name.
     QTest::newRow("device ids") << R"({"did":"a","deviceId":"b","device_id":"c","candidate":1})"
                                 << R"({"candidate":1,"deviceId":"***","device_id":"***","did":"***"})";
+    QTest::newRow("one-time code and dual-authentication cookie")
+        << R"({"otp_code":"123456","vnt_dual_auth":"d","n":1})"
+        << R"({"n":1,"otp_code":"***","vnt_dual_auth":"***"})";
+    QTest::newRow("password inside a URL")
+        << R"({"url":"rtsp://cam:Pa55@10.0.0.1:554/live?a=b@c","plain":"http://host/a:b@c","two":"x http://u:p@h y https://v:q@i/"})"
+        << R"({"plain":"http://host/a:b@c","two":"x http://u:***@h y https://v:***@i/","url":"rtsp://cam:***@10.0.0.1:554/live?a=b@c"})";
+    QTest::newRow("JSON inside a string member")
+        << R"({"params":"{\"passwd\":\"x\",\"n\":[{\"token\":1}]}","text":"[no json"})"
+        << R"({"params":"{\"n\":[{\"token\":\"***\"}],\"passwd\":\"***\"}","text":"[no json"})";
 }
 
 void TestVTRYJson::writeRedacted()

@@ -1,10 +1,15 @@
-// The client settings' sign-in, proxy, language and window keys and the protection of stored
-// passwords: round trips, the stored forms, the first run, and unprotection failing closed (an
-// empty text, never garbage).
+// The client settings: every key's default, stored form and read-back, the first run, the
+// autostart entry, and the protection of stored passwords (round trips, unprotection failing
+// closed: an empty text, never garbage).
 #include <sys/stat.h>
 
+#include <functional>
+
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +23,86 @@ QSettings *Store()
 {
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Borvath"),
                          QStringLiteral("Vantory Client"));
+}
+
+QString DefaultDownloads()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QDir::toNativeSeparators(folder);
+}
+
+// A member of the settings by its key.
+QVariant Get(const ClientSettings &s, const QString &key)
+{
+    const QHash<QString, std::function<QVariant()>> getters{
+        {"AutoLogin", [&] { return QVariant(s.IsAutoLogin()); }},
+        {"RememberPassword", [&] { return QVariant(s.IsRememberPassword()); }},
+        {"RunOnStartup", [&] { return QVariant(s.IsRunOnStartup()); }},
+        {"AlwaysAskDownloadLocation", [&] { return QVariant(s.IsAlwaysAskDownloadLocation()); }},
+        {"ClearDownload", [&] { return QVariant(s.IsClearDownload()); }},
+        {"UseTestUpdateServer", [&] { return QVariant(s.IsUseTestUpdateServer()); }},
+        {"DisplayZoom", [&] { return QVariant(s.GetDisplayZoom()); }},
+        {"Name", [&] { return QVariant(s.GetName()); }},
+        {"LoginLang", [&] { return QVariant(s.GetLanguage()); }},
+        {"DownloadLocation", [&] { return QVariant(s.GetDownloadLocation()); }},
+        {"LoginHistory", [&] { return QVariant(s.GetLoginHistory()); }},
+        {"SessionCookie", [&] { return QVariant(s.GetSessionCookie()); }},
+        {"LoggingConfig", [&] { return QVariant(s.GetLoggingConfig()); }},
+        {"DebugConfig", [&] { return QVariant(s.GetDebugConfig()); }},
+        {"DownloadHistory", [&] { return QVariant(s.GetDownloadHistory()); }},
+        {"WinGeometry", [&] { return QVariant(s.GetGeometry()); }},
+        {"WinStates", [&] { return QVariant(s.GetWindowState()); }},
+        {"ProxyType", [&] { return QVariant(s.GetProxyType()); }},
+        {"ProxyIP", [&] { return QVariant(s.GetProxyIp()); }},
+        {"ProxyPort", [&] { return QVariant(s.GetProxyPort()); }},
+        {"ProxyAuthEnabled", [&] { return QVariant(s.IsProxyAuthEnabled()); }},
+        {"ProxyAuthUserName", [&] { return QVariant(s.GetProxyAuthUserName()); }},
+        {"HideVntIcon", [&] { return QVariant(s.IsHideVntIcon()); }},
+        {"EnableGpuDecoder", [&] { return QVariant(s.IsEnableGpuDecoder()); }},
+        {"AutoBalance", [&] { return QVariant(s.IsAutoBalance()); }},
+        {"MaxGpuDecoderNum", [&] { return QVariant(s.GetMaxGpuDecoderNum()); }},
+        {"LowestResolution", [&] { return QVariant(s.GetLowestResolution()); }},
+        {"ShowHwLabel", [&] { return QVariant(s.IsShowHwLabel()); }},
+    };
+    return getters.value(key, [] { return QVariant(); })();
+}
+
+void Set(ClientSettings &s, const QString &key, const QVariant &v)
+{
+    const QHash<QString, std::function<void()>> setters{
+        {"AutoLogin", [&] { s.SetAutoLogin(v.toBool()); }},
+        {"RememberPassword", [&] { s.SetRememberPassword(v.toBool()); }},
+        {"RunOnStartup", [&] { s.SetRunOnStartup(v.toBool()); }},
+        {"AlwaysAskDownloadLocation", [&] { s.SetAlwaysAskDownloadLocation(v.toBool()); }},
+        {"ClearDownload", [&] { s.SetClearDownload(v.toBool()); }},
+        {"UseTestUpdateServer", [&] { s.SetUseTestUpdateServer(v.toBool()); }},
+        {"DisplayZoom", [&] { s.SetDisplayZoom(v.toFloat()); }},
+        {"Name", [&] { s.SetName(v.toString()); }},
+        {"LoginLang", [&] { s.SetLanguage(v.toString()); }},
+        {"DownloadLocation", [&] { s.SetDownloadLocation(v.toString()); }},
+        {"LoginHistory", [&] { s.SetLoginHistory(v.toString()); }},
+        {"SessionCookie", [&] { s.SetSessionCookie(v.toString()); }},
+        {"LoggingConfig", [&] { s.SetLoggingConfig(v.toString()); }},
+        {"DebugConfig", [&] { s.SetDebugConfig(v.toString()); }},
+        {"DownloadHistory", [&] { s.SetDownloadHistory(v.toString()); }},
+        {"WinGeometry", [&] { s.SetGeometry(v.toRect()); }},
+        {"WinStates", [&] { s.SetWindowState(v.toInt()); }},
+        {"ProxyType", [&] { s.SetProxyType(v.toInt()); }},
+        {"ProxyIP", [&] { s.SetProxyIp(v.toString()); }},
+        {"ProxyPort", [&] { s.SetProxyPort(v.toInt()); }},
+        {"ProxyAuthEnabled", [&] { s.SetProxyAuthEnabled(v.toBool()); }},
+        {"ProxyAuthUserName", [&] { s.SetProxyAuthUserName(v.toString()); }},
+        {"HideVntIcon", [&] { s.SetHideVntIcon(v.toBool()); }},
+        {"EnableGpuDecoder", [&] { s.SetEnableGpuDecoder(v.toBool()); }},
+        {"AutoBalance", [&] { s.SetAutoBalance(v.toBool()); }},
+        {"MaxGpuDecoderNum", [&] { s.SetMaxGpuDecoderNum(v.toInt()); }},
+        {"LowestResolution", [&] { s.SetLowestResolution(v.toInt()); }},
+        {"ShowHwLabel", [&] { s.SetShowHwLabel(v.toBool()); }},
+    };
+    QVERIFY2(setters.contains(key), qPrintable(key));
+    setters.value(key)();
 }
 
 int ModeOf(const QString &path)
@@ -53,17 +138,170 @@ private slots:
 
     void init() { FreshUser(); }
 
-    void defaults()
+    // Every key: its value on an empty store, the stored text after a first run, a changed
+    // value's stored text and its read-back; a changed member makes the objects differ.
+    void keys_data()
     {
-        const ClientSettings settings;
-        QCOMPARE(settings.IsAutoLogin(), false);
-        QCOMPARE(settings.IsRememberPassword(), true);
-        QCOMPARE(settings.GetProxyType(), 0);
-        QCOMPARE(settings.GetProxyIp(), QStringLiteral("0.0.0.0"));
-        QCOMPARE(settings.GetProxyPort(), 0);
-        QCOMPARE(settings.IsProxyAuthEnabled(), false);
-        QVERIFY(settings.GetProxyAuthUserName().isEmpty());
-        QVERIFY(settings.GetProxyAuthPasswd().isEmpty());
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("byDefault");
+        QTest::addColumn<QString>("storedDefault");
+        QTest::addColumn<QVariant>("changed");
+        QTest::addColumn<QString>("storedChanged");
+        const QString downloads = DefaultDownloads();
+        QTest::newRow("AutoLogin") << "AutoLogin" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("RememberPassword") << "RememberPassword" << QVariant(true) << "true" << QVariant(false)
+                                          << "false";
+        QTest::newRow("RunOnStartup") << "RunOnStartup" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("AlwaysAskDownloadLocation")
+            << "AlwaysAskDownloadLocation" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("ClearDownload") << "ClearDownload" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("UseTestUpdateServer") << "UseTestUpdateServer" << QVariant(false) << "false"
+                                             << QVariant(true) << "true";
+        QTest::newRow("DisplayZoom") << "DisplayZoom" << QVariant(0.0f) << "0" << QVariant(1.5f) << "1.5";
+        QTest::newRow("Name") << "Name" << QVariant(QString()) << "" << QVariant(QStringLiteral("Lobby PC"))
+                              << "Lobby PC";
+        QTest::newRow("LoginLang") << "LoginLang" << QVariant(QStringLiteral("enu")) << "enu"
+                                   << QVariant(QStringLiteral("cht")) << "cht";
+        QTest::newRow("DownloadLocation") << "DownloadLocation" << QVariant(downloads) << downloads
+                                          << QVariant(QStringLiteral("/srv/exports")) << "/srv/exports";
+        QTest::newRow("LoginHistory") << "LoginHistory" << QVariant(QString()) << ""
+                                      << QVariant(QStringLiteral(R"([{"Host":"a"}])")) << R"([{"Host":"a"}])";
+        QTest::newRow("SessionCookie") << "SessionCookie" << QVariant(QString()) << ""
+                                       << QVariant(QStringLiteral(R"({"sid":"x"})")) << R"({"sid":"x"})";
+        QTest::newRow("LoggingConfig") << "LoggingConfig" << QVariant(QString()) << ""
+                                       << QVariant(QStringLiteral(R"({"LogMs":true})")) << R"({"LogMs":true})";
+        QTest::newRow("DebugConfig") << "DebugConfig" << QVariant(QString()) << ""
+                                     << QVariant(QStringLiteral("{}")) << "{}";
+        QTest::newRow("DownloadHistory") << "DownloadHistory" << QVariant(QString()) << ""
+                                         << QVariant(QStringLiteral("[]")) << "[]";
+        QTest::newRow("WinGeometry") << "WinGeometry" << QVariant(QRect(QPoint(1, 1), QPoint(-1, -1))) << "1,1,-1,-1"
+                                     << QVariant(QRect(10, 20, 800, 600)) << "10,20,800,600";
+        QTest::newRow("WinStates") << "WinStates" << QVariant(0) << "0" << QVariant(int(Qt::WindowMaximized)) << "2";
+        QTest::newRow("ProxyType") << "ProxyType" << QVariant(0) << "0" << QVariant(2) << "2";
+        QTest::newRow("ProxyIP") << "ProxyIP" << QVariant(QStringLiteral("0.0.0.0")) << "0.0.0.0"
+                                 << QVariant(QStringLiteral("10.0.0.7")) << "10.0.0.7";
+        QTest::newRow("ProxyPort") << "ProxyPort" << QVariant(0) << "0" << QVariant(3128) << "3128";
+        QTest::newRow("ProxyAuthEnabled") << "ProxyAuthEnabled" << QVariant(false) << "false" << QVariant(true)
+                                          << "true";
+        QTest::newRow("ProxyAuthUserName") << "ProxyAuthUserName" << QVariant(QString()) << ""
+                                           << QVariant(QStringLiteral("squid")) << "squid";
+        QTest::newRow("HideVntIcon") << "HideVntIcon" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("EnableGpuDecoder") << "EnableGpuDecoder" << QVariant(false) << "false" << QVariant(true)
+                                          << "true";
+        QTest::newRow("AutoBalance") << "AutoBalance" << QVariant(false) << "false" << QVariant(true) << "true";
+        QTest::newRow("MaxGpuDecoderNum") << "MaxGpuDecoderNum" << QVariant(16) << "16" << QVariant(500) << "500";
+        QTest::newRow("LowestResolution") << "LowestResolution" << QVariant(0) << "0" << QVariant(2073600)
+                                          << "2073600";
+        QTest::newRow("ShowHwLabel") << "ShowHwLabel" << QVariant(false) << "false" << QVariant(true) << "true";
+    }
+    void keys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, byDefault);
+        QFETCH(QString, storedDefault);
+        QFETCH(QVariant, changed);
+        QFETCH(QString, storedChanged);
+        const ClientSettings fresh;
+        QCOMPARE(Get(fresh, key), byDefault);
+        {
+            QScopedPointer<QSettings> store(Store());
+            QCOMPARE(store->value(key).toString(), storedDefault);
+        }
+        ClientSettings settings;
+        QVERIFY(settings == fresh);
+        Set(settings, key, changed);
+        QVERIFY(settings != fresh);
+        settings.Save();
+        {
+            QScopedPointer<QSettings> store(Store());
+            QCOMPARE(store->value(key).toString(), storedChanged);
+        }
+        const ClientSettings back;
+        QCOMPARE(Get(back, key), changed);
+        QVERIFY(back == settings);
+        // Reset brings every member back to its default, except the display name; the
+        // geometry's default is the null rectangle (reading moves its corner to 1, 1), the
+        // language's the empty text (reading derives one).
+        ClientSettings reset = back;
+        reset.Reset();
+        QVariant resetValue = key == QLatin1String("Name") ? changed : byDefault;
+        if (key == QLatin1String("WinGeometry"))
+            resetValue = QRect();
+        if (key == QLatin1String("LoginLang"))
+            resetValue = QString();  // derived again at the next read
+        QCOMPARE(Get(reset, key), resetValue);
+        QFile::remove(ClientSettings::GetStartupLinkPath());
+    }
+
+    void displayZoomText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("zoom");
+        QTest::newRow("whole") << "2" << 2.0f;
+        QTest::newRow("fraction") << "1.25" << 1.25f;
+        QTest::newRow("no number") << "big" << 0.0f;
+    }
+    void displayZoomText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(float, zoom);
+        {
+            QScopedPointer<QSettings> store(Store());
+            store->setValue(QStringLiteral("LoginLang"), QStringLiteral("enu"));
+            store->setValue(QStringLiteral("DisplayZoom"), stored);
+        }
+        QCOMPARE(ClientSettings().GetDisplayZoom(), zoom);
+        QCOMPARE(ClientSettingsUtils::GetDisplayZoom(), zoom);
+    }
+
+    // The autostart entry follows "RunOnStartup" at every save; an existing entry is kept.
+    void autostartEntry()
+    {
+        const QString path = ClientSettings::GetStartupLinkPath();
+        QCOMPARE(path, m_home.filePath(QStringLiteral("config/autostart/Borvath Vantory Client.desktop")));
+        ClientSettings settings;
+        settings.SetRunOnStartup(true);
+        settings.Save();
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), ClientSettings::MakeStartupEntry(QCoreApplication::applicationFilePath()));
+        entry.close();
+        // Someone's own entry stays untouched while the flag stays set.
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nExec=mine\n");
+        entry.close();
+        settings.Save();
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), QByteArray("[Desktop Entry]\nExec=mine\n"));
+        entry.close();
+        settings.SetRunOnStartup(false);
+        settings.Save();
+        QVERIFY(!QFileInfo::exists(path));
+        // Removed at every save with the flag clear, not only when it changes.
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.close();
+        settings.Save();
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void autostartExec_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QByteArray>("exec");
+        QTest::newRow("plain") << "/usr/bin/vantory-client" << QByteArray("Exec=\"/usr/bin/vantory-client\"");
+        QTest::newRow("blank") << "/opt/my app/client" << QByteArray("Exec=\"/opt/my app/client\"");
+        QTest::newRow("reserved characters")
+            << "/opt/v$1`x\"\\y%z" << QByteArray("Exec=\"/opt/v\\\\$1\\\\`x\\\\\"\\\\\\\\y%%z\"");
+        QTest::newRow("line break") << "/opt/a\nb" << QByteArray("Exec=\"/opt/a\\nb\"");
+    }
+    void autostartExec()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QByteArray, exec);
+        const QList<QByteArray> lines = ClientSettings::MakeStartupEntry(executable).split('\n');
+        QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
+        QVERIFY2(lines.contains(exec), ClientSettings::MakeStartupEntry(executable).constData());
+        QVERIFY(lines.contains(QByteArray("Type=Application")));
     }
 
     void roundTrip_data()

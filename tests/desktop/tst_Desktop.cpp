@@ -30,6 +30,7 @@
 #include "desktop/standin/AppIconImage.h"
 #include "desktop/standin/BorvDragIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/standin/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -209,6 +210,26 @@ private slots:
         QCOMPARE(icons[1]->x(), 20);
         QCOMPARE(icons[1]->y(), 20 + 117);
         QCOMPARE(icons[perColumn]->geometry().topLeft(), QPoint(20 + 136 + 8, 20));
+    }
+
+    // A shortcut's caption, as wide as the icon, stands inside it: a long name is centred and
+    // wraps, never cut at the icon's right edge.
+    void captionsStayInsideTheirIcon()
+    {
+        SignInWithApps({APP_APP_CENTER, APP_LIVEVIEW});
+        for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
+            QLabel *caption = icon->findChild<TwoLineLabel *>();
+            QVERIFY(caption);
+            QVERIFY2(icon->rect().contains(caption->geometry()),
+                     qPrintable(QStringLiteral("%1: caption at %2, width %3 in %4")
+                                    .arg(caption->text())
+                                    .arg(caption->x())
+                                    .arg(caption->width())
+                                    .arg(icon->width())));
+            const QRect text = caption->fontMetrics().boundingRect(
+                caption->rect(), Qt::TextWordWrap | Qt::AlignCenter, caption->text());
+            QVERIFY2(caption->rect().contains(text), qPrintable(caption->text()));
+        }
     }
 
     void savedShortcutsAndGroups()
@@ -886,6 +907,30 @@ private slots:
         QVERIFY(layer.IsCustomWallpaper());
         layer.SlotEnableCustWallpaper(false, QPixmap(), QStringLiteral("center"));
         QCOMPARE(layer.GetWallpaperPos(), QStringLiteral("fill"));
+    }
+
+    // The server's logo in the bottom-right corner moves up above the banners along the bottom
+    // edge (the failover banner's close button sits there) and back down when they go.
+    void watermarkKeepsClearOfTheBanners()
+    {
+        SignInWith(Json::Value(Json::objectValue));
+        DesktopLayer *layer = m_main->screen->GetDesktopLayer();
+        layer->NotifySignInDone();
+        QTRY_VERIFY_WITH_TIMEOUT(!layer->GetWatermark().isNull(), kWaitMs);
+        const QRect alone = layer->GetWatermarkRect();
+        QCOMPARE(alone.bottom(), layer->height() - 1);
+        DesktopAlertWidget *banner = Desk()->GetFailoverAlert();
+        banner->SetText(QStringLiteral("Some recording servers were failed over."));
+        banner->SetVisible(true);
+        QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
+        const QRect bannerRect(banner->mapTo(layer, QPoint(0, 0)), banner->size());
+        QTRY_VERIFY2(!layer->GetWatermarkRect().intersects(bannerRect),
+                     qPrintable(QStringLiteral("logo bottom %1, banner top %2")
+                                    .arg(layer->GetWatermarkRect().bottom())
+                                    .arg(bannerRect.top())));
+        QCOMPARE(layer->GetWatermarkRect().bottom(), bannerRect.top() - 1);
+        banner->SetVisible(false);
+        QTRY_COMPARE(layer->GetWatermarkRect(), alone);
     }
 
     void highlighterRepaintsOnChange()

@@ -34,7 +34,8 @@ Json::Value Message(int id, qint64 time, bool read, int group = 2,
     return msg;
 }
 
-// A step: "R" (task-queue reply) or "P" (push), then messages "id/time/r|u", e.g. "R 9/5/u 10/5/r".
+// A step: "R" (task-queue reply) or "P" (push), then messages "id/time/r|u", e.g. "R 9/5/u 10/5/r";
+// "a..b/time/u" lists ids a to b in that order.
 JsonValuePtr Step(const QString &text, bool *push)
 {
     const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
@@ -49,7 +50,15 @@ JsonValuePtr Step(const QString &text, bool *push)
     (*data)["msgqueue"] = Json::Value(Json::arrayValue);
     for (int i = 1; i < parts.size(); ++i) {
         const QStringList f = parts[i].split('/');
-        (*data)["msgqueue"].append(Message(f[0].toInt(), f[1].toLongLong(), f[2] == "r"));
+        const QStringList range = f[0].split(QStringLiteral(".."));
+        const int from = range.first().toInt();
+        const int to = range.last().toInt();
+        for (int id = from;; id += from <= to ? 1 : -1) {
+            (*data)["msgqueue"].append(Message(id, f[1].toLongLong(), f[2] == "r"));
+            if (id == to) {
+                break;
+            }
+        }
     }
     return data;
 }
@@ -168,18 +177,40 @@ private slots:
         QCOMPARE(Center()->GetTaskCnt(), 1);
     }
 
+    void keepsTheNewestHundred_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("newest");
+        QTest::addColumn<int>("oldest");
+        QTest::addColumn<int>("missing");  // an id inside the range without a row, 0 for none
+        QTest::newRow("push of 150") << QStringList{"P 1..150/1000/u"} << 150 << 51 << 0;
+        QTest::newRow("reply of 150, oldest first") << QStringList{"R 1..150/1000/u"} << 150 << 51 << 0;
+        QTest::newRow("reply of 150, newest first") << QStringList{"R 150..1/1000/u"} << 150 << 51 << 0;
+        // The row the reply drops must not count towards the full list: the next older message
+        // takes its place.
+        QTest::newRow("full list, the reply drops a shown row")
+            << QStringList{"R 51..150/1000/u", "R 1..99/1000/u 101..150/1000/u"} << 150 << 50 << 100;
+        QTest::newRow("pushes never drop rows")
+            << QStringList{"R 51..150/1000/u", "P 1..99/1000/u"} << 150 << 51 << 0;
+    }
     void keepsTheNewestHundred()
     {
-        auto data = JsonValuePtr::create(Json::objectValue);
-        (*data)["msgqueue"] = Json::Value(Json::arrayValue);
-        for (int id = 1; id <= 150; ++id) {
-            (*data)["msgqueue"].append(Message(id, 1000, false));
+        QFETCH(QStringList, steps);
+        QFETCH(int, newest);
+        QFETCH(int, oldest);
+        QFETCH(int, missing);
+        for (const QString &step : steps) {
+            bool push = false;
+            const JsonValuePtr data = Step(step, &push);
+            emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(data, push);
         }
-        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(data, true);
         QCOMPARE(Center()->GetTaskCnt(), NotificationCenter::kMaxRows);
         const QList<TaskQueueMsgKey> keys = Center()->GetRowKeys();
-        QCOMPARE(keys.first().id, qint64(150));
-        QCOMPARE(keys.last().id, qint64(51));
+        QCOMPARE(keys.first().id, qint64(newest));
+        QCOMPARE(keys.last().id, qint64(oldest));
+        for (const TaskQueueMsgKey &key : keys) {
+            QVERIFY(key.id != missing);
+        }
         QCOMPARE(Center()->GetUnreadCnt(), NotificationCenter::kMaxRows);
     }
 

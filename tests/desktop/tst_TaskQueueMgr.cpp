@@ -265,6 +265,56 @@ private slots:
         QCOMPARE(worker->GetLastTaskId(), lastId);
     }
 
+    // A member of another type than the server's is a missing value: no exception leaves the
+    // worker, a task without a usable id is not dispatched, texts of another type are empty.
+    void wrongTypedPushes_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QList<int>>("nonRecCounts");
+        QTest::newRow("tasks of other types, count as text")
+            << R"({"taskqueue": ["x", 7, null, [1], {"id": "50", "type": 1}], "camNonRecCnt": "3"})"
+            << QStringList() << QList<int>{0};
+        QTest::newRow("members of a task of other types")
+            << R"({"taskqueue": [{"id": 50, "type": "1", "param1": {"a": 1}, "param2": 5, "requestFrom": ["NVR"]}]})"
+            << QStringList{"0,,,"} << QList<int>();
+        QTest::newRow("huge and negative numbers")
+            << R"({"taskqueue": [{"id": 9223372036854775807, "type": -1}, {"id": 51, "type": 1e300}],
+                   "camNonRecCnt": -2147483649})"
+            << QStringList{"0,,,"} << QList<int>{0};
+        QTest::newRow("task list as an object") << R"({"taskqueue": {"id": 50, "type": 1}})" << QStringList()
+                                                << QList<int>();
+        QTest::newRow("non-recording mode and volume of other types")
+            << R"({"nonRecMode": "true", "volSpace": "1", "camNonRecCnt": 4})" << QStringList() << QList<int>{4};
+    }
+    void wrongTypedPushes()
+    {
+        QFETCH(QString, push);
+        QFETCH(QStringList, events);
+        QFETCH(QList<int>, nonRecCounts);
+        TaskWorker *worker = Mgr()->GetWorker();
+        QSignalSpy messages(Mgr(), &TaskQueueMgr::SigGetTaskQueueMsg);
+        Mgr()->SlotStart();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, kWaitMs);
+        QSignalSpy eventSpy(worker, &TaskWorker::SigEventTask);
+        QSignalSpy nonRec(worker, &TaskWorker::SigNonRecCamCntChanged);
+        Json::Value data;
+        QVERIFY(Json::Reader().parse(push.toStdString(), data));
+        worker->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, data);
+        QStringList seen;
+        for (const QList<QVariant> &args : eventSpy) {
+            seen << QStringLiteral("%1,%2,%3,%4")
+                        .arg(args[0].toInt())
+                        .arg(args[1].toString(), args[2].toString(), args[3].toString());
+        }
+        QCOMPARE(seen, events);
+        QList<int> counts;
+        for (const QList<QVariant> &args : nonRec) {
+            counts << args[0].toInt();
+        }
+        QCOMPARE(counts, nonRecCounts);
+    }
+
     void pushesIgnoredWhileStoppedAndOtherCommands()
     {
         TaskWorker *worker = Mgr()->GetWorker();
@@ -337,6 +387,9 @@ private slots:
         QTest::newRow("folder listed without id")
             << R"({"shares": [{"name": "@Transactions"}]})" << QStringList{"2=2", "10=1", "15=3"}
             << QStringList{"44=true"};
+        QTest::newRow("shares of other types")
+            << R"({"shares": ["@Transactions", 3, {"name": ["@Transactions"]}, {"name": "@Transactions", "share_id": "3"}]})"
+            << QStringList{"2=2", "10=1", "15=3"} << QStringList{"44=true"};
     }
     void periodicChecks()
     {

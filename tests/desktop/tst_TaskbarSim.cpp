@@ -8,15 +8,23 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/desk/DesktopBase.h"
+#include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/JoystickWorker.h"
+#include "desktop/standin/MainMenu.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/CmsLockBtn.h"
+#include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/JoystickBtn.h"
+#include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarIcon.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskWorker.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -30,14 +38,25 @@
 namespace {
 const int kWaitMs = 15000;
 
+// The main dialog whose screen list is the client screen, as the client's is.
+class DeskMain : public FakeMainDialog
+{
+public:
+    DeskMain() : FakeMainDialog({QRect(0, 0, 1280, 700)}, 40) {}
+    QList<ScreenBaseIf *> GetScreenList(bool visibleOnly) override
+    {
+        return screen ? QList<ScreenBaseIf *>{screen} : FakeMainDialog::GetScreenList(visibleOnly);
+    }
+    ScreenBaseIf *screen = nullptr;
+};
+
 // One primary client screen with its taskbar, the registry and a window manager.
 class Desk
 {
 public:
-    Desk()
-        : dialog({QRect(0, 0, 1280, 700)}, 40),
-          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
+    Desk() : screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
     {
+        dialog.screen = &screen;
         dialog.show();
         dialog.SetUserSignIn(true);
         BorvScreenMaskMgr::CreateInstance();
@@ -65,7 +84,7 @@ public:
         return app;
     }
 
-    FakeMainDialog dialog;
+    DeskMain dialog;
     ScreenBase screen;
     WindowMgr *windows = nullptr;
     TaskbarBase *taskbar = nullptr;
@@ -164,6 +183,140 @@ private slots:
         UserSettingMgr::FreeInstance();
     }
 
+    // The server switches an add-on off (its event task pushed, the main dialog then reloading
+    // the add-on states): its window closes, its pinned icon goes with it (the shorter pinned
+    // list is saved), and the main menu no longer offers it.
+    void switchedOffAddOnLeavesNoTrace()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+            QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+            QVERIFY(apps->LoadAppsStatus() > 0);
+            QVERIFY(loaded.wait(kWaitMs));
+            desk.taskbar->RefreshAppWall();
+            QVERIFY(MenuTypes(desk).contains(APP_ARCHIVING));
+            BorvAppWindow *archiving = desk.Open(APP_ARCHIVING);
+            QVERIFY(archiving);
+            QPointer<BorvAppWindow> watched(archiving);
+            desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(archiving));
+            desk.taskbar->SlotPinApp();
+            desk.taskbar->CreatePinnedAppIcon(APP_LOG);
+            desk.taskbar->GetContextMenu(desk.taskbar->GetAppIcon(archiving));
+            QTRY_VERIFY_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]).contains(::Stored(APP_ARCHIVING)),
+                                     kWaitMs);
+
+            // The server's push, as the task queue follows it; the main dialog reloads the states.
+            TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+            GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+            QSignalSpy firstReply(queue, &TaskQueueMgr::SigGetTaskQueueMsg);
+            queue->SlotStart();
+            QTRY_VERIFY_WITH_TIMEOUT(firstReply.count() >= 1, kWaitMs);
+            qRegisterMetaType<ADDON_SERVICE>();
+            QSignalSpy switched(queue, &TaskQueueMgr::SigServiceComplete);
+            const QMetaObject::Connection reload =
+                connect(queue, &TaskQueueMgr::SigServiceComplete, apps, [apps]() { apps->LoadAppsStatus(); });
+            const Json::Value reply =
+                Control("/__sim/stores/apps", R"({"appsStatus":{"Archiving":false},"service":11})");
+            QVERIFY(reply["message"]["taskqueueUpdate"].isObject());
+            queue->GetWorker()->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE,
+                                                    reply["message"]["taskqueueUpdate"]);
+            QCOMPARE(switched.count(), 1);
+            QCOMPARE(switched[0][0].value<ADDON_SERVICE>(), ADDON_SERVICE_ARCHIVING);
+            QCOMPARE(switched[0][1].toBool(), false);
+            QVERIFY(loaded.wait(kWaitMs));
+            disconnect(reload);
+            queue->SlotStop();
+
+            QTRY_VERIFY(!watched || !desk.windows->IsAppExist(watched));
+            QCOMPARE(desk.taskbar->GetPinnedAppTypes(), QList<int>{APP_LOG});
+            const auto archivingIcons = [&desk]() {
+                int shown = 0;
+                for (TaskbarIcon *icon : desk.taskbar->GetIconPlaceHolder()->findChildren<TaskbarIcon *>()) {
+                    shown += icon->GetAppType() == APP_ARCHIVING && icon->isVisible() ? 1 : 0;
+                }
+                return shown;
+            };
+            QTRY_COMPARE(archivingIcons(), 0);
+            QVERIFY(!MenuTypes(desk).contains(APP_ARCHIVING));
+            QTRY_COMPARE_WITH_TIMEOUT(AppNames(Stored()["taskbar"]["pined"]), QStringList{::Stored(APP_LOG)},
+                                      kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // The server reports 7 add-on updates and an unread message: the Application Center's
+    // shortcut and the notification button draw their numbers, white on the badge's colour, each
+    // number its own picture.
+    void badgesShowTheirNumbers()
+    {
+        QVERIFY(Control("/__sim/taskqueue/set", R"({"addon_updates":7})").isObject());
+        Desk desk;
+        auto *centre = qobject_cast<ShortcutIcon *>(
+            desk.screen.GetDesktop()->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_APP_CENTER)));
+        QVERIFY(centre);
+        TaskbarBaseBtn *notify = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY);
+        QVERIFY(notify);
+        TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+        queue->SlotStart();
+        QTRY_COMPARE_WITH_TIMEOUT(centre->GetBadgeNum(), 7, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(notify->GetBadgeNumber(), 1, kWaitMs);
+        queue->SlotStop();
+        QVERIFY(centre->GetBadgeWidget()->isVisibleTo(centre));
+        QVERIFY(notify->GetBadge()->isVisibleTo(notify));
+        for (QWidget *badge : {centre->GetBadgeWidget(), static_cast<QWidget *>(notify->GetBadge())}) {
+            const QImage seven = badge->grab().toImage();
+            int white = 0;
+            int red = 0;
+            for (int y = 0; y < seven.height(); ++y) {
+                for (int x = 0; x < seven.width(); ++x) {
+                    const QColor pixel = seven.pixelColor(x, y);
+                    white += pixel.alpha() > 200 && pixel.lightness() > 230 ? 1 : 0;
+                    red += pixel.alpha() > 200 && pixel.red() > 180 && pixel.green() < 110 ? 1 : 0;
+                }
+            }
+            QVERIFY2(white > 6 && red > white,
+                     qPrintable(QStringLiteral("white %1 red %2").arg(white).arg(red)));
+        }
+        // Another number is another picture.
+        const QImage seven = centre->GetBadgeWidget()->grab().toImage();
+        centre->SetBadgeNum(8);
+        QVERIFY(centre->GetBadgeWidget()->grab().toImage() != seven);
+        centre->SetBadgeNum(250);
+        const QImage most = centre->GetBadgeWidget()->grab().toImage();
+        centre->SetBadgeNum(100);
+        QCOMPARE(centre->GetBadgeWidget()->grab().toImage(), most);
+    }
+
+    // At sign-in the mini-widget panel reopens (it was not left minimised) only when it has a
+    // window of its own: its placeholder, an empty window, never opens unasked.
+    void widgetPanelReopensOnlyWithItsOwnWindow_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("placeholder only") << false;
+        QTest::newRow("own window") << true;
+    }
+    void widgetPanelReopensOnlyWithItsOwnWindow()
+    {
+        QFETCH(bool, ownWindow);
+        if (ownWindow) {
+            BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, []() {
+                return new PlaceholderAppFactory(APP_DESKTOP_WIDGET_PANEL);
+            });
+        }
+        {
+            Desk desk;
+            desk.windows->SlotActivatePendingApp();
+            desk.taskbar->RestoreMiniWidget();
+            QCOMPARE(desk.windows->RetrieveAppListByType(APP_DESKTOP_WIDGET_PANEL).size(), ownWindow ? 1 : 0);
+        }
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
+    }
+
     // Plugging and unplugging a known joystick writes one log entry each; the task queue is
     // asked at once after each.
     void joystickIsLogged()
@@ -234,6 +387,16 @@ private slots:
     }
 
 private:
+    // The app types the main menu offers now.
+    static QList<BORV_APP> MenuTypes(Desk &desk)
+    {
+        QList<BORV_APP> types;
+        MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
+        for (QPushButton *entry : button->GetMainMenu()->GetEntries()) {
+            types << BORV_APP(entry->property("appType").toInt());
+        }
+        return types;
+    }
     Json::Value Control(const char *path, const QByteArray &body, const QByteArray &method = "POST")
     {
         int status = 0;

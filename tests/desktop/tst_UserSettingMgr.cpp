@@ -12,6 +12,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageGetter.h"
 #include "desktop/PendingAppParam.h"
+#include "desktop/PlaceholderAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "store/BorvAppsStatus.h"
@@ -44,6 +45,28 @@ Json::Value Parse(const char *text)
     VTRYJson::Parse(text, value);
     return value;
 }
+
+// Gives app types windows of their own for one test (an app layer would register its factory);
+// every other type keeps only its placeholder.
+class OwnWindows
+{
+public:
+    explicit OwnWindows(const QList<BORV_APP> &types) : m_types(types)
+    {
+        for (BORV_APP type : m_types) {
+            BorvAppFactory::RegisterFactory(type, [type]() { return new PlaceholderAppFactory(type); });
+        }
+    }
+    ~OwnWindows()
+    {
+        for (BORV_APP type : m_types) {
+            BorvAppFactory::RegisterFactory(type, nullptr);
+        }
+    }
+
+private:
+    QList<BORV_APP> m_types;
+};
 }  // namespace
 
 class TestUserSettingMgr : public QObject
@@ -358,6 +381,32 @@ private slots:
                  std::string("BORV.VTRY.App.Timeline.Instance"));
     }
 
+    // A whole-document save (the preferences) keeps the one-save-per-member order: its retry
+    // after a failure never puts back a member that a newer save has changed since.
+    void wholeDocumentRetryKeepsNewerMembers()
+    {
+        Mgr()->SetRetryInterval(300);
+        Json::Value script;
+        script["match"]["api"] = kApi;
+        script["match"]["method"] = "Save";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        PreferenceParam preference;
+        preference.enableResourceMonitor = true;
+        Mgr()->UpdatePreference(preference);
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 1u, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Saves()[0]["outcome"].asString() == "answered", kWaitMs);
+        QCoreApplication::processEvents();
+        // A newer pinned list, saved at once and confirmed before the retry.
+        Mgr()->UpdatePinIcon({APP_CAMERA});
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value stored = Stored();
+        QCOMPARE(stored["taskbar"]["pined"].size(), 1u);
+        QVERIFY(stored["taskbar"]["enableResourceMonitor"].asBool());
+        QVERIFY(stored["Desktop"]["rememberWindowState"].isBool());
+    }
+
     // A failed save is sent again until it lands; repeated failures are announced once.
     void failedSaveIsResent()
     {
@@ -390,6 +439,7 @@ private slots:
     // window manager's order; read back, unknown apps are skipped.
     void restoreListCollectedAndRead()
     {
+        const OwnWindows own({APP_EVENT, APP_PERSONAL_SETTINGS});
         FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
         dialog.show();
         dialog.SetUserSignIn(true);
@@ -461,6 +511,7 @@ private slots:
     // maximised; when all have opened, the server's list is cleared once.
     void deploymentReplaysRestoreList()
     {
+        const OwnWindows own({APP_EVENT, APP_LOG, APP_CAMERA});
         FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
         dialog.show();
         dialog.SetUserSignIn(true);
@@ -512,6 +563,53 @@ private slots:
         BorvScreenMaskMgr::FreeInstance();
     }
 
+    // An app that has only its placeholder window is never opened unasked: a saved window of it
+    // is not queued, nor is it the default app, and its open placeholder is not saved for the
+    // next sign-in.
+    void placeholdersNeverReopen()
+    {
+        const OwnWindows own({APP_EVENT});
+        FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+        QVERIFY(apps->LoadAppsStatus() > 0);
+        QVERIFY(loaded.wait(kWaitMs));
+
+        Mgr()->SetUserSetting(
+            Parse(R"({"Desktop":{"rememberWindowState":true,"enableDefApp":true,)"
+                  R"("defaultApp":"BORV.VTRY.App.Liveview.Instance","restoreParams":[)"
+                  R"({"className":"BORV.VTRY.App.Timeline.Instance","params":{"windowState":{}}},)"
+                  R"({"className":"BORV.VTRY.App.Event.Instance","params":{"windowState":{}}}]}})"));
+        QCOMPARE(Mgr()->GetPreferenceParam().defaultApp, APP_LIVEVIEW);
+        windows->DeployDefWinow();
+        QList<BORV_APP> queued;
+        for (const PendingAppParam &pending : windows->GetPendingApps()) {
+            queued << pending.type;
+        }
+        QCOMPARE(queued, QList<BORV_APP>{APP_EVENT});
+        windows->SlotActivatePendingApp();
+        QTRY_VERIFY_WITH_TIMEOUT(windows->GetPendingApps().isEmpty(), kWaitMs);
+        QVERIFY(windows->RetrieveAppListByType(APP_LIVEVIEW).isEmpty());
+        QVERIFY(windows->RetrieveAppListByType(APP_TIMELINE).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+
+        // Opened by the user it is an ordinary window, but it is not remembered.
+        QVERIFY(windows->CreateApp(dialog.GetScreen(0), APP_TIMELINE, 0, nullptr));
+        QVERIFY(Mgr()->UpdateVntRestoreParam() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        const Json::Value list = Stored()["Desktop"]["restoreParams"];
+        QCOMPARE(list.size(), 1u);
+        QCOMPARE(list[0]["className"].asString(), std::string("BORV.VTRY.App.Event.Instance"));
+        windows->CloseAllApp({});
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+
     void restoreListUntouchedWhenNotRemembered()
     {
         Mgr()->SetUserSetting(Parse(R"({"Desktop":{"restoreParams":[{"className":"x"}]}})"));
@@ -528,6 +626,17 @@ private slots:
         QCOMPARE(param.GetRect(), QRect(5, 0, 7, 0));
         QCOMPARE(param.GetScreen(), static_cast<ScreenBaseIf *>(nullptr));
         QVERIFY(!RestoreParam().IsValid());
+    }
+
+    // A saved window state whose members are of other types reads as one without them.
+    void restoreParamOfOtherTypes()
+    {
+        const RestoreParam param(
+            APP_EVENT, Parse(R"({"minimized":"yes","maximized":[true],"pageX":"5","pageY":{},"width":7,"height":1e300})"));
+        QVERIFY(!param.IsMinimized());
+        QVERIFY(!param.IsMaximized());
+        QCOMPARE(param.GetRect(), QRect(0, 0, 7, 0));
+        QCOMPARE(param.GetScreen(), static_cast<ScreenBaseIf *>(nullptr));
     }
 
     void mainMenuOrder()

@@ -229,6 +229,11 @@ private slots:
         QTest::newRow("action rule preview closes the last raised")
             << 12 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true << ""
             << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        // Counted on every server, so the window it closes is the least recently raised of every
+        // server, not only of the one asking.
+        QTest::newRow("action rule preview counted everywhere, closes anywhere")
+            << 12 << QList<int>{3, 3, 3, 3, 3, 3, 3, 3, 3, 3} << 0 << true << ""
+            << QList<int>{0, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     }
     void limits()
     {
@@ -556,6 +561,27 @@ private slots:
         // A closed window frees its place.
         first->SlotClose();
         QCOMPARE(desk.Open(APP_PTZ_CONTROL, 0, 0, &anchor)->pos(), QPoint(100, 200));
+    }
+
+    // Windows and anchors leave the fan-out's memory with their objects, also when they are
+    // deleted without closing through the manager: nothing stale answers for a new widget.
+    void anchorEntriesLeaveWithTheirObjects()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        auto *anchor = new QWidget(&desk.dialog);
+        anchor->setGeometry(400, 400, 40, 20);
+        anchor->show();
+        QPointer<BorvAppWindow> first = desk.Open(APP_PTZ_CONTROL, 0, 0, anchor);
+        QPointer<BorvAppWindow> second = desk.Open(APP_PTZ_CONTROL, 0, 0, anchor);
+        QVERIFY(first && second);
+        QCOMPARE(desk.windows->GetAnchorEntryCount(), 3);  // one anchor, two windows
+        delete second.data();
+        QCOMPARE(desk.windows->GetAnchorEntryCount(), 2);
+        delete anchor;
+        QCOMPARE(desk.windows->GetAnchorEntryCount(), 1);  // the window, its anchor gone
+        first->SlotClose();
+        QCOMPARE(desk.windows->GetAnchorEntryCount(), 0);
     }
 
     void alertGrid()

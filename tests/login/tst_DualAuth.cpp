@@ -4,6 +4,7 @@
 // buttons going on once with the default profile, and a reply without the cookie.
 
 #include <QApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -274,6 +275,17 @@ void tst_DualAuth::refusedSupervisorCanRetry()
     QVERIFY(dialog->GetMask()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!StatusText(panel).isEmpty(), kWaitMs);
     QVERIFY(!dialog->GetMask()->isVisible());
+    // The title shows inside the dialog, and the server's reason is read whole: wrapped, not cut.
+    QVERIFY(dialog->GetTitleLabel()->isVisible());
+    QCOMPARE(dialog->GetTitleLabel()->text(), StrTable::LoadStr(StrTable::dual_auth_dual_auth));
+    BorvElideLabel *status = panel->GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    QCoreApplication::processEvents();
+    QCOMPARE(status->text(), status->GetCompleteText());
+    QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+             qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                            .arg(status->GetCompleteText())
+                            .arg(status->heightForWidth(status->width()))
+                            .arg(status->height())));
     QVERIFY(!panel->IsProfileSet());
     QVERIFY(guard);
     QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_SESSION_DATA));

@@ -42,6 +42,8 @@ private slots:
     void otherFormTypeHidesEverything();
     void errorBanner_data();
     void errorBanner();
+    void bannerLeavesTheFormInPlace_data();
+    void bannerLeavesTheFormInPlace();
     void loadingAnimation_data();
     void loadingAnimation();
     void loadingEndFreezesText();
@@ -127,6 +129,39 @@ void tst_LoginPanel::codeForm()
     if (code.size() >= 5) {
         QVERIFY(!journal.Contains(code));
     }
+}
+
+void tst_LoginPanel::bannerLeavesTheFormInPlace_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("withDetail");
+    QTest::newRow("code form, long message") << int(LoginUiBase::FORM_OTP) << false;
+    QTest::newRow("password form, message with detail") << int(LoginUiBase::FORM_ACCOUNT) << true;
+}
+
+// A banner that appears under the buttons never moves them: a second click on "Sign in" lands on
+// "Sign in", not on what moved into its place ("Back" in the code form).
+void tst_LoginPanel::bannerLeavesTheFormInPlace()
+{
+    QFETCH(int, form);
+    QFETCH(bool, withDetail);
+    m_panel->SetFormType(LoginUiBase::FormType(form));
+    QCoreApplication::processEvents();
+    QWidget *button = SignInButton();
+    const QRect before(button->mapTo(m_panel, QPoint(0, 0)), button->size());
+    QWidget *first = Input()->GetPart(form == LoginUiBase::FORM_OTP ? QStringLiteral("trustLabel")
+                                                                    : QStringLiteral("optionsRow"));
+    QVERIFY(first);
+    const QPoint firstBefore = first->mapTo(m_panel, QPoint(0, 0));
+    m_panel->ShowErrorMessage(StrTable::LoadStr(StrTable::login_otp_wrong_input_format),
+                              withDetail ? QStringLiteral("detail") : QString(), false);
+    QCoreApplication::processEvents();
+    QVERIFY(Input()->GetInfoLabel()->isVisible());
+    QCOMPARE(QRect(button->mapTo(m_panel, QPoint(0, 0)), button->size()), before);
+    QCOMPARE(first->mapTo(m_panel, QPoint(0, 0)), firstBefore);
+    // The banner is whole, inside the panel.
+    LoginInfoLabel *banner = Input()->GetInfoLabel();
+    QVERIFY(m_panel->rect().contains(QRect(banner->mapTo(m_panel, QPoint(0, 0)), banner->size())));
 }
 
 void tst_LoginPanel::passwordFormStartsWithEmptyFields()

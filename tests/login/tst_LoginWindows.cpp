@@ -26,6 +26,7 @@
 #include "login/ui/LoginHelperVtryc.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindow.h"
+#include "login/ui/LoginWindowUtils.h"
 #include "login/ui/OpenInNewWinLoginDialog.h"
 #include "login/ui/select/ServerSelectionDialog.h"
 #include "store/BorvGlobalInfo.h"
@@ -72,6 +73,7 @@ private slots:
     void dialogKeepsEveryField();
     void windowServesPanel();
     void windowSearchFillsPanel();
+    void errorBoxesShowTheExclamationMark();
     void windowCertificateQuestion_data();
     void windowCertificateQuestion();
     void signOutShowsWindow_data();
@@ -432,6 +434,19 @@ void tst_LoginWindows::signOutShowsWindow()
     controller->NotifySignOut();
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     GlobalStore::GetGlobalInfo()->SetOpenInNewWinMode(false);
+}
+
+// An error box is no question: it shows the exclamation mark; the certificate question keeps
+// the question mark.
+void tst_LoginWindows::errorBoxesShowTheExclamationMark()
+{
+    BorvDialogMsgBox *error =
+        LoginWindowUtils::ShowErrorBox(nullptr, QStringLiteral("The server cannot be reached."));
+    QCOMPARE(error->GetMsgWidget()->GetIconType(), ICON_TYPE_EXCLAMATION);
+    error->CloseWithoutDefaultCloseSignal();
+    BorvDialogMsgBox *question = LoginWindowUtils::ShowSslErrorBox(nullptr, nullptr, QString(), QString());
+    QCOMPARE(question->GetMsgWidget()->GetIconType(), ICON_TYPE_QUESTION);
+    question->CloseWithoutDefaultCloseSignal();
 }
 
 QTEST_MAIN(tst_LoginWindows)

@@ -259,6 +259,8 @@ private slots:
         QTest::newRow("sites not an array")
             << QByteArray(R"({"errno":0,"sites":"x","port":1})") << false << QStringList();
         QTest::newRow("not JSON") << QByteArray("<html>") << false << QStringList();
+        QTest::newRow("nesting beyond the reader's limit")
+            << QByteArray(R"({"errno":0,"sites":)") + QByteArray(1100, '[') << false << QStringList();
     }
 
     void punchServerListReply()

@@ -79,6 +79,8 @@ private slots:
     void everyFrameOfBlockIsQueued();
     void withoutFocusBlocksAreDropped();
     void otherSessionIsDropped();
+    void outlandishRatesAreDropped_data();
+    void outlandishRatesAreDropped();
 
 private:
     QTemporaryDir m_dir;
@@ -299,6 +301,31 @@ void tst_DecoderAudioFFMpeg::otherSessionIsDropped()
     block->session_id += 1;
     QVERIFY(!decoder.DecodeAudio(block.get()));
     QCOMPARE(decoder.GetAudioOut()->GetPlayCount(), 0);
+}
+
+// A stream stating a sample rate no real one has: its frames are dropped undecoded into
+// sound, rather than converted through filters of gigabytes or multiplied thousands of times.
+void tst_DecoderAudioFFMpeg::outlandishRatesAreDropped_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::newRow("2,000,000,000 Hz") << 2000000000;
+    QTest::newRow("7 Hz") << 7;
+}
+
+void tst_DecoderAudioFFMpeg::outlandishRatesAreDropped()
+{
+    QFETCH(int, rate);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    BlockFifo fifo;
+    DecoderAudioFFMpeg decoder(&info);
+    QCOMPARE(decoder.Open(AudioFormat("ulaw", 1, rate, 8), &fifo), int(DECODER_SUCCESS));
+    decoder.SetFocus(true);
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<Block> block(MakeBlock(QByteArray(160, '\x55'), info, 1000000 + i * 20000));
+        QVERIFY(!decoder.DecodeAudio(block.get()));
+    }
+    QVERIFY(TakePlayed(decoder.GetAudioOut()).isEmpty());
+    QVERIFY(!decoder.HasResampler());
 }
 
 QTEST_GUILESS_MAIN(tst_DecoderAudioFFMpeg)

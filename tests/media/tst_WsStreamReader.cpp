@@ -159,6 +159,16 @@ void tst_WsStreamReader::applyHeader_data()
         << QByteArray() << QByteArray("1|8000|") << QByteArray("au") << 2 << qint64(7000);
     QTest::newRow("audio frame") << Message("msec=7&mediaType=2", "au") << true << "JPEG" << QByteArray()
                                  << QByteArray() << QByteArray("au") << 2 << qint64(7000);
+    // A time whose microseconds do not fit in 64 bits is no time: the frame keeps the last one.
+    QTest::newRow("msec beyond the range of microseconds")
+        << Message("msec=150044444444444444", "v") << true << "JPEG" << QByteArray() << QByteArray()
+        << QByteArray("v") << 1 << qint64(0);
+    QTest::newRow("negative msec beyond the range")
+        << Message("msec=-9223372036854776", "v") << true << "JPEG" << QByteArray() << QByteArray()
+        << QByteArray("v") << 1 << qint64(0);
+    QTest::newRow("largest msec that fits")
+        << Message("msec=9223372036854775", "v") << true << "JPEG" << QByteArray() << QByteArray()
+        << QByteArray("v") << 1 << qint64(9223372036854775000LL);
     QTest::newRow("other media type reads video")
         << Message("mediaType=5", "v") << true << "JPEG" << QByteArray() << QByteArray() << QByteArray("v")
         << 1 << qint64(0);

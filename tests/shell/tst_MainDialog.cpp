@@ -21,20 +21,20 @@
 #include "core/DisplayUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
+#include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/CamStatusMgr.h"
 #include "desktop/standin/ClientSettingsDialog.h"
 #include "desktop/standin/FileDownloadMgr.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
+#include "desktop/standin/USBDevMgr.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/USBDevMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
@@ -43,6 +43,7 @@
 #include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
+#include "player/camera/CamStatusMgr.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
@@ -431,11 +432,16 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"CamStatusMgr::SetActivate(true)", "ScreenBase::NotifySignInDone(0)",
-                          "AudioAlertThread::Start", "FileDownloadMgr::BeforeSignedIn"}));
+             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
+                          "FileDownloadMgr::BeforeSignedIn"}));
+    // The camera status manager takes registrations from now on.
+    QVERIFY(CamStatusMgr::GetInstance()->IsActive());
     // Apps open through the window manager once the session's data are there.
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
+    // The log app with a window of its own (as its layer would register it): a placeholder
+    // window would not be kept for the next sign-in.
+    BorvAppFactory::RegisterFactory(APP_LOG, []() { return new PlaceholderAppFactory(APP_LOG); });
     QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
     QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
@@ -450,8 +456,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
     QCOMPARE(StandInTrace::Take(),
              (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
-                          "CamStatusMgr::SetActivate(false)", "ResourceMeasureWorker::Stop",
-                          "ScreenBase::NotifySignOut(0)"}));
+                          "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
     QVERIFY(!logApp || logApp->isHidden());
@@ -466,18 +471,15 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(QString::fromStdString((*save)["outcome"].asString()), QStringLiteral("answered"));
     QVERIFY((*save)["finished_ms"].asInt64() <= (*logout)["received_ms"].asInt64());
     QCOMPARE((*logout)["version"].asInt(), 1);
-    // The open log window is kept for the next sign-in, beside the mini-widget panel that the
-    // taskbar reopened at sign-in (it was not left minimised).
+    // The open log window is kept for the next sign-in; the mini-widget panel, only a
+    // placeholder yet, was not reopened at sign-in.
+    BorvAppFactory::RegisterFactory(APP_LOG, nullptr);
     const Json::Value restore = (*save)["params"]["data"]["Desktop"]["restoreParams"];
     QStringList kept;
     for (const Json::Value &entry : restore) {
         kept.append(QString::fromStdString(entry["className"].asString()));
     }
-    kept.sort();
-    QStringList expected{BorvAppFactory::GetAppClassName(APP_LOG),
-                         BorvAppFactory::GetAppClassName(APP_DESKTOP_WIDGET_PANEL)};
-    expected.sort();
-    QCOMPARE(kept, expected);
+    QCOMPARE(kept, QStringList{BorvAppFactory::GetAppClassName(APP_LOG)});
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());

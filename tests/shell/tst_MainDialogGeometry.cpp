@@ -1,20 +1,23 @@
 // The main dialog's screens and placement: where a window may stand on a desktop (the fitting
 // rules, with and without a neighbouring screen), neighbouring screens of a position, the screen
 // layout from the platform's list, the dialog's own geometry from the client settings, and the
-// full-screen round trip.
+// full-screen round trip; on a private X server whose screen is larger than the client's size.
 
 #include <QAbstractButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "desktop/ClientSettings.h"
-#include "desktop/standin/PlatformHelper.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/standin/PlatformHelper.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/XvfbDisplay.h"
 
 class TestMainDialogGeometry : public QObject
 {
@@ -179,5 +182,17 @@ private:
     MainDialog *m_dialog = nullptr;
 };
 
-QTEST_MAIN(TestMainDialogGeometry)
+int main(int argc, char **argv)
+{
+    // A real screen larger than the client's own size: the dialog takes its sizes as stored.
+    XvfbDisplay display;
+    if (!display.Start(QSize(1600, 1000))) {
+        std::fprintf(stderr, "tst_MainDialogGeometry: Xvfb could not be started\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    TestMainDialogGeometry test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_MainDialogGeometry.moc"

@@ -5,7 +5,6 @@
 // desktop cannot be reached around the window; the window may show too briefly to be caught.) With
 // VANTORY_SCREENSHOT_DIR set, the screen is also saved as login-window.png and desktop.png there.
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,32 +17,6 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
-
-// Mapped top-level windows by title, from xwininfo on that display.
-QStringList ViewableTitles(const QString &display)
-{
-    QProcess tree;
-    tree.start(QStringLiteral("xwininfo"),
-               {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
-    if (!tree.waitForFinished(10000)) {
-        return {};
-    }
-    QStringList titles;
-    static const QRegularExpression entry(QStringLiteral("^\\s*(0x[0-9a-f]+) \"([^\"]*)\""));
-    for (const QString &line : QString::fromUtf8(tree.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = entry.match(line);
-        if (!match.hasMatch()) {
-            continue;
-        }
-        QProcess info;
-        info.start(QStringLiteral("xwininfo"),
-                   {QStringLiteral("-display"), display, QStringLiteral("-id"), match.captured(1)});
-        if (info.waitForFinished(10000) && info.readAllStandardOutput().contains("Map State: IsViewable")) {
-            titles << match.captured(2);
-        }
-    }
-    return titles;
-}
 
 void Screenshot(const QString &display, const QString &name)
 {
@@ -73,12 +46,7 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
     }
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
@@ -104,7 +72,7 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kSignInTimeoutMs && run.state() == QProcess::Running) {
-        const QStringList titles = ViewableTitles(xvfb.Display());
+        const QStringList titles = XvfbDisplay::ViewableTitles(xvfb.Display());
         if (!loginSeen && titles.contains(kLoginTitle)) {
             loginSeen = true;
             Screenshot(xvfb.Display(), QStringLiteral("login-window.png"));
@@ -121,7 +89,7 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
     }
     const QByteArray output = run.readAll();
     QVERIFY2(!desktopTitle.isEmpty(), output.constData());
-    QVERIFY2(!ViewableTitles(xvfb.Display()).contains(kLoginTitle), output.constData());
+    QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(kLoginTitle), output.constData());
     QTest::qWait(1500);  // let the desktop paint before the picture
     Screenshot(xvfb.Display(), QStringLiteral("desktop.png"));
 }

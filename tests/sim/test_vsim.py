@@ -367,6 +367,45 @@ class SimAppTest(AioHTTPTestCase):
         self.assertIn("handler fault", entry["error"])
 
 
+    async def test_download_bodies_ranges_and_switches(self):
+        async def make(**body):
+            resp = await self.client.post("/__sim/downloads", data=json.dumps(body))
+            return resp.status, await resp.json()
+
+        status, made = await make(name="rec", size=3000, seed=2)
+        self.assertEqual(status, 200)
+        with open(made["data"]["path"], "rb") as f:
+            served = f.read()
+        self.assertEqual(len(served), 3000)
+        self.assertEqual((await make(name="../x", size=1))[0], 400)
+        self.assertEqual((await make(name="rec", size=-1))[0], 400)
+
+        resp = await self.client.get("/sim/downloads/rec", headers={"Range": "bytes=1000-"})
+        self.assertEqual(resp.status, 206)
+        self.assertEqual(resp.headers["Content-Range"], "bytes 1000-2999/3000")
+        self.assertEqual(await resp.read(), served[1000:])
+        status, body, resp = await self.entry("BORV.Vantory.Recording", "Download", 4,
+                                              form(eventId="rec"), cookies=self.sign_in("admin"))
+        self.assertEqual((status, body), (200, served))
+        self.assertEqual(int(resp.headers["Content-Length"]), 3000)
+        status, body, _ = await self.entry("BORV.Vantory.Recording", "Download", 4, form(eventId="rec"))
+        self.assertEqual(json.loads(body)["error"]["code"], 106)
+
+        cases = [("range ignored", {"norange": True}, 200, None),
+                 ("server error", {"status": 500}, 500, None),
+                 ("request error", {"request_error": True}, 200, "1")]
+        for name, switches, expected, request_error in cases:
+            with self.subTest(name):
+                await make(name="rec", switches=switches)
+                resp = await self.client.get("/sim/downloads/rec", headers={"Range": "bytes=10-"})
+                self.assertEqual(resp.status, expected)
+                self.assertEqual(resp.headers.get("x-request-error"), request_error)
+                if name == "range ignored":
+                    self.assertEqual(await resp.read(), served)
+        await make(name="rec", switches={"pace_ms": 1, "chunk": 1000})
+        resp = await self.client.get("/sim/downloads/rec")
+        self.assertEqual(await resp.read(), served)
+
     async def test_module_control_route_is_local_only(self):
         async def switch(request):
             return vsim.json_response({"success": True})

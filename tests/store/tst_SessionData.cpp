@@ -96,6 +96,10 @@ void tst_SessionData::failuresKeepValues_data()
                                    << int(QNetworkReply::NoError);
     QTest::newRow("network error") << QByteArray("BORV.BQX.Session = {\"a\": 2};")
                                    << int(QNetworkReply::ConnectionRefusedError);
+    // Deeper than the JSON reader's stack limit: refused, not thrown through the reply path.
+    QTest::newRow("nesting of 1,100 levels")
+        << QByteArray("BORV.BQX.Session = {\"a\": ") + QByteArray(1100, '[') + QByteArray(1100, ']') + "};"
+        << int(QNetworkReply::NoError);
 }
 
 void tst_SessionData::failuresKeepValues()

@@ -10,6 +10,7 @@
 
 #include "TestWebApiContext.h"
 #include "WebApiSim.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -67,6 +68,7 @@ private slots:
 
     void socketDeliversFramesInOrder();
     void socketRefusesOtherSession();
+    void oversizedMessageClosesSocket();
     void forwardingRequests();
     void secondStartReplacesSocket();
     void lossFallsBackToPollingWithTimeStampEcho();
@@ -83,6 +85,7 @@ private:
     bool SendFrames(const QStringList &frames, bool close);
     Json::Value PushState();
     bool WaitOpen(int open);
+    bool ActivateConnected(WebSocketNotifier *notifier);
 
     SimServer m_sim;
 };
@@ -169,6 +172,18 @@ bool tst_PushChannel::WaitOpen(int open)
         QTest::qWait(20);
     }
     return false;
+}
+
+// Opens the push channel of "sid-push" and waits until the client's socket is connected.
+bool tst_PushChannel::ActivateConnected(WebSocketNotifier *notifier)
+{
+    notifier->Activate(Connection(QStringLiteral("sid-push")));
+    if (!WaitOpen(1)) {
+        return false;
+    }
+    QSignalSpy connected(notifier->GetHandler(), &WebSocketHandler::SigConnected);
+    return notifier->GetHandler()->GetSocket()->state() == QAbstractSocket::ConnectedState ||
+           connected.wait(kWaitMs);
 }
 
 void tst_PushChannel::commandTable_data()
@@ -286,17 +301,33 @@ void tst_PushChannel::panelOnlyWithFlag()
     WebSocketNotifier::SetPanelHandler(nullptr);
 }
 
+// A message beyond the push limit (8 MiB) is refused: the socket is closed (1009) with a
+// journal line and the notifier goes on as after any loss; the messages before it arrived.
+void tst_PushChannel::oversizedMessageClosesSocket()
+{
+    JournalCapture journal;
+    WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
+    UpdateLog log(notifier);
+    QVERIFY(ActivateConnected(notifier));
+    QSignalSpy lost(notifier->GetHandler(), &WebSocketHandler::SigDisconnected);
+    const QString large = QStringLiteral(R"({"camUpdate":")") + QString(9 * 1024 * 1024, QLatin1Char('x')) +
+                          QStringLiteral(R"("})");
+    QVERIFY(SendFrames({R"({"logUpdate":4})"}, false));
+    QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 1, kWaitMs);
+    // The sending may fail half-way: the client closes the socket once the frame's header shows
+    // its length.
+    SendFrames({large}, false);
+    QVERIFY(lost.count() == 1 || lost.wait(kWaitMs));
+    QCOMPARE(log.entries, QStringList{"17=4"});
+    QVERIFY(journal.Contains(QStringLiteral("Push message refused: the server sends more than 8388608 bytes")));
+}
+
 void tst_PushChannel::socketDeliversFramesInOrder()
 {
     WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
     UpdateLog log(notifier);
-    notifier->Activate(Connection(QStringLiteral("sid-push")));
-    QVERIFY(WaitOpen(1));
-    QSignalSpy connectedSpy(notifier->GetHandler(), &WebSocketHandler::SigConnected);
+    QVERIFY(ActivateConnected(notifier));
     QSignalSpy lost(notifier->GetHandler(), &WebSocketHandler::SigDisconnected);
-    if (notifier->GetHandler()->GetSocket()->state() != QAbstractSocket::ConnectedState) {
-        QVERIFY(connectedSpy.wait(kWaitMs));
-    }
     QVERIFY(SendFrames({R"({"crvUpdate":{"crvRecord":1},"POSUpdate":[2],"camUpdate":3})", "not json",
                         R"([{"camUpdate":9}])", R"("text root")", R"({"logUpdate":4})"},
                        false));

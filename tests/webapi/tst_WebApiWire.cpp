@@ -423,6 +423,16 @@ void tst_WebApiWire::redactedUrlHidesSecrets()
     const QString text = BorvWebApi::RedactedUrl(url);
     QVERIFY2(!text.contains(QStringLiteral("s3cret")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("account=admin")));
+    // A password in the URL itself or in a URL carried as a value.
+    const QString withUser = BorvWebApi::RedactedUrl(
+        QUrl(QStringLiteral("http://cam:Pa55@h:1/a?src=%1&n=1")
+                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("rtsp://u:s3cret@c/x"))))));
+    QVERIFY2(!withUser.contains(QStringLiteral("Pa55")) && !withUser.contains(QStringLiteral("s3cret")),
+             qPrintable(withUser));
+    QVERIFY2(withUser.contains(QStringLiteral("cam:***@h")), qPrintable(withUser));
+    const std::string text2 = BorvWebApi::RedactedText(R"({"vnt_dual_auth":"d1","otp_code":"99","u":"http://a:b@c/)");
+    QCOMPARE(QString::fromStdString(text2),
+             QStringLiteral(R"({"vnt_dual_auth":"***","otp_code":"***","u":"http://a:***@c/)"));
 }
 
 QTEST_MAIN(tst_WebApiWire)

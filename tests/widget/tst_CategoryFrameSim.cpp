@@ -452,6 +452,48 @@ private slots:
         QCOMPARE(app->frame->GetTreeWidget(), tree);
     }
 
+    // A record counted by a poll and then pushed (both updaters on one frame, or the push
+    // arriving late) is counted once: the polled counts carry their count timestamp.
+    void polledThenPushedCountedOnce()
+    {
+        FrameFixture fixture;
+        TestListApp *app = MakeApp(fixture, CATEG_ONE_LAYER);
+        app->frame->SetCurrentCateg(QStringLiteral("cam_status"));
+        app->frame->EnableAutoUpdate(app);
+        QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
+        app->frame->Load(false, false);
+        QVERIFY(loaded.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!app->store->IsLoading(), kWaitMs);
+        BorvCategoryTreeWidget *tree = app->frame->GetTreeWidget();
+        QCOMPARE(tree->GetTotalCount(), 12);
+        WebApiAutoUpdate *poll = app->frame->GetAutoUpdate();
+        poll->SlotStopAutoUpdate();
+
+        // The server adds a record; no push socket is open, so the poll sees it first.
+        const Json::Value pushed = m_sim.Control(
+            "POST", QStringLiteral("/__sim/categ_list/push"),
+            Parse(R"({"action":"add","record":{"id":70,"time":1773104400,"status":1,"cameraId":17,)"
+                  R"("cameraName":"Lobby","crvId":0,"updateTime":950}})"))["data"];
+        QVERIFY(pushed.isObject());
+        app->lastUpdate = {{0, 900}};
+        poll->GetTimer()->setInterval(10);
+        poll->SlotStartAutoUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(tree->GetTotalCount(), 13, kWaitMs);
+        poll->SlotStopAutoUpdate();
+
+        // The same record by push afterwards: already in the polled counts.
+        QVERIFY(pushed["pushed"].isObject());
+        app->frame->UpdateCategWithWsData({pushed["pushed"]});
+        QCOMPARE(tree->GetTotalCount(), 13);
+        // A record newer than the polled counts still counts.
+        const Json::Value later = m_sim.Control(
+            "POST", QStringLiteral("/__sim/categ_list/push"),
+            Parse(R"({"action":"add","record":{"id":71,"time":1773104400,"status":1,"cameraId":17,)"
+                  R"("cameraName":"Lobby","crvId":0,"updateTime":960}})"))["data"];
+        app->frame->UpdateCategWithWsData({later["pushed"]});
+        QCOMPARE(tree->GetTotalCount(), 14);
+    }
+
     void serverLayer()
     {
         FrameFixture fixture;

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <limits>
+
 #include "skin/Skin.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
@@ -59,6 +61,11 @@ private slots:
                                                << "1100";
         QTest::newRow("no pages keep the page") << 0 << 4 << 120 << 0 << 4 << "5/1"
                                                 << "1100";
+        QTest::newRow("total at the top of the int range")
+            << 50 << 0 << std::numeric_limits<int>::max() << 42949673 << 0 << "1/42949673"
+            << "0011";
+        QTest::newRow("negative total") << 50 << 0 << -5 << 0 << 0 << "1/1"
+                                        << "0000";
     }
     void pageCounts()
     {

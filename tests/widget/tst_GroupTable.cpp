@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -98,6 +99,11 @@ private:
 
     QStandardItemModel *m_model = nullptr;
 };
+
+BorvGroupTableDelegate *Cells(BorvGroupTable &table)
+{
+    return static_cast<BorvGroupTableDelegate *>(table.itemDelegate());
+}
 
 void ShowTable(CameraTable &table)
 {
@@ -387,8 +393,8 @@ private slots:
         table.viewport()->repaint();
         const QModelIndex view = table.Find("Gate", 1);
         const QRect rect = table.visualRect(view);
-        const QRect icon = view.data(BorvGroupTableDelegate::BORV_ROLE_GROUP_ICON_RECT).toRect();
-        const QRect text = view.data(BorvGroupTableDelegate::BORV_ROLE_GROUP_TEXT_RECT).toRect();
+        const QRect icon = Cells(table)->GetPaintedIconRect(view);
+        const QRect text = Cells(table)->GetPaintedTextRect(view);
         QCOMPARE(icon.size(), QSize(pixmapSide, pixmapSide));
         QCOMPARE(text.left(), icon.left() + 22 + 5);
         if (alignment == -1) {
@@ -413,6 +419,24 @@ private slots:
                  QString());
     }
 
+    // Painting never writes into the model: a write would announce changed data, which re-runs
+    // the proxy's filter and paints again, on every scroll.
+    void paintingLeavesTheModelAlone()
+    {
+        CameraTable table;
+        ShowTable(table);
+        table.SlotExpandAll();
+        QSignalSpy changed(table.GetSourceModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy proxyChanged(table.model(), &QAbstractItemModel::dataChanged);
+        table.viewport()->repaint();
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        table.viewport()->repaint();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(proxyChanged.count(), 0);
+        // What was painted is still known for the tooltips.
+        QVERIFY(!Cells(table)->GetPaintedTextRect(table.Find("Gate")).isNull());
+    }
+
     void itemRowsIndentedLikeGroups()
     {
         CameraTable table;
@@ -420,12 +444,11 @@ private slots:
         table.SlotExpandAll();
         table.viewport()->repaint();
         const QModelIndex item = table.Find("Gate");
-        const QRect text = item.data(BorvGroupTableDelegate::BORV_ROLE_GROUP_TEXT_RECT).toRect();
+        const QRect text = Cells(table)->GetPaintedTextRect(item);
         // Names in column 0 carry no alignment: centred in what the indentation leaves.
         const QRect rect = table.visualRect(item).adjusted(32, 0, 0, 0);
         QVERIFY(qAbs((text.left() - rect.left()) - (rect.right() - text.right())) <= 1);
-        const QRect group =
-            table.Find("Headquarters").data(BorvGroupTableDelegate::BORV_ROLE_GROUP_TEXT_RECT).toRect();
+        const QRect group = Cells(table)->GetPaintedTextRect(table.Find("Headquarters"));
         QCOMPARE(group.left(), table.visualRect(table.Find("Headquarters")).left() + 32);
     }
 

@@ -186,6 +186,29 @@ private slots:
         QVERIFY(receiver.values.isEmpty());
     }
 
+    // The receiver deleted inside the guard's scope: nothing is connected to it again (the
+    // guard held it weakly), so the next emission reaches no deleted object.
+    void disablerOutlivedByItsReceiver()
+    {
+        Emitter emitter;
+        auto *receiver = new Receiver;
+        connect(&emitter, SIGNAL(SigValue(int)), receiver, SLOT(SlotValue(int)));
+        {
+            BorvSignalDisabler disabler(&emitter, SIGNAL(SigValue(int)), receiver, SLOT(SlotValue(int)));
+            QCOMPARE(disabler.CutCount(), 1);
+            delete receiver;
+        }
+        emit emitter.SigValue(6);
+        auto *sender = new Emitter;
+        Receiver kept;
+        connect(sender, SIGNAL(SigValue(int)), &kept, SLOT(SlotValue(int)));
+        {
+            BorvSignalDisabler disabler(sender, SIGNAL(SigValue(int)), &kept, SLOT(SlotValue(int)));
+            delete sender;
+        }
+        QVERIFY(kept.values.isEmpty());
+    }
+
     void disablerRestoresEveryDuplicateConnection()
     {
         Emitter emitter;

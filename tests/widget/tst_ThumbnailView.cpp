@@ -320,6 +320,47 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("strip tip"));
     }
 
+    // The strip's tooltip rectangles are keyed by indexes that a change of the rows makes stale:
+    // such a change empties them, so that they neither grow for ever nor answer for another row.
+    void tooltipRectanglesLeaveWithTheirRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("reset") << "reset";
+        QTest::newRow("row removed") << "remove";
+        QTest::newRow("row inserted") << "insert";
+        QTest::newRow("sorted") << "sort";
+        QTest::newRow("another model") << "model";
+    }
+    void tooltipRectanglesLeaveWithTheirRows()
+    {
+        QFETCH(QString, change);
+        for (int row = 0; row < 3; ++row) {
+            m_cells->Tip(m_model->index(row, 0), QRect(0, 0, 5, 5));
+        }
+        QCOMPARE(m_cells->GetTooltipEntryCount(), 3);
+        QStandardItemModel other;
+        if (change == "reset") {
+            m_model->clear();
+        } else if (change == "remove") {
+            m_model->removeRow(1);
+        } else if (change == "insert") {
+            m_model->insertRow(0, new QStandardItem(QStringLiteral("new")));
+        } else if (change == "sort") {
+            m_model->sort(0, Qt::DescendingOrder);
+        } else {
+            // The view takes another model after the delegate was set up: painting one of its
+            // cells rebinds the delegate.
+            m_view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_view));
+            other.appendRow(new QStandardItem(QStringLiteral("x")));
+            m_view->SetModel(&other);
+            m_view->viewport()->repaint();
+            QCOMPARE(m_cells->GetTooltipEntryCount(), 0);
+            m_view->SetModel(m_model);
+        }
+        QCOMPARE(m_cells->GetTooltipEntryCount(), 0);
+    }
+
     void selectionBorderWinsOverHighlight()
     {
         const QModelIndex index = m_model->index(0, 0);

@@ -376,16 +376,7 @@ void BorvCategory::CountBack(bool success, const Json::Value &data, const Json::
             m_categData = m_delegate ? m_delegate->CreateEmptyCateg() : Json::Value(Json::objectValue);
         } else {
             m_categData = data;
-            const Json::Value &stamps = FrameMember(m_categData, "recCntTmstmp");
-            if (stamps.isNumeric()) {
-                m_countTimestamps[m_serverId] = stamps.asInt64();
-            } else if (stamps.isObject()) {
-                for (const std::string &name : stamps.getMemberNames()) {
-                    if (stamps[name].isNumeric()) {
-                        m_countTimestamps[QString::fromStdString(name).toInt()] = stamps[name].asInt64();
-                    }
-                }
-            }
+            ReadCountTimestamps(m_categData, false);
         }
         if (!m_categData.isObject() || !m_categData.isMember(m_categ)) {
             m_categ.clear();
@@ -646,6 +637,9 @@ bool BorvCategory::UpdateCateg(const Json::Value &data, int timestamp)
     m_tree->setUpdatesEnabled(false);
     m_preSelectedId = m_tree->GetItemId();
     m_categData = data;
+    // Polled counts hold every record up to their count timestamp: a record pushed later with a
+    // timestamp not newer is in them already and must not be counted again.
+    ReadCountTimestamps(m_categData, true);
     UpdateCategTree(m_categ, timestamp);
     m_tree->RemoveDeletedEntries();
     const bool reload = m_tree->ManualSelect(m_preSelectedId, IsOnServerLayer());
@@ -656,6 +650,25 @@ bool BorvCategory::UpdateCateg(const Json::Value &data, int timestamp)
     m_tree->setUpdatesEnabled(true);
     m_tree->blockSignals(signalsWereBlocked);
     return reload;
+}
+
+void BorvCategory::ReadCountTimestamps(const Json::Value &counts, bool keepNewer)
+{
+    const auto store = [this, keepNewer](int server, qint64 stamp) {
+        qint64 &kept = m_countTimestamps[server];
+        kept = keepNewer ? qMax(kept, stamp) : stamp;
+    };
+    const Json::Value &stamps = FrameMember(counts, "recCntTmstmp");
+    // isInt64: a number beyond 64 bits would throw out of asInt64.
+    if (stamps.isInt64()) {
+        store(m_serverId, stamps.asInt64());
+    } else if (stamps.isObject()) {
+        for (const std::string &name : stamps.getMemberNames()) {
+            if (stamps[name].isInt64()) {
+                store(QString::fromStdString(name).toInt(), stamps[name].asInt64());
+            }
+        }
+    }
 }
 
 QString BorvCategory::GetStringKey(const Json::Value &item, const char *member)
@@ -707,7 +720,7 @@ void BorvCategory::UpdateCategWithWsData(const QList<Json::Value> &items)
     bool applied = false;
     for (const Json::Value &item : items) {
         const Json::Value &stampValue = FrameMember(item, "recCntTmstmp");
-        const qint64 ts = stampValue.isNumeric() ? stampValue.asInt64() : 0;
+        const qint64 ts = stampValue.isInt64() ? stampValue.asInt64() : 0;
         const Json::Value &serverValue = FrameMember(item, "crvId");
         const int server = serverValue.isInt() ? serverValue.asInt() : m_serverId;
         const qint64 last = m_countTimestamps.value(server, 0);

@@ -147,6 +147,9 @@ private:
     void UpdatePreviousBtn();
     Json::Value WithBaseParams(Json::Value params) const;
     void UpdateDateCount(const Json::Value &record, int delta);
+    // The count timestamps of a count reply or of polled counts ("recCntTmstmp": a number for
+    // the current server, or an object of server id to timestamp); keepNewer keeps a newer one.
+    void ReadCountTimestamps(const Json::Value &counts, bool keepNewer);
     void UpdateKeyCount(const std::string &categ, const QString &key, int delta);
 
     CategoryResizePanel *m_panel = nullptr;

@@ -173,7 +173,8 @@ BorvBaseButton *BorvCategoryPageBar::GetButton(PAGEBAR_BUTTON button) const
 
 void BorvCategoryPageBar::UpdatePageCount(int total)
 {
-    m_pageCount = m_pageSize != 0 ? (total + m_pageSize - 1) / m_pageSize : 0;
+    // In 64 bits: a server's total near the top of the int range must not wrap to a negative count.
+    m_pageCount = m_pageSize > 0 && total > 0 ? static_cast<int>((qint64(total) + m_pageSize - 1) / m_pageSize) : 0;
     if (m_pageCount > 0 && m_currentPage >= m_pageCount) {
         m_currentPage = m_pageCount - 1;
     }

@@ -15,8 +15,8 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
+#include "storeutil/CamStatusUtils.h"
 #include "strings/StrTable.h"
-#include "widget/category/CamStatusStandIn.h"
 #include "widget/category/VAUtilsStandIn.h"
 
 namespace BorvCategoryUtilsFile {

@@ -1,9 +1,13 @@
 #pragma once
 // Stand-in for the video-analytics helpers (VAUtils of the analytics tasks), which replace this
 // file when they land with a string-table name per analyze type. Until then an analyze type is
-// named by its code.
+// named by its code; the task status tests of the source tree keep their meaning.
 
 #include <QString>
+
+#include <json/json.h>
+
+#include "core/VTRYJson.h"
 
 typedef int IVA_ANALYZE_TYPE;
 
@@ -12,6 +16,24 @@ namespace VAUtils {
 inline QString AnalyticsType2Str(IVA_ANALYZE_TYPE type)
 {
     return QString::number(type);
+}
+
+// The device status of an analytics task as the source tree shows it: 2 when deleted
+// ("deleted", default true), 1 when enabled and on schedule ("enable", "scheduleOn", both
+// default false), else 7.
+inline int GetVADevStatus(const Json::Value &task)
+{
+    if (JsonIn(task, "deleted", true)) {
+        return 2;
+    }
+    return JsonIn(task, "enable", false) && JsonIn(task, "scheduleOn", false) ? 1 : 7;
+}
+
+// Whether the task waits for its schedule: not deleted ("deleted", default false), enabled
+// ("enable", default true) and off schedule ("scheduleOn", default true).
+inline bool IsShowWait4ScheduleString(const Json::Value &task)
+{
+    return !JsonIn(task, "deleted", false) && JsonIn(task, "enable", true) && !JsonIn(task, "scheduleOn", true);
 }
 
 }  // namespace VAUtils

@@ -216,8 +216,12 @@ QWidget *FrameSection(QWidget *parent)
                                       ICON_TYPE_NONE, MSG_BTNS_OK, SCREEN_MASK_PRIORITY_SESSION);
         // Off the centre, so that the lower box shows beside the upper one.
         feature->move(feature->x() - feature->width() / 2 - 60, feature->y() + 150);
-        maskedPicture->setPixmap(dialog->grab().scaled(maskedPicture->size(), Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
+        // Scaled in device pixels, so that the picture fills its label at any pixel ratio.
+        const QPixmap shot = dialog->grab();
+        QPixmap picture = shot.scaled(maskedPicture->size() * shot.devicePixelRatio(), Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(shot.devicePixelRatio());
+        maskedPicture->setPixmap(picture);
         BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
         // The masked boxes took the focus; the dialog over the app gets it back.
         WindowMgrIf::GetInstance()->ShowWin(settings);

@@ -67,6 +67,7 @@
 #include "SelectorSection.h"
 #include "ItemViewsSection.h"
 #include "FilterSection.h"
+#include "SrcTreeSection.h"
 
 namespace {
 
@@ -477,6 +478,7 @@ int main(int argc, char **argv)
     column->addWidget(ItemViewsSection(page));
     column->addWidget(FilterSection(page));
     column->addWidget(SelectorSection(page));
+    column->addWidget(SrcTreeSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

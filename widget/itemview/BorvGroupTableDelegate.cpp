@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -208,7 +209,7 @@ void BorvGroupTableDelegate::PaintIcon(QPainter *painter, const QStyleOptionView
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(target, pixmap);
     painter->restore();
-    SetDataIfChanged(m_pGroupTable->model(), index, target, BORV_ROLE_GROUP_ICON_RECT);
+    RecordIconRect(index, target);
     rect.setLeft(rect.left() + icon.width());
 }
 
@@ -226,16 +227,69 @@ void BorvGroupTableDelegate::PaintText(QPainter *painter, const QStyleOptionView
     }
     painter->drawText(rect, Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip,
                       index.data(Qt::DisplayRole).toString());
-    SetDataIfChanged(m_pGroupTable->model(), index, rect, BORV_ROLE_GROUP_TEXT_RECT);
+    RecordTextRect(index, rect);
     painter->restore();
+}
+
+void BorvGroupTableDelegate::BindRectsModel(const QAbstractItemModel *model) const
+{
+    if (model == m_rectsModel) {
+        return;
+    }
+    // Another model (or the first painting): the rectangles of the old one are of no use.
+    if (m_rectsModel) {
+        disconnect(m_rectsModel, nullptr, this, nullptr);
+    }
+    m_rectsModel = model;
+    m_iconRects.clear();
+    m_textRects.clear();
+    if (!model) {
+        return;
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, [this]() {
+        m_iconRects.clear();
+        m_textRects.clear();
+    });
+    // Removed cells leave invalid keys behind: drop them.
+    const auto prune = [this]() {
+        for (QHash<QPersistentModelIndex, QRect> *rects : {&m_iconRects, &m_textRects}) {
+            for (auto it = rects->begin(); it != rects->end();) {
+                it = it.key().isValid() ? std::next(it) : rects->erase(it);
+            }
+        }
+    };
+    connect(model, &QAbstractItemModel::rowsRemoved, this, prune);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, prune);
+}
+
+void BorvGroupTableDelegate::RecordIconRect(const QModelIndex &index, const QRect &rect) const
+{
+    BindRectsModel(index.model());
+    m_iconRects.insert(QPersistentModelIndex(index), rect);
+}
+
+void BorvGroupTableDelegate::RecordTextRect(const QModelIndex &index, const QRect &rect) const
+{
+    BindRectsModel(index.model());
+    m_textRects.insert(QPersistentModelIndex(index), rect);
+}
+
+QRect BorvGroupTableDelegate::GetPaintedIconRect(const QModelIndex &index) const
+{
+    return index.model() == m_rectsModel ? m_iconRects.value(QPersistentModelIndex(index)) : QRect();
+}
+
+QRect BorvGroupTableDelegate::GetPaintedTextRect(const QModelIndex &index) const
+{
+    return index.model() == m_rectsModel ? m_textRects.value(QPersistentModelIndex(index)) : QRect();
 }
 
 bool BorvGroupTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                        const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const bool handled = QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QRect iconRect = index.data(BORV_ROLE_GROUP_ICON_RECT).toRect();
-    const QRect textRect = index.data(BORV_ROLE_GROUP_TEXT_RECT).toRect();
+    const QRect iconRect = GetPaintedIconRect(index);
+    const QRect textRect = GetPaintedTextRect(index);
     if (iconRect.contains(event->pos())) {
         m_pGroupTable->setToolTip(m_pGroupTable->GetIconToolTip(index));
     } else if (textRect.contains(event->pos())) {

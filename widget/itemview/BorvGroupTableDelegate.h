@@ -2,11 +2,15 @@
 // Paints every cell of a group table: hover or selection background, a grid line under the row,
 // in column 0 a 32-pixel indentation (with the expand or collapse image on group rows), then an
 // icon and a one-line text placed as one block by the cell's alignment (centred when the cell
-// has none). Painting records where the icon and the text went (BORV_ROLE_GROUP_ICON_RECT,
-// BORV_ROLE_GROUP_TEXT_RECT) in the table's model, and a tooltip request over either asks the
-// table for the matching tooltip. Subclasses replace PaintText and GetTextSize (and write the
-// text rectangle themselves if their text is to have a tooltip). GUI thread only.
+// has none). Painting remembers where the icon and the text went (in the delegate, never in the
+// model: a write during painting would announce a change of the data, which re-filters the
+// table's proxy and paints again), and a tooltip request over either asks the table for the
+// matching tooltip. Subclasses replace PaintText and GetTextSize (and record the text rectangle
+// with RecordTextRect if their text is to have a tooltip). GUI thread only.
 
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class BorvGroupTable;
@@ -15,13 +19,12 @@ class BorvGroupTableDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    enum Role
-    {
-        BORV_ROLE_GROUP_ICON_RECT = Qt::UserRole + 100,
-        BORV_ROLE_GROUP_TEXT_RECT = Qt::UserRole + 101,
-    };
-
     explicit BorvGroupTableDelegate(BorvGroupTable *table);
+
+    // Where the last painting of a cell put its icon and its text (viewport coordinates); null
+    // rectangles when nothing was painted there.
+    QRect GetPaintedIconRect(const QModelIndex &index) const;
+    QRect GetPaintedTextRect(const QModelIndex &index) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -56,5 +59,16 @@ protected:
     void AdjustHorizontal(QRect &rect, const QSize &size, const Qt::Alignment &alignment) const;
     void AdjustVertical(QRect &rect, const QSize &size, const Qt::Alignment &alignment) const;
 
+    void RecordIconRect(const QModelIndex &index, const QRect &rect) const;
+    void RecordTextRect(const QModelIndex &index, const QRect &rect) const;
+
     BorvGroupTable *m_pGroupTable;
+
+private:
+    void BindRectsModel(const QAbstractItemModel *model) const;
+
+    // Persistent indexes follow moved rows; a reset of the model empties the maps.
+    mutable QHash<QPersistentModelIndex, QRect> m_iconRects;
+    mutable QHash<QPersistentModelIndex, QRect> m_textRects;
+    mutable QPointer<const QAbstractItemModel> m_rectsModel;
 };

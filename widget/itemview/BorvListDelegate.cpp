@@ -17,8 +17,9 @@
 #include "strings/StrTable.h"
 #include "widget/BorvScheduleDelegate.h"
 #include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvListView.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 namespace BorvListDelegateImpl {
 
@@ -79,22 +80,7 @@ void BorvListDelegate::SetListView(BorvListView *view)
 
 void BorvListDelegate::WatchModel(QAbstractItemModel *model)
 {
-    if (m_WatchedModel == model) {
-        return;
-    }
-    if (m_WatchedModel) {
-        disconnect(m_WatchedModel, nullptr, this, nullptr);
-    }
-    m_WatchedModel = model;
-    ClearTooltips();
-    if (!model) {
-        return;
-    }
-    connect(model, &QAbstractItemModel::modelReset, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &BorvListDelegate::ClearTooltips);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &BorvListDelegate::ClearTooltips);
+    RewatchRowsChanged(m_WatchedModel, model, this, [this]() { ClearTooltips(); });
 }
 
 void BorvListDelegate::ClearTooltips()

@@ -13,6 +13,7 @@
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/itemview/ItemViewUtils.h"
 
 namespace BorvThumbnailDelegateImpl {
 
@@ -63,6 +64,17 @@ BorvThumbnailDelegate::~BorvThumbnailDelegate() = default;
 void BorvThumbnailDelegate::SetThumbnailView(BorvThumbnailView *view)
 {
     m_pThumbnailView = view;
+    WatchModel(view ? view->model() : nullptr);
+}
+
+void BorvThumbnailDelegate::WatchModel(QAbstractItemModel *model)
+{
+    RewatchRowsChanged(m_WatchedModel, model, this, [this]() { ClearTooltips(); });
+}
+
+void BorvThumbnailDelegate::ClearTooltips()
+{
+    m_TipRectMap.clear();
 }
 
 void BorvThumbnailDelegate::EnableLoadingAnimation(bool large)
@@ -294,6 +306,11 @@ void BorvThumbnailDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 {
     if (!painter || !index.isValid()) {
         return;
+    }
+    // The view may get its model after SetThumbnailView: watch the one being painted.
+    if (index.model() != m_WatchedModel) {
+        const_cast<BorvThumbnailDelegate *>(this)->WatchModel(
+            const_cast<QAbstractItemModel *>(index.model()));
     }
     Skin *skin = GetSkinInstance();
     PainterSaver saver(painter);

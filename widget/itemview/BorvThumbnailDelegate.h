@@ -46,6 +46,10 @@ public:
                      const QModelIndex &index) override;
 
     void SetThumbnailView(BorvThumbnailView *view);
+    // Tooltip rectangles kept for painted strips (diagnostics); the model's resets, layout
+    // changes and row insertions, removals and moves clear them, as their indexes go stale.
+    int GetTooltipEntryCount() const { return m_TipRectMap.size(); }
+    void ClearTooltips();
     void EnableLoadingAnimation(bool large);
     QMovie *GetLoadingMovie() const { return m_pLoadingMovie; }
     void UpdateLoadingAnimation();
@@ -137,4 +141,7 @@ private:
     QPersistentModelIndex m_HoverIndex;
     QPersistentModelIndex m_HighlightIndex;
     mutable QSet<QPersistentModelIndex> m_LoadingPainted;
+    QPointer<QAbstractItemModel> m_WatchedModel;
+
+    void WatchModel(QAbstractItemModel *model);
 };

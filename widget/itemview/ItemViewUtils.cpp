@@ -47,3 +47,29 @@ QString CheckBoxSkinPath(int key)
 {
     return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_CHECK_BOX, key);
 }
+
+void ConnectRowsChanged(QAbstractItemModel *model, QObject *context, const std::function<void()> &onChange)
+{
+    if (!model) {
+        return;
+    }
+    QObject::connect(model, &QAbstractItemModel::modelReset, context, onChange);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, onChange);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, context, onChange);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, context, onChange);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, context, onChange);
+}
+
+void RewatchRowsChanged(QPointer<QAbstractItemModel> &watched, QAbstractItemModel *model, QObject *context,
+                        const std::function<void()> &onChange)
+{
+    if (watched == model) {
+        return;
+    }
+    if (watched) {
+        QObject::disconnect(watched, nullptr, context, nullptr);
+    }
+    watched = model;
+    onChange();
+    ConnectRowsChanged(model, context, onChange);
+}

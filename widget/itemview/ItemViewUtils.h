@@ -6,11 +6,15 @@
 // so such writes go through SetDataIfChanged: a value equal to the stored one is not written.
 // GUI thread only.
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractItemModel;
+class QObject;
 class QModelIndex;
 class QString;
 
@@ -19,6 +23,14 @@ class QString;
 bool SetDataIfChanged(QAbstractItemModel *model, const QModelIndex &index, const QVariant &value, int role);
 // The same for horizontal header data.
 bool SetHeaderDataIfChanged(QAbstractItemModel *model, int section, const QVariant &value, int role);
+
+// Calls onChange on every change of the model's rows that makes stored indexes stale: reset,
+// layout change, rows inserted, removed or moved. The connections end with context.
+void ConnectRowsChanged(QAbstractItemModel *model, QObject *context, const std::function<void()> &onChange);
+// Moves context's watch from the model in watched to model (nothing when it is the same): the
+// connections of context to the old model end, onChange runs at once and then as above.
+void RewatchRowsChanged(QPointer<QAbstractItemModel> &watched, QAbstractItemModel *model, QObject *context,
+                        const std::function<void()> &onChange);
 
 // A size centred in a cell, halves rounded upward: where cells paint their icons and check boxes
 // and where a press on them is tested, so painting and hit tests agree.

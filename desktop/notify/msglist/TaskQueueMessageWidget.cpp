@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/taskqueue/TaskBaseInfo.h"
@@ -238,14 +239,14 @@ void TaskQueueMessageWidget::SlotLoad(const BorvWebApiStore *pStore, const Recor
     int row = 0;
     for (const QSharedPointer<Record> &record : Records) {
         const Json::Value &data = record->data;
-        const QString title = GetTaskTitle(static_cast<TASKQUEUE_PANEL_TYPE>(data["grpType"].asInt()));
+        const QString title = GetTaskTitle(static_cast<TASKQUEUE_PANEL_TYPE>(JsonIn(data, "grpType", 0)));
         auto *event = new QStandardItem(title);
         event->setData(title, Qt::ToolTipRole);
         // Read as 64 bits, as everywhere else: seconds past 2038 must not wrap.
         const qint64 seconds = data["time"].isNumeric() ? data["time"].asInt64() : 0;
         auto *time = new QStandardItem(GetFormatedDateTime(seconds, false, true, false, false));
         BorvServerInfo server;
-        GetServerInfo(data["crvId"].asInt(), server, false);
+        GetServerInfo(JsonIn(data, "crvId", 0), server, false);
         auto *serverItem = new QStandardItem(server.GetName());
         const QString text = MessageText(data);
         auto *content = new QStandardItem(text);

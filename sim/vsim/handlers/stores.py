@@ -17,8 +17,13 @@ Test control (test mode only):
     POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
                     moves the server's zone and clock and answers the "taskqueueUpdate"
                     push message that carries them
-    POST /__sim/stores/apps {"appsStatus": {name: bool}}
-                    changes add-on app states (merged); the next "GetAppsStatus" reports them
+    POST /__sim/stores/apps {"appsStatus": {name: bool}, "service": n}
+                    changes add-on app states (merged); the next "GetAppsStatus" reports them;
+                    with "service" (the server's add-on number) it also pushes the event task
+                    that the add-on was switched (type 8, param1 = n, param2 = "1" on or "0"
+                    off by the first state given, param3 = "0" the host) in a "taskqueueUpdate"
+                    to every open push socket, as the server does when an add-on starts or stops;
+                    answers {"appsStatus": ..., "message": push message or null}
     POST /__sim/stores/host {"model": name}
                     changes the host's model ("CRV_MODEL_NAME" of the session script); the
                     client's analytics server models are "NV-DL8" and "NV-DL16"
@@ -39,6 +44,8 @@ from vsim.handlers import dual_auth
 
 KEY = "stores"
 _SIDS = itertools.count(1)
+# Ids of pushed event tasks: the client dispatches each task id once.
+_TASK_IDS = itertools.count(9000)
 
 
 def _data(state) -> dict:
@@ -211,7 +218,15 @@ async def _ctl_apps(request):
         return web.json_response({"success": False}, status=400)
     states = _data(request.app["vsim"].state)["apps_status"]
     states.update(body["appsStatus"])
-    return web.json_response({"success": True, "data": {"appsStatus": dict(states)}})
+    message = None
+    service = body.get("service")
+    if isinstance(service, int) and not isinstance(service, bool) and body["appsStatus"]:
+        enabled = bool(next(iter(body["appsStatus"].values())))
+        message = {"taskqueueUpdate": {"taskqueue": [
+            {"id": next(_TASK_IDS), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
+             "param3": "0", "requestFrom": ""}]}}
+        await _forward_to_push_sockets(message)
+    return web.json_response({"success": True, "data": {"appsStatus": dict(states), "message": message}})
 
 
 async def _ctl_host(request):

@@ -29,6 +29,10 @@ CIPHER_TOKEN = "client_time"
 # return a reply, or None for calls they do not serve (the redirect then echoes).
 REC_SERVER_CALLS = []
 
+# Streams the fake recording servers send through the host ("isMFStream" true): coroutines
+# (ctx, crvId, call) that return a response, or None for calls they do not serve.
+REC_SERVER_STREAMS = []
+
 # 4096 bits like a real server (the sign-in encrypts a 501-character pass phrase, the most
 # PKCS #1 v1.5 carries under a 4096-bit key).
 KEY_BITS = 4096
@@ -151,6 +155,11 @@ async def redirect(ctx):
         received = []
         ctx.state["redirected"] = received
     received.append({"crvId": crv_id, "call": call})
+    if ctx.param("isMFStream") is True:
+        for serve in REC_SERVER_STREAMS:
+            response = await serve(ctx, crv_id, call)
+            if response is not None:
+                return response
     for serve in REC_SERVER_CALLS:
         reply = serve(ctx.state, crv_id, call)
         if reply is not None:

@@ -1,0 +1,176 @@
+// Developer gallery of the player layer: how a camera's state looks in the lists, for every
+// camera status, status flag kind, recording storage state and device type, with the speaker and
+// POS status texts and the icons of a privilege profile's camera list:
+//   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
+// (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "core/DpiInfo.h"
+#include "core/DpiUtils.h"
+#include "player/camera/CameraUtils.h"
+#include "skin/Skin.h"
+#include "storeutil/CamStatusUtils.h"
+#include "storeutil/SpeakerUtils.h"
+#include "storeutil/standin/PosUtils.h"
+#include "strings/StrTable.h"
+
+namespace {
+
+// One row: an icon (may be null), a caption and a status text in its colour.
+void AddRow(QGridLayout *grid, const QPixmap &icon, const QString &caption, const QString &text, const QColor &color)
+{
+    const int row = grid->rowCount();
+    auto *picture = new QLabel();
+    picture->setPixmap(icon);
+    picture->setFixedWidth(24);
+    grid->addWidget(picture, row, 0);
+    grid->addWidget(new QLabel(caption), row, 1);
+    auto *status = new QLabel(text);
+    status->setWordWrap(true);
+    status->setMaximumWidth(360);
+    // The style sheet of the client wins over a palette: the colour goes in the label's own sheet.
+    if (color.isValid())
+        status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    grid->addWidget(status, row, 2);
+}
+
+QGroupBox *Section(const QString &title, QGridLayout **grid)
+{
+    auto *box = new QGroupBox(title);
+    *grid = new QGridLayout(box);
+    (*grid)->setHorizontalSpacing(12);
+    return box;
+}
+
+// The common device status a camera status shows as in the device lists.
+int DeviceStatus(int status)
+{
+    if (status == 1 || status == 11 || status == 13)
+        return 1;
+    if (status == 2 || status == 7 || status == 8)
+        return 7;
+    return 3;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the page and quit."),
+                                        QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.addHelpOption();
+    parser.process(app);
+
+    StrTable::InitStrTable();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/enu.qm")))
+        QCoreApplication::installTranslator(&english);
+    DpiInfo::CreateInstance();
+    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+
+    QScrollArea scroll;
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("GalleryPage"));
+    page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    auto *columns = new QHBoxLayout(page);
+    auto *left = new QVBoxLayout();
+    auto *right = new QVBoxLayout();
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    QGridLayout *grid = nullptr;
+    left->addWidget(Section(QStringLiteral("Camera statuses (camera list)"), &grid));
+    for (int status : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0, 19}) {
+        const CamConnStatusInfo info = GetCamConnStatus(status, 0, 0, false, status == 2, status != 7);
+        QString caption = QStringLiteral("%1").arg(status);
+        if (IsCamDisconnectSts(status))
+            caption += QStringLiteral(" (disconnected)");
+        AddRow(grid, QPixmap(GetCameraIconPath(DeviceStatus(status), 0)), caption, info.text, info.color);
+    }
+    left->addWidget(Section(QStringLiteral("Status flags over a normal camera"), &grid));
+    for (int flags : {0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x84}) {
+        const CamConnStatusInfo info = GetCamConnStatus(1, flags, 0, false, false, true);
+        AddRow(grid, QPixmap(), QStringLiteral("flags 0x%1").arg(flags, 2, 16, QLatin1Char('0')), info.text,
+               info.color);
+    }
+    left->addWidget(Section(QStringLiteral("Recording of a normal camera"), &grid));
+    const struct
+    {
+        const char *caption;
+        int storage;
+        bool disabled;
+    } recordings[] = {{"recording disabled", 0, true}, {"storage unavailable", 1, false}, {"storage migrating", 2, false}};
+    for (const auto &recording : recordings) {
+        const CamConnStatusInfo info = GetCamConnStatus(1, 0, recording.storage, recording.disabled, false, true);
+        AddRow(grid, QPixmap(), QLatin1String(recording.caption), info.text, info.color);
+    }
+    left->addStretch();
+
+    right->addWidget(Section(QStringLiteral("Icons by device type and state"), &grid));
+    const struct
+    {
+        const char *caption;
+        int deviceType;
+    } devices[] = {{"camera", 0}, {"fisheye", 8}, {"intercom", 128}};
+    for (const auto &device : devices) {
+        for (int status : {1, 7, 3}) {
+            const QString state = status == 1 ? QStringLiteral("normal")
+                                              : status == 7 ? QStringLiteral("disabled") : QStringLiteral("unavailable");
+            AddRow(grid, QPixmap(GetCameraIconPath(status, device.deviceType)),
+                   QStringLiteral("%1, %2").arg(QLatin1String(device.caption), state), QString(), QColor());
+        }
+    }
+    right->addWidget(Section(QStringLiteral("Privilege profile entries"), &grid));
+    AddRow(grid, GetCamPixmap(1, 0, 1), QStringLiteral("camera group"), QString(), QColor());
+    AddRow(grid, GetCamPixmap(2, 0, 1), QStringLiteral("all cameras"), QString(), QColor());
+    AddRow(grid, GetCamPixmap(0, 0, 16), QStringLiteral("camera 16"), GetCamIconToolTip(0, 0, 16), QColor());
+    right->addWidget(Section(QStringLiteral("Disconnected camera tooltips"), &grid));
+    for (int status : {8, 15, 16, 17, 18}) {
+        QString tip = GetDisconnectedStatusTip(status);
+        tip.remove(QStringLiteral("<a>")).remove(QStringLiteral("</a>"));
+        AddRow(grid, QPixmap(), QString::number(status), tip, QColor());
+    }
+    right->addWidget(Section(QStringLiteral("IP speaker and POS statuses"), &grid));
+    for (int status : {0, 1, 2, 3, 5, 8, 9, 10})
+        AddRow(grid, QPixmap(), QStringLiteral("speaker %1").arg(status), SpeakerUtils::GetSpeakerStatusStr(status),
+               QColor());
+    for (int status = 0; status <= 9; ++status)
+        AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
+    right->addStretch();
+
+    scroll.setWidget(page);
+    scroll.setWidgetResizable(true);
+    scroll.setWindowTitle(QStringLiteral("Player gallery"));
+    scroll.resize(page->sizeHint().width() + 30, qMin(page->sizeHint().height() + 10, 1350));
+    scroll.show();
+
+    int result = 0;
+    if (parser.isSet(screenshot)) {
+        const QString path = parser.value(screenshot);
+        QTimer::singleShot(300, &app, [&]() {
+            result = page->grab().save(path) ? 0 : 1;
+            app.quit();
+        });
+        app.exec();
+    } else {
+        result = app.exec();
+    }
+    DpiInfo::FreeInstance();
+    return result;
+}

@@ -1,0 +1,73 @@
+"""Server side of the source tree's server lists: the door list of the access-controller
+add-on, the add-on state of one service, and what a recording server answers through the
+central-management redirect for the tree's lists (doors, I/O modules, camera groups,
+transaction devices, e-maps and add-on states). The host's I/O module, camera-group,
+transaction-device and e-map lists are those of sources.py.
+
+Fixture: data/source_tree.json: doors per server id, add-on states per server id and service
+number, and the lists of recording server 3. A server without lists answers empty lists; an
+unknown service is disabled. Failures, delays and overlapping loads come from scripts (a
+recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests).
+"""
+
+import copy
+
+import vsim
+from vsim.handlers import webapi_path
+
+KEY = "source_tree"
+
+
+def _data(state) -> dict:
+    return state[KEY]
+
+
+def _doors(state, crv_id):
+    return copy.deepcopy(_data(state)["doors"].get(str(crv_id), []))
+
+
+def _addon(state, crv_id, service):
+    states = _data(state)["addons"].get(str(crv_id), {})
+    return {"service": service, "blEnabled": bool(states.get(str(service), False))}
+
+
+@vsim.api("BORV.Vantory.AxisAcsCtrler", "ListDoor")
+async def list_door(ctx):
+    return ctx.ok(_doors(ctx.state, 0))
+
+
+@vsim.api("BORV.Vantory.AddOns", "GetInfo")
+async def addon_info(ctx):
+    service = ctx.param("service")
+    if not isinstance(service, int) or isinstance(service, bool):
+        return ctx.fail(120)
+    return ctx.ok(_addon(ctx.state, 0, service))
+
+
+def redirected(state, crv_id, call):
+    api, method = call.get("api"), call.get("method")
+    lists = _data(state)["rec_lists"].get(str(crv_id), {})
+
+    def ok(data):
+        return {"success": True, "data": data}
+
+    if (api, method) == ("BORV.Vantory.AxisAcsCtrler", "ListDoor"):
+        return ok(_doors(state, crv_id))
+    if (api, method) == ("BORV.Vantory.AddOns", "GetInfo"):
+        service = call.get("service")
+        if not isinstance(service, int) or isinstance(service, bool):
+            return {"success": False, "error": {"code": 120}}
+        return ok(_addon(state, crv_id, service))
+    if (api, method) == ("BORV.Vantory.IOModule", "Enum"):
+        return ok(copy.deepcopy(lists.get("iomodules", {"modules": []})))
+    if (api, method) == ("BORV.Vantory.Camera.Group", "Enum"):
+        return ok(copy.deepcopy(lists.get("camgroups", {"data": []})))
+    if (api, method) == ("BORV.Vantory.Transactions.Device", "Enum"):
+        return ok(copy.deepcopy(lists.get("pos", {"data": []})))
+    if (api, method) == ("BORV.Vantory.Emap", "List"):
+        emaps = copy.deepcopy(lists.get("emaps", []))
+        return ok({"emap": emaps, "total": len(emaps)})
+    return None
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)

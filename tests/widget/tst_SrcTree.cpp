@@ -1,0 +1,846 @@
+// Source tree: sort keys and the category order both ways, row records, category texts, the
+// support mask and selection of each mode, the arrangement of each view, the row builders of
+// each kind from the fixture stores, the filters (text, exclusion list, e-map items, empty
+// parents, empty panel), painting with its hit areas and tooltips, the drag MIME data, a
+// foreign scope refused, the end of a drag, and the panel's header (title, server entries by
+// id, sort entries, layout-type switches, the veil). The stores are filled without a server;
+// requests are not sent (no web-API manager), so the server lists stay empty here (see
+// tst_SrcTreeSim for them).
+
+#include <algorithm>
+
+#include <QDragEnterEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "store/GlobalStore.h"
+#include "store/StoreLinks.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvTickButton.h"
+#include "widget/DragDropManagerIf.h"
+#include "widget/itemview/BorvListEmptyPanel.h"
+#include "widget/srctree/BorvSrcHeaderWidget.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/standin/EmapItemWidget.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/SrcTreeFixture.h"
+
+namespace {
+
+const auto TopNames = &SrcTreeFixture::TopNames;
+const auto ChildNames = &SrcTreeFixture::ChildNames;
+const auto FindRow = &SrcTreeFixture::FindRow;
+
+class RecordingDragManager : public DragDropManagerIf
+{
+public:
+    void CreateDragLabel(int count) override { calls << QStringLiteral("create %1").arg(count); }
+    void DeleteDragItem() override { calls << QStringLiteral("delete"); }
+    void SetDragItemValid(bool valid) override { calls << QStringLiteral("valid %1").arg(valid); }
+    void MoveDragItem(QWidget *, const QPoint &) override { calls << QStringLiteral("move"); }
+    QStringList calls;
+};
+
+class DragDialog : public FakeMainDialog
+{
+public:
+    DragDialog() : FakeMainDialog({QRect(0, 0, 900, 700)}, 0) {}
+    DragDropManagerIf *GetDragDropManagerIf() override { return &manager; }
+    RecordingDragManager manager;
+};
+
+QStringList VisibleNames(const QTreeWidget *tree)
+{
+    QStringList names;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        bool shown = !(*it)->isHidden();
+        for (QTreeWidgetItem *p = (*it)->parent(); shown && p; p = p->parent()) {
+            shown = !p->isHidden();
+        }
+        if (shown) {
+            names << (*it)->text(COL_NAME);
+        }
+    }
+    return names;
+}
+
+QTreeWidgetItem *Row(int type, int crvId, int itemId)
+{
+    auto *row = new QTreeWidgetItem();
+    row->setData(COL_TYPE, Qt::EditRole, type);
+    row->setData(COL_CRV_ID, Qt::EditRole, crvId);
+    row->setData(COL_ITEM_ID, Qt::EditRole, itemId);
+    return row;
+}
+
+}  // namespace
+
+class tst_SrcTree : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void sortKeys();
+    void sortKeepsCategoryOrder_data();
+    void sortKeepsCategoryOrder();
+    void srcItem_data();
+    void srcItem();
+    void categoryTexts();
+    void supportMask_data();
+    void supportMask();
+    void selection();
+    void arrangement_data();
+    void arrangement();
+    void rowBuilders_data();
+    void rowBuilders();
+    void layoutRows();
+    void portRowsOutsideEmap();
+    void textAndExclusionFilter();
+    void emapFilter();
+    void keySetFilter();
+    void hitAreasAndTooltips();
+    void dragMime_data();
+    void dragMime();
+    void foreignScopeRefused();
+    void dropFromLayout();
+    void finishDrag();
+    void headerOnHost();
+    void headerOnPlainServer();
+    void sameNameServers();
+    void layoutTypeSwitch();
+    void veil();
+
+private:
+    BorvSrcListWidget *MakePanel(SRC_LIST_MODE mode);
+
+    DragDialog *m_dialog = nullptr;
+};
+
+void tst_SrcTree::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    GlobalStore::InitGlobalStore();
+    // The host is an analytics server: the tree lists analytics tasks.
+    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 0; };
+    m_dialog = new DragDialog();
+    m_dialog->show();
+}
+
+void tst_SrcTree::cleanupTestCase()
+{
+    delete m_dialog;
+}
+
+void tst_SrcTree::cleanup()
+{
+    qDeleteAll(m_dialog->findChildren<BorvSrcListWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+BorvSrcListWidget *tst_SrcTree::MakePanel(SRC_LIST_MODE mode)
+{
+    auto *panel = new BorvSrcListWidget(m_dialog, mode);
+    panel->setGeometry(10, 10, 320, 600);
+    panel->show();
+    return panel;
+}
+
+void tst_SrcTree::sortKeys()
+{
+    QTreeWidgetItem row;
+    BorvSrcTreeWidget::SetItemSortData(&row, 0, 12, QStringLiteral("Gate"));
+    QCOMPARE(row.text(COL_SORT_NAME_ASC), QStringLiteral("000-Gate"));
+    QCOMPARE(row.text(COL_SORT_NAME_DESC), QStringLiteral("012-Gate"));
+    QCOMPARE(row.text(COL_SORT_TIME_ASC), QStringLiteral("000-00000012"));
+    QCOMPARE(row.text(COL_SORT_TIME_DESC), QStringLiteral("012-00000012"));
+    QTreeWidgetItem parent;
+    BorvSrcTreeWidget::SetParentItemSortData(&parent, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
+    QCOMPARE(parent.text(COL_SORT_NAME_ASC), QStringLiteral("001-003-I/O Module"));
+    QCOMPARE(parent.text(COL_SORT_NAME_DESC), QStringLiteral("001-010-I/O Module"));
+    QCOMPARE(parent.text(COL_SORT_TIME_DESC), QStringLiteral("001-010-00000000"));
+}
+
+void tst_SrcTree::sortKeepsCategoryOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("tops");
+    QTest::addColumn<QStringList>("cameras");
+    QTest::newRow("name ascending") << int(Qt::AscendingOrder) << int(SRC_TREE_SORT_NAME)
+                                    << QStringList{"Local Host", "Cameras", "I/O Module"}
+                                    << QStringList{"A", "B", "C"};
+    QTest::newRow("name descending") << int(Qt::DescendingOrder) << int(SRC_TREE_SORT_NAME)
+                                     << QStringList{"Local Host", "Cameras", "I/O Module"}
+                                     << QStringList{"C", "B", "A"};
+    QTest::newRow("time ascending") << int(Qt::AscendingOrder) << int(SRC_TREE_SORT_TIME)
+                                    << QStringList{"Local Host", "Cameras", "I/O Module"}
+                                    << QStringList{"B", "C", "A"};
+    QTest::newRow("time descending") << int(Qt::DescendingOrder) << int(SRC_TREE_SORT_TIME)
+                                     << QStringList{"Local Host", "Cameras", "I/O Module"}
+                                     << QStringList{"A", "C", "B"};
+}
+
+void tst_SrcTree::sortKeepsCategoryOrder()
+{
+    QFETCH(int, order);
+    QFETCH(int, type);
+    QFETCH(QStringList, tops);
+    QFETCH(QStringList, cameras);
+    BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
+    QList<QTreeWidgetItem *> parents;
+    QTreeWidgetItem *io = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("I/O Module"));
+    BorvSrcTreeWidget::SetParentItemSortData(io, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
+    QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
+    BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
+    QTreeWidgetItem *host = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Local Host"));
+    BorvSrcTreeWidget::SetParentItemSortData(host, 0, qMakePair(0, QStringLiteral("Local Host")), 0);
+    tree.addTopLevelItems(parents);
+    const QList<QPair<QString, int>> children{{"C", 20}, {"A", 30}, {"B", 10}};
+    for (const auto &child : children) {
+        QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, child.second);
+        row->setText(COL_NAME, child.first);
+        BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, child.second, child.first);
+        cams->addChild(row);
+    }
+    tree.SortByKey(Qt::SortOrder(order), SRC_TREE_SORT_TYPE(type));
+    QCOMPARE(TopNames(&tree), tops);
+    QCOMPARE(ChildNames(cams), cameras);
+}
+
+void tst_SrcTree::srcItem_data()
+{
+    QTest::addColumn<int>("mountId");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<int>("subId");
+    QTest::newRow("plain camera") << 0 << 0 << false << 0;
+    QTest::newRow("region -1 reads 0") << 0 << -1 << false << 0;
+    QTest::newRow("region id") << 0 << 2 << false << 2;
+    QTest::newRow("mount wins over region") << 3 << 2 << false << 3;
+    QTest::newRow("port") << 0 << 0 << true << 0;
+}
+
+void tst_SrcTree::srcItem()
+{
+    QFETCH(int, mountId);
+    QFETCH(int, regionId);
+    QFETCH(bool, port);
+    QFETCH(int, subId);
+    QScopedPointer<QTreeWidgetItem> row(Row(EMAP_ITEM_CAMERA, 3, 12));
+    row->setData(COL_MOUNT_ID, Qt::EditRole, mountId);
+    row->setData(COL_REGION_ID, Qt::EditRole, regionId);
+    if (port) {
+        row->setData(COL_IS_IO_PORT, Qt::EditRole, 1);
+        row->setData(COL_PORT_IDX, Qt::EditRole, 1);
+        row->setData(COL_PORT_TYPE, Qt::EditRole, 3);
+    }
+    const BorvSrcItem item = BorvSrcTreeWidget::GetSrcItem(row.data());
+    QCOMPARE(item.GetSubId(), subId);
+    QCOMPARE(item.GetCrvId(), 3);
+    QCOMPARE(item.GetItemIdOnHost(), 12);
+    // A port differs from its device although type and ids are the same.
+    QCOMPARE(item == BorvSrcItem(EMAP_ITEM_CAMERA, 3, subId, 12, 0), !port);
+
+    QList<QTreeWidgetItem *> parents;
+    BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
+    const BorvSrcItem parent = BorvSrcTreeWidget::GetSrcItem(parents.first());
+    QCOMPARE(parent, BorvSrcItem(-1, -1, 0, -1, 0));
+    QCOMPARE(parents.first()->data(COL_TOOLTIPS, Qt::EditRole).toStringList(), QStringList({"", "Cameras"}));
+    qDeleteAll(parents);
+}
+
+void tst_SrcTree::categoryTexts()
+{
+    QCOMPARE(GetCategoryName(EMAP_ITEM_CAMERA), QStringLiteral("Cameras"));
+    QCOMPARE(GetCategoryName(EMAP_ITEM_VA_TASK), QStringLiteral("Neuravue"));
+    QCOMPARE(GetCategoryName(7), QStringLiteral("UNKNOWN_TYPE"));
+    QCOMPARE(GetPosStatusText(0), QString());
+    QCOMPARE(GetPosStatusText(1), QStringLiteral("(Disconnected)"));
+    QCOMPARE(BorvSrcTreeWidget::GetFisheyeIconToolTip(2), QStringLiteral("Double Panorama"));
+    QCOMPARE(BorvSrcTreeWidget::GetFisheyeIconToolTip(9), QString());
+    // A deleted camera's region is disabled whatever the hover flag.
+    QVERIFY(BorvSrcTreeWidget::GetFisheyeIconPath(2, 1, true).endsWith("icon_fisheye_panorama_disabled.png"));
+    QVERIFY(BorvSrcTreeWidget::GetFisheyeIconPath(1, 1, true).endsWith("icon_fisheye_panorama_hover.png"));
+    QVERIFY(CaseInsensitiveStringCompare(QStringLiteral("alpha"), QStringLiteral("Beta")));
+}
+
+void tst_SrcTree::supportMask_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("e-map") << 0 << 0xD35 << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("camera group") << 1 << 0x1 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("live view") << 2 << 0x1F17 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("timeline") << 3 << 0x4B << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("sequence") << 4 << 0x1F17 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("decoder") << 5 << 0x7 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("archive cameras") << 6 << 0x80 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("speaker") << 7 << 0x400 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("camera select") << 8 << 0x1 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("unknown") << 42 << 0 << int(QAbstractItemView::NoSelection);
+}
+
+void tst_SrcTree::supportMask()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(int, selection);
+    BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE(mode));
+    tree.InitSupportType();
+    QCOMPARE(tree.GetSupportMask(), mask);
+    tree.SetSelectEnable(true);
+    QCOMPARE(int(tree.selectionMode()), selection);
+    if (mode == SRC_LIST_MODE_CAM_ARCHIVE) {
+        QVERIFY(tree.IsTypeSupported(EMAP_ITEM_CAMERA));
+        QVERIFY(tree.IsTypeSupported(EMAP_ITEM_ARCHIVE));
+        QVERIFY(!tree.IsTypeSupported(EMAP_ITEM_MOUNT));
+    }
+}
+
+void tst_SrcTree::selection()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_EMAP);
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    panel->LoadSrcList();
+    tree->SetSelectEnable(false);
+    QCOMPARE(tree->selectionMode(), QAbstractItemView::NoSelection);
+    QVERIFY(!tree->acceptDrops());
+    FindRow(tree, QStringLiteral("Gate"))->setHidden(true);
+    tree->SetSelectEnable(true);
+    QCOMPARE(tree->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!FindRow(tree, QStringLiteral("Gate"))->isHidden());
+    // The camera-group view selects one row even in an extended-selection mode.
+    BorvSrcListWidget *live = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    live->LoadSrcList();
+    live->GetTree()->SetListMode(BorvSrcTreeWidget::LIST_MODE_CAM_GROUP, QString());
+    live->GetTree()->UpdateSelectionMode();
+    QCOMPARE(live->GetTree()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void tst_SrcTree::arrangement_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("cms");
+    QTest::addColumn<int>("listMode");
+    QTest::addColumn<QStringList>("tops");
+    QTest::addColumn<QString>("firstChildren");
+    QTest::addColumn<bool>("flat");
+    // Loads end sorted by name, ascending. Doors and I/O modules come from requests (none here).
+    QTest::newRow("live view, host")
+        << 2 << false << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST)
+        << QStringList{"Cameras", "Camera Group", "E-Map", "Door", "Transaction Device", "Neuravue", "Speaker",
+                       "Speaker Group"}
+        << "Attic,Door intercom,Fish eye,Gate,Lobby" << false;
+    QTest::newRow("e-map, host")
+        << 0 << false << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST)
+        << QStringList{"Cameras", "I/O Module", "E-Map", "Door", "Transaction Device", "Speaker", "Speaker Group"}
+        << "Attic,Back yard,Door intercom,Fish eye,Gate,Lobby" << false;
+    QTest::newRow("timeline, host")
+        << 3 << false << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST)
+        << QStringList{"Cameras", "Mount", "Archiving Task"}
+        << "Attic,Back yard,Door intercom,Fish eye,Gate,Lobby,Old camera" << false;
+    QTest::newRow("camera picker is flat")
+        << 8 << false << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST)
+        << QStringList{"Attic", "Back yard", "Door intercom", "Fish eye", "Gate", "Lobby"} << "" << true;
+    QTest::newRow("all servers, sequence: cameras only")
+        << 4 << true << int(BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS)
+        << QStringList{"Local Host", "Lobby NVR", "Lobby NVR", "Local Host", "Warehouse NVR"}
+        << "Attic,Back yard,Door intercom,Fish eye,Gate,Lobby" << false;
+    QTest::newRow("camera groups") << 2 << false << int(BorvSrcTreeWidget::LIST_MODE_CAM_GROUP)
+                                   << QStringList{"Docks", "Entrances"} << "" << true;
+    QTest::newRow("layouts") << 2 << false << int(BorvSrcTreeWidget::LIST_MODE_LAYOUT)
+                             << QStringList{"Auto", "Entrance group", "Grid 4"} << "" << false;
+}
+
+void tst_SrcTree::arrangement()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, cms);
+    QFETCH(int, listMode);
+    QFETCH(QStringList, tops);
+    QFETCH(QString, firstChildren);
+    QFETCH(bool, flat);
+    SrcTreeFixture::FillSmall(cms);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QSignalSpy done(panel, &BorvSrcListWidget::SigListLoadDone);
+    panel->LoadSrcList();
+    QCOMPARE(done.count(), 1);
+    if (listMode != BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST || cms) {
+        panel->UpdateSrcTree(BorvSrcTreeWidget::ListMode(listMode), QString());
+        panel->GetHeader()->SlotSelDefaultSort();
+    }
+    QCOMPARE(TopNames(tree), tops);
+    QCOMPARE(tree->IsFlatList(), flat);
+    if (!firstChildren.isEmpty()) {
+        QCOMPARE(ChildNames(tree->topLevelItem(0)).join(','), firstChildren);
+    }
+}
+
+void tst_SrcTree::rowBuilders_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QStringList>("tooltips");
+    QTest::addColumn<QStringList>("children");
+    QTest::newRow("normal camera") << 2 << "Gate" << true << QStringList{"Camera", "Gate"} << QStringList();
+    QTest::newRow("disconnected camera")
+        << 2 << "Attic" << true << QStringList{"Camera (Disconnected)", "Attic (Disconnected)"} << QStringList();
+    QTest::newRow("deleted camera apart") << 2 << "Old camera" << false << QStringList() << QStringList();
+    QTest::newRow("deleted camera in timeline")
+        << 3 << "Old camera" << true << QStringList{"Camera (Deleted)", "Old camera (Deleted)"} << QStringList();
+    QTest::newRow("migrating camera apart") << 3 << "Moving" << false << QStringList() << QStringList();
+    QTest::newRow("unrecognized camera apart") << 2 << "Unknown model" << false << QStringList() << QStringList();
+    QTest::newRow("fisheye regions in live view")
+        << 2 << "Fish eye" << true << QStringList{"Panoramic Camera", "Fish eye"}
+        << QStringList{"Panorama view", "Quad view"};
+    QTest::newRow("no regions in the e-map editor")
+        << 0 << "Fish eye" << true << QStringList{"Panoramic Camera", "Fish eye"} << QStringList();
+    QTest::newRow("ports in the e-map editor")
+        << 0 << "Door intercom" << true << QStringList{"Intercom camera", "Door intercom"}
+        << QStringList{"Door switch", "Door lock"};
+    QTest::newRow("no live privilege") << 2 << "Back yard" << false << QStringList() << QStringList();
+    QTest::newRow("analytics task waiting")
+        << 2 << "Night watch" << true
+        << QStringList{"Neuravue (Pending due to schedule)", "Night watch (Pending due to schedule)"} << QStringList();
+    QTest::newRow("deleted analytics task apart") << 2 << "Removed task" << false << QStringList() << QStringList();
+    QTest::newRow("disconnected transaction device")
+        << 2 << "Till 2" << true << QStringList{"Transaction Device(Disconnected)", "Till 2(Disconnected)"}
+        << QStringList();
+    QTest::newRow("deleted transaction device") << 2 << "Old till" << false << QStringList() << QStringList();
+    QTest::newRow("disconnected speaker")
+        << 2 << "Yard speaker" << true << QStringList{"Speaker (Disconnected)", "Yard speaker (Disconnected)"}
+        << QStringList();
+    QTest::newRow("speaker group") << 2 << "All halls" << true << QStringList{"Speaker group", "All halls"}
+                                   << QStringList();
+    QTest::newRow("mount with its camera")
+        << 3 << "Archive 2023" << true << QStringList{"Mount", "Archive 2023"} << QStringList{"Old lobby"};
+    QTest::newRow("archiving task with cameras")
+        << 3 << "Nightly pull" << true << QStringList{"Archiving Task", "Nightly pull"}
+        << QStringList{"Gate (arch)", "Lobby (arch)"};
+}
+
+void tst_SrcTree::rowBuilders()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(bool, placed);
+    QFETCH(QStringList, tooltips);
+    QFETCH(QStringList, children);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    panel->LoadSrcList();
+    QTreeWidgetItem *row = FindRow(panel->GetTree(), name);
+    QCOMPARE(row != nullptr, placed);
+    if (!placed) {
+        return;
+    }
+    QCOMPARE(row->data(COL_TOOLTIPS, Qt::EditRole).toStringList(), tooltips);
+    QCOMPARE(ChildNames(row), children);
+}
+
+void tst_SrcTree::layoutRows()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    const QList<QTreeWidgetItem *> &layouts = tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_LAYOUT);
+    QStringList names;
+    for (const QTreeWidgetItem *row : layouts) {
+        names << row->text(COL_NAME);
+    }
+    // The sequence gets no row; the layout of a camera group carries type -2.
+    QCOMPARE(names, QStringList({"Auto", "Grid 4", "Entrance group"}));
+    QCOMPARE(layouts.at(2)->data(COL_LAYOUT_TYPE, Qt::EditRole).toInt(), -2);
+    // The automatic layout (id 0) sorts first among layouts.
+    QVERIFY(layouts.at(0)->text(COL_SORT_NAME_ASC).startsWith("000-"));
+    QVERIFY(layouts.at(1)->text(COL_SORT_NAME_ASC).startsWith("011-"));
+    // Rows listed apart are found by the lookups but never placed.
+    QCOMPARE(tree->GetItemName(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 4)), QStringLiteral("Old camera"));
+    QCOMPARE(tree->GetItemStatus(BorvSrcItem(EMAP_ITEM_SPEAKER, 0, 42)), 3);
+    QCOMPARE(tree->GetItemStatus(BorvSrcItem(EMAP_ITEM_SPEAKER_GROUP, 0, 51)), 1);
+    QCOMPARE(tree->GetItemDeviceType(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 10)), 8);
+    QCOMPARE(tree->GetItemName(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 999)), QString());
+    // A layout store change rebuilds the layouts only in a mode that lists them.
+    QSignalSpy done(tree, &BorvSrcTreeWidget::SigListLoadDone);
+    tree->SlotRefreshLayoutList();
+    QCOMPARE(done.count(), 1);
+    BorvSrcListWidget *picker = MakePanel(SRC_LIST_MODE_CAM_SELECT);
+    picker->LoadSrcList();
+    QSignalSpy pickerDone(picker->GetTree(), &BorvSrcTreeWidget::SigListLoadDone);
+    picker->GetTree()->SlotRefreshLayoutList();
+    QCOMPARE(pickerDone.count(), 0);
+}
+
+void tst_SrcTree::portRowsOutsideEmap()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_EMAP);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QCOMPARE(ChildNames(FindRow(tree, QStringLiteral("Door intercom"))).size(), 2);
+    // The owner switches the mode: the next rearrangement drops the port rows, once.
+    panel->SetSrcListMode(SRC_LIST_MODE_SEQUENCE);
+    QVERIFY(tree->IsReloadNeeded());
+    panel->UpdateSrcList();
+    QVERIFY(!tree->IsReloadNeeded());
+    QVERIFY(ChildNames(FindRow(tree, QStringLiteral("Door intercom"))).isEmpty());
+    // The lists keep their rows: the lookups still find a port.
+    BorvSrcItem port(EMAP_ITEM_CAMERA, 0, 11);
+    port.SetIOPortInfo(1, 1);
+    QCOMPARE(tree->GetItemName(port), QStringLiteral("Door lock"));
+}
+
+void tst_SrcTree::textAndExclusionFilter()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QSignalSpy refilter(panel, &BorvSrcListWidget::SigRequestReFilter);
+    panel->SlotFilterTextChanged(QStringLiteral("GA"));
+    QCOMPARE(refilter.count(), 1);
+    // Setting the text alone changes no row; the owner filters again.
+    QVERIFY(VisibleNames(tree).contains(QStringLiteral("Lobby")));
+    panel->SetListFilter(QList<BorvSrcItem>());
+    QStringList visible = VisibleNames(tree);
+    QVERIFY(visible.contains(QStringLiteral("Gate")));
+    QVERIFY(visible.contains(QStringLiteral("Cameras")));
+    QVERIFY(!visible.contains(QStringLiteral("Lobby")));
+    QVERIFY(!visible.contains(QStringLiteral("E-Map")));
+    QVERIFY(!tree->GetEmptyPanel()->isVisible());
+
+    // The only match excluded: nothing is left and the empty panel covers the tree.
+    panel->SetListFilter(QList<BorvSrcItem>{BorvSrcItem(EMAP_ITEM_CAMERA, 0, 1)});
+    QVERIFY(VisibleNames(tree).isEmpty());
+    QVERIFY(tree->GetEmptyPanel()->isVisible());
+    QCOMPARE(tree->GetEmptyPanel()->geometry(), tree->rect());
+
+    // Without a text, a parent whose children are all excluded stays.
+    panel->SlotFilterTextChanged(QString());
+    panel->SetListFilter(QList<BorvSrcItem>{BorvSrcItem(EMAP_ITEM_CAMERA, 0, 1)});
+    visible = VisibleNames(tree);
+    QVERIFY(!tree->GetEmptyPanel()->isVisible());
+    QVERIFY(!visible.contains(QStringLiteral("Gate")));
+    QVERIFY(visible.contains(QStringLiteral("Lobby")));
+    QVERIFY(visible.contains(QStringLiteral("Door")));
+    // A camera with region rows is only made unselectable, never hidden.
+    panel->SetListFilter(QList<BorvSrcItem>{BorvSrcItem(EMAP_ITEM_CAMERA, 0, 10)});
+    QTreeWidgetItem *fish = FindRow(tree, QStringLiteral("Fish eye"));
+    QVERIFY(!fish->isHidden());
+    QVERIFY(!(fish->flags() & Qt::ItemIsSelectable));
+}
+
+void tst_SrcTree::emapFilter()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_EMAP);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    Json::Value gate(Json::objectValue);
+    gate["type"] = 0;
+    gate["crvId"] = 0;
+    gate["name"] = "Gate";
+    gate["id"] = 1;
+    EmapItemWidget placedGate(gate);
+    QList<EmapItemWidget *> placed{&placedGate};
+    QPair<EMAP_ITEM_TYPE, QString> edited(EMAP_ITEM_EMAP, QStringLiteral("Site"));
+    panel->SlotFilterTextChanged(QStringLiteral("a"));
+    panel->SetListFilter(placed, edited);
+    const QStringList visible = VisibleNames(tree);
+    // The map being edited and the camera already on it are hidden even when they match.
+    QVERIFY(!visible.contains(QStringLiteral("Site")));
+    QVERIFY(!visible.contains(QStringLiteral("Gate")));
+    QVERIFY(visible.contains(QStringLiteral("Hall")));
+    QVERIFY(visible.contains(QStringLiteral("Attic")));
+}
+
+void tst_SrcTree::keySetFilter()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *picker = MakePanel(SRC_LIST_MODE_CAM_SELECT);
+    picker->LoadSrcList();
+    picker->SetListFilter(QSet<QString>{QStringLiteral("1_0"), QStringLiteral("2_0")});
+    QCOMPARE(VisibleNames(picker->GetTree()), QStringList({"Gate", "Lobby"}));
+    picker->GetTree()->SetFilterText(QStringLiteral("zzz"));
+    picker->SetListFilter(QSet<QString>());
+    QVERIFY(VisibleNames(picker->GetTree()).isEmpty());
+    QVERIFY(picker->GetTree()->GetEmptyPanel()->isVisible());
+}
+
+void tst_SrcTree::hitAreasAndTooltips()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    FindRow(tree, QStringLiteral("Gate"))->setText(COL_NAME, QStringLiteral("Gate ") + QString(80, QLatin1Char('x')));
+    tree->viewport()->grab();
+    QTreeWidgetItem *gate = tree->topLevelItem(0)->child(3);
+    const QVariantList rects = gate->data(COL_HIT_RECTS, Qt::EditRole).toList();
+    QCOMPARE(rects.size(), 2);
+    const QRect icon = rects.at(0).toRect();
+    const QRect text = rects.at(1).toRect();
+    QCOMPARE(icon.size(), QSize(16, 16));
+    // The long name is cut: the text area ends inside the row.
+    QVERIFY(text.right() < tree->viewport()->width());
+    QVERIFY(text.width() < 300);
+    QVERIFY(text.left() > icon.right());
+
+    QHelpEvent overText(QEvent::ToolTip, text.center(), tree->viewport()->mapToGlobal(text.center()));
+    QVERIFY(QCoreApplication::sendEvent(tree->viewport(), &overText));
+    // The tooltip is the full name the row was built with.
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Gate"));
+    QHelpEvent overIcon(QEvent::ToolTip, icon.center(), tree->viewport()->mapToGlobal(icon.center()));
+    QCoreApplication::sendEvent(tree->viewport(), &overIcon);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Camera"));
+    // The icon area of a category row has no tooltip.
+    const QRect parentIcon = tree->topLevelItem(0)->data(COL_HIT_RECTS, Qt::EditRole).toList().at(0).toRect();
+    QHelpEvent overParent(QEvent::ToolTip, parentIcon.center(), tree->viewport()->mapToGlobal(parentIcon.center()));
+    QCoreApplication::sendEvent(tree->viewport(), &overParent);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_SrcTree::dragMime_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("idOnRec");
+    const QStringList head{"text/plain",   "DragFromSrcList", "DragScopeId", "ItemSelectedCount", "ItemType",
+                           "ItemDeviceType", "ItemCrvId",     "ItemId",      "ItemIdOnRecServer"};
+    QTest::newRow("camera") << "Gate" << false << head + QStringList{"ItemCamStatus"} << "1";
+    QTest::newRow("camera port: port keys before the status")
+        << "Door lock" << true << head + QStringList{"IOPortIdx", "IOPortType", "IsIOPort", "PairedCamId", "ItemCamStatus"}
+        << "11";
+    QTest::newRow("camera group: no status") << "Entrances" << false << head << "";
+    QTest::newRow("speaker group") << "All halls" << false << head + QStringList{"ItemSpeakerStatus"} << "51";
+}
+
+void tst_SrcTree::dragMime()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, port);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, idOnRec);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(port ? SRC_LIST_MODE_EMAP : SRC_LIST_MODE_LIVEVIEW);
+    panel->SetDragScopeId("scope-1");
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    if (name == QLatin1String("Entrances")) {
+        tree->SetListMode(BorvSrcTreeWidget::LIST_MODE_CAM_GROUP, QString());
+    }
+    QTreeWidgetItem *row = FindRow(tree, name);
+    QVERIFY(row);
+    QScopedPointer<QMimeData> mime(tree->CreateDragMimeData(row, 3));
+    QCOMPARE(mime->formats(), keys);
+    QCOMPARE(mime->text(), name);
+    QCOMPARE(mime->data("DragScopeId"), QByteArray("scope-1"));
+    QCOMPARE(mime->data("ItemSelectedCount"), QByteArray("3"));
+    QCOMPARE(QString::fromLatin1(mime->data("ItemIdOnRecServer")), idOnRec);
+    if (port) {
+        QCOMPARE(mime->data("IsIOPort"), QByteArray("1"));
+        QCOMPARE(mime->data("IOPortType"), QByteArray("1"));
+    }
+}
+
+void tst_SrcTree::foreignScopeRefused()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->SetDragScopeId("mine");
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    tree->setAcceptDrops(true);
+    m_dialog->manager.calls.clear();
+    for (const QByteArray &scope : {QByteArray("theirs"), QByteArray("mine")}) {
+        QMimeData mime;
+        mime.setData("DragFromSelectedList", QByteArray());
+        mime.setData("DragScopeId", scope);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QCOMPARE(enter.isAccepted(), scope == "mine");
+    }
+    QCOMPARE(m_dialog->manager.calls, QStringList({"valid 1"}));
+}
+
+void tst_SrcTree::dropFromLayout()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    tree->setAcceptDrops(true);
+    tree->SetItemAvailable(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 1), false);
+    QVERIFY(FindRow(tree, QStringLiteral("Gate"))->isHidden());
+    for (const QString &filter : {QStringLiteral("lobby"), QString()}) {
+        tree->SetFilterText(filter);
+        QMimeData mime;
+        mime.setData("DragFromLayoutDisplay", QByteArray());
+        mime.setData("ItemName", QByteArray("Gate\0junk", 9));
+        mime.setData("ItemType", "0");
+        mime.setData("ItemCrvId", "0");
+        mime.setData("ItemId", "1");
+        // A drop reaches only the widget that took the drag when it entered.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::MoveAction);
+        // The channel comes back unless the text filter hides its name.
+        QCOMPARE(FindRow(tree, QStringLiteral("Gate"))->isHidden(), !filter.isEmpty());
+    }
+}
+
+void tst_SrcTree::finishDrag()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    tree->SetSelectEnable(true);
+    QTreeWidgetItem *gate = FindRow(tree, QStringLiteral("Gate"));
+    QTreeWidgetItem *lobby = FindRow(tree, QStringLiteral("Lobby"));
+    gate->setSelected(true);
+    lobby->setSelected(true);
+    tree->FinishDrag({gate, lobby}, gate, Qt::CopyAction, true, false);
+    QVERIFY(!gate->isSelected() && !gate->isHidden());
+    gate->setSelected(true);
+    tree->FinishDrag({gate}, gate, Qt::MoveAction, true, false);
+    QVERIFY(!gate->isSelected() && gate->isHidden());
+    QSignalSpy dropped(panel, &BorvSrcListWidget::SigItemDrop);
+    tree->FinishDrag({lobby}, lobby, Qt::IgnoreAction, false, false);
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(tree->currentItem(), lobby);
+    // A category row starts no drag.
+    QSignalSpy count(tree, &BorvSrcTreeWidget::SigItemSelectedCount);
+    tree->clearSelection();
+    tree->SlotItemPressed(tree->topLevelItem(0));
+    QCOMPARE(count.count(), 0);
+}
+
+void tst_SrcTree::headerOnHost()
+{
+    SrcTreeFixture::FillSmall(true);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_TIMELINE);
+    panel->LoadSrcList();
+    BorvSrcHeaderWidget *header = panel->GetHeader();
+    QCOMPARE(header->GetTitle(), QStringLiteral("All Servers"));
+    QStringList entries;
+    for (BorvTickButton *entry : header->GetModeEntries()) {
+        entries << entry->GetCompleteText();
+    }
+    QCOMPARE(entries, QStringList({"All Servers", "Local Host", "Lobby NVR", "Warehouse NVR", "Lobby NVR", "Local Host",
+                                   "Camera Group", "Layout"}));
+    QVERIFY(header->IsServerPartVisible());
+    // Descending re-sorts at once and unchecks ascending; the next load returns to name, ascending.
+    const QList<BorvTickButton *> sort = header->GetSortEntries();
+    QVERIFY(sort.at(0)->isChecked() && sort.at(2)->isChecked());
+    QTreeWidgetItem *host = panel->GetTree()->topLevelItem(0);
+    const QStringList ascending = ChildNames(host);
+    sort.at(3)->click();
+    QVERIFY(sort.at(3)->isChecked() && !sort.at(2)->isChecked());
+    // Names run backwards within each kind; the kinds keep their order (cameras, mounts, tasks).
+    const QStringList after = ChildNames(host);
+    QCOMPARE(after.size(), ascending.size());
+    QVERIFY(after.indexOf(QStringLiteral("Lobby")) < after.indexOf(QStringLiteral("Gate")));
+    QVERIFY(ascending.indexOf(QStringLiteral("Lobby")) > ascending.indexOf(QStringLiteral("Gate")));
+    QVERIFY(after.indexOf(QStringLiteral("Attic")) < after.indexOf(QStringLiteral("Archive 2023")));
+    QVERIFY(after.indexOf(QStringLiteral("Archive 2023")) < after.indexOf(QStringLiteral("Nightly pull")));
+    // The host's row stays ahead of the recording servers.
+    QCOMPARE(TopNames(panel->GetTree()).first(), QStringLiteral("Local Host"));
+    panel->LoadSrcList();
+    QVERIFY(sort.at(0)->isChecked() && sort.at(2)->isChecked() && !sort.at(3)->isChecked());
+}
+
+void tst_SrcTree::headerOnPlainServer()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_TIMELINE);
+    panel->LoadSrcList();
+    QCOMPARE(panel->GetHeader()->GetTitle(), QStringLiteral("Local Host"));
+    QVERIFY(!panel->GetHeader()->IsServerPartVisible());
+}
+
+void tst_SrcTree::sameNameServers()
+{
+    SrcTreeFixture::FillSmall(true);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    // Each server row carries its own id and receives its own server's cameras.
+    QCOMPARE(tree->topLevelItem(1)->data(COL_CRV_ID, Qt::EditRole).toInt(), 3);
+    QCOMPARE(ChildNames(tree->topLevelItem(1)), QStringList({"Dock", "Docks"}));
+    QCOMPARE(tree->topLevelItem(2)->data(COL_CRV_ID, Qt::EditRole).toInt(), 6);
+    QCOMPARE(ChildNames(tree->topLevelItem(2)), QStringList({"Dock east", "Dock west"}));
+    // Choosing the second "Lobby NVR" (status 14, normal) shows server 6, not server 3.
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_REC_SERVER, QStringLiteral("Lobby NVR"), 6);
+    QCOMPARE(tree->GetChosenRecServer(), 6);
+    QCOMPARE(ChildNames(tree->topLevelItem(0)), QStringList({"Dock east", "Dock west"}));
+    // A name alone picks the first server of that name; no server of the name gives the host's.
+    tree->SetListMode(BorvSrcTreeWidget::LIST_MODE_REC_SERVER, QStringLiteral("Lobby NVR"));
+    QCOMPARE(tree->GetChosenRecServer(), 3);
+    tree->SetListMode(BorvSrcTreeWidget::LIST_MODE_REC_SERVER, QStringLiteral("Nowhere"));
+    QCOMPARE(tree->GetChosenRecServer(), 0);
+    QVERIFY(ChildNames(tree->topLevelItem(0)).contains(QStringLiteral("Gate")));
+    // A server that is not in normal state keeps the view and shows the message.
+    const SRC_TREE_VIEW before = tree->GetView();
+    const int boxes = VisibleChildren<BorvMsgWidget>(m_dialog).size();
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_REC_SERVER, QStringLiteral("Warehouse NVR"), 5);
+    QCOMPARE(tree->GetView(), before);
+    QCOMPARE(VisibleChildren<BorvMsgWidget>(m_dialog).size(), boxes + 1);
+    for (BorvMsgWidget *box : VisibleChildren<BorvMsgWidget>(m_dialog)) {
+        box->close();
+    }
+}
+
+void tst_SrcTree::layoutTypeSwitch()
+{
+    SrcTreeFixture::FillSmall(true);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_TIMELINE);
+    panel->LoadSrcList();
+    BorvSrcHeaderWidget *header = panel->GetHeader();
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString());
+    header->GetModeEntries().at(1)->setChecked(true);
+    panel->SetCategByLayoutType(-2);
+    QCOMPARE(header->GetTitle(), QStringLiteral("Camera Group"));
+    QCOMPARE(panel->GetTree()->GetView(), TREE_VIEW_CAM_GROUP);
+    QVERIFY(!header->IsServerPartVisible());
+    panel->SetCategByLayoutType(4);
+    QCOMPARE(header->GetTitle(), QStringLiteral("Local Host"));
+    QCOMPARE(panel->GetTree()->GetView(), TREE_VIEW_LOCAL_HOST);
+    QVERIFY(header->IsServerPartVisible());
+    // With an archiving task the server part stays hidden whatever the layout type.
+    panel->SetArchMode(81);
+    panel->SetCategByLayoutType(4);
+    QVERIFY(!header->IsServerPartVisible());
+}
+
+void tst_SrcTree::veil()
+{
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    QVERIFY(!panel->IsVeilShown());
+    panel->setEnabled(false);
+    QVERIFY(panel->IsVeilShown());
+    panel->setEnabled(true);
+    QVERIFY(!panel->IsVeilShown());
+}
+
+QTEST_MAIN(tst_SrcTree)
+#include "tst_SrcTree.moc"

@@ -1,0 +1,507 @@
+// Row builders of the source tree: the rows of every kind that comes from the global stores
+// (cameras with their fisheye regions and I/O ports, mounts, archiving tasks and their cameras,
+// analytics tasks, layouts, IP speakers and speaker groups) and the row factories of e-maps,
+// camera groups and transaction devices, which the server lists use as well. Every builder
+// empties its own slot first, so that a builder run twice lists its rows once.
+
+#include <algorithm>
+
+#include <json/json.h>
+
+#include "core/VTRYJson.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/BorvDevInfo.h"
+#include "store/BorvIvaInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/FisheyeRegionInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/SpeakerUtils.h"
+#include "storeutil/standin/LayoutUtils.h"
+#include "storeutil/standin/NotifyUtils.h"
+#include "storeutil/standin/TransUtils.h"
+#include "strings/StrTable.h"
+#include "widget/WindowLookups.h"
+#include "widget/category/VAUtilsStandIn.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
+
+namespace BorvSrcTreeBuildersFile {
+
+
+
+QString CameraKindLabel(int deviceType)
+{
+    if (deviceType == 8) {
+        return StrTable::LoadStr(StrTable::camera_categ_panoramic_camera);
+    }
+    if (deviceType == 128) {
+        return StrTable::LoadStr(StrTable::camera_intercom_camera);
+    }
+    return StrTable::LoadStr(StrTable::vtry_common_common_camera);
+}
+
+QString Key(const QString &name, int crvId)
+{
+    return QStringLiteral("%1_%2").arg(name).arg(crvId);
+}
+
+// Keys may repeat (two cameras of one name on one server): the map keeps every row under a
+// key made unique by a counter, so that each built row is listed exactly once.
+void Insert(QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys, const QString &key, QTreeWidgetItem *row)
+{
+    QString unique = key;
+    for (int n = 1; rows.contains(unique); ++n) {
+        unique = key + QLatin1Char('\x01') + QString::number(n);
+    }
+    rows.insert(unique, row);
+    keys.append(unique);
+}
+
+// Removes the rows of one kind from the list of rows listed apart.
+void RemoveApart(QList<QTreeWidgetItem *> &apart, int type)
+{
+    for (int i = apart.size() - 1; i >= 0; --i) {
+        if (IntCol(apart.at(i), COL_TYPE) == type) {
+            delete apart.takeAt(i);
+        }
+    }
+}
+}  // namespace BorvSrcTreeBuildersFile
+
+
+void BorvSrcTreeWidget::AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys,
+                                    bool sortKeys)
+{
+    if (sortKeys) {
+        std::stable_sort(keys.begin(), keys.end(), CaseInsensitiveStringCompare);
+    }
+    for (const QString &key : qAsConst(keys)) {
+        m_categRows[slot].append(rows.value(key));
+    }
+}
+
+// ---- Cameras ---------------------------------------------------------------------------------
+void BorvSrcTreeWidget::FetchCamListfromGlobal()
+{
+    ClearSlot(SLOT_CAMERA);
+    BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_CAMERA);
+    const int appCrvId = GetAppCrvId(this);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
+    QMap<QString, QTreeWidgetItem *> rows;
+    QStringList keys;
+    ParseCamList(set.cameras, rows, keys);
+    // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
+    ParseCamList(set.deletedCameras, rows, keys);
+    ParseCamList(set.spareDevices, rows, keys);
+    AppendKeyed(SLOT_CAMERA, rows, keys, true);
+}
+
+void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QString, QTreeWidgetItem *> &rows,
+                                     QStringList &keys)
+{
+    const bool onHost = GetAppCrvId(this) == 0;
+    const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    for (const BorvDevInfo &dev : cameras) {
+        if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
+            continue;
+        }
+        const int status = dev.deleted ? 2 : dev.camStatus;
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, dev.name);
+        Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
+        Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);
+        Set(row, COL_ITEM_ID, onHost ? dev.id : dev.idOnRec);
+        Set(row, COL_ID_ON_REC_SERVER, dev.idOnRec);
+        Set(row, COL_STATUS, status);
+        Set(row, COL_DEVICE_TYPE, dev.deviceType);
+        Set(row, COL_PRIV, dev.privilege);
+        Set(row, COL_IS_IO_PORT, false);
+        const QString statusText = NotifyUtils::StatusToString(status);
+        Set(row, COL_TOOLTIPS,
+            QStringList{BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType) + statusText, dev.name + statusText});
+        SetItemSortData(row, TYPE_ORDER_CAMERA, IntCol(row, COL_ITEM_ID), dev.name);
+        if ((status == 2 && m_mode != SRC_LIST_MODE_TIMELINE) || status == 11 || status == 8) {
+            m_apartRows.append(row);
+            continue;
+        }
+        if (dev.stmFisheyeType > 0 && (m_mode == SRC_LIST_MODE_LIVEVIEW || m_mode == SRC_LIST_MODE_TIMELINE) &&
+            dev.fisheye.valid) {
+            ParseFisheyeRegionMap(row, extra->GetRegionMap(dev.crvId, dev.idOnRec));
+        }
+        if (m_mode == SRC_LIST_MODE_EMAP && !dev.ioPorts.isEmpty()) {
+            ParseIOList(row, dev.ioPorts);
+        }
+        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(dev.name, IntCol(row, COL_CRV_ID)),
+                                        row);
+    }
+}
+
+void BorvSrcTreeWidget::ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<int, FisheyeRegionInfo> &regions)
+{
+    if (!row || regions.isEmpty()) {
+        return;
+    }
+    const int itemId = IntCol(row, COL_ITEM_ID);
+    const int idOnRec = IntCol(row, COL_ID_ON_REC_SERVER);
+    const int crvId = IntCol(row, COL_CRV_ID);
+    const int status = IntCol(row, COL_STATUS);
+    const int deviceType = IntCol(row, COL_DEVICE_TYPE);
+    const QString cameraName = row->text(COL_NAME);
+    for (auto it = regions.constBegin(); it != regions.constEnd(); ++it) {
+        const FisheyeRegionInfo &region = it.value();
+        auto *child = new QTreeWidgetItem();
+        Set(child, COL_NAME, region.name);
+        Set(child, COL_PARENT_NAME, cameraName);
+        Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
+        Set(child, COL_REGION_TYPE, region.type);
+        Set(child, COL_CRV_ID, crvId);
+        Set(child, COL_ITEM_ID, itemId);
+        Set(child, COL_ID_ON_REC_SERVER, idOnRec);
+        Set(child, COL_STATUS, status);
+        Set(child, COL_DEVICE_TYPE, deviceType);
+        Set(child, COL_REGION_ID, region.id);
+        Set(child, COL_TOOLTIPS, QStringList{GetFisheyeIconToolTip(region.type), region.name});
+        row->addChild(child);
+    }
+}
+
+void BorvSrcTreeWidget::ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevInfo> &ports)
+{
+    if (!row || ports.isEmpty()) {
+        return;
+    }
+    const int type = IntCol(row, COL_TYPE);
+    const int statusColumn = type == EMAP_ITEM_IO_MODULE ? COL_IOMODULE_STATUS : COL_STATUS;
+    const int status = IntCol(row, statusColumn);
+    for (const IOPortDevInfo &port : ports) {
+        if (port.ioType != 1 && port.ioType != 3) {
+            continue;
+        }
+        auto *child = new QTreeWidgetItem();
+        Set(child, COL_NAME, port.name);
+        Set(child, COL_TYPE, type);
+        for (int column : {int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER), int(COL_DEVICE_TYPE)}) {
+            Set(child, column, row->data(column, Qt::EditRole));
+        }
+        Set(child, COL_PORT_IDX, port.idx);
+        Set(child, COL_PORT_TYPE, port.ioType);
+        Set(child, statusColumn, status);
+        Set(child, COL_IS_IO_PORT, 1);
+        Set(child, COL_PAIRED_CAM_ID, port.pairedCamId);
+        const QString kind = port.ioType == 1 ? StrTable::LoadStr(StrTable::helptoc_digital_output)
+                                              : StrTable::LoadStr(StrTable::helptoc_trigger_digital_input);
+        Set(child, COL_TOOLTIPS, QStringList{kind, port.name});
+        row->addChild(child);
+    }
+}
+
+// ---- Mounts and archiving tasks --------------------------------------------------------------
+void BorvSrcTreeWidget::FetchMountListfromGlobal()
+{
+    ClearSlot(SLOT_MOUNT);
+    const QString kind = StrTable::LoadStr(StrTable::event_achieving_event_mount);
+    QMap<QString, QTreeWidgetItem *> rows;
+    QStringList keys;
+    const QMap<int, BorvSrcInfo> &mounts = GlobalStore::GetSrcList()->GetMountSrcMap();
+    for (auto it = mounts.constBegin(); it != mounts.constEnd(); ++it) {
+        const BorvSrcInfo &mount = it.value();
+        const int mountId = mount.subId;
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, mount.name);
+        Set(row, COL_TYPE, EMAP_ITEM_MOUNT);
+        Set(row, COL_CRV_ID, mount.id);
+        Set(row, COL_ITEM_ID, mountId);
+        Set(row, COL_TOOLTIPS, QStringList{kind, mount.name});
+        SetItemSortData(row, TYPE_ORDER_MOUNT, mountId, mount.name);
+        for (const BorvDevInfo &dev : mount.cameras) {
+            auto *child = new QTreeWidgetItem();
+            Set(child, COL_NAME, dev.name);
+            Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
+            Set(child, COL_CRV_ID, dev.crvId);
+            Set(child, COL_ITEM_ID, dev.idOnRec);
+            Set(child, COL_ID_ON_REC_SERVER, dev.idOnRec);
+            Set(child, COL_DEVICE_TYPE, dev.deviceType);
+            Set(child, COL_STATUS, 1);
+            Set(child, COL_MOUNT_ID, mountId);
+            const QString label = dev.deviceType == 8 ? StrTable::LoadStr(StrTable::camera_categ_panoramic_camera)
+                                                      : StrTable::LoadStr(StrTable::vtry_common_common_camera);
+            Set(child, COL_TOOLTIPS, QStringList{label, dev.name});
+            SetItemSortData(child, TYPE_ORDER_CAMERA, dev.idOnRec, dev.name);
+            row->addChild(child);
+        }
+        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(mount.name, mount.id), row);
+    }
+    AppendKeyed(SLOT_MOUNT, rows, keys, true);
+}
+
+namespace BorvSrcTreeBuildersFile {
+QTreeWidgetItem *ArchCamRow(const Json::Value &camera, int cameraId, int taskId)
+{
+    const QString name = Str(camera, "newName");
+    const int deviceType = JsonIn(camera, "deviceType", 0);
+    auto *row = new QTreeWidgetItem();
+    Set(row, COL_NAME, name);
+    Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
+    Set(row, COL_CRV_ID, 0);
+    Set(row, COL_ITEM_ID, cameraId);
+    Set(row, COL_ID_ON_REC_SERVER, cameraId);
+    Set(row, COL_ARCH_ID, taskId);
+    Set(row, COL_DEVICE_TYPE, deviceType);
+    Set(row, COL_STATUS, 1);
+    Set(row, COL_TOOLTIPS, QStringList{CameraKindLabel(deviceType), name});
+    BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, cameraId, name);
+    return row;
+}
+}  // namespace BorvSrcTreeBuildersFile
+
+void BorvSrcTreeWidget::FetchArchivingListFromGlobal()
+{
+    ClearSlot(SLOT_ARCHIVE);
+    const QString kind = StrTable::LoadStr(StrTable::archive_archive_task);
+    const QMap<int, ArchivingTaskData> tasks = GlobalStore::GetArchInfo()->GetTaskMap();
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
+        const ArchivingTaskData &task = it.value();
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, task.name);
+        Set(row, COL_TYPE, EMAP_ITEM_ARCHIVE);
+        Set(row, COL_CRV_ID, 0);
+        Set(row, COL_ITEM_ID, it.key());
+        Set(row, COL_ARCH_ENABLED, JsonIn(task.data, "enabled", true));
+        Set(row, COL_ARCH_STATUS, JsonIn(task.data, "status", 0));
+        Set(row, COL_TOOLTIPS, QStringList{kind, task.name});
+        SetItemSortData(row, TYPE_ORDER_ARCHIVE, it.key(), task.name);
+        for (auto cam = task.cameras.constBegin(); cam != task.cameras.constEnd(); ++cam) {
+            row->addChild(BorvSrcTreeBuildersFile::ArchCamRow(cam.value(), cam.key(), it.key()));
+        }
+        m_categRows[SLOT_ARCHIVE].append(row);
+    }
+}
+
+void BorvSrcTreeWidget::SetupArchCamList()
+{
+    ClearSlot(SLOT_CAMERA);
+    const Json::Value task = GlobalStore::GetArchInfo()->GetTaskJson(m_archId);
+    const int taskId = JsonIn(task, "id", 0);
+    const Json::Value &cameras = VTRYJson::MemberOrNull(task, "cameras");
+    if (!cameras.isArray()) {
+        return;
+    }
+    for (const Json::Value &camera : cameras) {
+        m_categRows[SLOT_CAMERA].append(BorvSrcTreeBuildersFile::ArchCamRow(camera, JsonIn(camera, "id", 0), taskId));
+    }
+}
+
+// ---- Analytics tasks -------------------------------------------------------------------------
+void BorvSrcTreeWidget::FetchVAInfoFromGlobal()
+{
+    ClearSlot(SLOT_VA_TASK);
+    BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_VA_TASK);
+    QMap<QString, QTreeWidgetItem *> rows;
+    QStringList keys;
+    ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows, keys);
+    AppendKeyed(SLOT_VA_TASK, rows, keys, true);
+}
+
+void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QString, QTreeWidgetItem *> &rows,
+                                       QStringList &keys)
+{
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const QString kind = StrTable::LoadStr(StrTable::video_analytics_video_analytics);
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
+        const Json::Value &task = it.value().task;
+        const bool deleted = JsonIn(task, "deleted", false);
+        if (deleted && m_mode == SRC_LIST_MODE_TIMELINE) {
+            continue;
+        }
+        const int cameraId = JsonIn(task, "camera_id", 0);
+        const int ownerCrvId = JsonIn(task, "owner_crv_id", -2);
+        const QString name = SrcTreeRow::Str(task, "name");
+        const BorvDevInfo camera = sources->GetCamInfo(ownerCrvId, cameraId, 0, 0);
+        const int devStatus = VAUtils::GetVADevStatus(task);
+        QString suffix = NotifyUtils::StatusToString(devStatus);
+        if (VAUtils::IsShowWait4ScheduleString(task)) {
+            suffix = QStringLiteral(" (") + StrTable::LoadStr(StrTable::archive_pending_dueto_schedule) +
+                     QLatin1Char(')');
+        }
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, name);
+        Set(row, COL_TYPE, EMAP_ITEM_VA_TASK);
+        Set(row, COL_CRV_ID, ownerCrvId);
+        Set(row, COL_ITEM_ID, it.key());
+        Set(row, COL_ID_ON_REC_SERVER, it.key());
+        Set(row, COL_STATUS, camera.camStatus);
+        Set(row, COL_VA_STATUS, devStatus);
+        Set(row, COL_IS_IO_PORT, false);
+        Set(row, COL_CAM_ID, cameraId);
+        Set(row, COL_PAIRED_CAM_ID, cameraId);
+        Set(row, COL_DEVICE_TYPE, 1024);
+        Set(row, COL_PRIV, camera.privilege);
+        Set(row, COL_TOOLTIPS, QStringList{kind + suffix, name + suffix});
+        SetItemSortData(row, TYPE_ORDER_VA_TASK, it.key(), name);
+        if (deleted) {
+            m_apartRows.append(row);
+            continue;
+        }
+        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(name, ownerCrvId), row);
+    }
+}
+
+// ---- Layouts ---------------------------------------------------------------------------------
+void BorvSrcTreeWidget::FetchLayoutListFromGlobal()
+{
+    ClearSlot(SLOT_LAYOUT);
+    const Json::Value layouts = GlobalStore::GetLayoutInfo()->GetLiveviewLayoutData();
+    if (!layouts.isArray()) {
+        return;
+    }
+    const QString kind = StrTable::LoadStr(StrTable::liveview_liveview_layout);
+    for (const Json::Value &layout : layouts) {
+        const int camGrpId = JsonIn(layout, "camGrpId", -1);
+        const int type = camGrpId < 0 ? JsonIn(layout, "type", -1) : -2;
+        if (LayoutUtils::IsSequencableLayout(type)) {
+            continue;
+        }
+        const int id = JsonIn(layout, "id", -1);
+        const QString name = SrcTreeRow::Str(layout, "name");
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, name);
+        Set(row, COL_TYPE, EMAP_ITEM_LAYOUT);
+        Set(row, COL_LAYOUT_TYPE, type);
+        Set(row, COL_ITEM_ID, id);
+        Set(row, COL_TOOLTIPS, QStringList{kind, name});
+        SetItemSortData(row, id == 0 ? 0 : TYPE_ORDER_LAYOUT, id, name);
+        m_categRows[SLOT_LAYOUT].append(row);
+    }
+}
+
+// ---- IP speakers and groups ------------------------------------------------------------------
+void BorvSrcTreeWidget::FetchIpSpeakerFromGlobal()
+{
+    ClearSlot(SLOT_SPEAKER);
+    const int appCrvId = GetAppCrvId(this);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
+    QMap<QString, QTreeWidgetItem *> rows;
+    QStringList keys;
+    ParseIpSpeakerList(set.speakers, rows, keys);
+    AppendKeyed(SLOT_SPEAKER, rows, keys, true);
+}
+
+void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers,
+                                           QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+{
+    const bool onHost = GetAppCrvId(this) == 0;
+    const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_speaker);
+    for (const BorvIpSpeakerInfo &speaker : speakers) {
+        const int crvId = onHost ? speaker.ownerCrvId : 0;
+        const int itemId = onHost ? speaker.id : speaker.idOnRec;
+        const QString suffix = NotifyUtils::StatusToString(SpeakerUtils::SpeakerStatus2DeviceStatus(speaker.status));
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, speaker.name);
+        Set(row, COL_TYPE, EMAP_ITEM_SPEAKER);
+        Set(row, COL_CRV_ID, crvId);
+        Set(row, COL_ITEM_ID, itemId);
+        Set(row, COL_ID_ON_REC_SERVER, speaker.idOnRec);
+        Set(row, COL_STATUS, SpeakerUtils::SpeakerStatus2DeviceStatus(speaker.status));
+        Set(row, COL_SPEAKER_STATUS, speaker.status);
+        Set(row, COL_DEVICE_TYPE, 512);
+        Set(row, COL_IS_IO_PORT, false);
+        Set(row, COL_PAIRED_CAM_ID, speaker.pairedCamId);
+        Set(row, COL_TOOLTIPS, QStringList{kind + suffix, speaker.name + suffix});
+        SetItemSortData(row, TYPE_ORDER_SPEAKER, itemId, speaker.name);
+        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(speaker.name, crvId), row);
+    }
+}
+
+void BorvSrcTreeWidget::FetchIpSpeakerGrpFromGlobal()
+{
+    ClearSlot(SLOT_SPEAKER_GROUP);
+    const int appCrvId = GetAppCrvId(this);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const BorvSrcInfo set = appCrvId == 0 ? sources->GetLocalSrc() : sources->GetRecSrcMap().value(appCrvId);
+    QMap<QString, QTreeWidgetItem *> rows;
+    QStringList keys;
+    ParseIpSpeakerGrpList(set.speakerGroups, rows, keys);
+    AppendKeyed(SLOT_SPEAKER_GROUP, rows, keys, true);
+}
+
+void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups,
+                                              QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+{
+    const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_option_speaker_group);
+    for (const BorvIpSpeakerGrpInfo &group : groups) {
+        auto *row = new QTreeWidgetItem();
+        Set(row, COL_NAME, group.name);
+        Set(row, COL_TYPE, EMAP_ITEM_SPEAKER_GROUP);
+        Set(row, COL_CRV_ID, 0);
+        Set(row, COL_ITEM_ID, group.id);
+        Set(row, COL_ID_ON_REC_SERVER, group.id);
+        Set(row, COL_STATUS, 1);
+        Set(row, COL_SPEAKER_STATUS, 0);
+        Set(row, COL_IS_IO_PORT, false);
+        Set(row, COL_PAIRED_CAM_ID, group.pairedCamId);
+        Set(row, COL_TOOLTIPS, QStringList{kind, group.name});
+        SetItemSortData(row, TYPE_ORDER_SPEAKER_GROUP, group.id, group.name);
+        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(group.name, 0), row);
+    }
+}
+
+// ---- Row factories ---------------------------------------------------------------------------
+QTreeWidgetItem *BorvSrcTreeWidget::GenEmapItem(int id, const QString &name, int privilege) const
+{
+    auto *row = new QTreeWidgetItem();
+    Set(row, COL_NAME, name);
+    Set(row, COL_TYPE, EMAP_ITEM_EMAP);
+    Set(row, COL_CRV_ID, 0);
+    Set(row, COL_ITEM_ID, id);
+    Set(row, COL_ID_ON_REC_SERVER, id);
+    Set(row, COL_STATUS, 1);
+    Set(row, COL_PRIV, privilege);
+    Set(row, COL_TOOLTIPS, QStringList{StrTable::LoadStr(StrTable::vtry_common_common_emap), name});
+    SetItemSortData(row, TYPE_ORDER_EMAP, id, name);
+    return row;
+}
+
+QTreeWidgetItem *BorvSrcTreeWidget::GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const
+{
+    auto *row = new QTreeWidgetItem();
+    Set(row, COL_NAME, name);
+    Set(row, COL_TYPE, EMAP_ITEM_CAM_GROUP);
+    Set(row, COL_CRV_ID, crvId);
+    Set(row, COL_ITEM_ID, id);
+    Set(row, COL_PRIV, privilege);
+    Set(row, COL_TOOLTIPS, QStringList{StrTable::LoadStr(StrTable::vtry_common_common_camera_group), name});
+    SetItemSortData(row, TYPE_ORDER_CAM_GROUP, id, name);
+    return row;
+}
+
+QTreeWidgetItem *BorvSrcTreeWidget::GenPosItem(const Json::Value &device) const
+{
+    const int status = JsonIn(device, "status", 0);
+    if (status == 3) {
+        return nullptr;
+    }
+    const int crvId = JsonIn(device, "crv_id", 0);
+    const int id = JsonIn(device, "id", 0);
+    const QString name = SrcTreeRow::Str(device, "name");
+    const QString suffix = GetPosStatusText(status);
+    auto *row = new QTreeWidgetItem();
+    Set(row, COL_NAME, name);
+    Set(row, COL_TYPE, EMAP_ITEM_POS);
+    Set(row, COL_CRV_ID, crvId);
+    Set(row, COL_CAM_CRV_ID, crvId);
+    Set(row, COL_ITEM_ID, id);
+    Set(row, COL_ID_ON_REC_SERVER, crvId != 0 ? JsonIn(device, "id_on_rec_server", id) : id);
+    Set(row, COL_PAIRED_CAM_ID, JsonIn(device, "pairedcam_id", 0));
+    Set(row, COL_STATUS, TransUtils::PosStatus2DeviceStatus(status));
+    Set(row, COL_POS_STATUS, status);
+    Set(row, COL_TOOLTIPS,
+        QStringList{StrTable::LoadStr(StrTable::transactions_transactions_device) + suffix, name + suffix});
+    SetItemSortData(row, TYPE_ORDER_POS, id, name);
+    return row;
+}

@@ -1,0 +1,386 @@
+// Population of the source tree: a load's steps, the arrangement of the category row lists
+// under the parent rows of the current view, view switches, the rearrangement after a mode
+// change and the layout store's changes.
+
+#include <algorithm>
+
+#include <QSet>
+
+#include "core/JournalSender.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCompounder.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+using namespace SrcTreeRow;
+
+namespace BorvSrcTreePopulateFile {
+}  // namespace BorvSrcTreePopulateFile
+
+void BorvSrcTreeWidget::ClearSlot(int slot)
+{
+    if (!m_deviceRows.isEmpty() && !m_categRows[slot].isEmpty()) {
+        // The main device list must not keep rows that are about to go.
+        const QSet<QTreeWidgetItem *> gone(m_categRows[slot].cbegin(), m_categRows[slot].cend());
+        m_deviceRows.erase(std::remove_if(m_deviceRows.begin(), m_deviceRows.end(),
+                                          [&gone](QTreeWidgetItem *row) { return gone.contains(row); }),
+                           m_deviceRows.end());
+    }
+    qDeleteAll(m_categRows[slot]);
+    m_categRows[slot].clear();
+}
+
+void BorvSrcTreeWidget::ClearAllLists()
+{
+    m_deviceRows.clear();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        ClearSlot(slot);
+    }
+    qDeleteAll(m_apartRows);
+    m_apartRows.clear();
+}
+
+void BorvSrcTreeWidget::Load()
+{
+    // A load still running is given up: its requests are aborted and its completions carry an
+    // older generation, so that nothing it built lands twice.
+    ++m_loadGen;
+    for (int reqId : m_pendingReqIds) {
+        AbortReq(reqId);
+    }
+    m_pendingReqIds.clear();
+    emit SigListLoadStart();
+    m_view = (m_archId == 0 && IsCmsHostApp()) ? TREE_VIEW_ALL_SERVERS : TREE_VIEW_LOCAL_HOST;
+    clear();
+    ClearAllLists();
+    InitSupportType();
+    UpdateAddonsSupportType();
+}
+
+void BorvSrcTreeWidget::SlotLoadSrcTree()
+{
+    if (!PrivUtils::IsLmxStandaloneMode()) {
+        GenSrcItemList();
+        return;
+    }
+    if (m_mode == SRC_LIST_MODE_TIMELINE) {
+        FetchMountListfromGlobal();
+        emit SigWebApiFinish();
+    }
+}
+
+void BorvSrcTreeWidget::GenSrcItemList()
+{
+    QList<int> reqIds;
+    auto collect = [&reqIds](int reqId) {
+        if (reqId > 0) {
+            reqIds.append(reqId);
+        }
+    };
+    if (m_supportMask & SUPPORT_CAMERA) {
+        FetchCamListfromGlobal();
+    }
+    if (m_supportMask & SUPPORT_CAM_GROUP) {
+        collect(CamGroupListWebApi());
+    }
+    if (m_supportMask & SUPPORT_EMAP) {
+        collect(EmapListWebApi());
+    }
+    if (m_supportMask & SUPPORT_MOUNT) {
+        FetchMountListfromGlobal();
+    }
+    if (m_supportMask & SUPPORT_DOOR) {
+        collect(DoorListWebApi());
+    }
+    if (m_supportMask & SUPPORT_IO_MODULE) {
+        collect(IOModuleListWebApi());
+    }
+    if (m_supportMask & SUPPORT_ARCHIVE) {
+        FetchArchivingListFromGlobal();
+    }
+    if (m_supportMask & SUPPORT_CAM_AND_ARCHIVE) {
+        SetupArchCamList();
+    }
+    if (m_supportMask & SUPPORT_POS) {
+        collect(PosDeviceListWebApi());
+    }
+    if (m_supportMask & SUPPORT_LAYOUT) {
+        FetchLayoutListFromGlobal();
+    }
+    if (m_supportMask & SUPPORT_SPEAKER) {
+        FetchIpSpeakerFromGlobal();
+    }
+    if (m_supportMask & SUPPORT_SPEAKER_GROUP) {
+        FetchIpSpeakerGrpFromGlobal();
+    }
+    if (m_supportMask & SUPPORT_VA_TASK) {
+        FetchVAInfoFromGlobal();
+    }
+    if (reqIds.isEmpty()) {
+        emit SigWebApiFinish();
+        return;
+    }
+    m_pendingReqIds += reqIds;
+    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotListRepliesDone(bool)), false);
+    group->SetCustomData(m_loadGen);
+    group->AddReq(reqIds);
+}
+
+void BorvSrcTreeWidget::SlotListRepliesDone(bool aborted)
+{
+    auto *group = qobject_cast<BorvWebApiCompounder *>(sender());
+    if (aborted || !group || group->GetCustomData().toInt() != m_loadGen) {
+        return;
+    }
+    m_pendingReqIds.clear();
+    emit SigWebApiFinish();
+}
+
+void BorvSrcTreeWidget::SlotGenTreeList()
+{
+    GenSortedSrcItemList();
+    ReadRecServerIds();
+    GenSrcCategory();
+    FillItems();
+    emit SigListLoadDone();
+}
+
+void BorvSrcTreeWidget::GenSortedSrcItemList()
+{
+    m_deviceRows.clear();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        m_deviceRows += m_categRows[slot];
+    }
+}
+
+void BorvSrcTreeWidget::GenSrcCategory()
+{
+    clear();
+    m_flatList = false;
+    QList<QTreeWidgetItem *> parents;
+    const bool flatModes =
+        m_mode == SRC_LIST_MODE_CAM_GROUP || m_mode == SRC_LIST_MODE_SPEAKER || m_mode == SRC_LIST_MODE_CAM_SELECT;
+    auto addCategory = [&parents](int kind) {
+        const QString name = GetCategoryName(kind);
+        QTreeWidgetItem *row = InsertItemToList(parents, name);
+        SetParentItemSortData(row, GetSrcCategOrder(kind), qMakePair(0, name), 1);
+    };
+    switch (m_view) {
+        case TREE_VIEW_CAM_GROUP:
+            m_flatList = true;
+            break;
+        case TREE_VIEW_ALL_SERVERS: {
+            const QString host = StrTable::LoadStr(StrTable::vtry_common_local_host);
+            QTreeWidgetItem *hostRow = InsertItemToList(parents, host);
+            hostRow->setData(COL_CRV_ID, Qt::EditRole, 0);
+            SetParentItemSortData(hostRow, 0, qMakePair(0, host), 0);
+            const BorvServerList *servers = GlobalStore::GetServerList();
+            QList<int> ids = m_recServerIds;
+            std::sort(ids.begin(), ids.end());
+            for (int id : ids) {
+                const QString name = servers->GetServerInfo(id).GetName();
+                QTreeWidgetItem *row = InsertItemToList(parents, name);
+                row->setData(COL_CRV_ID, Qt::EditRole, id);
+                SetParentItemSortData(row, 0, qMakePair(id, name), 1);
+            }
+            break;
+        }
+        case TREE_VIEW_LOCAL_HOST:
+            if (flatModes) {
+                m_flatList = true;
+                break;
+            }
+            for (EMAP_ITEM_TYPE kind : GetCategoryList()) {
+                if (kind == EMAP_ITEM_CAM_GROUP && (m_mode == SRC_LIST_MODE_TIMELINE || m_mode == SRC_LIST_MODE_LMX)) {
+                    continue;
+                }
+                if (IsTypeSupported(kind)) {
+                    addCategory(kind);
+                }
+            }
+            break;
+        case TREE_VIEW_REC_SERVER:
+            if (flatModes) {
+                m_flatList = true;
+                break;
+            }
+            addCategory(EMAP_ITEM_CAMERA);
+            for (int kind : {EMAP_ITEM_IO_MODULE, EMAP_ITEM_POS, EMAP_ITEM_SPEAKER}) {
+                if (IsTypeSupported(kind)) {
+                    addCategory(kind);
+                }
+            }
+            break;
+        case TREE_VIEW_LAYOUT:
+            break;
+    }
+    for (QTreeWidgetItem *row : parents) {
+        SetItemSelectable(row, false);
+    }
+    addTopLevelItems(parents);
+    sortItems(COL_SORT_TIME_ASC, Qt::AscendingOrder);
+}
+
+void BorvSrcTreeWidget::FillItems()
+{
+        if (m_deviceRows.isEmpty()) {
+        return;
+    }
+    const bool flatModes =
+        m_mode == SRC_LIST_MODE_CAM_GROUP || m_mode == SRC_LIST_MODE_SPEAKER || m_mode == SRC_LIST_MODE_CAM_SELECT;
+    // Parent rows by server id (all-servers view) or by kind (the category rows), looked up
+    // once instead of per row.
+    QHash<int, QTreeWidgetItem *> parentByCrv;
+    QHash<int, QTreeWidgetItem *> parentByKind;
+    for (int i = topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *top = topLevelItem(i);
+        parentByCrv.insert(IntCol(top, COL_CRV_ID), top);
+    }
+    for (int kind : {EMAP_ITEM_CAMERA, EMAP_ITEM_EMAP, EMAP_ITEM_DOOR, EMAP_ITEM_IO_MODULE, EMAP_ITEM_POS,
+                     EMAP_ITEM_SPEAKER, EMAP_ITEM_SPEAKER_GROUP, EMAP_ITEM_CAM_GROUP, EMAP_ITEM_MOUNT,
+                     EMAP_ITEM_ARCHIVE, EMAP_ITEM_LAYOUT, EMAP_ITEM_VA_TASK}) {
+        if (QTreeWidgetItem *top = GetTopLevelItem(kind)) {
+            parentByKind.insert(kind, top);
+        }
+    }
+
+    QList<QTreeWidgetItem *> topRows;
+    QList<QTreeWidgetItem *> parentOrder;
+    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> children;
+    for (QTreeWidgetItem *row : qAsConst(m_deviceRows)) {
+        const int type = IntCol(row, COL_TYPE);
+        const int crvId = IntCol(row, COL_CRV_ID);
+        const bool byPriv = m_view != TREE_VIEW_CAM_GROUP && m_view != TREE_VIEW_LAYOUT;
+        if (byPriv && m_mode == SRC_LIST_MODE_LIVEVIEW && !(IntCol(row, COL_PRIV) & 0x1) && type != EMAP_ITEM_DOOR &&
+            type != EMAP_ITEM_POS && type != EMAP_ITEM_SPEAKER && type != EMAP_ITEM_SPEAKER_GROUP) {
+            continue;
+        }
+        if (byPriv && m_mode == SRC_LIST_MODE_TIMELINE && !(IntCol(row, COL_PRIV) & 0x2) && type != EMAP_ITEM_MOUNT &&
+            type != EMAP_ITEM_ARCHIVE) {
+            continue;
+        }
+        QTreeWidgetItem *parent = nullptr;
+        bool atTop = false;
+        switch (m_view) {
+            case TREE_VIEW_ALL_SERVERS:
+                if ((m_mode == SRC_LIST_MODE_TIMELINE && type == EMAP_ITEM_CAM_GROUP) ||
+                    (m_mode == SRC_LIST_MODE_SEQUENCE && type != EMAP_ITEM_CAMERA)) {
+                    continue;
+                }
+                parent = parentByCrv.value(crvId);
+                break;
+            case TREE_VIEW_CAM_GROUP:
+                atTop = type == EMAP_ITEM_CAM_GROUP;
+                break;
+            case TREE_VIEW_LAYOUT:
+                atTop = type == EMAP_ITEM_LAYOUT;
+                break;
+            case TREE_VIEW_LOCAL_HOST:
+            case TREE_VIEW_REC_SERVER:
+                if (crvId != m_recServerId) {
+                    continue;
+                }
+                if (flatModes) {
+                    atTop = true;
+                } else {
+                    parent = parentByKind.value(type);
+                }
+                break;
+        }
+        if (!atTop && !parent) {
+            continue;
+        }
+        QTreeWidgetItem *clone = row->clone();
+        ItemChildFilterCheck(clone);
+        if (atTop) {
+            topRows.append(clone);
+        } else {
+            auto it = children.find(parent);
+            if (it == children.end()) {
+                parentOrder.append(parent);
+                it = children.insert(parent, {});
+            }
+            it->append(clone);
+        }
+    }
+    addTopLevelItems(topRows);
+    for (QTreeWidgetItem *parent : qAsConst(parentOrder)) {
+        parent->addChildren(children.value(parent));
+    }
+
+    if (!IsCmsHostApp()) {
+        expandAll();
+        return;
+    }
+    if (QTreeWidgetItem *first = topLevelItem(0)) {
+        first->setExpanded(true);
+        for (int i = 0; i < first->childCount(); ++i) {
+            if (first->child(i)->childCount() > 0) {
+                first->child(i)->setExpanded(true);
+            }
+        }
+    }
+}
+
+void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvId)
+{
+    m_recServerId = 0;
+    switch (mode) {
+        case LIST_MODE_ALL_SERVERS:
+            m_view = TREE_VIEW_ALL_SERVERS;
+            break;
+        case LIST_MODE_LOCAL_HOST:
+            m_view = TREE_VIEW_LOCAL_HOST;
+            break;
+        case LIST_MODE_CAM_GROUP:
+            m_view = TREE_VIEW_CAM_GROUP;
+            break;
+        case LIST_MODE_LAYOUT:
+            m_view = TREE_VIEW_LAYOUT;
+            break;
+        case LIST_MODE_REC_SERVER:
+            m_view = TREE_VIEW_REC_SERVER;
+            // The id names the server when the caller knows it: two servers may share a name.
+            if (crvId > 0 && m_recServerIds.contains(crvId)) {
+                m_recServerId = crvId;
+                break;
+            }
+            for (int id : qAsConst(m_recServerIds)) {
+                if (GlobalStore::GetServerList()->GetServerInfo(id).GetName() == name) {
+                    m_recServerId = id;
+                    break;
+                }
+            }
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Unknown Mode %d", static_cast<int>(mode));
+            break;
+    }
+    GenSrcCategory();
+    FillItems();
+    emit SigListModeChanged();
+}
+
+void BorvSrcTreeWidget::UpdateSrcList()
+{
+    if (!m_reloadNeeded) {
+        return;
+    }
+    m_reloadNeeded = false;
+    ReadRecServerIds();
+    GenSrcCategory();
+    FillItems();
+}
+
+void BorvSrcTreeWidget::SlotRefreshLayoutList()
+{
+    if (!(m_supportMask & SUPPORT_LAYOUT)) {
+        return;
+    }
+    FetchLayoutListFromGlobal();
+    emit SigWebApiFinish();
+}

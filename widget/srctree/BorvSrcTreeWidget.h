@@ -1,0 +1,327 @@
+#pragma once
+// The device source tree: the cameras (with their fisheye regions and I/O ports), camera groups,
+// e-maps, doors, I/O modules, transaction devices, IP speakers and speaker groups, analytics
+// tasks, mounted recordings, archiving tasks and layouts of the connected servers, under
+// category rows or server rows. It is the drag source of the layout editors, the e-map editor
+// and the camera pickers, and the panel BorvSrcListWidget embeds.
+//
+// Contract. The owner gives a purpose mode (SRC_LIST_MODE) at construction; the mode fixes the
+// kinds allowed (the support mask) and the selection mode. A load (Load) runs:
+//   Load -> add-on narrowing -> SigUpdateSupportTypeDone -> SlotLoadSrcTree -> GenSrcItemList
+//   -> (server lists) -> SigWebApiFinish -> SlotGenTreeList -> SigListLoadDone.
+// The builders fill twelve category row lists (one per kind) from the global stores and from
+// server lists; the lists are then arranged under parent rows by the view (SRC_TREE_VIEW) as
+// clones, so a view switch, a mode change or a filter never requests again. Every load has a
+// generation: a load started before the previous one finished aborts that one's requests, and
+// a completion of an older load is dropped, so that no row is listed twice. Every row keeps its
+// values in the numbered columns of BorvSrcItem.h; the tree paints its rows itself (drawRow)
+// and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
+// their server's id (COL_CRV_ID), so that two servers of one name stay apart.
+//
+// GUI thread only; server replies arrive there through the web-API client.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPixmap>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "widget/srctree/BorvSrcItem.h"
+
+class BorvDevInfo;
+class BorvIpSpeakerGrpInfo;
+class BorvIpSpeakerInfo;
+class BorvListEmptyPanel;
+class Destructible;
+class EmapItemWidget;
+class FisheyeRegionInfo;
+class IOPortDevInfo;
+class QMimeData;
+struct IvaTaskData;
+namespace Json {
+class Value;
+}
+
+// The purpose of a source panel: the kinds it may list and how rows are selected.
+enum SRC_LIST_MODE : int
+{
+    SRC_LIST_MODE_EMAP = 0,
+    SRC_LIST_MODE_CAM_GROUP = 1,
+    SRC_LIST_MODE_LIVEVIEW = 2,
+    SRC_LIST_MODE_TIMELINE = 3,
+    SRC_LIST_MODE_SEQUENCE = 4,
+    SRC_LIST_MODE_LMX = 5,
+    SRC_LIST_MODE_CAM_ARCHIVE = 6,
+    SRC_LIST_MODE_SPEAKER = 7,
+    SRC_LIST_MODE_CAM_SELECT = 8,
+};
+
+// What the top level of the tree shows.
+enum SRC_TREE_VIEW : int
+{
+    TREE_VIEW_CAM_GROUP = 0,
+    TREE_VIEW_ALL_SERVERS = 1,
+    TREE_VIEW_LOCAL_HOST = 2,
+    TREE_VIEW_REC_SERVER = 3,
+    TREE_VIEW_LAYOUT = 4,
+};
+
+class BorvSrcTreeWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    // The header's choice of what the tree shows.
+    enum ListMode : int
+    {
+        LIST_MODE_ALL_SERVERS = 0,
+        LIST_MODE_LOCAL_HOST = 1,
+        LIST_MODE_REC_SERVER = 2,
+        LIST_MODE_CAM_GROUP = 3,
+        LIST_MODE_LAYOUT = 4,
+    };
+    Q_ENUM(ListMode)
+
+    // Support mask bits.
+    enum SupportBit : int
+    {
+        SUPPORT_CAMERA = 0x1,
+        SUPPORT_CAM_GROUP = 0x2,
+        SUPPORT_EMAP = 0x4,
+        SUPPORT_MOUNT = 0x8,
+        SUPPORT_DOOR = 0x10,
+        SUPPORT_IO_MODULE = 0x20,
+        SUPPORT_ARCHIVE = 0x40,
+        SUPPORT_CAM_AND_ARCHIVE = 0x80,
+        SUPPORT_POS = 0x100,
+        SUPPORT_LAYOUT = 0x200,
+        SUPPORT_SPEAKER = 0x400,
+        SUPPORT_SPEAKER_GROUP = 0x800,
+        SUPPORT_VA_TASK = 0x1000,
+    };
+
+    // Slots of the category row lists (the order of the main device list).
+    enum CategSlot : int
+    {
+        SLOT_CAMERA = 0,
+        SLOT_IO_MODULE = 1,
+        SLOT_EMAP = 2,
+        SLOT_DOOR = 3,
+        SLOT_POS = 4,
+        SLOT_VA_TASK = 5,
+        SLOT_CAM_GROUP = 6,
+        SLOT_SPEAKER = 7,
+        SLOT_SPEAKER_GROUP = 8,
+        SLOT_MOUNT = 9,
+        SLOT_ARCHIVE = 10,
+        SLOT_LAYOUT = 11,
+        SLOT_COUNT = 12,
+    };
+
+    static constexpr int kColumnCount = 17;
+
+    BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode);
+    ~BorvSrcTreeWidget() override;
+
+    // ---- Items, categories and sort keys ------------------------------------------------
+    static void SetItemSortData(QTreeWidgetItem *row, int order, int id, const QString &name);
+    static void SetParentItemSortData(QTreeWidgetItem *row, SRC_TREE_CATEG_ORDER categ,
+                                      const QPair<int, QString> &key, SRC_TREE_CATEG_TOPPING topping);
+    static BorvSrcItem GetSrcItem(const QTreeWidgetItem *row);
+    // A new parent row appended to list (not to the tree).
+    static QTreeWidgetItem *InsertItemToList(QList<QTreeWidgetItem *> &list, const QString &name);
+    static QString GetFisheyeIconToolTip(int regionType);
+    static QString GetFisheyeIconPath(int camStatus, int regionType, bool hover);
+    static QString GetIndicatorIconPath(const QTreeWidgetItem *row);
+    // Sorts by the key column of the sort type and order.
+    void SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type);
+
+    // ---- Mode, view and supported kinds -------------------------------------------------
+    void SetMode(SRC_LIST_MODE mode);
+    SRC_LIST_MODE GetMode() const { return m_mode; }
+    void InitSupportType();
+    void UpdateAddonsSupportType();
+    bool IsTypeSupported(int category) const;
+    int GetSupportMask() const { return m_supportMask; }
+    QList<EMAP_ITEM_TYPE> GetCategoryList() const;
+    bool IsCamAtTopLevel() const;
+    void SetArchId(int archId) { m_archId = archId; }
+    int GetArchId() const { return m_archId; }
+    SRC_TREE_VIEW GetView() const { return m_view; }
+    int GetChosenRecServer() const { return m_recServerId; }
+    bool IsFlatList() const { return m_flatList; }
+    bool IsReloadNeeded() const { return m_reloadNeeded; }
+    // The camera privilege type the camera-group list asks for in this mode.
+    int GetCamPriv() const;
+
+    // ---- Selection ----------------------------------------------------------------------
+    void UpdateSelectionMode();
+    void SetSelectEnable(bool enable);
+    void SetItemStatus();
+    static void SetItemSelectable(QTreeWidgetItem *row, bool selectable);
+
+    // ---- Lookups ------------------------------------------------------------------------
+    QList<QTreeWidgetItem *> GetAllTreeItems() const;
+    QList<QTreeWidgetItem *> GetAllSrcItems() const;
+    int GetItemStatus(const BorvSrcItem &item) const;
+    QString GetItemName(const BorvSrcItem &item) const;
+    int GetItemDeviceType(const BorvSrcItem &item) const;
+    QTreeWidgetItem *GetTopLevelItem(int category) const;
+    void ItemChildFilterCheck(QTreeWidgetItem *row) const;
+    void RetranslateUi();
+
+    // ---- Drag and drop ------------------------------------------------------------------
+    void SetDragScopeId(const QByteArray &scopeId) { m_dragScopeId = scopeId; }
+    QByteArray GetDragScopeId() const { return m_dragScopeId; }
+    // The MIME data of a drag that starts on the pressed row with count rows selected.
+    QMimeData *CreateDragMimeData(const QTreeWidgetItem *pressed, int count) const;
+    void SetIOPortInfo(QMimeData *mime, const QTreeWidgetItem *row) const;
+    // What a drag's end does to the rows selected at its start (steps after the drag loop;
+    // public so that a test can run them without a modal drag).
+    void FinishDrag(const QList<QTreeWidgetItem *> &selected, QTreeWidgetItem *pressed, Qt::DropAction action,
+                    bool targetInApp, bool modifiers);
+
+    // ---- Filters and visibility ---------------------------------------------------------
+    void SetFilterText(const QString &text) { m_filterText = text; }
+    QString GetFilterText() const { return m_filterText; }
+    bool IsNameMatched(const QString &name) const;
+    void SetItemAvailable(QTreeWidgetItem *row, bool available, bool parentMatched);
+    void SetItemAvailable(const BorvSrcItem &item, bool available);
+    void SetListFilter(const QList<BorvSrcItem> &excluded);
+    void SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QSet<QString> &keys);
+    void SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
+                       QList<EmapItemWidget *> placed, bool parentMatched);
+    void UpdateParentItemVisible();
+    BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
+
+    // ---- Population ---------------------------------------------------------------------
+    void Load();
+    void GenSrcItemList();
+    void GenSortedSrcItemList();
+    void GenSrcCategory();
+    void FillItems();
+    // crvId names the recording server of LIST_MODE_REC_SERVER; below 0 the name does.
+    void SetListMode(ListMode mode, const QString &name, int crvId = -1);
+    void UpdateSrcList();
+    const QList<QTreeWidgetItem *> &GetCategoryRows(int slot) const { return m_categRows[slot]; }
+    const QList<QTreeWidgetItem *> &GetApartRows() const { return m_apartRows; }
+    int GetLoadGeneration() const { return m_loadGen; }
+
+    // ---- Row builders (store kinds) and row factories -----------------------------------
+    void FetchCamListfromGlobal();
+    void ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<int, FisheyeRegionInfo> &regions);
+    void ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevInfo> &ports);
+    void FetchMountListfromGlobal();
+    void FetchArchivingListFromGlobal();
+    void SetupArchCamList();
+    void FetchVAInfoFromGlobal();
+    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void FetchLayoutListFromGlobal();
+    void FetchIpSpeakerFromGlobal();
+    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, QMap<QString, QTreeWidgetItem *> &rows,
+                            QStringList &keys);
+    void FetchIpSpeakerGrpFromGlobal();
+    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, QMap<QString, QTreeWidgetItem *> &rows,
+                               QStringList &keys);
+    QTreeWidgetItem *GenEmapItem(int id, const QString &name, int privilege) const;
+    QTreeWidgetItem *GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const;
+    QTreeWidgetItem *GenPosItem(const Json::Value &device) const;
+
+    // ---- Server lists -------------------------------------------------------------------
+    int AddOnsGetInfoWebApi(int service);
+    int DoorListWebApi();
+    int IOModuleListWebApi();
+    int CamGroupListWebApi();
+    int EmapListWebApi();
+    int PosDeviceListWebApi();
+    // Reply handlers (public for tests and fuzzing): each rebuilds its slot from the reply.
+    void AddOnsGetInfoCallback(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+    void DoorListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void IOModuleListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+    void CamGroupListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+    void EmapListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void PosDeviceListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+
+signals:
+    void SigUpdateSupportTypeDone();
+    void SigWebApiFinish();
+    void SigListLoadStart();
+    void SigListLoadDone();
+    void SigListModeChanged();
+    void SigItemSelectedCount(int Count);
+    void SigItemDrop();
+    void SigRequestReFilter();
+
+public slots:
+    void SlotLoadSrcTree();
+    void SlotItemPressed(QTreeWidgetItem *pItem);
+    void SlotGenTreeList();
+    void SlotRefreshLayoutList();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private slots:
+    // The end of a request group; only the current load's group goes on.
+    void SlotAddOnRepliesDone(bool aborted);
+    void SlotListRepliesDone(bool aborted);
+
+private:
+    typedef void (BorvSrcTreeWidget::*ReplyMember)(bool, const Json::Value &, const Json::Value &,
+                                                   QSharedPointer<Destructible>);
+    int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
+
+    bool IsValidToExpandItem(QMouseEvent *event);
+    bool IsCmsHostApp() const;
+    // Empties one slot (its rows are deleted).
+    void ClearSlot(int slot);
+    void ClearAllLists();
+    void AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys, bool sortKeys);
+    void ReadRecServerIds();
+    // The image of a row's icon by the icon table (empty for no icon).
+    QString RowIconPath(const QTreeWidgetItem *row) const;
+    // A pixmap by path and pixel ratio, loaded once.
+    QPixmap CachedPixmap(const QString &path) const;
+    bool IsDragMimeAccepted(const QMimeData *mime) const;
+
+    bool m_flatList = false;
+    bool m_dragMoved = false;
+    bool m_reloadNeeded = true;
+    int m_supportMask = 0;
+    int m_recServerId = 0;
+    SRC_TREE_VIEW m_view = TREE_VIEW_LOCAL_HOST;
+    SRC_LIST_MODE m_mode;
+    QAbstractItemView::SelectionMode m_selectionMode = QAbstractItemView::NoSelection;
+    QList<int> m_recServerIds;
+    QList<QTreeWidgetItem *> m_categRows[SLOT_COUNT];
+    QList<QTreeWidgetItem *> m_deviceRows;
+    QList<QTreeWidgetItem *> m_apartRows;
+    QByteArray m_dragScopeId;
+    QString m_filterText;
+    BorvListEmptyPanel *m_emptyPanel = nullptr;
+    int m_archId = 0;
+    QList<BorvSrcItem> m_excluded;
+    int m_loadGen = 0;
+    QList<int> m_pendingReqIds;
+    mutable QHash<QString, QPixmap> m_pixmapCache;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Reading and writing the numbered columns of a source tree row (BorvSrcItem.h), and the text
+// members of server JSON, shared by the source tree's files. Header-only; GUI thread.
+
+#include <QString>
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+#include <json/json.h>
+
+#include "core/VTRYJson.h"
+
+namespace SrcTreeRow {
+
+inline int IntCol(const QTreeWidgetItem *row, int column)
+{
+    return row->data(column, Qt::EditRole).toInt();
+}
+
+inline void Set(QTreeWidgetItem *row, int column, const QVariant &value)
+{
+    row->setData(column, Qt::EditRole, value);
+}
+
+inline QString Str(const Json::Value &object, const char *key)
+{
+    return QString::fromStdString(JsonIn(object, key, ""));
+}
+
+}  // namespace SrcTreeRow
