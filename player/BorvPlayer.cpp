@@ -1826,7 +1826,7 @@ bool BorvPlayer::GetSnapshotImage(QImage &image, bool flag)
         ok = m_voWidget->GetSnapshotImage(image, flag);
     }
     if (!ok) {
-        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERR, "Failed to prepare a snapshot.");
+        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR, "Failed to prepare a snapshot.");
         return false;
     }
     image.setDevicePixelRatio(DpiUtils::GetDpr());

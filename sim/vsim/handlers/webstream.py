@@ -5,7 +5,11 @@ Handshake: the cookie "id" must name a signed-in session (POST /__sim/stores/sig
 one); other requests get HTTP 403.
 
 Stream query (the handshake URL's query; later stamped queries change it):
-    camId=N        the camera, whose clip a test registered (default 1)
+    camId=N        the camera, whose clip a test registered (default 1); the player's JSON-text
+                   form names it "id" (a recording's id in recorded play: its camera is the
+                   one of "camId", else 1)
+    profile=P      the stream profile asked (0 high, 1 balanced, 2 low): the camera's clip of
+                   that profile when one is registered, else its plain clip
     stmSrc=1       recorded play; anything else is live
     start=S        recorded play starts at the key picture at or before S seconds
     pace=fast      recorded frames go out as fast as the connection takes them (benchmarks)
@@ -25,7 +29,8 @@ restarts the stream under that stamp (at its "start" in recorded play).
 Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py).
 
 Test control (test mode only):
-    POST /__sim/webstream/clip {"camId": n, "video": "h264"|"hevc"|"none", "audio": "none"|
+    POST /__sim/webstream/clip {"camId": n, "profile": p (optional), "video": "h264"|"hevc"|
+                 "mjpeg"|"none", "audio": "none"|
                  "aac"|"pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop",
                  "channels" (AAC: 2 is 440 Hz left, 660 Hz right), "rate" (AAC)}
                  makes (or reuses) the clip of a camera; answers its summary {"video_ms",
@@ -44,7 +49,7 @@ Test control (test mode only):
                  "ado_codec": name the audio codec name announced instead of the clip's
                                    (a codec the client may not know)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms"}]}
+                 "paused", "speed", "sent", "position_ms", "profile"}]}
 """
 
 import asyncio
@@ -106,6 +111,7 @@ class Stream:
         self.ws = ws
         self.clip = clip
         self.recorded = query.get("stmSrc") == "1"
+        self.profile = query.get("profile")
         self.fast = query.get("pace") == "fast"
         self.stamp = 0
         self.paused = False
@@ -146,7 +152,8 @@ class Stream:
         frames = self.clip.frames
         position = frames[self.index].pos if self.index < len(frames) else self.clip.duration_ms
         return {"stamp": self.stamp, "recorded": self.recorded, "paused": self.paused,
-                "speed": self.speed, "sent": self.sent, "position_ms": position}
+                "speed": self.speed, "sent": self.sent, "position_ms": position,
+                "profile": self.profile}
 
     # Client messages -------------------------------------------------------------------------
     def on_text(self, text: str) -> None:
@@ -282,8 +289,12 @@ async def _socket(request):
     if sim.state.session_user(request.cookies.get("id")) is None:
         data["refused"] += 1
         return web.Response(status=403, text="session refused")
-    cam = request.query.get("camId", "1")
-    clip = data["cams"].get(cam)
+    query = request.query
+    recorded = query.get("stmSrc") == "1"
+    cam = query.get("camId") or (None if recorded else query.get("id")) or "1"
+    profile = query.get("profile")
+    clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
+    clip = clip or data["cams"].get(cam)
     if clip is None:
         return web.Response(status=404, text="no clip for this camera")
     ws = web.WebSocketResponse(max_msg_size=0)
@@ -327,7 +338,10 @@ async def _ctl_clip(request):
         clip = await mediaclip.make(body)
     except mediaclip.ClipError as e:
         return web.json_response({"success": False, "error": str(e)}, status=400)
-    _data(request.app["vsim"])["cams"][str(body.get("camId", 1))] = clip
+    key = str(body.get("camId", 1))
+    if body.get("profile") is not None:
+        key += f"/{body['profile']}"
+    _data(request.app["vsim"])["cams"][key] = clip
     return web.json_response({"success": True, "data": clip.summary()})
 
 
