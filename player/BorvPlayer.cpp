@@ -44,7 +44,7 @@
 
 int BorvPlayer::m_PlayerCount = 0;
 
-namespace {
+namespace BorvPlayerFile {
 
 const int kRateTable[] = {-8, -4, -2, 1, 2, 4, 8, 16, 32, 64, 100};
 // The connection status of a paired camera's CAM_STATUS 0..13.
@@ -77,7 +77,8 @@ QString ZeroFlags()
     return QString(BorvPlayer::kAlertFlagCount, QLatin1Char('0'));
 }
 
-}  // namespace
+}  // namespace BorvPlayerFile
+using namespace BorvPlayerFile;
 
 VIDEO_TYPE GetRealVideoType(VIDEO_TYPE type)
 {

@@ -42,6 +42,12 @@ class FuncPlayPlayer;
 class QTimer;
 class TransOsdMsgWidget;
 
+// The codec family of a video type: 1 for MJPEG and MxPEG, 3 for H.264 and H.264+, 6 for H.265
+// and H.265+, every other value unchanged.
+VIDEO_TYPE GetRealVideoType(VIDEO_TYPE type);
+// Live buffering is offered for H.264, H.265 and their "+" forms only.
+bool IsVideoTypeSupportBuffering(VIDEO_TYPE type);
+
 class BorvPlayer : public QWidget
 {
     Q_OBJECT

@@ -16,7 +16,7 @@
 #include "player/standin/AcapDetectionRegion.h"
 #include "player/standin/BorvAnlysResultWidget.h"
 
-namespace {
+namespace BorvVideoOutWidgetFile {
 
 bool SameAnlysSettings(const ImageAnalysisInfo &a, const ImageAnalysisInfo &b)
 {
@@ -26,7 +26,19 @@ bool SameAnlysSettings(const ImageAnalysisInfo &a, const ImageAnalysisInfo &b)
            a.interval == b.interval;
 }
 
-}  // namespace
+std::function<BorvImgProcTask *()> &TaskMaker()
+{
+    static std::function<BorvImgProcTask *()> maker;
+    return maker;
+}
+
+}  // namespace BorvVideoOutWidgetFile
+using namespace BorvVideoOutWidgetFile;
+
+void BorvVideoOutWidget::SetTaskMaker(std::function<BorvImgProcTask *()> maker)
+{
+    TaskMaker() = std::move(maker);
+}
 
 BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
 {
@@ -65,7 +77,7 @@ BorvVideoOutWidget::~BorvVideoOutWidget()
             continue;
         }
         disconnect(task.data(), nullptr, this, nullptr);
-        if (m_lender) {
+        if (m_lender && m_lent.contains(task->GetImgProcParam().rawFrame)) {
             connect(task.data(), &BorvImgProcTask::SigTaskAborted, m_lender.data(),
                     &MediaAgent::SlotRecycleVideoFrame);
         }
@@ -73,9 +85,20 @@ BorvVideoOutWidget::~BorvVideoOutWidget()
     delete m_gpuRenderer;
 }
 
+void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
+{
+    // A frame goes back once, however many of the widget's records held it.
+    if (frame && m_lent.remove(frame)) {
+        emit SigRecycleVideoFrame(frame);
+    }
+}
+
 void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
 {
     m_rawFrame = pRawVdoFrm;
+    if (pRawVdoFrm) {
+        m_lent.insert(pRawVdoFrm);
+    }
     bool sizeChanged = true;
     if (pRawVdoFrm) {
         sizeChanged = pRawVdoFrm->m_image.size() != m_curFrame.m_image.size();
@@ -137,13 +160,13 @@ void BorvVideoOutWidget::SendImageProcessTask()
     if (!pool) {
         return;
     }
-    auto *task = new BorvImgProcTask();
+    BorvImgProcTask *task = TaskMaker() ? TaskMaker()() : new BorvImgProcTask();
     task->SetImgProcParam(p);
     connect(task, &BorvImgProcTask::SigImageProcessed, this, &BorvVideoOutWidget::SlotUpdateProcessResult);
     connect(task, &BorvImgProcTask::SigTaskAborted, this, [this](QSharedPointer<VideoFrameQt> frame) {
         // The frame of an aborted task, unless it is still the one shown or to be processed.
         if (frame && frame != m_rawFrame && frame != m_lastResult.rawFrame) {
-            emit SigRecycleVideoFrame(frame);
+            GiveBack(frame);
         }
     });
     QSharedPointer<BorvImgProcTask> shared(task, &QObject::deleteLater);
@@ -167,7 +190,7 @@ void BorvVideoOutWidget::RemoveTaskAndRecycleFrame()
     disconnect(task.data(), nullptr, this, nullptr);
     const QSharedPointer<VideoFrameQt> frame = task->GetImgProcParam().rawFrame;
     if (frame && frame != m_rawFrame) {
-        emit SigRecycleVideoFrame(frame);
+        GiveBack(frame);
     }
 }
 
@@ -181,7 +204,7 @@ void BorvVideoOutWidget::AbortRunningTask()
 void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProcParam)
 {
     if (m_lastResult.rawFrame && m_lastResult.rawFrame != ImgProcParam.rawFrame) {
-        emit SigRecycleVideoFrame(m_lastResult.rawFrame);
+        GiveBack(m_lastResult.rawFrame);
     }
     m_lastResult = ImgProcParam;
     if (CopyDewarpPosMap(m_dewarpParam)) {
@@ -391,7 +414,7 @@ void BorvVideoOutWidget::ResetRawImage()
     if (m_lastResult.rawFrame) {
         const QSharedPointer<VideoFrameQt> frame = m_lastResult.rawFrame;
         m_lastResult.rawFrame.reset();
-        emit SigRecycleVideoFrame(frame);
+        GiveBack(frame);
     }
     RegisterRepaint();
     AbortRunningTask();

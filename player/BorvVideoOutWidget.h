@@ -7,7 +7,9 @@
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame:
 // when its queued task is replaced or dropped, when a newer result replaces the result that
-// holds it, or, for a task that was running when the widget aborted it, when that task ends.
+// holds it, when the picture is dropped (ResetRawImage), or, for a task that was running when
+// the widget aborted it, when that task ends. The widget keeps the set of frames it owes, so
+// that a frame held by several of its records goes back only once.
 // A running task still going when the widget is destroyed gives its frame straight back to the
 // agent named by SetFrameLender. The widget thus holds at most the current frame, the frame of
 // its queued task, the frames of running tasks and the frame of its last result.
@@ -15,8 +17,11 @@
 // GUI thread only; workers see only copies of the settings.
 
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QWidget>
+
+#include <functional>
 
 #include "media/VideoFrameQt.h"
 #include "player/BorvVideoOutIf.h"
@@ -34,6 +39,10 @@ class BorvVideoOutWidget : public QWidget, public BorvVideoOutIf
 public:
     explicit BorvVideoOutWidget(QWidget *parent);
     ~BorvVideoOutWidget() override;
+
+    // Makes the widgets' image-processing tasks; tests hold tasks at their start with it. Null
+    // restores the plain task.
+    static void SetTaskMaker(std::function<BorvImgProcTask *()> maker);
 
     void SetRegionInfo(const FisheyeRegionInfo &region);
     void SetAnalysisInfo(const ImageAnalysisInfo &info, bool analyseDewarped);
@@ -95,6 +104,7 @@ private:
     void UpdateDewarpSubrgnInfo();
     void UpdateAnlysResultWidgetImgSize();
     void RegisterRepaint();
+    void GiveBack(const QSharedPointer<VideoFrameQt> &frame);
 
     BorvAnlysResultWidget *m_anlysWidget = nullptr;
     AcapDetectionRegion *m_acapRegion = nullptr;
@@ -114,4 +124,6 @@ private:
     // The tasks handed to the pool that may still be queued or running.
     QList<QWeakPointer<BorvImgProcTask>> m_sentTasks;
     QPointer<MediaAgent> m_lender;
+    // Frames received and not yet given back.
+    QSet<QSharedPointer<VideoFrameQt>> m_lent;
 };

@@ -6,7 +6,7 @@
 
 #include "widget/MainDialogBase.h"
 
-namespace {
+namespace FunctionBaseFile {
 
 QThreadPool *MakePool()
 {
@@ -15,7 +15,8 @@ QThreadPool *MakePool()
     return pool;
 }
 
-}  // namespace
+}  // namespace FunctionBaseFile
+using namespace FunctionBaseFile;
 
 QThreadPool *FunctionBase::GetPlayPool()
 {

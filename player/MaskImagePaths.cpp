@@ -4,7 +4,7 @@
 
 namespace MaskImagePaths {
 
-namespace {
+namespace MaskImagePathsFile {
 
 QString Path(int key)
 {
@@ -18,7 +18,8 @@ bool AtLeastMedium(const QSize &size)
     return size.width() >= medium.width() && size.height() >= medium.height();
 }
 
-}  // namespace
+}  // namespace MaskImagePathsFile
+using namespace MaskImagePathsFile;
 
 QSize GetMediumSize()
 {

@@ -10,7 +10,7 @@
 #include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
 
-namespace {
+namespace BorvPlayerInfoBarFile {
 
 QString SkinColor(int key, const char *builtIn)
 {
@@ -26,7 +26,8 @@ int SkinInt(int module, int key, int builtIn)
     return value > 0 ? value : builtIn;
 }
 
-}  // namespace
+}  // namespace BorvPlayerInfoBarFile
+using namespace BorvPlayerInfoBarFile;
 
 BorvPlayerInfoBar::BorvPlayerInfoBar(QWidget *parent) : QLabel(parent)
 {

@@ -1,0 +1,290 @@
+// Views playing the simulator's cameras end to end: the camera record from "GetInfo", live and
+// recorded H.264, H.265 and MJPEG over the websocket media path to a painted picture, the stream
+// profile following the cell's size, a disabled camera's mask and its return, and snapshots of
+// a picture of odd width.
+
+#include <QtTest>
+
+#include <memory>
+
+#include "common/SimServer.h"
+#include "desktop/AppSignaler.h"
+#include "media/EngineInit.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/view/BorvBaseView.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/MediaInfoUtils.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/MainDialogBase.h"
+
+namespace tst_PlayerSim_ {
+const int kWaitMs = 20000;
+
+// Receives one reply through the client's own request path.
+class ReplyReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    void Back(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        success = ok;
+        reply = data;
+        emit SigDone();
+    }
+    bool success = false;
+    Json::Value reply;
+
+signals:
+    void SigDone();
+};
+}  // namespace tst_PlayerSim_
+
+using namespace tst_PlayerSim_;
+
+class TestPlayerSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void plays_data();
+    void plays();
+    void profileFollowsCellSize();
+    void disabledCameraMaskAndReturn();
+    void snapshotOddWidth();
+
+private:
+    void SignIn();
+    bool Clip(int camId, const char *video, int width, int height, int profile = -1);
+    sMediaInfo CameraInfo(int cameraId);
+    // Waits until the view's video-out widget has a processed picture of that size.
+    bool WaitPicture(BorvBaseView *view, const QSize &source);
+    Json::Value Streams() { return m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]; }
+
+    SimServer m_sim;
+    QString m_sid;
+    std::unique_ptr<MainDialogBase> m_dialog;
+};
+
+void TestPlayerSim::initTestCase()
+{
+    UTIL_Init();
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    m_dialog.reset(new MainDialogBase());
+}
+
+void TestPlayerSim::cleanupTestCase()
+{
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    m_dialog.reset();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void TestPlayerSim::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    SignIn();
+}
+
+void TestPlayerSim::cleanup()
+{
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+}
+
+void TestPlayerSim::SignIn()
+{
+    Json::Value account;
+    account["account"] = "admin";
+    const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
+    m_sid = QString::fromStdString(data["data"]["sid"].asString());
+    QVERIFY(!m_sid.isEmpty());
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), m_sid, false, QString(), QString());
+    info->SetUserName(QStringLiteral("admin"));
+    info->SetLmxStandaloneMode(false);
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(ready.wait(kWaitMs));
+}
+
+bool TestPlayerSim::Clip(int camId, const char *video, int width, int height, int profile)
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = video;
+    recipe["width"] = width;
+    recipe["height"] = height;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 4;
+    if (profile >= 0) {
+        recipe["profile"] = profile;
+    }
+    return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
+}
+
+sMediaInfo TestPlayerSim::CameraInfo(int cameraId)
+{
+    Json::Value params;
+    params["cameraIds"] = std::to_string(cameraId);
+    ReplyReceiver receiver;
+    QSignalSpy done(&receiver, &ReplyReceiver::SigDone);
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), 8, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ReplyReceiver>(&receiver, &ReplyReceiver::Back)));
+    sMediaInfo info;
+    if (!done.wait(kWaitMs) || !receiver.success || !ParseMediaInfoFromInfoV8(receiver.reply, info)) {
+        info.cameraName = QStringLiteral("(no camera record)");
+    }
+    info.websocket = true;
+    return info;
+}
+
+bool TestPlayerSim::WaitPicture(BorvBaseView *view, const QSize &source)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWaitMs) {
+        const BorvImgProcParam &result = view->GetPlayer()->GetVoWidget()->GetProcParam();
+        if (result.srcFrame.m_image.size() == source && !result.outFrame.m_image.isNull()) {
+            return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+void TestPlayerSim::plays_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<int>("viewType");
+    QTest::newRow("live H.264") << QByteArray("h264") << int(VIEW_TYPE_LIVEVIEW);
+    QTest::newRow("live H.265") << QByteArray("hevc") << int(VIEW_TYPE_LIVEVIEW);
+    QTest::newRow("live MJPEG") << QByteArray("mjpeg") << int(VIEW_TYPE_LIVEVIEW);
+    QTest::newRow("recorded H.264") << QByteArray("h264") << int(VIEW_TYPE_RECORDING);
+    QTest::newRow("recorded H.265") << QByteArray("hevc") << int(VIEW_TYPE_RECORDING);
+    QTest::newRow("recorded MJPEG") << QByteArray("mjpeg") << int(VIEW_TYPE_RECORDING);
+}
+
+void TestPlayerSim::plays()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(int, viewType);
+    QVERIFY(Clip(1, codec.constData(), 320, 180));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    view->resize(320, 200);
+    view->show();
+    sMediaInfo info = CameraInfo(1);
+    QCOMPARE(info.cameraName, QStringLiteral("Lobby"));
+    if (viewType == VIEW_TYPE_RECORDING) {
+        info.recInfo.recordingId = 5;
+        info.recInfo.stopTime = 4;
+    }
+    QSignalSpy first(view->GetPlayer(), &BorvPlayer::SigFirstFrameDisplayed);
+    QVERIFY(view->PlayVideo(info));
+    QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
+    QVERIFY(first.size() > 0 || first.wait(kWaitMs));
+    QVERIFY(!view->GetPlayer()->IsMasked());
+    const Json::Value streams = Streams()["streams"];
+    QCOMPARE(int(streams.size()), 1);
+    QCOMPARE(streams[0u]["recorded"].asBool(), viewType == VIEW_TYPE_RECORDING);
+    view->StopVideo();
+    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 0, kWaitMs);
+}
+
+void TestPlayerSim::profileFollowsCellSize()
+{
+    // Cell-size switching on, profiles high 1920x1080, balanced 1280x720 and low 640x360.
+    Json::Value set;
+    set["id"] = 1;
+    set["enableAdvLive"] = true;
+    set["advLiveTrigAuto"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"), set)["success"].asBool());
+    QVERIFY(Clip(1, "h264", 320, 180, 0));
+    QVERIFY(Clip(1, "h264", 256, 144, 1));
+    QVERIFY(Clip(1, "h264", 160, 90, 2));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(1300, 740);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(view->PlayVideo(CameraInfo(1)));
+    QVERIFY(WaitPicture(view.get(), QSize(256, 144)));  // a 1300-wide cell: balanced is too small
+    view->resize(1930, 1100);
+    QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
+    view->resize(400, 250);
+    QVERIFY(WaitPicture(view.get(), QSize(160, 90)));
+    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(Streams()["streams"][0u]["profile"].asString()), QStringLiteral("2"));
+    view->StopVideo();
+}
+
+void TestPlayerSim::disabledCameraMaskAndReturn()
+{
+    QVERIFY(Clip(1, "h264", 320, 180));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(view->PlayVideo(CameraInfo(1)));
+    QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
+    CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
+    status.connStatus = 5;
+    player->UpdateCamStatus(status);
+    QCOMPARE(player->GetMaskHintType(), MASK_CAM_DISABLED);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_STOP);
+    QVERIFY(!player->GetMaskLabel()->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 0, kWaitMs);
+    status.connStatus = 1;
+    player->UpdateCamStatus(status);  // normal again: played at once
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    QTRY_VERIFY_WITH_TIMEOUT(!player->IsMasked(), kWaitMs);
+    QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
+    view->StopVideo();
+}
+
+void TestPlayerSim::snapshotOddWidth()
+{
+    QVERIFY(Clip(1, "mjpeg", 321, 181));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(200, 150);
+    view->show();
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(view->PlayVideo(CameraInfo(1)));
+    QVERIFY(WaitPicture(view.get(), QSize(321, 181)));
+    QImage image;
+    QVERIFY(player->GetSnapshotImage(image, true));
+    QCOMPARE(image.size(), QSize(321, 181));
+    view->StopVideo();
+}
+
+QTEST_MAIN(TestPlayerSim)
+#include "tst_PlayerSim.moc"
