@@ -48,6 +48,9 @@ Test control (test mode only):
                                    (vdoExtra past the end), "ado_beyond", "ado_big"
                  "ado_codec": name the audio codec name announced instead of the clip's
                                    (a codec the client may not know)
+                 "live_from_ms": p the next live stream starts at the first frame at or after
+                                   position p of the clip instead of its start, key picture
+                                   or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
                  "paused", "speed", "sent", "position_ms", "profile"}]}
 """
@@ -136,7 +139,13 @@ class Stream:
             return 0.0
 
     def _restart(self, start_s: float) -> None:
-        self.index = self.clip.key_index(int(start_s * 1000)) if self.recorded else 0
+        if self.recorded:
+            self.index = self.clip.key_index(int(start_s * 1000))
+        else:
+            # A live stream joins the camera where it is: "live_from_ms" of the switches (taken
+            # once) starts it at that position of the clip, key picture or not.
+            live_from = _data(self.sim)["switch"].pop("live_from_ms", 0)
+            self.index = next((i for i, f in enumerate(self.clip.frames) if f.pos >= live_from), 0)
         self.loop_offset = 0
         self.live_base = _now_ms()
         self._anchor()
