@@ -1,5 +1,7 @@
 #include "player/BorvPlayer.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -12,6 +14,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/MediaAgent.h"
+#include "media/MediaUtils.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FuncPlayPlayer.h"
 #include "player/FuncStopPlayer.h"
@@ -1079,7 +1082,7 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
         if (MediaAgent *agent = m_mediaPlayer->GetAgent()) {
             agent->SetVoWidgetReady(false);
             disconnect(agent, &MediaAgent::SigVideoFrameReady, m_voWidget, &BorvVideoOutWidget::SlotUpdateRawVideoFrame);
-            disconnect(agent, &MediaAgent::SigVideoFrameReady, this, nullptr);
+            disconnect(agent, &MediaAgent::SigVideoFrameReady, this, &BorvPlayer::OnVideoFrame);
             disconnect(m_voWidget, &BorvVideoOutWidget::SigRecycleVideoFrame, agent, &MediaAgent::SlotRecycleVideoFrame);
         }
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "m_pMediaPlayer [%p] to be replace by [%p]",
@@ -1745,7 +1748,7 @@ void BorvPlayer::ConnectDewarpPlayer(BorvPlayer *dewarped)
         return;
     }
     if (BorvPlayer *old = m_dewarpPlayer.data()) {
-        disconnect(old->GetVoWidget(), &BorvVideoOutWidget::SigRegionInfoUpdated, this, nullptr);
+        disconnect(old->GetVoWidget(), nullptr, this, nullptr);
     }
     if (dewarped) {
         dewarped->GetVoWidget()->FireDewarpConfigUpdated();

@@ -27,6 +27,7 @@
 #include "player/view/BorvBaseView.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/MainDialogBase.h"
 
 namespace tst_BorvPlayer_ {

@@ -24,6 +24,7 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/MainDialogBase.h"
 
 namespace tst_PlayerSim_ {
