@@ -26,7 +26,8 @@ Client text messages, each recorded in the request log (method "WSTEXT", member 
 "keepAlive"; "pause=true|false" and/or "speed=F" (recorded play); a query ending in "stamp=N"
 restarts the stream under that stamp (at its "start" in recorded play).
 
-Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py).
+Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py). Outside test mode a host camera
+without a registered clip gets a clip of its "GetInfo" record (codec, profile resolution).
 
 Test control (test mode only):
     POST /__sim/webstream/clip {"camId": n, "profile": p (optional), "video": "h264"|"hevc"|
@@ -304,6 +305,8 @@ async def _socket(request):
     profile = query.get("profile")
     clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
     clip = clip or data["cams"].get(cam)
+    if clip is None and not sim.test_mode:
+        clip = await _default_clip(sim, cam, profile)
     if clip is None:
         return web.Response(status=404, text="no clip for this camera")
     ws = web.WebSocketResponse(max_msg_size=0)
@@ -330,6 +333,28 @@ async def _socket(request):
         except (asyncio.CancelledError, ConnectionError):
             pass
     return ws
+
+
+async def _default_clip(sim, cam: str, profile):
+    """Outside test mode (a developer run) a host camera without a registered clip gets one of
+    its "GetInfo" record's codec and profile resolution, made once."""
+    from vsim.handlers import camera_info
+    cameras = {str(c["id"]): c for c in sim.state["cameras"]["cameras"]}
+    if cam not in cameras:
+        return None
+    record = camera_info.record_of(sim.state, cameras[cam])
+    wanted = int(profile) if profile is not None and str(profile).isdigit() else record["defLiveProfile"]
+    size = next((p["resolution"] for p in record["stm_info"] if p["type"] == wanted),
+                record["stm_info"][0]["resolution"])
+    width, height = (int(v) for v in size.split("x"))
+    video = {1: "mjpeg", 6: "hevc"}.get(record["type"], "h264")
+    try:
+        clip = await mediaclip.make({"video": video, "width": width, "height": height, "fps": 25,
+                                     "gop": 25, "seconds": 4})
+    except mediaclip.ClipError:
+        return None
+    _data(sim)["cams"][f"{cam}/{profile}" if profile is not None else cam] = clip
+    return clip
 
 
 async def _read_json(request):
