@@ -10,6 +10,7 @@
 
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "media/BorvMpeg4Player.h"
@@ -970,6 +971,8 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
         m_playJobs.insert(m_info.streamInfo.stmNo, job);
         player->SetReverse(m_reverse);
         RunConcurrentFunc(job);
+        // A forced play beside a bound engine player is a stream switch: the icon spins.
+        UpdateLoadingIcon();
         return true;
     }
     delete player;

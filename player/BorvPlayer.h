@@ -26,6 +26,7 @@
 
 #include "media/CMediaPlayer.h"
 #include "media/MediaDefs.h"
+#include "media/VideoFrameQt.h"
 #include "player/BorvPlayerDefs.h"
 #include "player/camera/CameraStatusInfo.h"
 #include "player/standin/OsdButtonType.h"

@@ -71,16 +71,26 @@ BorvVideoOutWidget::~BorvVideoOutWidget()
     AbortRunningTask();
     RemoveTaskAndRecycleFrame();
     // A task still running keeps its frame until it ends; it then goes straight to the agent.
+    // Every other frame the widget still owes goes back now.
+    QSet<QSharedPointer<VideoFrameQt>> running;
     for (const QWeakPointer<BorvImgProcTask> &weak : qAsConst(m_sentTasks)) {
         const QSharedPointer<BorvImgProcTask> task = weak.toStrongRef();
         if (!task) {
             continue;
         }
         disconnect(task.data(), nullptr, this, nullptr);
-        if (m_lender && m_lent.contains(task->GetImgProcParam().rawFrame)) {
-            connect(task.data(), &BorvImgProcTask::SigTaskAborted, m_lender.data(),
-                    &MediaAgent::SlotRecycleVideoFrame);
+        const QSharedPointer<VideoFrameQt> frame = task->GetImgProcParam().rawFrame;
+        if (m_lent.contains(frame)) {
+            running.insert(frame);
+            if (m_lender) {
+                connect(task.data(), &BorvImgProcTask::SigTaskAborted, m_lender.data(),
+                        &MediaAgent::SlotRecycleVideoFrame);
+            }
         }
+    }
+    const QSet<QSharedPointer<VideoFrameQt>> owed = m_lent - running;
+    for (const QSharedPointer<VideoFrameQt> &frame : owed) {
+        GiveBack(frame);
     }
     delete m_gpuRenderer;
 }
@@ -91,6 +101,11 @@ void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
     if (frame && m_lent.remove(frame)) {
         emit SigRecycleVideoFrame(frame);
     }
+}
+
+void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
+{
+    m_lender = agent;
 }
 
 void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
@@ -143,7 +158,7 @@ void BorvVideoOutWidget::SendImageProcessTask()
     p.scaleParam = m_scaleParam;
     p.anlysParam = m_anlysParam;
     const bool sameFrame = p.frameSerial == m_lastResult.frameSerial;
-    p.enhParam.upToDate = sameFrame && p.enhParam == m_lastResult.enhParam;
+    p.enhParam.SetEnhanced(sameFrame && p.enhParam == m_lastResult.enhParam);
     p.dewarpParam.upToDate = sameFrame && p.dewarpParam == m_lastResult.dewarpParam;
     p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
     p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;

@@ -11,7 +11,7 @@
 // the widget aborted it, when that task ends. The widget keeps the set of frames it owes, so
 // that a frame held by several of its records goes back only once.
 // A running task still going when the widget is destroyed gives its frame straight back to the
-// agent named by SetFrameLender. The widget thus holds at most the current frame, the frame of
+// agent named by SetFrameLender; every other frame still owed goes back at destruction. The widget thus holds at most the current frame, the frame of
 // its queued task, the frames of running tasks and the frame of its last result.
 //
 // GUI thread only; workers see only copies of the settings.
@@ -59,7 +59,7 @@ public:
     void ResetRawImage();
     // The agent whose frames this widget shows; frames of tasks still running when the widget
     // goes are handed back to it directly. Null when the player has no engine player.
-    void SetFrameLender(MediaAgent *agent) { m_lender = agent; }
+    void SetFrameLender(MediaAgent *agent);
 
     // BorvVideoOutIf
     void UpdateBackupVideoFrame() override;

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/MediaAgent.h"
 #include "player/GuiThreadCheck.h"

@@ -1,8 +1,7 @@
 #include "apps/liveview/InterimLiveviewWindow.h"
 
-#include <QVBoxLayout>
-
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/BorvAppFactory.h"
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
@@ -23,11 +22,9 @@ InterimLiveviewWindow::InterimLiveviewWindow(int serverId, ScreenBaseIf *screen)
 {
     setObjectName(BorvAppFactory::GetAppMainWinName(APP_LIVEVIEW));
     resize(InterimLiveviewWindowFile::kWidth, InterimLiveviewWindowFile::kHeight);
-    m_view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, GetBody());
+    m_view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr);
     m_view->ShowInfoBar(true);
-    auto *layout = new QVBoxLayout(GetBody());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    AddContent(m_view);
     RetranslateUi();
     RequestCameraInfo();
 }

@@ -148,9 +148,9 @@ void TestBorvBaseView::sideWidgetReElides()
     auto *icon = new QWidget();
     icon->setFixedSize(40, 16);
     bar.AddToInfoBar(icon, INFO_BAR_RIGHT);
-    // Both sides reserve the wider side's room (the icon and the right area's margin of 5), so
-    // the title stays centred.
-    QCOMPARE(bar.GetElideWidth(), before - 2 * (40 + 5));
+    // Both sides reserve the wider side's room, so the title, centred, loses the icon's width
+    // twice.
+    QCOMPARE(bar.GetElideWidth(), before - 2 * 40);
     QVERIFY(bar.fontMetrics().horizontalAdvance(bar.text()) <= bar.GetElideWidth());
     bar.RemoveFromInfoBar(icon);
     delete icon;

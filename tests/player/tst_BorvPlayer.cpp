@@ -7,6 +7,7 @@
 // and audio.
 
 #include <QSemaphore>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -25,8 +26,10 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/standin/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
+#include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/MainDialogBase.h"
 
@@ -174,10 +177,18 @@ private:
 
     std::unique_ptr<MainDialogBase> m_dialog;
     QList<FakeEngine *> m_engines;
+    QTranslator m_english;
 };
 
 void TestBorvPlayer::initTestCase()
 {
+    // The texts and images of the masks.
+    StrTable::InitStrTable();
+    m_english.load(QStringLiteral(":/enu.qm"));
+    QCoreApplication::installTranslator(&m_english);
+    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
     AppSignaler::CreateInstance();
     GlobalStore::InitGlobalStore();
     BorvVideoOutTimer::CreateInstance();
@@ -324,7 +335,6 @@ void TestBorvPlayer::twoForcedPlaysSameStream()
     QVERIFY(earlier && later);
     QCOMPARE(player->GetPendingPlayJobCount(), 1);
     earlier->Answer(true);  // stale: its job is no longer recorded
-    FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 1);
     QCOMPARE(earlier->stops.load(), 1);
     QVERIFY(!player->GetMediaPlayer());

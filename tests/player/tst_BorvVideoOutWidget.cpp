@@ -83,6 +83,8 @@ private slots:
 private:
     // Lets the held task that started run, and waits for the widget's result.
     void FinishRunning(BorvVideoOutWidget &widget);
+    // Waits (running the event loop, which hands tasks to the worker) until a task started.
+    bool WaitStarted();
     QSemaphore m_gate;
     QSemaphore m_started;
     QList<QSharedPointer<VideoFrameQt>> m_back;
@@ -118,11 +120,27 @@ void TestBorvVideoOutWidget::cleanup()
     BorvVideoOutWidget::SetTaskMaker(nullptr);
 }
 
+bool TestBorvVideoOutWidget::WaitStarted()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        if (m_started.tryAcquire()) {
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return false;
+}
+
 void TestBorvVideoOutWidget::FinishRunning(BorvVideoOutWidget &widget)
 {
-    QSignalSpy result(&widget, &BorvVideoOutWidget::SigAnalysisResultUpdated);
+    int results = 0;
+    QMetaObject::Connection counting =
+        connect(&widget, &BorvVideoOutWidget::SigAnalysisResultUpdated, this, [&results]() { ++results; });
     m_gate.release();
-    QVERIFY(result.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(results, 1, 5000);
+    disconnect(counting);
 }
 
 void TestBorvVideoOutWidget::serials_data()
@@ -150,17 +168,18 @@ void TestBorvVideoOutWidget::replacedQueuedFrameGoesBackOnce()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     auto a = Frame();
     auto b = Frame();
     auto c = Frame();
     widget.SlotUpdateRawVideoFrame(a);
-    QVERIFY(m_started.tryAcquire(1, 5000));  // a runs, held
+    QVERIFY(WaitStarted());  // a runs, held
     widget.SlotUpdateRawVideoFrame(b);       // b queued
     widget.SlotUpdateRawVideoFrame(c);       // c replaces b: b goes back at once
     QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{b}));
     FinishRunning(widget);                   // a's result
-    QVERIFY(m_started.tryAcquire(1, 5000));  // c runs
+    QVERIFY(WaitStarted());  // c runs
     FinishRunning(widget);                   // c's result gives a back
     QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{b, a}));
 }
@@ -169,12 +188,13 @@ void TestBorvVideoOutWidget::newerResultGivesBackOlder()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     QList<QSharedPointer<VideoFrameQt>> frames;
     for (int i = 0; i < 4; ++i) {
         frames << Frame();
         widget.SlotUpdateRawVideoFrame(frames.last());
-        QVERIFY(m_started.tryAcquire(1, 5000));
+        QVERIFY(WaitStarted());
         FinishRunning(widget);
     }
     QCOMPARE(m_back, frames.mid(0, 3));
@@ -185,17 +205,18 @@ void TestBorvVideoOutWidget::abortedRunningTaskGivesBack()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     auto a = Frame();
     auto b = Frame();
     widget.SlotUpdateRawVideoFrame(a);
-    QVERIFY(m_started.tryAcquire(1, 5000));  // a runs
+    QVERIFY(WaitStarted());  // a runs
     widget.SlotUpdateRawVideoFrame(b);       // b queued
     widget.ResetAnlysParam();                // a's task aborted; b queued again
     QVERIFY(m_back.isEmpty());
     m_gate.release();                        // a's task ends without a result: a goes back
     QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
-    QVERIFY(m_started.tryAcquire(1, 5000));  // b runs
+    QVERIFY(WaitStarted());  // b runs
     FinishRunning(widget);
     QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
     QCOMPARE(widget.GetProcParam().rawFrame, b);
@@ -205,17 +226,18 @@ void TestBorvVideoOutWidget::sameFrameTwiceNotGivenBack()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     auto a = Frame();
     widget.SlotUpdateRawVideoFrame(a);
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     FinishRunning(widget);
     // A resize while paused sends the same frame again, twice over before a worker is free.
     widget.resize(40, 20);
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     widget.resize(48, 24);
     FinishRunning(widget);
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     FinishRunning(widget);
     QVERIFY(m_back.isEmpty());
     QCOMPARE(widget.GetProcParam().outFrame.m_image.size(), QSize(48, 24));
@@ -225,15 +247,16 @@ void TestBorvVideoOutWidget::droppedPictureGivesBackAll()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     auto a = Frame();
     auto b = Frame();
     auto c = Frame();
     widget.SlotUpdateRawVideoFrame(a);
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     FinishRunning(widget);                   // a shown
     widget.SlotUpdateRawVideoFrame(b);
-    QVERIFY(m_started.tryAcquire(1, 5000));  // b runs
+    QVERIFY(WaitStarted());  // b runs
     widget.SlotUpdateRawVideoFrame(c);       // c queued
     QSignalSpy gpu(&widget, &BorvVideoOutWidget::SigUseHwRender);
     widget.ResetRawImage();
@@ -254,13 +277,15 @@ void TestBorvVideoOutWidget::destroyedWhileRunning()
     {
         BorvVideoOutWidget widget(nullptr);
         widget.resize(32, 18);
+        widget.show();
         connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [&](auto f) { toWidget << f; });
         widget.SlotUpdateRawVideoFrame(a);
-        QVERIFY(m_started.tryAcquire(1, 5000));  // a runs
+        QVERIFY(WaitStarted());  // a runs
         widget.SlotUpdateRawVideoFrame(b);       // b queued: goes back at destruction
     }
+    // The queued frame, the current one, goes back with the widget; the running task's frame
+    // does not reach the dead widget's receivers.
     QCOMPARE(toWidget, (QList<QSharedPointer<VideoFrameQt>>{b}));
-    // The running task ends after the widget: nothing reaches the dead widget's receivers.
     m_gate.release();
     QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
     QCOMPARE(toWidget.size(), 1);
@@ -270,6 +295,7 @@ void TestBorvVideoOutWidget::gpuFrameShowsRenderer()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     QSignalSpy gpu(&widget, &BorvVideoOutWidget::SigUseHwRender);
     QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
     frame->m_gpuImg.reset(new GpuImage());
@@ -299,8 +325,9 @@ void TestBorvVideoOutWidget::resizeRepaintsOldPicture()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     widget.SlotUpdateRawVideoFrame(Frame(64, 36, Qt::blue));
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     FinishRunning(widget);
     widget.UpdateBackupVideoFrame();
     widget.resize(60, 30);  // a new task is held: the paint rescales the old picture
@@ -313,11 +340,12 @@ void TestBorvVideoOutWidget::snapshots()
 {
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
+    widget.show();
     QImage image;
     QVERIFY(!widget.GetSnapshotImage(image, true));
     QVERIFY(image.isNull());
     widget.SlotUpdateRawVideoFrame(Frame(65, 37));
-    QVERIFY(m_started.tryAcquire(1, 5000));
+    QVERIFY(WaitStarted());
     FinishRunning(widget);
     QVERIFY(widget.GetSnapshotImage(image, true));
     QCOMPARE(image.size(), QSize(65, 37));  // the source picture, not scaled to the widget
