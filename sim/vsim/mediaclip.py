@@ -134,6 +134,10 @@ def _video_args(recipe: dict, path: str) -> List[str]:
     args = ["-f", "lavfi", "-i", source, "-t", str(recipe["seconds"]), "-pix_fmt", "yuv420p"]
     gop = str(recipe["gop"])
     if recipe["video"] == "mjpeg":
+        # testsrc2 rounds odd sizes down; testsrc keeps them (snapshots of odd widths).
+        odd = recipe["width"] % 2 or recipe["height"] % 2
+        if odd:
+            args[3] = f"testsrc=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
         return args[:-2] + ["-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "5", "-f", "mjpeg", path]
     if recipe["video"] == "hevc":
         args += ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params",

@@ -181,6 +181,9 @@ bool TestPlayerSim::WaitPicture(BorvBaseView *view, const QSize &source)
         }
         QTest::qWait(20);
     }
+    qWarning("picture of %dx%d, wanted %dx%d", view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame.m_image.width(),
+             view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame.m_image.height(), source.width(),
+             source.height());
     return false;
 }
 
@@ -234,12 +237,12 @@ void TestPlayerSim::profileFollowsCellSize()
     QVERIFY(Clip(1, "h264", 256, 144, 1));
     QVERIFY(Clip(1, "h264", 160, 90, 2));
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
-    view->resize(1300, 740);
+    view->resize(1000, 600);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     QVERIFY(view->PlayVideo(CameraInfo(1)));
-    QVERIFY(WaitPicture(view.get(), QSize(256, 144)));  // a 1300-wide cell: balanced is too small
-    view->resize(1930, 1100);
+    QVERIFY(WaitPicture(view.get(), QSize(256, 144)));  // balanced is larger than the cell
+    view->resize(1300, 740);  // balanced is no longer larger on both sides: high
     QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
     view->resize(400, 250);
     QVERIFY(WaitPicture(view.get(), QSize(160, 90)));
