@@ -137,7 +137,8 @@ int main(int argc, char **argv)
     BorvVideoOutTimer::CreateInstance();
     BorvImgProcThreadPool::CreateInstance();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_VideoOutCells16/manual_time", "BM_BareQWidgetCells16Reference/manual_time"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_VideoOutCells16/manual_time", "BM_BareQWidgetCells16Reference/manual_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     BorvImgProcThreadPool::FreeInstance();
     BorvVideoOutTimer::FreeInstance();

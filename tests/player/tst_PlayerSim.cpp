@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
@@ -20,7 +21,9 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "store/LvStmKeyList.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -60,6 +63,9 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void pathTexts_data();
+    void pathTexts();
+    void multicastPath();
     void plays_data();
     void plays();
     void profileFollowsCellSize();
@@ -185,6 +191,99 @@ bool TestPlayerSim::WaitPicture(BorvBaseView *view, const QSize &source)
              view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame.m_image.height(), source.width(),
              source.height());
     return false;
+}
+
+void TestPlayerSim::pathTexts_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<int>("cameraId");
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<bool>("websocket");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("query");
+    const QString ws = QStringLiteral("blAudio=true&crvId=%1&devType=1&id=%2&profile=1&stmSrc=0&method=MixStream");
+    QTest::newRow("websocket, host camera") << int(VIEW_TYPE_LIVEVIEW) << 0 << 1 << true << true << "127.0.0.1"
+                                            << ws.arg(0).arg(1);
+    QTest::newRow("websocket, recording server, relay")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 1001 << true << true << "127.0.0.1" << ws.arg(3).arg(1001);
+    QTest::newRow("websocket, recording server, no relay")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 1001 << false << true << "192.168.10.31" << ws.arg(0).arg(1001);
+    QTest::newRow("web API live, relay: the camera's id on the host")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 1001 << true << false << "127.0.0.1"
+        << "api=%22BORV.Vantory.Player.LiveviewSrc%22&archId=0&camera=4&itemType=0&method=%22Play%22&profileType=1&"
+           "version=1";
+    QTest::newRow("web API live, no relay") << int(VIEW_TYPE_LIVEVIEW) << 3 << 1001 << false << false
+                                            << "192.168.10.31"
+                                            << "api=%22BORV.Vantory.Player.LiveviewSrc%22&archId=0&camera=1001&"
+                                               "itemType=0&method=%22Play%22&profileType=1&version=1";
+    QTest::newRow("web API recording, relay: redirect wrapper")
+        << int(VIEW_TYPE_RECORDING) << 3 << 1001 << true << false << "127.0.0.1"
+        << "api=%22BORV.Vantory.CMS%22&crvId=3&isEventStream=true&method=%22Redirect%22&version=1&webAPI=%7B%22api%22%3A%"
+           "22BORV.Vantory.Stream%22%2C%22archId%22%3A0%2C%22eventId%22%3A%2277%22%2C%22method%22%3A%22EventStream%22%"
+           "2C%22mountId%22%3A0%2C%22recEvtType%22%3A0%2C%22version%22%3A1%2C%22writeHeader%22%3A0%7D";
+    QTest::newRow("websocket recording, reversed: no flushTo")
+        << int(VIEW_TYPE_RECORDING) << 0 << 1 << false << true << "127.0.0.1"
+        << "archId=0&blAudio=true&crvId=0&id=77&mountId=0&recEvtType=0&reverse=true&start=12&stmSrc=1&method=MixStream";
+}
+
+void TestPlayerSim::pathTexts()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, serverId);
+    QFETCH(int, cameraId);
+    QFETCH(bool, relay);
+    QFETCH(bool, websocket);
+    QFETCH(QString, host);
+    QFETCH(QString, query);
+    Json::Value cms(Json::objectValue);
+    cms["central_video_relay_type"] = relay ? 0 : 2;
+    CMSInfo::GetInstance()->UpdateCmsInfo(cms);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    sMediaInfo info;
+    info.serverId = serverId;
+    info.cameraId = cameraId;
+    info.websocket = websocket;
+    info.reverse = true;
+    info.recInfo.recordingId = 77;
+    info.recInfo.offsetMs = 10000;
+    info.recInfo.seekMs = 2500;
+    info.streamInfo.profile = CAM_PROFILE_BALANCED;
+    BorvPlayer *player = view->GetPlayer();
+    player->SetMediaInfo(info);
+    if (viewType == VIEW_TYPE_RECORDING) {
+        player->SetPlaybackPath();
+    } else {
+        player->SetLiveviewPath(StreamProfile());
+    }
+    const QUrl url(player->GetMediaInfo().path);
+    QCOMPARE(url.host(), host);
+    QCOMPARE(url.query(QUrl::FullyEncoded), query);
+    QVERIFY(player->GetMediaInfo().cookie.startsWith(QStringLiteral("id=")));
+}
+
+void TestPlayerSim::multicastPath()
+{
+    JournalCapture journal;
+    LvStmKeyList *keys = GlobalStore::GetStmKeyList();
+    QSignalSpy ready(keys, &LvStmKeyList::SigStmKeyReady);
+    keys->SendStmKeyWebapi();
+    QVERIFY(ready.wait(kWaitMs));
+    const QString key = keys->GetStmKey(0, 1);
+    QVERIFY(!key.isEmpty());
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    sMediaInfo info;
+    info.cameraId = 1;
+    info.lvInfo.multicast = true;
+    info.streamInfo.profile = CAM_PROFILE_LOW;
+    BorvPlayer *player = view->GetPlayer();
+    player->SetMediaInfo(info);
+    QVERIFY(player->IsPlayRtspMulticast());
+    player->SetLiveviewPath(StreamProfile());
+    QCOMPARE(player->GetMediaInfo().path, QStringLiteral("rtsp://borv:%1@127.0.0.1:554/Sms=1_low.multicast").arg(key));
+    // The stream key is a credential: the journal never sees it.
+    QVERIFY(journal.Contains(QStringLiteral("Sms=1_low.multicast")));
+    QVERIFY(!journal.Contains(key));
 }
 
 void TestPlayerSim::plays_data()
