@@ -63,6 +63,18 @@ int InterimLiveviewWindow::FirstCameraId()
 void InterimLiveviewWindow::RequestCameraInfo()
 {
     const int cameraId = FirstCameraId();
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (cameraId <= 0 && sources && !m_sourcesAsked) {
+        // Nothing has loaded the source list yet: load it and look again when it is ready.
+        m_sourcesAsked = true;
+        m_view->GetPlayer()->ShowMask(MASK_LOADING);
+        m_sourcesReady = connect(sources, &BorvSrcList::SigAllSrcReady, this, [this]() {
+            disconnect(m_sourcesReady);
+            RequestCameraInfo();
+        });
+        sources->LoadSrcList();
+        return;
+    }
     if (cameraId <= 0) {
         m_view->GetPlayer()->ShowMask(MASK_NO_CAM_AVAILABLE);
         emit SigPlayStarted(false);

@@ -2,7 +2,8 @@
 // INTERIM: the Live View app's window until the live view (layouts, layout panel, cells) is
 // built. It plays the signed-in host's first camera in one base view cell, with its title in
 // the cell's info bar: the camera's record comes from "BORV.Vantory.Camera" "GetInfo" and the
-// stream from the websocket media path. Replaced by the live view's own window and factory,
+// stream from the websocket media path. Until something loads the source list at sign-in, the
+// window loads it itself to find the first camera. Replaced by the live view's own window and factory,
 // registered for APP_LIVEVIEW in AppRegistrar. GUI thread only.
 
 #include <json/json.h>
@@ -38,4 +39,6 @@ private:
 
     BorvBaseView *m_view = nullptr;
     int m_request = 0;
+    bool m_sourcesAsked = false;
+    QMetaObject::Connection m_sourcesReady;
 };

@@ -133,6 +133,10 @@ void TestPlayerSim::SignIn()
     info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), m_sid, false, QString(), QString());
     info->SetUserName(QStringLiteral("admin"));
     info->SetLmxStandaloneMode(false);
+    BorvSessionData *session = GlobalStore::GetSession();
+    QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
+    session->Load();
+    QVERIFY(loaded.wait(kWaitMs));
     BorvServerList *servers = GlobalStore::GetServerList();
     QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
     servers->LoadServerList();
@@ -237,8 +241,19 @@ void TestPlayerSim::pathTexts()
     QFETCH(QString, host);
     QFETCH(QString, query);
     Json::Value cms(Json::objectValue);
+    cms["central_enable"] = true;
     cms["central_video_relay_type"] = relay ? 0 : 2;
     CMSInfo::GetInstance()->UpdateCmsInfo(cms);
+    // Camera 4 of the host is camera 1001 of recording server 3.
+    Json::Value list;
+    Json::Value camera;
+    camera["id"] = 4;
+    camera["ownerCrvId"] = 3;
+    camera["camIdOnRecServer"] = 1001;
+    camera["name"] = "Remote";
+    camera["isStatusUnrecognized"] = false;
+    list["cameras"].append(camera);
+    GlobalStore::GetSrcList()->UpdateCamList(list, false);
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
     sMediaInfo info;
     info.serverId = serverId;
