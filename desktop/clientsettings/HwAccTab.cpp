@@ -9,7 +9,7 @@
 
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
-#include "desktop/standin/BorvGpuDeviceBase.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "platform/ClientSettingsStore.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -27,8 +27,7 @@ constexpr bool kIsVtryc = true;
 
 bool GpuAvailable()
 {
-    BorvGpuDeviceBase *gpu = BorvGpuDeviceBase::GetInstance();
-    return gpu && gpu->IsAvailable();
+    return GpuDeviceStatus::Get()->IsAvailable();
 }
 
 QString SkinColor(int key)
@@ -139,16 +138,16 @@ void HwAccTab::RetranslateUi()
     for (int i = 0; i < entries.size() && i < m_resolution->count(); ++i) {
         m_resolution->setItemText(i, entries.at(i).first);
     }
-    BorvGpuDeviceBase *gpu = BorvGpuDeviceBase::GetInstance();
+    const GpuDeviceStatus *gpu = GpuDeviceStatus::Get();
     m_description->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_desc)
-                               .replace(QStringLiteral("{0}"), gpu ? gpu->GetGpuName().toHtmlEscaped() : QString()));
+                               .replace(QStringLiteral("{0}"), gpu->GetGpuName().toHtmlEscaped()));
     if (HwAccTabFile::GpuAvailable()) {
         m_note->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(HwAccTabFile::SkinColor(SKIN_GENERAL::SECONDARY_TEXT_COLOR)));
         m_note->setText(
             QStringLiteral("* %1").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_restart_note).toHtmlEscaped()));
         return;
     }
-    const int errorId = gpu ? gpu->GetErrorMsgId() : StrTable::vtry_client_setting_gpu_unavailable;
+    const int errorId = gpu->GetErrorMsgId();
     QString text = StrTable::LoadStr(errorId).toHtmlEscaped();
     const QString url = GetHelpUrl();
     const QUrl link(url);

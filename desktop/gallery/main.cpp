@@ -36,7 +36,6 @@
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
-#include "desktop/standin/BorvGpuDeviceBase.h"
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
@@ -218,7 +217,6 @@ int main(int argc, char **argv)
     AppSignaler::CreateInstance();
     TaskQueueMgr::CreateInstance();
     UserSettingMgr::CreateInstance();
-    BorvGpuDeviceBase::CreateInstance();
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
     GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_DUAL_AUTH"), true);
@@ -317,7 +315,6 @@ int main(int argc, char **argv)
     }
     delete settings;
     UserSettingMgr::FreeInstance();
-    BorvGpuDeviceBase::FreeInstance();
     TaskQueueMgr::FreeInstance();
     AppSignaler::FreeInstance();
     DpiInfo::FreeInstance();

@@ -2,6 +2,7 @@
 // camera status, status flag kind, recording storage state and device type, with the speaker and
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
+// With --cells the page shows the player cells instead: the info bar and every mask kind.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/PlayerCellsPage.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
@@ -71,6 +73,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the page and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
+    parser.addOption(cells);
     parser.addHelpOption();
     parser.process(app);
 
@@ -154,6 +158,12 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
     right->addStretch();
 
+    if (parser.isSet(cells)) {
+        delete page;
+        page = MakePlayerCellsPage();
+        page->setObjectName(QStringLiteral("GalleryPage"));
+        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    }
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
     scroll.setWindowTitle(QStringLiteral("Player gallery"));

@@ -104,7 +104,7 @@ void tst_CameraSnapshotSim::detailsFromTheHost()
 {
     JournalCapture journal;
     CamInfo info;
-    info.SetCamId(1);
+    info.SetCamId(101);
     QSignalSpy done(&info, &CamInfo::SigCamInfoRefresh);
     info.Refresh(false);
     QVERIFY(done.wait(kWaitMs));
@@ -118,7 +118,7 @@ void tst_CameraSnapshotSim::detailsFromTheHost()
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
     const Json::Value &asked = state["data"]["getinfo"][0];
     QCOMPARE(asked["version"].asInt(), 8);
-    QCOMPARE(asked["cameraIds"].asInt(), 1);
+    QCOMPARE(asked["cameraIds"].asInt(), 101);
     for (const QString &line : journal.Lines())
         QVERIFY2(!line.contains(QLatin1String("front-door-secret")), qPrintable(line));
 }
@@ -136,7 +136,7 @@ void tst_CameraSnapshotSim::replyVariants()
 {
     QFETCH(QString, variant);
     CamInfo info;
-    info.SetCamId(1);
+    info.SetCamId(101);
     QSignalSpy done(&info, &CamInfo::SigCamInfoRefresh);
     info.Refresh(true);
     QVERIFY(done.wait(kWaitMs));
@@ -154,10 +154,10 @@ void tst_CameraSnapshotSim::replyVariants()
 void tst_CameraSnapshotSim::secondRefreshAbortsTheFirst()
 {
     CamInfo info;
-    info.SetCamId(1);
+    info.SetCamId(101);
     QSignalSpy done(&info, &CamInfo::SigCamInfoRefresh);
     info.Refresh(true);
-    info.SetCamId(2);
+    info.SetCamId(102);
     info.Refresh(true);
     QVERIFY(done.wait(kWaitMs));
     QTest::qWait(200);

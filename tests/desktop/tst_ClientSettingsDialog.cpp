@@ -14,7 +14,6 @@
 #include "desktop/clientsettings/GeneralTab.h"
 #include "desktop/clientsettings/HwAccTab.h"
 #include "desktop/clientsettings/ProxyTab.h"
-#include "desktop/standin/BorvGpuDeviceBase.h"
 #include "platform/ClientSettingsStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
@@ -61,7 +60,6 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
         QVERIFY(InitKitTestEnv());
         AppSignaler::CreateInstance();
-        BorvGpuDeviceBase::CreateInstance();
     }
     void init()
     {

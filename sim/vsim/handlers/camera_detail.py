@@ -2,10 +2,11 @@
 
 "BORV.Vantory.Camera" "GetInfo" v8 on the host: "cameraIds" is one integer or the ids as text
 joined by ", " (the list form); the reply is {"cameras": [...]} with the fixture record of each
-known id, in the order asked (unknown ids are left out). Fixture: data/camera_detail.json
-("cameras": id -> the camera object with "detailInfo", "videoCapList", "uiStmNoList" with and
+known id, in the order asked (unknown ids are left out): this module's fixture for ids 101 and up,
+else the player's record of a host camera (camera_info.py). Fixture: data/camera_detail.json
+("cameras": id (101 and up) -> the camera object with "detailInfo", "videoCapList", "uiStmNoList" with and
 without a comma, "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum",
-"AppList", "param_chklist"; camera 7 has members of the wrong type).
+"AppList", "param_chklist"; camera 107 has members of the wrong type).
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
@@ -37,7 +38,7 @@ import zlib
 from aiohttp import web
 
 import vsim
-from vsim.handlers import webapi_path
+from vsim.handlers import camera_info, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -104,8 +105,17 @@ async def camera_detail(ctx):
     ids = _ids(ctx.param("cameraIds"))
     if ids is None:
         return ctx.fail(120)
+    # The detail fixture's cameras (ids 101 and up), else the player's records of the host's
+    # cameras (camera_info.py).
     cameras = ctx.state[KEY]["cameras"]
-    return ctx.ok({"cameras": [copy.deepcopy(cameras[str(i)]) for i in ids if str(i) in cameras]})
+    host = camera_info.host_records(ctx.state, [i for i in ids if str(i) not in cameras])
+    out = []
+    for i in ids:
+        if str(i) in cameras:
+            out.append(copy.deepcopy(cameras[str(i)]))
+        elif i in host:
+            out.append(host[i])
+    return ctx.ok({"cameras": out})
 
 
 def _snapshot(state, key: str, seed):
