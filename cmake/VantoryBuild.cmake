@@ -286,7 +286,8 @@ set(VANTORY_ASAN_TESTS
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
     player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
-    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim)
+    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim
+    apps_tst_RecUtils apps_tst_RecLabel)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

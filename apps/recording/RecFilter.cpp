@@ -1,6 +1,7 @@
 #include "apps/recording/RecFilter.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -203,8 +204,11 @@ QPair<qint64, qint64> RecFilter::DayRangeUtc(int fromSec, int toSec)
         time ? qint64(time->GetTimezoneOffsetMinutes(QDateTime::fromMSecsSinceEpoch(fromSec, Qt::UTC), true)) * 60 : 0;
     qint64 from = (fromSec - offset) % kDaySeconds;
     qint64 to = (toSec - offset) % kDaySeconds;
-    // Daylight saving as the server's zone has it now: the client's own zone may differ.
-    if (time && time->GetServerZone().isValid() && time->GetServerZone().isDaylightTime(time->CurrentServerDateTime())) {
+    // Daylight saving as the zone the times are read in has it now (the server's zone, or the
+    // client's when the user chose the client's time), never the client machine's own state: the
+    // two zones may differ. The offset above is that of 1 January 1970, without daylight saving.
+    const QTimeZone zone = time ? time->GetZoneInUse() : QTimeZone();
+    if (zone.isValid() && zone.isDaylightTime(time->CurrentServerDateTime())) {
         from -= 3600;
         to -= 3600;
     }

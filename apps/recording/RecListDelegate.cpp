@@ -31,24 +31,6 @@ int SkinInt(int module, int key)
     return GetSkinInstance()->GetInt(module, key);
 }
 
-QString ModeIconPath(int mode)
-{
-    int key = -1;
-    switch (mode) {
-        case 1: key = SKIN_RECORDING::ICON_CONTINUE_PATH; break;
-        case 2: key = SKIN_RECORDING::ICON_MOTION_PATH; break;
-        case 3: key = SKIN_RECORDING::ICON_CUSTOM1_PATH; break;
-        case 4: key = SKIN_RECORDING::ICON_CUSTOM2_PATH; break;
-        case 5:
-        case 6: key = SKIN_RECORDING::ICON_MANUAL_PATH; break;
-        case 8: key = SKIN_RECORDING::ICON_EDGE_PATH; break;
-        case 9: key = SKIN_RECORDING::ICON_ACTIONRULE_PATH; break;
-        case 10: key = SKIN_RECORDING::ICON_ADV_CONT_PATH; break;
-        default: return QString();
-    }
-    return GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING, key);
-}
-
 }  // namespace RecListDelegateFile
 
 using namespace RecListDelegateFile;
@@ -397,29 +379,47 @@ void RecListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
                    IsShowPlayBtn(index) ? QString() : StrTable::LoadStr(StrTable::event_no_event_to_play));
 }
 
+QString RecListDelegate::ModeBadgePath(int mode, int loadingFrame)
+{
+    int key = -1;
+    switch (mode) {
+        case -1: {
+            // A skin with animation frames names them with "%d"; a single image stands for all frames.
+            return GetSkinInstance()
+                ->GetPath(SKIN_MODULE::RECORDING, SKIN_RECORDING::LOADING_PATH)
+                .replace(QLatin1String("%d"), QString::number(loadingFrame));
+        }
+        case 1: key = SKIN_RECORDING::ICON_CONTINUE_PATH; break;
+        case 2: key = SKIN_RECORDING::ICON_MOTION_PATH; break;
+        case 3: key = SKIN_RECORDING::ICON_CUSTOM1_PATH; break;
+        case 4: key = SKIN_RECORDING::ICON_CUSTOM2_PATH; break;
+        case 5:
+        case 6: key = SKIN_RECORDING::ICON_MANUAL_PATH; break;
+        case 8: key = SKIN_RECORDING::ICON_EDGE_PATH; break;
+        case 9: key = SKIN_RECORDING::ICON_ACTIONRULE_PATH; break;
+        case 10: key = SKIN_RECORDING::ICON_ADV_CONT_PATH; break;
+        default: return QString();
+    }
+    return GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING, key);
+}
+
 void RecListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const int mode = index.data(REC_ROLE_REC_MODE).toInt();
-    QPixmap icon;
-    QRect target;
-    if (mode == -1) {
-        const QString path = GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING, SKIN_RECORDING::LOADING_PATH);
-        // A skin with animation frames names them with "%d"; a single image stands for all frames.
-        icon = LoadSkinPixmap(QString(path).replace(QLatin1String("%d"), QString::number(m_loadingFrame)));
-        const int size = SkinInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::LIST_ITEM_ICON_LOADING_SIZE);
-        const int padding = SkinInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_STATUS_L_PADDING);
-        target = QRect(rect.left() + padding + 3, rect.bottom() + 1 - (size + padding + 1), size, size);
-    } else {
-        const QString path = ModeIconPath(mode);
-        if (path.isEmpty()) {
-            return;
-        }
-        icon = LoadSkinPixmap(path);
-        target = GetIconStatusRect(rect, index, true);
+    const QString path = ModeBadgePath(mode, m_loadingFrame);
+    if (path.isEmpty()) {
+        return;
     }
+    const QPixmap icon = LoadSkinPixmap(path);
     if (icon.isNull()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Failed to load rec mode icon from file.");
         return;
+    }
+    QRect target = GetIconStatusRect(rect, index, true);
+    if (mode == -1) {
+        const int size = SkinInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::LIST_ITEM_ICON_LOADING_SIZE);
+        const int padding = SkinInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_STATUS_L_PADDING);
+        target = QRect(rect.left() + padding + 3, rect.bottom() + 1 - (size + padding + 1), size, size);
     }
     painter->drawPixmap(target, icon);
 }

@@ -72,6 +72,9 @@ public:
     QList<QRect> GetLinkRects(const QModelIndex &index) const { return m_linkRects.value(index); }
     int GetLinkState(int slot) const;
 
+    // The image of a recording-mode badge: the loading frame for -1 (closing), "" for a mode
+    // without badge (0, 7 and unknown modes).
+    static QString ModeBadgePath(int mode, int loadingFrame);
     // The remark as words: control characters become spaces, runs of spaces one space.
     static QStringList SplitRemark(const QString &remark);
 
