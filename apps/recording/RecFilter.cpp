@@ -93,6 +93,7 @@ void RecFilter::InitSource()
     m_srcCmb->AddItemSet(SRC_ITEMSET_MOUNT);
     m_srcCmb->AddItemSet(SRC_ITEMSET_ARCHIVING);
     m_srcCmb->setFixedWidth(PanelWidth());
+    m_srcCmb->SetAddAllServersItem(true);
     m_srcCmb->SetDisplayUnit(kSourceRows);
     m_srcCmb->SetUsedTree(true, false);
     m_srcCmb->setSizePolicy(QSizePolicy::Expanding, m_srcCmb->sizePolicy().verticalPolicy());

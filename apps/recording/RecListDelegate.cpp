@@ -66,7 +66,7 @@ QFont RecListDelegate::ListFont(bool bold) const
 
 QSize RecListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = GetListContentWidth(option.rect.width(), false).first;
+    const int width = GetListContentWidth(option.rect.width(), m_mode & LIST_STYLE_NO_RIGHT_COLUMN).first;
     if (m_rebuildCache) {
         m_renderCache.clear();
         m_rebuildCache = false;

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include <json/json.h>
 

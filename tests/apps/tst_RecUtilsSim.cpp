@@ -11,6 +11,7 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecordingLoader.h"
+#include "RecSimSession.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -83,7 +84,6 @@ private slots:
     void malformedRecordsReadAsDefaults();
 
 private:
-    void SignIn(const char *account);
     Json::Value LastRequest(const char *api, const char *method);
     QStringList PlayLogs();
     bool Load(Receiver &receiver, int crvId, int camera, qint64 from, qint64 to, int kind, int limit = 50);
@@ -121,44 +121,12 @@ void tst_RecUtilsSim::cleanupTestCase()
     m_sim.Stop();
 }
 
-void tst_RecUtilsSim::SignIn(const char *account)
-{
-    GlobalStore::Reset();
-    QVERIFY(m_sim.Reset());
-    Json::Value body;
-    body["account"] = account;
-    const QString sid = QString::fromStdString(
-        m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body)["data"]["sid"].asString());
-    QVERIFY(!sid.isEmpty());
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
-    info->SetUserName(QString::fromLatin1(account));
-    info->SetLmxStandaloneMode(false);
-    BorvSessionData *session = GlobalStore::GetSession();
-    QSignalSpy sessionDone(session, &BorvSessionData::SigInfoChanged);
-    session->Load();
-    QVERIFY(sessionDone.wait(kWaitMs));
-    info->SetUserPriv(QString::fromLatin1(account) == QLatin1String("viewer") ? 4 : 1);
-    BorvServerList *servers = GlobalStore::GetServerList();
-    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
-    info->SetUid(1024);
-    servers->LoadServerList();
-    QVERIFY(serversDone.wait(kWaitMs));
-    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    QSignalSpy archDone(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
-    arch->SlotLoad();
-    QVERIFY(archDone.wait(kWaitMs));
-    BorvSrcList *src = GlobalStore::GetSrcList();
-    QSignalSpy ready(src, &BorvSrcList::SigAllSrcReady);
-    QVERIFY(!src->LoadSrcList().isEmpty());
-    QVERIFY(ready.wait(kWaitMs));
-    TimeInfo *time = GlobalStore::GetTimeInfo();
-    time->SetTimeSource(true);
-}
-
 void tst_RecUtilsSim::init()
 {
-    SignIn("admin");
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(!QTest::currentTestFailed());
+    // The client's own clock and zone, as after a sign-in.
+    GlobalStore::GetTimeInfo()->SetTimeSource(true);
 }
 
 Json::Value tst_RecUtilsSim::LastRequest(const char *api, const char *method)
@@ -362,11 +330,14 @@ void tst_RecUtilsSim::playbackLog()
 
 void tst_RecUtilsSim::viewerAudioFollowsCameraPrivilege()
 {
-    SignIn("viewer");
+    RecSimSession::SignIn(m_sim, "viewer", true);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(PrivUtils::IsViewer());
-    Receiver receiver;
-    QVERIFY(Load(receiver, 0, 1, kMoment, kMoment + 60, 1));
-    Json::Value rec = receiver.m_data["events"][0];
+    // A viewer may not play here; the record is the fixture's first one.
+    Json::Value rec(Json::objectValue);
+    rec["id"] = 1501;
+    rec["cameraId"] = 1;
+    rec["audio_format"] = "AAC";
     QStandardItem lobby;
     RecUtils::SetItemData(&lobby, rec, false, false, 1, false);
     QCOMPARE(lobby.data(REC_ROLE_HAS_AUDIO).toBool(), true);
