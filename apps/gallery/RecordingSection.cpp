@@ -19,6 +19,7 @@
 #include "GallerySection.h"
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListDelegate.h"
+#include "apps/recording/RecModeSelectField.h"
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/TimeInDaySelector.h"

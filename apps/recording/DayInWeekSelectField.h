@@ -5,6 +5,7 @@
 // ticked day names. GUI thread only.
 
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 
 class DayInWeekSelectField : public BorvMultiSelectField
 {

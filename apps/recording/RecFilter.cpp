@@ -25,6 +25,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectField.h"
 #include "widget/BorvMultiSelectMenu.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvPairTimeField.h"
 #include "widget/MultiSelectModeBtn.h"
 #include "widget/filter/BorvFilterWidget.h"

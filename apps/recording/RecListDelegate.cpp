@@ -10,6 +10,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/standin/Bookmark.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"

@@ -20,6 +20,7 @@
 
 #include "apps/recording/RecLabel.h"
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvListView.h"
 
 class RecListDelegate : public BorvListDelegate
 {

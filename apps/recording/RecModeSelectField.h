@@ -4,6 +4,7 @@
 // keeps only the first mode. Its chip lists the ticked modes' texts in menu order. GUI thread only.
 
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 
 class RecModeSelectField : public BorvMultiSelectField
 {

@@ -6,6 +6,7 @@
 
 #include "apps/recording/RecUtils.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 

@@ -17,6 +17,7 @@
 #include "apps/recording/standin/BookmarkUtils.h"
 #include "apps/recording/standin/RecordingPlayerWidget.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvServerList.h"

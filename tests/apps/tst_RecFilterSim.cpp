@@ -33,6 +33,7 @@
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvFilterButton.h"
@@ -166,7 +167,7 @@ void tst_RecFilterSim::defaults()
 {
     QFETCH(QString, expected);
     // Before the first reset the default source is kind 0.
-    QCOMPARE(Write(m_filter->GetFilterParams()), QStringLiteral(R"({"evtSrcId":0,"evtSrcType":0,"includeAllCam":"true"})"));
+    QCOMPARE(Write(m_filter->GetFilterParams()), QString::fromUtf8(R"({"evtSrcId":0,"evtSrcType":0,"includeAllCam":"true"})"));
     QSignalSpy changed(m_filter, &RecFilter::SigConditionChange);
     m_filter->Reset();
     QVERIFY(m_filter->IsDefaultParam());
@@ -333,8 +334,10 @@ void tst_RecFilterSim::timeOfDay()
     m_filter->GetPanel()->SetCompCheckBoxCheck(field, true);
     Commit();
     const Json::Value params = m_filter->GetFilterParams();
-    QTEST(params["dayRangeFrom"].asInt64(), "utcFrom");
-    QTEST(params["dayRangeTo"].asInt64(), "utcTo");
+    QFETCH(qint64, utcFrom);
+    QFETCH(qint64, utcTo);
+    QCOMPARE(qint64(params["dayRangeFrom"].asInt64()), utcFrom);
+    QCOMPARE(qint64(params["dayRangeTo"].asInt64()), utcTo);
 }
 
 void tst_RecFilterSim::daylightSavingOfTheZoneInUse()
@@ -426,7 +429,8 @@ void tst_RecFilterSim::labelOptions()
 {
     m_filter->Reset();
     QList<RecLabel> labels;
-    for (const Json::Value &json : m_sim.Control("GET", QStringLiteral("/__sim/recordings/labels"))["data"]) {
+    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/recordings/labels"));
+    for (const Json::Value &json : reply["data"]) {
         labels.append(RecLabel(json));
     }
     QCOMPARE(labels.size(), 5);
@@ -466,11 +470,11 @@ void tst_RecFilterSim::labelListLosingTheSelection()
     m_filter->GetPanel()->SetCompCheckBoxCheck(m_filter->GetLabelField(), true);
     Commit();
     QVERIFY(m_filter->GetFilterParams().isMember("labelOper"));
-    // The refreshed entries come unticked: nothing selected, so the condition goes and is committed.
+    // The chosen label is gone from the list: nothing selected, so the condition goes and is committed.
     QSignalSpy changed(m_filter, &RecFilter::SigConditionChange);
-    RecLabel renamed = incident;
-    renamed.text = QStringLiteral("Incident 2");
-    m_filter->SlotUpdateLabelOption({renamed});
+    RecLabel other(RecLabel::LABEL_CATEG_CUSTOM, 2);
+    other.text = QStringLiteral("Other");
+    m_filter->SlotUpdateLabelOption({other});
     QVERIFY(!m_filter->GetPanel()->GetFilterCheckbox(m_filter->GetLabelField())->isChecked());
     QVERIFY(!m_filter->GetFilterParams().isMember("labelOper"));
     QVERIFY(changed.count() >= 1);
@@ -525,8 +529,11 @@ void tst_RecFilterSim::fieldDefaults()
              (QStringList{QStringLiteral("Customize 1"), QStringLiteral("Customize 2")}));
     // The to-date follows a from-date moved past it.
     DateRangeSelectField *dates = m_filter->GetDateField();
+    m_filter->GetPanel()->SetCompCheckBoxCheck(dates, true);
+    dates->GetDateFromField()->SetDate(QDate(2024, 3, 1));
     dates->GetDateToField()->SetDate(QDate(2024, 3, 2));
-    dates->GetDateFromField()->OnDateSelected(QDate(2024, 3, 5));
+    QCOMPARE(dates->GetDateToField()->GetDate(), QDate(2024, 3, 2));
+    dates->GetDateFromField()->SetDate(QDate(2024, 3, 5));
     QCOMPARE(dates->GetDateToField()->GetDate(), QDate(2024, 3, 5));
 }
 

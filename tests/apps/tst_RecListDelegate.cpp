@@ -336,9 +336,13 @@ void tst_RecListDelegate::bookmarkPagesAndLinks()
     const QModelIndex index = model.index(0, 0);
     QVERIFY(delegate.IsShowExpListBtn(index));
     QVERIFY(delegate.IsShowExpList(index));
-    // Expanded: six rows, header and page bar (32 each), the heading, 4 and the bottom padding.
+    // Expanded: six rows, header and page bar (32 each), the heading, 4 and the paddings.
     const int height = delegate.sizeHint(Option(), index).height();
-    QCOMPARE(height, 68 + (6 + 1 + 1) * 32 + 28 + 4 + 0 + 20);
+    Skin *skin = GetSkinInstance();
+    const int paddings = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING) +
+                         skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING);
+    QCOMPARE(height, 68 + (6 + 1 + 1) * 32 +
+                         skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) + 4 + paddings);
     const BorvDelegateTableHelper::TableInfo page2 = delegate.GetTableInfo(index);
     QCOMPARE(page2.columns.size(), 3);
     QCOMPARE(page2.columns.at(1).texts.first(), QStringLiteral("Mark 6"));

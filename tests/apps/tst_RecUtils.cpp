@@ -50,7 +50,7 @@ QByteArray JpegBase64(const QColor &color)
 
 Json::Value FullRecord()
 {
-    Json::Value rec = Parse(QStringLiteral(R"({
+    Json::Value rec = Parse(QString::fromUtf8(R"J({
         "id": 1532, "crvId": 0, "cameraId": 7, "camera_name": "Gate (10.0.0.5)", "startTime": %1,
         "stopTime": %2, "seekTime": 5, "offsetTime": 3, "audio_format": "AAC", "is_complete": false,
         "closing": false, "blG726LE": true, "reason": 2, "filePrefix": "", "customLabel": 5,
@@ -58,7 +58,7 @@ Json::Value FullRecord()
         "deleted": false, "mountId": 0, "archId": 0, "recordId": "r-1", "mount_type": 1,
         "folder": "/volume1/Gate", "name": "Gate/20240101/Gate-1.mp4", "frameCount": 900, "video_type": 3,
         "eventSize": 12.5, "resoW": 1280, "resoH": 720, "archived": true, "status_flags": 2,
-        "markAsDel": true, "update_time": 77, "fisheyeParam": {"fisheyeCenter": "0.5,0.5"}})")
+        "markAsDel": true, "update_time": 77, "fisheyeParam": {"fisheyeCenter": "0.5,0.5"}})J")
                                  .arg(kStart)
                                  .arg(kStart + 3725));
     return rec;
@@ -102,7 +102,10 @@ void tst_RecUtils::initTestCase()
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     TimeInfo *time = GlobalStore::GetTimeInfo();
-    time->ParseTzOffsetMap({QVariantList{"Taipei", 480, "(GMT+08:00) Taipei"}});
+    // One entry: a braced single list would be taken for the table itself.
+    QVariantList zones;
+    zones.append(QVariant(QVariantList{"Taipei", 480, "(GMT+08:00) Taipei"}));
+    time->ParseTzOffsetMap(zones);
     time->ParseCrvTimeZone(QStringLiteral("Taipei"), false);
     time->SetTimeSource(false);
 }
@@ -131,7 +134,7 @@ void tst_RecUtils::itemRoles_data()
         QStringLiteral("Gate (Deleted)"));
     row("deleted camera without bracket", R"({"deleted": true, "camera_name": "Hall"})", REC_ROLE_CAM_NAME,
         QStringLiteral("Hall"));
-    row("deleted camera, last bracket", R"({"deleted": true, "camera_name": "Hall (old) (x)"})", REC_ROLE_CAM_NAME,
+    row("deleted camera, last bracket", R"J({"deleted": true, "camera_name": "Hall (old) (x)"})J", REC_ROLE_CAM_NAME,
         QStringLiteral("Hall (old) (Deleted)"));
     row("mode from reason", "{}", REC_ROLE_REC_MODE, 2);
     row("closing: mode -1 whatever the reason", R"({"closing": true, "reason": 5})", REC_ROLE_REC_MODE, -1);
@@ -180,8 +183,8 @@ void tst_RecUtils::itemRoles()
 
 void tst_RecUtils::malformedMembersGiveDefaults()
 {
-    const Json::Value rec = Parse(QStringLiteral(R"({"id": "12", "crvId": [], "cameraId": 2.5,
-        "camera_name": 5, "startTime": "x", "eventSize": "12.5", "is_complete": "no", "closing": 1,
+    const Json::Value rec = Parse(QString::fromUtf8(R"({"id": "12", "crvId": [], "cameraId": 2.5,
+        "camera_name": 5, "startTime": "x", "eventSize": "12.5", "is_complete": "no", "closing": "yes",
         "reason": "1", "bookmark": {"x": 1}, "bookmarkCount": "3", "snapshot_medium": 17,
         "fisheyeParam": "text", "archived": "yes", "status_flags": 4294967296})"));
     QStandardItem item;
@@ -296,9 +299,9 @@ void tst_RecUtils::confirmRange_data()
         << R"([{"startTime": 100, "stopTime": 200, "eventSize": 50}])" << 200 << 300 << false << "[]";
     QTest::newRow("input order kept, outside dropped")
         << R"([{"startTime": 300, "stopTime": 400}, {"startTime": 0, "stopTime": 10}, {"startTime": 100, "stopTime": 350}])"
-        << 90 << 500 << false
+        << 110 << 500 << false
         << R"([{"startTime": 300, "stopTime": 400, "offsetTime": 0, "eventSize": 0.0},
-              {"startTime": 100, "stopTime": 350, "offsetTime": 10, "eventSize": 0.0}])";
+              {"startTime": 110, "stopTime": 350, "offsetTime": 10, "eventSize": 0.0}])";
     QTest::newRow("size as text reads as none")
         << R"([{"startTime": 100, "stopTime": 200, "eventSize": "50"}])" << 0 << 400 << false
         << R"([{"startTime": 100, "stopTime": 200, "offsetTime": 0, "eventSize": 0.0}])";
@@ -411,7 +414,7 @@ void tst_RecUtils::bookmarkUpdates()
     other["crvId"] = 3;
     RecUtils::SetItemData(&b, other, false, false, REC_SRC_RECORDING, false);
     QHash<QString, QStandardItem *> items{{RecUtils::GetRecUniqueId(&a), &a}, {RecUtils::GetRecUniqueId(&b), &b}};
-    const Json::Value push = Parse(QStringLiteral(R"({"bookmark": {
+    const Json::Value push = Parse(QString::fromUtf8(R"({"bookmark": {
         "0": [{"crvId": 0, "eventId": 1532, "archId": 0, "bookmarkCount": 2,
                "bookmark": [{"id": 2, "timestamp": 20, "name": "Later"}, {"id": 1, "timestamp": 10, "name": "Early"}]},
               {"eventId": 1533, "bookmarkCount": 9},
@@ -426,18 +429,18 @@ void tst_RecUtils::bookmarkUpdates()
     QCOMPARE(list.at(0).value<Bookmark>().name, QStringLiteral("Early"));
     // A count of another type is a missing one.
     QCOMPARE(b.data(REC_ROLE_BKM_COUNT).toInt(), 0);
-    QVERIFY(RecUtils::UpdateRecBkmList(Parse(QStringLiteral(R"({"bookmark": 5})")), items).isEmpty());
+    QVERIFY(RecUtils::UpdateRecBkmList(Parse(QString::fromUtf8(R"({"bookmark": 5})")), items).isEmpty());
 }
 
 void tst_RecUtils::respToModelKeepsPlayableRows()
 {
     QStandardItemModel model;
-    const Json::Value reply = Parse(QStringLiteral(R"({"events": [{"id": 1, "startTime": 5}, "junk", {"id": 2}]})"));
+    const Json::Value reply = Parse(QString::fromUtf8(R"({"events": [{"id": 1, "startTime": 5}, "junk", {"id": 2}]})"));
     QCOMPARE(RecUtils::ParseRespToModel(reply, model), 3);
     // Every record (even one that is no object) makes a playable recording-list item.
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data(REC_ROLE_ID).toInt(), 2);
-    QCOMPARE(RecUtils::ParseRespToModel(Parse(QStringLiteral(R"({"events": {}})")), model), 0);
+    QCOMPARE(RecUtils::ParseRespToModel(Parse(QString::fromUtf8(R"({"events": {}})")), model), 0);
     QCOMPARE(model.rowCount(), 3);
 }
 

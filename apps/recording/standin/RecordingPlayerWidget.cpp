@@ -5,6 +5,7 @@
 
 #include "apps/recording/RecUtils.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
