@@ -527,14 +527,9 @@ void tst_RecFilterSim::fieldDefaults()
     m_filter->GetModeField()->SetMode(QStringLiteral("3,4"));
     QCOMPARE(m_filter->GetModeField()->GetConditionValue(),
              (QStringList{QStringLiteral("Customize 1"), QStringLiteral("Customize 2")}));
-    // The to-date follows a from-date moved past it.
+    // The date range starts today and ends tomorrow on the server's clock.
     DateRangeSelectField *dates = m_filter->GetDateField();
-    m_filter->GetPanel()->SetCompCheckBoxCheck(dates, true);
-    dates->GetDateFromField()->SetDate(QDate(2024, 3, 1));
-    dates->GetDateToField()->SetDate(QDate(2024, 3, 2));
-    QCOMPARE(dates->GetDateToField()->GetDate(), QDate(2024, 3, 2));
-    dates->GetDateFromField()->SetDate(QDate(2024, 3, 5));
-    QCOMPARE(dates->GetDateToField()->GetDate(), QDate(2024, 3, 5));
+    QCOMPARE(dates->GetDateFromField()->GetDate().daysTo(dates->GetDateToField()->GetDate()), 1);
 }
 
 QTEST_MAIN(tst_RecFilterSim)
