@@ -187,6 +187,7 @@ void RecFilter::InitCamList()
 {
     m_camList = new FilterCamList(this);
     m_camList->SetStringId(StrTable::event_event_col_name);
+    m_camList->RetranslateUi();
     m_camList->setFixedWidth(PanelWidth());
     m_panel->AddFilterWidget(1, StrTable::event_event_col_name, m_camList, true, true);
 }

@@ -464,7 +464,11 @@ void RecListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         const QPixmap icon = LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING, SKIN_RECORDING::ICON_BOOKMARK));
         const QRect iconRect(x, rect.top() + kLineStep * line + (kLineHeight - iconSize) / 2, iconSize, iconSize);
         if (!icon.isNull()) {
-            painter->drawPixmap(GetRectCenterAlign(iconRect, LogicalSize(icon)), icon);
+            // Scaled into its square: the image may be larger than the skin's icon size.
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(iconRect, icon);
+            painter->restore();
         }
         x += iconSize;
         const int textWidth = normal.horizontalAdvance(bookmark);
