@@ -1,6 +1,7 @@
 #include "apps/AppRegistrar.h"
 
 #include "apps/liveview/InterimLiveviewWindow.h"
+#include "apps/recording/RecordingLoader.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 
@@ -8,4 +9,5 @@ void AppRegistrar::RegisterAll()
 {
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
+    RecordingLoader::Install();
 }

@@ -74,7 +74,7 @@ def all_cameras(state) -> list:
             host.append({"id": c["id"], "name": c["name"], "ownerCrvId": 0, "host": c["ip"],
                          "port": c["port"], "vendor": c["vendor"], "model": c["model"],
                          "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
-                         "enableMulticast": False, "privilege": 31,
+                         "enableMulticast": False, "privilege": c.get("privilege", 31),
                          "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True)})
         rt["cameras"] = host + [_camera(i) for i in range(1, rt["size"] + 1)]
     return rt["cameras"]
