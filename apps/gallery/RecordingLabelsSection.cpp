@@ -11,7 +11,7 @@
 #include "apps/recording/BorvLabelManagementWindow.h"
 #include "apps/recording/CommentEditWindow.h"
 #include "apps/recording/LabelChkButton.h"
-#include "apps/recording/standin/RecLabel.h"
+#include "apps/recording/RecLabel.h"
 #include "widget/BorvMenuSeparator.h"
 #include "widget/category/VAUtilsStandIn.h"
 

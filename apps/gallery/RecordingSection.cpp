@@ -23,7 +23,7 @@
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/TimeInDaySelector.h"
-#include "apps/recording/standin/BorvRecRemarkButton.h"
+#include "apps/recording/BorvRecRemarkButton.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvMultiSelectField.h"

@@ -14,7 +14,7 @@
 
 #include <QPointer>
 
-#include "apps/recording/standin/RecUtils.h"
+#include "apps/recording/RecUtils.h"
 #include "desktop/download/DownloadInfo.h"
 #include "widget/BorvWindow.h"
 

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "apps/recording/standin/RecLabel.h"
+#include "apps/recording/RecLabel.h"
 #include "widget/BorvRevertableGroup.h"
 #include "widget/BorvWindow.h"
 

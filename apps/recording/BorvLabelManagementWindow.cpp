@@ -9,7 +9,7 @@
 
 #include "apps/recording/BorvLabelEditWindow.h"
 #include "apps/recording/BorvLabelManagementDelegate.h"
-#include "apps/recording/standin/RecUtils.h"
+#include "apps/recording/RecUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"

@@ -8,7 +8,7 @@
 
 #include <QList>
 
-#include "apps/recording/standin/RecLabel.h"
+#include "apps/recording/RecLabel.h"
 #include "widget/BorvWindow.h"
 
 class BorvButton;

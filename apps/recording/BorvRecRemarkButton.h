@@ -17,8 +17,8 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 
-#include "apps/recording/standin/RecLabel.h"
-#include "apps/recording/standin/RecUtils.h"
+#include "apps/recording/RecLabel.h"
+#include "apps/recording/RecUtils.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvRevertableGroup.h"
 

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QPushButton>
 
-#include "apps/recording/standin/RecLabel.h"
+#include "apps/recording/RecLabel.h"
 #include "widget/BorvRevertable.h"
 
 class LabelChkButton : public QPushButton, public BorvRevertable

@@ -16,7 +16,7 @@
 #include "apps/recording/RecModeSelectField.h"
 #include "apps/recording/TimeInDaySelector.h"
 #include "RecSimSession.h"
-#include "apps/recording/standin/BorvRecRemarkButton.h"
+#include "apps/recording/BorvRecRemarkButton.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"

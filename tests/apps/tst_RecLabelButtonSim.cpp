@@ -15,7 +15,7 @@
 #include "apps/recording/BorvLabelManagementWindow.h"
 #include "apps/recording/BorvRecRemarkButton.h"
 #include "apps/recording/LabelChkButton.h"
-#include "apps/recording/standin/RecUtils.h"
+#include "apps/recording/RecUtils.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvColorPicker.h"
 #include "common/SimServer.h"
