@@ -1,8 +1,11 @@
 #include "apps/AppRegistrar.h"
 
+#include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
 
 void AppRegistrar::RegisterAll()
 {
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
 }

@@ -1,6 +1,7 @@
 #include "desktop/standin/ShortcutGroupIcon.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"

@@ -32,7 +32,8 @@
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/USBDevMgr.h"
+#include "desktop/usb/USBDevMgr.h"
+#include "desktop/usb/UsbBaseWorker.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -403,11 +404,22 @@ void TestMainDialog::snapshotKey_data()
     QTest::newRow("\\ without Alt") << int(QEvent::KeyRelease) << int(Qt::NoModifier) << false;
 }
 
+namespace {
+// A drive that answers only when the test says so (the test emits SigGetCapDone itself).
+class SilentUsbWorker : public UsbBaseWorker
+{
+public:
+    void SlotQueryUsbDevice() override {}
+    void SlotEjectUsb(int) override {}
+};
+}  // namespace
+
 void TestMainDialog::snapshotKey()
 {
     QFETCH(int, type);
     QFETCH(int, modifiers);
     QFETCH(bool, snapshot);
+    USBDevMgr::GetInstance()->ReplaceWorker(new SilentUsbWorker);
     QWidget widget;
     QKeyEvent key(QEvent::Type(type), Qt::Key_Backslash, Qt::KeyboardModifiers(modifiers));
     QCoreApplication::sendEvent(&widget, &key);
