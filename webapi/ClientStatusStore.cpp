@@ -14,7 +14,8 @@ BorvWebApiStore *ClientStatusStore::CreateStore(int serverId, QObject *parent)
     store->SetBaseParams(Json::Value());
     store->SetStructure(QStringLiteral("loginList"), QString(), QStringLiteral("id"));
     store->SetCheckTotalProperty(false);
-    store->SetFields(std::map<std::string, std::string>{{"user", "string"},
+    store->SetFields(std::map<std::string, std::string>{{"id", "int"},
+                                                        {"user", "string"},
                                                         {"ip", "string"},
                                                         {"me", "bool"},
                                                         {"client_name", "string"},

@@ -206,8 +206,11 @@ void WidgetPanelHeader::SlotUncheckWidgetListMenu(MINI_WIDGET_INDEX Index)
 
 void WidgetPanelHeader::SlotDockPosToggled(int Pos)
 {
-    m_panel->MoveToDefaultPos(static_cast<MINI_WIDGET_DOCK_POS>(Pos));
+    // The dock corner is part of what is saved: it is marked before the move saves, and saved
+    // also when the panel already stood in that corner (then the move saves nothing).
     SlotUpdateDockPosDownState();
+    m_panel->MoveToDefaultPos(static_cast<MINI_WIDGET_DOCK_POS>(Pos));
+    m_panel->SlotSaveUserSetting();
 }
 
 void WidgetPanelHeader::SlotUpdateDockPosDownState()

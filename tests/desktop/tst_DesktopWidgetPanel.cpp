@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "desktop/UserSettingMgr.h"
@@ -12,6 +13,7 @@
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 #include "desktop/miniwidget/MiniWidgetHeader.h"
+#include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
@@ -23,6 +25,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvTickButton.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -262,7 +265,7 @@ private slots:
         QVERIFY(!monitor->IsMaximized());
         QVERIFY(monitor->GetChart()->isHidden());
         QCOMPARE(panel->GetPanelHeader()->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
-        QCOMPARE(panel->pos(), QPoint(8, 48));  // the dock corner wins over the saved place
+        QCOMPARE(panel->pos(), QPoint(300, 200));  // the saved place is where the panel was docked
         const WidgetPanelParam saved = Saved();
         QVERIFY(saved.widgets.contains(kMonitor));
         QVERIFY(saved.widgets.value(kMonitor).mediumSize);

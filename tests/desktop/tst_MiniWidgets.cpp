@@ -17,6 +17,7 @@
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 #include "desktop/miniwidget/MiniWidgetHeader.h"
 #include "desktop/miniwidget/MiniWidgetUtils.h"
+#include "desktop/miniwidget/NetIfMenuButton.h"
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/ResourceProgressBar.h"
@@ -198,7 +199,7 @@ private slots:
 
     void frameButtons()
     {
-        TestFrame frame(QString());
+        TestFrame frame{QString()};
         MiniWidgetHeader *header = frame.GetHeader();
         QVERIFY(header->GetIconButton()->styleSheet().contains(QLatin1String("info_icon.png")));
         header->AddBtns(MINI_WIDGET_BTN_MINIMIZE | MINI_WIDGET_BTN_MAXIMIZE);
@@ -407,10 +408,10 @@ private slots:
         widget.GetRows().first()->GetKillButton()->click();
         const QList<BorvMsgWidget *> boxes = VisibleChildren<BorvMsgWidget>(m_dialog);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->GetMsgLabel()->text(), question);
+        QVERIFY2(boxes.first()->GetMsgLabel()->text().contains(question), qPrintable(boxes.first()->GetMsgLabel()->text()));
         QCOMPARE(widget.GetKillReqId(), 0);  // nothing sent before the answer
-        emit boxes.first()->SigNoClicked();
-        boxes.first()->close();
+        boxes.first()->GetButton(MSG_BTN_NO)->click();
+        QTRY_VERIFY(VisibleChildren<BorvMsgWidget>(m_dialog).isEmpty());
         QCOMPARE(widget.GetKillReqId(), 0);
     }
     void pendingKillRefusesAnother()

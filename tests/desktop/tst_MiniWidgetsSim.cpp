@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 #include "desktop/miniwidget/ClientStatusRow.h"
@@ -25,6 +26,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTickButton.h"
 #include "widget/SwitchButton.h"
@@ -69,6 +72,12 @@ private:
         GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("admin"));
         GlobalStore::GetGlobalInfo()->SetUserPriv(1);
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
+    }
+    Json::Value UserSettings()
+    {
+        Json::Value params;
+        params["clientType"] = 7;
+        return Call("BORV.Vantory.Preload", "InitData", params)["UserSettings"];
     }
     Json::Value Call(const char *api, const char *method, const Json::Value &params = Json::Value())
     {
@@ -131,17 +140,21 @@ private slots:
             panel.setParent(nullptr);
         }
         // The saves reach the server one member at a time; wait until the last one is in.
-        QVERIFY(QTest::qWaitFor(
+        const bool saved = QTest::qWaitFor(
             [&] {
-                const Json::Value settings = Call("BORV.Vantory.Preload", "InitData")["UserSettings"];
+                const Json::Value settings = UserSettings();
                 const Json::Value &size = settings["BORV.BQX._Widget.Instance"]["restoreSizePos"];
                 return size["dockPos"] == 2 && settings["BORV.BQX._Widget.Instance"]["restoreParams"]["windowState"]["docked"] == true;
             },
-            kWaitMs));
+            kWaitMs);
+        if (!saved) {
+            qWarning("%s", VTRYJson::Write(m_sim.Log()).c_str());
+        }
+        QVERIFY(saved);
         // A new sign-in: the document comes with the sign-in data.
         SignIn();
         UserSettingMgr::GetInstance()->ResetVariable();
-        UserSettingMgr::GetInstance()->SetUserSetting(Call("BORV.Vantory.Preload", "InitData")["UserSettings"]);
+        UserSettingMgr::GetInstance()->SetUserSetting(UserSettings());
         DesktopWidgetPanel panel(0, m_dialog->GetScreen(0));
         panel.setParent(m_dialog);
         panel.show();
@@ -167,16 +180,14 @@ private slots:
         widget.SlotSwitch(true);
         BorvMsgWidget *box = OnlyBox();
         QVERIFY(box);
-        emit box->SigNoClicked();
-        box->close();
+        box->GetButton(MSG_BTN_NO)->click();
         QVERIFY(!widget.GetSwitch()->IsOn());
 
         // "Yes" switches on the server, and the reload shows it.
         widget.SlotSwitch(true);
         box = OnlyBox();
         QVERIFY(box);
-        emit box->SigYesClicked();
-        box->close();
+        box->GetButton(MSG_BTN_YES)->click();
         QTRY_VERIFY_WITH_TIMEOUT(widget.IsOn(), kWaitMs);
         QVERIFY(widget.GetSwitch()->IsOn());
         QCOMPARE(widget.GetReasonCaption()->text(), QStringLiteral("Enabled by"));
@@ -199,9 +210,9 @@ private slots:
         op->GetKillButton()->click();
         BorvMsgWidget *box = OnlyBox();
         QVERIFY(box);
-        QVERIFY(box->GetMsgLabel()->text().contains(QLatin1String("operator (Web Client)")));
-        emit box->SigYesClicked();
-        box->close();
+        QVERIFY2(box->GetMsgLabel()->text().contains(QLatin1String("operator (Web Client)")),
+                 qPrintable(box->GetMsgLabel()->text()));
+        box->GetButton(MSG_BTN_YES)->click();
         QVERIFY(widget.GetKillReqId() != 0);
         QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0 && widget.GetRows().size() == 4, kWaitMs);
         const Json::Value state = m_sim.Control("GET", "/__sim/mini_widgets")["data"];
@@ -224,7 +235,7 @@ private slots:
         BorvMsgWidget *box = OnlyBox();
         QVERIFY(box);
         QVERIFY(!box->GetMsgLabel()->text().isEmpty());
-        box->close();
+        box->GetButton(MSG_BTN_OK)->click();
     }
 
     void serverUsbListAndEject()

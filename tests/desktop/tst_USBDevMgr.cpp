@@ -12,6 +12,7 @@
 #include "desktop/usb/USBMenuWidget.h"
 #include "desktop/usb/UsbLocalWorker.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/MainDialogBase.h"
 
@@ -279,9 +280,8 @@ private slots:
             QVERIFY(worker->ejected.isEmpty());
             const QList<BorvMsgWidget *> boxes = VisibleChildren<BorvMsgWidget>(m_dialog);
             QCOMPARE(boxes.size(), 1);
-            emit boxes.first()->SigYesClicked();
+            boxes.first()->GetButton(MSG_BTN_YES)->click();
             QCOMPARE(worker->ejected, QList<int>{1});
-            boxes.first()->close();
         }
     }
 };
