@@ -69,7 +69,7 @@ DesktopWidgetPanel::DesktopWidgetPanel(int crvId, ScreenBaseIf *screen)
     emptyLayout->addStretch();
     emptyLayout->addWidget(picture, 0, Qt::AlignCenter);
     emptyLayout->addSpacing(12);
-    emptyLayout->addWidget(hint, 0, Qt::AlignCenter);
+    emptyLayout->addWidget(hint);  // the whole width, so that the text can wrap
     emptyLayout->addStretch();
 
     m_scroll = new BorvScrollArea(m_content, true);

@@ -21,6 +21,7 @@
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
+#include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/standin/ResourceMeasureWorker.h"
 #include "desktop/usb/USBDevMgr.h"
@@ -30,10 +31,12 @@
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/BorvMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -98,6 +101,10 @@ ResourceMonitorMiniWidget *Monitor(QWidget *parent, int cpu, int ram, bool chart
         usage.rx[QStringLiteral("LAN 1")] << qMakePair(1000 + t, 900 + (t * 13) % 700);
     }
     ResourceMeasureWorker::GetInstance()->Replay(usage);
+    // The worker is shared: each widget keeps the sample it was shown, and its chart the series
+    // (without a panel there is no chosen interface to look up).
+    QObject::disconnect(ResourceMeasureWorker::GetInstance(), nullptr, widget, nullptr);
+    widget->GetChart()->SetHistories(usage.tx.first(), usage.rx.first());
     widget->SetMaximized(chart);
     widget->setFixedWidth(320);
     return widget;
@@ -148,7 +155,7 @@ int main(int argc, char **argv)
     main.show();
 
     auto *page = new QWidget(&main);
-    page->setGeometry(0, 0, 1800, 1300);
+    page->setGeometry(0, 0, 1800, 640);
     auto *grid = new QGridLayout(page);
     grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
@@ -161,8 +168,16 @@ int main(int argc, char **argv)
         Json::Int64(QDateTime(QDate::currentDate().addDays(1), QTime(7, 30)).toMSecsSinceEpoch() * 1000);
     on["geo_mobiles"].append(Json::Value(Json::objectValue))["name"] = "Phone of Ana";
     GlobalStore::GetHomeModeInfo()->LoadCallback(true, on, Json::Value(), QSharedPointer<Destructible>());
-    auto *homeOn = new HomeModeMiniWidget(page);
-    homeOn->setFixedWidth(320);
+    // The full panel (shown at once) keeps home mode on, with a switch the user may use.
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(64, QLatin1Char('0')));
+    UserSettingMgr::GetInstance()->ResetVariable();
+    auto *full = new DesktopWidgetPanel(0, main.GetScreen(0));
+    full->setParent(&main);
+    full->show();
+    full->move(10, 650);
+    QCoreApplication::processEvents();  // the widgets show, and load, now
+    QObject::disconnect(GlobalStore::GetHomeModeInfo(), nullptr, full->FindMiniWidget<HomeModeMiniWidget>(), nullptr);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
     Json::Value off;
     off["on"] = false;
     off["reason"] = 1;
@@ -170,16 +185,11 @@ int main(int argc, char **argv)
         off["geo_mobiles"].append(Json::Value(Json::objectValue))["name"] = name;
     }
     GlobalStore::GetHomeModeInfo()->LoadCallback(true, off, Json::Value(), QSharedPointer<Destructible>());
-    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(0));
     auto *homeOff = new HomeModeMiniWidget(page);
     homeOff->setFixedWidth(320);
-    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
-    // The first widget keeps its "on" look (the store now holds "off").
-    homeOn->SlotUpdateSwitch(0, true);
 
-    grid->addWidget(Caption(QStringLiteral("Home mode on / off (switch not allowed)"), page), 0, 0, 1, 2);
-    grid->addWidget(homeOn, 1, 0);
-    grid->addWidget(homeOff, 1, 1);
+    grid->addWidget(Caption(QStringLiteral("Home mode off (switch not allowed); on in the full panel"), page), 0, 0, 1, 2);
+    grid->addWidget(homeOff, 1, 0);
     grid->addWidget(Caption(QStringLiteral("Clients: 0, 4 and 5 rows"), page), 0, 2, 1, 3);
     grid->addWidget(Clients(page, 0), 1, 2);
     grid->addWidget(Clients(page, 4), 1, 3);
@@ -193,24 +203,19 @@ int main(int argc, char **argv)
 
     // Panels: one full (three widgets) and one empty with its dock menu open, laid on the page.
     grid->addWidget(Caption(QStringLiteral("Widget panel: full, and empty with the dock menu open"), page), 4, 0, 1, 3);
-    UserSettingMgr::GetInstance()->ResetVariable();
-    auto *full = new DesktopWidgetPanel(0, main.GetScreen(0));
-    full->setParent(&main);
-    full->show();
-    full->move(10, 700);
     Json::Value emptyRecord;
     Json::Value &panelRecord = emptyRecord["BORV.BQX._Widget.Instance"];
     panelRecord["modulelist"] = Json::Value(Json::arrayValue);
     panelRecord["restoreSizePos"]["fromRestore"] = true;
     panelRecord["restoreSizePos"]["height"] = 300;
     panelRecord["restoreSizePos"]["pageX"] = 380;
-    panelRecord["restoreSizePos"]["pageY"] = 700;
+    panelRecord["restoreSizePos"]["pageY"] = 650;
     panelRecord["restoreSizePos"]["dockPos"] = -1;
     UserSettingMgr::GetInstance()->SetUserSetting(emptyRecord);
     auto *empty = new DesktopWidgetPanel(0, main.GetScreen(0));
     empty->setParent(&main);
     empty->show();
-    empty->move(380, 700);
+    empty->move(380, 650);
     empty->GetPanelHeader()->GetDockButton()->setChecked(true);
 
     // The USB menu: loading, empty, two devices.
@@ -222,17 +227,20 @@ int main(int argc, char **argv)
     UsbDevInfo second = first;
     second.devId = QStringLiteral("usb2");
     second.product = QStringLiteral("Backup Drive");
+    // The loading one last: its worker never answers, and an answer reaches every menu waiting.
     const QList<QList<UsbDevInfo>> lists{{}, {}, {first, second}};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 2; i >= 0; --i) {
         USBDevMgr::GetInstance()->ReplaceWorker(new GalleryUsbWorker(lists[i], i != 0));
         auto *anchor = new QPushButton(&main);
         anchor->setCheckable(true);
-        anchor->setGeometry(760 + i * 340, 700, 1, 1);
+        anchor->setGeometry(790 + i * 330, 650, 1, 1);
         auto *menu = new USBMenuWidget(anchor, nullptr);
         menu->show();
-        menu->move(760 + i * 340, 720);
+        menu->move(790 + i * 330, 670);
         menu->raise();
     }
+    page->show();
+    page->raise();
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
