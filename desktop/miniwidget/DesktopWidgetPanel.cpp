@@ -258,6 +258,14 @@ void DesktopWidgetPanel::ResizeToFitWidgets()
     if (m_widgets.size() > 1) {
         height += (m_widgets.size() - 1) * m_columnLayout->spacing();
     }
+    // Never taller than the desktop it docks in (its margins kept): a taller panel would put its
+    // header under the taskbar, out of reach; the widget column scrolls instead.
+    if (ScreenBaseIf *screen = GetScreen()) {
+        const int room = screen->GetDesktopRect().height() - 17;
+        if (room > 0) {
+            height = qMin(height, room);
+        }
+    }
     resize(width(), qMax(height, kMinHeight));
 }
 

@@ -271,6 +271,20 @@ private slots:
         QVERIFY(saved.widgets.value(kMonitor).mediumSize);
         QVERIFY(!saved.widgets.value(kMonitor).minimized);
     }
+    // Last: the second main dialog takes the place of the first one.
+    void neverTallerThanTheDesktop()
+    {
+        FakeMainDialog small({QRect(0, 0, 640, 400)}, 40);
+        small.resize(640, 400);
+        small.show();
+        DesktopWidgetPanel panel(0, small.GetScreen(0));
+        panel.setParent(&small);
+        panel.show();
+        const QRect desk = small.GetScreen(0)->GetDesktopRect();
+        QCOMPARE(panel.GetMiniWidgets().size(), 3);
+        QCOMPARE(panel.height(), desk.height() - 17);
+        panel.setParent(nullptr);
+    }
 };
 
 QTEST_MAIN(TestDesktopWidgetPanel)

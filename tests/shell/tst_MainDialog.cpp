@@ -210,6 +210,9 @@ void TestMainDialog::initTestCase()
     JournalCapture journal;
     m_app->Init();
     QVERIFY(m_app->IsInitialised());
+    // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
+    // here, where the services and the sign-out's single save are counted.
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
     // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
     QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
