@@ -49,6 +49,9 @@ void BM_ResourceMonitorTick(benchmark::State &state)
     widget.resize(widget.sizeHint());
     const ResourceUsageInfo usage = Usage();
     ResourceMeasureWorker::GetInstance()->Replay(usage);  // fills the interface menu once
+    // Without a widget panel there is no chosen interface to look up: the chart is handed the
+    // series the panel's lookup would give it.
+    widget.GetChart()->SetHistories(usage.tx.first(), usage.rx.first());
     QImage image(widget.GetChart()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         ResourceMeasureWorker::GetInstance()->Replay(usage);
