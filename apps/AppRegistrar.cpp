@@ -4,10 +4,12 @@
 #include "apps/recording/RecordingLoader.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
 
 void AppRegistrar::RegisterAll()
 {
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
     RecordingLoader::Install();
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
 }

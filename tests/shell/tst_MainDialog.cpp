@@ -32,7 +32,8 @@
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/USBDevMgr.h"
+#include "desktop/usb/USBDevMgr.h"
+#include "desktop/usb/UsbBaseWorker.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -209,6 +210,9 @@ void TestMainDialog::initTestCase()
     JournalCapture journal;
     m_app->Init();
     QVERIFY(m_app->IsInitialised());
+    // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
+    // here, where the services and the sign-out's single save are counted.
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
     // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
     QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
@@ -403,11 +407,22 @@ void TestMainDialog::snapshotKey_data()
     QTest::newRow("\\ without Alt") << int(QEvent::KeyRelease) << int(Qt::NoModifier) << false;
 }
 
+namespace {
+// A drive that answers only when the test says so (the test emits SigGetCapDone itself).
+class SilentUsbWorker : public UsbBaseWorker
+{
+public:
+    void SlotQueryUsbDevice() override {}
+    void SlotEjectUsb(int) override {}
+};
+}  // namespace
+
 void TestMainDialog::snapshotKey()
 {
     QFETCH(int, type);
     QFETCH(int, modifiers);
     QFETCH(bool, snapshot);
+    USBDevMgr::GetInstance()->ReplaceWorker(new SilentUsbWorker);
     QWidget widget;
     QKeyEvent key(QEvent::Type(type), Qt::Key_Backslash, Qt::KeyboardModifiers(modifiers));
     QCoreApplication::sendEvent(&widget, &key);
