@@ -28,7 +28,8 @@
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/ClientSettingsDialog.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
@@ -261,7 +262,13 @@ void TestMainDialog::cleanup()
         Dialog()->SlotSignOut(false, true);
         QVERIFY(WaitForSignInUi(signInUi));
     }
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+    // Downloads a test left running go with their records.
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
+        QList<int> ids;
+        for (const DownloadInfo &record : FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory())
+            ids.append(record.m_TaskId);
+        downloads->RemoveTasks(ids);
+    }
 }
 
 void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bool remindRelay)
@@ -427,13 +434,15 @@ void TestMainDialog::snapshotKey()
 void TestMainDialog::signInAndSignOutByUser()
 {
     QSignalSpy signInDone(Dialog(), &MainDialogBase::SigSignInDone);
+    QSignalSpy downloadsRefreshed(FileDownloadMgr::GetInstance(), &FileDownloadMgr::SigDisplayRefresh);
     SignIn(QStringLiteral("admin"));
     QCOMPARE(signInDone.count(), 1);
+    // The download manager offered the user's unfinished downloads again.
+    QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
-                          "FileDownloadMgr::BeforeSignedIn"}));
+             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start"}));
     // The camera status manager takes registrations from now on.
     QVERIFY(CamStatusMgr::GetInstance()->IsActive());
     // Apps open through the window manager once the session's data are there.
@@ -450,12 +459,15 @@ void TestMainDialog::signInAndSignOutByUser()
 
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
     QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    downloadsRefreshed.clear();
     Dialog()->SlotSignOutByUser();
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
+    // The download manager paused the downloads before the session ended.
+    QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
+             (QStringList{"AudioAlertThread::Destroy",
                           "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
@@ -810,7 +822,20 @@ void TestMainDialog::languageRetranslateAndDialogs()
 void TestMainDialog::downloadsKeepTheClientOpen()
 {
     SignIn(QStringLiteral("admin"));
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(2);
+    // Two downloads that stay unfinished: the server stops sending part-way.
+    Json::Value body;
+    body["name"] = "held";
+    body["size"] = 100000;
+    body["switches"]["stall_at"] = 1000;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/downloads"), body)["success"].asBool());
+    for (const char *name : {"first.bin", "second.bin"}) {
+        DownloadInfo download;
+        download.m_FileType = DOWNLOAD_FILE_RECORDING;
+        download.m_FileName = QLatin1String(name);
+        download.m_JsonParams["eventId"] = "held";
+        FileDownloadMgr::GetInstance()->InsertTask(download);
+    }
+    QCOMPARE(FileDownloadMgr::GetInstance()->UncompletedTaskNumber(), 2);
     QString asked;
     int questions = 0;
     QTimer::singleShot(0, [&asked, &questions]() {
@@ -832,7 +857,7 @@ void TestMainDialog::downloadsKeepTheClientOpen()
 void TestMainDialog::restartWhileSignedIn()
 {
     SignIn(QStringLiteral("admin"));
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+    QCOMPARE(FileDownloadMgr::GetInstance()->UncompletedTaskNumber(), 0);
     QTimer::singleShot(0, Dialog(), &MainDialog::SlotRestart);
     QTimer::singleShot(kWaitMs, []() { QCoreApplication::exit(-99); });
     // The dialog ends the event loop with its exit code once the session has ended.
