@@ -77,6 +77,7 @@ using namespace DownloadHistoryWidgetFile;
 
 DownloadHistoryWidget::DownloadHistoryWidget(QWidget *parent) : QWidget(parent)
 {
+    setAttribute(Qt::WA_StyledBackground);
     setMinimumSize(kMinWidth, kMinHeight);
     InitUi();
     Load();
@@ -226,7 +227,10 @@ QStandardItem *DownloadHistoryWidget::CreateNameStdItem(const DownloadInfo &info
     const int app = AppTypeOfFileType(info.m_FileType);
     if (app >= 0) {
         const QString path = BorvAppFactory::GetAppIconPath(BORV_APP(app), 16);
-        const QImage icon(path);
+        QImage icon(path);
+        // The image of a denser screen keeps its 16-pixel size on the screen.
+        if (icon.width() > 16)
+            icon.setDevicePixelRatio(icon.width() / 16.0);
         if (!icon.isNull())
             item->setData(QPixmap::fromImage(icon), Qt::DecorationRole);
     }
@@ -300,7 +304,12 @@ void DownloadHistoryWidget::SetStatusItemData(QStandardItem *item, DOWNLOAD_TASK
     const QString text = StatusText(shown);
     item->setText(text);
     item->setToolTip(text);
-    item->setForeground(QBrush(StatusColor(shown)));
+    // Without a colour of its own the cell keeps the table's text colour.
+    const QColor colour = StatusColor(shown);
+    if (colour.isValid())
+        item->setForeground(QBrush(colour));
+    else
+        item->setData(QVariant(), Qt::ForegroundRole);
     item->setData(shown, kStatusRole);
     item->setTextAlignment(Qt::AlignCenter);
 }

@@ -156,9 +156,13 @@ private slots:
         QTEST(item.text(), "text");
         QCOMPARE(item.toolTip(), item.text());
         QTEST(item.data(DownloadHistoryWidget::kStatusRole).toInt(), "stored");
-        const QColor expected = colour < 0 ? QColor() : GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colour);
-        QCOMPARE(item.foreground().color(), expected);
-        QCOMPARE(item.foreground().color().isValid(), colour >= 0);
+        QCOMPARE(item.data(Qt::ForegroundRole).isValid(), colour >= 0);
+        if (colour >= 0)
+            QCOMPARE(item.foreground().color(), GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colour));
+        // A cell that changes to a status without colour loses the old one.
+        DownloadHistoryWidget::SetStatusItemData(&item, DOWNLOAD_TASK_FAILED);
+        DownloadHistoryWidget::SetStatusItemData(&item, DOWNLOAD_TASK_STATUS(status));
+        QCOMPARE(item.data(Qt::ForegroundRole).isValid(), colour >= 0);
         DownloadHistoryWidget::SetStatusItemData(nullptr, DOWNLOAD_TASK_STATUS(status));
     }
 
