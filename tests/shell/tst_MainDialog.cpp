@@ -896,7 +896,7 @@ void TestMainDialog::downloadListFromTheTaskbar()
     QTRY_VERIFY_WITH_TIMEOUT(
         std::get<1>(downloads->GetProgressMap()->value(history->GetDownLoadHistory().value(2).m_TaskId)) > 0, kWaitMs);
 
-    auto *screen = qobject_cast<ScreenBase *>(Dialog()->GetScreen(0));
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
     QVERIFY(screen);
     TaskbarBaseBtn *button = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD);
     QVERIFY(button && button->isVisible());
