@@ -90,11 +90,15 @@ void RangeExportWorker::TryRangeExport()
              m_Info.m_CrvId, JsonIn(params, "recEvtType", 0), JsonIn(params, "mountId", 0), JsonIn(params, "archId", 0),
              JsonIn(params, "camId", 0), JsonIn(params, "fileName", "").c_str(), JsonIn(params, "fromTime", 0),
              JsonIn(params, "toTime", 0));
-    SendWebApi(QLatin1String(kApi), QStringLiteral("RangeExport"), 6, m_Info.m_CrvId, params,
-               QSharedPointer<Destructible>(),
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<RangeExportWorker>(this, &RangeExportWorker::RangeExportBack)),
-               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    Send(QStringLiteral("RangeExport"), params, &RangeExportWorker::RangeExportBack);
+}
+
+void RangeExportWorker::Send(const QString &method, const Json::Value &params, Reply reply)
+{
+    // The answer reaches the worker only while it exists.
+    SendWebApi(QLatin1String(kApi), method, 6, m_Info.m_CrvId, params, QSharedPointer<Destructible>(),
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<RangeExportWorker>(this, reply)), nullptr,
+               BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void RangeExportWorker::RangeExportBack(bool success, const Json::Value &data, const Json::Value &,
@@ -131,11 +135,7 @@ void RangeExportWorker::PollingProgress()
         return;
     Json::Value params;
     params["dlid"] = m_Dlid;
-    SendWebApi(QLatin1String(kApi), QStringLiteral("GetRangeExportProgress"), 6, m_Info.m_CrvId, params,
-               QSharedPointer<Destructible>(),
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<RangeExportWorker>(this, &RangeExportWorker::PollingBack)),
-               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    Send(QStringLiteral("GetRangeExportProgress"), params, &RangeExportWorker::PollingBack);
 }
 
 void RangeExportWorker::PollingBack(bool success, const Json::Value &data, const Json::Value &,

@@ -62,6 +62,9 @@ public slots:
     void SlotCloseExportUi();
 
 private:
+    using Reply = void (RangeExportWorker::*)(bool, const Json::Value &, const Json::Value &,
+                                              QSharedPointer<Destructible>);
+    void Send(const QString &method, const Json::Value &params, Reply reply);
     void TryRangeExport();
     void RangeExportBack(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
