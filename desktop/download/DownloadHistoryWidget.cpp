@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QHash>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTime>
 #include <QUrl>
@@ -218,22 +220,34 @@ int DownloadHistoryWidget::AppTypeOfFileType(int fileType)
     }
 }
 
+QPixmap DownloadHistoryWidget::IconOfFileType(int fileType)
+{
+    // One image per app type for every row and reload (a list holds thousands of rows).
+    static QHash<int, QPixmap> icons;
+    const int app = AppTypeOfFileType(fileType);
+    if (app < 0)
+        return QPixmap();
+    const auto found = icons.constFind(app);
+    if (found != icons.constEnd())
+        return found.value();
+    QImage image(BorvAppFactory::GetAppIconPath(BORV_APP(app), 16));
+    // The image of a denser screen keeps its 16-pixel size on the screen.
+    if (image.width() > 16)
+        image.setDevicePixelRatio(image.width() / 16.0);
+    const QPixmap icon = QPixmap::fromImage(image);
+    icons.insert(app, icon);
+    return icon;
+}
+
 QStandardItem *DownloadHistoryWidget::CreateNameStdItem(const DownloadInfo &info)
 {
     auto *item = new QStandardItem(info.m_FileName);
     item->setToolTip(info.m_FileName);
     item->setData(info.m_TaskId, kIdRole);
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int app = AppTypeOfFileType(info.m_FileType);
-    if (app >= 0) {
-        const QString path = BorvAppFactory::GetAppIconPath(BORV_APP(app), 16);
-        QImage icon(path);
-        // The image of a denser screen keeps its 16-pixel size on the screen.
-        if (icon.width() > 16)
-            icon.setDevicePixelRatio(icon.width() / 16.0);
-        if (!icon.isNull())
-            item->setData(QPixmap::fromImage(icon), Qt::DecorationRole);
-    }
+    const QPixmap icon = IconOfFileType(info.m_FileType);
+    if (!icon.isNull())
+        item->setData(icon, Qt::DecorationRole);
     return item;
 }
 
@@ -428,16 +442,29 @@ void DownloadHistoryWidget::Load()
     m_pTable->BackupSelection(kIdRole, COL_NAME);
     const QList<DownloadInfo> records = History() ? History()->GetDownLoadHistory() : QList<DownloadInfo>();
     m_pModel->removeRows(0, m_pModel->rowCount());
-    for (int i = records.size() - 1; i >= 0; --i) {
-        const DownloadInfo &info = records.at(i);
-        QList<QStandardItem *> row;
-        row << CreateNameStdItem(info) << new QStandardItem() << new QStandardItem() << CreateProgressStdItem(info)
-            << CreateStatusStdItem(info) << new QStandardItem(info.m_DownloadPath) << new QStandardItem(info.m_Account)
-            << new QStandardItem(info.m_Host);
-        row.at(COL_TIME_LEFT)->setTextAlignment(Qt::AlignCenter);
-        row.at(COL_SPEED)->setTextAlignment(Qt::AlignCenter);
-        m_pModel->appendRow(row);
+    // The rows arrive as one insertion and one change, not as a signal per row and cell.
+    const int count = records.size();
+    m_pModel->setRowCount(count);
+    {
+        const QSignalBlocker quiet(m_pModel);
+        for (int row = 0; row < count; ++row) {
+            const DownloadInfo &info = records.at(count - 1 - row);
+            QStandardItem *cells[COL_COUNT] = {CreateNameStdItem(info),
+                                               new QStandardItem(),
+                                               new QStandardItem(),
+                                               CreateProgressStdItem(info),
+                                               CreateStatusStdItem(info),
+                                               new QStandardItem(info.m_DownloadPath),
+                                               new QStandardItem(info.m_Account),
+                                               new QStandardItem(info.m_Host)};
+            cells[COL_TIME_LEFT]->setTextAlignment(Qt::AlignCenter);
+            cells[COL_SPEED]->setTextAlignment(Qt::AlignCenter);
+            for (int column = 0; column < COL_COUNT; ++column)
+                m_pModel->setItem(row, column, cells[column]);
+        }
     }
+    if (count > 0)
+        emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(count - 1, COL_COUNT - 1));
     UpdateSpeed();
     m_pTable->RestoreSelection();
     SlotUpdateUi();

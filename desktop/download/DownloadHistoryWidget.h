@@ -28,6 +28,7 @@ class BorvFlatButton;
 class BorvTable;
 class DownloadHistoryDialog;
 class QModelIndex;
+class QPixmap;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -82,6 +83,8 @@ public:
     static QString ProgressText(qint64 done, qint64 total);
     // The app type whose 16-pixel icon marks a download type; -1 for none.
     static int AppTypeOfFileType(int fileType);
+    // That app's 16-pixel icon (null for none), read once per type.
+    static QPixmap IconOfFileType(int fileType);
 
     int RowWithId(int id) const;
     int IdAtRow(int row) const;
