@@ -227,7 +227,6 @@ void FileDownloadMgr::InsertTask(DownloadInfo info)
     // An empty name is the caller's fault and fails when the file is made; any other is cleaned.
     if (!info.m_FileName.isEmpty())
         info.m_FileName = DownloadInfo::CleanFileName(info.m_FileName);
-    info.m_Status = DOWNLOAD_TASK_NONE;
     if (!SetupDownloadPath(info))
         return;
     PrepareStorageAndDownload(info);

@@ -12,6 +12,7 @@
 //   transfer; the caller's record is not changed; the caller learns whether the partial file
 //   was made only through the record's notify receiver (true after it was made, false when the
 //   volume was refused; nothing when a dialog was cancelled or the file could not be made).
+//   A record queued as paused is a resume: its partial file is kept and no hint is shown.
 // - Names come from camera names, user text and servers: every name is cleaned (no separators,
 //   control characters or ".."; never empty) and every file the manager makes or resumes must
 //   lie in the download folder once links are resolved, else nothing is queued.
