@@ -14,7 +14,7 @@
 
 #include <json/json.h>
 
-enum DOWNLOAD_TASK_STATUS
+enum DOWNLOAD_TASK_STATUS : int
 {
     DOWNLOAD_TASK_NONE = 0,         // a fresh description, never queued
     DOWNLOAD_TASK_WAITING = 1,      // queued, waiting for a free downloader
@@ -26,7 +26,7 @@ enum DOWNLOAD_TASK_STATUS
     DOWNLOAD_TASK_FINISHING = 7,    // every announced byte written, the end of the reply awaited
 };
 
-enum DOWNLOAD_FILE_TYPE
+enum DOWNLOAD_FILE_TYPE : int
 {
     DOWNLOAD_FILE_NONE = 0,
     DOWNLOAD_FILE_SNAPSHOT = 1,

@@ -234,6 +234,14 @@ void FileDownloadMgr::InsertTask(DownloadInfo info)
 
 void FileDownloadMgr::ResumeTask(DownloadInfo info)
 {
+    // A transfer just paused may still be writing its partial file: the resume waits for its
+    // end, so that its size is the offset and no two writers share the file.
+    for (auto running = m_Executers.constBegin(); running != m_Executers.constEnd(); ++running) {
+        if (running.value() == info.m_TaskId) {
+            m_DeferredResumes.insert(info.m_TaskId, info);
+            return;
+        }
+    }
     PrepareStorageAndDownload(info);
 }
 
@@ -561,6 +569,8 @@ void FileDownloadMgr::SlotDownloadTaskDone(bool blSuccess)
         }
     }
     m_ProgressMap.remove(id);
+    if (m_DeferredResumes.contains(id))
+        PrepareStorageAndDownload(m_DeferredResumes.take(id));
     QTimer::singleShot(0, this, &FileDownloadMgr::StartNextDownload);
     m_pHistoryMgr->Flush();
 }

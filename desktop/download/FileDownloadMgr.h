@@ -133,4 +133,6 @@ private:
     QThread *m_pThread = nullptr;
     ProgressMap m_ProgressMap;
     DownloadHistoryMgr *m_pHistoryMgr = nullptr;
+    // Resumes of tasks whose paused transfer has not ended yet, by task id.
+    QMap<int, DownloadInfo> m_DeferredResumes;
 };

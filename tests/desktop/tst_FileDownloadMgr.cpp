@@ -355,6 +355,21 @@ private slots:
         QCOMPARE(range, ranged ? QStringLiteral("bytes=%1-").arg(kStallAt) : QString());
     }
 
+    // A resume right after the pause waits for the paused transfer to end: the file is whole.
+    void resumeRightAfterPause()
+    {
+        const QString served = MakeBody(QStringLiteral("rp"), "{\"pace_ms\":20,\"chunk\":65536}");
+        Mgr()->InsertTask(Info(QStringLiteral("rp")));
+        const int id = IdOf(QStringLiteral("rp.bin"));
+        QTRY_VERIFY_WITH_TIMEOUT(Written(id) > 200000, kWaitMs);
+        Mgr()->PauseTask(id);
+        DownloadInfo record;
+        QVERIFY(History()->GetRecord(id, record));
+        Mgr()->ResumeTask(record);
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(id), int(DOWNLOAD_TASK_COMPLETED), kWaitMs);
+        QVERIFY(ReadFile(Final(QStringLiteral("rp.bin"))) == ReadFile(served));
+    }
+
     // Cancelling a transfer removes its partial file; removing records removes paused partial files too.
     void cancelAndRemove()
     {
