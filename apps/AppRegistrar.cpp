@@ -2,6 +2,7 @@
 
 #include "apps/liveview/InterimLiveviewWindow.h"
 #include "apps/recording/RecordingLoader.h"
+#include "apps/downloads/DownloadHistoryApp.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
@@ -12,4 +13,5 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
+    BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
 }

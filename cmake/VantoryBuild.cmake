@@ -282,6 +282,7 @@ set(VANTORY_ASAN_TESTS
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
     desktop_tst_ClientSettingsUtils desktop_tst_DownloadTask desktop_tst_FileDownloader
+    desktop_tst_DownloadHistoryMgr desktop_tst_FileDownloadMgr desktop_tst_RangeExportWorker
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim

@@ -32,7 +32,7 @@
 #include "desktop/standin/AudioPatternThread.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"

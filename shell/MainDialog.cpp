@@ -35,7 +35,7 @@
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DragDropManager.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/PlatformHelper.h"

@@ -2,7 +2,7 @@
 // badges), the banner at one and two lines, the recording-server lock panel, the report-bug
 // button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
-// With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
+// With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
 // --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
 // the desktop lock panel; --menu <filter> opens the main menu on it ("-": unfiltered);
 // --settings <tab> shoots the client settings dialog on that tab. Without --screenshot the page
@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "MainMenuSection.h"
+#include "DownloadsSection.h"
 #include "TutorialSection.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
@@ -199,6 +201,9 @@ int main(int argc, char **argv)
                                       QStringLiteral("Shoot the client settings dialog on this tab (0 to 3)."),
                                       QStringLiteral("tab"));
     parser.addOption(settingsOption);
+    QCommandLineOption downloadsOption(QStringLiteral("downloads"),
+                                       QStringLiteral("Shoot the download list with a row in every status."));
+    parser.addOption(downloadsOption);
     parser.process(app);
 
     StrTable::InitStrTable();
@@ -298,12 +303,21 @@ int main(int argc, char **argv)
         page->show();
     }
 
+    QWidget *downloads = nullptr;
+    if (parser.isSet(downloadsOption)) {
+        page->hide();
+        main.SetUserSignIn(true);
+        downloads = DesktopGalleryDownloads::DownloadList();
+        downloads->show();
+    }
+
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
-            const QPixmap shot = settings ? settings->grab()
+            const QPixmap shot = settings    ? settings->grab()
+                                 : downloads ? downloads->grab()
                                  : parser.isSet(screenOnly) ? main.grab()
                                                             : page->grab();
             result = shot.save(path) ? 0 : 1;
@@ -314,6 +328,8 @@ int main(int argc, char **argv)
         result = app.exec();
     }
     delete settings;
+    delete downloads;
+    FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     TaskQueueMgr::FreeInstance();
     AppSignaler::FreeInstance();

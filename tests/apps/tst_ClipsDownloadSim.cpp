@@ -13,7 +13,8 @@
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "store/GlobalStore.h"
 #include "tests/apps/AppsSimStores.h"
 #include "strings/StrTable.h"
@@ -79,6 +80,17 @@ void SetRange(BorvClipsDownloadWidget *window, int from, int to)
 class TestClipsDownloadSim : public QObject
 {
     Q_OBJECT
+private:
+    // The downloads the window queued with the manager, as its history lists them.
+    static QList<DownloadInfo> Tasks() { return FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory(); }
+    static void ClearTasks()
+    {
+        QList<int> ids;
+        for (const DownloadInfo &info : Tasks())
+            ids << info.m_TaskId;
+        FileDownloadMgr::GetHistoryMgr()->RemoveRecords(ids);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -102,7 +114,7 @@ private slots:
     }
     void init()
     {
-        FileDownloadMgr::GetInstance()->ClearTasks();
+        ClearTasks();
         DropBoxes();
     }
 
@@ -172,7 +184,7 @@ private slots:
         QVERIFY(window->GetSaveAsField()->text().startsWith(QStringLiteral("Front door - ")));
         window->GetSaveAsField()->setText(QStringLiteral("../night/run"));
         window->SlotStartDownload();
-        const QList<DownloadInfo> &tasks = FileDownloadMgr::GetInstance()->GetTasks();
+        const QList<DownloadInfo> tasks = Tasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING));
         QCOMPARE(tasks[0].m_FileName, QStringLiteral("..nightrun.mp4"));
@@ -189,7 +201,7 @@ private slots:
         SetRange(window, kStart + 60, kStart + 90);
         QVERIFY(window->IsRangeLegal());
         window->SlotStartDownload();
-        const QList<DownloadInfo> &tasks = FileDownloadMgr::GetInstance()->GetTasks();
+        const QList<DownloadInfo> tasks = Tasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING_PART));
         QCOMPARE(tasks[0].m_JsonParams["offsetTimeMs"].asInt(), 60000);
@@ -204,7 +216,7 @@ private slots:
         limited->GetStartField()->SlotValidOri(true, QString());
         QVERIFY(!limited->GetStartField()->IsLegal());
         limited->SlotStartDownload();
-        QCOMPARE(FileDownloadMgr::GetInstance()->GetTasks().size(), 1);
+        QCOMPARE(Tasks().size(), 1);
         limited->close();
     }
 
@@ -217,7 +229,7 @@ private slots:
         QVERIFY(window->IsRangeLegal());
         QVERIFY(!window->IsDownloadClip());
         window->SlotStartDownload();
-        QVERIFY(FileDownloadMgr::GetInstance()->GetTasks().isEmpty());
+        QVERIFY(Tasks().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), TestSupport::kWaitMs);  // processing closes it
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
         QCOMPARE(state["exports"].size(), 1u);

@@ -7,11 +7,20 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/mainmenu/AppViewIcon.h"
@@ -129,9 +138,18 @@ void SaveShot(QWidget *widget, const QString &name)
 class TestTaskbar : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_home;
+
 private slots:
     void initTestCase()
     {
+        // The downloads of the download button's test go to a private folder and settings.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.Save();
         QVERIFY(InitKitTestEnv());
         qRegisterMetaType<BorvAppWindow *>();
         GlobalStore::InitGlobalStore();
@@ -575,27 +593,40 @@ private slots:
             static_cast<DownloadBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD));
         QVERIFY(button && button->isHidden());
         FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
-        downloads->SetUncompletedTaskNumber(1);
-        emit downloads->SigNewTaskCreated();
+        // A download from a server that takes the request and never answers stays unfinished.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+        DownloadInfo download;
+        download.m_FileType = DOWNLOAD_FILE_URL;
+        download.m_FileName = QStringLiteral("held.bin");
+        download.m_Url = QStringLiteral("http://127.0.0.1:%1/held.bin").arg(silent.serverPort());
+        downloads->InsertTask(download);
+        QCOMPARE(downloads->UncompletedTaskNumber(), 1);
         QVERIFY(!button->isHidden() && button->IsDownloading());
         QVERIFY(!button->GetAnimationLabel()->isHidden());
         emit downloads->SigAllNonPausedTaskFinished();
         QVERIFY(!button->IsDownloading() && button->GetAnimationLabel()->isHidden());
         button->click();
-        QWidget *list = QApplication::topLevelWidgets().last();
+        DownloadHistoryDialog *list = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("DownloadHistoryWidget")) {
-                list = top;
-            }
+            if (auto *dialog = qobject_cast<DownloadHistoryDialog *>(top))
+                list = dialog;
         }
-        QCOMPARE(list->objectName(), QStringLiteral("DownloadHistoryWidget"));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->GetWidget()->GetModel()->rowCount(), 1);
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!button->isHidden());  // one task not finished
-        downloads->SetUncompletedTaskNumber(0);
+        QList<int> ids;
+        for (const DownloadInfo &record : FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory())
+            ids << record.m_TaskId;
+        downloads->RemoveTasks(ids);
+        QCOMPARE(downloads->UncompletedTaskNumber(), 0);
         button->click();
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("DownloadHistoryWidget")) {
+            if (qobject_cast<DownloadHistoryDialog *>(top)) {
                 top->close();
             }
         }

@@ -28,7 +28,7 @@
 #include "common/UpdateService.h"
 #include "core/VTRYJson.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/UserSettingMgr.h"
@@ -1172,14 +1172,15 @@ void tst_LoginController::archiverParksAndRestores()
     {
         LoginSessionArchiver archiver;
         TaskQueueMgr::GetInstance()->GetWorker()->SetEnable(true);
+        QSignalSpy downloadsPaused(FileDownloadMgr::GetInstance(), &FileDownloadMgr::SigDisplayRefresh);
         archiver.Archive();
+        QCOMPARE(downloadsPaused.count(), 1);
         QVERIFY(archiver.IsArchived());
         QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
         QVERIFY(Login()->GetSessionKeyMgr() != session);
         QVERIFY(Login()->GetConnectionMgr() != connection);
         QCOMPARE(session->parent(), static_cast<QObject *>(&archiver));
-        QCOMPARE(StandInTrace::Take(), (QStringList{"FileDownloadMgr::BeforeSignedOut",
-                                                    "AudioAlertThread::Destroy"}));
+        QCOMPARE(StandInTrace::Take(), (QStringList{"AudioAlertThread::Destroy"}));
         JournalCapture journal;
         archiver.Archive();
         QVERIFY(
