@@ -36,12 +36,12 @@ QWidget *ClipDownloadPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     grid->setSpacing(24);
-    grid->addWidget(Embed(new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0), page), 0, 0);
-    auto *clip = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0);
+    grid->addWidget(Embed(new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0), page), 0, 0);
+    auto *clip = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
     clip->SetClipMode();
     clip->GetRangeRadio()->setChecked(true);
     grid->addWidget(Embed(clip, page), 0, 1);
-    auto *timeline = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0);
+    auto *timeline = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
     timeline->SetTimelineMode();
     timeline->GetRangeRadio()->setChecked(true);
     timeline->GetEndField()->SetTimestamp(1700000005);

@@ -23,7 +23,6 @@
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/TimeInDaySelector.h"
-#include "apps/recording/BorvRecRemarkButton.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvMultiSelectField.h"
@@ -146,10 +145,8 @@ QWidget *RowsPage(QWidget *parent)
     auto *listLayout = new QVBoxLayout(listBox);
     auto *list = new BorvListView(listBox);
     auto *delegate = new RecListDelegate(list, 73);
-    BorvRecRemarkButton *labelSource = new BorvRecRemarkButton(page);
-    QObject::connect(labelSource, &BorvRecRemarkButton::SigLabelSettingChanged, delegate,
-                     &RecListDelegate::SlotLabelChanged);
-    labelSource->SetLabelSetting(Labels());
+    // The label settings as the recording list's label button announces them.
+    delegate->SlotLabelChanged(Labels());
     list->setModel(rows);
     list->SetItemDelegate(delegate);
     QObject::connect(rows, &QStandardItemModel::dataChanged, delegate, &RecListDelegate::SloForceUpdateRenderMap);

@@ -298,7 +298,7 @@ void BorvClipsDownloadWidget::UpdateSaveAs()
         name = m_camera->isHidden() ? m_filePrefix : m_camera->currentText();
         time = unsigned(m_start->GetTimestamp());
     }
-    const QString proposed = RecUtils::GetDownloadName(name, time, REC_EVENT_TYPE_RECORDING);
+    const QString proposed = RecUtils::GetDownloadName(name, time, REC_EVENT_RECORDING);
     const int dot = proposed.lastIndexOf(QLatin1Char('.'));
     m_saveAs->setText(dot >= 0 ? proposed.left(dot) : proposed);
 }

@@ -137,7 +137,7 @@ void BorvRecRemarkButton::SlotLoadSettingBack(bool blSuccess, const Json::Value 
             for (const Json::Value &element : *setting) {
                 RecLabel label(element);
                 if (label.categ == 1) {
-                    label.text = m_eventType == REC_EVENT_TYPE_IVA ? VAUtils::Type2Str(VA_DEFAULT_LABEL_TYPE(label.type))
+                    label.text = m_eventType == REC_EVENT_IVA ? VAUtils::Type2Str(VA_DEFAULT_LABEL_TYPE(label.type))
                                                                    : QString();
                 }
                 m_labels.append(label);
@@ -159,7 +159,7 @@ void BorvRecRemarkButton::UpdateFromRecording(const QModelIndex &index)
     using namespace BorvRecRemarkButtonFile;
     const int recId = RoleInt(index, ROLE_REC_ID);
     const int serverId =
-        RoleInt(index, m_eventType == REC_EVENT_TYPE_RECORDING ? ROLE_SERVER_ID : ROLE_IVA_SERVER_ID);
+        RoleInt(index, m_eventType == REC_EVENT_RECORDING ? ROLE_SERVER_ID : ROLE_IVA_SERVER_ID);
     const int archId = RoleInt(index, ROLE_ARCH_ID);
     if (recId == m_recId && serverId == m_serverId && archId == m_archId) {
         UpdateBtnStatus();
@@ -367,7 +367,7 @@ void BorvRecRemarkButton::SlotApplyLabelAfterAddLabel()
 
 void BorvRecRemarkButton::SlotOpenLabelManagementWindow()
 {
-    auto *window = new BorvLabelManagementWindow(nullptr, m_labels, m_eventType == REC_EVENT_TYPE_IVA);
+    auto *window = new BorvLabelManagementWindow(nullptr, m_labels, m_eventType == REC_EVENT_IVA);
     connect(window, &BorvLabelManagementWindow::SigSaveLabelSetting, this, &BorvRecRemarkButton::SlotSaveSetting);
     OpenModalWin(this, window);
 }

@@ -104,6 +104,7 @@ enum REC_EVENT_TYPE : int
     REC_EVENT_RECORDING = 0,
     REC_EVENT_ALERT = 1,
     REC_EVENT_TRANSACTION = 2,
+    REC_EVENT_IVA = 4,  // the video-analytics history list
 };
 
 // The user-log entries of a play (the server owns their texts).

@@ -177,7 +177,7 @@ private slots:
 
     void completeFileKeepsTheDescription()
     {
-        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0);
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
         QPointer<BorvClipsDownloadWidget> guard(window);
         QVERIFY(window->GetCompleteRadio()->isChecked());
         QVERIFY(!window->GetStartField()->isEnabled());
@@ -196,7 +196,7 @@ private slots:
 
     void clipModeCutsWithinTheRecording()
     {
-        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0);
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
         window->SetClipMode();
         SetRange(window, kStart + 60, kStart + 90);
         QVERIFY(window->IsRangeLegal());
@@ -209,7 +209,7 @@ private slots:
         window->close();
 
         // Clip mode: a start before the recording is refused by the field itself.
-        auto *limited = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 0);
+        auto *limited = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
         limited->SetClipMode();
         limited->GetRangeRadio()->setChecked(true);
         limited->GetStartField()->SetTimestamp(kStart - 30);
@@ -222,7 +222,7 @@ private slots:
 
     void timelineRangeOutsideIsExported()
     {
-        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_TYPE_RECORDING, 1);
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 1);
         QPointer<BorvClipsDownloadWidget> guard(window);
         window->SetTimelineMode();
         SetRange(window, kStart + 3000, kStop + 600);
@@ -258,7 +258,7 @@ private slots:
         QFETCH(int, camId);
         QFETCH(int, from);
         QFETCH(QString, message);
-        auto *window = new BorvClipsDownloadWidget(Recording(camId), REC_EVENT_TYPE_RECORDING, camId);
+        auto *window = new BorvClipsDownloadWidget(Recording(camId), REC_EVENT_RECORDING, camId);
         QPointer<BorvClipsDownloadWidget> guard(window);
         window->SetTimelineMode();
         window->Show(nullptr);

@@ -16,7 +16,6 @@
 #include "apps/recording/RecModeSelectField.h"
 #include "apps/recording/TimeInDaySelector.h"
 #include "RecSimSession.h"
-#include "apps/recording/BorvRecRemarkButton.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -434,9 +433,8 @@ void tst_RecFilterSim::labelOptions()
         labels.append(RecLabel(json));
     }
     QCOMPARE(labels.size(), 5);
-    BorvRecRemarkButton button;
-    connect(&button, &BorvRecRemarkButton::SigLabelSettingChanged, m_filter, &RecFilter::SlotUpdateLabelOption);
-    button.SetLabelSetting(labels);
+    // As the recording list's label button announces its settings.
+    m_filter->SlotUpdateLabelOption(labels);
     BorvMultiSelectMenu *menu = m_filter->GetLabelField()->GetMenu();
     QStringList visible;
     for (MultiSelectModeBtn *entry : menu->GetChkBtnList()) {
@@ -456,7 +454,7 @@ void tst_RecFilterSim::labelOptions()
     QCOMPARE(params["systemLabel"].asInt(), 0);
     QCOMPARE(params["customLabel"].asInt(), 5);
     // An empty label list leaves the row's box disabled.
-    button.SetLabelSetting({});
+    m_filter->SlotUpdateLabelOption({});
     QVERIFY(!m_filter->GetPanel()->GetFilterCheckbox(m_filter->GetLabelField())->isEnabled());
 }
 

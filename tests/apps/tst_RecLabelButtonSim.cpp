@@ -134,7 +134,7 @@ private slots:
 
     void ticksFollowTheRecording()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_RECORDING, false);
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         // System label with an empty text first, the disabled custom label never shown.
@@ -168,7 +168,7 @@ private slots:
 
     void analyticsSystemLabelsAreNamedByType()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_IVA, true);
+        BorvRecRemarkButton button(m_main, REC_EVENT_IVA, true);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         button.UpdateFromRecording(m_model.index(2, 0));
@@ -181,7 +181,7 @@ private slots:
 
     void applySavesTheTicks()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_RECORDING, false);
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         button.UpdateFromRecording(m_model.index(1, 0));
@@ -204,7 +204,7 @@ private slots:
 
     void createdLabelIsSavedAndApplied()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_RECORDING, false);
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         button.UpdateFromRecording(m_model.index(1, 0));
@@ -227,7 +227,7 @@ private slots:
 
     void deletedLabelsLeaveTheRecordings()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_RECORDING, false);
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         BorvLabelManagementWindow window(nullptr, button.GetLabels(), false);
@@ -257,7 +257,7 @@ private slots:
 
     void failedSaveDeletesNothing()
     {
-        BorvRecRemarkButton button(m_main, REC_EVENT_TYPE_RECORDING, false);
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
         Json::Value script;
