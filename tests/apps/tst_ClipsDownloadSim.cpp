@@ -187,7 +187,8 @@ private slots:
         const QList<DownloadInfo> tasks = Tasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING));
-        QCOMPARE(tasks[0].m_FileName, QStringLiteral("..nightrun.mp4"));
+        // The window drops the separators; the manager also drops the leading dots.
+        QCOMPARE(tasks[0].m_FileName, QStringLiteral("nightrun.mp4"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("StartTime"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("FilePrefix"));
         QCOMPARE(tasks[0].m_JsonParams["eventId"].asInt(), 77);

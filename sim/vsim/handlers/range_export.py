@@ -26,7 +26,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import downloads
+from vsim.handlers import downloads, recording_labels
 
 KEY = "_range_export"
 API = "BORV.Vantory.Recording"
@@ -55,6 +55,9 @@ def _dlid(ctx):
 async def range_export(ctx):
     if ctx.version != 6:
         return ctx.fail(errors.INVALID_PARAMETER)
+    refused = recording_labels.check_range(ctx)
+    if refused is not None:
+        return refused
     data = _data(ctx.state)
     switches = data["switches"]
     if switches["fail_start"]:

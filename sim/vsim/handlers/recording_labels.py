@@ -14,10 +14,10 @@ Calls (session needed):
                     strips the custom bits "customLabel" from every recording of the event type
     "SaveTag" v5 {"id", "crvId", "archId", "eventType", "systemLabel", "customLabel", "comment"}
                     stores the flags and comment (error 418 for an unknown recording)
-    "RangeExport" v6 {"camId", "fromTime", "toTime", "fileName", ...}
-                    {"dlid": n} when a span of the camera overlaps the range; error 430 (no
-                    recording in the range) when none does; error 437 for a camera without
-                    recordings or a range that is no pair of integers
+    "RangeExport" v6 (answered by range_export.py, which asks check_range first): error 430
+                    (no recording in the range) when no span of a camera with spans overlaps
+                    it; error 437 for a camera listed without recordings or a range that is
+                    no pair of integers
 
 Test control (test mode only):
     GET /__sim/recording_labels   {"settings", "recordings", "exports"}: the current state and
@@ -84,23 +84,28 @@ async def save_tag(ctx):
     return ctx.fail(418)
 
 
-@vsim.api(API, "RangeExport")
-async def range_export(ctx):
+def check_range(ctx):
+    """The fixture's say on a "RangeExport" start (range_export.py answers the call): error 437
+    for a camera listed without recordings ("noRecordings") or a range that is no pair of
+    integers for a camera with spans; error 430 when none of that camera's spans overlaps the
+    range; otherwise None, with the start recorded among the exports of this module."""
+    data = _data(ctx.state)
     cam = ctx.param("camId")
     start = ctx.param("fromTime")
     stop = ctx.param("toTime")
-    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (cam, start, stop)):
+    if isinstance(cam, int) and cam in data.get("noRecordings", []):
         return ctx.fail(437)
-    spans = [r for r in _data(ctx.state)["ranges"] if r["camId"] == cam]
-    if not spans:
-        return ctx.fail(437)
-    if not any(r["from"] < stop and start < r["to"] for r in spans):
-        return ctx.fail(430)
+    spans = [r for r in data["ranges"] if r["camId"] == cam]
+    if spans:
+        if not all(isinstance(v, int) and not isinstance(v, bool) for v in (start, stop)):
+            return ctx.fail(437)
+        if not any(r["from"] < stop and start < r["to"] for r in spans):
+            return ctx.fail(430)
     exports = ctx.state.get(EXPORTS)
     if exports is None:
         exports = ctx.state[EXPORTS] = []
     exports.append(dict(ctx.params))
-    return ctx.ok({"dlid": len(exports)})
+    return None
 
 
 async def _control(request):
