@@ -9,8 +9,11 @@
 
 namespace ClientSettingsAccessFile {
 
+// An empty text is no history and nothing wrong: it is not parsed (the parser would log it).
 bool ParseArray(const QString &text, Json::Value &out)
 {
+    if (text.trimmed().isEmpty())
+        return false;
     return VTRYJson::Parse(text.toStdString(), out) == 0 && out.isArray();
 }
 

@@ -36,8 +36,9 @@ bool IsUnlisted(int category)
 // The stored JSON text indented for editing; empty when it is no JSON.
 QString Indented(const QString &text)
 {
+    // An empty setting is nothing wrong: it is not parsed (the parser would log it).
     Json::Value value;
-    if (VTRYJson::Parse(text.toStdString(), value) != 0 || value.isNull()) {
+    if (text.trimmed().isEmpty() || VTRYJson::Parse(text.toStdString(), value) != 0 || value.isNull()) {
         return QString();
     }
     return QString::fromStdString(VTRYJson::Write(value, false));
