@@ -126,9 +126,9 @@ def main():
             p.integral(0, 255, 0)
         return p.bytes()
     write("VideoPacketizer", "h264-units", video(0, nal_units(h264)))
-    write("VideoPacketizer", "h264-pieces", video(0, [h264[i:i + 100] for i in range(0, len(h264), 100)]))
+    write("VideoPacketizer", "h264-chunks", video(0, [h264[i:i + 100] for i in range(0, len(h264), 100)]))
     write("VideoPacketizer", "hevc-units", video(2, nal_units(hevc)))
-    write("VideoPacketizer", "mp4v-pieces", video(3, [m4v[i:i + 200] for i in range(0, len(m4v), 200)]))
+    write("VideoPacketizer", "mp4v-chunks", video(3, [m4v[i:i + 200] for i in range(0, len(m4v), 200)]))
 
     # Audio packetizer: FourCC, configuration, sample size, rate, then pieces.
     def audio(index, pieces, extra=b"", bits=0):
