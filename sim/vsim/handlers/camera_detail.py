@@ -38,6 +38,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim import wire
 from vsim.handlers import camera_info, webapi_path
 
 KEY = "camera_detail"
@@ -72,20 +73,6 @@ def colour_png(seed: int, width=32, height=18) -> bytes:
             + _chunk(b"IEND", b""))
 
 
-def _ids(value):
-    if isinstance(value, int) and not isinstance(value, bool):
-        return [value]
-    if isinstance(value, str):
-        out = []
-        for part in value.split(","):
-            part = part.strip()
-            if not part.lstrip("-").isdigit():
-                return None
-            out.append(int(part))
-        return out
-    return None
-
-
 @vsim.api("BORV.Vantory.Camera", "GetInfo")
 async def camera_detail(ctx):
     rt = _runtime(ctx.state)
@@ -102,7 +89,7 @@ async def camera_detail(ctx):
             return ctx.ok({"cameras": []})
         if variant == "typed":
             return ctx.ok({"cameras": {"id": 1}})
-    ids = _ids(ctx.param("cameraIds"))
+    ids = wire.int_list(ctx.param("cameraIds"))
     if ids is None:
         return ctx.fail(120)
     # The detail fixture's cameras (ids 101 and up), else the player's records of the host's
@@ -130,17 +117,9 @@ def _snapshot(state, key: str, seed):
     return web.Response(body=colour_png(seed), content_type="image/png")
 
 
-def _as_int(value):
-    if isinstance(value, int) and not isinstance(value, bool):
-        return value
-    if isinstance(value, str) and value.lstrip("-").isdigit():
-        return int(value)
-    return None
-
-
 @vsim.api("BORV.Vantory.Camera", "GetSnapshot")
 async def camera_snapshot(ctx):
-    cam_id = _as_int(ctx.param("cameraId"))
+    cam_id = wire.int_value(ctx.param("cameraId"))
     return _snapshot(ctx.state, f"host:{cam_id}", cam_id)
 
 
@@ -148,7 +127,7 @@ def redirected(state, crv_id, call):
     """A recording server's snapshot call reached through the host's redirect."""
     if call.get("api") != "BORV.Vantory.Camera" or call.get("method") != "GetSnapshot":
         return None
-    cam_id = _as_int(call.get("cameraId"))
+    cam_id = wire.int_value(call.get("cameraId"))
     return _snapshot(state, f"{crv_id}:{cam_id}", None if cam_id is None else crv_id * 1000 + cam_id)
 
 

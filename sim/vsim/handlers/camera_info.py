@@ -1,5 +1,6 @@
-"""The records of BORV.Vantory.Camera "GetInfo" version 8 (answered in camera_detail.py): the full record of the host's cameras (the ones of
-data/cameras.json) that a player needs to open a stream: codec ("type": 1 MJPEG, 3 H.264,
+"""The records of BORV.Vantory.Camera "GetInfo" version 8 (the call is answered in
+camera_detail.py): the full record of the host's cameras (the ones of data/cameras.json) that a
+player needs to open a stream: codec ("type": 1 MJPEG, 3 H.264,
 6 H.265), stream profiles ("stm_info": type 0 high, 1 balanced, 2 low, with stream number and
 resolution), the default and alert profile settings, multicast, audio, fisheye and client
 analytics keys.
@@ -9,8 +10,7 @@ analytics keys.
     camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
     camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount), client motion analytics
 
-Parameters: "cameraIds" (a number, a text of numbers separated by ",", or a list); the reply
-lists the known ones in that order. "blIncludeDeletedCam" is accepted and ignored.
+camera_detail.py hands over the ids its own fixture does not hold (host_records).
 
 Test control (test mode only):
     POST /__sim/camera_info/set {"id": n, ...members}  merges members into a camera's record
@@ -23,7 +23,6 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim import errors
 
 KEY = "camera_info"
 
@@ -70,21 +69,6 @@ def record_of(state, cam: dict) -> dict:
     record = _base(cam)
     record.update(copy.deepcopy(_records(state)["overrides"].get(cam["id"], {})))
     return record
-
-
-def _ids(value):
-    if isinstance(value, bool):
-        return None
-    if isinstance(value, int):
-        return [value]
-    if isinstance(value, str):
-        try:
-            return [int(v) for v in value.split(",") if v.strip()]
-        except ValueError:
-            return None
-    if isinstance(value, list) and all(isinstance(v, int) and not isinstance(v, bool) for v in value):
-        return value
-    return None
 
 
 def host_records(state, ids) -> dict:

@@ -164,8 +164,7 @@ async def usb_eject(ctx):
 
 async def _push(message):
     from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 # Test control --------------------------------------------------------------------------------

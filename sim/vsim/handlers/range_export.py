@@ -25,7 +25,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim import errors
+from vsim import errors, wire
 from vsim.handlers import downloads, recording_labels
 
 KEY = "_range_export"
@@ -41,14 +41,7 @@ def _data(state) -> dict:
 
 
 def _dlid(ctx):
-    value = ctx.param("dlid")
-    if isinstance(value, bool):
-        return None
-    if isinstance(value, int):
-        return value
-    if isinstance(value, str) and value.isdigit() and len(value) < 10:
-        return int(value)
-    return None
+    return wire.int_value(ctx.param("dlid"))
 
 
 @vsim.api(API, "RangeExport")

@@ -22,7 +22,7 @@ Test control (test mode only):
 from aiohttp import web
 
 import vsim
-from vsim import errors
+from vsim import errors, wire
 
 KEY = "recordings"
 
@@ -36,13 +36,8 @@ def _camera_ids(text):
         return {text}
     if not isinstance(text, str):
         return None
-    ids = set()
-    for part in text.split(","):
-        part = part.strip()
-        if not part.lstrip("-").isdigit():
-            return None
-        ids.add(int(part))
-    return ids
+    numbers = wire.int_list(text)
+    return set(numbers) if numbers is not None else None
 
 
 @vsim.api("BORV.Vantory.Recording", "List")

@@ -231,8 +231,7 @@ async def _read_json(request):
 
 async def _push(message):
     from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 def _ok(data):

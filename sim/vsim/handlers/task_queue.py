@@ -96,8 +96,7 @@ async def _read_json(request):
 
 async def _send(message) -> None:
     from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 async def _ctl_push(request):

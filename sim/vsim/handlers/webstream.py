@@ -65,7 +65,7 @@ from urllib.parse import parse_qsl
 from aiohttp import WSMsgType, web
 
 import vsim
-from vsim import mediaclip
+from vsim import mediaclip, wire
 
 KEY = "webstream"
 _STREAMS = set()
@@ -302,7 +302,7 @@ async def _socket(request):
     query = request.query
     recorded = query.get("stmSrc") == "1"
     cam = query.get("camId") or (None if recorded else query.get("id")) or "1"
-    profile = query.get("profile")
+    profile = wire.int_value(query.get("profile"))
     clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
     clip = clip or data["cams"].get(cam)
     if clip is None and not sim.test_mode:
@@ -343,7 +343,9 @@ async def _default_clip(sim, cam: str, profile):
     if cam not in cameras:
         return None
     record = camera_info.record_of(sim.state, cameras[cam])
-    wanted = int(profile) if profile is not None and str(profile).isdigit() else record["defLiveProfile"]
+    wanted = wire.int_value(profile)
+    if wanted is None:
+        wanted = record["defLiveProfile"]
     size = next((p["resolution"] for p in record["stm_info"] if p["type"] == wanted),
                 record["stm_info"][0]["resolution"])
     width, height = (int(v) for v in size.split("x"))
@@ -353,7 +355,8 @@ async def _default_clip(sim, cam: str, profile):
                                      "gop": 25, "seconds": 4})
     except mediaclip.ClipError:
         return None
-    _data(sim)["cams"][f"{cam}/{profile}" if profile is not None else cam] = clip
+    # Kept under the profile it was made for (a number), so other texts add no entries.
+    _data(sim)["cams"][f"{cam}/{wanted}"] = clip
     return clip
 
 
