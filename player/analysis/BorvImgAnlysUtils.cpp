@@ -128,14 +128,9 @@ DetectionQuad BorvImgAnlysUtils::GetDetectionQuad(const QString &text)
 
 QLine BorvImgAnlysUtils::GetDetectionLine(const QString &text)
 {
-    const QStringList fields = text.split(QLatin1Char(','));
-    int values[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && i < fields.size(); ++i) {
-        bool ok = false;
-        const int value = fields.at(i).toInt(&ok);
-        values[i] = ok ? value : 0;
-    }
-    return QLine(values[0], values[1], values[2], values[3]);
+    // The same comma-separated numbers as a quadrangle; a line takes the first four.
+    const DetectionQuad quad = GetDetectionQuad(text);
+    return QLine(quad.values[0], quad.values[1], quad.values[2], quad.values[3]);
 }
 
 QString BorvImgAnlysUtils::GetDetectionRegion(EDetectType type, const BorvOsdAnlysPanel *panel)

@@ -69,6 +69,11 @@ int CamOcclusion::ProcessFrame(const VideoFrameQt &frame, sDetectResult *result)
     ClearResultList(*result);
     CheckAndSetImageSize(frame.m_image);
     const QImage analysis = GetDownsampledImage(frame.m_image);
+    // A frame that cannot be measured (another format or size) is no sample: a measure of 0
+    // against the history would raise a false alarm.
+    if (analysis.isNull()) {
+        return 0;
+    }
     const double clearance = BorvImgUtils::CalClearance(analysis);
     const double brightness = BorvImgUtils::CalBrightness(analysis);
     m_clearanceHistory.push_back(clearance);

@@ -40,7 +40,12 @@ int FocusLost::ProcessFrame(const VideoFrameQt &frame, sDetectResult *result)
     }
     ClearResultList(*result);
     CheckAndSetImageSize(frame.m_image);
-    const double clearance = BorvImgUtils::CalClearance(GetDownsampledImage(frame.m_image));
+    const QImage analysis = GetDownsampledImage(frame.m_image);
+    // A frame that cannot be measured (another format or size) is no sample.
+    if (analysis.isNull()) {
+        return 0;
+    }
+    const double clearance = BorvImgUtils::CalClearance(analysis);
     m_clearanceHistory.push_back(clearance);
     const int length = m_historyLength;
     if (static_cast<int>(m_clearanceHistory.size()) > length) {

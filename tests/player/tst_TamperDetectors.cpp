@@ -141,6 +141,16 @@ void tst_TamperDetectors::nullInput()
     QCOMPARE(occlusion.ProcessFrame(VideoFrameQt(), &result), 0);
     QCOMPARE(occlusion.ProcessFrame(Stripes(60, 40), nullptr), 0);
     QCOMPARE(occlusion.GetHistorySize(), 0);
+    // A frame that cannot be measured (24-bit) is no sample of either detector: a measure of 0
+    // would later read as occluded or out of focus.
+    VideoFrameQt unmeasurable = Stripes(60, 40);
+    unmeasurable.m_image = unmeasurable.m_image.convertToFormat(QImage::Format_RGB888);
+    FocusLost focus;
+    focus.Init(0, 0, 1, 1);
+    QCOMPARE(occlusion.ProcessFrame(unmeasurable, &result), 0);
+    QCOMPARE(focus.ProcessFrame(unmeasurable, &result), 0);
+    QCOMPARE(occlusion.GetHistorySize(), 0);
+    QCOMPARE(focus.GetHistorySize(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TamperDetectors)
