@@ -19,7 +19,7 @@
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -29,32 +29,46 @@
 namespace {
 constexpr int kRows = 100;
 
-ResourceUsageInfo Usage()
+// One utilisation reply of the server (one interface beside the whole server).
+Json::Value Reply(int time)
 {
-    ResourceUsageInfo usage;
-    usage.cpuUsed = 87;
-    usage.cpuTotal = 100;
-    usage.ramUsed = 64;
-    usage.ramTotal = 100;
-    for (int t = 0; t <= 190; t += 5) {
-        usage.tx[QStringLiteral("LAN 1")] << qMakePair(1000 + t, 300 + (t * 37) % 900);
-        usage.rx[QStringLiteral("LAN 1")] << qMakePair(1000 + t, 500 + (t * 53) % 1400);
-    }
-    return usage;
+    Json::Value data;
+    data["time"] = time;
+    data["cpu"]["system_load"] = 37;
+    data["cpu"]["user_load"] = 50;
+    data["memory"]["real_usage"] = 64;
+    Json::Value total;
+    total["device"] = "total";
+    total["tx"] = 4096000;
+    total["rx"] = 8192000;
+    Json::Value lan;
+    lan["device"] = "eth0";
+    lan["tx"] = (300 + (time * 37) % 900) * 1024;
+    lan["rx"] = (500 + (time * 53) % 1400) * 1024;
+    data["network"].append(total);
+    data["network"].append(lan);
+    return data;
 }
 
+// A tick of the resource monitor: the worker merges one reply into its three minutes of history
+// and announces it, the widget shows the figures and the chart is repainted.
 void BM_ResourceMonitorTick(benchmark::State &state)
 {
     ResourceMonitorMiniWidget widget(nullptr);
     widget.resize(widget.sizeHint());
-    const ResourceUsageInfo usage = Usage();
-    ResourceMeasureWorker::GetInstance()->Replay(usage);  // fills the interface menu once
+    ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+    worker->Stop();
+    int time = 1000;
+    for (; time <= 1190; time += 5) {
+        worker->Measured(Reply(time));  // fills the interface menu and the history
+    }
     // Without a widget panel there is no chosen interface to look up: the chart is handed the
     // series the panel's lookup would give it.
-    widget.GetChart()->SetHistories(usage.tx.first(), usage.rx.first());
+    widget.GetChart()->SetHistories(worker->GetNetTxMap()->first(), worker->GetNetRxMap()->first());
     QImage image(widget.GetChart()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        ResourceMeasureWorker::GetInstance()->Replay(usage);
+        worker->Measured(Reply(time));
+        time += 5;
         widget.GetChart()->render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
@@ -83,7 +97,10 @@ void BM_PolylineReference(benchmark::State &state)
 {
     PolylineWidget widget;
     widget.resize(250, 91);
-    const ResourceUsageInfo usage = Usage();
+    ResourceUsageInfo usage;
+    for (int time = 1000; time <= 1190; time += 5) {
+        ResourceMeasureWorker::MergeReply(usage, Reply(time));
+    }
     auto toPolygon = [](const QList<QPair<int, int>> &series) {
         QPolygon polygon;
         for (const auto &sample : series) {

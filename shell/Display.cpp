@@ -36,7 +36,7 @@
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/standin/SnapshotSetting.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TransWebSocketNotifier.h"

@@ -41,7 +41,7 @@
 #include "desktop/standin/PlatformHelper.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"

@@ -17,7 +17,7 @@
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 #include "desktop/miniwidget/MiniWidgetHeader.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"

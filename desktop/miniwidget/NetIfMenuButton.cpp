@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QSignalMapper>
 
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 
 NetIfMenuButton::NetIfMenuButton(QWidget *parent) : BorvMenuButton(parent), m_mapper(new QSignalMapper(this))
 {

@@ -7,7 +7,7 @@
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "desktop/miniwidget/MiniWidgetUtils.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/Skin.h"
 
 namespace NetIoChartLocal {

@@ -12,7 +12,7 @@
 #include "desktop/miniwidget/NetIfMenuButton.h"
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceProgressBar.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

@@ -16,7 +16,7 @@
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/standin/StandInTrace.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -191,9 +191,10 @@ private slots:
         const int height = panel->height();
         auto *monitor = panel->FindMiniWidget<ResourceMonitorMiniWidget>();
         QVERIFY(monitor);
+        QVERIFY(ResourceMeasureWorker::GetInstance()->IsMeasuring());  // the loaded monitor measures
         QTest::mousePress(monitor->GetHeader()->GetBtn(MINI_WIDGET_BTN_CLOSE), Qt::LeftButton);
         QVERIFY(!panel->GetPanelHeader()->IsButtonChecked(MINI_WIDGET_RESOURCE_MONITOR));
-        QVERIFY(StandInTrace::Take().contains(QStringLiteral("ResourceMeasureWorker::Stop")));
+        QVERIFY(!ResourceMeasureWorker::GetInstance()->IsMeasuring());
         QCOMPARE(panel->height(), height);  // the panel keeps its height
         panel->GetPanelHeader()->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
         panel->GetPanelHeader()->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();

@@ -21,7 +21,7 @@
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/ResourceProgressBar.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
@@ -86,6 +86,55 @@ RecordPtrList Records(const QList<Json::Value> &values)
 qint64 Us(const QDateTime &time)
 {
     return time.toMSecsSinceEpoch() * 1000;
+}
+// One history per line, "name: time=tx/rx time=tx/rx", names in key order.
+QString HistoryText(const ResourceUsageInfo &usage)
+{
+    QStringList lines;
+    for (auto tx = usage.tx.constBegin(); tx != usage.tx.constEnd(); ++tx) {
+        const QList<QPair<int, int>> rx = usage.rx.value(tx.key());
+        QStringList samples;
+        for (int i = 0; i < tx->size(); ++i) {
+            const QString received = i < rx.size() && rx.at(i).first == tx->at(i).first
+                                         ? QString::number(rx.at(i).second)
+                                         : QStringLiteral("?");
+            samples << QStringLiteral("%1=%2/%3").arg(tx->at(i).first).arg(tx->at(i).second).arg(received);
+        }
+        if (rx.size() != tx->size()) {
+            samples << QStringLiteral("(rx length %1)").arg(rx.size());
+        }
+        lines << tx.key() + QStringLiteral(": ") + samples.join(QLatin1Char(' '));
+    }
+    if (usage.rx.size() != usage.tx.size()) {
+        lines << QStringLiteral("(rx names %1)").arg(usage.rx.size());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct NetSample
+{
+    const char *device;
+    unsigned long long tx;
+    unsigned long long rx;
+};
+
+// A utilisation reply's data: CPU (all of it user load), memory, and bytes per second per interface.
+Json::Value UsageReply(int time, int cpu, int ram, std::initializer_list<NetSample> network)
+{
+    Json::Value data;
+    data["time"] = time;
+    data["cpu"]["system_load"] = 0;
+    data["cpu"]["user_load"] = cpu;
+    data["memory"]["real_usage"] = ram;
+    data["network"] = Json::Value(Json::arrayValue);
+    for (const NetSample &sample : network) {
+        Json::Value entry;
+        entry["device"] = sample.device;
+        entry["tx"] = Json::UInt64(sample.tx);
+        entry["rx"] = Json::UInt64(sample.rx);
+        data["network"].append(entry);
+    }
+    return data;
 }
 }  // namespace
 
@@ -530,30 +579,119 @@ private slots:
         }
     }
 
+    void mergeReply_data()
+    {
+        QTest::addColumn<QStringList>("replies");
+        QTest::addColumn<int>("cpu");
+        QTest::addColumn<int>("ram");
+        QTest::addColumn<QString>("histories");
+        const QString bond0 = QStringLiteral(R"({"device": "bond0", "tx": %1, "rx": %2})");
+        const QString reply = QStringLiteral(R"({"time": %1, "cpu": {"system_load": 3, "user_load": 4},
+                                                 "memory": {"real_usage": 50}, "network": [%2]})");
+        QTest::newRow("kilobytes, halves up") << QStringList{reply.arg(7).arg(bond0.arg(1535).arg(1536))} << 7 << 50
+                                              << "Bond 1: 7=1/2";
+        QTest::newRow("whole server only") << QStringList{reply.arg(7).arg(
+                                                  R"({"device": "total", "tx": 4096, "rx": 4096})")}
+                                           << 7 << 50 << "";
+        QTest::newRow("nothing older is dropped while two older remain")
+            << QStringList{reply.arg(0).arg(bond0.arg(1024).arg(0)), reply.arg(10).arg(bond0.arg(2048).arg(0)),
+                           reply.arg(20).arg(bond0.arg(3072).arg(0)), reply.arg(200).arg(bond0.arg(4096).arg(0))}
+            << 7 << 50 << "Bond 1: 0=1/0 10=2/0 20=3/0 200=4/0";
+        QTest::newRow("the third older sample is dropped")
+            << QStringList{reply.arg(0).arg(bond0.arg(1024).arg(0)), reply.arg(10).arg(bond0.arg(2048).arg(0)),
+                           reply.arg(20).arg(bond0.arg(3072).arg(0)), reply.arg(200).arg(bond0.arg(4096).arg(0)),
+                           reply.arg(205).arg(bond0.arg(5120).arg(9216))}
+            << 7 << 50 << "Bond 1: 10=2/0 20=3/0 200=4/0 205=5/9";
+        QTest::newRow("an interface missing from a reply keeps its list")
+            << QStringList{reply.arg(5).arg(bond0.arg(1024).arg(1024) +
+                                            QStringLiteral(R"(, {"device": "bond1", "tx": 2048, "rx": 0})")),
+                           reply.arg(10).arg(bond0.arg(0).arg(0))}
+            << 7 << 50 << "Bond 1: 5=1/1 10=0/0\nBond 2: 5=2/0";
+        // Members of another type, out of range or missing count as 0 (an empty id is a name too).
+        QTest::newRow("hostile members")
+            << QStringList{R"({"time": "5", "cpu": {"system_load": "3", "user_load": 2147483647},
+                               "memory": [50], "network": [{"tx": -1, "rx": 1e30}, 7, {"device": 3, "tx": 2048}]})"}
+            << 2147483647 << 0 << "%EMPTY%: 0=0/0 0=0/0 0=2/0";
+        QTest::newRow("loads that overflow are clamped")
+            << QStringList{R"({"cpu": {"system_load": 2147483647, "user_load": 2147483647}})"} << 2147483647 << 0
+            << "";
+        QTest::newRow("rates beyond int are clamped")
+            << QStringList{reply.arg(1).arg(bond0.arg(QStringLiteral("18446744073709551615")).arg(0))} << 7 << 50
+            << "Bond 1: 1=2147483647/0";
+        QTest::newRow("no network array") << QStringList{R"({"time": 3, "network": {"device": "bond0"}})"} << 0 << 0
+                                          << "";
+    }
+    void mergeReply()
+    {
+        QFETCH(QStringList, replies);
+        ResourceUsageInfo usage;
+        for (const QString &text : replies) {
+            Json::Value data;
+            QCOMPARE(VTRYJson::Parse(text.toStdString(), data), 0);
+            ResourceMeasureWorker::MergeReply(usage, data);
+        }
+        QTEST(usage.cpuUsed, "cpu");
+        QCOMPARE(usage.cpuTotal, 100);
+        QTEST(usage.ramUsed, "ram");
+        QFETCH(QString, histories);
+        QCOMPARE(HistoryText(usage), histories.replace(QStringLiteral("%EMPTY%"), MiniWidgetUtils::NetId2String(QString())));
+    }
+    void historySettles()
+    {
+        // One reply every 5 seconds: the last 180 seconds plus two older samples stay.
+        ResourceUsageInfo usage;
+        for (int time = 0; time <= 1000; time += 5) {
+            ResourceMeasureWorker::MergeReply(usage, UsageReply(time, 1, 1, {{"bond0", 1024, 2048}}));
+        }
+        const QList<QPair<int, int>> tx = usage.tx.value(QStringLiteral("Bond 1"));
+        QCOMPARE(tx.size(), 39);
+        QCOMPARE(tx.first().first, 1000 - 190);
+        QCOMPARE(tx.last().first, 1000);
+        QCOMPARE(usage.rx.value(QStringLiteral("Bond 1")).size(), 39);
+    }
+    void workerBeforeAndAfterMeasuring()
+    {
+        ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+        worker->Stop();
+        int figures[4] = {-1, -1, -1, -1};
+        int send = -1;
+        int receive = -1;
+        worker->GetLastNetIo(QStringLiteral("Bond 1"), send, receive);
+        QCOMPARE(send, 0);
+        QCOMPARE(receive, 0);
+        QSignalSpy measured(worker, &ResourceMeasureWorker::SigResourceUsageMeasured);
+        worker->Measured(UsageReply(5, 30, 40, {{"bond0", 3072, 1024}}));
+        QCOMPARE(measured.count(), 1);
+        worker->GetLastNetIo(QStringLiteral("Bond 1"), send, receive);
+        QCOMPARE(send, 3);
+        QCOMPARE(receive, 1);
+        // Stop empties the histories but keeps the figures.
+        worker->Stop();
+        QVERIFY(worker->GetNetTxMap()->isEmpty());
+        QVERIFY(worker->GetNetRxMap()->isEmpty());
+        worker->GetLastCpuRam(figures[0], figures[1], figures[2], figures[3]);
+        QCOMPARE(QList<int>(std::begin(figures), std::end(figures)), (QList<int>{30, 100, 40, 100}));
+    }
+
     void monitorFollowsSamples()
     {
         ResourceMonitorMiniWidget widget(nullptr);
-        ResourceUsageInfo usage;
-        usage.cpuUsed = 91;
-        usage.cpuTotal = 100;
-        usage.ramUsed = 85;
-        usage.ramTotal = 100;
-        ResourceMeasureWorker::GetInstance()->Replay(usage);
+        ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+        worker->Measured(UsageReply(1000, 91, 85, {}));
         QCOMPARE(widget.GetCpuBar()->GetLevel(), 2);
         QCOMPARE(widget.GetRamBar()->GetLevel(), 1);
         QCOMPARE(widget.GetCpuPercentLabel()->text(), QStringLiteral("91%"));
         QCOMPARE(widget.GetCurNetIfName(), QString());  // no interface named yet: menu stays empty
 
-        usage.tx[QStringLiteral("LAN 2")] = {{1000, 1}, {1005, 1536}};
-        usage.rx[QStringLiteral("LAN 2")] = {{1000, 2}, {1005, 0}};
-        usage.tx[QStringLiteral("Bond 1")] = {{1005, 7}};
-        usage.rx[QStringLiteral("Bond 1")] = {{1005, 8}};
-        ResourceMeasureWorker::GetInstance()->Replay(usage);
+        worker->Measured(UsageReply(1000, 91, 85, {{"bond1", 1024, 2048}, {"bond0", 0, 0}}));
         QCOMPARE(widget.GetCurNetIfName(), QStringLiteral("Bond 1"));  // the first in key order
+        worker->Measured(UsageReply(1005, 91, 85, {{"bond1", 1536 * 1024, 0}, {"bond0", 7 * 1024, 8 * 1024}}));
+        QCOMPARE(widget.GetCurNetIfName(), QStringLiteral("Bond 1"));
         QCOMPARE(widget.GetSendLabel()->text(), QStringLiteral("7 KB/s"));
-        widget.GetNetIfButton()->SlotUpdateText(QStringLiteral("LAN 2"));
+        widget.GetNetIfButton()->SlotUpdateText(QStringLiteral("Bond 2"));
         QCOMPARE(widget.GetSendLabel()->text(), QStringLiteral("1.5 MB/s"));
         QCOMPARE(widget.GetReceiveLabel()->text(), QStringLiteral("0 KB/s"));
+        worker->Stop();
     }
     void monitorButtons()
     {

@@ -14,8 +14,9 @@
 #include "desktop/miniwidget/ClientStatusRow.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
+#include "desktop/miniwidget/MiniWidgetUtils.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/usb/UsbWebapiWorker.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -271,6 +272,57 @@ private slots:
         worker.SlotQueryUsbDevice();
         QVERIFY(updates.wait(kWaitMs));
         QVERIFY(worker.GetList().isEmpty());
+    }
+    void resourceMeasuringFollowsTheServer()
+    {
+        ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+        worker->Stop();
+        worker->SetIntervalMs(20);
+        const auto calls = [this] {
+            return m_sim.Control("GET", "/__sim/mini_widgets")["data"]["utilization_calls"].asInt();
+        };
+        QSignalSpy measured(worker, &ResourceMeasureWorker::SigResourceUsageMeasured);
+        worker->Start();
+        QTRY_VERIFY_WITH_TIMEOUT(measured.count() >= 2, kWaitMs);
+        worker->Stop();
+        // The fixture's first two replies: CPU is system plus user load; "total" is no interface.
+        const ResourceUsageInfo second = measured.at(1).at(0).value<ResourceUsageInfo>();
+        QCOMPARE(second.cpuUsed, 85);
+        QCOMPARE(second.ramUsed, 83);
+        QCOMPARE(second.tx.value(QStringLiteral("Bond 1")), (QList<QPair<int, int>>{{1000, 0}, {1005, 1}}));
+        QCOMPARE(second.rx.value(QStringLiteral("Bond 1")), (QList<QPair<int, int>>{{1000, 10}, {1005, 20}}));
+        QCOMPARE(second.tx.keys(), second.rx.keys());
+        QVERIFY(!second.tx.contains(MiniWidgetUtils::NetId2String(QStringLiteral("total"))));
+        QVERIFY(worker->GetNetTxMap()->isEmpty());
+        const int lastCpu = measured.last().at(0).value<ResourceUsageInfo>().cpuUsed;
+
+        // A failing server: no measurement, but the polling goes on and the figures stay.
+        Json::Value fail;
+        fail["fail"] = true;
+        m_sim.Control("POST", "/__sim/mini_widgets/utilization", fail);
+        measured.clear();
+        const int before = calls();
+        worker->Start();
+        QTRY_VERIFY_WITH_TIMEOUT(calls() >= before + 3, kWaitMs);
+        worker->Stop();
+        QCOMPARE(measured.count(), 0);
+        int cpu = 0, cpuMax = 0, ram = 0, ramMax = 0;
+        worker->GetLastCpuRam(cpu, cpuMax, ram, ramMax);
+        QCOMPARE(cpu, lastCpu);
+
+        // Stopped with a request outstanding: nothing more is asked, nothing measured.
+        fail["fail"] = false;
+        m_sim.Control("POST", "/__sim/mini_widgets/utilization", fail);
+        worker->Start();
+        worker->Stop();
+        QVERIFY(!worker->IsMeasuring());
+        QTest::qWait(300);  // the old request's answer and fifteen intervals have passed by now
+        const int stopped = calls();
+        QTest::qWait(200);
+        QCOMPARE(calls(), stopped);
+        QCOMPARE(measured.count(), 0);
+        QVERIFY(worker->GetNetTxMap()->isEmpty());
+        worker->SetIntervalMs(5000);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/DisplayUtils.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/PlaceholderAppFactory.h"
@@ -483,15 +484,16 @@ void TestMainDialog::signInAndSignOutByUser()
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
     QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
     downloadsRefreshed.clear();
+    ResourceMeasureWorker::GetInstance()->Start();  // as a loaded resource monitor does
     Dialog()->SlotSignOutByUser();
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
     // The download manager paused the downloads before the session ended.
     QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
-    QCOMPARE(StandInTrace::Take(),
-             (QStringList{"AudioAlertThread::Destroy",
-                          "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
+    QCOMPARE(StandInTrace::Take(), (QStringList{"AudioAlertThread::Destroy", "ScreenBase::NotifySignOut(0)"}));
+    // Measuring the server's load ended with the session.
+    QVERIFY(!ResourceMeasureWorker::GetInstance()->IsMeasuring());
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
     QVERIFY(!logApp || logApp->isHidden());

@@ -23,7 +23,7 @@
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
-#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/usb/USBDevMgr.h"
 #include "desktop/usb/USBMenuWidget.h"
 #include "desktop/usb/UsbBaseWorker.h"
@@ -91,20 +91,25 @@ ClientStatusMiniWidget *Clients(QWidget *parent, int rows)
 ResourceMonitorMiniWidget *Monitor(QWidget *parent, int cpu, int ram, bool chart)
 {
     auto *widget = new ResourceMonitorMiniWidget(parent);
-    ResourceUsageInfo usage;
-    usage.cpuUsed = cpu;
-    usage.cpuTotal = 100;
-    usage.ramUsed = ram;
-    usage.ramTotal = 100;
+    // Three minutes of samples of one interface, fed to the worker as its replies would be.
+    ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+    worker->Stop();
     for (int t = 0; t <= 180; t += 5) {
-        usage.tx[QStringLiteral("LAN 1")] << qMakePair(1000 + t, 300 + (t * 7) % 500);
-        usage.rx[QStringLiteral("LAN 1")] << qMakePair(1000 + t, 900 + (t * 13) % 700);
+        Json::Value reply;
+        reply["time"] = 1000 + t;
+        reply["cpu"]["user_load"] = cpu;
+        reply["memory"]["real_usage"] = ram;
+        Json::Value lan;
+        lan["device"] = "eth0";
+        lan["tx"] = (300 + (t * 7) % 500) * 1024;
+        lan["rx"] = (900 + (t * 13) % 700) * 1024;
+        reply["network"].append(lan);
+        worker->Measured(reply);
     }
-    ResourceMeasureWorker::GetInstance()->Replay(usage);
     // The worker is shared: each widget keeps the sample it was shown, and its chart the series
     // (without a panel there is no chosen interface to look up).
-    QObject::disconnect(ResourceMeasureWorker::GetInstance(), nullptr, widget, nullptr);
-    widget->GetChart()->SetHistories(usage.tx.first(), usage.rx.first());
+    QObject::disconnect(worker, nullptr, widget, nullptr);
+    widget->GetChart()->SetHistories(worker->GetNetTxMap()->first(), worker->GetNetRxMap()->first());
     widget->SetMaximized(chart);
     widget->setFixedWidth(320);
     return widget;

@@ -3,7 +3,9 @@
 //   'u'  the USB device list: every listed device has a file system and a positive size;
 //   'c'  the connected clients through their list store: every record the store keeps is an
 //        object with an id, and its display texts and elapsed time can be made;
-//   'n'  an interface id of the resource monitor: its display name is never empty.
+//   'n'  an interface id of the resource monitor: its display name is never empty;
+//   'r'  a utilisation reply, merged three times into one measurement: the send and receive
+//        histories hold the same names with lists of equal length and equal times.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/miniwidget/MiniWidgetUtils.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/usb/UsbWebapiWorker.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiStore.h"
@@ -45,7 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (VTRYJson::Parse(rest, value) != 0) {
         return 0;
     }
-    if (reader == 'u') {
+    if (reader == 'r') {
+        ResourceUsageInfo usage;
+        for (int round = 0; round < 3; ++round) {
+            ResourceMeasureWorker::MergeReply(usage, value);
+        }
+        FuzzSupport::Require(usage.tx.keys() == usage.rx.keys());
+        for (auto tx = usage.tx.constBegin(); tx != usage.tx.constEnd(); ++tx) {
+            const QList<QPair<int, int>> &rx = usage.rx[tx.key()];
+            FuzzSupport::Require(tx->size() == rx.size() && !tx->isEmpty());
+            for (int i = 0; i < tx->size(); ++i) {
+                FuzzSupport::Require(tx->at(i).first == rx.at(i).first && tx->at(i).second >= 0 && rx.at(i).second >= 0);
+            }
+        }
+    } else if (reader == 'u') {
         UsbWebapiWorker worker;
         worker.QueryUsbDeviceBack(true, value, Json::Value(), QSharedPointer<Destructible>());
         for (const UsbDevInfo &info : worker.GetList()) {
