@@ -1,15 +1,20 @@
 // The application object and the main dialog together, against the simulator: the services made
 // and freed in their fixed orders, the global event hook, sign-in, every kind of sign-out
 // (order of the services and of the server calls; forced sign-outs inert once signed out), the
-// checks after sign-in, language and font, and the restart at the end.
+// checks after sign-in, language and font, the debug tools reached by their keys, and the restart
+// at the end.
 //
 // With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
-// pictures of the dialog after sign-in, of a forced sign-out box and of the snapshot window.
+// pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window and of
+// the debug tools.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -20,6 +25,8 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/DisplayUtils.h"
+#include "core/JournalConfigurer.h"
+#include "core/JournalSender.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
@@ -73,6 +80,9 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
+#include "widget/debugtool/BorvDebugWidget.h"
+#include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/DebugToolKeys.h"
 
 namespace {
 
@@ -196,6 +206,7 @@ private slots:
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
     void blockedModeFollowsThePairingWhileSignedIn();
+    void debugToolsInTheSignedInClient();
 
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
@@ -1064,6 +1075,115 @@ void TestMainDialog::blockedModeFollowsThePairingWhileSignedIn()
     QVERIFY(cms->IsShowRecServerModeWidget());
     Dialog()->ShowBlockRecServMode(false);
     cms->Reset();
+}
+
+
+namespace {
+// Counts the presses a widget gets, wherever they come from.
+class PressCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+}  // namespace
+
+// The three debug tools reached by their keys in the signed-in client, through the application's
+// event hook: clicks on the desktop recorded and replayed with a repeat count, a measurement
+// between two taskbar buttons, and a snapshot file.
+void TestMainDialog::debugToolsInTheSignedInClient()
+{
+    using namespace DebugToolKeys;
+    SignIn(QStringLiteral("admin"));
+    // The tools answer their keys only while the journal writes their categories at debug level.
+    JournalCapture journal;
+    JournalConfigurer *levels = journal.Configurer();
+    QVERIFY(levels);
+    levels->SetLevel(LOG_CATEG_MOUSEREC, LOG_LEVEL_WARNING);
+    QTest::keyClick(Dialog(), Qt::Key(DebugToolKeys::kMouseTrackKey), DebugToolKeys::kModifiers);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QVERIFY(!qobject_cast<BorvMouseTrackWindow *>(top) || !top->isVisible());
+    }
+    levels->SetLevel(LOG_CATEG_MOUSEREC, LOG_LEVEL_DEBUG);
+    levels->SetLevel(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG);
+    QTRY_VERIFY(VTRY_LOG_ENABLED(LOG_CATEG_MOUSEREC, LOG_LEVEL_DEBUG));
+    QTRY_VERIFY(VTRY_LOG_ENABLED(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG));
+
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen);
+    TaskbarBaseBtn *search = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_SEARCH);
+    TaskbarBaseBtn *notify = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY);
+    QVERIFY(search && search->isVisible() && notify && notify->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(Dialog()));
+
+    // Input recording: its key opens the window; one click recorded, replayed 1 + 2 times.
+    QTest::keyClick(Dialog(), Qt::Key(kMouseTrackKey), kModifiers);
+    BorvMouseTrackWindow *track = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<BorvMouseTrackWindow *>(top)) {
+            track = found;
+        }
+    }
+    QVERIFY(track && track->isVisible());
+    SaveShot(track, QStringLiteral("debug-input-track.png"));
+    // The target is a plain button on the desktop: a taskbar button would open a pop-up that
+    // takes the replayed presses.
+    QPushButton target(QStringLiteral("target"), screen);
+    target.setGeometry(300, 300, 120, 40);
+    target.show();
+    target.raise();
+    PressCounter counter;
+    target.installEventFilter(&counter);
+    track->GetRecordButton()->click();
+    QTest::mouseClick(Dialog()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target.mapTo(Dialog(), target.rect().center()));
+    track->GetStopButton()->click();
+    QCOMPARE(counter.presses, 1);
+    const int recorded = int(track->GetRecorder()->GetRecording().size());
+    QVERIFY(recorded >= 2);  // at least the press and the release
+    track->GetRepeatBox()->setChecked(true);
+    track->GetRepeatCount()->setText(QStringLiteral("2"));
+    QSignalSpy done(track->GetRecorder(), &InputEventRecorder::SigReplayDone);
+    track->GetReplayButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, kWaitMs);
+    QTRY_VERIFY(!track->IsReplaying());
+    // Every round of the replay presses the button again, each as often as the others (the
+    // press is recorded at the window and at the button; pressed twice without a release in
+    // between, the button takes one).
+    QVERIFY2(counter.presses >= 4 && (counter.presses - 1) % 3 == 0, qPrintable(QString::number(counter.presses)));
+    QCOMPARE(track->GetRepeatCount()->text(), QStringLiteral("0"));
+    track->hide();
+
+    // Inspection: its key shows the tool; two taskbar buttons as the references of a measurement.
+    QTest::keyClick(Dialog(), Qt::Key(kInspectDebugModeKey), kModifiers);
+    BorvDebugWidget *inspect = Dialog()->findChild<BorvDebugWidget *>();
+    QVERIFY(inspect && inspect->isVisible());
+    inspect->SelectWidget(search);
+    inspect->SlotSetRefWidget1();
+    inspect->SelectWidget(notify);
+    QCOMPARE(inspect->GetSelectedWidget(), static_cast<QWidget *>(notify));
+    inspect->SlotSetRefWidget2();
+    const QRect searchRect(search->mapToGlobal(QPoint(0, 0)), search->size());
+    const QRect notifyRect(notify->mapToGlobal(QPoint(0, 0)), notify->size());
+    QVERIFY(!inspect->GetDiffLabel()->text().isEmpty());
+    QCOMPARE(inspect->GetDiffLabel()->text(), BorvDebugWidget::GeoDiffText(searchRect, notifyRect));
+    SaveShot(Dialog(), QStringLiteral("debug-inspection.png"));
+
+    // Its snapshot key writes a picture into the client's data folder.
+    QTest::keyClick(Dialog(), Qt::Key(kInspectSnapshotKey), kModifiers);
+    const QString snapshot = inspect->GetLastSnapshot();
+    QVERIFY(snapshot.startsWith(BorvDebugWidget::SnapshotFolder() + QStringLiteral("/Snapshot-")));
+    QVERIFY(QFileInfo::exists(snapshot));
+    QVERIFY(!QImage(snapshot).isNull());
+    QFile::remove(snapshot);
+    QTest::keyClick(Dialog(), Qt::Key(kInspectDebugModeKey), kModifiers);
+    QVERIFY(!inspect->isVisible());
 }
 
 #include "tst_MainDialog.moc"
