@@ -7,7 +7,9 @@
 // libavcodec's H.264 decoder, until its first decoded picture.
 //
 // Reported per benchmark: the mean (real time, manual), the slowest start ("max_ms") and the
-// goal of one GOP plus 100 ms ("goal_ms"), and how many starts stayed within it.
+// goal of one GOP plus 100 ms ("goal_ms"), and how many starts stayed within it. After the
+// table, the cell's mean and slowest start are printed beside the bare client's, with their
+// ratio.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
@@ -23,7 +25,9 @@ extern "C" {
 #include <QWebSocket>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
@@ -44,6 +48,8 @@ namespace {
 SimServer *g_sim = nullptr;
 QString g_sid;
 constexpr int kFps = 25;
+// Figures of the ratio lines (milliseconds) by name: "<client>/<gop frames>/<mean|max>".
+std::map<std::string, double> g_figures;
 
 bool MakeClip(int camId, int gopFrames)
 {
@@ -66,8 +72,14 @@ void JoinAt(int gopFrames, int quarter)
     g_sim->Control("POST", QStringLiteral("/__sim/webstream/switch"), body);
 }
 
-void Report(benchmark::State &state, double maxMs, int within, int starts, int gopFrames)
+void Report(benchmark::State &state, const char *client, double totalMs, double maxMs, int within, int starts,
+            int gopFrames)
 {
+    const std::string key = std::string(client) + "/" + std::to_string(gopFrames);
+    if (starts > 0) {
+        g_figures[key + "/mean"] = totalMs / starts;
+        g_figures[key + "/max"] = maxMs;
+    }
     state.counters["max_ms"] = maxMs;
     state.counters["goal_ms"] = gopFrames * 1000.0 / kFps + 100;
     state.counters["within_goal"] = within;
@@ -96,6 +108,7 @@ void BM_PlayerFirstFrame(benchmark::State &state)
     view->resize(960, 560);
     view->show();
     QCoreApplication::processEvents();
+    double totalMs = 0;
     double maxMs = 0;
     int within = 0;
     int starts = 0;
@@ -110,6 +123,7 @@ void BM_PlayerFirstFrame(benchmark::State &state)
         }
         const double ms = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000);
+        totalMs += ms;
         maxMs = qMax(maxMs, ms);
         within += ms <= gopFrames * 1000.0 / kFps + 100 ? 1 : 0;
         ++starts;
@@ -118,7 +132,7 @@ void BM_PlayerFirstFrame(benchmark::State &state)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    Report(state, maxMs, within, starts, gopFrames);
+    Report(state, "cell", totalMs, maxMs, within, starts, gopFrames);
 }
 BENCHMARK(BM_PlayerFirstFrame)->Arg(25)->Arg(50)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -128,6 +142,7 @@ void BM_BareWsAvcodecFirstFrameReference(benchmark::State &state)
     const int gopFrames = static_cast<int>(state.range(0));
     const int camId = gopFrames == kFps ? 1 : 2;
     const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    double totalMs = 0;
     double maxMs = 0;
     int within = 0;
     int starts = 0;
@@ -169,6 +184,7 @@ void BM_BareWsAvcodecFirstFrameReference(benchmark::State &state)
         loop.exec();
         const double ms = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000);
+        totalMs += ms;
         maxMs = qMax(maxMs, ms);
         within += ms <= gopFrames * 1000.0 / kFps + 100 ? 1 : 0;
         ++starts;
@@ -177,7 +193,7 @@ void BM_BareWsAvcodecFirstFrameReference(benchmark::State &state)
         av_packet_free(&packet);
         avcodec_free_context(&context);
     }
-    Report(state, maxMs, within, starts, gopFrames);
+    Report(state, "bare", totalMs, maxMs, within, starts, gopFrames);
 }
 BENCHMARK(BM_BareWsAvcodecFirstFrameReference)
     ->Arg(25)
@@ -185,6 +201,15 @@ BENCHMARK(BM_BareWsAvcodecFirstFrameReference)
     ->Iterations(8)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void PrintRatio(const char *what, const std::string &figure)
+{
+    const std::string ours = "cell/" + figure;
+    const std::string reference = "bare/" + figure;
+    if (g_figures.count(ours) && g_figures.count(reference) && g_figures[reference] > 0)
+        printf("%-44s %.2f (%.0f ms beside %.0f ms)\n", what, g_figures[ours] / g_figures[reference],
+               g_figures[ours], g_figures[reference]);
+}
 
 }  // namespace
 
@@ -219,6 +244,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printf("\nRatios, live view cell / bare QWebSocket and libavcodec (time; below 1 is faster):\n");
+    PrintRatio("first picture, key every 1 s, mean", "25/mean");
+    PrintRatio("first picture, key every 1 s, slowest", "25/max");
+    PrintRatio("first picture, key every 2 s, mean", "50/mean");
+    PrintRatio("first picture, key every 2 s, slowest", "50/max");
     FunctionBase::WaitForAllJobs();
     dialog.reset();
     BorvImgProcThreadPool::FreeInstance();

@@ -4,7 +4,8 @@
 //    MD5 digest and renaming it;
 //  - BareGetAndHash: a QNetworkAccessManager GET writing every piece to a file, then
 //    QCryptographicHash (MD5) over the finished file.
-// Wall time covers the service's side as well; CPU time is this process's alone. Each pair's
+// Wall time covers the service's side as well; CPU time is this process's, all its threads
+// (Qt's network thread does the TLS and the reading) but not the service's. Each pair's
 // CPU-time ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ void BM_UpdateDownloaderFetch(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
-BENCHMARK(BM_UpdateDownloaderFetch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UpdateDownloaderFetch)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 void BM_BareGetAndHash(benchmark::State &state)
 {
@@ -92,7 +93,7 @@ void BM_BareGetAndHash(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
-BENCHMARK(BM_BareGetAndHash)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareGetAndHash)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 }  // namespace
 
 int main(int argc, char **argv)
@@ -133,7 +134,8 @@ int main(int argc, char **argv)
     UpdateSettings::SetCaBundlePath(service.CertPath());
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_UpdateDownloaderFetch/iterations:3", "BM_BareGetAndHash/iterations:3"}});
+        {"BM_UpdateDownloaderFetch/iterations:3/process_time",
+         "BM_BareGetAndHash/iterations:3/process_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

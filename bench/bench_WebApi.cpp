@@ -6,6 +6,8 @@
 // the request path's manager (BorvNetworkMgr), a bare QNetworkAccessManager (Nagle on, so the
 // body waits for the server's delayed ACK of the header), libcurl with its handle reused, and a
 // plain socket writing each request in one write().
+// After the table, each figure of the request path is printed beside its reference's, with
+// their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,6 +26,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 
 #include "common/SimServer.h"
@@ -46,6 +50,8 @@ double ThreadCpuSeconds()
 }
 
 SimServer *g_sim = nullptr;
+// Figures of the ratio lines by name (microseconds); a benchmark's last run sets its own.
+std::map<std::string, double> g_figures;
 
 class Receiver : public QObject
 {
@@ -82,10 +88,13 @@ void BM_ClientPath(benchmark::State &state)
     params["offset"] = 0;
     params["name"] = "Loading bay";
     double cpu = 0;
+    double wall = 0;
     int failures = 0;
     for (auto _ : state) {
         Receiver receiver;
         receiver.expected = kBatch;
+        QElapsedTimer timer;
+        timer.start();
         const double cpu0 = ThreadCpuSeconds();
         for (int i = 0; i < kBatch; ++i) {
             SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params,
@@ -94,10 +103,13 @@ void BM_ClientPath(benchmark::State &state)
         }
         RunLoop(receiver.loop);
         cpu += ThreadCpuSeconds() - cpu0;
+        wall += timer.nsecsElapsed() / 1e9;
         failures += receiver.failures + (kBatch - receiver.done);
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
+    g_figures["client_cpu"] = cpu * 1e6 / (state.iterations() * kBatch);
+    g_figures["client_wall"] = wall * 1e6 / (state.iterations() * kBatch);
     state.counters["failures"] = failures;
 }
 
@@ -110,6 +122,7 @@ void BM_BareNetworkManager(benchmark::State &state)
                        .arg(g_sim->Port())
                        .arg(QString(55, QLatin1Char('_'))));
     double cpu = 0;
+    double wall = 0;
     int failures = 0;
     for (auto _ : state) {
         int sent = 0;
@@ -137,16 +150,21 @@ void BM_BareNetworkManager(benchmark::State &state)
                 }
             });
         };
+        QElapsedTimer timer;
+        timer.start();
         const double cpu0 = ThreadCpuSeconds();
         for (int i = 0; i < kConcurrency; ++i) {
             sendOne();
         }
         RunLoop(loop);
         cpu += ThreadCpuSeconds() - cpu0;
+        wall += timer.nsecsElapsed() / 1e9;
         failures += kBatch - done;
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
+    g_figures["bare_cpu"] = cpu * 1e6 / (state.iterations() * kBatch);
+    g_figures["bare_wall"] = wall * 1e6 / (state.iterations() * kBatch);
     state.counters["failures"] = failures;
 }
 
@@ -165,13 +183,32 @@ QUrl EchoUrl()
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(g_sim->Port()) + QString::fromLatin1(EchoPath()));
 }
 
-void QtSequentialPosts(benchmark::State &state, QNetworkAccessManager &manager)
+// The mean time of one POST of the benchmark's run, under `key` for the ratio lines.
+class PostTimer
+{
+public:
+    PostTimer(benchmark::State &state, const char *key) : m_state(state), m_key(key) { m_timer.start(); }
+    ~PostTimer()
+    {
+        if (m_state.iterations() > 0) {
+            g_figures[m_key] = m_timer.nsecsElapsed() / 1e3 / m_state.iterations();
+        }
+    }
+
+private:
+    benchmark::State &m_state;
+    const char *m_key;
+    QElapsedTimer m_timer;
+};
+
+void QtSequentialPosts(benchmark::State &state, QNetworkAccessManager &manager, const char *key)
 {
     QNetworkRequest request(EchoUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setRawHeader("Cookie", "id=bench-sid; did=dev");
     request.setRawHeader("X-BORV-TOKEN", "tok");
     int failures = 0;
+    PostTimer timer(state, key);
     for (auto _ : state) {
         QNetworkReply *reply = manager.post(request, kEchoBody);
         QEventLoop loop;
@@ -189,13 +226,13 @@ void QtSequentialPosts(benchmark::State &state, QNetworkAccessManager &manager)
 void BM_KeptAlivePost_RequestPathMgr(benchmark::State &state)
 {
     BorvNetworkMgr manager(nullptr, true);
-    QtSequentialPosts(state, manager);
+    QtSequentialPosts(state, manager, "post_mgr");
 }
 
 void BM_KeptAlivePost_BareQt(benchmark::State &state)
 {
     QNetworkAccessManager manager;
-    QtSequentialPosts(state, manager);
+    QtSequentialPosts(state, manager, "post_qt");
 }
 
 size_t CurlAppend(char *data, size_t size, size_t count, void *target)
@@ -221,11 +258,14 @@ void BM_KeptAlivePost_Curl(benchmark::State &state)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
     int failures = 0;
-    for (auto _ : state) {
-        answer.clear();
-        Json::Value value;
-        failures += curl_easy_perform(curl) != CURLE_OK ||
-                    BorvWebApi::ParseReply(QByteArray::fromStdString(answer), value) != 0;
+    {
+        PostTimer timer(state, "post_curl");
+        for (auto _ : state) {
+            answer.clear();
+            Json::Value value;
+            failures += curl_easy_perform(curl) != CURLE_OK ||
+                        BorvWebApi::ParseReply(QByteArray::fromStdString(answer), value) != 0;
+        }
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -254,6 +294,7 @@ void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
     int failures = 0;
     QByteArray buffer;
     char chunk[16384];
+    PostTimer timer(state, "post_socket");
     for (auto _ : state) {
         if (::write(fd, request.constData(), size_t(request.size())) != request.size()) {
             ++failures;
@@ -288,6 +329,13 @@ BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()
 BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_OneWriteSocket)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
+void PrintRatio(const char *what, const std::string &ours, const std::string &reference)
+{
+    if (g_figures.count(ours) && g_figures.count(reference) && g_figures[reference] > 0)
+        printf("%-58s %.2f (%.1f us beside %.1f us)\n", what, g_figures[ours] / g_figures[reference],
+               g_figures[ours], g_figures[reference]);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -310,6 +358,12 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printf("\nRatios, ours / reference (cost; below 1 is cheaper):\n");
+    PrintRatio("GUI CPU per reply, client path / bare QNAM pair", "client_cpu", "bare_cpu");
+    PrintRatio("time per reply at 12-way, client path / bare QNAM pair", "client_wall", "bare_wall");
+    PrintRatio("kept-alive POST, request-path manager / bare Qt", "post_mgr", "post_qt");
+    PrintRatio("kept-alive POST, request-path manager / libcurl", "post_mgr", "post_curl");
+    PrintRatio("kept-alive POST, request-path manager / one-write socket", "post_mgr", "post_socket");
     BorvWebApiMgr::FreeInstance();
     return 0;
 }

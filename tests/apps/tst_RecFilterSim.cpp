@@ -428,11 +428,11 @@ void tst_RecFilterSim::labelOptions()
 {
     m_filter->Reset();
     QList<RecLabel> labels;
-    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/recordings/labels"));
-    for (const Json::Value &json : reply["data"]) {
+    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"));
+    for (const Json::Value &json : reply["settings"]["0"]) {
         labels.append(RecLabel(json));
     }
-    QCOMPARE(labels.size(), 5);
+    QCOMPARE(labels.size(), 4);
     // As the recording list's label button announces its settings.
     m_filter->SlotUpdateLabelOption(labels);
     BorvMultiSelectMenu *menu = m_filter->GetLabelField()->GetMenu();
@@ -443,16 +443,16 @@ void tst_RecFilterSim::labelOptions()
         }
     }
     // Only enabled custom labels have entries; system labels never appear.
-    QCOMPARE(visible, (QStringList{QStringLiteral("-1:Incident"), QStringLiteral("-4:Reviewed")}));
+    QCOMPARE(visible, (QStringList{QStringLiteral("-1:Loading bay"), QStringLiteral("-2:Night shift")}));
     QVERIFY(m_filter->GetPanel()->GetFilterCheckbox(m_filter->GetLabelField())->isEnabled());
     // Applied with both labels: only custom bits, "systemLabel" always 0.
-    m_filter->GetLabelField()->SetMode(QStringLiteral("-1,-4"));
+    m_filter->GetLabelField()->SetMode(QStringLiteral("-1,-2"));
     m_filter->GetPanel()->SetCompCheckBoxCheck(m_filter->GetLabelField(), true);
     Commit();
     const Json::Value params = m_filter->GetFilterParams();
     QCOMPARE(params["labelOper"].asInt(), 1);
     QCOMPARE(params["systemLabel"].asInt(), 0);
-    QCOMPARE(params["customLabel"].asInt(), 5);
+    QCOMPARE(params["customLabel"].asInt(), 3);
     // An empty label list leaves the row's box disabled.
     m_filter->SlotUpdateLabelOption({});
     QVERIFY(!m_filter->GetPanel()->GetFilterCheckbox(m_filter->GetLabelField())->isEnabled());

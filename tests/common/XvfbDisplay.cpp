@@ -1,8 +1,5 @@
 #include "XvfbDisplay.h"
 
-#include <QProcess>
-#include <QRegularExpression>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -78,6 +76,35 @@ namespace XvfbDisplayFile {
     static ::Display *connection = XOpenDisplay(nullptr);
     return connection;
 }
+
+int IgnoreErrors(::Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// A text property of a window (UTF-8 when typed so, else Latin-1); false when it is not set.
+bool TextProperty(::Display *x, Window window, Atom name, QString &text)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x, window, name, 0, 1024, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) != Success) {
+        return false;
+    }
+    const bool found = data && type != None && format == 8;
+    if (found) {
+        const char *chars = reinterpret_cast<const char *>(data);
+        text = type == XInternAtom(x, "UTF8_STRING", False) ? QString::fromUtf8(chars, int(count))
+                                                            : QString::fromLatin1(chars, int(count));
+    }
+    if (data) {
+        XFree(data);
+    }
+    return found;
+}
 }  // namespace XvfbDisplayFile
 
 bool XvfbDisplay::MovePointer(const QPoint &screenPos)
@@ -119,26 +146,36 @@ bool XvfbDisplay::PressKey(const char *keySymName)
 
 QList<XvfbDisplay::TopWindow> XvfbDisplay::ViewableWindows(const QString &display)
 {
-    QProcess tree;
-    tree.start(QStringLiteral("xwininfo"),
-               {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
-    if (!tree.waitForFinished(10000)) {
-        return {};
-    }
     QList<TopWindow> windows;
-    static const QRegularExpression entry(QStringLiteral("^\\s*(0x[0-9a-f]+) \"([^\"]*)\""));
-    for (const QString &line : QString::fromUtf8(tree.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = entry.match(line);
-        if (!match.hasMatch()) {
-            continue;
+    const QByteArray name = display.toLocal8Bit();
+    ::Display *x = XOpenDisplay(name.constData());
+    if (!x) {
+        return windows;
+    }
+    // A window may be destroyed while it is read: its error is no reason to end the test.
+    const XErrorHandler previous = XSetErrorHandler(&XvfbDisplayFile::IgnoreErrors);
+    const Atom netWmName = XInternAtom(x, "_NET_WM_NAME", False);
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            QString title;
+            if (XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable &&
+                (XvfbDisplayFile::TextProperty(x, children[i], netWmName, title) ||
+                 XvfbDisplayFile::TextProperty(x, children[i], XA_WM_NAME, title))) {
+                windows.append({quint32(children[i]), title});
+            }
         }
-        QProcess info;
-        info.start(QStringLiteral("xwininfo"),
-                   {QStringLiteral("-display"), display, QStringLiteral("-id"), match.captured(1)});
-        if (info.waitForFinished(10000) && info.readAllStandardOutput().contains("Map State: IsViewable")) {
-            windows.append({match.captured(1).toUInt(nullptr, 16), match.captured(2)});
+        if (children) {
+            XFree(children);
         }
     }
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
     return windows;
 }
 

@@ -40,7 +40,8 @@ public:
         quint32 id = 0;
         QString title;
     };
-    // The mapped top-level windows of `display` (read with xwininfo), and their titles.
+    // The mapped top-level windows of `display` that have a title (read through a connection of
+    // their own, in this process), and their titles.
     static QList<TopWindow> ViewableWindows(const QString &display);
     static QStringList ViewableTitles(const QString &display);
     // This process's environment for a client program run on `display` with its home, settings

@@ -433,8 +433,18 @@ class NoTestModeTest(SimAppTest):
                 resp = await self.client.request(method, path)
                 self.assertEqual(resp.status, 404)
 
+    async def test_downloads_serve_the_default_body(self):
+        # Without the control interface no test makes bodies: a developer run still downloads.
+        default = self.sim.state["downloads"]["default"]
+        status, body, resp = await self.entry("BORV.Vantory.Recording", "Download", 4,
+                                              form(eventId=1501), cookies=self.sign_in("admin"))
+        self.assertEqual((status, len(body)), (200, default["size"]))
+        resp = await self.client.get("/sim/downloads/rangeexport", headers={"Range": "bytes=1000-"})
+        self.assertEqual(resp.status, 206)
+        self.assertEqual(await resp.read(), body[1000:])
 
-# The inherited tests need the control interface; only the one above runs without it.
+
+# The inherited tests need the control interface; only the ones above run without it.
 for _name in [n for n in dir(SimAppTest) if n.startswith("test_")]:
     setattr(NoTestModeTest, _name, None)
 

@@ -2,10 +2,14 @@
 Content-Range, through the download calls of the web API and a plain URL, with switches for
 the ways servers answer badly.
 
-Fixtures: none of their own. A test has the simulator make a body (deterministic pseudo-random
-bytes of a given size and seed, written into a private temporary folder removed at exit) under
-a name; the test compares what it downloaded with the file at the returned path. Bodies and
-switches are forgotten at reset.
+A body is deterministic pseudo-random bytes of a given size and seed, written into a private
+temporary folder removed at exit. A test has the simulator make a body under a name and
+compares what it downloaded with the file at the returned path; bodies and switches made by a
+test are forgotten at reset.
+
+Fixture: data/downloads.json. "default": the "size" and "seed" of the body served for every
+name without a body of its own (so that a developer run downloads recordings, snapshots, logs
+and range exports); made at its first request. "bodies": none.
 
 Calls (session needed), the body named by one parameter:
     "BORV.Vantory.Recording" "Download" v4   name = "eventId"
@@ -14,7 +18,8 @@ Calls (session needed), the body named by one parameter:
 Plain URL (no session): GET /sim/downloads/<name>
 
 Answers: "Range: bytes=X-" (or "X-Y") 206 with Content-Range and Content-Length; no Range 200
-with the whole body; a range past the end 416. An unknown name: 404. Switches of a body
+with the whole body; a range past the end 416. A name without a body and no default: 404.
+Switches of a body
 (all optional, combinable):
     pace_ms: N        wait N ms between chunks of "chunk" bytes (default 65536 when paced)
     chunk: N          chunk size in bytes (default 1 MiB)
@@ -31,7 +36,7 @@ Test control (test mode only):
         makes the body n (size and seed given) and/or replaces its switches; answers
         {"path": p, "size": bytes}
     GET  /__sim/downloads  {"bodies": {name: {"size", "served", "stalled"}}}: answers started
-        and answers that reached their stall point, per body
+        and answers that reached their stall point, per body made by the test
 """
 
 import asyncio
@@ -46,12 +51,13 @@ import tempfile
 from aiohttp import web
 
 import vsim
+from vsim.handlers import media_files
 
 KEY = "downloads"
 MIB = 1 << 20
 MAX_SIZE = 1 << 32
-RANGE = re.compile(r"bytes=(\d{1,18})-(\d{0,18})$")
 _FOLDER = None
+_DEFAULTS = {}  # (size, seed) -> the task making the default body's file, kept across resets
 
 
 def _folder() -> str:
@@ -92,8 +98,36 @@ def _page(status: int, text: str) -> web.Response:
                         text=f"<html><body><h1>{status}</h1><p>{text}</p></body></html>")
 
 
-async def serve_body(request, sim, name: str) -> web.StreamResponse:
-    body = _data(request.app)["bodies"].get(name)
+async def _default_path(size: int, seed: int) -> str:
+    task = _DEFAULTS.get((size, seed))
+    if task is None:
+        folder = os.path.join(_folder(), "default")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, f"{size}-{seed}")
+
+        async def make():
+            await asyncio.get_running_loop().run_in_executor(None, _make_body, path, size, seed)
+            return path
+
+        task = _DEFAULTS[(size, seed)] = asyncio.ensure_future(make())
+    return await asyncio.shield(task)
+
+
+async def _body(app, name: str):
+    """The body made under name, else the fixture's default one (its file made once)."""
+    data = _data(app)
+    body = data["bodies"].get(name)
+    default = data.get("default")
+    if body is not None or not isinstance(default, dict):
+        return body
+    if "path" not in default:
+        default.update(path=await _default_path(default["size"], default["seed"]),
+                       switches={}, served=0, stalled=0)
+    return default
+
+
+async def serve_body(request, name: str) -> web.StreamResponse:
+    body = await _body(request.app, name)
     if body is None or not os.path.isfile(body["path"]):
         return _page(404, "no such download")
     switches = body["switches"]
@@ -104,76 +138,35 @@ async def serve_body(request, sim, name: str) -> web.StreamResponse:
         return web.Response(status=200, content_type="application/json",
                             headers={"x-request-error": "1"},
                             text=json.dumps({"success": False, "error": {"code": 117}}))
-    path = body["path"]
-    size = os.path.getsize(path)
-    match = None if switches.get("norange") else RANGE.match(request.headers.get("Range", "").strip())
-    start, end = 0, size
-    if match:
-        start = int(match.group(1))
-        if match.group(2):
-            end = min(int(match.group(2)) + 1, size)
-        if start >= size or start >= end:
-            return web.Response(status=416, headers={"Content-Range": f"bytes */{size}"})
 
-    response = web.StreamResponse(status=206 if match else 200)
-    response.content_type = "application/octet-stream"
-    if match:
-        response.headers["Content-Range"] = f"bytes {start}-{end - 1}/{size}"
-    response.content_length = end - start
+    def stalled():
+        body["stalled"] += 1
+
     pace = int(switches.get("pace_ms", 0))
-    chunk = int(switches.get("chunk", 65536 if pace > 0 else MIB))
-    drop = int(switches.get("drop_at", -1))
-    stall = int(switches.get("stall_at", -1))
-    stop = end
-    if start < drop < end:
-        stop = drop
-    if start < stall < stop:
-        stop = stall
-    await response.prepare(request)
-    try:
-        with open(path, "rb") as f:
-            f.seek(start)
-            at = start
-            while at < stop:
-                piece = f.read(min(chunk, stop - at))
-                if not piece:
-                    break
-                await response.write(piece)
-                at += len(piece)
-                if pace > 0 and at < stop:
-                    await asyncio.sleep(pace / 1000.0)
-        if stop == stall and stop < end:
-            body["stalled"] += 1
-            await sim.hang(request)
-            return response
-        if stop == drop and stop < end:
-            # The connection ends in the middle of the announced body.
-            if request.transport is not None:
-                request.transport.abort()
-            return response
-        await response.write_eof()
-    except ConnectionError:
-        pass
-    return response
+    return await media_files.serve_file(
+        request, body["path"], norange=bool(switches.get("norange")), pace_ms=pace,
+        chunk=int(switches.get("chunk", 65536 if pace > 0 else MIB)),
+        stall_at=int(switches.get("stall_at", -1)), drop_at=int(switches.get("drop_at", -1)),
+        on_stall=stalled)
 
 
 @vsim.api("BORV.Vantory.Recording", "Download")
 async def recording_download(ctx):
-    return await serve_body(ctx.request, ctx.sim, str(ctx.param("eventId", "")))
+    return await serve_body(ctx.request, str(ctx.param("eventId", "")))
 
 
 @vsim.api("BORV.Vantory.SnapShot", "Download")
 async def snapshot_download(ctx):
-    return await serve_body(ctx.request, ctx.sim, str(ctx.param("id", "")))
+    return await serve_body(ctx.request, str(ctx.param("id", "")))
 
 
 @vsim.api("BORV.Vantory.Log", "Download")
 async def log_download(ctx):
-    return await serve_body(ctx.request, ctx.sim, str(ctx.param("type", "")))
+    return await serve_body(ctx.request, str(ctx.param("type", "")))
 
 
 async def url_download(request):
-    return await serve_body(request, request.app["vsim"], request.match_info["name"])
+    return await serve_body(request, request.match_info["name"])
 
 
 async def _ctl_downloads(request):

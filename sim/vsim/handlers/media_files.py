@@ -26,6 +26,7 @@ Test control (test mode only):
     GET  /__sim/media/files  {"files": [names], "stalled": n}: n answers reached their stall
 """
 
+import asyncio
 import json
 import os
 import re
@@ -36,7 +37,7 @@ import vsim
 
 KEY = "media_files"
 CHUNK = 1 << 20
-RANGE = re.compile(r"bytes=(\d+)-(\d*)$")
+RANGE = re.compile(r"bytes=(\d{1,18})-(\d{0,18})$")
 
 
 def _data(app) -> dict:
@@ -56,17 +57,16 @@ def _page(status: int, text: str) -> web.Response:
     return response
 
 
-async def serve_file(request):
-    q = request.query
-    path = _data(request.app)["files"].get(request.match_info["name"])
-    if path is None or not os.path.isfile(path):
-        return _page(404, "no such file")
-    if "status" in q:
-        return _page(int(q["status"]), "refused by the test")
+async def serve_file(request, path: str, *, norange: bool = False, nolength: bool = False,
+                     close: bool = False, repage=None, chunk: int = CHUNK, pace_ms: int = 0,
+                     stall_at: int = -1, drop_at: int = -1, on_stall=None) -> web.StreamResponse:
+    """Answers a GET of the file at path: "Range: bytes=X-" (or "X-Y") 206 with Content-Range
+    and Content-Length, no Range 200 with the whole file, a range past the end 416. The switches
+    are those of the module docstring (and of handlers/downloads.py): norange, nolength, close,
+    repage (a status), chunk and pace_ms (bytes per write, a pause between writes), stall_at
+    (on_stall() is called, then the answer hangs) and drop_at (the connection is cut)."""
     size = os.path.getsize(path)
-    match = RANGE.match(request.headers.get("Range", "").strip())
-    if q.get("norange") == "1":
-        match = None
+    match = None if norange else RANGE.match(request.headers.get("Range", "").strip())
     start, end = 0, size
     if match:
         start = int(match.group(1))
@@ -74,39 +74,66 @@ async def serve_file(request):
             end = min(int(match.group(2)) + 1, size)
         if start >= size or start >= end:
             return web.Response(status=416, headers={"Content-Range": f"bytes */{size}"})
-        if start > 0 and "repage" in q:
-            return _page(int(q["repage"]), "the server could not answer this range")
+        if start > 0 and repage is not None:
+            return _page(repage, "the server could not answer this range")
 
     response = web.StreamResponse(status=206 if match else 200)
     response.content_type = "application/octet-stream"
     if match:
         response.headers["Content-Range"] = f"bytes {start}-{end - 1}/{size}"
-    if q.get("nolength") != "1":
+    if not nolength:
         response.content_length = end - start
-    if q.get("close") == "1" or q.get("nolength") == "1":
+    if close or nolength:
         response.headers["Connection"] = "close"
         response.force_close()
-    stall = int(q.get("stall", -1))
-    stop = stall if start < stall < end else end
+    stop = drop_at if start < drop_at < end else end
+    if start < stall_at < stop:
+        stop = stall_at
     await response.prepare(request)
     try:
         with open(path, "rb") as f:
             f.seek(start)
             at = start
             while at < stop:
-                chunk = f.read(min(CHUNK, stop - at))
-                if not chunk:
+                piece = f.read(min(chunk, stop - at))
+                if not piece:
                     break
-                await response.write(chunk)
-                at += len(chunk)
-        if stop < end:
-            _data(request.app)["stalled"] += 1
+                await response.write(piece)
+                at += len(piece)
+                if pace_ms > 0 and at < stop:
+                    await asyncio.sleep(pace_ms / 1000.0)
+        if stop == stall_at and stop < end:
+            if on_stall is not None:
+                on_stall()
             await request.app["vsim"].hang(request)
+            return response
+        if stop == drop_at and stop < end:
+            # The connection ends in the middle of the announced body.
+            if request.transport is not None:
+                request.transport.abort()
             return response
         await response.write_eof()
     except ConnectionError:
         pass
     return response
+
+
+async def _serve_registered(request):
+    q = request.query
+    data = _data(request.app)
+    path = data["files"].get(request.match_info["name"])
+    if path is None or not os.path.isfile(path):
+        return _page(404, "no such file")
+    if "status" in q:
+        return _page(int(q["status"]), "refused by the test")
+
+    def stalled():
+        data["stalled"] += 1
+
+    return await serve_file(request, path, norange=q.get("norange") == "1",
+                            nolength=q.get("nolength") == "1", close=q.get("close") == "1",
+                            repage=int(q["repage"]) if "repage" in q else None,
+                            stall_at=int(q.get("stall", -1)), on_stall=stalled)
 
 
 async def _ctl_files(request):
@@ -126,6 +153,6 @@ async def _ctl_files(request):
 
 
 def routes(app):
-    app.router.add_get("/sim/media/files/{name}", serve_file)
+    app.router.add_get("/sim/media/files/{name}", _serve_registered)
     vsim.add_control_route(app, "POST", "media/files", _ctl_files)
     vsim.add_control_route(app, "GET", "media/files", _ctl_files)

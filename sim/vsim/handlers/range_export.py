@@ -85,7 +85,7 @@ async def range_export_done(ctx):
     if ctx.version != 6 or export is None:
         return ctx.fail(errors.INVALID_PARAMETER)
     export["downloads"] += 1
-    return await downloads.serve_body(ctx.request, ctx.sim, export["body"])
+    return await downloads.serve_body(ctx.request, export["body"])
 
 
 async def _ctl(request):

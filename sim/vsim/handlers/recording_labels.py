@@ -20,8 +20,8 @@ Calls (session needed):
                     no pair of integers
 
 Test control (test mode only):
-    GET /__sim/recording_labels   {"settings", "recordings", "exports"}: the current state and
-                                  the range exports started
+    GET /__sim/recording_labels   {"settings", "recordings"}: the current state (the range
+                                  exports started: GET /__sim/range_export)
 """
 
 from aiohttp import web
@@ -30,7 +30,6 @@ import vsim
 
 KEY = "recording_labels"
 API = "BORV.Vantory.Recording"
-EXPORTS = "recording_labels_exports"
 
 
 def _data(state) -> dict:
@@ -88,7 +87,7 @@ def check_range(ctx):
     """The fixture's say on a "RangeExport" start (range_export.py answers the call): error 437
     for a camera listed without recordings ("noRecordings") or a range that is no pair of
     integers for a camera with spans; error 430 when none of that camera's spans overlaps the
-    range; otherwise None, with the start recorded among the exports of this module."""
+    range; otherwise None."""
     data = _data(ctx.state)
     cam = ctx.param("camId")
     start = ctx.param("fromTime")
@@ -101,18 +100,12 @@ def check_range(ctx):
             return ctx.fail(437)
         if not any(r["from"] < stop and start < r["to"] for r in spans):
             return ctx.fail(430)
-    exports = ctx.state.get(EXPORTS)
-    if exports is None:
-        exports = ctx.state[EXPORTS] = []
-    exports.append(dict(ctx.params))
     return None
 
 
 async def _control(request):
-    state = request.app["vsim"].state
-    data = _data(state)
-    return web.json_response({"settings": data["settings"], "recordings": data["recordings"],
-                              "exports": state.get(EXPORTS, [])})
+    data = _data(request.app["vsim"].state)
+    return web.json_response({"settings": data["settings"], "recordings": data["recordings"]})
 
 
 def routes(app):

@@ -1,25 +1,20 @@
 """Recordings of one camera around a moment ("BORV.Vantory.Recording" "List" version 5, as the
-recording helpers send it for instant playback, the log centre and the event lists) and the
-label settings of recordings.
+recording helpers send it for instant playback, the log centre and the event lists). The label
+settings of recordings are those of recording_labels.py.
 
 Fixture: data/recordings.json. "events": recordings with every member the client reads (host
 cameras 1, 2 and the deleted camera 4; camera 1003 on recording server 3), among them a locked,
 labelled and bookmarked one, one still being closed, one with a file prefix and fisheye
 parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail.
 "malformed": records of camera 98 with members of other types ("eventSize" as text) or missing,
-and an element that is no object. "labels": system (categ 1) and custom (categ 2) label settings.
+and an element that is no object.
 
 List takes "cameraIds" (decimal text of one or more ids joined by ","), "evtSrcType" (1 the host,
 2 a recording server) with "evtSrcId", "fromTime" and "toTime" (with "getTimeOverlapped" true
 every recording overlapping the range, else only those starting in it), "orderMethod" (1 oldest
 first, 2 newest first) and "limit" (0: all). Other members are accepted and ignored. Answers
 {"events": [...], "total": n}.
-
-Test control (test mode only):
-    GET  /__sim/recordings/labels     the label settings of the fixture
 """
-
-from aiohttp import web
 
 import vsim
 from vsim import errors, wire
@@ -70,11 +65,3 @@ async def list_recordings(ctx):
     if limit > 0:
         events = events[:limit]
     return ctx.ok({"events": events, "total": len(events)})
-
-
-async def _ctl_labels(request):
-    return web.json_response({"success": True, "data": request.app["vsim"].state[KEY]["labels"]})
-
-
-def routes(app):
-    vsim.add_control_route(app, "GET", "recordings/labels", _ctl_labels)
