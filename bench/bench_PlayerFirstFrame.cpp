@@ -118,9 +118,17 @@ void BM_PlayerFirstFrame(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         view->PlayVideo(LiveInfo(camId));
-        while (vo->GetPaintedOutputFrame().m_image.isNull() && timer.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
+        // Checked every 5 ms from a timer: the wait sleeps between checks (a processEvents loop
+        // with a time limit would spin and take the CPU the decoder needs).
+        QEventLoop wait;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &wait, [&] {
+            if (!vo->GetPaintedOutputFrame().m_image.isNull() || timer.elapsed() >= 20000) {
+                wait.quit();
+            }
+        });
+        check.start(5);
+        wait.exec();
         const double ms = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000);
         totalMs += ms;
