@@ -1,0 +1,499 @@
+// A player's on-screen display panel driven on a stand-in player: the control right among the
+// input processors (priorities, blocked holders, an open child panel, a disabled new head), the
+// rebuilds of the processor list after every switch, the wheel chain while zoomed and unzoomed,
+// right-button handling, and the wiring to the player and the action helpers.
+
+#include <QtTest>
+
+#include <QWheelEvent>
+
+#include "player/osd/ActionHelper/AudioActionHelper.h"
+#include "player/osd/ActionHelper/PtzActionHelper.h"
+#include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/osd/processor/BorvOsdAbsPosProcessor.h"
+#include "player/osd/processor/BorvOsdDefaultProcessor.h"
+#include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
+#include "player/osd/processor/BorvOsdPtzProcessor.h"
+#include "player/standin/BorvPlayer.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+
+namespace {
+// A processor that counts what the panel tells it.
+class ProbeProcessor : public BorvOsdProcessorBase
+{
+public:
+    ProbeProcessor(BorvOsdPanel *panel, const QString &name, OSD_CTRL_PRIO priority) : BorvOsdProcessorBase(panel, name)
+    {
+        SetPriority(priority);
+        SetSupported(true);
+        SetFocus(true);
+    }
+    void HandleEvent(QEvent *) override { ++events; }
+    void Activate() override { ++activations; }
+    void Deactivate() override { ++deactivations; }
+    int events = 0;
+    int activations = 0;
+    int deactivations = 0;
+};
+
+QString Names(const QList<BorvOsdProcessorBase *> &list)
+{
+    QStringList names;
+    for (const BorvOsdProcessorBase *p : list) {
+        names << (p ? p->GetFeatureName() : QStringLiteral("null"));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+sMediaInfo Camera(int ptzCap, bool fisheye = false)
+{
+    sMediaInfo info;
+    info.videoType = VIDEO_TYPE_H264;
+    info.itemType = LAYOUT_ITEM_CAMERA;
+    info.cameraId = 7;
+    info.ptzCap = ptzCap;
+    info.fisheyeRegion.param.valid = fisheye;
+    return info;
+}
+
+void SendWheel(QWidget *target, int delta)
+{
+    QWheelEvent wheel(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button)
+{
+    QMouseEvent event(type, QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+class TestOsdPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
+    }
+
+    // The list and the holder after the switches a player sets.
+    void rebuildAfterSwitches_data()
+    {
+        QTest::addColumn<int>("ptzCap");
+        QTest::addColumn<bool>("fisheye");
+        QTest::addColumn<int>("disabled");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("PTZ camera, focus saved: PTZ holds")
+            << 0x1F << false << 0 << true << true << "Ptz,Default,Abs,Optical,DigitalZoom,DragZoom" << "Ptz";
+        QTest::newRow("PTZ camera, focus not saved: default holds")
+            << 0x1F << false << 0 << true << false << "Ptz,Default,Abs,Optical,DigitalZoom,DragZoom" << "Default";
+        QTest::newRow("optical zoom only among the PTZ family")
+            << 0x04 << false << 0 << true << true << "Default,Optical,DigitalZoom,DragZoom" << "Default";
+        QTest::newRow("fisheye camera: dewarp holds")
+            << 0 << true << 0 << true << true << "Dewarp,Default,DigitalZoom,DragZoom" << "Dewarp";
+        QTest::newRow("masked but bar kept: only the default processor")
+            << 0x1F << false << 62 << true << true << "Default" << "Default";
+        QTest::newRow("no focus") << 0x1F << false << 0 << false << true << "Default" << "Default";
+    }
+    void rebuildAfterSwitches()
+    {
+        QFETCH(int, ptzCap);
+        QFETCH(bool, fisheye);
+        QFETCH(int, disabled);
+        QFETCH(bool, focus);
+        QFETCH(bool, save);
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(ptzCap, fisheye));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetDisabledFlag(disabled);
+        panel->SetFocus(focus, save);
+        QTEST(Names(panel->GetProcessorList()), "list");
+        QTEST(panel->GetControlRightHolder()->GetFeatureName(), "holder");
+        QVERIFY(panel->GetControlRightHolder()->HasControlRight());
+        QCOMPARE(panel->IsEnabled(), focus);
+        // The bar keeps working under a mask that leaves it (62), and without focus it is off.
+        QCOMPARE(panel->GetBtnPanel()->IsEnabled(), focus && !(disabled & 1));
+    }
+
+    void blockedHolderQueuesLesserProcessors()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0x1F));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+        QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
+        panel->SetBtnChecked(OSD_BTN_ABS_POS, true, false);  // as the user clicks it
+        QCOMPARE(absPos.count(), 1);
+        BorvOsdAbsPosProcessor *abs = panel->GetAbsPosProcessor();
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+        QVERIFY(abs->IsBlockedProcessor());
+
+        // The digital zoom (priority 0) is queued right behind the head and told no.
+        BorvOsdDigitalZoomProcessor *zoom = panel->GetDigitalZoom();
+        QVERIFY(!zoom->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().at(1), zoom);
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+        QVERIFY(!zoom->HasControlRight());
+
+        // The PTZ processor (priority 1) wins, and the blocked holder is told it lost.
+        BorvOsdPtzProcessor *ptz = panel->GetPtzProcessor();
+        QVERIFY(ptz->TakeControlRight(false));
+        QCOMPARE(panel->GetControlRightHolder(), ptz);
+        QCOMPARE(panel->GetProcessorList().first(), ptz);
+        QVERIFY(!abs->HasControlRight());
+
+        // A rebuild while the button is checked: the absolute-position processor asks again.
+        // The PTZ processor is not blocked, so it gets the right back blocked.
+        panel->UpdateProcessorList();
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+    }
+
+    void controlRightRules()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+        auto *low = new ProbeProcessor(panel, QStringLiteral("Low"), OSD_CTRL_PRIO_LOW);
+        auto *normal = new ProbeProcessor(panel, QStringLiteral("Normal"), OSD_CTRL_PRIO_NORMAL);
+
+        // Not in the list: refused, nothing changes.
+        QVERIFY(!low->TakeControlRight(false));
+        QCOMPARE(low->activations, 0);
+        panel->SetToProcessorListTail(low);
+        panel->SetToProcessorListTail(normal);
+
+        // Taking the right again: deactivated and activated once more, still the holder.
+        QVERIFY(low->TakeControlRight(false));
+        QVERIFY(low->TakeControlRight(false));
+        QCOMPARE(low->activations, 2);
+        QCOMPARE(low->deactivations, 1);
+        QCOMPARE(panel->GetControlRightHolder(), low);
+
+        // Blocked, it refuses an equal priority, and even itself: queued behind the head, still
+        // believing it holds.
+        QVERIFY(low->TakeControlRight(true));
+        QVERIFY(low->IsBlockedProcessor());
+        auto *low2 = new ProbeProcessor(panel, QStringLiteral("Low2"), OSD_CTRL_PRIO_LOW);
+        panel->SetToProcessorListTail(low2);
+        QVERIFY(!low2->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().at(1), low2);
+        QVERIFY(!low->TakeControlRight(true));
+        QCOMPARE(panel->GetProcessorList().at(1), low);
+        QVERIFY(low->HasControlRight());
+        QCOMPARE(panel->GetControlRightHolder(), low);
+
+        // A higher priority takes it; the old holder is told.
+        const int deactivations = low->deactivations;
+        QVERIFY(normal->TakeControlRight(false));
+        QCOMPARE(low->deactivations, deactivations + 1);
+        QVERIFY(!low->HasControlRight());
+        QCOMPARE(panel->GetProcessorList().first(), normal);
+
+        // Giving up at priority 1 swaps the head down one place; the new head takes over.
+        normal->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().at(1), normal);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetProcessorList().first());
+        QVERIFY(panel->GetControlRightHolder()->HasControlRight());
+
+        // Giving up at priority 0 goes to the tail.
+        QVERIFY(low2->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().first(), low2);
+        low2->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().last(), low2);
+        QVERIFY(!low2->HasControlRight());
+
+        // A disabled new head hands the right to the default processor.
+        panel->InsertToProcessorList(0, low);
+        panel->InsertToProcessorList(0, normal);
+        QVERIFY(normal->TakeControlRight(false));
+        low->SetDisabled(true);
+        const int before = low->activations;
+        normal->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().first(), low);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetDefaultProcessor());
+        QCOMPARE(low->activations, before);
+        QVERIFY(panel->GetDefaultProcessor()->HasControlRight());
+
+        // A disabled processor is refused.
+        QVERIFY(!low->TakeControlRight(false));
+    }
+
+    void childPanelQueuesAtTheHead()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0x04));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        auto *probe = new ProbeProcessor(panel, QStringLiteral("Probe"), OSD_CTRL_PRIO_LOW);
+        panel->SetToProcessorListTail(probe);
+        // The default processor keeps the events; the probe waits at the head, believing it holds.
+        QVERIFY(probe->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().first(), probe);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetDefaultProcessor());
+        QVERIFY(probe->HasControlRight());
+        // Events go to the default processor: a press closes the child panel.
+        SendMouse(panel->GetControlPanel(), QEvent::MouseButtonPress, Qt::LeftButton);
+        QVERIFY(!panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        QCOMPARE(probe->events, 0);
+        // When the default processor gives up, the probe gets the events.
+        panel->GetDefaultProcessor()->LoseControlRight();
+        QCOMPARE(panel->GetControlRightHolder(), probe);
+        SendMouse(panel->GetControlPanel(), QEvent::MouseMove, Qt::NoButton);
+        QCOMPARE(probe->events, 1);
+    }
+
+    void shortListSwapDoesNothing()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_NONE);
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
+        panel->SetHeadProcessorToLower();
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
+        panel->InsertToProcessorList(5, nullptr);  // beyond the end: appended
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default,null"));
+        panel->DumpProcessorList();
+    }
+
+    // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
+    // first while zoomed, and an open child panel sends the wheel to the holder instead.
+    void wheelChain_data()
+    {
+        QTest::addColumn<bool>("fisheye");
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<bool>("childOpen");
+        QTest::addColumn<int>("support");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 1;
+        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1;
+        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1;
+        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 1;
+        QTest::newRow("child panel open") << false << false << true << 31 << 0;
+        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0;
+    }
+    void wheelChain()
+    {
+        QFETCH(bool, fisheye);
+        QFETCH(bool, zoomed);
+        QFETCH(bool, childOpen);
+        QFETCH(int, support);
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0x04, fisheye));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetSupportedFlag(support);
+        panel->SetFocus(true, true);
+        panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, zoomed);
+        if (childOpen) {
+            panel->GetBtnPanel()->SlotShowPanel();
+            panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        }
+        QSignalSpy requests(panel->GetDigitalZoom(), &BorvOsdDigitalZoomProcessor::SigZoomRequest);
+        SendWheel(panel->GetControlPanel(), 120);
+        QTEST(int(requests.count()), "requests");
+        if (requests.count() == 1) {
+            QCOMPARE(requests.at(0).at(0).toBool(), true);
+            QCOMPARE(player.GetZoomLevel(), 5);
+        }
+    }
+
+    void rightButton()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0x14));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+        QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
+        QWidget *control = panel->GetControlPanel();
+        // A press or a double click does nothing; not even the bar shows.
+        SendMouse(control, QEvent::MouseButtonPress, Qt::RightButton);
+        SendMouse(control, QEvent::MouseButtonDblClick, Qt::RightButton);
+        QCOMPARE(absPos.count(), 0);
+        QVERIFY(panel->GetBtnPanel()->GetBarWidget()->isHidden());
+        // The release toggles absolute positioning.
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 1);
+        QCOMPARE(absPos.at(0).at(0).toBool(), true);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetAbsPosProcessor());
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+        QCOMPARE(absPos.at(1).at(0).toBool(), false);
+        QVERIFY(!panel->GetAbsPosProcessor()->HasControlRight());
+        // With a child panel open the release leaves it alone.
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+        // Without focus nothing reaches the filter's work.
+        panel->GetBtnPanel()->SlotHideChildPanel();
+        panel->SetFocus(false, true);
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+    }
+
+    void supportedFlagResetsZoomAndPanel()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        player.SlotDigitalZoom(true);
+        player.SlotDigitalZoom(true);
+        QCOMPARE(player.GetZoomLevel(), 6);
+        panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, true);
+        QVERIFY(!panel->GetResetZoomBtn()->isHidden());
+        QVERIFY(!panel->GetZoomRatioLabel()->isHidden());
+        QVERIFY(!panel->GetBtnPanel()->GetVisibleTypes().contains(OSD_BTN_ZOOM_RESET));
+        QSignalSpy reset(panel, &BorvOsdPanel::SigResetPanel);
+        panel->SetSupportedFlag(31);  // with digital zoom: the zoom stays
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(player.GetZoomLevel(), 6);
+        QVERIFY(panel->GetResetZoomBtn()->isHidden());
+        QVERIFY(panel->GetZoomRatioLabel()->isHidden());
+        panel->SetSupportedFlag(7);
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(player.GetZoomLevel(), 4);
+        // Without digital zoom the player's zoom signal no longer reaches the processor.
+        player.SlotDigitalZoom(true);
+        QCOMPARE(panel->GetDigitalZoom()->GetZoomLevel(), 4);
+        panel->SetSupportedFlag(31);
+        player.SlotDigitalZoom(true);
+        QCOMPARE(panel->GetDigitalZoom()->GetZoomLevel(), 6);
+    }
+
+    // The bar's commands reach the player once however often the flag is set; audio reaches
+    // the audio helper only in live and preview views.
+    void playerAndAudioWiring_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("audioSaved");
+        QTest::newRow("live view") << int(VIEW_TYPE_LIVEVIEW) << 1;
+        QTest::newRow("recording view") << int(VIEW_TYPE_TIMELINE) << 0;
+    }
+    void playerAndAudioWiring()
+    {
+        QFETCH(int, view);
+        BorvPlayer player(nullptr, static_cast<VIEW_TYPE>(view));
+        player.resize(800, 450);
+        sMediaInfo info = Camera(0);
+        info.hasAudio = true;
+        player.SetMediaInfo(info);
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetSupportedFlag(31);
+        panel->SetSupportedFlag(31);
+        panel->SetFocus(true, true);
+        QSignalSpy saved(panel, &BorvOsdPanel::SigAudioSaved);
+        emit panel->GetAudioActionHelper()->SigAudioSaved();
+        QTEST(int(saved.count()), "audioSaved");
+
+        QSignalSpy fixed(&player, &BorvPlayer::SigFixedAspectRatio);
+        emit panel->GetBtnPanel()->SigFixedAspectRatio(true);
+        QCOMPARE(fixed.count(), 1);
+        QVERIFY(player.IsFixedAspectRatio());
+        emit panel->GetBtnPanel()->SigAudioMuteChanged(true);
+        QVERIFY(player.IsAudioMuted());
+        emit panel->GetBtnPanel()->SigSnapshot();
+        QCOMPARE(player.GetSnapshotCount(), 1);
+        // The video-information command checks the button silently and shows the label.
+        QSignalSpy label(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigVideoLabel);
+        emit panel->GetBtnPanel()->SigVideoLabel(true);
+        QCOMPARE(label.count(), 1);
+        QVERIFY(player.IsVideoLabelShown());
+        // Without the bar supported nothing reaches the player.
+        panel->SetSupportedFlag(30);
+        emit panel->GetBtnPanel()->SigSnapshot();
+        QCOMPARE(player.GetSnapshotCount(), 1);
+    }
+
+    void helpersReadTheLatestDescription()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        sMediaInfo info = Camera(0x08);
+        info.cameraId = 42;
+        player.GetMediaInfo() = info;
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 0);
+        panel->UpdateMediaInfo(false);
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 42);
+        QCOMPARE(panel->GetMediaInfo().ptzCap, 0x08);
+    }
+
+    void failedManualRecordingUnchecksSilently()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetBtnChecked(OSD_BTN_MANUAL_REC, true, true);
+        QSignalSpy recording(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigManualRecording);
+        panel->SlotSendManualRecordingBack(true, JsonValuePtr());
+        QVERIFY(panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
+        JsonValuePtr reply(new Json::Value);
+        (*reply)["error"]["code"] = 400;
+        panel->SlotSendManualRecordingBack(false, reply);
+        QVERIFY(!panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
+        QCOMPARE(recording.count(), 0);
+        QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
+    }
+
+    void preClickedButtonsFireOnce()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.resize(800, 450);
+        player.SetMediaInfo(Camera(0));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        QSignalSpy pause(panel, &BorvOsdPanel::SigPause);
+        panel->SetPreClickBtnSet({OSD_BTN_PAUSE});
+        panel->SetFocus(true, true);
+        QCOMPARE(pause.count(), 1);
+        QCOMPARE(pause.at(0).at(0).toBool(), true);
+        panel->UpdateProcessorList();
+        QCOMPARE(pause.count(), 1);
+    }
+
+    void itemSizeFollowsThePanel()
+    {
+        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
+        player.SetMediaInfo(Camera(0));
+        BorvOsdPanel *panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+        QSignalSpy size(panel, &BorvOsdPanel::SigOsdItemSizeChanged);
+        player.resize(800, 450);
+        QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_B));
+        QCOMPARE(panel->GetBtnPanel()->geometry(), QRect(0, 450 - 42, 800, 42));
+        QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 800, 450 - 42));
+        player.resize(400, 300);
+        QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_A));
+        QCOMPARE(panel->GetBtnPanel()->height(), 30);
+        QCOMPARE(size.count(), 2);
+        QCOMPARE(panel->GetOsdButton(OSD_BTN_SNAPSHOT)->size(), QSize(24, 24));
+        // A disabled bar leaves the whole panel to the control area.
+        panel->SetDisabledFlag(63);
+        QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 400, 300));
+        QVERIFY(panel->GetBtnPanel()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestOsdPanel)
+#include "tst_OsdPanel.moc"
