@@ -2,6 +2,8 @@
 // camera status, status flag kind, recording storage state and device type, with the speaker and
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
+// With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
+// paging) instead.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/OsdGalleryPage.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
@@ -71,6 +75,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the page and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption osd(QStringLiteral("osd"), QStringLiteral("Show the on-screen display page."));
+    parser.addOption(osd);
     parser.addHelpOption();
     parser.process(app);
 
@@ -83,6 +89,26 @@ int main(int argc, char *argv[])
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
     app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    CursorMgr::CreateInstance();
+    if (parser.isSet(osd)) {
+        QWidget *page = CreateOsdGalleryPage();
+        page->setWindowTitle(QStringLiteral("Player gallery: on-screen display"));
+        page->show();
+        int result = 0;
+        if (parser.isSet(screenshot)) {
+            const QString path = parser.value(screenshot);
+            QTimer::singleShot(500, &app, [&]() {
+                result = page->grab().save(path) ? 0 : 1;
+                app.quit();
+            });
+            app.exec();
+        } else {
+            result = app.exec();
+        }
+        delete page;
+        DpiInfo::FreeInstance();
+        return result;
+    }
 
     QScrollArea scroll;
     auto *page = new QWidget();

@@ -83,6 +83,10 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
 BorvOsdPanel::~BorvOsdPanel()
 {
     m_controlPanel->removeEventFilter(this);
+    // The bar hides itself when it goes, which may close child panels and emit; it goes first,
+    // while everything it reaches still exists.
+    delete m_btnPanel;
+    m_btnPanel = nullptr;
 }
 
 void BorvOsdPanel::InitUi()

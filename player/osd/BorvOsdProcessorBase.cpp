@@ -3,6 +3,7 @@
 #include "core/JournalDefs.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/standin/BorvPlayer.h"
+#include "player/standin/BorvVideoOutWidget.h"
 
 BorvOsdProcessorBase::BorvOsdProcessorBase(BorvOsdPanel *panel, const QString &featureName)
     : QObject(panel), BorvOsdFeatureBase(featureName), m_panel(panel)
