@@ -142,6 +142,7 @@ int main(int argc, char **argv)
     CursorMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_OsdPanelCreate", "BM_PushButtonsCreateReference"},

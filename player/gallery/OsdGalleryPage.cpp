@@ -85,6 +85,7 @@ QWidget *CreateOsdGalleryPage()
     using namespace OsdGalleryPageFile;
     GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
 
     auto *page = new QWidget();

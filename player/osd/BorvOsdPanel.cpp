@@ -521,6 +521,9 @@ void BorvOsdPanel::LoseControlRight(BorvOsdProcessorBase *processor)
             m_holder = m_defaultProcessor;
         }
         m_holder->SetHasControlRight(true);
+    } else if (m_holder == processor && processor) {
+        // Nobody else to hand it to: the sole processor keeps the right (and knows it).
+        processor->SetHasControlRight(true);
     }
     DumpProcessorList();
 }

@@ -42,11 +42,13 @@ bool BorvOsdProcessorBase::TakeControlRight(bool blocked)
 void BorvOsdProcessorBase::LoseControlRight()
 {
     Deactivate();
+    // The state goes before the panel is told: the panel may hand the right straight back
+    // (the default processor at the head of the list), and then this processor holds it.
+    m_blocked = false;
+    m_controlRight = false;
     if (m_panel) {
         m_panel->LoseControlRight(this);
     }
-    m_blocked = false;
-    m_controlRight = false;
 }
 
 void BorvOsdProcessorBase::UpdateCursor(CURSOR_TYPE type)

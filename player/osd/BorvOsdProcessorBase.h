@@ -43,7 +43,8 @@ public:
     // False (and logged) when not enabled; else asks the panel and, when it agrees, holds the
     // right with the given blocked state and activates.
     bool TakeControlRight(bool blocked);
-    // Deactivates, tells the panel, then drops the blocked state and the right.
+    // Deactivates, drops the blocked state and the right, then tells the panel, which may hand
+    // the right to the new head of its list (this processor again when it stays the head).
     void LoseControlRight();
 
     void UpdateCursor(CURSOR_TYPE type);

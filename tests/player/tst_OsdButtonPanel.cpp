@@ -61,6 +61,7 @@ void SetUser(int priv, const QList<int> &denied)
         operations[op] = QLatin1Char('1');
     }
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
 }
 
@@ -80,6 +81,7 @@ struct Fixture
         : player(nullptr, view)
     {
         player.resize(size);
+        player.show();
         player.SetMediaInfo(info);
         panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
@@ -268,19 +270,20 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, marked);
         QFETCH(bool, enabled);
+        QFETCH(QString, counted);
         Fixture f;
         for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
             f.bar->SetBtnVisible(static_cast<OSD_BUTTON_TYPE>(t), marked.split(',').contains(kNames[t]), false);
         }
         f.panel->SetBtnPanelMode(static_cast<OSD_BTN_PANEL_MODE>(mode));
         QCOMPARE(f.bar->IsEnabled(), enabled);
-        QSet<OSD_BUTTON_TYPE> counted;
+        QSet<OSD_BUTTON_TYPE> shown;
         for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
             if (f.bar->IsBtnVisible(static_cast<OSD_BUTTON_TYPE>(t))) {
-                counted.insert(static_cast<OSD_BUTTON_TYPE>(t));
+                shown.insert(static_cast<OSD_BUTTON_TYPE>(t));
             }
         }
-        QTEST(Names(counted), "counted");
+        QCOMPARE(Names(shown), Sorted(counted));
         // Without focus no mode enables the bar; showing it then does nothing.
         f.panel->SetFocus(false, true);
         QVERIFY(!f.bar->IsEnabled());
@@ -388,7 +391,8 @@ private slots:
         QVERIFY(f.bar->IsChildBtnPanelVisible());
         QCOMPARE(childVisible.count(), 1);
         QCOMPARE(childVisible.at(0).at(0).toBool(), true);
-        QTEST(Names(f.ShownChildren()), "children");
+        QFETCH(QString, children);
+        QCOMPARE(Names(f.ShownChildren()), Sorted(children));
         // The child panel stands centred above its button.
         const QRect child = f.bar->GetChildPanel()->geometry();
         const QPoint buttonPos = button->mapTo(f.panel, QPoint(0, 0));
@@ -556,17 +560,19 @@ private slots:
         f.bar->SlotShowPanel();
         f.bar->SetBtnChecked(OSD_BTN_PAUSE, true, false);
         f.bar->SetBtnChecked(OSD_BTN_ABS_POS, true, false);
-        f.bar->SetBtnChecked(OSD_BTN_FIX_ASPECT_RATIO, true, true);
+        f.bar->SetBtnChecked(OSD_BTN_VIDEO_INFO, true, true);
         f.panel->ConfigAudio(true, 30);
         f.Button(OSD_BTN_ZOOM)->click();
         QVERIFY(f.bar->IsChildBtnPanelVisible());
-        QVERIFY(!f.bar->IsBtnChecked(OSD_BTN_TRANSACTION));
+        // The transaction overlay's rest state is on (the player's first reset turned it on).
+        QVERIFY(f.bar->IsBtnChecked(OSD_BTN_TRANSACTION));
+        f.bar->SetBtnChecked(OSD_BTN_TRANSACTION, false, true);
 
         QSignalSpy pause(f.bar, &BorvOsdButtonPanel::SigPause);
         QSignalSpy abs(f.bar, &BorvOsdButtonPanel::SigAbsPos);
         QSignalSpy transaction(f.bar, &BorvOsdButtonPanel::SigShowTransaction);
         QSignalSpy mute(f.bar, &BorvOsdButtonPanel::SigAudioMuteChanged);
-        QSignalSpy fixed(f.bar, &BorvOsdButtonPanel::SigFixedAspectRatio);
+        QSignalSpy label(f.bar, &BorvOsdButtonPanel::SigVideoLabel);
         if (full) {
             f.bar->SlotResetPanel();
         } else {
@@ -582,11 +588,11 @@ private slots:
         QCOMPARE(pause.count(), full ? 1 : 0);
         QCOMPARE(abs.count(), full ? 1 : 0);
         QCOMPARE(transaction.count(), full ? 1 : 0);
-        // Mute and fixed aspect ratio return silently.
+        // Mute and video information return silently.
         QCOMPARE(f.bar->IsBtnChecked(OSD_BTN_VOLUME), !full);
-        QCOMPARE(f.bar->IsBtnChecked(OSD_BTN_FIX_ASPECT_RATIO), !full);
+        QCOMPARE(f.bar->IsBtnChecked(OSD_BTN_VIDEO_INFO), !full);
         QCOMPARE(mute.count(), 0);
-        QCOMPARE(fixed.count(), 0);
+        QCOMPARE(label.count(), 0);
         if (full) {
             QCOMPARE(f.Button(OSD_BTN_PAUSE)->toolTip(), QStringLiteral("Pause"));
             QCOMPARE(f.Button(OSD_BTN_VOLUME)->toolTip(), QStringLiteral("Volume off"));
@@ -595,7 +601,7 @@ private slots:
 
     void imageEnhancementOneSignalPerClick()
     {
-        Fixture f;
+        Fixture f(Camera(), VIEW_TYPE_TIMELINE);
         QSignalSpy enhance(f.panel, &BorvOsdPanel::SigImgEnhance);
         f.Button(OSD_BTN_IMG_ENHANCE)->click();
         QCOMPARE(enhance.count(), 1);

@@ -63,14 +63,14 @@ sMediaInfo Camera(int ptzCap, bool fisheye = false)
 
 void SendWheel(QWidget *target, int delta)
 {
-    QWheelEvent wheel(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent wheel(QPointF(10, 10), QPointF(target->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
 }
 
 void SendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button)
 {
-    QMouseEvent event(type, QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), button,
+    QMouseEvent event(type, QPointF(10, 10), QPointF(target->mapToGlobal(QPoint(10, 10))), button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
@@ -85,6 +85,7 @@ private slots:
         QVERIFY(InitKitTestEnv());
         GlobalStore::InitGlobalStore();
         GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
         GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
     }
 
@@ -119,6 +120,7 @@ private slots:
         QFETCH(bool, save);
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(ptzCap, fisheye));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetDisabledFlag(disabled);
@@ -135,6 +137,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0x1F));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
@@ -169,6 +172,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
@@ -241,6 +245,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0x04));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
@@ -301,6 +306,7 @@ private slots:
         QFETCH(int, support);
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0x04, fisheye));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetSupportedFlag(support);
@@ -323,6 +329,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0x14));
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
@@ -358,6 +365,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         BorvOsdPanel *panel = player.GetOsdPanel();
         player.SlotDigitalZoom(true);
         player.SlotDigitalZoom(true);
@@ -397,6 +405,7 @@ private slots:
         QFETCH(int, view);
         BorvPlayer player(nullptr, static_cast<VIEW_TYPE>(view));
         player.resize(800, 450);
+        player.show();
         sMediaInfo info = Camera(0);
         info.hasAudio = true;
         player.SetMediaInfo(info);
@@ -444,6 +453,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         BorvOsdPanel *panel = player.GetOsdPanel();
         panel->SetBtnChecked(OSD_BTN_MANUAL_REC, true, true);
         QSignalSpy recording(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigManualRecording);
@@ -461,6 +471,7 @@ private slots:
     {
         BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
         player.resize(800, 450);
+        player.show();
         player.SetMediaInfo(Camera(0));
         BorvOsdPanel *panel = player.GetOsdPanel();
         QSignalSpy pause(panel, &BorvOsdPanel::SigPause);
@@ -480,6 +491,8 @@ private slots:
         panel->SetFocus(true, true);
         QSignalSpy size(panel, &BorvOsdPanel::SigOsdItemSizeChanged);
         player.resize(800, 450);
+        player.show();
+        player.show();
         QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_B));
         QCOMPARE(panel->GetBtnPanel()->geometry(), QRect(0, 450 - 42, 800, 42));
         QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 800, 450 - 42));

@@ -249,7 +249,9 @@ private slots:
         QCOMPARE(button.toolTip(), QStringLiteral("Stream setting"));
         // The picture is the low-bandwidth one.
         button.SetItemSize(OSD_ITEM_SIZE_A);
-        const QImage shot = button.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage shot(button.size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        button.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
         const QImage low = QImage(QStringLiteral(":/ux/images/1x/OSD/non-translucent/A/bt_stream_profile_low_1.png"))
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shot.size(), low.size());
