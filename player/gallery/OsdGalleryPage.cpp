@@ -156,10 +156,15 @@ QWidget *CreateOsdGalleryPage()
         {"LED", OSD_BTN_LED, 0, false},
     };
     for (const Child &child : children) {
+        // Only the capability the row shows, so that its group button is on the first page.
         sMediaInfo info = Camera(child.ptzCap);
         info.streamInfo.thirdStream = child.thirdStream;
+        info.autoPan = 0;
+        info.objTrack = false;
         info.hasAudio = false;
         info.audioOut = false;
+        info.lvInfo.wiperCap = child.parent == OSD_BTN_WIPER;
+        info.lvInfo.ledCap = child.parent == OSD_BTN_LED;
         const Tile tile = MakeTile(QLatin1String(child.caption), large, info);
         place(tile);
         const OSD_BUTTON_TYPE parent = child.parent;
