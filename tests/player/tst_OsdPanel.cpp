@@ -61,6 +61,21 @@ sMediaInfo Camera(int ptzCap, bool fisheye = false)
     return info;
 }
 
+// A shown live player of the camera, focused (saved), at item size B.
+struct LivePlayer
+{
+    explicit LivePlayer(const sMediaInfo &info) : player(nullptr, VIEW_TYPE_LIVEVIEW)
+    {
+        player.resize(800, 450);
+        player.show();
+        player.SetMediaInfo(info);
+        panel = player.GetOsdPanel();
+        panel->SetFocus(true, true);
+    }
+    BorvPlayer player;
+    BorvOsdPanel *panel;
+};
+
 void SendWheel(QWidget *target, int delta)
 {
     QWheelEvent wheel(QPointF(10, 10), QPointF(target->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -135,12 +150,8 @@ private slots:
 
     void blockedHolderQueuesLesserProcessors()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0x1F));
-        BorvOsdPanel *panel = player.GetOsdPanel();
-        panel->SetFocus(true, true);
+        LivePlayer live(Camera(0x1F));
+        BorvOsdPanel *panel = live.panel;
         QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
         panel->SetBtnChecked(OSD_BTN_ABS_POS, true, false);  // as the user clicks it
         QCOMPARE(absPos.count(), 1);
@@ -170,12 +181,8 @@ private slots:
 
     void controlRightRules()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0));
-        BorvOsdPanel *panel = player.GetOsdPanel();
-        panel->SetFocus(true, true);
+        LivePlayer live(Camera(0));
+        BorvOsdPanel *panel = live.panel;
         auto *low = new ProbeProcessor(panel, QStringLiteral("Low"), OSD_CTRL_PRIO_LOW);
         auto *normal = new ProbeProcessor(panel, QStringLiteral("Normal"), OSD_CTRL_PRIO_NORMAL);
 
@@ -243,12 +250,8 @@ private slots:
 
     void childPanelQueuesAtTheHead()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0x04));
-        BorvOsdPanel *panel = player.GetOsdPanel();
-        panel->SetFocus(true, true);
+        LivePlayer live(Camera(0x04));
+        BorvOsdPanel *panel = live.panel;
         panel->GetBtnPanel()->SlotShowPanel();
         panel->GetOsdButton(OSD_BTN_ZOOM)->click();
         QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
@@ -327,12 +330,8 @@ private slots:
 
     void rightButton()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0x14));
-        BorvOsdPanel *panel = player.GetOsdPanel();
-        panel->SetFocus(true, true);
+        LivePlayer live(Camera(0x14));
+        BorvOsdPanel *panel = live.panel;
         QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
         QWidget *control = panel->GetControlPanel();
         // A press or a double click does nothing; not even the bar shows.
