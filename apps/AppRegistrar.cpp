@@ -1,8 +1,17 @@
 #include "apps/AppRegistrar.h"
 
+#include "apps/liveview/InterimLiveviewWindow.h"
+#include "apps/recording/RecordingLoader.h"
+#include "apps/downloads/DownloadHistoryApp.h"
+#include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
 
 void AppRegistrar::RegisterAll()
 {
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
+    BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
+    RecordingLoader::Install();
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
+    BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
 }

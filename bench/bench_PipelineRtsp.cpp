@@ -1,10 +1,17 @@
 // Cameras streamed by RTSP from the GStreamer camera stand-in (1080p25 H.264 over TCP, one
 // shared pipeline): 1, 4 and 16 cameras at once, each read for a few seconds on a thread of its
 // own by the RTSP demuxer (session, frame blocks, H.264 packetizer, into an output whose decoder
-// is stopped so that blocks are counted and dropped) beside a bare libavformat loop
+// is stopped so that blocks are taken and dropped) beside a bare libavformat loop
 // (avformat_open_input + av_read_frame) on the same URLs in the same run. Reported per stream:
 // frames per second and CPU milliseconds per second of the reading thread; the ratio of CPU
 // (ours / reference) is printed at the end.
+//
+// The pipeline is shared, so a client that joins while it runs starts in the middle of a group
+// of pictures (a key frame every 2 s). Pictures before the first key frame cannot be decoded;
+// the demuxer's packetizer holds them back, the bare loop hands them out. Both sides are
+// therefore counted from each stream's first key frame: the frames per second from there, the
+// frames lost (the pictures the time stamps span, 25 a second, less those delivered), and the
+// wait for that first key frame.
 //
 // Then a camera that is down: the demuxer's thread CPU while it keeps trying (pausing between
 // attempts), which should be near zero, and the attempts it made.
@@ -15,6 +22,7 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <cstdio>
+#include <cmath>
 #include <map>
 #include <thread>
 #include <vector>
@@ -44,6 +52,8 @@ struct Result
 {
     double fps = 0;
     double cpuMsPerSecond = 0;
+    double lost = 0;
+    double keyWaitMs = 0;
 };
 std::map<int, Result> g_ours;
 std::map<int, Result> g_reference;
@@ -55,12 +65,38 @@ double ThreadCpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
+// The pictures of one stream from its first key frame on.
 struct Reading
 {
     int64_t frames = 0;
     double cpuMs = 0;
-    double seconds = 0;
+    double seconds = 0;  // from the first key frame to the end
+    double keyWaitMs = 0;
+    int64_t firstUs = 0;
+    int64_t lastUs = 0;
     bool ok = false;
+
+    // Returns whether the picture counts (it is the first key frame or follows it).
+    bool Take(bool key, int64_t us, qint64 elapsedMs)
+    {
+        if (frames == 0) {
+            if (!key)
+                return false;
+            keyWaitMs = elapsedMs;
+            firstUs = us;
+        }
+        lastUs = us;
+        ++frames;
+        return true;
+    }
+    // The pictures the time stamps span at 25 a second, less those delivered.
+    int64_t Lost() const
+    {
+        if (frames == 0)
+            return 0;
+        const int64_t spanned = llround((lastUs - firstUs) / 40000.0) + 1;
+        return spanned > frames ? spanned - frames : 0;
+    }
 };
 
 // The demuxer over one camera: opened, its decoder stopped, then Demux for kSeconds.
@@ -76,16 +112,20 @@ Reading ReadOurs()
         return out;
     CountingOutputs outputs;
     outputs.Add(demux.GetVideoES());
+    BlockFifo *fifo = demux.GetVideoES()->GetFifo();
     const double cpu = ThreadCpuMs();
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kSeconds * 1000) {
         demux.Demux();
-        out.frames += outputs.Drain();
+        while (Block *block = fifo->Get()) {
+            out.Take(block->flags & BLOCK_FLAG_TYPE_I, block->pts, timer.elapsed());
+            delete block;
+        }
     }
     out.cpuMs = ThreadCpuMs() - cpu;
-    out.seconds = timer.elapsed() / 1000.0;
-    out.ok = true;
+    out.seconds = (timer.elapsed() - out.keyWaitMs) / 1000.0;
+    out.ok = out.frames > 0;
     return out;
 }
 
@@ -105,12 +145,15 @@ Reading ReadReference()
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kSeconds * 1000 && av_read_frame(context, packet) >= 0) {
-        out.frames += context->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+        const AVStream *stream = context->streams[packet->stream_index];
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && packet->pts != AV_NOPTS_VALUE)
+            out.Take(packet->flags & AV_PKT_FLAG_KEY, av_rescale_q(packet->pts, stream->time_base, AVRational{1, 1000000}),
+                     timer.elapsed());
         av_packet_unref(packet);
     }
     out.cpuMs = ThreadCpuMs() - cpu;
-    out.seconds = timer.elapsed() / 1000.0;
-    out.ok = true;
+    out.seconds = (timer.elapsed() - out.keyWaitMs) / 1000.0;
+    out.ok = out.frames > 0;
     av_packet_free(&packet);
     avformat_close_input(&context);
     return out;
@@ -133,13 +176,17 @@ void RunCameras(benchmark::State &state, Reading (*read)(), std::map<int, Result
                 return;
             }
             sum.fps += r.frames / r.seconds;
-            sum.cpuMsPerSecond += r.cpuMs / r.seconds;
+            sum.cpuMsPerSecond += r.cpuMs / (kSeconds * 1000.0) * 1000.0;
+            sum.lost += static_cast<double>(r.Lost());
+            sum.keyWaitMs += r.keyWaitMs;
         }
-        results[cameras] = {sum.fps / cameras, sum.cpuMsPerSecond / cameras};
+        results[cameras] = {sum.fps / cameras, sum.cpuMsPerSecond / cameras, sum.lost, sum.keyWaitMs / cameras};
         state.SetIterationTime(kSeconds);
     }
     state.counters["fps_per_stream"] = results[cameras].fps;
     state.counters["cpu_ms_per_s_per_stream"] = results[cameras].cpuMsPerSecond;
+    state.counters["frames_lost"] = results[cameras].lost;
+    state.counters["key_wait_ms"] = results[cameras].keyWaitMs;
 }
 
 void BM_RtspDemuxer(benchmark::State &state)
@@ -221,9 +268,10 @@ int main(int argc, char **argv)
     for (const auto &entry : g_ours) {
         const Result &ref = g_reference[entry.first];
         printf(
-            "%2d cameras: demuxer %.1f fps %.2f ms CPU/s per stream; libavformat %.1f fps %.2f ms CPU/s; "
-            "CPU ratio %.2f\n",
-            entry.first, entry.second.fps, entry.second.cpuMsPerSecond, ref.fps, ref.cpuMsPerSecond,
+            "%2d cameras: demuxer %.1f fps %.2f ms CPU/s per stream, %.0f frames lost, first key after %.0f ms; "
+            "libavformat %.1f fps %.2f ms CPU/s, %.0f lost, first key after %.0f ms; CPU ratio %.2f\n",
+            entry.first, entry.second.fps, entry.second.cpuMsPerSecond, entry.second.lost, entry.second.keyWaitMs,
+            ref.fps, ref.cpuMsPerSecond, ref.lost, ref.keyWaitMs,
             ref.cpuMsPerSecond > 0 ? entry.second.cpuMsPerSecond / ref.cpuMsPerSecond : 0.0);
     }
     return 0;

@@ -1,69 +1,93 @@
-// Start-up of the client: from constructing the application object until the main dialog asks
-// the login controller for the sign-in user interface (the end of Display::Init), beside a bare
-// QApplication that shows an empty window and waits until it is exposed, same run. Both are
-// made and torn down in each iteration; the ratio is printed at the end.
+// Start-up of the client as a user meets it: a fresh process each time, from its start (the
+// shared libraries loaded and relocated) until the main dialog asks the login controller for the
+// sign-in user interface (the end of Display::Init), beside a fresh process of a program linked
+// with Qt Widgets alone that shows an empty window and waits until it is exposed
+// (bench_StartUpBareWindow), same run. Each child writes "ready" when it gets there; the time is
+// taken from the start of the process to that line. The ratio is printed at the end.
+//
+// Run from the build folder (bench/bench_StartUp): it starts itself with --client-child for the
+// client's side.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QWidget>
-#include <QWindow>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/JournalSender.h"
 #include "shell/Display.h"
 
 namespace {
 
-char g_name[] = "./displayd";
-char g_option[] = "-nomouse";
+const char kClientChild[] = "--client-child";
+QString g_self;
 double g_clientMs = 0;
 double g_bareMs = 0;
 
-void BM_ClientUntilSignInUi(benchmark::State &state)
+// The client's side in the child: the application object and its services up to the sign-in UI.
+int RunClientChild()
+{
+    JournalSender::CreateInstance(QStringLiteral("bench-startup"));
+    char name[] = "./displayd";
+    char option[] = "-nomouse";
+    char *argv[] = {name, option, nullptr};
+    int argc = 2;
+    {
+        Display app(argc, argv);
+        // Init ends with the main dialog asking for the sign-in UI (then the tray icon).
+        app.Init();
+        fputs("ready\n", stdout);
+        fflush(stdout);
+        app.Release();
+    }
+    JournalSender::FreeInstance();
+    return 0;
+}
+
+// Milliseconds from starting `program` until it writes its first line; -1 when it fails.
+double TimeUntilReady(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(30000))
+            return -1;
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const bool ready = child.readLine().startsWith("ready");
+    child.waitForFinished(30000);
+    return ready ? elapsed : -1;
+}
+
+void Measure(benchmark::State &state, const QString &program, const QStringList &arguments, double &mean)
 {
     double total = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        int argc = 2;
-        char *argv[] = {g_name, g_option, nullptr};
-        {
-            Display app(argc, argv);
-            // Init ends with the main dialog asking for the sign-in UI (then the tray icon).
-            app.Init();
-            const double elapsed = clock.nsecsElapsed() / 1e6;
-            state.SetIterationTime(elapsed / 1e3);
-            total += elapsed;
-            app.Release();
+        const double ms = TimeUntilReady(program, arguments);
+        if (ms < 0) {
+            state.SkipWithError("the child did not get ready");
+            return;
         }
+        state.SetIterationTime(ms / 1e3);
+        total += ms;
     }
-    g_clientMs = total / double(state.iterations());
+    mean = total / double(state.iterations());
+}
+
+void BM_ClientUntilSignInUi(benchmark::State &state)
+{
+    Measure(state, g_self, {QString::fromLatin1(kClientChild)}, g_clientMs);
 }
 
 void BM_BareQtEmptyWindow(benchmark::State &state)
 {
-    double total = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        int argc = 2;
-        char *argv[] = {g_name, g_option, nullptr};
-        {
-            QApplication app(argc, argv);
-            QWidget window;
-            window.resize(1280, 660);
-            window.show();
-            while (!window.windowHandle() || !window.windowHandle()->isExposed()) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            }
-            const double elapsed = clock.nsecsElapsed() / 1e6;
-            state.SetIterationTime(elapsed / 1e3);
-            total += elapsed;
-        }
-    }
-    g_bareMs = total / double(state.iterations());
+    Measure(state, QFileInfo(g_self).absolutePath() + QStringLiteral("/bench_StartUpBareWindow"), {}, g_bareMs);
 }
 
 BENCHMARK(BM_ClientUntilSignInUi)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -73,17 +97,18 @@ BENCHMARK(BM_BareQtEmptyWindow)->Iterations(10)->UseManualTime()->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    JournalSender::CreateInstance(QStringLiteral("bench-startup"));
+    if (argc > 1 && strcmp(argv[1], kClientChild) == 0)
+        return RunClientChild();
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0) {
-        printf("client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f\n", g_clientMs,
-               g_bareMs, g_clientMs / g_bareMs);
+        printf("client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes)\n",
+               g_clientMs, g_bareMs, g_clientMs / g_bareMs);
     }
-    JournalSender::FreeInstance();
     return 0;
 }

@@ -282,11 +282,16 @@ set(VANTORY_ASAN_TESTS
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
     login_tst_FHOSTPacket login_tst_RelayFrames
     desktop_tst_ClientSettingsUtils desktop_tst_DownloadTask desktop_tst_FileDownloader
+    desktop_tst_DownloadHistoryMgr desktop_tst_FileDownloadMgr desktop_tst_RangeExportWorker
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
     player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
-    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim)
+    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim desktop_tst_UpdateQuerier
+    apps_tst_CamInfo apps_tst_CameraSnapshotSim apps_tst_OnvifCapInfoSim
+    player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
+    player_tst_VirtualFence player_tst_TallyCounter
+    apps_tst_RecUtils apps_tst_RecLabel)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

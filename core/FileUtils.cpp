@@ -192,7 +192,9 @@ int DeviceMount(const char *, const char *)
 
 int DeviceUnMount(const char *)
 {
-    return 0;
+    // Nothing is mounted by this client, so nothing can be unmounted: a success would let a
+    // caller drop a device that is still there.
+    return -1;
 }
 
 qint64 GetUSBFreeSpaceKB(const QString &)

@@ -77,6 +77,7 @@ void AppSignaler::NotifyPlayerBgColorChange(int bgColor)
 
 void AppSignaler::NotifyPlayerCountChanged(int playerCount)
 {
+    m_playerCount = playerCount;
     emit SigPlayerCountChanged(playerCount);
 }
 

@@ -35,7 +35,9 @@ public:
     void NotifyWallpaperPosChange(QString pos);
     void NotifyWallpaperChange(const QPixmap &pixmap);
     void NotifyPlayerBgColorChange(int bgColor);
+    // The players announce how many engine players they hold; the last count is kept.
     void NotifyPlayerCountChanged(int playerCount);
+    int GetPlayerCount() const { return m_playerCount; }
     void NotifyAppBadgeWarning(BORV_APP appType, bool visible);
     void NotifyEventDetectionChanged(int camId, int crvId);
     void NotifyArchivingDeleted(int archId);
@@ -71,4 +73,5 @@ private:
     AppSignaler() = default;
 
     static AppSignaler *m_pAppSignaler;
+    int m_playerCount = 0;
 };

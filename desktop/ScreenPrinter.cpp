@@ -6,7 +6,7 @@
 
 #include "core/JournalSender.h"
 #include "desktop/ImageMsgWidget.h"
-#include "desktop/standin/USBDevMgr.h"
+#include "desktop/usb/USBDevMgr.h"
 #include "strings/StrTable.h"
 #include "widget/BorvLoadingWidget.h"
 #include "widget/BorvMsgWidget.h"

@@ -18,7 +18,7 @@
 #include "login/session/SessionKeyMgr.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/standin/ClientAppUtils.h"
-#include "login/standin/UpdateQuerier.h"
+#include "desktop/update/UpdateQuerier.h"
 #include "login/ui/LoginHelperBase.h"
 #include "login/ui/LoginUiBase.h"
 #include "login/standin/LocalDevice.h"

@@ -2,7 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"

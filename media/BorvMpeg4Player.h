@@ -2,7 +2,8 @@
 // The media engine as the GUI players see it: one media agent behind the abstract player,
 // with the GUI's conventions (booleans, integer rate steps, integer seek times) converted to
 // the agent's, and the frame steps composed from the agent's primitives. Play and Stop block
-// and belong on worker threads.
+// and belong on worker threads. The player widget's controls are virtual, so that its tests can
+// drive it with a fake engine.
 
 #include <QImage>
 #include <QRect>
@@ -39,16 +40,16 @@ public:
     long long GetPlayerCurrentTime(long long now) const override;
     bool IsPlaySuccessful() override;
 
-    qint64 GetLastVideoOutPts();
+    virtual qint64 GetLastVideoOutPts();
     int GetPlayerStatus() const;
-    int GetFrameCnt();
-    bool IsSupported();
+    virtual int GetFrameCnt();
+    virtual bool IsSupported();
     bool IsVideoDisplayed();
-    void SetMaxRate(bool maxRate);
-    void SetReverse(bool reverse);
-    bool GetSnapshotImage(QImage &image);
-    void SetCropRect(const QRect &rect);
-    void SendMaskPic();
+    virtual void SetMaxRate(bool maxRate);
+    virtual void SetReverse(bool reverse);
+    virtual bool GetSnapshotImage(QImage &image);
+    virtual void SetCropRect(const QRect &rect);
+    virtual void SendMaskPic();
     void SetVdecChnGeometry(int id, const QRect &rect);
     void SetVdecChnVisible(bool visible);
     bool IsVdecChnDisplayable();

@@ -12,7 +12,7 @@ extern "C" {
 #include "media/Clock.h"
 #include "media/FFMpegCodec.h"
 #include "media/FfmpegAttr.h"
-#include "media/FrameExtractorBase.h"
+#include "media/gpu/Common/FrameExtractorBase.h"
 #include "media/GlobalInfoBase.h"
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"

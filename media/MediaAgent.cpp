@@ -63,8 +63,7 @@ int MediaAgent::CheckStsDone(bool abort)
         // The decoders exist once the demuxer has opened: sound playing without a video
         // decoder has no picture to wait for, whichever demuxer found the stream so. A play
         // whose video decoder went away again (a damaged stream) is no play of sound alone.
-        const bool soundOnly = m_context.GetModule(MOD_AUDIO_OUT) && !m_context.GetModule(MOD_DECODER_VIDEO) &&
-                               !(m_flags & AGENT_FLAG_HAD_VIDEO_DECODER);
+        const bool soundOnly = !m_context.GetModule(MOD_DECODER_VIDEO) && IsSoundOnlyPlay();
         if (!(m_flags & AGENT_FLAG_CREATING) &&
             (m_context.GetAbort() || m_context.GetClock()->IsVideoDisplayed() ||
              m_context.IsOnlySpeakerAdoStream() || soundOnly)) {
@@ -81,6 +80,14 @@ int MediaAgent::CheckStsDone(bool abort)
     }
     m_context.SetAbort(true);
     return AGENT_FAILED;
+}
+
+bool MediaAgent::IsSoundOnlyPlay() const
+{
+    // Whichever demuxer found the streams so, and whether or not the modules are gone again
+    // after the end: a sound output and never a video decoder.
+    const int flags = m_flags.load();
+    return (flags & AGENT_FLAG_HAD_AUDIO_OUT) && !(flags & AGENT_FLAG_HAD_VIDEO_DECODER);
 }
 
 int MediaAgent::Play(long long startMs)
@@ -112,6 +119,11 @@ int MediaAgent::Play(long long startMs)
     if (started) {
         if (CheckStsDone(false) != AGENT_OK) {
             VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_ERROR, "Play video failed to check status");
+        } else if (m_context.GetAbort() && (m_flags & AGENT_FLAG_THREADS_ENDED) && IsSoundOnlyPlay()) {
+            // Sound alone at a fast rate can play through before its start is confirmed: the
+            // end of the file stops it, and that is no failed start. The stop that follows the
+            // end sets the status.
+            result = AGENT_OK;
         } else if (!m_context.GetAbort() && LockUnlessCleaning()) {
             if (m_status == AGENT_STATUS_STARTING) {
                 m_status = AGENT_STATUS_PLAYING;
@@ -520,6 +532,7 @@ void MediaAgent::ModuleReady(MODULE_ID id)
             if (!m_audioOut) {
                 VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_NOTICE, "Audio out Module is NULL");
             } else {
+                m_flags |= AGENT_FLAG_HAD_AUDIO_OUT;
                 if (m_flags & AGENT_FLAG_VOLUME_SET)
                     m_audioOut->SetVolume(m_volume);
                 m_audioOut->ThreadStart();
@@ -545,6 +558,7 @@ void MediaAgent::ModuleUnReg(MODULE_ID id, int)
 void MediaAgent::ThreadChg(int runningThreads)
 {
     if (runningThreads <= 0) {
+        m_flags |= AGENT_FLAG_THREADS_ENDED;
         VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_INFO, "Media Agent SigStop");
         emit SigStop();
     }

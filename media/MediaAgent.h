@@ -48,6 +48,10 @@ enum MEDIA_AGENT_FLAG : int
     AGENT_FLAG_WIDGET_READY = 0x40,
     // A video decoder was made during this play (it may be gone again).
     AGENT_FLAG_HAD_VIDEO_DECODER = 0x80,
+    // A sound output was made during this play (it may be gone again).
+    AGENT_FLAG_HAD_AUDIO_OUT = 0x100,
+    // Every media thread of this play ended by itself (the end of a file, a broken stream).
+    AGENT_FLAG_THREADS_ENDED = 0x200,
 };
 
 enum MEDIA_AGENT_RESULT : int
@@ -131,6 +135,7 @@ private:
     // Takes the lock unless a stop is cleaning up (then false, nothing locked).
     bool LockUnlessCleaning();
     int CheckStsDone(bool abort);
+    bool IsSoundOnlyPlay() const;
     void ResumeLocked();
     void CleanResource();
     void ClearModuleLocked(MODULE_ID id);

@@ -37,6 +37,26 @@ fi
 PORT=$(sed -n 's/^LISTENING \([0-9]*\)$/\1/p' "$SIM_OUT" | head -n1)
 echo "run-client: simulator listening on 127.0.0.1:$PORT"
 
+# The fake update service over TLS with a certificate made now; the client's store points its
+# update endpoint at it and trusts the certificate (both keys are taken out again at exit).
+UPD_DIR=$(mktemp -d)
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout "$UPD_DIR/key.pem" \
+  -out "$UPD_DIR/cert.pem" -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null
+/usr/bin/python3 sim/update_service.py --cert "$UPD_DIR/cert.pem" --key "$UPD_DIR/key.pem" >"$UPD_DIR/out" &
+UPD_PID=$!
+trap 'kill $SIM_PID $UPD_PID 2>/dev/null || true; rm -f "$SIM_OUT"; /usr/bin/python3 scripts/update-endpoint.py --clear || true; rm -rf "$UPD_DIR"' EXIT
+for _ in $(seq 100); do
+  if grep -q '^LISTENING ' "$UPD_DIR/out"; then break; fi
+  sleep 0.1
+done
+UPD_PORT=$(sed -n 's/^LISTENING \([0-9]*\)$/\1/p' "$UPD_DIR/out" | head -n1)
+if [ -n "$UPD_PORT" ]; then
+  /usr/bin/python3 scripts/update-endpoint.py "https://127.0.0.1:$UPD_PORT/update" "$UPD_DIR/cert.pem"
+  echo "run-client: update service listening on 127.0.0.1:$UPD_PORT"
+else
+  echo "run-client: the update service did not start; the update check will fail" >&2
+fi
+
 if [ -z "${DISPLAY:-}" ]; then
   exec_prefix=(xvfb-run -a -s "-screen 0 1920x1080x24")
 else

@@ -81,7 +81,9 @@ fi
 stage_end
 stage_begin tsan-run
 if [ -n "$tsan_targets" ]; then
-  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
+  # history_size=7: the longest access history, so that the earlier access of a report keeps
+  # its stack and the suppressions (which match stack frames) apply however long the run.
+  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=7 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
      ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
 fi
 stage_end

@@ -24,14 +24,15 @@
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/AudioPatternThread.h"
-#include "desktop/standin/BorvGpuDeviceBase.h"
+#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"
@@ -236,6 +237,29 @@ const Service *FindService(const QString &name)
     }
     return nullptr;
 }
+
+// The desktop's windows learn the GPU device's state through this answer.
+class GpuDeviceAnswer : public GpuDeviceStatus
+{
+public:
+    bool IsAvailable() const override
+    {
+        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
+        return device && device->IsAvailable();
+    }
+    QString GetGpuName() const override
+    {
+        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
+        return device ? device->GetGpuName() : QString();
+    }
+    int GetErrorMsgId() const override
+    {
+        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
+        return device ? device->GetErrorMsgId() : int(StrTable::vtry_client_setting_gpu_unavailable);
+    }
+};
+
+const GpuDeviceAnswer g_gpuAnswer;
 
 }  // namespace DisplayLocal
 
@@ -445,6 +469,7 @@ void Display::Init()
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
         }
     }
+    GpuDeviceStatus::Install(&DisplayLocal::g_gpuAnswer);
     MainDialog::GetInstance()->Init();
     InitSystemTray();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
@@ -465,6 +490,7 @@ void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
     m_initialised = false;
+    GpuDeviceStatus::Install(nullptr);
     for (const char *name : DisplayLocal::kReleaseOrder) {
         if (const DisplayLocal::Service *service = DisplayLocal::FindService(QString::fromLatin1(name))) {
             service->free();

@@ -21,6 +21,7 @@
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvRebootHelper.h"
+#include "desktop/ClientSettingsAccess.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/ScreenPrinter.h"
@@ -30,11 +31,11 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/standin/AboutWindow.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/ClientSettingsDialog.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DragDropManager.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/PlatformHelper.h"
@@ -86,9 +87,10 @@
 #include "widget/WindowLookups.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/selector/TreeComboRegistry.h"
-#include "widget/standin/BorvDebugWidget.h"
-#include "widget/standin/BorvMouseTrackWindow.h"
-#include "widget/standin/VtrycDebugWidget.h"
+#include "widget/debugtool/BorvDebugWidget.h"
+#include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/VtrycDebugWidget.h"
+#include "widget/ClientSettingsIf.h"
 
 namespace MainDialogFile {
 
@@ -1355,6 +1357,11 @@ void MainDialog::RemoveTreeCmb(BorvTreeComboBox *selector)
 
 void MainDialog::InitDebugTool()
 {
+    // The client debug tool reaches the local settings through the desktop layer's access.
+    static ClientSettingsAccess settingsAccess;
+    if (!ClientSettingsIf::GetInstance()) {
+        ClientSettingsIf::Install(&settingsAccess);
+    }
     if (!MainDialogFile::g_debugWidget) {
         MainDialogFile::g_debugWidget = new BorvDebugWidget(this);
     }
@@ -1409,6 +1416,13 @@ ClientSettingsDialog *MainDialog::GetClientSettingsDialog()
 {
     if (!d->settingsDialog) {
         d->settingsDialog = new ClientSettingsDialog(this);
+        // The new name reaches the server; a restart asked for in the dialog restarts here.
+        connect(d->settingsDialog, &ClientSettingsDialog::SigNameChanged, this, [] {
+            if (LoginController *login = LoginController::GetInstance()) {
+                login->SendSetLoginInfo(Json::Value());
+            }
+        });
+        connect(d->settingsDialog, &ClientSettingsDialog::SigRestartRequested, this, &MainDialog::SlotRestart);
     }
     return d->settingsDialog;
 }

@@ -106,6 +106,12 @@ struct LiveviewInfo
     int liveBufferingSec = 0;
     int taskStreamProfile = 1;
     Json::Value taskJson;
+    // The stream is fixed by the item's own settings (explicitProfile) instead of the cell.
+    bool explicitSettings = false;
+    int explicitProfile = 1;
+    // A speaker item: its pairing mode (0 plays the paired speaker with the camera) and status.
+    int pairSpeakerMode = 0;
+    int speakerStatus = 10;
 };
 
 struct RecordingInfo

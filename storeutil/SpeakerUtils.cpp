@@ -12,6 +12,26 @@ constexpr int kSpeakerDeviceType = 512;
 constexpr int kSpeakerStatusNormal = 0;
 }  // namespace SpeakerUtilsFile
 
+bool SpeakerUtils::IsValidPairedCamStatus(int camStatus)
+{
+    return camStatus == 1 || camStatus == 13;
+}
+
+bool SpeakerUtils::IsOnlyPlayAdoFromSpeaker(const sMediaInfo &info)
+{
+    if (info.itemType != LAYOUT_ITEM_IPSPEAKER) {
+        return false;
+    }
+    if (!info.lvInfo.speakerHasCamera) {
+        return true;
+    }
+    const BorvSrcList *list = GlobalStore::GetSrcList();
+    const BorvDevInfo camera = !list                ? BorvDevInfo()
+                               : info.serverId == 0 ? list->GetCamInfo(0, info.cameraId, 0, 0)
+                                                    : list->GetCamInfo(info.serverId, 0, info.cameraId, 0);
+    return camera.id <= 0 || !IsValidPairedCamStatus(camera.camStatus);
+}
+
 bool SpeakerUtils::IsPlayAudioOutFromSpeaker(const sMediaInfo &info)
 {
     if (info.deviceType == SpeakerUtilsFile::kSpeakerDeviceType)

@@ -27,6 +27,11 @@ public:
     // with a speaker, unless the camera has an audio output of its own and the speaker is not
     // in its normal state (the sound then falls back to the camera).
     static bool IsPlayAudioOutFromSpeaker(const sMediaInfo &info);
+    // Whether a speaker item plays only the speaker's sound: it has no paired camera, or the
+    // paired camera is unknown or in no state to stream (IsValidPairedCamStatus).
+    static bool IsOnlyPlayAdoFromSpeaker(const sMediaInfo &info);
+    // A paired camera's status that lets it stream: 1 (normal) and 13.
+    static bool IsValidPairedCamStatus(int camStatus);
 
     // ---- Speaker status (status stream and lists) ----
     // The connection status of a speaker status: 0 gives 1, 1 gives 5, 2 gives 0, 3 gives -1,

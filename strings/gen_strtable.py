@@ -66,7 +66,9 @@ def main():
     os.makedirs(out, exist_ok=True)
 
     ids = ['#pragma once', '// Generated from resources/strings/catalogue.tsv; do not edit.', '',
-           'namespace StrTable {', '', 'enum StringID {']
+           'namespace StrTable {', '',
+           '// A fixed underlying type: -1 stands for "no string id" in the kit (a text of its own).',
+           'enum StringID : int {']
     ids += ['    %s = %d,' % (key, i) for i, (key, _) in enumerate(entries)]
     ids += ['};', '', '// Number of string ids; ids run from 0 to kStringCount - 1.',
             'constexpr int kStringCount = %d;' % len(entries), '', '}  // namespace StrTable', '']

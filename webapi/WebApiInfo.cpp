@@ -1,7 +1,6 @@
 #include "webapi/WebApiInfo.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 
 #include "webapi/BorvWebApiCallback.h"
 
@@ -36,7 +35,7 @@ WebApiInfo::WebApiInfo(QNetworkRequest request, QSharedPointer<Destructible> own
 
 WebApiInfo::~WebApiInfo()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_reply) {
         m_reply->deleteLater();
         m_reply = nullptr;
@@ -45,20 +44,20 @@ WebApiInfo::~WebApiInfo()
 
 void WebApiInfo::SetNetWorkReply(QNetworkReply *reply)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_reply = reply;
 }
 
 QNetworkReply *WebApiInfo::GetNetWorkReply() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_reply;
 }
 
 void WebApiInfo::Abort()
 {
     m_live.fetchAndStoreOrdered(0);
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_reply) {
         // Always queued: on the reply's own thread (a stand-alone worker of the GUI thread)
         // a direct abort would finish the reply at once, and its worker would then wait for

@@ -10,7 +10,6 @@
 #include <QHttpMultiPart>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPair>
@@ -19,6 +18,7 @@
 
 #include <json/json.h>
 
+#include <mutex>
 #include <string>
 
 #include "webapi/BorvWebApi.h"
@@ -101,7 +101,8 @@ private:
     QSharedPointer<QHttpMultiPart> m_multiPart;
     BorvWebApi::REDIRECT_TYPE m_redirectType = BorvWebApi::REDIRECT_NONE;
     QSharedPointer<Json::Value> m_replyJson;
-    mutable QMutex m_mutex;
+    // A standard mutex: the thread checker sees its ordering (it cannot see QMutex's slow path).
+    mutable std::mutex m_mutex;
     QNetworkReply *m_reply = nullptr;
     QAtomicInt m_live{1};
     QAtomicInt m_delivered{0};

@@ -12,8 +12,8 @@
 #include "desktop/PendingAppParam.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/AppIconImage.h"
-#include "desktop/standin/TwoLineLabel.h"
+#include "desktop/icon/AppIconImage.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
@@ -87,7 +87,7 @@ ShortcutIcon::ShortcutIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, c
     margins.setRight(0);
     GetIconLayout()->setContentsMargins(margins);
     ApplyNormalStyle();
-    GetCaption()->setFixedSize(
+    GetCaption()->SetSize(
         inGroup ? skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_APP_LABEL_WIDTH) : width,
         skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_LABEL_HEIGHT));
     setToolTip(StrTable::LoadStr(GetStringId()));

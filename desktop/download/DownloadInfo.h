@@ -14,7 +14,7 @@
 
 #include <json/json.h>
 
-enum DOWNLOAD_TASK_STATUS
+enum DOWNLOAD_TASK_STATUS : int
 {
     DOWNLOAD_TASK_NONE = 0,         // a fresh description, never queued
     DOWNLOAD_TASK_WAITING = 1,      // queued, waiting for a free downloader
@@ -26,7 +26,7 @@ enum DOWNLOAD_TASK_STATUS
     DOWNLOAD_TASK_FINISHING = 7,    // every announced byte written, the end of the reply awaited
 };
 
-enum DOWNLOAD_FILE_TYPE
+enum DOWNLOAD_FILE_TYPE : int
 {
     DOWNLOAD_FILE_NONE = 0,
     DOWNLOAD_FILE_SNAPSHOT = 1,
@@ -60,9 +60,19 @@ public:
     // A name of a file in a folder: not empty, not "." or "..", no "/" and no zero character.
     // File names may come from a server; any other name would write outside the folder.
     static bool IsPlainFileName(const QString &name);
+    // A name made plain: separators ("/", "\\"), control characters and every ".." taken out,
+    // blanks trimmed; "download" when nothing usable is left. Names come from camera names, user
+    // text and servers.
+    static QString CleanFileName(const QString &name);
+    // Whether path (existing or not) lies directly in folder once both are resolved: a link
+    // that leads elsewhere, or a folder that does not exist, is outside.
+    static bool IsInFolder(const QString &folder, const QString &path);
     // The partial file's absolute path; empty when the folder is not absolute or the file
     // name is not plain.
     QString GetPartialFilePath() const;
+    // The partial file's path as GetPartialFilePath, but empty also when it does not lie in
+    // the download folder (IsInFolder): the form to use before a file is created or deleted.
+    QString GetCheckedPartialFilePath() const;
     // The partial file's size in bytes; 0 when it does not exist.
     qint64 GetCurFileSize() const;
 
@@ -86,3 +96,4 @@ public:
 };
 
 Q_DECLARE_METATYPE(DownloadInfo)
+Q_DECLARE_METATYPE(DOWNLOAD_TASK_STATUS)

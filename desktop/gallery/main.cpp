@@ -2,9 +2,11 @@
 // badges), the banner at one and two lines, the recording-server lock panel, the report-bug
 // button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
-// With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
+// With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
 // --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
-// the desktop lock panel. Without --screenshot the page stays open.
+// the desktop lock panel; --menu <filter> opens the main menu on it ("-": unfiltered);
+// --settings <tab> shoots the client settings dialog on that tab. Without --screenshot the page
+// stays open.
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,7 +18,10 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "MainMenuSection.h"
+#include "DownloadsSection.h"
 #include "TutorialSection.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
@@ -32,6 +37,8 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/mainmenu/MainMenu.h"
+#include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -186,6 +193,17 @@ int main(int argc, char **argv)
     QCommandLineOption groupOption(
         QStringLiteral("group"), QStringLiteral("Open the shortcut group's pop-up on the signed-in screen."));
     parser.addOption(groupOption);
+    QCommandLineOption menuOption(QStringLiteral("menu"),
+                                  QStringLiteral("Open the main menu on the signed-in screen, filtered by the text."),
+                                  QStringLiteral("filter"));
+    parser.addOption(menuOption);
+    QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                      QStringLiteral("Shoot the client settings dialog on this tab (0 to 3)."),
+                                      QStringLiteral("tab"));
+    parser.addOption(settingsOption);
+    QCommandLineOption downloadsOption(QStringLiteral("downloads"),
+                                       QStringLiteral("Shoot the download list with a row in every status."));
+    parser.addOption(downloadsOption);
     parser.process(app);
 
     StrTable::InitStrTable();
@@ -250,6 +268,18 @@ int main(int argc, char **argv)
         }
     }
 
+    if (parser.isSet(menuOption)) {
+        // The main menu as the taskbar button opens it, with its tip, then filtered.
+        MainMenuBtn *button = screen.GetTaskBar()->GetMainMenuBtn();
+        QTimer::singleShot(300, button, [button, &parser, &menuOption]() {
+            button->click();
+            const QString filter = parser.value(menuOption);
+            if (!filter.isEmpty() && filter != QLatin1String("-")) {
+                button->SlotSetFilterKeyword(filter);
+            }
+        });
+    }
+
     auto *page = new QWidget();
     page->setObjectName(QStringLiteral("GalleryPage"));
     page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #F2F4F5; }"));
@@ -258,6 +288,7 @@ int main(int argc, char **argv)
     column->addWidget(IconsSection(page));
     column->addWidget(BannersSection(page));
     column->addWidget(LockSection(page));
+    column->addWidget(DesktopGalleryMainMenu::IconsAndCaptions(page));
     auto *tutorialRow = new QHBoxLayout();
     tutorialRow->addWidget(DesktopGalleryTutorial::TutorialScreen(page, parser.value(stepOption).toInt()));
     tutorialRow->addWidget(DesktopGalleryTutorial::LockScreen(page));
@@ -265,8 +296,19 @@ int main(int argc, char **argv)
     column->addStretch();
     page->setWindowTitle(QStringLiteral("Desktop gallery"));
     page->resize(1100, page->sizeHint().height());
-    if (!parser.isSet(screenOnly)) {
+    QWidget *settings = nullptr;
+    if (parser.isSet(settingsOption)) {
+        settings = DesktopGalleryMainMenu::SettingsDialog(parser.value(settingsOption).toInt());
+    } else if (!parser.isSet(screenOnly)) {
         page->show();
+    }
+
+    QWidget *downloads = nullptr;
+    if (parser.isSet(downloadsOption)) {
+        page->hide();
+        main.SetUserSignIn(true);
+        downloads = DesktopGalleryDownloads::DownloadList();
+        downloads->show();
     }
 
     int result = 0;
@@ -274,7 +316,10 @@ int main(int argc, char **argv)
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
-            const QPixmap shot = parser.isSet(screenOnly) ? main.grab() : page->grab();
+            const QPixmap shot = settings    ? settings->grab()
+                                 : downloads ? downloads->grab()
+                                 : parser.isSet(screenOnly) ? main.grab()
+                                                            : page->grab();
             result = shot.save(path) ? 0 : 1;
             app.quit();
         });
@@ -282,6 +327,9 @@ int main(int argc, char **argv)
     } else {
         result = app.exec();
     }
+    delete settings;
+    delete downloads;
+    FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     TaskQueueMgr::FreeInstance();
     AppSignaler::FreeInstance();

@@ -13,10 +13,10 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/DragDropManager.h"
-#include "desktop/standin/AppIconImage.h"
+#include "desktop/icon/AppIconImage.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "desktop/standin/BorvDragIcon.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/TwoLineLabel.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -74,8 +74,7 @@ AppIconBase::AppIconBase(QWidget *parent, BORV_APP type, ScreenBase *screen, APP
 void AppIconBase::InitUi()
 {
     m_image = new AppIconImage(this);
-    m_caption = new TwoLineLabel(this);
-    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption = new TwoLineLabel(this, Qt::AlignCenter);
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(m_image, 1, Qt::AlignHCenter);
     m_layout->addWidget(m_caption, 0, Qt::AlignHCenter);
@@ -112,7 +111,7 @@ void AppIconBase::SetTextColor(const QString &color)
 
 void AppIconBase::ApplyNormalStyle()
 {
-    m_caption->setStyleSheet(m_normalStyle);
+    m_caption->SetStyleSheet(m_normalStyle);
 }
 
 QString AppIconBase::BadgeImagePath(const QString &pathTemplate, int number)
@@ -256,7 +255,7 @@ void AppIconBase::mousePressEvent(QMouseEvent *event)
         m_pressX = event->pos().x();
         m_pressY = event->pos().y();
     }
-    m_caption->setStyleSheet(m_pressedStyle);
+    m_caption->SetStyleSheet(m_pressedStyle);
     BorvBaseButton::mousePressEvent(event);
 }
 

@@ -5,7 +5,6 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingParams.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/BorvPlayer.h"
 #include "strings/StrTable.h"
 #include "widget/MainDialogBase.h"
 
@@ -22,8 +21,8 @@ AutoLogout::AutoLogout(IdleTaskScheduler *scheduler, const int &minutes, const b
     if (m_exceptWhilePlaying) {
         if (AppSignaler *signaler = AppSignaler::GetInstance()) {
             connect(signaler, &AppSignaler::SigPlayerCountChanged, this, &AutoLogout::SlotPlayerCountChanged);
+            m_playing = signaler->GetPlayerCount() > 0;
         }
-        m_playing = BorvPlayer::GetPlayerCount() > 0;
         m_baseline = GetIdleTime();
     }
     RefreshIdleSchedule();
@@ -79,9 +78,9 @@ void AutoLogout::SlotAutoLogout()
     emit SigAutoLogout(StrTable::LoadStr(StrTable::options_auto_logout_msg));
 }
 
-void AutoLogout::SlotPlayerCountChanged()
+void AutoLogout::SlotPlayerCountChanged(int PlayerCount)
 {
-    const bool playing = BorvPlayer::GetPlayerCount() > 0;
+    const bool playing = PlayerCount > 0;
     if (playing == m_playing) {
         return;
     }

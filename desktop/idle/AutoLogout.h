@@ -30,7 +30,7 @@ signals:
 
 public slots:
     void SlotAutoLogout();
-    void SlotPlayerCountChanged();
+    void SlotPlayerCountChanged(int PlayerCount);
 
 protected:
     void SetupIdleSchedule() override;

@@ -1,11 +1,12 @@
 #include "desktop/standin/ShortcutGroupIcon.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
-#include "desktop/standin/AppIconImage.h"
-#include "desktop/standin/TwoLineLabel.h"
+#include "desktop/icon/AppIconImage.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "skin/Skin.h"
 
 ShortcutGroupIcon::ShortcutGroupIcon(QWidget *parent, ScreenBase *screen, const Json::Value &json)
@@ -20,6 +21,8 @@ ShortcutGroupIcon::ShortcutGroupIcon(QWidget *parent, ScreenBase *screen, const 
     SetNormalStyle(QStringLiteral("QLabel{font-size: %1px; color: %2; background: transparent;}")
                        .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
                        .arg(GetTextColor()));
+    GetCaption()->SetSize(skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_WIDTH),
+                          skin->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::APP_LABEL_HEIGHT));
     ApplyNormalStyle();
     UpdateGroupJson(json);
 }

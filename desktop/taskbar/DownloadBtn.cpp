@@ -5,8 +5,9 @@
 #include <QStyle>
 
 #include "core/DpiUtils.h"
-#include "desktop/standin/DownloadHistoryWidget.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 

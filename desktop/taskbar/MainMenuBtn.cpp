@@ -1,6 +1,6 @@
 #include "desktop/taskbar/MainMenuBtn.h"
 
-#include "desktop/standin/MainMenu.h"
+#include "desktop/mainmenu/MainMenu.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 

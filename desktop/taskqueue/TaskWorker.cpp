@@ -7,7 +7,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
-#include "desktop/standin/NoUpdateQuerier.h"
+#include "desktop/update/UpdateQuerier.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
@@ -41,11 +41,11 @@ QString Text(const Json::Value &object, const char *key)
 
 TaskWorker::TaskWorker()
     : m_currentDate(QDate::currentDate()),
-      m_updateQuerier(new NoUpdateQuerier(this)),
+      m_updateQuerier(new UpdateQuerier(this)),
       m_reSignIn(new ReSignInGuard(this)),
       m_today([] { return QDate::currentDate(); })
 {
-    connect(m_updateQuerier, &NoUpdateQuerier::SigFinished, this,
+    connect(m_updateQuerier, &UpdateQuerier::SigFinished, this,
             &TaskWorker::SlotHandleQueryClientUpdateResult);
     // The main dialog listens to the central-management store for silent re-sign-ins.
     connect(m_reSignIn, &ReSignInGuard::SigReSignIn, this,
@@ -337,7 +337,7 @@ void TaskWorker::SlotCheckClientUpdate()
 
 void TaskWorker::SlotHandleQueryClientUpdateResult()
 {
-    const NoUpdateQuerier::InstallerInfo info = m_updateQuerier->GetInstallerInfo();
+    const UpdateQuerier::InstallerInfo info = m_updateQuerier->GetInstallerInfo();
     const bool hasNew = !info.version.isEmpty() &&
                         VersionUtils::CompareBuildNum(VersionUtils::GetClientFullVersion(), info.version) < 0;
     VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_INFO,

@@ -30,7 +30,7 @@
 #include "webapi/WebSocketUtils.h"
 
 class Destructible;
-class NoUpdateQuerier;
+class UpdateQuerier;
 class ReSignInGuard;
 enum BORV_APP : int;
 
@@ -112,7 +112,7 @@ private:
     int m_lastTaskId = -1;
     QDate m_currentDate;
     bool m_blBaselinePending = false;
-    NoUpdateQuerier *m_updateQuerier = nullptr;
+    UpdateQuerier *m_updateQuerier = nullptr;
     ReSignInGuard *m_reSignIn = nullptr;
     std::function<QDate()> m_today;
 };

@@ -1,22 +1,31 @@
 #include "login/history/HistoryManagerVtryc.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
-#include "login/standin/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 
 void HistoryManagerVtryc::Init()
 {
     ClientSettings settings;
     m_history = FromStoredText(settings.GetLoginHistory().toStdString());
-    Json::Value downloads;
-    // A first start has no histories yet: nothing to read, nothing wrong.
-    const std::string downloadText = settings.GetDownloadHistory().toStdString();
-    if (!downloadText.empty())
-        VTRYJson::Parse(downloadText, downloads);
-    DownloadHistoryMgr::GetInstance()->InitHistoryFromJson(
-        downloads.isObject() ? downloads : Json::Value(Json::objectValue));
+    DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
+    if (!downloads)
+        return;
+    // A first start has no histories yet; a damaged text reads as an empty history.
+    const QJsonDocument stored = QJsonDocument::fromJson(settings.GetDownloadHistory().toUtf8());
+    downloads->InitHistoryFromJson(stored.isObject() ? stored.object() : QJsonObject());
+    DownloadHistoryMgr::SetSaver([this] { SaveDownloadHistory(); });
+}
+
+HistoryManagerVtryc::~HistoryManagerVtryc()
+{
+    DownloadHistoryMgr::SetSaver({});
 }
 
 QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
@@ -145,9 +154,12 @@ void HistoryManagerVtryc::Flush()
 
 void HistoryManagerVtryc::SaveDownloadHistory()
 {
+    DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
+    if (!downloads)
+        return;
     ClientSettings settings;
-    settings.SetDownloadHistory(QString::fromStdString(
-        VTRYJson::Write(DownloadHistoryMgr::GetInstance()->CreateHistoryRecord(), true)));
+    settings.SetDownloadHistory(
+        QString::fromUtf8(QJsonDocument(downloads->CreateHistoryRecord()).toJson(QJsonDocument::Compact)));
     settings.Save();
 }
 

@@ -12,9 +12,10 @@
 // drops "PwdSaved" and protects or drops "Password". A password that cannot be protected or
 // unprotected counts as not saved (logged), so no later sign-in tries an empty one.
 //
-// The history also carries the download history's text ("DownloadHistory"): loaded by Init,
-// written back by SaveDownloadHistory. Writes rewrite the whole setting and happen only on
-// commits, deletions and download-history flushes. GUI thread only.
+// The history also carries the download manager's history ("DownloadHistory"): Init loads it
+// into the manager's history (which must exist by then) and installs SaveDownloadHistory as the
+// history's saver, which the history calls when it flushes a change. Writes rewrite the whole
+// setting and happen only on commits, deletions and download-history flushes. GUI thread only.
 
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
@@ -24,6 +25,7 @@ class HistoryManagerVtryc : public HistoryManager
     Q_OBJECT
 public:
     HistoryManagerVtryc() = default;
+    ~HistoryManagerVtryc() override;
 
     void Init() override;
     void CommitLoginInfo(QString serverName, BorvLoginInfo &info, bool savePassword) override;

@@ -111,11 +111,19 @@ long long StreamVlc::ReadCache(unsigned char *dst, long long n)
     if (n <= 0)
         return 0;
     long long done = 0;
+    const long long first = m_position;
+    const bool blocks = m_access->isCap(ACCESS_CAP_SEEK) || m_access->isCap(ACCESS_CAP_FAST_SEEK);
     while (done < n) {
         const Track &track = m_cache.tracks[m_cache.index];
         const long long avail = track.end - m_position;
         if (avail <= 0) {
-            if (FillCache(n - done) != ACCESS_SUCCESS)
+            long long want = n - done;
+            if (blocks && want < kReadBlock) {
+                // A whole block, but never so far that this call's first byte (a peek points at
+                // it in the ring) is pushed out.
+                want = qMax(want, qMin(kReadBlock, first + kTrackSize - track.end));
+            }
+            if (FillCache(want) != ACCESS_SUCCESS)
                 break;
             if (m_position >= m_cache.tracks[m_cache.index].end)
                 break;

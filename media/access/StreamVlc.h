@@ -10,6 +10,11 @@
 // A peek returns at most one window (4 MiB): a larger one would push its own first bytes out
 // of the ring, and the read that follows it must still find them.
 //
+// An access that seeks is read in whole blocks (64 KiB) whenever the cache runs dry, so that a
+// demuxer asking for a sample or a chunk header at a time costs one access read per block, not
+// one per piece. A forward-only access (a live stream) is read only as far as asked: waiting
+// for a whole block there would hold back what has already arrived.
+//
 // Demux thread only, except Abort (any thread: further fills stop, the access is aborted).
 
 #include <atomic>
@@ -25,6 +30,7 @@ public:
     static constexpr long long kTrackSize = 4194304;
     static constexpr long long kReadAhead = 3145728;
     static constexpr long long kReadAheadFast = 128;
+    static constexpr long long kReadBlock = 65536;
 
     explicit StreamVlc(GlobalInfoBase *info);
     ~StreamVlc() override;

@@ -8,6 +8,7 @@
 #include "media/ESOut.h"
 #include "media/EngineLogLine.h"
 #include "media/GlobalInfoBase.h"
+#include "media/access/StreamBase.h"
 #include "media/mp4/DemuxMp4.h"
 #include "media/mp4/LibMp4.h"
 

@@ -126,6 +126,13 @@ DetectionQuad BorvImgAnlysUtils::GetDetectionQuad(const QString &text)
     return quad;
 }
 
+QLine BorvImgAnlysUtils::GetDetectionLine(const QString &text)
+{
+    // The same comma-separated numbers as a quadrangle; a line takes the first four.
+    const DetectionQuad quad = GetDetectionQuad(text);
+    return QLine(quad.values[0], quad.values[1], quad.values[2], quad.values[3]);
+}
+
 QString BorvImgAnlysUtils::GetDetectionRegion(EDetectType type, const BorvOsdAnlysPanel *panel)
 {
     if (!panel) {
@@ -181,9 +188,14 @@ void BorvImgAnlysUtils::SetDetectionRegion(const QString &text, Detection *detec
     }
     DetectionZone zone;
     DetectionQuad quad;
-    ParseRegion(detection->GetAnlysType(), text, zone, quad);
+    const EDetectType type = detection->GetAnlysType();
+    ParseRegion(type, text, zone, quad);
     detection->SetDetectionQuad(quad);
     detection->SetDetectionZone(zone);
+    if (type == DETECT_TYPE_TALLY_COUNTER || type == DETECT_TYPE_VIRTUAL_FENCE) {
+        const QLine line = GetDetectionLine(text);
+        detection->SetDetectionLine(line.p1(), line.p2());
+    }
 }
 
 QPoint BorvImgAnlysUtils::GetPixelPoint(const QPoint &standard, const QSize &size)

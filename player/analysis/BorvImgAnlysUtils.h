@@ -8,12 +8,13 @@
 //
 // Regions travel as text between the analytics panel, the camera settings and the detector:
 // the zone as 1200 characters row by row ("1" marks a cell), the quadrangle as numbers separated
-// by commas (x and y of each corner), the line as the panel's text. Standard coordinates are
+// by commas (x and y of each corner), the line as the numbers of its two end points. Standard coordinates are
 // 0..10000 on both axes, whatever the frame size.
 //
 // Threads: ProcessImage and InitDetection run on the pool's workers; the text and point helpers
 // anywhere; the panel functions on the GUI thread.
 
+#include <QLine>
 #include <QPoint>
 #include <QPolygon>
 #include <QSize>
@@ -44,6 +45,8 @@ public:
 
     static DetectionZone GetDetectionZone(const QString &text);
     static DetectionQuad GetDetectionQuad(const QString &text);
+    // The line text "x1,y1,x2,y2," of the line detectors: a missing or non-numeric field is 0.
+    static QLine GetDetectionLine(const QString &text);
     static QString GetDetectionRegion(EDetectType type, const BorvOsdAnlysPanel *panel);
     static void SetDetectionRegion(EDetectType type, const QString &text, BorvOsdAnlysPanel *panel);
     static void SetDetectionRegion(const QString &text, Detection *detection);

@@ -5,6 +5,14 @@
 #include <algorithm>
 
 #include "player/analysis/BorvImgAnlysUtils.h"
+#include "player/analysis/CamOcclusion.h"
+#include "player/analysis/FocusLost.h"
+#include "player/analysis/ForeignObject.h"
+#include "player/analysis/Loitering.h"
+#include "player/analysis/MissingObject.h"
+#include "player/analysis/MotionDetection.h"
+#include "player/analysis/TallyCounter.h"
+#include "player/analysis/VirtualFence.h"
 #include "player/analysis/sDetectResult.h"
 
 namespace DetectionLocal {
@@ -65,9 +73,23 @@ using namespace DetectionLocal;
 
 Detection *Detection::CreateDetection(EDetectType type)
 {
-    // The detectors of each analysis type join here as they are built; until then every type
-    // makes no detector, and the analysis stage skips the frames of such a cell.
     switch (type) {
+        case DETECT_TYPE_MOTION:
+            return new MotionDetection();
+        case DETECT_TYPE_MISSING_OBJECT:
+            return new MissingObject();
+        case DETECT_TYPE_FOREIGN_OBJECT:
+            return new ForeignObject();
+        case DETECT_TYPE_LOITERING:
+            return new Loitering();
+        case DETECT_TYPE_TALLY_COUNTER:
+            return new TallyCounter();
+        case DETECT_TYPE_VIRTUAL_FENCE:
+            return new VirtualFence();
+        case DETECT_TYPE_CAM_OCCLUSION:
+            return new CamOcclusion();
+        case DETECT_TYPE_FOCUS_LOST:
+            return new FocusLost();
         default:
             return nullptr;
     }
@@ -129,6 +151,13 @@ void Detection::SetDetectionQuad(const DetectionQuad &quad)
 {
     m_quad = quad;
     m_zoneSet = true;
+}
+
+void Detection::SetDetectionLine(const QPoint &start, const QPoint &end)
+{
+    m_lineStart = start;
+    m_lineEnd = end;
+    m_lineSet = true;
 }
 
 void Detection::SetDetectionGrid(const DetectionGrid &grid)

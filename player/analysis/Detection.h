@@ -92,6 +92,12 @@ public:
     void SetObjectSize(int size);
     void SetDetectionZone(const DetectionZone &zone);
     void SetDetectionQuad(const DetectionQuad &quad);
+    // The line of the line detectors (tally counter, virtual fence) in standard coordinates; the
+    // detector converts it to analysis pixels for every frame size.
+    void SetDetectionLine(const QPoint &start, const QPoint &end);
+    bool HasDetectionLine() const { return m_lineSet; }
+    QPoint GetDetectionLineStart() const { return m_lineStart; }
+    QPoint GetDetectionLineEnd() const { return m_lineEnd; }
     DetectionQuad GetDetectionQuad() const { return m_quad; }
     DetectionZone GetDetectionZone() const { return m_zone; }
     bool IsSetZoneDone() const { return m_zoneSet; }
@@ -149,6 +155,9 @@ protected:
     DirectionInfo m_direction = 0;
     DetectionGrid m_grid;
     bool m_zoneSet = false;
+    QPoint m_lineStart;
+    QPoint m_lineEnd;
+    bool m_lineSet = false;
 
 private:
     // Both pictures RGB32 of the analysis size, and a grid of that size.

@@ -3,7 +3,7 @@
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
-// paging) instead.
+// paging) instead; with --cells the player cells: the info bar and every mask kind.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "core/DpiUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
+#include "player/gallery/PlayerCellsPage.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
     parser.addOption(screenshot);
     const QCommandLineOption osd(QStringLiteral("osd"), QStringLiteral("Show the on-screen display page."));
     parser.addOption(osd);
+    const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
+    parser.addOption(cells);
     parser.addHelpOption();
     parser.process(app);
 
@@ -180,6 +183,12 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
     right->addStretch();
 
+    if (parser.isSet(cells)) {
+        delete page;
+        page = MakePlayerCellsPage();
+        page->setObjectName(QStringLiteral("GalleryPage"));
+        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    }
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
     scroll.setWindowTitle(QStringLiteral("Player gallery"));

@@ -40,5 +40,7 @@ void BorvImgProcTask::FireImageProcessed()
 {
     if (!m_abort) {
         emit SigImageProcessed(m_param);
+    } else {
+        emit SigTaskAborted(m_param.rawFrame);
     }
 }

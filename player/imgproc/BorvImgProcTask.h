@@ -29,7 +29,8 @@ public:
     const BorvImgProcParam &GetImgProcParam() const { return m_param; }
 
     virtual void Run();
-    // Emits SigImageProcessed with the record unless the task was aborted.
+    // Emits SigImageProcessed with the record, or SigTaskAborted with its decoded frame when the
+    // task was aborted meanwhile (so that its owner can give the frame back).
     void FireImageProcessed();
 
     void SetAbort(bool abort) { m_abort = abort; }
@@ -37,6 +38,7 @@ public:
 
 signals:
     void SigImageProcessed(const BorvImgProcParam &ImgProcParam);
+    void SigTaskAborted(QSharedPointer<VideoFrameQt> pRawFrame);
 
 private:
     BorvImgProcParam m_param;

@@ -15,8 +15,13 @@ BorvImgProcThreadPool *BorvImgProcThreadPool::s_instance = nullptr;
 
 void BorvImgProcThreadPool::CreateInstance()
 {
+    CreateInstance(QThread::idealThreadCount());
+}
+
+void BorvImgProcThreadPool::CreateInstance(int idealThreadCount)
+{
     if (!s_instance) {
-        s_instance = new BorvImgProcThreadPool(QThread::idealThreadCount());
+        s_instance = new BorvImgProcThreadPool(idealThreadCount);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr int kThreadExitWaitMs = 3000;
 
     static void CreateInstance();
+    // The instance with `idealThreadCount` workers (at least one), for tests that pick the count.
+    static void CreateInstance(int idealThreadCount);
     static BorvImgProcThreadPool *GetInstance();
     static void FreeInstance();
 

@@ -1,7 +1,7 @@
 """Media clips made by ffmpeg at run time and cut into frames, for the stream endpoints.
 
-A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `gop` frames, or
-none: an audio-only clip) with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at
+A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `gop` frames; or
+MJPEG, every picture a whole JPEG image and a key; or none: an audio-only clip) with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at
 32 kbit/s) of a 440 Hz tone, each written as a raw elementary stream and cut here; an AAC track
 may be stereo ("channels": 2: 440 Hz left, 660 Hz right) at any AAC rate ("rate", default
 16000):
@@ -22,7 +22,7 @@ import shutil
 import tempfile
 from typing import Dict, List, Optional
 
-VIDEO_CODECS = {"h264": "H264", "hevc": "H265"}
+VIDEO_CODECS = {"h264": "H264", "hevc": "H265", "mjpeg": "JPEG"}
 # name -> (codec name in the stream header, configuration text before the codec data)
 AUDIO_CODECS = {
     "aac": "MPEG4-GENERIC",
@@ -133,6 +133,12 @@ def _video_args(recipe: dict, path: str) -> List[str]:
     source = f"testsrc2=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
     args = ["-f", "lavfi", "-i", source, "-t", str(recipe["seconds"]), "-pix_fmt", "yuv420p"]
     gop = str(recipe["gop"])
+    if recipe["video"] == "mjpeg":
+        # testsrc2 rounds odd sizes down; testsrc keeps them (snapshots of odd widths).
+        odd = recipe["width"] % 2 or recipe["height"] % 2
+        if odd:
+            args[3] = f"testsrc=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
+        return args[:-2] + ["-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "5", "-f", "mjpeg", path]
     if recipe["video"] == "hevc":
         args += ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
                  f"log-level=error:bframes=0:keyint={gop}:min-keyint={gop}:scenecut=0:open-gop=0",
@@ -205,6 +211,21 @@ def cut_video(data: bytes, hevc: bool, fps: int):
     return frames, config
 
 
+def cut_jpeg(data: bytes, fps: int):
+    """Pictures (pos, bytes, key) of a stream of JPEG images, each from its SOI to its EOI."""
+    frames = []
+    i = data.find(b"\xff\xd8")
+    while i >= 0:
+        end = data.find(b"\xff\xd9", i + 2)
+        if end < 0:
+            break
+        nxt = data.find(b"\xff\xd8", end + 2)
+        stop = nxt if nxt >= 0 else len(data)
+        frames.append(Frame(len(frames) * 1000 // fps, 1, data[i:stop], True))
+        i = nxt
+    return frames
+
+
 def cut_adts(data: bytes):
     """Raw AAC frames (pos, bytes) and the AudioSpecificConfig, rate and channels."""
     frames = []
@@ -254,7 +275,10 @@ async def make(recipe: dict) -> Clip:
         await _ffmpeg(_video_args(recipe, video_path))
         with open(video_path, "rb") as f:
             video = f.read()
-        frames, clip.video_config = cut_video(video, recipe["video"] == "hevc", recipe["fps"])
+        if recipe["video"] == "mjpeg":
+            frames = cut_jpeg(video, recipe["fps"])
+        else:
+            frames, clip.video_config = cut_video(video, recipe["video"] == "hevc", recipe["fps"])
         if not frames or not frames[0].key:
             raise ClipError("the video does not start with a key picture")
     if recipe["audio"] != "none":

@@ -11,6 +11,7 @@ import base64
 import email.parser
 import email.policy
 import json
+import re
 from typing import Dict, Tuple
 from urllib.parse import parse_qsl
 
@@ -70,3 +71,34 @@ def decode_params(query_string: str, body: bytes, content_type: str) -> Tuple[di
         raw.update(parse_form(body.decode("utf-8", errors="replace")))
     decoded = {k: decode_value(v) if isinstance(v, str) else v for k, v in raw.items()}
     return decoded, raw
+
+
+_INTEGER_TEXT = re.compile(r"-?[0-9]+")
+
+
+def int_value(value):
+    """An integer parameter: an int (not a bool) as it is, a text of ASCII digits with an
+    optional leading "-" as its number; anything else (other digits, words, floats) None."""
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, str) and _INTEGER_TEXT.fullmatch(value.strip()):
+        return int(value)
+    return None
+
+
+def int_list(value):
+    """One integer, or integers as a text separated by ","; None when any part is no integer."""
+    single = int_value(value) if not isinstance(value, str) else None
+    if single is not None:
+        return [single]
+    if not isinstance(value, str):
+        return None
+    out = []
+    for part in value.split(","):
+        number = int_value(part)
+        if number is None:
+            return None
+        out.append(number)
+    return out

@@ -190,7 +190,7 @@ private slots:
     {
         QCOMPARE(CopyFile(nullptr, "x"), -1);
         QCOMPARE(DeviceMount("a", "b"), -1);
-        QCOMPARE(DeviceUnMount("b"), 0);
+        QCOMPARE(DeviceUnMount("b"), -1);
         QCOMPARE(QString(GetCrvCgiBasePath(true)), QString("webman/3rdparty/Vantory/cgi"));
         QCOMPARE(GetRootPath(), QString());
     }

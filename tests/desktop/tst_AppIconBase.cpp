@@ -9,7 +9,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/icon/AppIconBase.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/TwoLineLabel.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 
@@ -208,11 +208,11 @@ private slots:
     void textColour()
     {
         TestIcon icon(64, false);
-        const QString before = icon.GetCaption()->styleSheet();
+        const QString before = icon.GetCaption()->GetFirstLine()->styleSheet();
         icon.SetTextColor(icon.GetTextColor());
-        QCOMPARE(icon.GetCaption()->styleSheet(), before);
+        QCOMPARE(icon.GetCaption()->GetFirstLine()->styleSheet(), before);
         icon.SetTextColor(QStringLiteral("#123456"));
-        QVERIFY(icon.GetCaption()->styleSheet().contains(QStringLiteral("#123456")));
+        QVERIFY(icon.GetCaption()->GetFirstLine()->styleSheet().contains(QStringLiteral("#123456")));
     }
 };
 

@@ -27,10 +27,10 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
-#include "desktop/standin/AppIconImage.h"
+#include "desktop/icon/AppIconImage.h"
 #include "desktop/standin/BorvDragIcon.h"
 #include "desktop/standin/ShortcutGroupIcon.h"
-#include "desktop/standin/TwoLineLabel.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -218,17 +218,19 @@ private slots:
     {
         SignInWithApps({APP_APP_CENTER, APP_LIVEVIEW});
         for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
-            QLabel *caption = icon->findChild<TwoLineLabel *>();
+            auto *caption = icon->findChild<TwoLineLabel *>();
             QVERIFY(caption);
             QVERIFY2(icon->rect().contains(caption->geometry()),
                      qPrintable(QStringLiteral("%1: caption at %2, width %3 in %4")
-                                    .arg(caption->text())
+                                    .arg(caption->GetText())
                                     .arg(caption->x())
                                     .arg(caption->width())
                                     .arg(icon->width())));
-            const QRect text = caption->fontMetrics().boundingRect(
-                caption->rect(), Qt::TextWordWrap | Qt::AlignCenter, caption->text());
-            QVERIFY2(caption->rect().contains(text), qPrintable(caption->text()));
+            for (QLabel *line : {caption->GetFirstLine(), caption->GetSecondLine()}) {
+                QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
+                         qPrintable(line->text()));
+                QVERIFY(caption->rect().contains(line->geometry()));
+            }
         }
     }
 
@@ -767,7 +769,7 @@ private slots:
         QFETCH(QString, caption);
         ShortcutIcon shortcut(nullptr, APP_EVENT, nullptr, Parse(json), false);
         QVERIFY(shortcut.IsCustomShortcut());
-        QCOMPARE(shortcut.findChild<QLabel *>()->text(), caption);
+        QCOMPARE(shortcut.findChild<TwoLineLabel *>()->GetText(), caption);
     }
 
     // Drag-and-drop manager ---------------------------------------------------------------

@@ -21,7 +21,6 @@
 #include "desktop/idle/FocusHideSupport.h"
 #include "desktop/idle/IdleClock.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/BorvPlayer.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -146,7 +145,7 @@ private slots:
         m_now = 100000;
         m_record.clear();
         m_scheduler.reset(new IdleTaskScheduler(nullptr, std::make_unique<ManualClock>(&m_now)));
-        BorvPlayer::SetPlayerCountForTest(0);
+        AppSignaler::GetInstance()->NotifyPlayerCountChanged(0);
         ApplySettings("{\"hideMouse\":true,\"hideMouseDuration\":5}");
     }
     void cleanup()
@@ -322,7 +321,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(QString, script);
         QFETCH(qint64, signOutAt);
-        BorvPlayer::SetPlayerCountForTest(players);
+        AppSignaler::GetInstance()->NotifyPlayerCountChanged(players);
         m_scheduler->RestartIdleTimer();
         const qint64 start = m_now;
         auto *task = new AutoLogout(m_scheduler.get(), 2, exceptWhilePlaying);
@@ -333,7 +332,7 @@ private slots:
             if (step.startsWith(QLatin1Char('p'))) {
                 const QStringList parts = step.mid(1).split(QLatin1Char('@'));
                 RunUntil(start + parts[1].toLongLong());
-                BorvPlayer::SetPlayerCountForTest(parts[0].toInt());
+                AppSignaler::GetInstance()->NotifyPlayerCountChanged(parts[0].toInt());
                 continue;
             }
             RunUntil(start + step.mid(1).toLongLong());

@@ -9,7 +9,8 @@
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/USBDevMgr.h"
+#include "desktop/usb/USBDevMgr.h"
+#include "desktop/usb/UsbBaseWorker.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
@@ -19,6 +20,14 @@
 #include "widget/MainDialogBase.h"
 
 namespace {
+// A drive that answers only when the test says so (the test emits SigGetCapDone itself).
+class SilentUsbWorker : public UsbBaseWorker
+{
+public:
+    void SlotQueryUsbDevice() override {}
+    void SlotEjectUsb(int) override {}
+};
+
 
 class OneScreenDialog : public MainDialogBase
 {
@@ -46,6 +55,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_dialog = new OneScreenDialog();
         m_dialog->show();
+        USBDevMgr::GetInstance()->ReplaceWorker(new SilentUsbWorker);
         BorvScreenMaskMgr::CreateInstance();
         BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
     }

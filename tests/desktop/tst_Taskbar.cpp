@@ -7,14 +7,25 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/standin/JoystickWorker.h"
-#include "desktop/standin/MainMenu.h"
+#include "desktop/mainmenu/AppViewIcon.h"
+#include "strings/StrTable.h"
+#include "desktop/mainmenu/MainMenu.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/standin/StandInTrace.h"
@@ -127,9 +138,18 @@ void SaveShot(QWidget *widget, const QString &name)
 class TestTaskbar : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_home;
+
 private slots:
     void initTestCase()
     {
+        // The downloads of the download button's test go to a private folder and settings.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.Save();
         QVERIFY(InitKitTestEnv());
         qRegisterMetaType<BorvAppWindow *>();
         GlobalStore::InitGlobalStore();
@@ -573,27 +593,40 @@ private slots:
             static_cast<DownloadBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD));
         QVERIFY(button && button->isHidden());
         FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
-        downloads->SetUncompletedTaskNumber(1);
-        emit downloads->SigNewTaskCreated();
+        // A download from a server that takes the request and never answers stays unfinished.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+        DownloadInfo download;
+        download.m_FileType = DOWNLOAD_FILE_URL;
+        download.m_FileName = QStringLiteral("held.bin");
+        download.m_Url = QStringLiteral("http://127.0.0.1:%1/held.bin").arg(silent.serverPort());
+        downloads->InsertTask(download);
+        QCOMPARE(downloads->UncompletedTaskNumber(), 1);
         QVERIFY(!button->isHidden() && button->IsDownloading());
         QVERIFY(!button->GetAnimationLabel()->isHidden());
         emit downloads->SigAllNonPausedTaskFinished();
         QVERIFY(!button->IsDownloading() && button->GetAnimationLabel()->isHidden());
         button->click();
-        QWidget *list = QApplication::topLevelWidgets().last();
+        DownloadHistoryDialog *list = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("DownloadHistoryWidget")) {
-                list = top;
-            }
+            if (auto *dialog = qobject_cast<DownloadHistoryDialog *>(top))
+                list = dialog;
         }
-        QCOMPARE(list->objectName(), QStringLiteral("DownloadHistoryWidget"));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->GetWidget()->GetModel()->rowCount(), 1);
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!button->isHidden());  // one task not finished
-        downloads->SetUncompletedTaskNumber(0);
+        QList<int> ids;
+        for (const DownloadInfo &record : FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory())
+            ids << record.m_TaskId;
+        downloads->RemoveTasks(ids);
+        QCOMPARE(downloads->UncompletedTaskNumber(), 0);
         button->click();
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("DownloadHistoryWidget")) {
+            if (qobject_cast<DownloadHistoryDialog *>(top)) {
                 top->close();
             }
         }
@@ -652,7 +685,7 @@ private slots:
         desk.taskbar->NotifySignInDone();
         MainMenuBtn *menuBtn = desk.taskbar->GetMainMenuBtn();
         auto *menu = menuBtn->GetMainMenu();
-        QVERIFY(!menu->GetEntries().isEmpty());
+        QVERIFY(!menu->GetAppIcons().isEmpty());
         QVERIFY(desk.taskbar->GetFilterPart()->isHidden());
         menuBtn->click();
         QVERIFY(menu->isVisible());
@@ -660,11 +693,12 @@ private slots:
         QVERIFY(desk.taskbar->GetButtonPanel()->isHidden());
         const QString title = BorvAppFactory::GetAppTitle(APP_LOG);
         QTest::keyClicks(desk.taskbar->GetFilterBar(), title);
-        QCOMPARE(menu->GetKeyword(), title);
+        QCOMPARE(menu->GetFilterText(), title.toLower());
         int shown = 0;
-        for (QPushButton *entry : menu->GetEntries()) {
-            shown += entry->isHidden() ? 0 : 1;
-            QVERIFY(entry->isHidden() || entry->text().contains(title, Qt::CaseInsensitive));
+        for (AppViewIcon *icon : menu->GetAppIcons()) {
+            shown += icon->isHidden() ? 0 : 1;
+            QVERIFY(icon->isHidden() ||
+                    StrTable::LoadStr(icon->GetStringId()).contains(title, Qt::CaseInsensitive));
         }
         QVERIFY(shown >= 1);
         // A press inside the filter part counts as inside the menu.
@@ -674,7 +708,7 @@ private slots:
         QVERIFY(desk.taskbar->GetFilterPart()->isHidden());
         QVERIFY(!desk.taskbar->GetButtonPanel()->isHidden());
         QCOMPARE(desk.taskbar->GetFilterBar()->text(), QString());
-        QCOMPARE(menu->GetKeyword(), QString());
+        QCOMPARE(menu->GetFilterText(), QString());
     }
 
     // The panel's buttons in order; signed-in-only buttons follow the main window's sign-in.

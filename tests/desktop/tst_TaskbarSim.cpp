@@ -15,7 +15,14 @@
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/JoystickWorker.h"
-#include "desktop/standin/MainMenu.h"
+#include "desktop/mainmenu/AppViewIcon.h"
+#include "desktop/mainmenu/MainMenu.h"
+#include "MainMenuDrag.h"
+#include "desktop/mainmenu/MainMenuTip.h"
+#include "widget/BorvFlowLayout.h"
+#include <QDrag>
+#include <QScrollArea>
+#include <QUrlQuery>
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
@@ -386,14 +393,164 @@ private slots:
         QVERIFY(button->isHidden());
     }
 
+    // The main menu's order: a drag that reorders saves the new order once, when it ends; a
+    // drag that does not reorder saves nothing.
+    void mainMenuOrderSavedOncePerDrag()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->NotifySignInDone();
+            MainMenu *menu = desk.taskbar->GetMainMenuBtn()->GetMainMenu();
+            desk.taskbar->GetMainMenuBtn()->click();
+            QCoreApplication::processEvents();
+            menu->GetFlowLayout()->SetAnimationDisabled(true);
+            menu->GetFlowLayout()->setGeometry(QRect(QPoint(0, 0), menu->GetAppWall()->size()));
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            const int savesBefore = Saves();
+            const QPoint scroll = menu->GetScrollArea()->geometry().topLeft();
+            // Onto itself: no change, nothing saved.
+            DragInMenu(menu, menu->GetAppIcons()[1], scroll + QPoint(152 + 30, 100));
+            QCoreApplication::processEvents();
+            QCOMPARE(Saves(), savesBefore);
+            // The first icon after the third: one save of the whole order.
+            const QList<AppViewIcon *> icons = menu->GetAppIcons();
+            DragInMenu(menu, icons[0], scroll + QPoint(2 * 152 + 120, 100));
+            QStringList expected;
+            for (AppViewIcon *icon : menu->GetAppIcons()) {
+                expected << BorvAppFactory::GetAppClassName(icon->GetAppType());
+            }
+            QCOMPARE(menu->GetAppIcons()[2], icons[0]);
+            // The one save of the order that reaches the server, in the new order.
+            const auto sentOrders = [this] {
+                QList<QStringList> orders;
+                for (const Json::Value &desktop : SentDesktops()) {
+                    if (desktop.isMember("appview_order")) {
+                        QStringList order;
+                        for (const Json::Value &name : desktop["appview_order"]) {
+                            order << QString::fromStdString(name.asString());
+                        }
+                        orders << order;
+                    }
+                }
+                return orders;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(sentOrders().size(), 1, kWaitMs);
+            QCOMPARE(sentOrders().first(), expected);
+            QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            QCOMPARE(Saves(), savesBefore + 1);
+            QCOMPARE(UserSettingMgr::GetInstance()->GetMainMenuIconList().mid(0, 3),
+                     (QList<BORV_APP>{icons[1]->GetAppType(), icons[2]->GetAppType(), icons[0]->GetAppType()}));
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Shortcuts from the main menu: dropped on the add-to-desktop region, and by "Add to
+    // desktop"; both land in the stored shortcut list.
+    void mainMenuShortcutsByDropAndMenu()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.screen.NotifySignInDone();
+            const int before = desk.screen.GetDesktop()->GetShortcutIcons().size();
+            MainMenu *menu = desk.taskbar->GetMainMenuBtn()->GetMainMenu();
+            desk.taskbar->GetMainMenuBtn()->click();
+            QCoreApplication::processEvents();
+            const QList<AppViewIcon *> icons = menu->GetAppIcons();
+            const BORV_APP dropped = icons[0]->GetAppType();
+            const BORV_APP added = icons[1]->GetAppType();
+            DragInMenu(menu, icons[0], QPoint(2, 2));
+            menu->SlotAppIconRightClicked(icons[1], QPoint(5, 5));
+            menu->SlotCreateAppShortCut();
+            QStringList expected;
+            for (AppIconBase *icon : desk.screen.GetDesktop()->GetShortcutIcons()) {
+                expected << QString::fromStdString(icon->GetShortcutJsonParam()["className"].asString());
+            }
+            QCOMPARE(expected.size(), before + 2);
+            QCOMPARE(expected.mid(before),
+                     (QStringList{BorvAppFactory::GetAppClassName(dropped), BorvAppFactory::GetAppClassName(added)}));
+            // The last shortcut list the server received.
+            const auto storedShortcuts = [this] {
+                QStringList stored;
+                for (const Json::Value &desktop : SentDesktops()) {
+                    if (desktop.isMember("ShortcutItems")) {
+                        stored.clear();
+                        for (const Json::Value &item : desktop["ShortcutItems"]) {
+                            stored << QString::fromStdString(item["className"].asString());
+                        }
+                    }
+                }
+                return stored;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(storedShortcuts(), expected, kWaitMs);
+            // A drop inside the icons makes no shortcut.
+            DragInMenu(menu, menu->GetAppIcons()[2], menu->GetScrollArea()->geometry().topLeft() + QPoint(10, 100));
+            QCOMPARE(desk.screen.GetDesktop()->GetShortcutIcons().size(), before + 2);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // The tip shows at the first showing for a user only, and a left click closes it.
+    void mainMenuTipOnce()
+    {
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.taskbar->NotifySignInDone();
+            MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
+            MainMenu *menu = button->GetMainMenu();
+            button->click();
+            QPointer<MainMenuTip> tip = menu->GetTip();
+            QVERIFY(tip);
+            QVERIFY(tip->isVisible());
+            QTest::mouseClick(tip, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            QTRY_VERIFY(!tip);
+            button->click();
+            button->click();
+            QVERIFY(!menu->GetTip());
+            QTRY_VERIFY_WITH_TIMEOUT(Stored()["TutorialShowed"]["MainMenu"].asBool(), kWaitMs);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
 private:
+    // The "Desktop" member of every save the server received, oldest first.
+    QList<Json::Value> SentDesktops()
+    {
+        QList<Json::Value> desktops;
+        for (const Json::Value &entry : m_sim.Log()) {
+            const QUrlQuery form(
+                QString::fromUtf8(QByteArray::fromBase64(QByteArray::fromStdString(entry["body_base64"].asString()))));
+            Json::Value data;
+            if (entry["api_method"].asString() == "Save" &&
+                VTRYJson::Parse(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toStdString(), data) ==
+                    0 &&
+                data["Desktop"].isObject()) {
+                desktops << data["Desktop"];
+            }
+        }
+        return desktops;
+    }
+    int Saves()
+    {
+
+        int saves = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            saves += entry["api_method"].asString() == "Save" ? 1 : 0;
+        }
+        return saves;
+    }
     // The app types the main menu offers now.
     static QList<BORV_APP> MenuTypes(Desk &desk)
     {
         QList<BORV_APP> types;
         MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
-        for (QPushButton *entry : button->GetMainMenu()->GetEntries()) {
-            types << BORV_APP(entry->property("appType").toInt());
+        for (AppViewIcon *icon : button->GetMainMenu()->GetAppIcons()) {
+            types << icon->GetAppType();
         }
         return types;
     }

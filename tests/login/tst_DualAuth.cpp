@@ -19,7 +19,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/dualauth/DualAuthDialog.h"

@@ -25,12 +25,14 @@
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
+#include "common/UpdateService.h"
 #include "core/VTRYJson.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/update/UpdateSettings.h"
 #include "login/LoginController.h"
 #include "login/LoginSessionArchiver.h"
 #include "login/connect/ConnectionMgr.h"
@@ -113,6 +115,7 @@ private:
     void StopSession();
 
     SimServer m_sim;
+    UpdateService m_updates;
     QTemporaryDir m_dir;
     TestLoginHelper *m_helper = nullptr;
     QList<int> m_path;
@@ -129,6 +132,12 @@ void tst_LoginController::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
     QVERIFY(InitKitTestEnv(false));
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    // The incompatible sign-in asks the update service which version it offers.
+    QVERIFY2(m_updates.Start(), qPrintable(m_updates.ErrorText()));
+    QVERIFY(m_updates.Configure(
+        R"({"offer":{"major":"9","minor":"9","hotfix":"9","build_number":"9999","name":"c.deb"}})"));
+    UpdateSettings::SetServerUrl(m_updates.Url(QStringLiteral("/update")));
+    UpdateSettings::SetCaBundlePath(m_updates.CertPath());
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     UserSettingMgr::CreateInstance();
@@ -1163,14 +1172,15 @@ void tst_LoginController::archiverParksAndRestores()
     {
         LoginSessionArchiver archiver;
         TaskQueueMgr::GetInstance()->GetWorker()->SetEnable(true);
+        QSignalSpy downloadsPaused(FileDownloadMgr::GetInstance(), &FileDownloadMgr::SigDisplayRefresh);
         archiver.Archive();
+        QCOMPARE(downloadsPaused.count(), 1);
         QVERIFY(archiver.IsArchived());
         QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
         QVERIFY(Login()->GetSessionKeyMgr() != session);
         QVERIFY(Login()->GetConnectionMgr() != connection);
         QCOMPARE(session->parent(), static_cast<QObject *>(&archiver));
-        QCOMPARE(StandInTrace::Take(), (QStringList{"FileDownloadMgr::BeforeSignedOut",
-                                                    "AudioAlertThread::Destroy"}));
+        QCOMPARE(StandInTrace::Take(), (QStringList{"AudioAlertThread::Destroy"}));
         JournalCapture journal;
         archiver.Archive();
         QVERIFY(

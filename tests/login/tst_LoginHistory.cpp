@@ -14,7 +14,8 @@
 #include "desktop/ClientSettingsUtils.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
-#include "login/standin/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "platform/DataProtection.h"
 
 namespace {
@@ -244,12 +245,11 @@ private slots:
         QTEST(Restart()->GetHistory().size(), "entries");
     }
 
-    void unknownMembersAndDownloadHistorySurvive()
+    void unknownMembersSurvive()
     {
         SetStored(
             QStringLiteral("LoginHistory"),
             QStringLiteral("[{\"Host\":\"old\",\"Port\":5000,\"User\":\"u\",\"Extra\":{\"k\":[1,2]}}]"));
-        SetStored(QStringLiteral("DownloadHistory"), QStringLiteral("{\"items\":[{\"name\":\"clip.mp4\"}]}"));
         HistoryManager *history = Restart();
         BorvLoginInfo login = Login(QStringLiteral("new"), 5000, QStringLiteral("u"));
         history->CommitLoginInfo(QString(), login, false);
@@ -258,11 +258,41 @@ private slots:
         QCOMPARE(stored.size(), 2u);
         QCOMPARE(stored[1]["Extra"]["k"][1].asInt(), 2);
         QVERIFY(!stored[1].isMember("Password"));
+    }
+
+    // The download manager's history is loaded at the start and written back whenever it
+    // flushes a change; a damaged text loads as an empty history.
+    void downloadHistoryLoadsAndSaves()
+    {
+        FileDownloadMgr::CreateInstance();
+        SetStored(QStringLiteral("DownloadHistory"),
+                  QStringLiteral("{\"record_list\":[{\"FileName\":\"clip.mp4\",\"DownloadPath\":\"/tmp\","
+                                 "\"Status\":2,\"JsonParams\":\"{\\\"eventId\\\":3}\"}]}"));
+        HistoryManager *history = Restart();
+        DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
+        QCOMPARE(downloads->GetDownLoadHistory().size(), 1);
+        QCOMPARE(downloads->GetDownLoadHistory().first().m_JsonParams["eventId"].asInt(), 3);
         SetStored(QStringLiteral("DownloadHistory"), QString());
         history->SaveDownloadHistory();
-        Json::Value downloads;
-        VTRYJson::Parse(StoredText(QStringLiteral("DownloadHistory")).toStdString(), downloads);
-        QCOMPARE(downloads["items"][0]["name"].asString(), std::string("clip.mp4"));
+        Json::Value saved;
+        VTRYJson::Parse(StoredText(QStringLiteral("DownloadHistory")).toStdString(), saved);
+        QCOMPARE(saved["record_list"][0]["FileName"].asString(), std::string("clip.mp4"));
+        QCOMPARE(saved["record_list"][0]["JsonParams"].asString(), std::string("{\"eventId\":3}"));
+        DownloadInfo added;
+        added.m_TaskId = FileDownloadMgr::GetTaskId();
+        added.m_FileName = QStringLiteral("new.mp4");
+        added.m_Status = DOWNLOAD_TASK_COMPLETED;
+        downloads->UpdateRecord(added);
+        downloads->Flush();
+        VTRYJson::Parse(StoredText(QStringLiteral("DownloadHistory")).toStdString(), saved);
+        QCOMPARE(saved["record_list"].size(), 2u);
+        QCOMPARE(saved["record_list"][1]["FileName"].asString(), std::string("new.mp4"));
+        FileDownloadMgr::FreeInstance();
+        FileDownloadMgr::CreateInstance();
+        SetStored(QStringLiteral("DownloadHistory"), QStringLiteral("{\"record_list\":[{\"FileName\""));
+        Restart();
+        QVERIFY(FileDownloadMgr::GetHistoryMgr()->IsEmpty());
+        FileDownloadMgr::FreeInstance();
     }
 };
 

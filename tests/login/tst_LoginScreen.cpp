@@ -13,7 +13,7 @@
 #include "common/KitTestEnv.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/AudioAlertThread.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/history/HistoryManager.h"

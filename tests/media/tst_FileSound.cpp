@@ -128,9 +128,6 @@ void tst_FileSound::playsThroughAtFastestRate_data()
 void tst_FileSound::playsThroughAtFastestRate()
 {
     QFETCH(Recipe, recipe);
-    if (recipe.video.isEmpty())
-        QSKIP("Known fault: a play of sound alone at the fastest rate fails to start in about half the runs "
-              "(a start race of the sound path); skipped until it is mended");
     const QString path = ContainerFixtures::Make(m_dir.path(), recipe);
     QVERIFY(!path.isEmpty());
     JournalCapture journal;

@@ -55,6 +55,8 @@ private slots:
     void openNeedsReadyAccess();
     void sequentialReads_data();
     void sequentialReads();
+    void smallReadsFetchWholeBlocks_data();
+    void smallReadsFetchWholeBlocks();
     void peekPointsIntoRingUnlessItWraps_data();
     void peekPointsIntoRingUnlessItWraps();
     void peekLargerThanWindowKeepsNextRead();
@@ -214,6 +216,35 @@ void tst_StreamVlc::seekBackIntoOtherWindowContinuesIt()
     QCOMPARE(f.Read(50), f.data.mid(15000050, 50));
 }
 
+void tst_StreamVlc::smallReadsFetchWholeBlocks_data()
+{
+    QTest::addColumn<uint>("caps");
+    QTest::addColumn<int>("accessReads");
+    // 8,192 pieces of 16 bytes: two blocks of a seekable access; a live access is asked for
+    // each piece, so that nothing waits for bytes not yet needed.
+    QTest::newRow("seekable") << uint(ACCESS_CAP_SEEK) << 2;
+    QTest::newRow("fast seek") << uint(ACCESS_CAP_SEEK | ACCESS_CAP_FAST_SEEK) << 2;
+    QTest::newRow("forward only") << 0u << 8192;
+}
+
+void tst_StreamVlc::smallReadsFetchWholeBlocks()
+{
+    QFETCH(uint, caps);
+    QFETCH(int, accessReads);
+    Fixture f(1000000, caps);
+    QByteArray all;
+    for (int i = 0; i < 8192; ++i)
+        all += f.Read(16);
+    QVERIFY(all == f.data.left(8192 * 16));
+    QCOMPARE(f.access.reads, accessReads);
+    // A peek reaching past the blocks read so far still sees its own bytes and leaves the next
+    // read where it was.
+    const unsigned char *peeked = nullptr;
+    QCOMPARE(f.stream.Peek(&peeked, 300000), qint64(300000));
+    QVERIFY(QByteArray(reinterpret_cast<const char *>(peeked), 300000) == f.data.mid(8192 * 16, 300000));
+    QCOMPARE(f.Read(16), f.data.mid(8192 * 16, 16));
+}
+
 void tst_StreamVlc::forwardOnlyAccess()
 {
     Fixture f(20000000, 0);
@@ -277,13 +308,16 @@ void tst_StreamVlc::endOnlyAfterCachedBytes()
 
 void tst_StreamVlc::abortStopsFills()
 {
-    Fixture f(100000);
+    Fixture f(1000000);
     QCOMPARE(f.Read(10).size(), 10);
     const unsigned char *p = nullptr;
-    QCOMPARE(f.stream.Peek(&p, 50000), qint64(50000));
+    QCOMPARE(f.stream.Peek(&p, 70000), qint64(70000));
+    const long long cached = f.stream.TrackEnd(f.stream.CurrentTrack());
+    QVERIFY(cached >= 70010 && cached < 1000000);
     f.stream.Abort();
     QVERIFY(f.access.aborted);
-    QCOMPARE(f.Read(100000), f.data.mid(10, 50000));
+    // What the cache holds is still delivered; nothing more is fetched.
+    QCOMPARE(f.Read(1000000), f.data.mid(10, int(cached) - 10));
     QCOMPARE(f.Read(1).size(), 0);
 }
 

@@ -114,6 +114,8 @@ private slots:
     void zoneText();
     void quadText_data();
     void quadText();
+    void lineText_data();
+    void lineText();
     void panelTexts();
     void detectorRegion();
     void pixelPoint_data();
@@ -207,6 +209,25 @@ void tst_ImgAnalysis::quadText()
     QCOMPARE(QList<int>(quad.values.begin(), quad.values.end()), values);
 }
 
+void tst_ImgAnalysis::lineText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLine>("line");
+    QTest::newRow("the panel's default") << "2500,5000,7500,5000," << QLine(2500, 5000, 7500, 5000);
+    QTest::newRow("without the last comma") << "1,2,3,4" << QLine(1, 2, 3, 4);
+    QTest::newRow("missing fields are 0") << "10,20" << QLine(10, 20, 0, 0);
+    QTest::newRow("not numbers are 0") << "x,20,,4e3," << QLine(0, 20, 0, 0);
+    QTest::newRow("empty") << "" << QLine(0, 0, 0, 0);
+    QTest::newRow("further fields ignored") << "1,2,3,4,5,6" << QLine(1, 2, 3, 4);
+}
+
+void tst_ImgAnalysis::lineText()
+{
+    QFETCH(QString, text);
+    QFETCH(QLine, line);
+    QCOMPARE(BorvImgAnlysUtils::GetDetectionLine(text), line);
+}
+
 void tst_ImgAnalysis::panelTexts()
 {
     BorvOsdAnlysPanel panel;
@@ -249,10 +270,15 @@ void tst_ImgAnalysis::detectorRegion()
     QCOMPARE(quadType.GetDetectionQuad().values[7], 8);
     QCOMPARE(quadType.GetDetectionZone(), DetectionZone());
 
+    QVERIFY(!quadType.HasDetectionLine());
+
     FakeDetection lineType(DETECT_TYPE_VIRTUAL_FENCE);
     BorvImgAnlysUtils::SetDetectionRegion(QStringLiteral("2500,5000,7500,5000,"), &lineType);
     QVERIFY(lineType.IsSetZoneDone());
     QCOMPARE(lineType.GetDetectionQuad(), DetectionQuad());
+    QVERIFY(lineType.HasDetectionLine());
+    QCOMPARE(lineType.GetDetectionLineStart(), QPoint(2500, 5000));
+    QCOMPARE(lineType.GetDetectionLineEnd(), QPoint(7500, 5000));
 }
 
 void tst_ImgAnalysis::pixelPoint_data()

@@ -5,13 +5,12 @@
 // records (memory sizes on both sides of the limit, a server in failover).
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/camera/ShareFolderInfo.h"
-#include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
-#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -39,7 +38,6 @@ private slots:
     void wideRecordingOnServerRecords();
 
 private:
-    void SignIn();
     // Refreshes and waits for the signal; false when it did not come.
     bool RefreshAndWait(ShareFolderInfo &info);
     bool Control(const char *path, const char *body);
@@ -70,32 +68,7 @@ void TestShareFolderInfoSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    SignIn();
-}
-
-void TestShareFolderInfoSim::SignIn()
-{
-    Json::Value account;
-    account["account"] = "admin";
-    const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
-    const QString sid = QString::fromStdString(data["data"]["sid"].asString());
-    QVERIFY(!sid.isEmpty());
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
-    info->SetUserName(QStringLiteral("admin"));
-    info->SetLmxStandaloneMode(false);
-    info->SetUid(1024);
-    BorvSessionData *session = GlobalStore::GetSession();
-    QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
-    session->Load();
-    QVERIFY(loaded.wait(kWaitMs));
-    // What the global data loader takes from the session for the host's own record.
-    BorvServerList *servers = GlobalStore::GetServerList();
-    servers->SetLocalRamSize(session->GetIntData(QStringLiteral("RAM_SIZE"), 0));
-    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
-    servers->LoadServerList();
-    QVERIFY(serversDone.wait(kWaitMs));
-    QVERIFY(serversDone.last().at(0).toBool());
+    QVERIFY(SimSignIn::SignIn(m_sim));
 }
 
 bool TestShareFolderInfoSim::RefreshAndWait(ShareFolderInfo &info)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,12 +28,20 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/ClientSettingsDialog.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "apps/downloads/DownloadHistoryApp.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBaseBtn.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/standin/USBDevMgr.h"
+#include "desktop/usb/USBDevMgr.h"
+#include "desktop/usb/UsbBaseWorker.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -181,6 +190,7 @@ private slots:
     void fontWeights();
     void languageRetranslateAndDialogs();
     void downloadsKeepTheClientOpen();
+    void downloadListFromTheTaskbar();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -209,6 +219,9 @@ void TestMainDialog::initTestCase()
     JournalCapture journal;
     m_app->Init();
     QVERIFY(m_app->IsInitialised());
+    // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
+    // here, where the services and the sign-out's single save are counted.
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
     // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
     QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
@@ -261,7 +274,13 @@ void TestMainDialog::cleanup()
         Dialog()->SlotSignOut(false, true);
         QVERIFY(WaitForSignInUi(signInUi));
     }
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+    // Downloads a test left running go with their records.
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
+        QList<int> ids;
+        for (const DownloadInfo &record : FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory())
+            ids.append(record.m_TaskId);
+        downloads->RemoveTasks(ids);
+    }
 }
 
 void TestMainDialog::SignIn(const QString &account, const QString &farlinkId, bool remindRelay)
@@ -403,11 +422,22 @@ void TestMainDialog::snapshotKey_data()
     QTest::newRow("\\ without Alt") << int(QEvent::KeyRelease) << int(Qt::NoModifier) << false;
 }
 
+namespace {
+// A drive that answers only when the test says so (the test emits SigGetCapDone itself).
+class SilentUsbWorker : public UsbBaseWorker
+{
+public:
+    void SlotQueryUsbDevice() override {}
+    void SlotEjectUsb(int) override {}
+};
+}  // namespace
+
 void TestMainDialog::snapshotKey()
 {
     QFETCH(int, type);
     QFETCH(int, modifiers);
     QFETCH(bool, snapshot);
+    USBDevMgr::GetInstance()->ReplaceWorker(new SilentUsbWorker);
     QWidget widget;
     QKeyEvent key(QEvent::Type(type), Qt::Key_Backslash, Qt::KeyboardModifiers(modifiers));
     QCoreApplication::sendEvent(&widget, &key);
@@ -427,13 +457,15 @@ void TestMainDialog::snapshotKey()
 void TestMainDialog::signInAndSignOutByUser()
 {
     QSignalSpy signInDone(Dialog(), &MainDialogBase::SigSignInDone);
+    QSignalSpy downloadsRefreshed(FileDownloadMgr::GetInstance(), &FileDownloadMgr::SigDisplayRefresh);
     SignIn(QStringLiteral("admin"));
     QCOMPARE(signInDone.count(), 1);
+    // The download manager offered the user's unfinished downloads again.
+    QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start",
-                          "FileDownloadMgr::BeforeSignedIn"}));
+             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start"}));
     // The camera status manager takes registrations from now on.
     QVERIFY(CamStatusMgr::GetInstance()->IsActive());
     // Apps open through the window manager once the session's data are there.
@@ -450,12 +482,15 @@ void TestMainDialog::signInAndSignOutByUser()
 
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
     QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    downloadsRefreshed.clear();
     Dialog()->SlotSignOutByUser();
     QVERIFY(!Dialog()->IsUserSignIn());
     QCOMPARE(signOut.count(), 1);
+    // The download manager paused the downloads before the session ended.
+    QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
     QCOMPARE(StandInTrace::Take(),
-             (QStringList{"FileDownloadMgr::BeforeSignedOut", "AudioAlertThread::Destroy",
+             (QStringList{"AudioAlertThread::Destroy",
                           "ResourceMeasureWorker::Stop", "ScreenBase::NotifySignOut(0)"}));
     // The window manager closed the app and waits for the next session's data.
     QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
@@ -810,7 +845,20 @@ void TestMainDialog::languageRetranslateAndDialogs()
 void TestMainDialog::downloadsKeepTheClientOpen()
 {
     SignIn(QStringLiteral("admin"));
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(2);
+    // Two downloads that stay unfinished: the server stops sending part-way.
+    Json::Value body;
+    body["name"] = "held";
+    body["size"] = 100000;
+    body["switches"]["stall_at"] = 1000;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/downloads"), body)["success"].asBool());
+    for (const char *name : {"first.bin", "second.bin"}) {
+        DownloadInfo download;
+        download.m_FileType = DOWNLOAD_FILE_RECORDING;
+        download.m_FileName = QLatin1String(name);
+        download.m_JsonParams["eventId"] = "held";
+        FileDownloadMgr::GetInstance()->InsertTask(download);
+    }
+    QCOMPARE(FileDownloadMgr::GetInstance()->UncompletedTaskNumber(), 2);
     QString asked;
     int questions = 0;
     QTimer::singleShot(0, [&asked, &questions]() {
@@ -829,10 +877,77 @@ void TestMainDialog::downloadsKeepTheClientOpen()
     QVERIFY(Entry(m_sim.Log(), "SessionLogout") == nullptr);
 }
 
+// Running, paused and completed downloads queued while signed in; the taskbar's download
+// button opens the list with them, and the download list app is the registered window of its
+// type.
+void TestMainDialog::downloadListFromTheTaskbar()
+{
+    SignIn(QStringLiteral("admin"));
+    for (const char *name : {"done", "held"}) {
+        Json::Value body;
+        body["name"] = name;
+        body["size"] = 3 * 1048576;
+        if (QByteArray(name) == "held")
+            body["switches"]["stall_at"] = 1048576 + 4096;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/downloads"), body)["success"].asBool());
+    }
+    FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
+    DownloadHistoryMgr *history = FileDownloadMgr::GetHistoryMgr();
+    const auto queue = [downloads](const char *name, const char *body) {
+        DownloadInfo download;
+        download.m_FileType = DOWNLOAD_FILE_RECORDING;
+        download.m_FileName = QLatin1String(name);
+        download.m_JsonParams["eventId"] = body;
+        downloads->InsertTask(download);
+    };
+    const auto status = [history](int row) { return history->GetDownLoadHistory().value(row).m_Status; };
+    queue("Front door-20261217-083000.mp4", "done");
+    queue("Parking-20261217-1015.mp4", "held");
+    queue("Loading bay-20261217-1130.mp4", "held");
+    QTRY_COMPARE_WITH_TIMEOUT(status(0), int(DOWNLOAD_TASK_COMPLETED), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status(1), int(DOWNLOAD_TASK_DOWNLOADING), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status(2), int(DOWNLOAD_TASK_DOWNLOADING), kWaitMs);
+    downloads->PauseTask(history->GetDownLoadHistory().value(1).m_TaskId);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::get<1>(downloads->GetProgressMap()->value(history->GetDownLoadHistory().value(2).m_TaskId)) > 0, kWaitMs);
+
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen);
+    TaskbarBaseBtn *button = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD);
+    QVERIFY(button && button->isVisible());
+    button->click();
+    DownloadHistoryDialog *list = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<DownloadHistoryDialog *>(top))
+            list = dialog;
+    }
+    QVERIFY(list && list->isVisible());
+    QStandardItemModel *rows = list->GetWidget()->GetModel();
+    QCOMPARE(rows->rowCount(), 3);
+    QStringList statuses;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        statuses << rows->item(row, DownloadHistoryWidget::COL_STATUS)->text();
+    QCOMPARE(statuses, (QStringList{"Downloading", "Paused", "Completed"}));
+    // The live cells follow within a tick.
+    QTRY_VERIFY_WITH_TIMEOUT(!rows->item(0, DownloadHistoryWidget::COL_SPEED)->text().isEmpty(), kWaitMs);
+    SaveShot(list, QStringLiteral("download-list.png"));
+    SaveShot(Dialog(), QStringLiteral("desktop-downloads.png"));
+    list->close();
+
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    QPointer<BorvBaseWindow> app =
+        WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_DOWNLOAD_HISTORY, 0, nullptr);
+    auto *listApp = qobject_cast<DownloadHistoryApp *>(app.data());
+    QVERIFY(listApp);
+    QCOMPARE(listApp->GetAppTitle(), QStringLiteral("Download List"));
+    QCOMPARE(listApp->GetWidget()->GetModel()->rowCount(), 3);
+    listApp->close();
+}
+
 void TestMainDialog::restartWhileSignedIn()
 {
     SignIn(QStringLiteral("admin"));
-    FileDownloadMgr::GetInstance()->SetUncompletedTaskNumber(0);
+    QCOMPARE(FileDownloadMgr::GetInstance()->UncompletedTaskNumber(), 0);
     QTimer::singleShot(0, Dialog(), &MainDialog::SlotRestart);
     QTimer::singleShot(kWaitMs, []() { QCoreApplication::exit(-99); });
     // The dialog ends the event loop with its exit code once the session has ended.

@@ -8,10 +8,34 @@
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
+#include "strings/StrTable.h"
 
 typedef int IVA_ANALYZE_TYPE;
 
+// The default label types of analytics results, one bit each.
+enum VA_DEFAULT_LABEL_TYPE : int
+{
+    VA_LABEL_PEOPLE = 1,
+    VA_LABEL_TRANSPORTATION = 2,
+    VA_LABEL_ANIMALS = 4,
+    VA_LABEL_TAMPERING = 8,
+    VA_LABEL_CONFIDENCE_SCORE = 16,
+};
+
 namespace VAUtils {
+
+// The name of a default label type; empty for any other value.
+inline QString Type2Str(VA_DEFAULT_LABEL_TYPE type)
+{
+    switch (type) {
+    case VA_LABEL_PEOPLE: return StrTable::LoadStr(StrTable::video_analytics_people);
+    case VA_LABEL_TRANSPORTATION: return StrTable::LoadStr(StrTable::video_analytics_transportation);
+    case VA_LABEL_ANIMALS: return StrTable::LoadStr(StrTable::video_analytics_animals);
+    case VA_LABEL_TAMPERING: return StrTable::LoadStr(StrTable::event_detection_tampering);
+    case VA_LABEL_CONFIDENCE_SCORE: return StrTable::LoadStr(StrTable::video_analytics_confidence_score);
+    }
+    return QString();
+}
 
 inline QString AnalyticsType2Str(IVA_ANALYZE_TYPE type)
 {

@@ -18,7 +18,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/FileDownloadMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/DividerBtn.h"

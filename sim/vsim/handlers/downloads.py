@@ -92,7 +92,7 @@ def _page(status: int, text: str) -> web.Response:
                         text=f"<html><body><h1>{status}</h1><p>{text}</p></body></html>")
 
 
-async def _serve(request, sim, name: str) -> web.StreamResponse:
+async def serve_body(request, sim, name: str) -> web.StreamResponse:
     body = _data(request.app)["bodies"].get(name)
     if body is None or not os.path.isfile(body["path"]):
         return _page(404, "no such download")
@@ -159,21 +159,21 @@ async def _serve(request, sim, name: str) -> web.StreamResponse:
 
 @vsim.api("BORV.Vantory.Recording", "Download")
 async def recording_download(ctx):
-    return await _serve(ctx.request, ctx.sim, str(ctx.param("eventId", "")))
+    return await serve_body(ctx.request, ctx.sim, str(ctx.param("eventId", "")))
 
 
 @vsim.api("BORV.Vantory.SnapShot", "Download")
 async def snapshot_download(ctx):
-    return await _serve(ctx.request, ctx.sim, str(ctx.param("id", "")))
+    return await serve_body(ctx.request, ctx.sim, str(ctx.param("id", "")))
 
 
 @vsim.api("BORV.Vantory.Log", "Download")
 async def log_download(ctx):
-    return await _serve(ctx.request, ctx.sim, str(ctx.param("type", "")))
+    return await serve_body(ctx.request, ctx.sim, str(ctx.param("type", "")))
 
 
 async def url_download(request):
-    return await _serve(request, request.app["vsim"], request.match_info["name"])
+    return await serve_body(request, request.app["vsim"], request.match_info["name"])
 
 
 async def _ctl_downloads(request):

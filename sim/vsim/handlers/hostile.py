@@ -67,7 +67,7 @@ def replacement(value, rnd: random.Random):
         -9223372036854775808, 1e300, True, 2147483648, [value], {"id": value}, "",
         json.loads("[" * 200 + "]" * 200),
     ]
-    return rnd.choice(choices)
+    return rnd.choice([c for c in choices if type(c) is not type(value)])
 
 
 def mutate(value, rnd: random.Random, chance: float, depth: int = 0):

@@ -39,6 +39,22 @@ def _push(sim) -> dict:
 _SOCKETS = set()
 
 
+async def broadcast(message) -> int:
+    """Sends a message (JSON-able) to every open push socket; a socket closing meanwhile is
+    skipped. Returns how many sockets took it."""
+    frame = json.dumps(message)
+    sent = 0
+    for ws in list(_SOCKETS):
+        if ws.closed:
+            continue
+        try:
+            await ws.send_str(frame)
+            sent += 1
+        except (ConnectionError, RuntimeError):
+            continue
+    return sent
+
+
 def _accepted(sim, request) -> bool:
     sid = request.cookies.get("id")
     if sid and sim.state.session_user(sid) is not None:

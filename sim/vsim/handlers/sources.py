@@ -77,7 +77,7 @@ def all_cameras(state) -> list:
             host.append({"id": c["id"], "name": c["name"], "ownerCrvId": 0, "host": c["ip"],
                          "port": c["port"], "vendor": c["vendor"], "model": c["model"],
                          "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
-                         "enableMulticast": False, "privilege": 31,
+                         "enableMulticast": False, "privilege": c.get("privilege", 31),
                          "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True)})
         cameras = host + [_camera(i) for i in range(1, rt["size"] + 1)]
         osd = state["sources"].get("camosd", {})
@@ -238,8 +238,7 @@ async def _read_json(request):
 
 async def _push(message):
     from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 def _ok(data):

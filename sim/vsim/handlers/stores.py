@@ -158,8 +158,7 @@ async def _forward_to_push_sockets(message) -> None:
         from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
     except ImportError:
         return
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 async def _ctl_signin(request):

@@ -1,6 +1,7 @@
 """Server side of the client's task queue and notification centre: the task-queue list and
 clear, the periodic checks (firmware, add-on updates, shared-folder usage), the intercom
-camera's door control and snapshot ("BORV.Vantory.Camera" "GetSnapshot"), and the pushes "taskqueueUpdate" and "intercomLogUpdate".
+camera's door control, and the pushes "taskqueueUpdate" and "intercomLogUpdate". (The intercom camera's
+snapshot, "BORV.Vantory.Camera" "GetSnapshot", is in camera_detail.py.)
 ("BORV.Vantory.CMS" "GetInfo" is in stores.py.)
 
 Fixture: data/task_queue.json (event tasks, messages, the rule members of the List reply,
@@ -95,8 +96,7 @@ async def _read_json(request):
 
 async def _send(message) -> None:
     from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    for ws in list(getattr(push_channel, "_SOCKETS", ())):
-        await ws.send_str(json.dumps(message))
+    await push_channel.broadcast(message)
 
 
 async def _ctl_push(request):
@@ -144,12 +144,3 @@ def routes(app):
     vsim.add_control_route(app, "GET", "taskqueue/state", _ctl_state)
 
 
-# A 2x2 grey PNG: the intercom camera's snapshot (the host's own call and the redirected one).
-_SNAPSHOT_PNG = bytes.fromhex(
-    "89504e470d0a1a0a0000000d494844520000000200000002080000000057dd52f80000000e49444154789c"
-    "6368686068680000060602012cc150d70000000049454e44ae426082")
-
-
-@vsim.api("BORV.Vantory.Camera", "GetSnapshot")
-async def camera_snapshot(ctx):
-    return web.Response(body=_SNAPSHOT_PNG, content_type="image/png")

@@ -3,7 +3,8 @@
 switches for the states its buttons follow (the central-management pairing and lock of
 "BORV.Vantory.CMS" "GetInfo", served by handlers/stores.py).
 
-AddLogFromPlugin takes "logType" (integer), "itemId" (integer) and "param1" (text); anything
+AddLogFromPlugin takes "logType" (integer) and "param1" (text), optionally "itemId" (integer)
+and "param2" to "param4" (texts; the playback entries of recordings send all four); anything
 else is an invalid parameter. Accepted entries are kept in order.
 
 Test control (test mode only):
@@ -35,12 +36,20 @@ async def add_log_from_plugin(ctx):
     if ctx.version != 3:
         return ctx.fail(errors.INVALID_PARAMETER)
     log_type = ctx.param("logType")
-    item_id = ctx.param("itemId")
-    param1 = ctx.param("param1")
-    if (not isinstance(log_type, int) or isinstance(log_type, bool) or not isinstance(item_id, int)
-            or isinstance(item_id, bool) or not isinstance(param1, str)):
+    item_id = ctx.param("itemId", 0)
+    params = [ctx.param("param%d" % n, "") for n in range(1, 5)]
+    if ctx.param("param1") is None:
         return ctx.fail(errors.INVALID_PARAMETER)
-    _switches(ctx.state)["logs"].append({"logType": log_type, "itemId": item_id, "param1": param1})
+    # Texts that look like numbers arrive decoded as numbers (the wire decodes JSON values).
+    params = [str(p) if isinstance(p, (int, float)) and not isinstance(p, bool) else p for p in params]
+    if (not isinstance(log_type, int) or isinstance(log_type, bool) or not isinstance(item_id, int)
+            or isinstance(item_id, bool) or not all(isinstance(p, str) for p in params)):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    entry = {"logType": log_type, "itemId": item_id, "param1": params[0]}
+    for n in (2, 3, 4):
+        if ctx.param("param%d" % n) is not None:
+            entry["param%d" % n] = params[n - 1]
+    _switches(ctx.state)["logs"].append(entry)
     return ctx.ok()
 
 

@@ -5,7 +5,11 @@ Handshake: the cookie "id" must name a signed-in session (POST /__sim/stores/sig
 one); other requests get HTTP 403.
 
 Stream query (the handshake URL's query; later stamped queries change it):
-    camId=N        the camera, whose clip a test registered (default 1)
+    camId=N        the camera, whose clip a test registered (default 1); the player's JSON-text
+                   form names it "id" (a recording's id in recorded play: its camera is the
+                   one of "camId", else 1)
+    profile=P      the stream profile asked (0 high, 1 balanced, 2 low): the camera's clip of
+                   that profile when one is registered, else its plain clip
     stmSrc=1       recorded play; anything else is live
     start=S        recorded play starts at the key picture at or before S seconds
     pace=fast      recorded frames go out as fast as the connection takes them (benchmarks)
@@ -22,10 +26,12 @@ Client text messages, each recorded in the request log (method "WSTEXT", member 
 "keepAlive"; "pause=true|false" and/or "speed=F" (recorded play); a query ending in "stamp=N"
 restarts the stream under that stamp (at its "start" in recorded play).
 
-Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py).
+Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py). Outside test mode a host camera
+without a registered clip gets a clip of its "GetInfo" record (codec, profile resolution).
 
 Test control (test mode only):
-    POST /__sim/webstream/clip {"camId": n, "video": "h264"|"hevc"|"none", "audio": "none"|
+    POST /__sim/webstream/clip {"camId": n, "profile": p (optional), "video": "h264"|"hevc"|
+                 "mjpeg"|"none", "audio": "none"|
                  "aac"|"pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop",
                  "channels" (AAC: 2 is 440 Hz left, 660 Hz right), "rate" (AAC)}
                  makes (or reuses) the clip of a camera; answers its summary {"video_ms",
@@ -43,8 +49,11 @@ Test control (test mode only):
                                    (vdoExtra past the end), "ado_beyond", "ado_big"
                  "ado_codec": name the audio codec name announced instead of the clip's
                                    (a codec the client may not know)
+                 "live_from_ms": p the next live stream starts at the first frame at or after
+                                   position p of the clip instead of its start, key picture
+                                   or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms"}]}
+                 "paused", "speed", "sent", "position_ms", "profile"}]}
 """
 
 import asyncio
@@ -56,7 +65,7 @@ from urllib.parse import parse_qsl
 from aiohttp import WSMsgType, web
 
 import vsim
-from vsim import mediaclip
+from vsim import mediaclip, wire
 
 KEY = "webstream"
 _STREAMS = set()
@@ -106,6 +115,7 @@ class Stream:
         self.ws = ws
         self.clip = clip
         self.recorded = query.get("stmSrc") == "1"
+        self.profile = query.get("profile")
         self.fast = query.get("pace") == "fast"
         self.stamp = 0
         self.paused = False
@@ -130,7 +140,13 @@ class Stream:
             return 0.0
 
     def _restart(self, start_s: float) -> None:
-        self.index = self.clip.key_index(int(start_s * 1000)) if self.recorded else 0
+        if self.recorded:
+            self.index = self.clip.key_index(int(start_s * 1000))
+        else:
+            # A live stream joins the camera where it is: "live_from_ms" of the switches (taken
+            # once) starts it at that position of the clip, key picture or not.
+            live_from = _data(self.sim)["switch"].pop("live_from_ms", 0)
+            self.index = next((i for i, f in enumerate(self.clip.frames) if f.pos >= live_from), 0)
         self.loop_offset = 0
         self.live_base = _now_ms()
         self._anchor()
@@ -146,7 +162,8 @@ class Stream:
         frames = self.clip.frames
         position = frames[self.index].pos if self.index < len(frames) else self.clip.duration_ms
         return {"stamp": self.stamp, "recorded": self.recorded, "paused": self.paused,
-                "speed": self.speed, "sent": self.sent, "position_ms": position}
+                "speed": self.speed, "sent": self.sent, "position_ms": position,
+                "profile": self.profile}
 
     # Client messages -------------------------------------------------------------------------
     def on_text(self, text: str) -> None:
@@ -282,8 +299,14 @@ async def _socket(request):
     if sim.state.session_user(request.cookies.get("id")) is None:
         data["refused"] += 1
         return web.Response(status=403, text="session refused")
-    cam = request.query.get("camId", "1")
-    clip = data["cams"].get(cam)
+    query = request.query
+    recorded = query.get("stmSrc") == "1"
+    cam = query.get("camId") or (None if recorded else query.get("id")) or "1"
+    profile = wire.int_value(query.get("profile"))
+    clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
+    clip = clip or data["cams"].get(cam)
+    if clip is None and not sim.test_mode:
+        clip = await _default_clip(sim, cam, profile)
     if clip is None:
         return web.Response(status=404, text="no clip for this camera")
     ws = web.WebSocketResponse(max_msg_size=0)
@@ -312,6 +335,31 @@ async def _socket(request):
     return ws
 
 
+async def _default_clip(sim, cam: str, profile):
+    """Outside test mode (a developer run) a host camera without a registered clip gets one of
+    its "GetInfo" record's codec and profile resolution, made once."""
+    from vsim.handlers import camera_info
+    cameras = {str(c["id"]): c for c in sim.state["cameras"]["cameras"]}
+    if cam not in cameras:
+        return None
+    record = camera_info.record_of(sim.state, cameras[cam])
+    wanted = wire.int_value(profile)
+    if wanted is None:
+        wanted = record["defLiveProfile"]
+    size = next((p["resolution"] for p in record["stm_info"] if p["type"] == wanted),
+                record["stm_info"][0]["resolution"])
+    width, height = (int(v) for v in size.split("x"))
+    video = {1: "mjpeg", 6: "hevc"}.get(record["type"], "h264")
+    try:
+        clip = await mediaclip.make({"video": video, "width": width, "height": height, "fps": 25,
+                                     "gop": 25, "seconds": 4})
+    except mediaclip.ClipError:
+        return None
+    # Kept under the profile it was made for (a number), so other texts add no entries.
+    _data(sim)["cams"][f"{cam}/{wanted}"] = clip
+    return clip
+
+
 async def _read_json(request):
     try:
         return json.loads(await request.read())
@@ -327,7 +375,10 @@ async def _ctl_clip(request):
         clip = await mediaclip.make(body)
     except mediaclip.ClipError as e:
         return web.json_response({"success": False, "error": str(e)}, status=400)
-    _data(request.app["vsim"])["cams"][str(body.get("camId", 1))] = clip
+    key = str(body.get("camId", 1))
+    if body.get("profile") is not None:
+        key += f"/{body['profile']}"
+    _data(request.app["vsim"])["cams"][key] = clip
     return web.json_response({"success": True, "data": clip.summary()})
 
 

@@ -8,6 +8,7 @@ the values libFuzzer's FuzzedDataProvider takes from the end of the input.
     /usr/bin/python3 tests/media/fuzz/make_seeds.py     (rewrites the seeds it makes)
 """
 
+import base64
 import os
 import struct
 import subprocess
@@ -83,7 +84,11 @@ def box(kind, body):
 
 
 def main():
-    tmp = tempfile.mkdtemp()
+    with tempfile.TemporaryDirectory() as tmp:
+        make_all(tmp)
+
+
+def make_all(tmp):
     pic = ["-f", "lavfi", "-i", "testsrc=size=16x16:rate=10"]
     tone = ["-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000"]
     h264 = ffmpeg(pic + ["-frames:v", "3", "-c:v", "libx264", "-g", "2", "-bf", "0", "-f", "h264"], f"{tmp}/a.h264")
@@ -126,9 +131,9 @@ def main():
             p.integral(0, 255, 0)
         return p.bytes()
     write("VideoPacketizer", "h264-units", video(0, nal_units(h264)))
-    write("VideoPacketizer", "h264-pieces", video(0, [h264[i:i + 100] for i in range(0, len(h264), 100)]))
+    write("VideoPacketizer", "h264-chunks", video(0, [h264[i:i + 100] for i in range(0, len(h264), 100)]))
     write("VideoPacketizer", "hevc-units", video(2, nal_units(hevc)))
-    write("VideoPacketizer", "mp4v-pieces", video(3, [m4v[i:i + 200] for i in range(0, len(m4v), 200)]))
+    write("VideoPacketizer", "mp4v-chunks", video(3, [m4v[i:i + 200] for i in range(0, len(m4v), 200)]))
 
     # Audio packetizer: FourCC, configuration, sample size, rate, then pieces.
     def audio(index, pieces, extra=b"", bits=0):
@@ -247,11 +252,8 @@ def main():
     write("MpegFileStream", "box-framed-h264", p.bytes())
 
     # RTSP: the answers to OPTIONS, DESCRIBE, SETUP (video, audio) and PLAY, then interleaved RTP.
-    import base64
-    sprop = base64.b64encode(sps and bytes([0x67]) + sps[1:] if False else
-                             [u for u in units if (u[4] if u[2] == 0 else u[3]) & 0x1F == 7][0].lstrip(b"\x00")[1:]).decode()
-    sprop_pps = base64.b64encode([u for u in units if (u[4] if u[2] == 0 else u[3]) & 0x1F == 8][0]
-                                 .lstrip(b"\x00")[1:]).decode()
+    sprop = base64.b64encode(sps).decode()
+    sprop_pps = base64.b64encode(pps).decode()
     sdp = (f"v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\na=control:*\r\n"
            f"m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
            f"a=fmtp:96 packetization-mode=1;sprop-parameter-sets={sprop},{sprop_pps}\r\na=control:track1\r\n"
@@ -272,7 +274,7 @@ def main():
         media += rtp(0, 96, k, 9000 * k, picture.lstrip(b"\x00")[1:], True)
         media += rtp(2, 0, k, 160 * k, ulaw[160 * k:160 * (k + 1)], False)
     session = b"Session: 12345678;timeout=60\r\n"
-    base = f"Content-Base: rtsp://127.0.0.1/live/\r\n".encode()
+    base = b"Content-Base: rtsp://127.0.0.1/live/\r\n"
     rtsp = [
         answer(1, b"Public: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN, GET_PARAMETER\r\n"),
         answer(2, base, sdp),

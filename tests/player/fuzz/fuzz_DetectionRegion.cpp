@@ -1,7 +1,7 @@
-// The analytics region texts from a camera's settings (zone cells, quadrangle corners) and what
-// a detector builds from them: the zone grid on the analysis picture for any frame size, its
-// region sizes, object boxes of a difference picture, and the conversions between standard and
-// pixel points.
+// The analytics region texts from a camera's settings (zone cells, quadrangle corners, the line
+// of the line detectors) and what a detector builds from them: the zone grid on the analysis
+// picture for any frame size, its region sizes, object boxes of a difference picture, the
+// conversions between standard and pixel points, and the line detectors' frames with that line.
 //
 // Input: 6 control bytes (analysis type, frame width and height, sensitivity, object size,
 // picture seed), then the region text.
@@ -12,11 +12,14 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <memory>
 
 #include "common/FuzzSupport.h"
 #include "media/VideoFrameQt.h"
 #include "player/analysis/BorvImgAnlysUtils.h"
 #include "player/analysis/Detection.h"
+#include "player/analysis/LineDetection.h"
+#include "player/analysis/sDetectResult.h"
 #include "store/ImageAnalysisInfo.h"
 
 namespace {
@@ -94,6 +97,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(back.x() >= 0 && back.x() <= 9999 && back.y() >= 0 && back.y() <= 9999);
     }
     BorvImgAnlysUtils::GetQuadranglePolygon(quad, frame);
+    const QLine line = BorvImgAnlysUtils::GetDetectionLine(text);
+    FuzzSupport::Require(Inside(BorvImgAnlysUtils::GetPixelPoint(line.p1(), analysis), analysis));
+    FuzzSupport::Require(Inside(BorvImgAnlysUtils::GetPixelPoint(line.p2(), analysis), analysis));
+
+    // The line detectors over a few frames: a bar of the text's bytes moving across the picture.
+    if (info.analyticsType == 7 || info.analyticsType == 8) {
+        std::unique_ptr<Detection> detector(Detection::CreateDetection(info.analyticsType));
+        BorvImgAnlysUtils::ConfigureDetection(*detector, info);
+        sDetectResult result;
+        for (int f = 0; f < 8; ++f) {
+            QImage moving = picture.copy();
+            const int at = frame.width() * f / 8;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = at; x < std::min(frame.width(), at + frame.width() / 4 + 1); ++x) {
+                    const uint8_t v = bytes.isEmpty() ? 255 : static_cast<uint8_t>(bytes.at((x + y) % bytes.size()));
+                    moving.setPixel(x, y, qRgb(v, 255 - v, v));
+                }
+            }
+            VideoFrameQt videoFrame;
+            videoFrame.m_image = moving;
+            detector->ProcessFrame(videoFrame, &result);
+            for (const QRect &box : result.objectRects) {
+                FuzzSupport::Require(QRect(QPoint(0, 0), frame).contains(box));
+            }
+            FuzzSupport::Require(result.counterA >= 0 && result.counterB >= 0);
+        }
+        auto *lineDetection = static_cast<LineDetection *>(detector.get());
+        FuzzSupport::Require(Inside(lineDetection->GetPresetStart(), analysis));
+        FuzzSupport::Require(Inside(lineDetection->GetPresetEnd(), analysis));
+    }
+
     const DetectionZone zone = BorvImgAnlysUtils::GetDetectionZone(text);
     for (int cell : zone.cells) {
         FuzzSupport::Require(cell == 0 || cell == 1);

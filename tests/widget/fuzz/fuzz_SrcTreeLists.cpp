@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     App();
     Json::Value reply;
-    if (!VTRYJson::Parse(FuzzSupport::Text(data, size), reply)) {
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), reply) != 0) {
         return 0;
     }
     const QSharedPointer<Destructible> none;

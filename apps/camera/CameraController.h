@@ -1,0 +1,69 @@
+#pragma once
+// Fetches, caches and hands out the current snapshot of each camera row of one item model: a
+// painting delegate asks for a row's picture; without one it asks the controller to load it, and
+// when the picture arrives it is scaled to the skin's snapshot size, cached under the row's device
+// id and announced (SigThumbnailReady), so that the view repaints the row. Rows with the same
+// device id share one picture and one request; at most one request per device is in flight.
+//
+// A reply that is no image caches nothing and announces nothing; that device is asked again only
+// after a back-off (about a minute; injectable for tests), so a camera whose snapshot keeps
+// failing is not requested at every repaint. SlotResetSnapshotMaps aborts every pending request
+// and forgets every picture and back-off (the camera list connects its model's rowsRemoved).
+//
+// Lists of other items derive from it and override the operations that read ids out of the model
+// (roles counted from Qt::UserRole: 257 id on the host, 258 id on the recording server, 264 owning
+// server). GUI thread only.
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPair>
+#include <QPixmap>
+#include <QSharedPointer>
+#include <functional>
+
+class Destructible;
+
+class CameraController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kRetryBackoffMs = 60000;
+
+    explicit CameraController(QObject *parent = nullptr);
+    ~CameraController() override;
+
+    virtual int GetCamIdOnHost(const QModelIndex &index);
+    virtual int GetCamIdOnRec(const QModelIndex &index);
+    virtual int GetDevId(const QModelIndex &index);
+    virtual int GetCrvId(const QModelIndex &index);
+
+    void LoadSnapshot(const QModelIndex &index);
+    QPixmap GetSnapshot(const QModelIndex &index);
+    bool IsContainValidSnapshot(const QModelIndex &index);
+    void RemoveSnapshot(const QModelIndex &index);
+
+    // Milliseconds of a monotonic clock, for the back-off; tests install their own.
+    void SetClock(std::function<qint64()> clock);
+
+signals:
+    void SigUpdateThumbnail(const QModelIndex &Index);
+    void SigThumbnailReady(int DevId);
+
+public slots:
+    void SlotResetSnapshotMaps();
+    void SlotRequestSnapshot(QModelIndex index);
+    void SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkError error,
+                          QList<QPair<QByteArray, QByteArray>> headers, QSharedPointer<Destructible> owner);
+
+private:
+    int ReadRole(const QModelIndex &index, int role) const;
+
+    QHash<int, QNetworkReply *> m_replies;
+    QHash<int, int> m_pending;
+    QHash<int, QPixmap> m_snapshots;
+    QHash<int, qint64> m_failedAt;  // device id -> clock time of its last undecodable reply
+    std::function<qint64()> m_clock;
+};

@@ -1,0 +1,161 @@
+#include "apps/recording/BorvDateTimeFieldWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/DateTimeFormatter.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvLineEdit.h"
+
+BorvDateTimeFieldWidget::BorvDateTimeFieldWidget(QWidget *parent) : QWidget(parent)
+{
+    InitUI();
+}
+
+void BorvDateTimeFieldWidget::InitUI()
+{
+    const Skin *skin = GetSkinInstance();
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_date = new BorvDateField(this);
+    m_date->setFixedWidth(skin->GetInt(SKIN_MODULE::BORV_CLIP_DOWNLOAD, SKIN_BORV_CLIP_DOWNLOAD::DATE_WIDTH));
+    m_hour = new BorvLineEdit(this, VTYPE_HOUR);
+    m_minute = new BorvLineEdit(this, VTYPE_MINUTE);
+    m_second = new BorvLineEdit(this, VTYPE_MINUTE);
+    m_hour->SetIntRange(0, 23, false);
+    m_minute->SetIntRange(0, 59, false);
+    m_second->SetIntRange(0, 59, false);
+    layout->addWidget(m_date);
+    layout->addSpacing(8);
+    const int timeWidth = skin->GetInt(SKIN_MODULE::BORV_CLIP_DOWNLOAD, SKIN_BORV_CLIP_DOWNLOAD::TIME_WIDTH);
+    const QList<BorvLineEdit *> fields = {m_hour, m_minute, m_second};
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            auto *colon = new QLabel(StrTable::LoadStr(StrTable::vtry_common_common_colon), this);
+            colon->setFixedSize(10, 28);
+            colon->setAlignment(Qt::AlignCenter);
+            layout->addWidget(colon);
+        }
+        fields[i]->setFixedWidth(timeWidth);
+        layout->addWidget(fields[i]);
+        connect(fields[i], &BorvLineEdit::SigValidated, this, &BorvDateTimeFieldWidget::SlotValidOri);
+    }
+    layout->addStretch(1);
+    connect(m_date, &BorvDateField::SigDateChanged, this, [this] { SlotValidOri(true, QString()); });
+}
+
+void BorvDateTimeFieldWidget::SetOriTime(int start, int end)
+{
+    m_oriStart = start;
+    m_oriEnd = end;
+    for (BorvLineEdit *field : {m_hour, m_minute, m_second}) {
+        field->SetLegal(true);
+    }
+}
+
+void BorvDateTimeFieldWidget::SetDate(QDate date)
+{
+    m_date->SetDate(date);
+}
+
+void BorvDateTimeFieldWidget::SetHour(QString text)
+{
+    m_hour->setText(text);
+}
+
+void BorvDateTimeFieldWidget::SetMinute(QString text)
+{
+    m_minute->setText(text);
+}
+
+void BorvDateTimeFieldWidget::SetSecond(QString text)
+{
+    m_second->setText(text);
+}
+
+void BorvDateTimeFieldWidget::SetTimestamp(int utcSeconds)
+{
+    TimeInfo *times = GlobalStore::GetTimeInfo();
+    const QDateTime local = times ? times->GetDateTimeFromUtc(utcSeconds, true)
+                                  : QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
+    SetDate(local.date());
+    SetHour(local.toString(QStringLiteral("hh")));
+    SetMinute(local.toString(QStringLiteral("mm")));
+    SetSecond(local.toString(QStringLiteral("ss")));
+}
+
+int BorvDateTimeFieldWidget::GetTimestamp() const
+{
+    if (m_hour->text().isEmpty() || m_minute->text().isEmpty() || m_second->text().isEmpty()) {
+        return -1;
+    }
+    const int seconds = m_hour->text().toInt() * 3600 + m_minute->text().toInt() * 60 + m_second->text().toInt();
+    const QDateTime midnight(m_date->GetDate(), QTime(0, 0));
+    const QDateTime value = midnight.addSecs(seconds);
+    TimeInfo *times = GlobalStore::GetTimeInfo();
+    return times ? int(times->GetUtcInSecFromDateTime(value, true)) : int(value.toSecsSinceEpoch());
+}
+
+bool BorvDateTimeFieldWidget::IsInOriTime() const
+{
+    const int value = GetTimestamp();
+    return value >= m_oriStart && value <= m_oriEnd;
+}
+
+void BorvDateTimeFieldWidget::SlotValidOri(bool, QString)
+{
+    if (!m_hour->IsLegal() || !m_minute->IsLegal() || !m_second->IsLegal()) {
+        return;
+    }
+    if (m_limited && !IsInOriTime()) {
+        QString tip = StrTable::LoadStr(StrTable::event_detection_enter_value_between);
+        tip.replace(QStringLiteral("{0}"), DateTimeFormatter::Utc2DateTimeSecStr(m_oriStart));
+        tip.replace(QStringLiteral("{1}"), DateTimeFormatter::Utc2DateTimeSecStr(m_oriEnd));
+        SetLegal(false, tip);
+        return;
+    }
+    SetLegal(true, QString());
+    emit SigCheckLegal();
+}
+
+void BorvDateTimeFieldWidget::SetLegal(bool legal, QString tooltip)
+{
+    m_legal = legal;
+    if (!m_date->isEnabled()) {
+        m_date->setStyleSheet(QStringLiteral(
+            "BorvDateField{border-color: #DCDCDC;}QToolTip {background-color: #000000; border: 1px solid #FFFFFF;}"));
+    } else if (legal) {
+        m_date->setStyleSheet(QStringLiteral(
+            "BorvDateField{border-color: #BFBFBF;}QToolTip {background-color: #000000; border: 1px solid #FFFFFF;}"));
+    } else {
+        m_date->setStyleSheet(
+            QStringLiteral("BorvDateField{border-color: %1;}QToolTip {background-color: #FA4B4B; border: 1px solid "
+                           "#FFCCCC;}")
+                .arg(GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR)));
+    }
+    for (BorvLineEdit *field : {m_hour, m_minute, m_second}) {
+        field->SetLegal(legal);
+    }
+    SetToolTip(tooltip);
+}
+
+void BorvDateTimeFieldWidget::SetToolTip(QString text)
+{
+    m_tooltip = text;
+    m_date->setToolTip(!m_date->isEnabled() || text.isEmpty() ? DateTimeFormatter::Date2String(m_date->GetDate())
+                                                                : text);
+    for (BorvLineEdit *field : {m_hour, m_minute, m_second}) {
+        field->setToolTip(text);
+    }
+}
+
+void BorvDateTimeFieldWidget::SetEnabled(bool enable)
+{
+    setEnabled(enable);
+    SetLegal(m_legal, m_tooltip);
+}

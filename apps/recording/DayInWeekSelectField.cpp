@@ -1,0 +1,12 @@
+#include "apps/recording/DayInWeekSelectField.h"
+
+#include "widget/BorvMultiSelectMenu.h"
+
+DayInWeekSelectField::DayInWeekSelectField(QWidget *parent) : BorvMultiSelectField(parent, false) {}
+
+void DayInWeekSelectField::Reset()
+{
+    GetMenu()->SelFirstMode();
+    CommitChange();
+    SlotUpdateMultiSelectText();
+}

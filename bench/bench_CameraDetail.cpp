@@ -1,0 +1,176 @@
+// The camera model's costs: parsing one camera detail reply (text to the thirteen sub-records of
+// CamInfo) next to jsoncpp parsing the same text alone; and repainting 100 camera cells of the
+// camera grid (snapshot, name, status line, recording icon) next to a QStyledItemDelegate
+// drawing one pixmap and one text per cell on the same model. Same run; ratios printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTranslator>
+
+#include <json/json.h>
+
+#include "BenchRatioReporter.h"
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/CamThumbnailDelegate.h"
+#include "apps/camera/CameraController.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "webapi/Destructible.h"
+
+namespace {
+
+constexpr int kCells = 100;
+
+std::string DetailText()
+{
+    std::string schedule = "[";
+    for (int day = 0; day < 7; ++day) {
+        schedule += day ? ",[" : "[";
+        for (int cell = 0; cell < 48; ++cell)
+            schedule += cell ? ",1" : "1";
+        schedule += "]";
+    }
+    schedule += "]";
+    return R"({"cameras":[{"id":1,"name":"Front door","host":"10.0.0.11","port":80,"vendor":"Axis","model":"P1435",
+      "firmware":"9.80","videoMode":"1080p","tvStandard":1,"camMountType":0,"channel_id":"1","uiStmNoList":"1,2,3",
+      "camStatus":1,"ownerCrvId":0,"MDCap":2,"videoCapList":[{"vt":"H.264","stList":["rtsp"]},{"vt":"MJPEG","stList":["http"]}],
+      "DINum":2,"DONum":1,"io_list":[{"name":"Door contact"},{"name":"Window"},{"name":"Siren"}],
+      "AppList":[{"idx":1,"application":"Counter","asEvent":true}],"param_chklist":127,"osd_status":true,
+      "detailInfo":{"camUserName":"viewer","camPassWord":"x","camVideoType":"H.264","camAudioType":1,
+      "camResolution":"1920x1080","camFps":25,"camQuality":"5","camLiveResolution":"1280x720","camLiveFps":15,
+      "profileSettingList":"1,1,1,1,2,2,2,2,3,3,3,3","camRecTime":30,"camSchedule":)" +
+           schedule + R"(,"edgeStgDownloadSch":)" + schedule + "}}]}";
+}
+
+void BM_DetailReplyIntoSubRecords(benchmark::State &state)
+{
+    const std::string text = DetailText();
+    CamInfo info;
+    info.SetCamId(1);
+    for (auto _ : state) {
+        Json::Value reply;
+        VTRYJson::Parse(text, reply);
+        info.LoadCallback(true, reply, Json::Value(), {});
+        benchmark::DoNotOptimize(info.GetCamRecScheduleInfo().recSchedule.size());
+    }
+}
+BENCHMARK(BM_DetailReplyIntoSubRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_JsoncppParseReference(benchmark::State &state)
+{
+    const std::string text = DetailText();
+    for (auto _ : state) {
+        Json::Value reply;
+        VTRYJson::Parse(text, reply);
+        benchmark::DoNotOptimize(reply.size());
+    }
+}
+BENCHMARK(BM_JsoncppParseReference)->Unit(benchmark::kMicrosecond);
+
+QByteArray Png()
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(QColor(90, 120, 150));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+int Role(int number)
+{
+    return Qt::UserRole + (number - 256);
+}
+
+QStandardItemModel *Cells(CameraController *controller)
+{
+    auto *model = new QStandardItemModel();
+    const QByteArray png = Png();
+    for (int i = 1; i <= kCells; ++i) {
+        auto *item = new QStandardItem(QStringLiteral("Camera %1").arg(i));
+        item->setData(i, Role(257));
+        item->setData(QStringLiteral("Camera %1").arg(i), Role(259));
+        item->setData(i % 3 == 0 ? 1 : 0, Role(265));
+        item->setData(1, Role(266));
+        item->setData(i % 10 == 0 ? 0x80 : 0, Role(268));
+        item->setData(QPixmap::fromImage(QImage::fromData(png)), Qt::DecorationRole);
+        model->appendRow(item);
+        controller->SlotLoadSnapshot(png, QNetworkReply::NoError, {}, QSharedPointer<Destructible>(new IdHolder(i)));
+    }
+    return model;
+}
+
+// The delegate's painting steps, opened for the benchmark.
+class CellPainter : public CamThumbnailDelegate
+{
+public:
+    using CamThumbnailDelegate::CamThumbnailDelegate;
+    void Paint(QPainter *painter, const QRect &cell, const QModelIndex &index) const
+    {
+        DrawThumbnail(painter, GetThumbnailRect(cell), index);
+        DrawIconStatus(painter, cell, index);
+        DrawTitle(painter, cell, index, Qt::black);
+        DrawSubTitle(painter, cell, index);
+    }
+};
+
+void BM_Repaint100CameraCells(benchmark::State &state)
+{
+    CameraController controller;
+    std::unique_ptr<QStandardItemModel> model(Cells(&controller));
+    CellPainter delegate(nullptr, &controller);
+    QImage canvas(200, 180, QImage::Format_ARGB32_Premultiplied);
+    const QRect cell(0, 0, 200, 180);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        for (int row = 0; row < kCells; ++row)
+            delegate.Paint(&painter, cell, model->index(row, 0));
+    }
+}
+BENCHMARK(BM_Repaint100CameraCells)->Unit(benchmark::kMicrosecond);
+
+void BM_StyledDelegateReference(benchmark::State &state)
+{
+    CameraController controller;
+    std::unique_ptr<QStandardItemModel> model(Cells(&controller));
+    QStyledItemDelegate delegate;
+    QImage canvas(200, 180, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 200, 180);
+    option.decorationSize = QSize(160, 90);
+    option.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        for (int row = 0; row < kCells; ++row)
+            delegate.paint(&painter, option, model->index(row, 0));
+    }
+}
+BENCHMARK(BM_StyledDelegateReference)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StrTable::InitStrTable();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/enu.qm")))
+        QCoreApplication::installTranslator(&english);
+    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_DetailReplyIntoSubRecords", "BM_JsoncppParseReference"},
+                                 {"BM_Repaint100CameraCells", "BM_StyledDelegateReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

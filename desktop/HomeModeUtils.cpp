@@ -1,0 +1,79 @@
+#include "desktop/HomeModeUtils.h"
+
+#include "core/DateTimeFormatter.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "core/UtilsStoreBridge.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/WindowMgr.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/WindowLookups.h"
+
+QString HomeModeUtils::GetReasonString(int reason)
+{
+    switch (reason) {
+    case 0:
+        return StrTable::LoadStr(StrTable::vtry_common_common_none);
+    case 1:
+        return StrTable::LoadStr(StrTable::vtry_common_manual);
+    case 2:
+        return StrTable::LoadStr(StrTable::home_mode_geofence);
+    case 3:
+        return StrTable::LoadStr(StrTable::action_rule_action_rule);
+    case 4:
+    case 5:
+        return StrTable::LoadStr(StrTable::vtry_common_schedule);
+    default:
+        return QString();
+    }
+}
+
+bool HomeModeUtils::IsScheduleOn(bool scheduleOn, bool onetimeDisableOn, bool onetimeEnableOn)
+{
+    return scheduleOn || onetimeDisableOn || onetimeEnableOn;
+}
+
+QString HomeModeUtils::GetNextSwitchTime(qint64 time, bool keep24Hour)
+{
+    const UtilsStoreBridge *bridge = UtilsStoreBridge::Get();
+    const qint64 msecs = time / 1000;
+    const QDateTime when = bridge->GetDateTimeFromUtc(msecs / 1000, true);
+    const QDate today = bridge->CurrentDateTime().date();
+    if (when.date() == today || when.date() == today.addDays(1)) {
+        const StrTable::StringID day = when.date() == today ? StrTable::common_today : StrTable::extlang_tomorrow;
+        return QStringLiteral("%0 %1").arg(StrTable::LoadStr(day), when.toString(QStringLiteral("hh:mm")));
+    }
+    return QStringLiteral("%1 %2").arg(DateTimeFormatter::DateTime2DateStr(when),
+                                       DateTimeFormatter::DateTime2TimeStr(when, keep24Hour));
+}
+
+QString HomeModeUtils::GetDevNameHyperLinkText(int count, const QString &name)
+{
+    if (count <= 0) {
+        return QStringLiteral("--");
+    }
+    const QString text = count == 1 ? name.toHtmlEscaped()
+                                    : QStringLiteral("%1 %2").arg(count).arg(StrTable::LoadStr(StrTable::home_mode_devices));
+    const QString colour =
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR).name();
+    return QStringLiteral("<a href=\"HomeModeOverview\" style=\"color: %1; text-decoration: underline;\">%2</a>")
+        .arg(colour, text);
+}
+
+BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
+{
+    const int crvId = GetAppCrvId(widget);
+    VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "GetBindingDevWin %d", crvId);
+    WindowMgr *windows = WindowMgr::GetInstance();
+    if (!windows) {
+        return nullptr;
+    }
+    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HOME_MODE_BINDING_DEV, crvId);
+    if (!open.isEmpty()) {
+        return open.first();
+    }
+    return qobject_cast<BorvAppWindow *>(
+        windows->CreateApp(FindScreen(widget), APP_HOME_MODE_BINDING_DEV, crvId, GetAppWindow(widget)));
+}

@@ -1,0 +1,198 @@
+#include "desktop/clientsettings/HwAccTab.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QUrl>
+
+#include "desktop/AppSignaler.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/GpuDeviceStatus.h"
+#include "platform/ClientSettingsStore.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
+
+const char *const HwAccTab::kHelpUrlKey = "Gpu/HelpUrl";
+
+namespace HwAccTabFile {
+// The desktop client is the one target of this build.
+constexpr bool kIsVtryc = true;
+
+bool GpuAvailable()
+{
+    return GpuDeviceStatus::Get()->IsAvailable();
+}
+
+QString SkinColor(int key)
+{
+    return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, key).name();
+}
+}  // namespace HwAccTabFile
+
+template <class T>
+QWidget *HwAccTab::FillStretch(T *&button, QWidget *parent)
+{
+    auto *container = new QWidget(parent);
+    auto *row = new QHBoxLayout(container);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    button = new T(container);
+    row->addWidget(button);
+    row->addStretch(1);
+    return container;
+}
+
+HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(parent)
+{
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_enable = new BorvCheckBox(this);
+    QWidget *autoRow = FillStretch(m_auto, this);
+    QWidget *manualRow = FillStretch(m_manual, this);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    m_group->addButton(m_auto);
+    m_group->addButton(m_manual);
+    m_channelsLabel = new BorvElideLabel(this);
+    m_channels = new BorvLineEdit(this, VTYPE_NUMBER, false);
+    m_channels->SetIntRange(1, 500);
+    m_resolutionLabel = new BorvElideLabel(this);
+    m_resolution = new BorvComboBox(this);
+    for (const auto &entry : ResolutionEntries()) {
+        m_resolution->addItem(entry.first, entry.second);
+    }
+    m_label = new BorvCheckBox(this);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    m_note->setOpenExternalLinks(true);
+    m_note->setTextFormat(Qt::RichText);
+
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(8);
+    grid->setContentsMargins(8, 0, 8, 8);
+    grid->addWidget(m_description, 0, 0, 1, 5);
+    grid->addWidget(m_enable, 1, 0, 1, 5);
+    grid->addWidget(autoRow, 2, 1, 1, 4);
+    grid->addWidget(manualRow, 3, 1, 1, 4);
+    grid->addWidget(m_channelsLabel, 4, 2);
+    grid->addWidget(m_channels, 4, 3);
+    grid->addWidget(m_resolutionLabel, 5, 2);
+    grid->addWidget(m_resolution, 5, 3);
+    grid->addWidget(m_label, 6, 1, 1, 4);
+    grid->addWidget(m_note, 8, 0, 1, 5);
+    grid->setColumnMinimumWidth(0, 17);
+    grid->setColumnMinimumWidth(1, 20);
+    grid->setColumnMinimumWidth(3, 250);
+    grid->setColumnStretch(4, 1);
+    grid->setRowStretch(7, 1);
+
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{m_enable, m_auto, m_manual}) {
+        connect(button, &QAbstractButton::toggled, this, &HwAccTab::SlotEnable);
+        connect(button, &QAbstractButton::toggled, this, &ClientSettingsTab::SigSettingsChanged);
+    }
+    connect(m_label, &QAbstractButton::toggled, this, [this](bool on) {
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            emit signaler->SigShowHwAccIcon(on);
+        }
+        emit SigSettingsChanged();
+    });
+    connect(m_channels, &QLineEdit::textEdited, this, &ClientSettingsTab::SigSettingsChanged);
+    connect(m_resolution, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ClientSettingsTab::SigSettingsChanged);
+}
+
+QList<QPair<QString, int>> HwAccTab::ResolutionEntries()
+{
+    QList<QPair<QString, int>> entries{{StrTable::LoadStr(StrTable::vtry_client_setting_gpu_res_all), 0}};
+    const QString above = StrTable::LoadStr(StrTable::vtry_client_setting_gpu_res_above);
+    const QList<QPair<const char *, int>> sizes{
+        {"640x480", 307200}, {"800x600", 480000}, {"1024x768", 786432}, {"720p", 921600}, {"1080p", 2073600}};
+    for (const auto &size : sizes) {
+        entries.append({QString(above).replace(QStringLiteral("{0}"), QString::fromLatin1(size.first)), size.second});
+    }
+    return entries;
+}
+
+QString HwAccTab::GetHelpUrl()
+{
+    return ClientSettingsStore::Open()->value(QString::fromLatin1(kHelpUrlKey)).toString().trimmed();
+}
+
+void HwAccTab::RetranslateUi()
+{
+    m_enable->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_enable));
+    m_auto->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_auto));
+    m_manual->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_manual));
+    m_channelsLabel->setText(QStringLiteral("%1: ").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_max_channel)));
+    m_resolutionLabel->setText(
+        QStringLiteral("%1: ").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_resolution)));
+    m_label->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_label));
+    const auto entries = ResolutionEntries();
+    for (int i = 0; i < entries.size() && i < m_resolution->count(); ++i) {
+        m_resolution->setItemText(i, entries.at(i).first);
+    }
+    const GpuDeviceStatus *gpu = GpuDeviceStatus::Get();
+    m_description->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_desc)
+                               .replace(QStringLiteral("{0}"), gpu->GetGpuName().toHtmlEscaped()));
+    if (HwAccTabFile::GpuAvailable()) {
+        m_note->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(HwAccTabFile::SkinColor(SKIN_GENERAL::SECONDARY_TEXT_COLOR)));
+        m_note->setText(
+            QStringLiteral("* %1").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_restart_note).toHtmlEscaped()));
+        return;
+    }
+    const int errorId = gpu->GetErrorMsgId();
+    QString text = StrTable::LoadStr(errorId).toHtmlEscaped();
+    const QString url = GetHelpUrl();
+    const QUrl link(url);
+    const bool linked = link.isValid() && (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"));
+    text.replace(QStringLiteral("{0}"), linked ? QStringLiteral("<a href=\"%1\" style=\"color:%2\">")
+                                                     .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                                          HwAccTabFile::SkinColor(SKIN_GENERAL::COLOR_HYPER_TEXT))
+                                               : QString());
+    text.replace(QStringLiteral("{1}"), linked ? QStringLiteral("</a>") : QString());
+    m_note->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(HwAccTabFile::SkinColor(SKIN_GENERAL::ALERT_RED_COLOR_HEX)));
+    m_note->setText(QStringLiteral("*%1").arg(text));
+}
+
+void HwAccTab::SetSettingsToFields(const ClientSettings &settings)
+{
+    m_enable->setChecked(settings.IsEnableGpuDecoder());
+    (settings.IsAutoBalance() ? m_auto : m_manual)->setChecked(true);
+    m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
+    m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
+    m_label->setChecked(settings.IsShowHwLabel());
+    SlotEnable();
+}
+
+void HwAccTab::GetSettingsFromFields(ClientSettings &settings)
+{
+    settings.SetEnableGpuDecoder(m_enable->isChecked());
+    settings.SetAutoBalance(m_auto->isChecked());
+    if (m_resolution->currentIndex() >= 0) {
+        settings.SetLowestResolution(m_resolution->currentData().toInt());
+    }
+    settings.SetShowHwLabel(m_label->isChecked());
+    if (m_channels->Validate() == REASON_NONE) {
+        settings.SetMaxGpuDecoderNum(m_channels->text().toInt());
+    }
+}
+
+void HwAccTab::SlotEnable()
+{
+    m_enable->setEnabled(HwAccTabFile::kIsVtryc && HwAccTabFile::GpuAvailable());
+    const bool on = m_enable->isChecked() && m_enable->isEnabled();
+    m_auto->setEnabled(on);
+    m_manual->setEnabled(on);
+    m_label->setEnabled(on);
+    const bool manual = m_manual->isChecked() && m_manual->isEnabled();
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_channelsLabel, m_channels, m_resolutionLabel, m_resolution}) {
+        widget->setEnabled(manual);
+    }
+}

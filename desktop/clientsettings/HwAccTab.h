@@ -1,0 +1,66 @@
+#pragma once
+// The GPU Acceleration page: GPU decoding on or off, automatic or manual balancing, the maximum
+// channel count (1 to 500; an illegal count is not saved), the smallest resolution decoded on
+// the GPU and the on-screen label of GPU-decoded streams (forwarded at once to open views).
+// With the GPU device unavailable the switch is disabled and the note shows the device's error
+// text, linked to the help address when one is set. What decoding does with the values belongs
+// to the video layer. GUI thread only.
+
+#include <QList>
+#include <QPair>
+
+#include "desktop/clientsettings/ClientSettingsTab.h"
+
+class BorvCheckBox;
+class BorvComboBox;
+class BorvElideLabel;
+class BorvLineEdit;
+class BorvRadioButton;
+class ClientSettingsDialog;
+class QButtonGroup;
+class QLabel;
+
+class HwAccTab : public ClientSettingsTab
+{
+    Q_OBJECT
+public:
+    HwAccTab(QWidget *parent, ClientSettingsDialog *dialog);
+
+    void SetSettingsToFields(const ClientSettings &settings) override;
+    void GetSettingsFromFields(ClientSettings &settings) override;
+    void RetranslateUi() override;
+
+    // The resolution entries: (text, pixel count), "All" first.
+    static QList<QPair<QString, int>> ResolutionEntries();
+    // The store key of the address the unavailable note links to (no default: no link).
+    static const char *const kHelpUrlKey;
+    static QString GetHelpUrl();
+
+    template <class T>
+    static QWidget *FillStretch(T *&button, QWidget *parent);
+
+    BorvCheckBox *GetEnableBox() const { return m_enable; }
+    BorvRadioButton *GetAutoRadio() const { return m_auto; }
+    BorvRadioButton *GetManualRadio() const { return m_manual; }
+    BorvLineEdit *GetChannelEdit() const { return m_channels; }
+    BorvComboBox *GetResolutionBox() const { return m_resolution; }
+    BorvCheckBox *GetLabelBox() const { return m_label; }
+    QLabel *GetDescription() const { return m_description; }
+    QLabel *GetNote() const { return m_note; }
+
+public slots:
+    void SlotEnable();
+
+private:
+    QLabel *m_description = nullptr;
+    BorvCheckBox *m_enable = nullptr;
+    BorvRadioButton *m_auto = nullptr;
+    BorvRadioButton *m_manual = nullptr;
+    QButtonGroup *m_group = nullptr;
+    BorvElideLabel *m_channelsLabel = nullptr;
+    BorvLineEdit *m_channels = nullptr;
+    BorvElideLabel *m_resolutionLabel = nullptr;
+    BorvComboBox *m_resolution = nullptr;
+    BorvCheckBox *m_label = nullptr;
+    QLabel *m_note = nullptr;
+};

@@ -1,0 +1,581 @@
+#include "desktop/download/FileDownloadMgr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QThread>
+#include <QTimer>
+
+#include "core/JournalSender.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloader.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/MainDialogBase.h"
+
+namespace FileDownloadMgrFile {
+const int kDownloaders = 3;
+const int kHintMs = 5000;
+const int kLastTaskId = 2147483646;
+
+int &Counter()
+{
+    static int next = 1;
+    return next;
+}
+
+FileDownloadMgr::StorageProbe &Probe()
+{
+    static FileDownloadMgr::StorageProbe probe;
+    return probe;
+}
+
+FileDownloadMgr::SaveDialog &Dialog()
+{
+    static FileDownloadMgr::SaveDialog dialog;
+    return dialog;
+}
+
+FileDownloadMgr::StorageState ReadVolume(const QString &folder)
+{
+    const QStorageInfo volume(folder);
+    FileDownloadMgr::StorageState state;
+    state.ready = volume.isValid() && volume.isReady();
+    state.readOnly = volume.isReadOnly();
+    state.bytesAvailable = volume.bytesAvailable();
+    return state;
+}
+
+QString AskSavePath(const QString &proposal, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, QString(), proposal, filter);
+}
+
+bool IsFromPaused(const DownloadInfo &info)
+{
+    return info.m_Status == DOWNLOAD_TASK_PAUSED;
+}
+}  // namespace FileDownloadMgrFile
+
+FileDownloadMgr *FileDownloadMgr::m_pMgr = nullptr;
+
+void FileDownloadMgr::CreateInstance()
+{
+    if (!m_pMgr)
+        m_pMgr = new FileDownloadMgr();
+}
+
+FileDownloadMgr *FileDownloadMgr::GetInstance()
+{
+    return m_pMgr;
+}
+
+void FileDownloadMgr::FreeInstance()
+{
+    delete m_pMgr;
+    m_pMgr = nullptr;
+}
+
+DownloadHistoryMgr *FileDownloadMgr::GetHistoryMgr()
+{
+    return m_pMgr ? m_pMgr->m_pHistoryMgr : nullptr;
+}
+
+void FileDownloadMgr::SetStorageProbe(StorageProbe probe)
+{
+    FileDownloadMgrFile::Probe() = std::move(probe);
+}
+
+void FileDownloadMgr::SetSaveDialog(SaveDialog dialog)
+{
+    FileDownloadMgrFile::Dialog() = std::move(dialog);
+}
+
+int FileDownloadMgr::GetTaskId()
+{
+    int &next = FileDownloadMgrFile::Counter();
+    const int id = next;
+    next = id >= FileDownloadMgrFile::kLastTaskId ? 1 : id + 1;
+    VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "Current download request number is %d", id);
+    return id;
+}
+
+void FileDownloadMgr::SetNextTaskId(int id)
+{
+    FileDownloadMgrFile::Counter() = id >= 1 && id <= FileDownloadMgrFile::kLastTaskId ? id : 1;
+}
+
+FileDownloadMgr::FileDownloadMgr() : QObject(nullptr)
+{
+    DownloadTask::RegisterMetaTypes();
+    qRegisterMetaType<DOWNLOAD_TASK_STATUS>("DOWNLOAD_TASK_STATUS");
+    m_pThread = new QThread(this);
+    m_pThread->setObjectName(QStringLiteral("FileDownloadMgrDownloadThread"));
+    m_pThread->setStackSize(2097152);
+    m_pThread->start(QThread::LowestPriority);
+    for (int i = 0; i < FileDownloadMgrFile::kDownloaders; ++i) {
+        auto *downloader = new FileDownloader();
+        connect(downloader, &FileDownloader::SigStartDownload, this, &FileDownloadMgr::SlotDownloadStart);
+        connect(downloader, &FileDownloader::SigDownloadProgress, this, &FileDownloadMgr::UpdateProgress);
+        connect(downloader, &FileDownloader::SigFileSizeChanged, this, &FileDownloadMgr::SetFileSize);
+        connect(downloader, &FileDownloader::SigFinished, this, &FileDownloadMgr::SlotDownloadTaskDone);
+        connect(this, &FileDownloadMgr::SigConnectionInfo, downloader, &FileDownloader::SlotSetDestinationInfo);
+        connect(m_pThread, &QThread::finished, downloader, &QObject::deleteLater);
+        m_Idlers.append(downloader);
+        downloader->moveToThread(m_pThread);
+    }
+    connect(GlobalStore::GetGlobalInfo(), &BorvGlobalInfo::SigConnectionInfoChanged, this,
+            &FileDownloadMgr::SlotUpdateWorker);
+    m_pHistoryMgr = new DownloadHistoryMgr(this);
+}
+
+FileDownloadMgr::~FileDownloadMgr()
+{
+    blockSignals(true);
+    BeforeSignedOut();
+    m_pThread->quit();
+    m_pThread->wait();
+    // Tasks still listed (a transfer that was finishing) lose their request with the downloaders.
+    for (const DownloadTaskPtr &task : qAsConst(m_TaskMap))
+        task->SetWebApiInfo(QSharedPointer<WebApiInfo>());
+    m_TaskMap.clear();
+    m_PendingTasks.clear();
+}
+
+// ---- names and folders ---------------------------------------------------------------------
+
+QString FileDownloadMgr::GetNonConflictFileName(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    const auto taken = [&dir](const QString &candidate) {
+        return QFileInfo::exists(dir.filePath(candidate)) ||
+               QFileInfo::exists(dir.filePath(candidate + DownloadInfo::PartialSuffix())) ||
+               QFileInfo(dir.filePath(candidate)).isSymLink() ||
+               QFileInfo(dir.filePath(candidate + DownloadInfo::PartialSuffix())).isSymLink();
+    };
+    if (!taken(name))
+        return name;
+    const QFileInfo parts(name);
+    const QString base = parts.completeBaseName();
+    const QString suffix = parts.suffix();
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+QString FileDownloadMgr::FileTypeFilter(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.isEmpty())
+        return QString();
+    return QStringLiteral("%1 Files (*.%2)").arg(suffix.toUpper(), suffix);
+}
+
+QString FileDownloadMgr::HintTitle(int fileType)
+{
+    switch (fileType) {
+    case DOWNLOAD_FILE_SNAPSHOT:
+        return StrTable::LoadStr(StrTable::vtry_common_common_snapshot);
+    case DOWNLOAD_FILE_RECORDING:
+    case DOWNLOAD_FILE_RECORDING_INCOMPLETE:
+    case DOWNLOAD_FILE_RECORDING_PART:
+    case DOWNLOAD_FILE_RANGE_EXPORT:
+    case DOWNLOAD_FILE_CRYPTO_KEY:
+        return StrTable::LoadStr(StrTable::vtry_common_common_event);
+    case DOWNLOAD_FILE_LOG:
+    case DOWNLOAD_FILE_EVENT_LOG:
+        return StrTable::LoadStr(StrTable::vtry_common_common_log);
+    case DOWNLOAD_FILE_USER_REPORT:
+        return StrTable::LoadStr(StrTable::vtry_common_common_user);
+    case DOWNLOAD_FILE_ACTION_RULE_HISTORY:
+        return StrTable::LoadStr(StrTable::action_rule_action_rule);
+    case DOWNLOAD_FILE_DOOR_LOG:
+        return StrTable::LoadStr(StrTable::axis_access_controller_axis_access_controller);
+    case DOWNLOAD_FILE_URL:
+        return StrTable::LoadStr(StrTable::appcenter_appcenter);
+    case DOWNLOAD_FILE_ARCHIVING_HISTORY:
+        return StrTable::LoadStr(StrTable::archive_archive_task);
+    case DOWNLOAD_FILE_IOMODULE_LOG:
+        return StrTable::LoadStr(StrTable::vtry_common_common_iomodule);
+    case DOWNLOAD_FILE_INTERCOM_LOG:
+        return StrTable::LoadStr(StrTable::vtry_common_common_intercom);
+    case DOWNLOAD_FILE_TRANSACTION_LOG:
+    case DOWNLOAD_FILE_TRANSACTION_RECORDING:
+        return StrTable::LoadStr(StrTable::transactions_transactions);
+    case DOWNLOAD_FILE_ANALYTICS_REPORT:
+        return StrTable::LoadStr(StrTable::video_analytics_video_analytics);
+    case DOWNLOAD_FILE_EMAP_IMAGE:
+        return StrTable::LoadStr(StrTable::vtry_common_common_emap);
+    default:
+        return QString();
+    }
+}
+
+// ---- queueing ------------------------------------------------------------------------------
+
+void FileDownloadMgr::InsertTask(DownloadInfo info)
+{
+    info.m_TaskId = GetTaskId();
+    // An empty name is the caller's fault and fails when the file is made; any other is cleaned.
+    if (!info.m_FileName.isEmpty())
+        info.m_FileName = DownloadInfo::CleanFileName(info.m_FileName);
+    if (!SetupDownloadPath(info))
+        return;
+    PrepareStorageAndDownload(info);
+}
+
+void FileDownloadMgr::ResumeTask(DownloadInfo info)
+{
+    // A transfer just paused may still be writing its partial file: the resume waits for its
+    // end, so that its size is the offset and no two writers share the file.
+    for (auto running = m_Executers.constBegin(); running != m_Executers.constEnd(); ++running) {
+        if (running.value() == info.m_TaskId) {
+            m_DeferredResumes.insert(info.m_TaskId, info);
+            return;
+        }
+    }
+    PrepareStorageAndDownload(info);
+}
+
+bool FileDownloadMgr::SetupDownloadPath(DownloadInfo &info)
+{
+    const ClientSettings settings;
+    const QString location = QDir::fromNativeSeparators(settings.GetDownloadLocation());
+    if (!settings.IsAlwaysAskDownloadLocation() && !location.isEmpty() && QDir().mkpath(location)) {
+        info.m_DownloadPath = QDir(location).absolutePath();
+        info.m_blUserChosenPath = false;
+        return !info.m_DownloadPath.isEmpty();
+    }
+    const QString proposal = QDir::toNativeSeparators(location) + QDir::separator() +
+                             GetNonConflictFileName(location, info.m_FileName);
+    const SaveDialog &dialog = FileDownloadMgrFile::Dialog();
+    const QString filter = FileTypeFilter(info.m_FileName);
+    const QString chosen = dialog ? dialog(proposal, filter) : FileDownloadMgrFile::AskSavePath(proposal, filter);
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo answer(chosen);
+    info.m_DownloadPath = answer.absolutePath();
+    info.m_FileName = answer.fileName();
+    info.m_blUserChosenPath = true;
+    return !info.m_DownloadPath.isEmpty();
+}
+
+void FileDownloadMgr::PrepareStorageAndDownload(DownloadInfo info)
+{
+    if (!CheckIfStorageAvailable(info))
+        return;
+    const bool resumed = FileDownloadMgrFile::IsFromPaused(info);
+    qint64 offset = 0;
+    if (resumed) {
+        // The record may come from the settings file: its partial file must lie in its folder.
+        if (info.GetCheckedPartialFilePath().isEmpty()) {
+            VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_WARNING, "Refused to resume outside the download folder. Task=[%s]",
+                     qUtf8Printable(info.m_FileName));
+            return;
+        }
+        if (info.m_FileType == DOWNLOAD_FILE_RECORDING || info.m_FileType == DOWNLOAD_FILE_URL)
+            offset = info.GetCurFileSize();
+    } else if (!CreateDownloadFile(info)) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_WARNING, "Failed to create file. Task=[%s]",
+                 qUtf8Printable(info.m_FileName));
+        return;
+    }
+    info.m_Status = DOWNLOAD_TASK_WAITING;
+    const BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    info.m_Account = global->GetUserName();
+    info.m_Host = global->GetConnectionInfo().connection.host;
+    CreateTask(info, offset);
+    if (!resumed)
+        ShowDownloadHintPanel(info);
+    emit SigNewTaskCreated();
+}
+
+bool FileDownloadMgr::CheckIfStorageAvailable(const DownloadInfo &info)
+{
+    const StorageProbe &probe = FileDownloadMgrFile::Probe();
+    const StorageState state = probe ? probe(info.m_DownloadPath) : FileDownloadMgrFile::ReadVolume(info.m_DownloadPath);
+    // A size of 0 is not known yet and never fails the space test.
+    const bool tooSmall = state.bytesAvailable < info.m_FileSizeByte;
+    if (state.ready && !state.readOnly && !tooSmall)
+        return true;
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        GetMainDialog(), StrTable::LoadStr(StrTable::taskqueue_download_storage_error), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+    if (box) {
+        box->raise();
+        box->show();
+    }
+    NotifyDownloadTaskStatus(info, false);
+    VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "Download storage unavailable: ready[%d], readOnly[%d], not enough space[%d]",
+             state.ready ? 1 : 0, state.readOnly ? 1 : 0, tooSmall ? 1 : 0);
+    return false;
+}
+
+bool FileDownloadMgr::CreateDownloadFile(DownloadInfo &info)
+{
+    if (info.m_FileName.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "Filename cannot be empty.");
+        return false;
+    }
+    info.m_FileName = DownloadInfo::CleanFileName(info.m_FileName);
+    if (!info.m_blUserChosenPath)
+        info.m_FileName = GetNonConflictFileName(info.m_DownloadPath, info.m_FileName);
+    const QString partial = info.GetCheckedPartialFilePath();
+    if (partial.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_WARNING, "Refused a file outside the download folder. Task=[%s]",
+                 qUtf8Printable(info.m_FileName));
+        return false;
+    }
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.close();
+    NotifyDownloadTaskStatus(info, true);
+    return true;
+}
+
+void FileDownloadMgr::CreateTask(const DownloadInfo &info, qint64 offset)
+{
+    DownloadTaskPtr task(new DownloadTask(info));
+    task->SetResumeOffset(offset);
+    DownloadInfo record = info;
+    m_pHistoryMgr->UpdateRecord(record);
+    m_TaskMap.insert(info.m_TaskId, task);
+    m_PendingTasks.append(task);
+    QTimer::singleShot(0, this, &FileDownloadMgr::StartNextDownload);
+    m_pHistoryMgr->Flush();
+}
+
+void FileDownloadMgr::StartNextDownload()
+{
+    if (m_TaskMap.isEmpty()) {
+        emit SigAllNonPausedTaskFinished();
+        return;
+    }
+    if (m_Idlers.isEmpty() || m_PendingTasks.isEmpty())
+        return;
+    const DownloadTaskPtr task = m_PendingTasks.takeFirst();
+    FileDownloader *downloader = m_Idlers.takeFirst();
+    m_Executers.insert(downloader, task->GetInfo().m_TaskId);
+    QMetaObject::invokeMethod(downloader, "SlotStart", Qt::QueuedConnection, Q_ARG(DownloadTaskPtr, task));
+}
+
+void FileDownloadMgr::ShowDownloadHintPanel(const DownloadInfo &info)
+{
+    // The panel deletes itself when it has faded out.
+    new TaskQueueAnimatedPanel(HintTitle(info.m_FileType), info.m_FileName, FileDownloadMgrFile::kHintMs);
+}
+
+void FileDownloadMgr::NotifyDownloadTaskStatus(const DownloadInfo &info, bool ok)
+{
+    QObject *receiver = info.m_pNotifyReceiver.data();
+    if (!receiver || info.m_NotifyMethod.isEmpty())
+        return;
+    QMetaObject::invokeMethod(receiver, info.m_NotifyMethod.toLatin1().constData(), Qt::AutoConnection,
+                              Q_ARG(bool, ok));
+}
+
+void FileDownloadMgr::NotifyStatus(int id, DOWNLOAD_TASK_STATUS status)
+{
+    m_pHistoryMgr->SetStatus(id, status);
+    emit SigStatusChanged(id, status);
+}
+
+// ---- pause, cancel, counts -----------------------------------------------------------------
+
+void FileDownloadMgr::PauseTask(int id)
+{
+    const auto found = m_TaskMap.constFind(id);
+    if (found != m_TaskMap.constEnd() && found.value()->GetStatus() == DOWNLOAD_TASK_FINISHING)
+        return;
+    m_ProgressMap.remove(id);
+    if (found != m_TaskMap.constEnd()) {
+        const DownloadTaskPtr task = m_TaskMap.take(id);
+        task->SetStatus(DOWNLOAD_TASK_PAUSED);
+        task->Pause();
+        NotifyStatus(id, DOWNLOAD_TASK_PAUSED);
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "remove Task, Id = %d", id);
+    }
+    for (int i = 0; i < m_PendingTasks.size(); ++i) {
+        if (m_PendingTasks.at(i)->GetInfo().m_TaskId == id) {
+            m_PendingTasks.removeAt(i);
+            VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "remove Task, Id = %d", id);
+            break;
+        }
+    }
+    EmitIfAllDone();
+}
+
+void FileDownloadMgr::PauseTasks(const QList<int> &ids)
+{
+    for (int id : ids)
+        PauseTask(id);
+    m_pHistoryMgr->Flush();
+}
+
+void FileDownloadMgr::RemoveTask(int id)
+{
+    if (m_TaskMap.contains(id)) {
+        const DownloadTaskPtr task = m_TaskMap.take(id);
+        task->SetStatus(DOWNLOAD_TASK_CANCELED);
+        task->Abort();
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "cancel Task, Id = %d", id);
+    }
+    for (int i = 0; i < m_PendingTasks.size(); ++i) {
+        if (m_PendingTasks.at(i)->GetInfo().m_TaskId == id) {
+            m_PendingTasks.removeAt(i);
+            break;
+        }
+    }
+    EmitIfAllDone();
+}
+
+void FileDownloadMgr::RemoveTasks(const QList<int> &ids)
+{
+    QStringList text;
+    for (int id : ids)
+        text.append(QString::number(id));
+    VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG, "Remove tasks = [%s]", qUtf8Printable(text.join(QLatin1Char(','))));
+    for (int id : ids)
+        RemoveTask(id);
+    m_pHistoryMgr->RemoveRecords(ids);
+    m_pHistoryMgr->Flush();
+}
+
+void FileDownloadMgr::EmitIfAllDone()
+{
+    if (m_TaskMap.isEmpty())
+        emit SigAllNonPausedTaskFinished();
+}
+
+int FileDownloadMgr::UncompletedTaskNumber() const
+{
+    int count = 0;
+    for (const DownloadTaskPtr &task : m_TaskMap)
+        count += task->IsValid() ? 1 : 0;
+    return count;
+}
+
+// ---- sign-out and sign-in ------------------------------------------------------------------
+
+void FileDownloadMgr::BeforeSignedOut()
+{
+    QList<int> ids;
+    for (const DownloadInfo &record : m_pHistoryMgr->GetDownLoadHistory())
+        ids.append(record.m_TaskId);
+    if (ClientSettings().IsClearDownload())
+        RemoveTasks(ids);
+    else
+        PauseTasks(ids);
+    for (const DownloadInfo &record : m_pHistoryMgr->GetDownLoadHistory()) {
+        if (record.m_Status == DOWNLOAD_TASK_PAUSED)
+            m_pHistoryMgr->SetStatus(record.m_TaskId, DOWNLOAD_TASK_CANCELED);
+    }
+    m_pHistoryMgr->Flush();
+    emit SigDisplayRefresh();
+}
+
+void FileDownloadMgr::BeforeSignedIn()
+{
+    const BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    const QString user = global->GetUserName();
+    const QString host = global->GetConnectionInfo().connection.host;
+    for (const DownloadInfo &record : m_pHistoryMgr->GetDownLoadHistory()) {
+        if (record.m_Status == DOWNLOAD_TASK_CANCELED && record.m_Account == user && record.m_Host == host)
+            m_pHistoryMgr->SetStatus(record.m_TaskId, DOWNLOAD_TASK_PAUSED);
+    }
+    m_pHistoryMgr->Flush();
+    emit SigDisplayRefresh();
+}
+
+// ---- what the downloaders report -----------------------------------------------------------
+
+int FileDownloadMgr::SenderTaskId() const
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    return downloader ? m_Executers.value(downloader, 0) : 0;
+}
+
+void FileDownloadMgr::SlotDownloadStart()
+{
+    const int id = SenderTaskId();
+    const DownloadTaskPtr task = m_TaskMap.value(id);
+    if (task && task->GetStatus() == DOWNLOAD_TASK_WAITING) {
+        task->SetStatus(DOWNLOAD_TASK_DOWNLOADING);
+        NotifyStatus(id, DOWNLOAD_TASK_DOWNLOADING);
+    }
+}
+
+void FileDownloadMgr::UpdateProgress(double speed, qint64 written)
+{
+    const int id = SenderTaskId();
+    const DownloadTaskPtr task = m_TaskMap.value(id);
+    if (!task)
+        return;
+    const qint64 size = task->GetFileSize();
+    // A size of 0 is not known yet: the first report (0 bytes) must not look like the end.
+    if (size > 0 && written == size) {
+        m_ProgressMap.insert(id, std::make_tuple(speed, written - 1));
+        if (task->GetStatus() != DOWNLOAD_TASK_FINISHING) {
+            task->SetStatus(DOWNLOAD_TASK_FINISHING);
+            NotifyStatus(id, DOWNLOAD_TASK_FINISHING);
+        }
+        return;
+    }
+    m_ProgressMap.insert(id, std::make_tuple(speed, written));
+}
+
+void FileDownloadMgr::SetFileSize(qint64 size)
+{
+    const int id = SenderTaskId();
+    if (id != 0)
+        m_pHistoryMgr->SetFileSize(id, size);
+}
+
+void FileDownloadMgr::SlotDownloadTaskDone(bool blSuccess)
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_NOTICE, "Failed to get the finished Downloader instance.");
+        return;
+    }
+    m_Idlers.append(downloader);
+    VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_DEBUG2, "Request finished - idler:%d, executer:%d, pending task:%d",
+             int(m_Idlers.size()), int(m_Executers.size()), int(m_PendingTasks.size()));
+    const int id = m_Executers.take(downloader);
+    if (id == 0) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_NOTICE, "Failed to remove sender from executer stack.");
+        return;
+    }
+    if (m_TaskMap.contains(id)) {
+        const DownloadTaskPtr task = m_TaskMap.take(id);
+        const int status = task->GetStatus();
+        if (status == DOWNLOAD_TASK_WAITING || status == DOWNLOAD_TASK_DOWNLOADING || status == DOWNLOAD_TASK_FINISHING) {
+            if (blSuccess) {
+                task->SetKeepFile(true);
+                task->SetStatus(DOWNLOAD_TASK_COMPLETED);
+                NotifyStatus(id, DOWNLOAD_TASK_COMPLETED);
+            } else {
+                task->SetStatus(DOWNLOAD_TASK_FAILED);
+                NotifyStatus(id, DOWNLOAD_TASK_FAILED);
+            }
+        }
+    }
+    m_ProgressMap.remove(id);
+    if (m_DeferredResumes.contains(id))
+        PrepareStorageAndDownload(m_DeferredResumes.take(id));
+    QTimer::singleShot(0, this, &FileDownloadMgr::StartNextDownload);
+    m_pHistoryMgr->Flush();
+}
+
+void FileDownloadMgr::SlotUpdateWorker()
+{
+    emit SigConnectionInfo(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+}

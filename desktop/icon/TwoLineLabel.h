@@ -1,0 +1,38 @@
+#pragma once
+// The caption of every app icon, desktop shortcut and shortcut group: two stacked labels. A name
+// is broken over the two lines at a blank when the second part then fits; otherwise character
+// by character, with a hyphen when the break falls inside a word, and the rest is elided on the
+// second line. A text of the form <div>first</div><div>second</div> puts each part on its own
+// line, each elided. The last text is kept and laid out again after a size or style change, so
+// callers may set it before or after sizing. GUI thread only.
+
+#include <QWidget>
+
+class QLabel;
+
+class TwoLineLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TwoLineLabel(QWidget *parent = nullptr, Qt::AlignmentFlag align = Qt::AlignCenter);
+
+    void SetText(const QString &text);
+    // The last text given to SetText.
+    QString GetText() const { return m_text; }
+    // Fixes the widget to width x height and each line to width x height / 2.
+    void SetSize(int width, int height);
+    void SetStyleSheet(const QString &styleSheet);
+
+    QLabel *GetFirstLine() const { return m_firstLine; }
+    QLabel *GetSecondLine() const { return m_secondLine; }
+
+private:
+    bool WordWrap(const QString &text);
+    void CharWrap(const QString &text);
+    void SetDivStyleText(const QString &text);
+    void Relayout();
+
+    QLabel *m_firstLine = nullptr;
+    QLabel *m_secondLine = nullptr;
+    QString m_text;
+};

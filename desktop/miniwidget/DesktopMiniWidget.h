@@ -1,0 +1,44 @@
+#pragma once
+// The common frame of the desktop mini widgets: a header row (MiniWidgetHeader: icon, title,
+// optional minimise and maximise buttons, close button) over the widget's own content, in a
+// vertical layout (spacing 5, margins 5) to which subclasses add below the header. Every show
+// calls Load() again; a click on the header icon calls SlotCreateMainApp(). The frame paints
+// its style-sheet background, so subclasses can style "DesktopMiniWidget". GUI thread only.
+
+#include <QWidget>
+
+#include "desktop/miniwidget/MiniWidgetUtils.h"
+
+class MiniWidgetHeader;
+class QVBoxLayout;
+
+class DesktopMiniWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    DesktopMiniWidget(QWidget *parent, const QString &iconPath);
+
+    void SetHeaderTitle(const QString &title);
+    MiniWidgetHeader *GetHeader() const { return m_header; }
+    QVBoxLayout *GetFrameLayout() const { return m_layout; }
+
+    virtual MINI_WIDGET_INDEX GetWidgetIndex() = 0;
+    virtual void RetranslateUi();
+    virtual void Load() = 0;
+
+signals:
+    void SigBtnClosed();
+    void SigBtnTogged(int);
+
+public slots:
+    virtual void SlotCreateMainApp() {}
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_iconPath;
+    MiniWidgetHeader *m_header = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+};

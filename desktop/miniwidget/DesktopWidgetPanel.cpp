@@ -1,0 +1,469 @@
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+#include "core/DpiUtils.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/miniwidget/ClientStatusMiniWidget.h"
+#include "desktop/miniwidget/HomeModeMiniWidget.h"
+#include "desktop/miniwidget/MiniWidgetHeader.h"
+#include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
+#include "desktop/standin/ResourceMeasureWorker.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvListener.h"
+#include "widget/BorvScrollArea.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/MainDialogBase.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/WindowMgrIf.h"
+
+namespace DesktopWidgetPanelLocal {
+constexpr int kMinHeight = 231;
+}  // namespace DesktopWidgetPanelLocal
+
+using namespace DesktopWidgetPanelLocal;
+
+DesktopWidgetPanel::DesktopWidgetPanel(int crvId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_DESKTOP_WIDGET_PANEL, crvId, screen)
+{
+    setStyleSheet(QStringLiteral("DesktopWidgetPanel{background: #BED0E8;}"));
+    setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::FIXED_WIDTH));
+    setMinimumSize(width(), kMinHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    SetWindowFlag(WINDOW_FLAG_RESIZABLE, false);
+    SetResizeOnlyVertical(true);
+    SetHideContentWhenDragMove(false);
+
+    // The panel's own header takes the place of the window header.
+    HideHeader(true);
+    m_header = new WidgetPanelHeader(this);
+    QVBoxLayout *windowLayout = GetWindowLayout();
+    windowLayout->insertWidget(0, m_header);
+    windowLayout->setContentsMargins(10, 0, 10, 10);
+
+    m_content = new QWidget(this);
+    m_stack = new QStackedLayout(m_content);
+    m_emptyPage = new QWidget(m_content);
+    auto *emptyLayout = new QVBoxLayout(m_emptyPage);
+    emptyLayout->setContentsMargins(10, 0, 10, 10);
+    emptyLayout->setSpacing(0);
+    auto *picture = new QLabel(m_emptyPage);
+    picture->setPixmap(QPixmap(DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/Desktop/images/%x/empty.png"), 0)));
+    picture->setAlignment(Qt::AlignCenter);
+    auto *hint = new QLabel(StrTable::LoadStr(StrTable::widget_empty_hint), m_emptyPage);
+    hint->setObjectName(QStringLiteral("EmptyHint"));
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    m_emptyPage->setToolTip(hint->text());
+    emptyLayout->addStretch();
+    emptyLayout->addWidget(picture, 0, Qt::AlignCenter);
+    emptyLayout->addSpacing(12);
+    emptyLayout->addWidget(hint);  // the whole width, so that the text can wrap
+    emptyLayout->addStretch();
+
+    m_scroll = new BorvScrollArea(m_content, true);
+    m_scroll->setWidgetResizable(true);
+    m_column = new QWidget(m_scroll);
+    m_columnLayout = new QVBoxLayout(m_column);
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnLayout->addStretch();
+    m_scroll->setWidget(m_column);
+    m_stack->addWidget(m_emptyPage);
+    m_stack->addWidget(m_scroll);
+    AddContent(m_content);
+    UpdateStackedWidget();
+
+    if (MainDialogBase *main = GetMainDialog()) {
+        m_mainListener = new BorvListener(main);
+        m_mainListener->setParent(this);
+        connect(m_mainListener, &BorvListener::SigResizeListened, this,
+                &DesktopWidgetPanel::SlotUpdatePosIfDockPosSelected, Qt::QueuedConnection);
+    }
+    connect(this, &DesktopWidgetPanel::SigCloseWidget, m_header, &WidgetPanelHeader::SlotUncheckWidgetListMenu);
+    if (BorvAppsStatus *apps = GlobalStore::GetAppsStatus()) {
+        connect(apps, &BorvAppsStatus::SigServiceStatusChanged, this, &DesktopWidgetPanel::SlotUpdateWidgetStatus);
+    }
+    connect(m_header, &WidgetPanelHeader::SigDragHeader, this, &BorvBaseWindow::SlotMoveWindow);
+    connect(m_header, &WidgetPanelHeader::SigReleaseHeader, this, &BorvBaseWindow::SlotDragHeaderDone);
+}
+
+bool DesktopWidgetPanel::IsPinToTop() const
+{
+    return m_header->IsPinned();
+}
+
+bool DesktopWidgetPanel::IsEmptyPageShown() const
+{
+    return m_stack->currentWidget() == m_emptyPage;
+}
+
+void DesktopWidgetPanel::RetranslateUi()
+{
+    BorvAppWindow::RetranslateUi();
+    m_header->RetranslateUi();
+}
+
+void DesktopWidgetPanel::ConnectMiniWidget(DesktopMiniWidget *widget, void (DesktopWidgetPanel::*close)())
+{
+    connect(widget, &DesktopMiniWidget::SigBtnClosed, this, close);
+}
+
+void DesktopWidgetPanel::SlotToggleHomeMode(bool blChecked)
+{
+    if (blChecked) {
+        auto *widget = new HomeModeMiniWidget(this);
+        ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseHomeMode);
+        connect(widget, &HomeModeMiniWidget::SigSizeHintUpdated, this, &DesktopWidgetPanel::ResizeToFitWidgets);
+        AddMiniWidget(widget);
+    } else {
+        RemoveMiniWidget(MINI_WIDGET_HOME_MODE);
+    }
+    CheckMiniWidgetListDirty();
+}
+
+void DesktopWidgetPanel::SlotCloseHomeMode()
+{
+    SlotToggleHomeMode(false);
+    emit SigCloseWidget(MINI_WIDGET_HOME_MODE);
+}
+
+void DesktopWidgetPanel::SlotToggleClientStatus(bool blChecked)
+{
+    if (blChecked) {
+        auto *widget = new ClientStatusMiniWidget(this);
+        ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseClientStatus);
+        AddMiniWidget(widget);
+    } else {
+        RemoveMiniWidget(MINI_WIDGET_CLIENT_STATUS);
+    }
+    CheckMiniWidgetListDirty();
+}
+
+void DesktopWidgetPanel::SlotCloseClientStatus()
+{
+    SlotToggleClientStatus(false);
+    emit SigCloseWidget(MINI_WIDGET_CLIENT_STATUS);
+}
+
+void DesktopWidgetPanel::SlotToggleResourceMonitor(bool blChecked)
+{
+    if (blChecked) {
+        auto *widget = new ResourceMonitorMiniWidget(this);
+        ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseResourceMonitor);
+        connect(widget, &DesktopMiniWidget::SigBtnTogged, this,
+                &DesktopWidgetPanel::SlotResourceMonitorHeaderBtnToggled);
+        AddMiniWidget(widget);
+    } else {
+        RemoveMiniWidget(MINI_WIDGET_RESOURCE_MONITOR);
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            signaler->NotifyTaskbarShowResMonitor(false);
+        }
+        if (ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance()) {
+            worker->Stop();
+        }
+    }
+    CheckMiniWidgetListDirty();
+}
+
+void DesktopWidgetPanel::SlotCloseResourceMonitor()
+{
+    SlotToggleResourceMonitor(false);
+    emit SigCloseWidget(MINI_WIDGET_RESOURCE_MONITOR);
+}
+
+void DesktopWidgetPanel::AddMiniWidget(DesktopMiniWidget *widget)
+{
+    if (!widget) {
+        return;
+    }
+    m_widgets.prepend(widget);
+    m_columnLayout->insertWidget(0, widget);
+    UpdateStackedWidget();
+    widget->adjustSize();
+    ResizeToFitWidgets();
+}
+
+void DesktopWidgetPanel::RemoveMiniWidget(const MINI_WIDGET_INDEX &index)
+{
+    for (int i = m_widgets.size() - 1; i >= 0; --i) {
+        DesktopMiniWidget *widget = m_widgets.at(i);
+        if (widget->GetWidgetIndex() == index) {
+            m_widgets.removeAt(i);
+            m_columnLayout->removeWidget(widget);
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+    UpdateStackedWidget();
+    // Saved once more after the change has settled, as a show would.
+    QMetaObject::invokeMethod(this, "SlotSaveUserSetting", Qt::QueuedConnection);
+}
+
+QStringList DesktopWidgetPanel::GetMiniWidgetList() const
+{
+    QStringList keys;
+    for (DesktopMiniWidget *widget : m_widgets) {
+        keys << MiniWidgetUtils::MapIndexToKey(widget->GetWidgetIndex());
+    }
+    return keys;
+}
+
+void DesktopWidgetPanel::CommitMiniWidgetList()
+{
+    m_committedList = GetMiniWidgetList();
+}
+
+void DesktopWidgetPanel::CommitGeometry()
+{
+    m_committedGeometry = geometry();
+}
+
+void DesktopWidgetPanel::CheckGeometryDirty()
+{
+    if (geometry() == m_committedGeometry) {
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Geometry changed, save to user settings");
+    CommitGeometry();
+    SlotSaveUserSetting();
+}
+
+void DesktopWidgetPanel::CheckMiniWidgetListDirty()
+{
+    if (m_restorePending || GetMiniWidgetList() == m_committedList) {
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Mini widget list changed, save to user settings");
+    CommitMiniWidgetList();
+    SlotSaveUserSetting();
+}
+
+void DesktopWidgetPanel::ResizeToFitWidgets()
+{
+    int height = m_header->height() + 10;
+    for (DesktopMiniWidget *widget : m_widgets) {
+        height += widget->sizeHint().height();
+    }
+    if (m_widgets.size() > 1) {
+        height += (m_widgets.size() - 1) * m_columnLayout->spacing();
+    }
+    // Never taller than the desktop it docks in (its margins kept): a taller panel would put its
+    // header under the taskbar, out of reach; the widget column scrolls instead.
+    if (ScreenBaseIf *screen = GetScreen()) {
+        const int room = screen->GetDesktopRect().height() - 17;
+        if (room > 0) {
+            height = qMin(height, room);
+        }
+    }
+    resize(width(), qMax(height, kMinHeight));
+}
+
+void DesktopWidgetPanel::UpdateStackedWidget()
+{
+    m_stack->setCurrentWidget(m_widgets.isEmpty() ? m_emptyPage : static_cast<QWidget *>(m_scroll));
+}
+
+void DesktopWidgetPanel::MoveToDefaultPos(const MINI_WIDGET_DOCK_POS &pos)
+{
+    MainDialogBase *main = GetMainDialog();
+    ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : GetScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect desk = screen->GetDesktopRect();
+    const int pw = width();
+    const int ph = height();
+    QPoint point;
+    switch (pos) {
+    case DOCK_POS_RIGHT_TOP:
+        point = QPoint(desk.x() + desk.width() - pw - 9, desk.y() + 8);
+        break;
+    case DOCK_POS_RIGHT_BOTTOM:
+        point = QPoint(desk.x() + desk.width() - pw - 9, desk.y() + desk.height() - ph - 9);
+        break;
+    case DOCK_POS_LEFT_TOP:
+        point = QPoint(desk.x() + 8, desk.y() + 8);
+        break;
+    case DOCK_POS_LEFT_BOTTOM:
+        point = QPoint(desk.x() + 8, desk.y() + desk.height() - ph - 9);
+        break;
+    default:
+        return;
+    }
+    if (point.isNull()) {
+        return;
+    }
+    move(point);
+    CheckGeometryDirty();
+}
+
+void DesktopWidgetPanel::SetDefaultStatus()
+{
+    for (int index : {MINI_WIDGET_RESOURCE_MONITOR, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_HOME_MODE}) {
+        m_header->SetButtonChecked(static_cast<MINI_WIDGET_INDEX>(index), true);
+    }
+    CommitMiniWidgetList();
+    ResizeToFitWidgets();
+    MoveToDefaultPos(DOCK_POS_RIGHT_BOTTOM);
+}
+
+WidgetPanelParam DesktopWidgetPanel::GetPanelParam() const
+{
+    WidgetPanelParam param;
+    param.docked = m_header->IsPinned();
+    param.minimized = isHidden();
+    param.fromRestore = true;
+    param.height = height();
+    param.pageX = x();
+    param.pageY = y();
+    param.dockPos = m_header->GetSelectedDockPosId();
+    param.moduleList = GetMiniWidgetList();
+    const QString monitorKey = MiniWidgetUtils::MapIndexToKey(MINI_WIDGET_RESOURCE_MONITOR);
+    if (param.moduleList.contains(monitorKey)) {
+        if (ResourceMonitorMiniWidget *monitor = FindMiniWidget<ResourceMonitorMiniWidget>()) {
+            DesktopWidgetParam entry;
+            entry.maximized = monitor->IsMaximized();
+            entry.mediumSize = monitor->IsMediumSize();
+            entry.minimized = monitor->IsMinimized();
+            entry.pined = false;
+            entry.widgetClassName = monitorKey;
+            param.widgets.insert(monitorKey, entry);
+        }
+    }
+    return param;
+}
+
+ScreenBaseIf *DesktopWidgetPanel::ScreenAt(const QPoint &point) const
+{
+    MainDialogBase *main = GetMainDialog();
+    if (!main) {
+        return nullptr;
+    }
+    for (ScreenBaseIf *screen : main->GetScreenList(false)) {
+        if (screen && screen->GetDesktopRect().contains(point)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+void DesktopWidgetPanel::RestoreUserSetting()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    const WidgetPanelParam param = settings ? settings->GetWidgetPanelParam() : WidgetPanelParam();
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG,
+             "Restore widget panel, from restore = [%d], docked = [%d], height = [%d], x = [%d], y = [%d], "
+             "DockPos = [%d]",
+             param.fromRestore, param.docked, param.height, param.pageX, param.pageY, param.dockPos);
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG, "Mini widget list = [%s]",
+             param.moduleList.join(QStringLiteral(", ")).toUtf8().constData());
+    if (!param.fromRestore) {
+        SetDefaultStatus();
+        return;
+    }
+    for (int i = param.moduleList.size() - 1; i >= 0; --i) {
+        const MINI_WIDGET_INDEX index = MiniWidgetUtils::MapKeyToIndex(param.moduleList.at(i));
+        m_header->SetButtonChecked(index, true);
+        if (index != MINI_WIDGET_RESOURCE_MONITOR) {
+            continue;
+        }
+        if (ResourceMonitorMiniWidget *monitor = FindMiniWidget<ResourceMonitorMiniWidget>()) {
+            const DesktopWidgetParam entry = param.widgets.value(param.moduleList.at(i));
+            monitor->SetMaximized(entry.maximized);
+            monitor->SetMinimized(entry.minimized);
+        }
+    }
+    m_header->SetPinned(param.docked);
+    m_header->SetDockPos(static_cast<MINI_WIDGET_DOCK_POS>(param.dockPos));
+    QPoint point(param.pageX, param.pageY);
+    if (!ScreenAt(point)) {
+        point = QPoint(GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET,
+                                                 SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_X),
+                       GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET,
+                                                 SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_Y));
+    }
+    move(point);
+    resize(width(), param.height);
+    CommitGeometry();
+    CommitMiniWidgetList();
+    SlotUpdateWidgetStatus();
+}
+
+void DesktopWidgetPanel::SlotMinimize()
+{
+    if (WindowMgrIf::GetInstance()) {
+        BorvAppWindow::SlotMinimize();
+    } else {
+        hide();
+    }
+    SlotSaveUserSetting();
+}
+
+void DesktopWidgetPanel::SlotSaveUserSetting()
+{
+    if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+        settings->UpdateWidgetPanel(GetPanelParam());
+    }
+}
+
+void DesktopWidgetPanel::SlotUpdatePosIfDockPosSelected()
+{
+    const int pos = m_header->GetSelectedDockPosId();
+    if (pos != DOCK_POS_NONE) {
+        MoveToDefaultPos(static_cast<MINI_WIDGET_DOCK_POS>(pos));
+    }
+}
+
+void DesktopWidgetPanel::SlotUpdateWidgetStatus()
+{
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    const bool enabled = apps && apps->IsServiceEnabled(ADDON_SERVICE_CLIENTS);
+    m_header->SetButtonEnabled(MINI_WIDGET_CLIENT_STATUS, enabled);
+    if (!enabled) {
+        emit SigCloseWidget(MINI_WIDGET_CLIENT_STATUS);
+    }
+    ResizeToFitWidgets();
+}
+
+void DesktopWidgetPanel::SlotResourceMonitorHeaderBtnToggled(int BtnFlag)
+{
+    if (BtnFlag == MINI_WIDGET_BTN_MINIMIZE && !m_restorePending &&
+        GetMiniWidgetList().contains(MiniWidgetUtils::MapIndexToKey(MINI_WIDGET_RESOURCE_MONITOR))) {
+        SlotSaveUserSetting();
+    }
+}
+
+void DesktopWidgetPanel::showEvent(QShowEvent *event)
+{
+    BorvAppWindow::showEvent(event);
+    if (m_restorePending) {
+        RestoreUserSetting();
+        m_restorePending = false;
+    }
+    SlotSaveUserSetting();
+}
+
+void DesktopWidgetPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    BorvAppWindow::mouseReleaseEvent(event);
+    CheckGeometryDirty();
+}
+
+void DesktopWidgetPanel::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The header of the desktop widget panel: the widget menu (one tick per mini-widget kind,
+// checking one shows it), minimise, keep-on-top and the dock menu (four corners in one exclusive
+// group). Dragging the header moves the panel (SigDragHeader with the position to take) and
+// undocks it when the mouse moved; a click without movement keeps it docked. The clients and
+// resource-monitor ticks exist for administrators only; on a failover server the home-mode and
+// clients ticks stay unchecked and disabled. GUI thread only.
+
+#include <QPoint>
+#include <QWidget>
+
+#include "desktop/miniwidget/MiniWidgetUtils.h"
+
+class BorvFlatButton;
+class BorvMenu;
+class BorvTickButton;
+class DesktopWidgetPanel;
+class QButtonGroup;
+
+enum MINI_WIDGET_DOCK_POS : int
+{
+    DOCK_POS_NONE = -1,
+    DOCK_POS_RIGHT_TOP = 0,
+    DOCK_POS_RIGHT_BOTTOM = 1,
+    DOCK_POS_LEFT_TOP = 2,
+    DOCK_POS_LEFT_BOTTOM = 3,
+};
+
+class WidgetPanelHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WidgetPanelHeader(DesktopWidgetPanel *panel);
+
+    bool IsPinned() const;
+    void SetPinned(const bool &pinned);
+    int GetSelectedDockPosId() const;
+    void SetDockPos(MINI_WIDGET_DOCK_POS pos);
+    bool IsButtonChecked(const MINI_WIDGET_INDEX &index) const;
+    void SetButtonChecked(const MINI_WIDGET_INDEX &index, const bool &checked);
+    void SetButtonEnabled(const MINI_WIDGET_INDEX &index, const bool &enabled);
+    void RetranslateUi();
+    BorvFlatButton *InitBtn(const QString &name);
+
+    BorvFlatButton *GetAddButton() const { return m_addBtn; }
+    BorvFlatButton *GetMinimizeButton() const { return m_minimizeBtn; }
+    BorvFlatButton *GetPinButton() const { return m_pinBtn; }
+    BorvFlatButton *GetDockButton() const { return m_dockBtn; }
+    BorvMenu *GetWidgetMenu() const { return m_widgetMenu; }
+    BorvMenu *GetDockMenu() const { return m_dockMenu; }
+    BorvTickButton *GetWidgetTick(int index) const;
+    BorvTickButton *GetDockTick(int pos) const;
+
+signals:
+    void SigDragHeader(QPoint MovePos);
+    void SigReleaseHeader();
+
+public slots:
+    void SlotUncheckWidgetListMenu(MINI_WIDGET_INDEX Index);
+    void SlotDockPosToggled(int Pos);
+    void SlotUpdateDockPosDownState();
+    void SlotTogglePin(bool blPinned);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void UncheckDockButton();
+    static bool IsFailover();
+
+    DesktopWidgetPanel *m_panel = nullptr;
+    BorvFlatButton *m_addBtn = nullptr;
+    BorvFlatButton *m_minimizeBtn = nullptr;
+    BorvFlatButton *m_pinBtn = nullptr;
+    BorvFlatButton *m_dockBtn = nullptr;
+    BorvMenu *m_widgetMenu = nullptr;
+    BorvMenu *m_dockMenu = nullptr;
+    QList<BorvTickButton *> m_widgetTicks;
+    QList<BorvTickButton *> m_dockTicks;
+    QButtonGroup *m_dockGroup = nullptr;
+    QPoint m_pressPos{-1, -1};
+    QPoint m_dragOffset{-1, -1};
+};

@@ -1,0 +1,281 @@
+#include "desktop/update/UpdateDownloader.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+#include "core/JournalSender.h"
+#include "desktop/download/DownloadReplyCheck.h"
+#include "desktop/update/UpdateSettings.h"
+
+namespace UpdateDownloaderFile {
+const char *const kDecided = "vtryBodyDecided";
+const char *const kAccepted = "vtryBodyAccepted";
+
+QString Shown(const QString &url)
+{
+    return QUrl(url).toDisplayString(QUrl::RemoveUserInfo);
+}
+}  // namespace UpdateDownloaderFile
+
+UpdateDownloader::UpdateDownloader(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &UpdateDownloader::SlotAbort);
+}
+
+UpdateDownloader::~UpdateDownloader() = default;
+
+bool UpdateDownloader::Download()
+{
+    m_file.reset();
+    m_resumeOffset = 0;
+    m_redirectCount = 0;
+    if (!UpdateSettings::IsAllowedUrl(QUrl(m_url))) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Installer address is not usable: '%s'",
+                 qUtf8Printable(UpdateDownloaderFile::Shown(m_url)));
+        emit SigError();
+        return false;
+    }
+    auto file = std::make_unique<QFile>(GetTmpFilePath());
+    const bool exists = file->exists();
+    if (!file->open(exists ? QIODevice::Append : QIODevice::WriteOnly)) {
+        if (exists) {
+            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Fail to open temp file '%s' in append mode. (reason: %s)",
+                     qUtf8Printable(file->fileName()), qUtf8Printable(file->errorString()));
+        } else {
+            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR,
+                     "Fail to open temp file '%s' in write only mode. (reason: %s)", qUtf8Printable(file->fileName()),
+                     qUtf8Printable(file->errorString()));
+        }
+        emit SigError();
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Failed to open download file. Stop download process.");
+        return false;
+    }
+    m_resumeOffset = file->size();
+    m_file = std::move(file);
+    DoDownload();
+    return true;
+}
+
+void UpdateDownloader::DoDownload()
+{
+    QNetworkRequest request{QUrl(m_url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (m_resumeOffset != 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Resume download from %lld", m_resumeOffset);
+    }
+    UpdateSettings::ApplyTrust(request);
+    VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Start download: url=[%s] checksum=[%s] savepath=[%s]",
+             qUtf8Printable(UpdateDownloaderFile::Shown(m_url)), qUtf8Printable(m_checksum),
+             qUtf8Printable(m_savePath));
+    m_bodyError.clear();
+    m_timer.start();
+    QNetworkReply *reply = m_manager->get(request);
+    connect(reply, &QNetworkReply::readyRead, this, &UpdateDownloader::SlotWriteToDownloadFile);
+    connect(reply, &QNetworkReply::finished, this, &UpdateDownloader::SlotCheckDownloadResult);
+    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::SlotAdjustDownloadProgress);
+    connect(this, &UpdateDownloader::SigAbortRequest, reply, &QNetworkReply::abort);
+}
+
+bool UpdateDownloader::AcceptBody(QNetworkReply *reply)
+{
+    if (reply->property(UpdateDownloaderFile::kDecided).toBool()) {
+        return reply->property(UpdateDownloaderFile::kAccepted).toBool();
+    }
+    reply->setProperty(UpdateDownloaderFile::kDecided, true);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool accepted = false;
+    switch (DownloadReplyCheck::Judge(status, reply->rawHeader("Content-Range"), false, m_resumeOffset)) {
+    case DownloadReplyCheck::VERDICT_RESTART:
+        // The server sends the whole file again: start it over.
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range ignored by the server; restarting from 0.");
+        m_file->resize(0);
+        m_file->seek(0);
+        m_resumeOffset = 0;
+        accepted = true;
+        break;
+    case DownloadReplyCheck::VERDICT_APPEND:
+        accepted = true;
+        break;
+    case DownloadReplyCheck::VERDICT_REFUSE:
+        // Redirects and error pages end on their own; a range elsewhere is no part of this file.
+        if (status == 206) {
+            m_bodyError = QStringLiteral("Unexpected range.");
+            emit SigAbortRequest();
+        }
+        break;
+    }
+    reply->setProperty(UpdateDownloaderFile::kAccepted, accepted);
+    return accepted;
+}
+
+void UpdateDownloader::SlotWriteToDownloadFile()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        return;
+    }
+    m_timer.start();
+    const QByteArray data = reply->readAll();
+    if (!m_file || !AcceptBody(reply)) {
+        return;
+    }
+    if (m_file->write(data) != data.size()) {
+        m_bodyError = QStringLiteral("Failed to write temp file. (%1)").arg(m_file->errorString());
+        emit SigAbortRequest();
+    }
+}
+
+void UpdateDownloader::SlotAdjustDownloadProgress(qint64 received, qint64 total)
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (reply && reply->error() != QNetworkReply::NoError) {
+        return;
+    }
+    emit SigDownloadProgress(received + m_resumeOffset, total < 0 ? total : total + m_resumeOffset);
+}
+
+void UpdateDownloader::SlotAbort()
+{
+    VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Download installer timeout.");
+    emit SigAbortRequest();
+}
+
+int UpdateDownloader::CheckRedirectedUrl(QNetworkReply *reply)
+{
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "No need to redirect url.");
+        return 0;
+    }
+    const QUrl resolved = reply->url().resolved(target);
+    if (resolved.isEmpty() || resolved == QUrl(m_url)) {
+        return 0;
+    }
+    VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Redirect from [%s] to [%s]",
+             qUtf8Printable(UpdateDownloaderFile::Shown(m_url)),
+             qUtf8Printable(resolved.toDisplayString(QUrl::RemoveUserInfo)));
+    if (!UpdateSettings::IsAllowedUrl(resolved)) {
+        HandleError(QStringLiteral("Redirect to an address that is not https."));
+        return -1;
+    }
+    if (m_redirectCount >= kMaxRedirects) {
+        HandleError(QStringLiteral("Max redirection hit."));
+        return -1;
+    }
+    ++m_redirectCount;
+    m_url = resolved.toString(QUrl::FullyEncoded);
+    DoDownload();
+    return 1;
+}
+
+void UpdateDownloader::SlotCheckDownloadResult()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        return;
+    }
+    reply->deleteLater();
+    m_timer.stop();
+    if (!m_file) {
+        return;
+    }
+    m_file->flush();
+    if (!m_bodyError.isEmpty()) {
+        const QString reason = m_bodyError;
+        ClearTmpFile();
+        HandleError(reason);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        HandleError(reply->errorString());
+        return;
+    }
+    const int redirect = CheckRedirectedUrl(reply);
+    if (redirect != 0) {
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200 && status != 206) {
+        HandleError(QStringLiteral("Unexpected status %1.").arg(status));
+        return;
+    }
+    // An empty body never passes through readyRead.
+    AcceptBody(reply);
+    if (!m_bodyError.isEmpty()) {
+        const QString reason = m_bodyError;
+        ClearTmpFile();
+        HandleError(reason);
+        return;
+    }
+    m_file->close();
+    if (!IsChecksumMatched(m_file->fileName(), m_checksum)) {
+        ClearTmpFile();
+        HandleError(QStringLiteral("Checksum not matched"));
+        return;
+    }
+    if (QFile::exists(m_savePath)) {
+        QFile::remove(m_savePath);
+    }
+    if (!m_file->rename(m_savePath)) {
+        ClearTmpFile();
+        HandleError(QStringLiteral("Failed to rename temp file."));
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Download finished!");
+    m_file.reset();
+    m_resumeOffset = 0;
+    m_redirectCount = 0;
+    emit SigFinished();
+}
+
+void UpdateDownloader::ClearTmpFile()
+{
+    if (m_file) {
+        m_file->close();
+        m_file->remove();
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Tmp file is removed.");
+        m_file.reset();
+    }
+    m_resumeOffset = 0;
+    m_redirectCount = 0;
+}
+
+void UpdateDownloader::HandleError(const QString &reason)
+{
+    VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Fail to download file. (reason: %s)", qUtf8Printable(reason));
+    m_file.reset();
+    m_resumeOffset = 0;
+    m_redirectCount = 0;
+    emit SigError();
+}
+
+bool UpdateDownloader::IsChecksumMatched(const QString &fileName, const QString &expected)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+    QCryptographicHash::Algorithm algorithm;
+    if (expected.size() == 32 && hex.match(expected).hasMatch()) {
+        algorithm = QCryptographicHash::Md5;
+    } else if (expected.size() == 64 && hex.match(expected).hasMatch()) {
+        algorithm = QCryptographicHash::Sha256;
+    } else {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "No usable checksum for '%s'.", qUtf8Printable(fileName));
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Failed to open file for '%s'.", qUtf8Printable(fileName));
+        return false;
+    }
+    QCryptographicHash hash(algorithm);
+    if (!hash.addData(&file)) {
+        return false;
+    }
+    return QString::fromLatin1(hash.result().toHex()).compare(expected, Qt::CaseInsensitive) == 0;
+}

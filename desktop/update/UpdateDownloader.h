@@ -1,0 +1,78 @@
+#pragma once
+// Fetches one client installer into "<save path>.download", resumes a broken attempt of the same
+// file with a range request, tests the finished file against the expected digest and only then
+// gives it its final name (an existing file of that name is replaced).
+//
+// The digest is required: 32 hex digits are MD5, 64 are SHA-256 (either letter case); none, or
+// any other form, fails the test. Only https is fetched, also on every redirect hop (a hop
+// elsewhere fails like a network error); at most 33 redirects are followed; 30 s without data
+// end the download. On a resume, a 206 whose range starts at the partial file's size appends; a
+// 200 starts the file again from byte 0; any other range fails and removes the partial file.
+// Bodies of redirects and error replies never reach the file. After Download() returned true
+// exactly one of SigFinished and SigError follows unless the downloader is destroyed first.
+// The partial file stays after a network failure (for a resume) and is removed after a failed
+// test, a failed rename and ClearTmpFile. GUI thread only.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class UpdateDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kTimeoutMs = 30000;
+    static constexpr int kMaxRedirects = 33;
+
+    explicit UpdateDownloader(QObject *parent = nullptr);
+    ~UpdateDownloader() override;
+
+    void SetDownloadUrl(const QString &url) { m_url = url; }
+    void SetSavePath(const QString &path) { m_savePath = path; }
+    void SetExpectChecksum(const QString &checksum) { m_checksum = checksum; }
+    bool Download();
+    void ClearTmpFile();
+    QString GetTmpFilePath() const { return m_savePath + QStringLiteral(".download"); }
+    qint64 GetResumeOffset() const { return m_resumeOffset; }
+    int GetRedirectCount() const { return m_redirectCount; }
+    // For tests: the inactivity time-out.
+    void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
+
+    // Whether the file's digest equals expected (32 hex digits MD5, 64 SHA-256, any case).
+    static bool IsChecksumMatched(const QString &fileName, const QString &expected);
+
+signals:
+    void SigFinished();
+    void SigError();
+    void SigDownloadProgress(qint64 BytesReceived, qint64 BytesTotal);
+    void SigAbortRequest();
+
+public slots:
+    void SlotWriteToDownloadFile();
+    void SlotCheckDownloadResult();
+    void SlotAdjustDownloadProgress(qint64 received, qint64 total);
+    void SlotAbort();
+
+private:
+    void DoDownload();
+    // Decides once per reply whether its body goes to the file (see the class comment).
+    bool AcceptBody(QNetworkReply *reply);
+    int CheckRedirectedUrl(QNetworkReply *reply);
+    void HandleError(const QString &reason);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    QTimer m_timer;
+    std::unique_ptr<QFile> m_file;
+    QString m_url;
+    QString m_savePath;
+    QString m_checksum;
+    qint64 m_resumeOffset = 0;
+    int m_redirectCount = 0;
+    QString m_bodyError;
+};

@@ -1,7 +1,0 @@
-#include "login/standin/DownloadHistoryMgr.h"
-
-DownloadHistoryMgr *DownloadHistoryMgr::GetInstance()
-{
-    static DownloadHistoryMgr history;
-    return &history;
-}

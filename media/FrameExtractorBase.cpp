@@ -1,8 +1,0 @@
-#include "media/FrameExtractorBase.h"
-
-#include "media/FrameExtractorSoftware.h"
-
-FrameExtractorBase *FrameExtractorBase::GetExtractor(FfmpegAttr *)
-{
-    return new FrameExtractorSoftware();
-}

@@ -1,0 +1,76 @@
+#include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include "core/JournalDefs.h"
+#include "media/FfmpegAttr.h"
+#include "media/VideoFrameQt.h"
+
+FrameExtractorQt::FrameExtractorQt() : m_dst(av_frame_alloc())
+{
+}
+
+FrameExtractorQt::~FrameExtractorQt()
+{
+    sws_freeContext(m_sws);
+    av_frame_free(&m_dst);
+}
+
+bool FrameExtractorQt::IsValid() const
+{
+    return m_dst != nullptr;
+}
+
+bool FrameExtractorQt::UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, FfmpegAttr *attr)
+{
+    if (!frame || !attr || !attr->frame)
+        return false;
+    const AVFrame *pic = attr->frame;
+    const int w = pic->width;
+    const int h = pic->height;
+    if (w <= 0 || h <= 0 || pic->format < 0)
+        return false;
+    // The converter writes whole blocks of 8 pixels: a narrower row is converted into a wider picture.
+    const int paddedW = (w + 7) / 8 * 8;
+    QImage &image = frame->m_image;
+    if (image.isNull() || image.width() != paddedW || image.height() != h ||
+        image.format() != QImage::Format_RGB32)
+        image = QImage(paddedW, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    const auto format = static_cast<AVPixelFormat>(pic->format);
+    SwsContext *previous = m_sws;
+    m_sws = sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
+                                 nullptr);
+    if (!m_sws)
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Failed to create sws context!");
+    else if (m_sws != previous)
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "Change format from %s to %s", av_get_pix_fmt_name(format),
+                 av_get_pix_fmt_name(AV_PIX_FMT_BGRA));
+    return m_sws != nullptr;
+}
+
+bool FrameExtractorQt::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAttr *attr)
+{
+    if (!m_dst || !UpdateSwsCtx(frame, attr)) {
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Failed to prepare frame buffer for display image");
+        return false;
+    }
+    const AVFrame *pic = attr->frame;
+    QImage &image = frame->m_image;
+    if (av_image_fill_arrays(m_dst->data, m_dst->linesize, image.bits(), AV_PIX_FMT_BGRA, image.width(),
+                             image.height(), 4) < 0)
+        return false;
+    if (sws_scale(m_sws, pic->data, pic->linesize, 0, pic->height, m_dst->data, m_dst->linesize) != pic->height)
+        return false;
+    if (image.width() != pic->width)
+        image = image.copy(0, 0, pic->width, pic->height);
+    // BGRA in memory is RGB32 on a little-endian machine.
+    frame->m_valid = true;
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The player's states, the masks views ask it to show and the stream quality an operator picks.
+
+enum PLAYER_STATUS : int
+{
+    PLAYER_STATUS_STOP = 0,
+    PLAYER_STATUS_PLAYING = 1,
+    PLAYER_STATUS_PAUSE = 2,
+};
+
+enum MASK_HINT_TYPE : int
+{
+    MASK_NONE = 0,
+    MASK_LOADING = 1,
+    MASK_EXCEED_VO_CAPABILITY = 2,
+    MASK_EXCEED_PLAY_CAPABILITY = 3,
+    MASK_UNSUPPORTED_FORMAT = 4,
+    MASK_UNPLAYABLE_SETTING = 5,
+    MASK_CAM_DELETED = 6,
+    MASK_CAM_DISABLED = 7,
+    MASK_CAM_DISCONNECTED = 8,
+    MASK_CAM_ACTIVATING = 9,
+    MASK_NO_PAIRED_CAM = 10,
+    MASK_UNSUPPORTED_ITEM = 11,
+    MASK_NO_LAYOUT_PRIV = 12,
+    MASK_REC_DELETED = 13,
+    MASK_REC_ARCHIVING = 14,
+    MASK_NO_REC = 15,
+    MASK_POS_NORMAL = 16,
+    MASK_POS_ABNORMAL = 17,
+    MASK_BLANK = 18,
+    MASK_NO_CAM_AVAILABLE = 19,
+    MASK_SPEAKER_NORMAL = 20,
+    MASK_SPEAKER_DISABLED = 21,
+    MASK_SPEAKER_ABNORMAL = 22,
+    MASK_SPEAKER_GROUP = 23,
+    MASK_LOADING_HIDDEN = 24,
+    MASK_PENDING_SCHEDULE = 25,
+    MASK_REC_TOO_SHORT = 26,
+    MASK_CONN_UNKNOWN = 27,
+};
+
+// The stream quality chosen on the on-screen display.
+enum UI_STREAM_TYPE : int
+{
+    UI_STREAM_AUTO = 0,
+    UI_STREAM_HIGH = 1,
+    UI_STREAM_BALANCED = 2,
+    UI_STREAM_LOW = 3,
+};

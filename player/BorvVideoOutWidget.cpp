@@ -1,0 +1,494 @@
+#include "player/BorvVideoOutWidget.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStackedLayout>
+
+#include "media/MediaAgent.h"
+#include "player/BorvVideoOutBase.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgProcTask.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/imgproc/BorvImgScaleUtils.h"
+#include "player/standin/AcapDetectionRegion.h"
+#include "player/standin/BorvAnlysResultWidget.h"
+
+namespace BorvVideoOutWidgetFile {
+
+bool SameAnlysSettings(const ImageAnalysisInfo &a, const ImageAnalysisInfo &b)
+{
+    return a.analyticsType == b.analyticsType && a.analyticsSens == b.analyticsSens &&
+           a.analyticsDirection == b.analyticsDirection && a.analyticsDwellTime == b.analyticsDwellTime &&
+           a.analyticsObjSize == b.analyticsObjSize && a.analyticsRegion == b.analyticsRegion &&
+           a.interval == b.interval;
+}
+
+std::function<BorvImgProcTask *()> &TaskMaker()
+{
+    static std::function<BorvImgProcTask *()> maker;
+    return maker;
+}
+
+}  // namespace BorvVideoOutWidgetFile
+using namespace BorvVideoOutWidgetFile;
+
+void BorvVideoOutWidget::SetTaskMaker(std::function<BorvImgProcTask *()> maker)
+{
+    TaskMaker() = std::move(maker);
+}
+
+BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
+{
+    BorvImgProcParam::RegisterMetaType();
+    VideoFrameQt::RegisterMetaType();
+    m_anlysWidget = new BorvAnlysResultWidget(this);
+    m_acapRegion = new AcapDetectionRegion(this);
+    m_gpuRenderer = BorvVideoOutBase::GetVideoOutWidget(this);
+
+    auto *layout = new QStackedLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setStackingMode(QStackedLayout::StackAll);
+    layout->addWidget(m_anlysWidget);
+    layout->addWidget(m_acapRegion);
+    if (QWidget *gpu = m_gpuRenderer->GetWidget()) {
+        layout->addWidget(gpu);
+    }
+    m_gpuRenderer->SetVisible(false);
+
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+BorvVideoOutWidget::~BorvVideoOutWidget()
+{
+    if (BorvVideoOutTimer *timer = BorvVideoOutTimer::GetInstance()) {
+        timer->UnregVideoOut(this);
+    }
+    AbortRunningTask();
+    RemoveTaskAndRecycleFrame();
+    // A task still running keeps its frame until it ends; it then goes straight to the agent.
+    // Every other frame the widget still owes goes back now.
+    QSet<QSharedPointer<VideoFrameQt>> running;
+    for (const QWeakPointer<BorvImgProcTask> &weak : qAsConst(m_sentTasks)) {
+        const QSharedPointer<BorvImgProcTask> task = weak.toStrongRef();
+        if (!task) {
+            continue;
+        }
+        disconnect(task.data(), nullptr, this, nullptr);
+        const QSharedPointer<VideoFrameQt> frame = task->GetImgProcParam().rawFrame;
+        if (m_lent.contains(frame)) {
+            running.insert(frame);
+            if (m_lender) {
+                connect(task.data(), &BorvImgProcTask::SigTaskAborted, m_lender.data(),
+                        &MediaAgent::SlotRecycleVideoFrame);
+            }
+        }
+    }
+    const QSet<QSharedPointer<VideoFrameQt>> owed = m_lent - running;
+    for (const QSharedPointer<VideoFrameQt> &frame : owed) {
+        GiveBack(frame);
+    }
+    delete m_gpuRenderer;
+}
+
+void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
+{
+    // A frame goes back once, however many of the widget's records held it.
+    if (frame && m_lent.remove(frame)) {
+        emit SigRecycleVideoFrame(frame);
+    }
+}
+
+void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
+{
+    m_lender = agent;
+}
+
+void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
+{
+    m_rawFrame = pRawVdoFrm;
+    if (pRawVdoFrm) {
+        m_lent.insert(pRawVdoFrm);
+    }
+    bool sizeChanged = true;
+    if (pRawVdoFrm) {
+        sizeChanged = pRawVdoFrm->m_image.size() != m_curFrame.m_image.size();
+        m_curFrame = *pRawVdoFrm;
+    } else {
+        m_curFrame = VideoFrameQt();
+    }
+    if (m_gpuRenderer->IsHidden() == m_curFrame.IsGpuImg()) {
+        SetGpuRenderVisibility(m_curFrame.IsGpuImg());
+    }
+    if (m_curFrame.IsValid()) {
+        m_frameSerial = m_frameSerial >= 65535 ? 0 : m_frameSerial + 1;
+    } else {
+        m_frameSerial = -1;
+    }
+    if (sizeChanged) {
+        UpdateDewarpSubrgnInfo();
+        CopyDewarpPosMap(m_dewarpParam);
+        FireDewarpConfigUpdated();
+        m_anlysParam.detection.reset();
+    }
+    SendImageProcessTask();
+    emit SigFrameUpdated();
+}
+
+void BorvVideoOutWidget::SendImageProcessTask()
+{
+    RemoveTaskAndRecycleFrame();
+    if (!m_rawFrame || !m_rawFrame->IsValid()) {
+        return;
+    }
+    BorvImgProcParam p;
+    p.frameSerial = static_cast<quint32>(m_frameSerial);
+    p.rawFrame = m_rawFrame;
+    p.srcFrame = m_curFrame;
+    p.enhFrame = m_lastResult.enhFrame;
+    p.dewarpFrame = m_lastResult.dewarpFrame;
+    p.outFrame = m_lastResult.outFrame;
+    p.anlysResult = m_lastResult.anlysResult;
+    p.enhParam = m_enhParam;
+    p.dewarpParam = m_dewarpParam;
+    p.scaleParam = m_scaleParam;
+    p.anlysParam = m_anlysParam;
+    const bool sameFrame = p.frameSerial == m_lastResult.frameSerial;
+    p.enhParam.SetEnhanced(sameFrame && p.enhParam == m_lastResult.enhParam);
+    p.dewarpParam.upToDate = sameFrame && p.dewarpParam == m_lastResult.dewarpParam;
+    p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
+    p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;
+
+    if (m_rawFrame->IsGpuImg()) {
+        p.enhFrame = p.srcFrame;
+        p.dewarpFrame = p.srcFrame;
+        p.outFrame = p.srcFrame;
+        QMetaObject::invokeMethod(this, "SlotUpdateProcessResult", Qt::QueuedConnection,
+                                  QGenericArgument("const BorvImgProcParam &", &p));
+        return;
+    }
+    BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
+    if (!pool) {
+        return;
+    }
+    BorvImgProcTask *task = TaskMaker() ? TaskMaker()() : new BorvImgProcTask();
+    task->SetImgProcParam(p);
+    connect(task, &BorvImgProcTask::SigImageProcessed, this, &BorvVideoOutWidget::SlotUpdateProcessResult);
+    connect(task, &BorvImgProcTask::SigTaskAborted, this, [this](QSharedPointer<VideoFrameQt> frame) {
+        // The frame of an aborted task, unless it is still the one shown or to be processed.
+        if (frame && frame != m_rawFrame && frame != m_lastResult.rawFrame) {
+            GiveBack(frame);
+        }
+    });
+    QSharedPointer<BorvImgProcTask> shared(task, &QObject::deleteLater);
+    m_sentTasks.erase(std::remove_if(m_sentTasks.begin(), m_sentTasks.end(),
+                                     [](const QWeakPointer<BorvImgProcTask> &t) { return t.isNull(); }),
+                      m_sentTasks.end());
+    m_sentTasks.append(shared);
+    pool->EnqueueTask(this, shared);
+}
+
+void BorvVideoOutWidget::RemoveTaskAndRecycleFrame()
+{
+    BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
+    if (!pool) {
+        return;
+    }
+    const QSharedPointer<BorvImgProcTask> task = pool->RemoveQueuedTask(this);
+    if (!task) {
+        return;
+    }
+    disconnect(task.data(), nullptr, this, nullptr);
+    const QSharedPointer<VideoFrameQt> frame = task->GetImgProcParam().rawFrame;
+    if (frame && frame != m_rawFrame) {
+        GiveBack(frame);
+    }
+}
+
+void BorvVideoOutWidget::AbortRunningTask()
+{
+    if (BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance()) {
+        pool->AbortTask(this);
+    }
+}
+
+void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProcParam)
+{
+    if (m_lastResult.rawFrame && m_lastResult.rawFrame != ImgProcParam.rawFrame) {
+        GiveBack(m_lastResult.rawFrame);
+    }
+    m_lastResult = ImgProcParam;
+    if (CopyDewarpPosMap(m_dewarpParam)) {
+        FireDewarpConfigUpdated();
+        CopyAnalysisDetection(m_anlysParam);
+        RegisterRepaint();
+        SendImageProcessTask();
+    } else if (CopyAnalysisDetection(m_anlysParam)) {
+        RegisterRepaint();
+        SendImageProcessTask();
+    } else {
+        RegisterRepaint();
+        emit SigAnalysisResultUpdated(m_lastResult.anlysParam.info, m_lastResult.anlysResult);
+    }
+}
+
+bool BorvVideoOutWidget::CopyDewarpPosMap(BorvImgDewarpParam &dst)
+{
+    const BorvImgDewarpParam &src = m_lastResult.dewarpParam;
+    const QImage &cur = m_curFrame.m_image;
+    const QImage &last = m_lastResult.srcFrame.m_image;
+    const bool ok = dst.region.type != -1 && src.region.type != -1 && !cur.isNull() && !last.isNull() &&
+                    cur.size() == last.size() && dst.outputSize == src.outputSize &&
+                    dst.region.param == src.region.param && dst.region.mountType == src.region.mountType &&
+                    dst.region.type == src.region.type &&
+                    dst.region.subregions.size() == src.region.subregions.size();
+    if (!ok) {
+        for (FisheyeSubregionInfo &sub : dst.region.subregions) {
+            sub.posMap.reset();
+            sub.posMapReady = false;
+        }
+        return false;
+    }
+    bool changed = false;
+    const int mount = dst.region.mountType;
+    for (int i = 0; i < dst.region.subregions.size(); ++i) {
+        FisheyeSubregionInfo &d = dst.region.subregions[i];
+        const FisheyeSubregionInfo &s = src.region.subregions.at(i);
+        const bool panoramic = BorvImgDewarpUtils::IsSubregionPanoramic360(mount, d.type) &&
+                               BorvImgDewarpUtils::IsSubregionPanoramic360(mount, s.type) &&
+                               d.rect.size() == s.rect.size();
+        if (!panoramic && !(d == s)) {
+            continue;
+        }
+        if (d.posMap != s.posMap) {
+            d.posMap = s.posMap;
+            changed = true;
+        }
+        if (d.posMapReady != s.posMapReady) {
+            d.posMapReady = s.posMapReady;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool BorvVideoOutWidget::CopyAnalysisDetection(BorvImgAnlysParam &dst)
+{
+    const BorvImgAnlysParam &src = m_lastResult.anlysParam;
+    const QImage &cur = m_curFrame.m_image;
+    const QImage &last = m_lastResult.srcFrame.m_image;
+    const bool ok = dst.info.analyticsType != 0 && src.info.analyticsType != 0 && !cur.isNull() &&
+                    !last.isNull() && cur.size() == last.size() && SameAnlysSettings(dst.info, src.info);
+    if (!ok) {
+        dst.detection.reset();
+        return false;
+    }
+    if (dst.detection == src.detection) {
+        return false;
+    }
+    dst.detection = src.detection;
+    return true;
+}
+
+void BorvVideoOutWidget::SetRegionInfo(const FisheyeRegionInfo &region)
+{
+    m_dewarpParam.region = region;
+    UpdateDewarpSubrgnInfo();
+    CopyDewarpPosMap(m_dewarpParam);
+    FireDewarpConfigUpdated();
+    SendImageProcessTask();
+}
+
+void BorvVideoOutWidget::SlotUpdateRegionInfo(const FisheyeRegionInfo &RegionInfo)
+{
+    if (!(RegionInfo == m_dewarpParam.region)) {
+        SetRegionInfo(RegionInfo);
+    }
+}
+
+void BorvVideoOutWidget::UpdateDewarpSubrgnInfo()
+{
+    if (m_curFrame.m_image.isNull()) {
+        m_dewarpParam.outputSize = QSize(0, 0);
+        for (FisheyeSubregionInfo &sub : m_dewarpParam.region.subregions) {
+            sub.posMap.reset();
+            sub.posMapReady = false;
+        }
+        return;
+    }
+    const FisheyeRegionInfo &region = m_dewarpParam.region;
+    m_dewarpParam.outputSize =
+        BorvImgDewarpUtils::GetDstImgSize(m_curFrame.m_image.size(), region.mountType, region.type);
+    for (int i = 0; i < m_dewarpParam.region.subregions.size(); ++i) {
+        FisheyeSubregionInfo &sub = m_dewarpParam.region.subregions[i];
+        BorvImgDewarpUtils::GetSubregionRect(sub.rect, sub.type, region.type, i, m_dewarpParam.outputSize);
+    }
+}
+
+void BorvVideoOutWidget::FireDewarpConfigUpdated()
+{
+    if (!m_curFrame.m_image.isNull()) {
+        emit SigRegionInfoUpdated(m_dewarpParam.region);
+    }
+}
+
+void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool analyseDewarped)
+{
+    m_anlysParam.info = info;
+    m_anlysParam.analyseDewarped = analyseDewarped;
+    m_anlysWidget->SetRenderConfig(info.analyticsFrame, info.analyticsLine, info.analyticsVirtualFence);
+    CopyAnalysisDetection(m_anlysParam);
+    SendImageProcessTask();
+}
+
+void BorvVideoOutWidget::ResetAnlysParam()
+{
+    m_anlysParam.detection.reset();
+    m_lastResult.anlysResult.Reset();
+    UpdateAnlysResultWidgetImgSize();
+    m_curFrame.m_pts = 0;
+    AbortRunningTask();
+    SendImageProcessTask();
+}
+
+void BorvVideoOutWidget::UpdateAnlysResultWidgetImgSize()
+{
+    const BorvImgAnlysParam &anlys = m_lastResult.anlysParam;
+    const QImage &image = anlys.analyseDewarped ? m_lastResult.dewarpFrame.m_image : m_lastResult.srcFrame.m_image;
+    m_anlysWidget->SetAnalyzedImgSize(image.size());
+}
+
+void BorvVideoOutWidget::SetCropRect(const QRect &crop)
+{
+    m_scaleParam.cropLeft = crop.left();
+    m_scaleParam.cropTop = crop.top();
+    m_scaleParam.cropRight = crop.right();
+    m_scaleParam.cropBottom = crop.bottom();
+    SendImageProcessTask();
+}
+
+void BorvVideoOutWidget::SetBrightness(int value)
+{
+    m_enhParam.SetBrightness(value);
+}
+
+void BorvVideoOutWidget::SetContrast(int value)
+{
+    m_enhParam.SetContrast(value);
+}
+
+void BorvVideoOutWidget::SetSaturation(int value)
+{
+    m_enhParam.SetSaturation(value);
+}
+
+void BorvVideoOutWidget::SetSharpness(int value)
+{
+    m_enhParam.SetSharpness(value);
+}
+
+void BorvVideoOutWidget::ResetImgEnhParam()
+{
+    m_enhParam.Reset();
+}
+
+void BorvVideoOutWidget::SetGpuRenderVisibility(bool visible)
+{
+    m_gpuRenderer->SetVisible(visible);
+    emit SigUseHwRender(visible);
+}
+
+bool BorvVideoOutWidget::GetSnapshotImage(QImage &image, bool unprocessed) const
+{
+    if (m_lastResult.rawFrame && m_lastResult.rawFrame->IsGpuImg()) {
+        image = m_lastResult.rawFrame->GetSnapshotImg();
+    } else if (unprocessed) {
+        image = m_lastResult.srcFrame.GetSnapshotImg();
+    } else {
+        image = m_lastResult.dewarpFrame.GetSnapshotImg();
+    }
+    return !image.isNull();
+}
+
+void BorvVideoOutWidget::ResetRawImage()
+{
+    SlotUpdateRawVideoFrame({});
+    m_lastResult.frameSerial = BorvImgProcParam::kNoFrame;
+    m_lastResult.srcFrame.Reset();
+    m_lastResult.srcFrame.m_image = QImage();
+    m_lastResult.enhFrame = VideoFrameQt();
+    m_lastResult.dewarpFrame = VideoFrameQt();
+    m_lastResult.outFrame = VideoFrameQt();
+    m_lastResult.anlysResult.Reset();
+    UpdateAnlysResultWidgetImgSize();
+    // The last result no longer shows its frame: it goes back now rather than never.
+    if (m_lastResult.rawFrame) {
+        const QSharedPointer<VideoFrameQt> frame = m_lastResult.rawFrame;
+        m_lastResult.rawFrame.reset();
+        GiveBack(frame);
+    }
+    RegisterRepaint();
+    AbortRunningTask();
+    RemoveTaskAndRecycleFrame();
+    SetGpuRenderVisibility(false);
+}
+
+void BorvVideoOutWidget::RegisterRepaint()
+{
+    if (BorvVideoOutTimer *timer = BorvVideoOutTimer::GetInstance()) {
+        timer->RegVideoOut(this);
+    }
+}
+
+void BorvVideoOutWidget::UpdateBackupVideoFrame()
+{
+    m_paintedDewarpFrame = m_lastResult.dewarpFrame;
+    m_paintedOutFrame = m_lastResult.outFrame;
+    m_paintedScaleParam = m_lastResult.scaleParam;
+    UpdateAnlysResultWidgetImgSize();
+    const sDetectResult &result = m_lastResult.anlysResult;
+    if (!result.objectRects.empty()) {
+        m_anlysWidget->SetDetectionFrame(result.objectRects);
+        m_anlysWidget->SetPathTracking(result.blobs);
+    } else {
+        m_anlysWidget->SetDetectionFrame({});
+        m_anlysWidget->SetPathTracking({});
+    }
+    if (const QSharedPointer<Detection> &detection = m_lastResult.anlysParam.detection) {
+        m_anlysWidget->SetVirtualZone(detection->GetDetectionQuad(), detection->IsSetZoneDone());
+    }
+}
+
+void BorvVideoOutWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_gpuRenderer->IsHidden()) {
+        return;
+    }
+    QPainter painter(this);
+    if (m_paintedOutFrame.m_image.isNull()) {
+        painter.fillRect(0, 0, width(), height(), QColor("#000000"));
+        return;
+    }
+    if (m_scaleParam == m_paintedScaleParam) {
+        painter.drawImage(0, 0, m_paintedOutFrame.m_image);
+        return;
+    }
+    if (m_paintedDewarpFrame.m_image.isNull()) {
+        painter.fillRect(0, 0, width(), height(), QColor("#000000"));
+        return;
+    }
+    m_paintedScaleParam = m_scaleParam;
+    BorvImgScaleUtils::ProcessImage(m_paintedOutFrame, m_paintedDewarpFrame, m_paintedScaleParam);
+    painter.drawImage(0, 0, m_paintedOutFrame.m_image);
+}
+
+void BorvVideoOutWidget::resizeEvent(QResizeEvent *event)
+{
+    m_scaleParam.targetSize = event->size();
+    SendImageProcessTask();
+}

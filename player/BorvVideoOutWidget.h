@@ -1,0 +1,129 @@
+#pragma once
+// The child widget of a player on which the decoded video of one stream appears. Every frame the
+// media engine's agent lends it goes, with the cell's enhancement, dewarp, scale and analytics
+// settings, as one task through the image-processing pool; the result comes back on the GUI
+// thread and is painted at the next tick of the shared repaint timer. A frame that stays on the
+// GPU skips the pool and is drawn by the GPU renderer lying on top of the widget.
+//
+// Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame:
+// when its queued task is replaced or dropped, when a newer result replaces the result that
+// holds it, when the picture is dropped (ResetRawImage), or, for a task that was running when
+// the widget aborted it, when that task ends. The widget keeps the set of frames it owes, so
+// that a frame held by several of its records goes back only once.
+// A running task still going when the widget is destroyed gives its frame straight back to the
+// agent named by SetFrameLender; every other frame still owed goes back at destruction. The widget thus holds at most the current frame, the frame of
+// its queued task, the frames of running tasks and the frame of its last result.
+//
+// GUI thread only; workers see only copies of the settings.
+
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "media/VideoFrameQt.h"
+#include "player/BorvVideoOutIf.h"
+#include "player/imgproc/BorvImgProcParam.h"
+
+class AcapDetectionRegion;
+class BorvAnlysResultWidget;
+class BorvImgProcTask;
+class BorvVideoOutBase;
+class MediaAgent;
+
+class BorvVideoOutWidget : public QWidget, public BorvVideoOutIf
+{
+    Q_OBJECT
+public:
+    explicit BorvVideoOutWidget(QWidget *parent);
+    ~BorvVideoOutWidget() override;
+
+    // Makes the widgets' image-processing tasks; tests hold tasks at their start with it. Null
+    // restores the plain task.
+    static void SetTaskMaker(std::function<BorvImgProcTask *()> maker);
+
+    void SetRegionInfo(const FisheyeRegionInfo &region);
+    void SetAnalysisInfo(const ImageAnalysisInfo &info, bool analyseDewarped);
+    void ResetAnlysParam();
+    void SetCropRect(const QRect &crop);
+    void SetBrightness(int value);
+    void SetContrast(int value);
+    void SetSaturation(int value);
+    void SetSharpness(int value);
+    void ResetImgEnhParam();
+    void SetColorKeyOpaque() { m_colorKeyOpaque = true; }
+    void SetGpuRenderVisibility(bool visible);
+    bool GetSnapshotImage(QImage &image, bool unprocessed) const;
+    void ResetRawImage();
+    // The agent whose frames this widget shows; frames of tasks still running when the widget
+    // goes are handed back to it directly. Null when the player has no engine player.
+    void SetFrameLender(MediaAgent *agent);
+
+    // BorvVideoOutIf
+    void UpdateBackupVideoFrame() override;
+    void RepaintVideoOut() override { update(); }
+    BorvVideoOutBase *GetGpuRenderer() const override { return m_gpuRenderer; }
+
+    AcapDetectionRegion *GetAcapRegion() const { return m_acapRegion; }
+    BorvAnlysResultWidget *GetAnlysResultWidget() const { return m_anlysWidget; }
+    const BorvImgProcParam &GetProcParam() const { return m_lastResult; }
+    const BorvImgEnhParam &GetImgEnhConfig() const { return m_enhParam; }
+    const BorvImgDewarpParam &GetDewarpConfig() const { return m_dewarpParam; }
+    const FisheyeRegionInfo &GetFisheyeRegionInfo() const { return m_dewarpParam.region; }
+    const BorvImgAnlysParam &GetAnalysisConfig() const { return m_anlysParam; }
+    const BorvImgScaleParam &GetScaleConfig() const { return m_scaleParam; }
+    int GetFrameSerial() const { return m_frameSerial; }
+    const VideoFrameQt &GetPaintedOutputFrame() const { return m_paintedOutFrame; }
+    void FireDewarpConfigUpdated();
+
+signals:
+    void SigRegionInfoUpdated(const FisheyeRegionInfo &RegionInfo);
+    void SigAnalysisResultUpdated(ImageAnalysisInfo AnlysInfo, sDetectResult AnlysResult);
+    void SigFrameUpdated();
+    void SigUseHwRender(bool blUseGpu);
+    void SigRecycleVideoFrame(QSharedPointer<VideoFrameQt> pFrame);
+
+public slots:
+    void SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm);
+    void SlotUpdateProcessResult(const BorvImgProcParam &ImgProcParam);
+    void SlotUpdateRegionInfo(const FisheyeRegionInfo &RegionInfo);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void SendImageProcessTask();
+    void RemoveTaskAndRecycleFrame();
+    // Aborts the widget's running task; its frame comes back when the task ends.
+    void AbortRunningTask();
+    bool CopyDewarpPosMap(BorvImgDewarpParam &dst);
+    bool CopyAnalysisDetection(BorvImgAnlysParam &dst);
+    void UpdateDewarpSubrgnInfo();
+    void UpdateAnlysResultWidgetImgSize();
+    void RegisterRepaint();
+    void GiveBack(const QSharedPointer<VideoFrameQt> &frame);
+
+    BorvAnlysResultWidget *m_anlysWidget = nullptr;
+    AcapDetectionRegion *m_acapRegion = nullptr;
+    BorvVideoOutBase *m_gpuRenderer = nullptr;
+    int m_frameSerial = -1;
+    VideoFrameQt m_curFrame;
+    QSharedPointer<VideoFrameQt> m_rawFrame;
+    BorvImgEnhParam m_enhParam;
+    BorvImgDewarpParam m_dewarpParam;
+    BorvImgScaleParam m_scaleParam;
+    BorvImgAnlysParam m_anlysParam;
+    BorvImgProcParam m_lastResult;
+    VideoFrameQt m_paintedDewarpFrame;
+    VideoFrameQt m_paintedOutFrame;
+    BorvImgScaleParam m_paintedScaleParam;
+    bool m_colorKeyOpaque = false;
+    // The tasks handed to the pool that may still be queued or running.
+    QList<QWeakPointer<BorvImgProcTask>> m_sentTasks;
+    QPointer<MediaAgent> m_lender;
+    // Frames received and not yet given back.
+    QSet<QSharedPointer<VideoFrameQt>> m_lent;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// A small job of the player: Execute runs on a worker thread of the player's job pools,
+// SlotCallback afterwards on the GUI thread; the job then deletes itself.
+//
+// The pools: plays run on one pool and stops on another, each with room for every cell of the
+// largest layout (64), so that a stop never waits behind plays that are still opening streams
+// and no play waits for another cell's play. Without a main dialog (start-up, shut-down, or a
+// program without one) a job runs synchronously on the calling thread.
+
+#include <QObject>
+
+class QThreadPool;
+
+class FunctionBase : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kPoolThreads = 64;
+
+    FunctionBase() = default;
+    ~FunctionBase() override = default;
+
+    virtual void Execute() = 0;
+    // Stops go to the stop pool.
+    virtual bool IsStopJob() const { return false; }
+
+    // The two pools, made on first use.
+    static QThreadPool *GetPlayPool();
+    static QThreadPool *GetStopPool();
+    // Waits for every job of both pools (tests and shut-down).
+    static void WaitForAllJobs();
+
+public slots:
+    virtual void SlotCallback() {}
+};
+
+// Runs the job: on its pool with the callback on the GUI thread, or synchronously without a
+// main dialog. The job deletes itself afterwards.
+void RunConcurrentFunc(FunctionBase *job);

@@ -1,0 +1,32 @@
+#pragma once
+// Stand-in: the overlay that draws point-of-sale transaction text over a player. Replaced by the
+// transactions layer's TransOsdMsgWidget; until then it keeps its device and enabled state and
+// draws nothing.
+
+#include <QWidget>
+
+#include "store/BorvPosInfo.h"
+
+class TransOsdMsgWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TransOsdMsgWidget(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    void SetBorvPosInfo(const BorvPosInfo &info) { m_pos = info; }
+    const BorvPosInfo &GetBorvPosInfo() const { return m_pos; }
+    void CloseTransMsg() { ++m_closed; }
+    int GetCloseCount() const { return m_closed; }
+    bool IsTransEnabled() const { return m_enabled; }
+
+public slots:
+    void SlotSetEnabled(bool enabled) { m_enabled = enabled; }
+
+private:
+    BorvPosInfo m_pos;
+    bool m_enabled = false;
+    int m_closed = 0;
+};

@@ -1,0 +1,205 @@
+#include "player/view/BorvBaseView.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+#include "desktop/AppSignaler.h"
+#include "desktop/UserSettingMgr.h"
+#include "player/BorvPlayer.h"
+#include "player/standin/TransOsdMsgWidget.h"
+#include "player/view/BorvPlayerInfoBar.h"
+#include "skin/Skin.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/MediaInfoUtils.h"
+#include "widget/MainDialogBase.h"
+
+BorvBaseView *BorvBaseView::CreateView(VIEW_TYPE type, QWidget *parent)
+{
+    const int t = static_cast<int>(type);
+    const VIEW_TYPE stored = t < 0 || t > VIEW_TYPE_VA_PLAYBACK ? VIEW_TYPE_NONE : type;
+    auto *view = new BorvBaseView(parent, stored);
+    view->PostInitialization();
+    return view;
+}
+
+BorvBaseView::BorvBaseView(QWidget *parent, VIEW_TYPE type) : QWidget(parent), m_type(type)
+{
+    InitUi();
+}
+
+BorvBaseView::~BorvBaseView() = default;
+
+void BorvBaseView::InitUi()
+{
+    QString gray = QStringLiteral("#767B80");
+    QString black = QStringLiteral("#25282B");
+    if (Skin *skin = GetSkinInstance()) {
+        const QColor g = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PLAYER_INFOBAR_BG_COLOR_GRAY);
+        const QColor b = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PLAYER_INFOBAR_BG_COLOR_BLACK);
+        gray = g.isValid() ? g.name().toUpper() : gray;
+        black = b.isValid() ? b.name().toUpper() : black;
+    }
+    setStyleSheet(QStringLiteral("BorvBaseView[ColorScheme=\"0\"]{background-color: %1; }"
+                                 "BorvBaseView[ColorScheme=\"1\"]{background-color: %2; }")
+                      .arg(gray, black));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (MainDialogBase *dialog = MainDialogBase::GetInstance()) {
+        connect(dialog, &MainDialogBase::SigSignInDone, this, &BorvBaseView::SlotUpdateBgColor);
+    }
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &BorvBaseView::SlotUpdateBgColor);
+    }
+    m_player = new BorvPlayer(this);
+    connect(m_player, &BorvPlayer::SigStmTypeChanged, this, &BorvBaseView::SigStmTypeChanged);
+    connect(m_player, &BorvPlayer::SigOsdPanelResized, this, &BorvBaseView::SigOsdPanelResized);
+    m_infoBar = new BorvPlayerInfoBar(this);
+    m_infoBar->hide();
+    SlotUpdateBgColor();
+}
+
+void BorvBaseView::SlotUpdateBgColor()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    const int color = settings ? settings->GetPlayerBgColor() : 0;
+    if (color == m_colorScheme) {
+        return;
+    }
+    m_colorScheme = color;
+    setProperty("ColorScheme", color);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+void BorvBaseView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void BorvBaseView::RetranslateUi()
+{
+    m_player->RetranslateUi();
+}
+
+bool BorvBaseView::PlayVideo(const sMediaInfo &info)
+{
+    if (!IsMulticastSettingAvailable(info)) {
+        GetPlayer()->SetMediaInfo(info);
+        StopVideo();
+        GetPlayer()->ShowMask(MASK_UNPLAYABLE_SETTING);
+        return false;
+    }
+    if (!IsPlayableView()) {
+        return false;
+    }
+    if (m_type != VIEW_TYPE_TIMELINE) {
+        GetPlayer()->ResetZoomAudioWhenPlay();
+    }
+    const bool result = GetPlayer()->Play(info, false);
+    if (info.itemType == LAYOUT_ITEM_POS) {
+        if (const BorvSrcList *sources = GlobalStore::GetSrcList()) {
+            GetPlayer()->GetTransOsdRegion()->SetBorvPosInfo(sources->GetPosInfo(info.serverId, 0, info.lvInfo.itemId));
+        }
+    }
+    return result;
+}
+
+void BorvBaseView::StopVideo()
+{
+    if (!IsPlayableView()) {
+        return;
+    }
+    GetPlayer()->ShowMask(MASK_NONE);
+    GetPlayer()->Stop(true);
+    GetPlayer()->GetTransOsdRegion()->CloseTransMsg();
+}
+
+void BorvBaseView::SetFixedAspectRatio(bool set)
+{
+    m_player->SlotSetFixedAspectRatio(set);
+}
+
+void BorvBaseView::UpdateZOrder(int zOrder)
+{
+    m_player->UpdateZOrder(zOrder);
+}
+
+void BorvBaseView::ShowVideoLabel(bool show)
+{
+    m_player->SlotShowVideoLabel(show);
+}
+
+const sMediaInfo &BorvBaseView::GetMediaInfo() const
+{
+    return m_player->GetMediaInfo();
+}
+
+BorvOsdPanel *BorvBaseView::GetOsdPanel() const
+{
+    return GetPlayer()->GetOsdPanel();
+}
+
+void BorvBaseView::SetSingleView(bool single)
+{
+    const bool changed = single != m_singleView;
+    m_singleView = single;
+    GetPlayer()->UpdateSingleView(changed);
+}
+
+void BorvBaseView::SetFocus(bool focus, bool updateInfoBar)
+{
+    if (focus == m_focus) {
+        return;
+    }
+    m_focus = focus;
+    UpdatePlayerFocus();
+    if (updateInfoBar) {
+        m_infoBar->SetFocus(focus);
+    }
+}
+
+void BorvBaseView::UpdatePlayerFocus()
+{
+    m_player->SetFocus(m_focus);
+}
+
+void BorvBaseView::ShowInfoBar(bool show)
+{
+    m_infoBar->setVisible(show);
+}
+
+QString BorvBaseView::GetInfoBarTitle() const
+{
+    return m_infoBar->GetTitle();
+}
+
+void BorvBaseView::SetInfoBarTitle(QString title, QString tooltip)
+{
+    m_infoBar->SetTitle(title, tooltip);
+}
+
+void BorvBaseView::UpdateCamStatus(CameraStatusInfo status)
+{
+    m_latestCamStatus = status.connStatus;
+}
+
+void BorvBaseView::PostInitialization()
+{
+    InitLayout();
+}
+
+void BorvBaseView::InitLayout()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_infoBar);
+    layout->addWidget(m_player);
+}

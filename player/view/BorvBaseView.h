@@ -1,0 +1,82 @@
+#pragma once
+// A cell that shows a stream: one player under one info bar (created hidden). The view carries
+// its view type, which decides its class, its player's on-screen buttons and features and
+// whether the player plays live or recorded video, and forwards most requests to the player.
+// Windows make views with CreateView. GUI thread only.
+
+#include <QWidget>
+
+#include "player/BorvPlayerDefs.h"
+#include "player/camera/CameraStatusInfo.h"
+#include "player/view/BorvViewUtils.h"
+#include "store/sMediaInfo.h"
+
+class BorvOsdPanel;
+class BorvPlayer;
+class BorvPlayerInfoBar;
+
+class BorvBaseView : public QWidget
+{
+    Q_OBJECT
+public:
+    // The view of a type, its layout built. Kinds without their own class yet (sequence,
+    // e-map, door, intercom, analytics task, playback, live-view cells) are plain base views
+    // of their type for now.
+    static BorvBaseView *CreateView(VIEW_TYPE type, QWidget *parent);
+
+    BorvBaseView(QWidget *parent, VIEW_TYPE type);
+    ~BorvBaseView() override;
+
+    virtual void RetranslateUi();
+    virtual bool PlayVideo(const sMediaInfo &info);
+    virtual void StopVideo();
+    virtual BorvPlayer *GetPlayer() const { return m_player; }
+    virtual void SetFixedAspectRatio(bool set);
+    virtual void UpdateZOrder(int zOrder);
+    virtual void ShowVideoLabel(bool show);
+    virtual QWidget *CreateInfoBarLeftWidget() { return nullptr; }
+    virtual QWidget *GetTimeLabel() { return nullptr; }
+    virtual void UpdateCamStatus(CameraStatusInfo status);
+    virtual void PostInitialization();
+    virtual void InitLayout();
+    virtual void UpdatePlayerFocus();
+
+    const sMediaInfo &GetMediaInfo() const;
+    BorvOsdPanel *GetOsdPanel() const;
+    BorvPlayerInfoBar *GetInfoBar() const { return m_infoBar; }
+    VIEW_TYPE GetViewType() const { return m_type; }
+    int GetViewFlag() const { return BorvViewUtils::GetViewFlag(m_type); }
+    int GetSupportedFlag() const { return BorvViewUtils::GetOsdPanelSupportFlag(m_type); }
+    bool IsPlayableView() const { return m_type != VIEW_TYPE_NONE && m_type != VIEW_TYPE_EMAP; }
+    bool IsResetZoomAudioNeeded() const { return m_type != VIEW_TYPE_TIMELINE; }
+    void SetSingleView(bool single);
+    bool IsSingleView() const { return m_singleView; }
+    void SetFocus(bool focus, bool updateInfoBar);
+    bool IsFocus() const { return m_focus; }
+    void ShowInfoBar(bool show);
+    QString GetInfoBarTitle() const;
+    void SetInfoBarTitle(QString title, QString tooltip);
+    int GetLatestCameraStatus() const { return m_latestCamStatus; }
+    int GetColorScheme() const { return m_colorScheme; }
+
+signals:
+    void SigStmTypeChanged();
+    void SigOsdPanelResized();
+
+public slots:
+    void SlotUpdateBgColor();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void InitUi();
+
+    VIEW_TYPE m_type;
+    BorvPlayer *m_player = nullptr;
+    BorvPlayerInfoBar *m_infoBar = nullptr;
+    bool m_singleView = false;
+    bool m_focus = false;
+    int m_latestCamStatus = -2;
+    int m_colorScheme = -1;
+};

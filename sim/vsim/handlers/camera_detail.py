@@ -1,0 +1,200 @@
+"""Camera details and per-camera snapshots.
+
+"BORV.Vantory.Camera" "GetInfo" v8 on the host: "cameraIds" is one integer or the ids as text
+joined by ", " (the list form); the reply is {"cameras": [...]} with the fixture record of each
+known id, in the order asked (unknown ids are left out): this module's fixture for ids 101 and up,
+else the player's record of a host camera (camera_info.py). Fixture: data/camera_detail.json
+("cameras": id (101 and up) -> the camera object with "detailInfo", "videoCapList", "uiStmNoList" with and
+without a comma, "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum",
+"AppList", "param_chklist"; camera 107 has members of the wrong type).
+
+"BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
+"BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
+id (the recording server's id for a redirected call), so a test can tell the pictures apart; a
+camera id that is no integer gets the 2x2 grey picture. Every call is counted per camera:
+"host:<id>" or "<crvId>:<id>".
+
+Test control (test mode only):
+    POST /__sim/camdetail {"variant": v, "count": k}
+                    the next k (default 1) GetInfo calls answer the variant instead: "two"
+                    (two cameras), "none" (an empty list), "typed" ("cameras" an object) or
+                    "fail" (error 117)
+    POST /__sim/camdetail {"camera": {...}}
+                    replaces (or adds) the fixture record with that "id"
+    POST /__sim/camdetail {"snapshotError": "<key>", "count": k}
+                    the next k snapshot calls for that camera key answer an HTML error page
+    GET  /__sim/camdetail/state
+                    {"snapshots": {key: count}, "getinfo": [params of each GetInfo call],
+                     "probes": [each CamCapRemote call without its password]}
+
+"BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end.
+"""
+
+import copy
+import json
+import struct
+import zlib
+
+from aiohttp import web
+
+import vsim
+from vsim import wire
+from vsim.handlers import camera_info, webapi_path
+
+KEY = "camera_detail"
+RUNTIME = "camera_detail_runtime"
+
+_GREY_PNG = bytes.fromhex(
+    "89504e470d0a1a0a0000000d494844520000000200000002080000000057dd52f80000000e49444154789c"
+    "6368686068680000060602012cc150d70000000049454e44ae426082")
+
+_ERROR_PAGE = b"<html><body><h1>500 Internal Server Error</h1></body></html>"
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RUNTIME)
+    if rt is None:
+        rt = {"variant": None, "variant_count": 0, "snapshot_errors": {}, "snapshots": {}, "getinfo": []}
+        state[RUNTIME] = rt
+    return rt
+
+
+def _chunk(kind: bytes, data: bytes) -> bytes:
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+
+def colour_png(seed: int, width=32, height=18) -> bytes:
+    """A plain RGB picture whose colour follows from the seed."""
+    colour = bytes(((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256))
+    row = b"\x00" + colour * width
+    raw = row * height
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(raw))
+            + _chunk(b"IEND", b""))
+
+
+@vsim.api("BORV.Vantory.Camera", "GetInfo")
+async def camera_detail(ctx):
+    rt = _runtime(ctx.state)
+    rt["getinfo"].append({k: v for k, v in ctx.params.items() if k not in ("api", "method")})
+    if rt["variant_count"] > 0:
+        rt["variant_count"] -= 1
+        variant = rt["variant"]
+        if variant == "fail":
+            return ctx.fail(117)
+        if variant == "two":
+            cams = list(ctx.state[KEY]["cameras"].values())[:2]
+            return ctx.ok({"cameras": copy.deepcopy(cams)})
+        if variant == "none":
+            return ctx.ok({"cameras": []})
+        if variant == "typed":
+            return ctx.ok({"cameras": {"id": 1}})
+    ids = wire.int_list(ctx.param("cameraIds"))
+    if ids is None:
+        return ctx.fail(120)
+    # The detail fixture's cameras (ids 101 and up), else the player's records of the host's
+    # cameras (camera_info.py).
+    cameras = ctx.state[KEY]["cameras"]
+    host = camera_info.host_records(ctx.state, [i for i in ids if str(i) not in cameras])
+    out = []
+    for i in ids:
+        if str(i) in cameras:
+            out.append(copy.deepcopy(cameras[str(i)]))
+        elif i in host:
+            out.append(host[i])
+    return ctx.ok({"cameras": out})
+
+
+def _snapshot(state, key: str, seed):
+    rt = _runtime(state)
+    rt["snapshots"][key] = rt["snapshots"].get(key, 0) + 1
+    errors = rt["snapshot_errors"]
+    if errors.get(key, 0) > 0:
+        errors[key] -= 1
+        return web.Response(body=_ERROR_PAGE, content_type="text/html")
+    if not isinstance(seed, int) or isinstance(seed, bool):
+        return web.Response(body=_GREY_PNG, content_type="image/png")
+    return web.Response(body=colour_png(seed), content_type="image/png")
+
+
+@vsim.api("BORV.Vantory.Camera", "GetSnapshot")
+async def camera_snapshot(ctx):
+    cam_id = wire.int_value(ctx.param("cameraId"))
+    return _snapshot(ctx.state, f"host:{cam_id}", cam_id)
+
+
+def redirected(state, crv_id, call):
+    """A recording server's snapshot call reached through the host's redirect."""
+    if call.get("api") != "BORV.Vantory.Camera" or call.get("method") != "GetSnapshot":
+        return None
+    cam_id = wire.int_value(call.get("cameraId"))
+    return _snapshot(state, f"{crv_id}:{cam_id}", None if cam_id is None else crv_id * 1000 + cam_id)
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.text())
+    except ValueError:
+        return None
+
+
+async def _ctl(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    rt = _runtime(state)
+    count = body.get("count", 1)
+    if "variant" in body:
+        rt["variant"] = body["variant"]
+        rt["variant_count"] = count
+    if isinstance(body.get("camera"), dict) and "id" in body["camera"]:
+        state[KEY]["cameras"][str(body["camera"]["id"])] = body["camera"]
+    if "snapshotError" in body:
+        rt["snapshot_errors"][str(body["snapshotError"])] = count
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"snapshots": rt["snapshots"], "getinfo": rt["getinfo"],
+                                                        "probes": rt.get("probes", [])}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "camdetail", _ctl)
+    vsim.add_control_route(app, "GET", "camdetail/state", _ctl_state)
+
+
+# ---- Capability probe of ONVIF and generic cameras ------------------------------------------
+# "BORV.Vantory.CameraCap" "CamCapRemote" v1: the camera password arrives only inside the
+# encrypted block ("camPass"); a plain "camPass" parameter is refused (error 120). The reply is
+# {"result": 0, "camCap": [{"vendor", "model", "ip", "port", "cmd"}]}; the probes are recorded
+# without the password (GET /__sim/camdetail/state "probes", with "passwordMatched": whether the
+# decrypted password was "probe-secret").
+
+PROBE_PASSWORD = "probe-secret"
+
+
+@vsim.api("BORV.Vantory.CameraCap", "CamCapRemote")
+async def cam_cap_remote(ctx):
+    if ctx.param("camPass") is not None:
+        return ctx.fail(120)
+    block = webapi_path.decrypt_block(ctx.param(webapi_path.CIPHER_KEY)) or {}
+    rt = _runtime(ctx.state)
+    probes = rt.setdefault("probes", [])
+    probe = {k: ctx.param(k) for k in ("camId", "vendor", "model", "camChannel", "camIP", "camPort", "camUser",
+                                      "camCapCmd")}
+    password = block.get("camPass")
+    try:  # parameters travel JSON-encoded, inside the block too
+        password = json.loads(password)
+    except (TypeError, ValueError):
+        pass
+    probe["passwordMatched"] = password == PROBE_PASSWORD
+    probes.append(probe)
+    return ctx.ok({"result": 0, "camCap": [{"vendor": probe["vendor"], "model": probe["model"],
+                                            "ip": probe["camIP"], "port": probe["camPort"],
+                                            "cmd": probe["camCapCmd"]}]})

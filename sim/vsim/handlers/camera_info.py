@@ -1,0 +1,98 @@
+"""The records of BORV.Vantory.Camera "GetInfo" version 8 (the call is answered in
+camera_detail.py): the full record of the host's cameras (the ones of data/cameras.json) that a
+player needs to open a stream: codec ("type": 1 MJPEG, 3 H.264,
+6 H.265), stream profiles ("stm_info": type 0 high, 1 balanced, 2 low, with stream number and
+resolution), the default and alert profile settings, multicast, audio, fisheye and client
+analytics keys.
+
+    camera 1 "Lobby": H.264 with three profiles 1920x1080, 1280x720 and 640x360 (a third
+             stream), AAC sound, alert profile high on motion (flag 0 of "advLiveTrigEvt")
+    camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
+    camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount), client motion analytics
+
+camera_detail.py hands over the ids its own fixture does not hold (host_records).
+
+Test control (test mode only):
+    POST /__sim/camera_info/set {"id": n, ...members}  merges members into a camera's record
+                 (for example "stm_info", "enableAdvLive"); {"id": n, "reset": true} restores it
+"""
+
+import copy
+import json
+
+from aiohttp import web
+
+import vsim
+
+KEY = "camera_info"
+
+_PROFILES = {
+    1: [(0, 1, "1920x1080", 25), (1, 2, "1280x720", 25), (2, 3, "640x360", 25)],
+    2: [(0, 1, "1366x768", 25), (1, 2, "640x360", 15)],
+    3: [(0, 1, "1280x720", 10), (1, 1, "1280x720", 10)],
+}
+
+
+def _base(cam: dict) -> dict:
+    cid = cam["id"]
+    record = {
+        "id": cid, "name": cam["name"], "ownerCrvId": 0, "camIdOnRecServer": cid,
+        "crvPort": 5000, "vendor": cam["vendor"], "model": cam["model"],
+        "type": {1: 3, 2: 6, 3: 1}.get(cid, 3), "privilege": 31, "deviceType": 1,
+        "audioType": 1 if cid == 1 else 0, "audioOut": False, "camStatus": cam.get("camStatus", 1),
+        "enableMulticast": cid == 2, "camLiveMode": 0, "blThirdStream": cid == 1,
+        "defLiveProfile": 1, "enableAdvLive": False,
+        "stm_info": [{"type": t, "stmNo": n, "resolution": r, "fps": f}
+                     for t, n, r, f in _PROFILES.get(cid, _PROFILES[1])],
+    }
+    if cid == 1:
+        record.update({"enableAdvLive": True, "advLiveTrigAuto": False, "advLiveProfile": 0,
+                       "advLiveTrigEvt": "1" + "0" * 79, "advLiveTrigSingle": False,
+                       "advLiveMinDuration": 10})
+    if cid == 3:
+        record.update({"camMountType": 0, "fisheyeParam": {"centerX": 640, "centerY": 360,
+                                                          "radius": 350},
+                       "analyticsType": 1, "analyticsSens": 5, "analyticsFrame": True,
+                       "analyticsRegion": ""})
+    return record
+
+
+def _records(state) -> dict:
+    data = state.get(KEY)
+    if data is None:
+        data = {"overrides": {}}
+        state[KEY] = data
+    return data
+
+
+def record_of(state, cam: dict) -> dict:
+    record = _base(cam)
+    record.update(copy.deepcopy(_records(state)["overrides"].get(cam["id"], {})))
+    return record
+
+
+def host_records(state, ids) -> dict:
+    """The player's records of the host cameras among ids, by id (camera_detail.py answers the
+    call and takes these for the ids its own fixture does not hold)."""
+    cameras = {c["id"]: c for c in state["cameras"]["cameras"]}
+    return {i: record_of(state, cameras[i]) for i in ids if i in cameras}
+
+
+async def _ctl_set(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not isinstance(body.get("id"), int):
+        return web.json_response({"success": False, "error": "object with an id expected"}, status=400)
+    overrides = _records(request.app["vsim"].state)["overrides"]
+    cid = body.pop("id")
+    if body.pop("reset", False):
+        overrides.pop(cid, None)
+    else:
+        overrides.setdefault(cid, {}).update(body)
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "camera_info/set", _ctl_set)

@@ -1,0 +1,119 @@
+"""Server side of recording labels, comments and range exports of "BORV.Vantory.Recording".
+
+Fixture: data/recording_labels.json: "settings", the label list per event type ("0" the
+recording list, "4" the analytics history; records "enabled", "categ", "type", "createTime",
+"text", "background"); "recordings", the label flags and comment of a few recordings by "id",
+"crvId", "archId" and "eventType"; "ranges", the recorded spans of cameras ("camId", "crvId",
+"from", "to", UTC seconds).
+
+Calls (session needed):
+    "GetLabelSetting" v5 {"eventType"}          {"setting": [...]}
+    "SetLabelSetting" v5 {"eventType", "setting", "customLabel"}
+                    replaces the list (error 120 when "setting" is no array of objects)
+    "DeleteLabel" v5 {"eventType", "customLabel"}
+                    strips the custom bits "customLabel" from every recording of the event type
+    "SaveTag" v5 {"id", "crvId", "archId", "eventType", "systemLabel", "customLabel", "comment"}
+                    stores the flags and comment (error 418 for an unknown recording)
+    "RangeExport" v6 (answered by range_export.py, which asks check_range first): error 430
+                    (no recording in the range) when no span of a camera with spans overlaps
+                    it; error 437 for a camera listed without recordings or a range that is
+                    no pair of integers
+
+Test control (test mode only):
+    GET /__sim/recording_labels   {"settings", "recordings", "exports"}: the current state and
+                                  the range exports started
+"""
+
+from aiohttp import web
+
+import vsim
+
+KEY = "recording_labels"
+API = "BORV.Vantory.Recording"
+EXPORTS = "recording_labels_exports"
+
+
+def _data(state) -> dict:
+    return state[KEY]
+
+
+def _event_key(ctx) -> str:
+    value = ctx.param("eventType", 0)
+    return str(value if isinstance(value, int) else 0)
+
+
+@vsim.api(API, "GetLabelSetting")
+async def get_label_setting(ctx):
+    return ctx.ok({"setting": _data(ctx.state)["settings"].get(_event_key(ctx), [])})
+
+
+@vsim.api(API, "SetLabelSetting")
+async def set_label_setting(ctx):
+    setting = ctx.param("setting")
+    if not isinstance(setting, list) or not all(isinstance(s, dict) for s in setting):
+        return ctx.fail(120)
+    _data(ctx.state)["settings"][_event_key(ctx)] = setting
+    return ctx.ok()
+
+
+@vsim.api(API, "DeleteLabel")
+async def delete_label(ctx):
+    mask = ctx.param("customLabel", 0)
+    if not isinstance(mask, int) or mask <= 0:
+        return ctx.fail(120)
+    event = int(_event_key(ctx))
+    for rec in _data(ctx.state)["recordings"]:
+        if rec["eventType"] == event:
+            rec["customLabel"] &= ~mask
+    return ctx.ok()
+
+
+@vsim.api(API, "SaveTag")
+async def save_tag(ctx):
+    ids = {name: ctx.param(name) for name in ("id", "crvId", "archId", "eventType")}
+    for rec in _data(ctx.state)["recordings"]:
+        if all(rec[name] == value for name, value in ids.items()):
+            for name in ("systemLabel", "customLabel"):
+                value = ctx.param(name, 0)
+                if not isinstance(value, int):
+                    return ctx.fail(120)
+                rec[name] = value
+            comment = ctx.param("comment", "")
+            rec["comment"] = comment if isinstance(comment, str) else str(comment)
+            return ctx.ok()
+    return ctx.fail(418)
+
+
+def check_range(ctx):
+    """The fixture's say on a "RangeExport" start (range_export.py answers the call): error 437
+    for a camera listed without recordings ("noRecordings") or a range that is no pair of
+    integers for a camera with spans; error 430 when none of that camera's spans overlaps the
+    range; otherwise None, with the start recorded among the exports of this module."""
+    data = _data(ctx.state)
+    cam = ctx.param("camId")
+    start = ctx.param("fromTime")
+    stop = ctx.param("toTime")
+    if isinstance(cam, int) and cam in data.get("noRecordings", []):
+        return ctx.fail(437)
+    spans = [r for r in data["ranges"] if r["camId"] == cam]
+    if spans:
+        if not all(isinstance(v, int) and not isinstance(v, bool) for v in (start, stop)):
+            return ctx.fail(437)
+        if not any(r["from"] < stop and start < r["to"] for r in spans):
+            return ctx.fail(430)
+    exports = ctx.state.get(EXPORTS)
+    if exports is None:
+        exports = ctx.state[EXPORTS] = []
+    exports.append(dict(ctx.params))
+    return None
+
+
+async def _control(request):
+    state = request.app["vsim"].state
+    data = _data(state)
+    return web.json_response({"settings": data["settings"], "recordings": data["recordings"],
+                              "exports": state.get(EXPORTS, [])})
+
+
+def routes(app):
+    vsim.add_control_route(app, "GET", "recording_labels", _control)

@@ -1,0 +1,80 @@
+"""Recordings of one camera around a moment ("BORV.Vantory.Recording" "List" version 5, as the
+recording helpers send it for instant playback, the log centre and the event lists) and the
+label settings of recordings.
+
+Fixture: data/recordings.json. "events": recordings with every member the client reads (host
+cameras 1, 2 and the deleted camera 4; camera 1003 on recording server 3), among them a locked,
+labelled and bookmarked one, one still being closed, one with a file prefix and fisheye
+parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail.
+"malformed": records of camera 98 with members of other types ("eventSize" as text) or missing,
+and an element that is no object. "labels": system (categ 1) and custom (categ 2) label settings.
+
+List takes "cameraIds" (decimal text of one or more ids joined by ","), "evtSrcType" (1 the host,
+2 a recording server) with "evtSrcId", "fromTime" and "toTime" (with "getTimeOverlapped" true
+every recording overlapping the range, else only those starting in it), "orderMethod" (1 oldest
+first, 2 newest first) and "limit" (0: all). Other members are accepted and ignored. Answers
+{"events": [...], "total": n}.
+
+Test control (test mode only):
+    GET  /__sim/recordings/labels     the label settings of the fixture
+"""
+
+from aiohttp import web
+
+import vsim
+from vsim import errors, wire
+
+KEY = "recordings"
+
+
+def _int(value, default=None):
+    return value if isinstance(value, int) and not isinstance(value, bool) else default
+
+
+def _camera_ids(text):
+    if isinstance(text, int) and not isinstance(text, bool):
+        return {text}
+    if not isinstance(text, str):
+        return None
+    numbers = wire.int_list(text)
+    return set(numbers) if numbers is not None else None
+
+
+@vsim.api("BORV.Vantory.Recording", "List")
+async def list_recordings(ctx):
+    if ctx.version != 5:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cameras = _camera_ids(ctx.param("cameraIds", ""))
+    src_type = _int(ctx.param("evtSrcType", 1), None)
+    src_id = _int(ctx.param("evtSrcId", 0), None)
+    from_time = _int(ctx.param("fromTime", 0), None)
+    to_time = _int(ctx.param("toTime", 0), None)
+    limit = _int(ctx.param("limit", 0), None)
+    order = _int(ctx.param("orderMethod", 1), None)
+    if None in (cameras, src_type, src_id, from_time, to_time, limit, order):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    overlapped = ctx.param("getTimeOverlapped", False) is True
+    data = ctx.state[KEY]
+    server = src_id if src_type == 2 else 0
+    events = []
+    for record in data["events"]:
+        if record["cameraId"] not in cameras or (server != -1 and record.get("crvId", 0) != server):
+            continue
+        start, stop = record["startTime"], record["stopTime"]
+        inside = (start < to_time and from_time < stop) if overlapped else (from_time <= start < to_time)
+        if inside:
+            events.append(record)
+    if 98 in cameras:
+        events.extend(data["malformed"])
+    events.sort(key=lambda r: r.get("startTime", 0) if isinstance(r, dict) else 0, reverse=order == 2)
+    if limit > 0:
+        events = events[:limit]
+    return ctx.ok({"events": events, "total": len(events)})
+
+
+async def _ctl_labels(request):
+    return web.json_response({"success": True, "data": request.app["vsim"].state[KEY]["labels"]})
+
+
+def routes(app):
+    vsim.add_control_route(app, "GET", "recordings/labels", _ctl_labels)

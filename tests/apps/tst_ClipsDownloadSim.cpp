@@ -1,0 +1,284 @@
+// The clip download window: the range limits (10 s to 4 h), the cleaning of the typed file
+// name (separators, reserved characters, "." and "..", the download folder), the download
+// description handed over per mode (complete file, clip with its offsets, range export with
+// its parameters) and, against the simulator, range exports refused for an empty range (the
+// empty-range text) and for another reason (the server's error text).
+
+#include <json/json.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "apps/recording/BorvClipsDownloadWidget.h"
+#include "apps/recording/BorvDateTimeFieldWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "store/GlobalStore.h"
+#include "tests/apps/AppsSimStores.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+constexpr int kStart = 1700000000;
+constexpr int kStop = 1700003600;
+
+DownloadInfo Recording(int camId = 1)
+{
+    DownloadInfo info;
+    info.m_FileType = DOWNLOAD_FILE_RECORDING;
+    info.m_FileName = QStringLiteral("Front door.mp4");
+    info.m_CrvId = 0;
+    info.m_JsonParams["eventId"] = 77;
+    info.m_JsonParams["camId"] = camId;
+    info.m_JsonParams["StartTime"] = kStart;
+    info.m_JsonParams["StopTime"] = kStop;
+    info.m_JsonParams["FilePrefix"] = "Front door";
+    return info;
+}
+
+// The message box the code under test opened (boxes of earlier cases are gone, see DropBoxes).
+BorvMsgWidget *ShownBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void DropBoxes()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<BorvMsgWidget *>(widget)) {
+            delete widget;
+            return DropBoxes();
+        }
+    }
+}
+
+void SetRange(BorvClipsDownloadWidget *window, int from, int to)
+{
+    window->GetRangeRadio()->setChecked(true);
+    window->GetStartField()->SetTimestamp(from);
+    window->GetEndField()->SetTimestamp(to);
+    window->SlotValidTmRange();
+}
+
+}  // namespace
+
+class TestClipsDownloadSim : public QObject
+{
+    Q_OBJECT
+private:
+    // The downloads the window queued with the manager, as its history lists them.
+    static QList<DownloadInfo> Tasks() { return FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory(); }
+    static void ClearTasks()
+    {
+        QList<int> ids;
+        for (const DownloadInfo &info : Tasks())
+            ids << info.m_TaskId;
+        FileDownloadMgr::GetHistoryMgr()->RemoveRecords(ids);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        m_main = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
+        m_main->show();
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        FileDownloadMgr::CreateInstance();
+        QVERIFY(SignInWithStores(m_sim));
+    }
+
+    void cleanupTestCase()
+    {
+        FileDownloadMgr::FreeInstance();
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+    void init()
+    {
+        ClearTasks();
+        DropBoxes();
+    }
+
+    void rangeLimits_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("equal ends") << 0 << StrTable::LoadStr(StrTable::event_event_time_range_error);
+        QTest::newRow("reversed") << -5 << StrTable::LoadStr(StrTable::event_event_time_range_error);
+        QTest::newRow("9 s") << 9
+                             << StrTable::LoadStr(StrTable::event_event_clip_length_hint)
+                                    .replace(QStringLiteral("{0}"), QStringLiteral("10"));
+        QTest::newRow("10 s") << 10 << QString();
+        QTest::newRow("4 h") << 14400 << QString();
+        QTest::newRow("4 h and 1 s") << 14401 << StrTable::LoadStr(StrTable::recording_range_download_exceed_tip);
+    }
+    void rangeLimits()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, error);
+        QCOMPARE(BorvClipsDownloadWidget::CheckTmRange(kStart, kStart + length), error);
+    }
+
+    void fileNameCleaning_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("plain") << "Front door - 20231114 - 221320" << "Front door - 20231114 - 221320";
+        QTest::newRow("dots kept") << "192.168.1.10 - 1" << "192.168.1.10 - 1";
+        QTest::newRow("slashes dropped") << "../../etc/passwd" << "....etcpasswd";
+        QTest::newRow("backslashes dropped") << "..\\..\\x" << "....x";
+        QTest::newRow("reserved characters") << "a<b>c:d\"e|f?g*h" << "abcdefgh";
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << "abc";
+        QTest::newRow("two dots") << ".." << "";
+        QTest::newRow("dot") << " . " << "";
+        QTest::newRow("only separators") << "///" << "";
+    }
+    void fileNameCleaning()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, clean);
+        QCOMPARE(BorvClipsDownloadWidget::CleanFileName(typed), clean);
+    }
+
+    void namesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("plain") << "clip.mp4" << true;
+        QTest::newRow("parent") << "../clip.mp4" << false;
+        QTest::newRow("sub-folder") << "a/clip.mp4" << false;
+        QTest::newRow("dot-dot") << ".." << false;
+    }
+    void namesStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, inside);
+        QCOMPARE(BorvClipsDownloadWidget::StaysInFolder(QStringLiteral("/tmp/downloads"), name), inside);
+    }
+
+    void completeFileKeepsTheDescription()
+    {
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
+        QPointer<BorvClipsDownloadWidget> guard(window);
+        QVERIFY(window->GetCompleteRadio()->isChecked());
+        QVERIFY(!window->GetStartField()->isEnabled());
+        QVERIFY(window->GetSaveAsField()->text().startsWith(QStringLiteral("Front door - ")));
+        window->GetSaveAsField()->setText(QStringLiteral("../night/run"));
+        window->SlotStartDownload();
+        const QList<DownloadInfo> tasks = Tasks();
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING));
+        // The window drops the separators; the manager also drops the leading dots.
+        QCOMPARE(tasks[0].m_FileName, QStringLiteral("nightrun.mp4"));
+        QVERIFY(!tasks[0].m_JsonParams.isMember("StartTime"));
+        QVERIFY(!tasks[0].m_JsonParams.isMember("FilePrefix"));
+        QCOMPARE(tasks[0].m_JsonParams["eventId"].asInt(), 77);
+        QTRY_VERIFY(guard.isNull());  // the manager's answer closes it
+    }
+
+    void clipModeCutsWithinTheRecording()
+    {
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
+        window->SetClipMode();
+        SetRange(window, kStart + 60, kStart + 90);
+        QVERIFY(window->IsRangeLegal());
+        window->SlotStartDownload();
+        const QList<DownloadInfo> tasks = Tasks();
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING_PART));
+        QCOMPARE(tasks[0].m_JsonParams["offsetTimeMs"].asInt(), 60000);
+        QCOMPARE(tasks[0].m_JsonParams["playTimeMs"].asInt(), 30000);
+        window->close();
+
+        // Clip mode: a start before the recording is refused by the field itself.
+        auto *limited = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
+        limited->SetClipMode();
+        limited->GetRangeRadio()->setChecked(true);
+        limited->GetStartField()->SetTimestamp(kStart - 30);
+        limited->GetStartField()->SlotValidOri(true, QString());
+        QVERIFY(!limited->GetStartField()->IsLegal());
+        limited->SlotStartDownload();
+        QCOMPARE(Tasks().size(), 1);
+        limited->close();
+    }
+
+    void timelineRangeOutsideIsExported()
+    {
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 1);
+        QPointer<BorvClipsDownloadWidget> guard(window);
+        window->SetTimelineMode();
+        SetRange(window, kStart + 3000, kStop + 600);
+        QVERIFY(window->IsRangeLegal());
+        QVERIFY(!window->IsDownloadClip());
+        window->SlotStartDownload();
+        QVERIFY(Tasks().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), TestSupport::kWaitMs);  // processing closes it
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["exports"].size(), 1u);
+        const Json::Value &sent = state["exports"][0];
+        QCOMPARE(sent["fromTime"].asInt(), kStart + 3000);
+        QCOMPARE(sent["toTime"].asInt(), kStop + 600);
+        QCOMPARE(sent["eventId"].asInt(), 77);
+        QCOMPARE(sent["FilePrefix"].asString(), std::string("Front door"));
+        QCOMPARE(sent["camId"].asInt(), 1);
+    }
+
+    void refusedExportsSayWhy_data()
+    {
+        QTest::addColumn<int>("camId");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty range") << 1 << kStop + 100
+                                     << StrTable::LoadStr(StrTable::recording_range_download_empty_tip);
+        Json::Value reply;
+        reply["success"] = false;
+        reply["error"]["code"] = 437;
+        QTest::newRow("another refusal") << 3 << kStart + 100 << GetErrorMsg(reply);
+    }
+    void refusedExportsSayWhy()
+    {
+        QFETCH(int, camId);
+        QFETCH(int, from);
+        QFETCH(QString, message);
+        auto *window = new BorvClipsDownloadWidget(Recording(camId), REC_EVENT_RECORDING, camId);
+        QPointer<BorvClipsDownloadWidget> guard(window);
+        window->SetTimelineMode();
+        window->Show(nullptr);
+        SetRange(window, from, from + 600);
+        window->SlotStartDownload();
+        QVERIFY(window->IsMasking());
+        QTRY_VERIFY_WITH_TIMEOUT(ShownBox() != nullptr, TestSupport::kWaitMs);
+        QVERIFY2(ShownBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownBox()->GetMsgLabel()->text()));
+        QVERIFY(!window->IsMasking());
+        QTest::qWait(50);
+        QVERIFY(!guard.isNull());  // a refusal leaves the window open
+        DropBoxes();
+        window->close();
+    }
+
+private:
+    SimServer m_sim;
+    FakeMainDialog *m_main = nullptr;
+};
+
+QTEST_MAIN(TestClipsDownloadSim)
+#include "tst_ClipsDownloadSim.moc"

@@ -1,0 +1,344 @@
+// The recording label button and its windows: ticks from a recording's label flags (disabled
+// labels keep their bits), the flags saved per category, the custom-label limit and the lowest
+// free type, label-name rules of the edit window, deleting custom labels in one step; against
+// the simulator the labels of both event types loaded (system texts by type for the analytics
+// history), ticks applied, a custom label created and applied, labels deleted (stripped from
+// the recordings) and a failing save that deletes nothing.
+
+#include <json/json.h>
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include "apps/recording/BorvLabelEditWindow.h"
+#include "apps/recording/BorvLabelManagementWindow.h"
+#include "apps/recording/BorvRecRemarkButton.h"
+#include "apps/recording/LabelChkButton.h"
+#include "apps/recording/RecUtils.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvColorPicker.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+QList<Json::Value> Calls(SimServer &sim, const char *method)
+{
+    QList<Json::Value> found;
+    for (const Json::Value &entry : sim.Log()) {
+        if (entry["api_method"].asString() == method) {
+            found.append(entry);
+        }
+    }
+    return found;
+}
+
+QStandardItem *Row(int id, int systemFlags, int customFlags, const QString &comment = QString())
+{
+    auto *item = new QStandardItem;
+    item->setData(id, BorvRecRemarkButton::ROLE_REC_ID);
+    item->setData(0, BorvRecRemarkButton::ROLE_SERVER_ID);
+    item->setData(0, BorvRecRemarkButton::ROLE_IVA_SERVER_ID);
+    item->setData(0, BorvRecRemarkButton::ROLE_ARCH_ID);
+    item->setData(systemFlags, BorvRecRemarkButton::ROLE_SYSTEM_LABEL);
+    item->setData(customFlags, BorvRecRemarkButton::ROLE_CUSTOM_LABEL);
+    item->setData(comment, BorvRecRemarkButton::ROLE_COMMENT);
+    return item;
+}
+
+// The shown check buttons as "text:checked".
+QStringList Ticks(BorvRecRemarkButton &button)
+{
+    QStringList shown;
+    for (LabelChkButton *check : button.GetCheckButtons()) {
+        if (!check->isHidden()) {
+            shown << QStringLiteral("%1:%2").arg(check->text()).arg(check->isChecked() ? 1 : 0);
+        }
+    }
+    return shown;
+}
+
+QList<RecLabel> CustomLabels(int count, int skipType = 0)
+{
+    QList<RecLabel> labels{RecLabel(1, 1)};
+    int type = 1;
+    for (int i = 0; i < count; ++i, type <<= 1) {
+        if (type == skipType) {
+            type <<= 1;
+        }
+        RecLabel label(2, type);
+        label.text = QStringLiteral("L%1").arg(i);
+        labels << label;
+    }
+    return labels;
+}
+
+}  // namespace
+
+class TestRecLabelButtonSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        m_main = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
+        m_main->show();
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(ResetAndSignIn());
+        m_model.appendRow(Row(11, 1, 5));
+        m_model.appendRow(Row(12, 0, 2));
+        m_model.appendRow(Row(41, 3, 1, QStringLiteral("Van at gate")));
+    }
+    void cleanupTestCase()
+    {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+    void init() { QVERIFY(ResetAndSignIn()); }
+
+    void customLabelTypes_data()
+    {
+        QTest::addColumn<int>("customs");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("type");
+        QTest::newRow("none") << 0 << 0 << 1;
+        QTest::newRow("three") << 3 << 0 << 8;
+        QTest::newRow("gap at 2") << 3 << 2 << 2;
+        QTest::newRow("nine") << 9 << 0 << 512;
+        QTest::newRow("ten: limit") << 10 << 0 << 0;
+    }
+    void customLabelTypes()
+    {
+        QFETCH(int, customs);
+        QFETCH(int, skip);
+        QFETCH(int, type);
+        QCOMPARE(RecUtils::GetAvailCustLabelType(CustomLabels(customs, skip)), type);
+        QCOMPARE(RecUtils::GetCustomLabelCnt(CustomLabels(customs, skip)), customs);
+    }
+
+    void ticksFollowTheRecording()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        // System label with an empty text first, the disabled custom label never shown.
+        QCOMPARE(button.GetLabels().size(), 4);
+        QVERIFY(!button.GetApplyButton()->isEnabled());
+        button.UpdateFromRecording(m_model.index(0, 0));
+        QCOMPARE(Ticks(button), (QStringList{":1", "Loading bay:1", "Night shift:0"}));
+        QVERIFY(button.GetApplyButton()->isHidden());
+        QVERIFY(!button.GetCreateButton()->isHidden());
+        // A toggle makes the group dirty; toggling back makes it clean again.
+        button.GetCheckButtons()[2]->toggle();
+        QVERIFY(!button.GetApplyButton()->isHidden());
+        QVERIFY(button.GetCreateButton()->isHidden());
+        QList<LabelChkButton *> checks = button.GetCheckButtons();
+        // The disabled label's bit 4 stays as stored.
+        QCOMPARE(BorvRecRemarkButton::GetBtnCheckedFlag(checks, 5, 2), 7);
+        QCOMPARE(BorvRecRemarkButton::GetBtnCheckedFlag(checks, 1, 1), 1);
+        button.GetCheckButtons()[2]->toggle();
+        QVERIFY(button.GetApplyButton()->isHidden());
+        // The same row again keeps ticks not applied; another row re-reads.
+        button.GetCheckButtons()[0]->toggle();
+        button.UpdateFromRecording(m_model.index(0, 0));
+        QVERIFY(!button.GetCheckButtons()[0]->isChecked());
+        button.UpdateFromRecording(m_model.index(1, 0));
+        QCOMPARE(Ticks(button), (QStringList{"Night shift:1", ":0", "Loading bay:0"}));
+        // No row: everything unticked and disabled.
+        button.UpdateFromRecording(QModelIndex());
+        QCOMPARE(Ticks(button), (QStringList{":0", "Loading bay:0", "Night shift:0"}));
+        QVERIFY(!button.GetCheckButtons()[0]->isEnabled());
+    }
+
+    void analyticsSystemLabelsAreNamedByType()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_IVA, true);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        button.UpdateFromRecording(m_model.index(2, 0));
+        QCOMPARE(Ticks(button), (QStringList{"People:1", "Transportation:1", "Delivery:1", "Animals:0", "Confidence score:0",
+                                            "Tampering:0"}));
+        QCOMPARE(button.GetCommentEditButton()->text(), QStringLiteral("Edit"));
+        QVERIFY(button.GetCommentDeleteButton()->isEnabled());
+        QCOMPARE(Calls(m_sim, "GetLabelSetting").last()["params"]["eventType"].asInt(), 4);
+    }
+
+    void applySavesTheTicks()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        button.UpdateFromRecording(m_model.index(1, 0));
+        int changed = 0;
+        connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, this, [&changed] { ++changed; });
+        QSignalSpy unmask(&button, &BorvRecRemarkButton::SigUnmask);
+        button.GetCheckButtons()[2]->toggle();  // "Loading bay" on
+        button.GetApplyButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
+        QCOMPARE(unmask.size(), 1);
+        const Json::Value sent = Calls(m_sim, "SaveTag").last()["params"];
+        QCOMPARE(sent["id"].asInt(), 12);
+        QCOMPARE(sent["customLabel"].asInt(), 3);
+        QCOMPARE(sent["systemLabel"].asInt(), 0);
+        QCOMPARE(button.GetCustomFlags(), 3);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["recordings"][1]["customLabel"].asInt(), 3);
+        QCOMPARE(Ticks(button), (QStringList{"Loading bay:1", "Night shift:1", ":0"}));
+    }
+
+    void createdLabelIsSavedAndApplied()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        button.UpdateFromRecording(m_model.index(1, 0));
+        RecLabel label(2, RecUtils::GetAvailCustLabelType(button.GetLabels()));
+        QCOMPARE(label.type, 8);
+        label.text = QStringLiteral("Forklift");
+        label.background = QColor(QStringLiteral("#CD1A1A"));
+        int changed = 0;
+        connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, this, [&changed] { ++changed; });
+        button.SlotCreateLabel(label);
+        QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, TestSupport::kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["settings"]["0"].size(), 5u);
+        QCOMPARE(state["settings"]["0"][4]["background"].asString(), std::string("#cd1a1a"));
+        QCOMPARE(state["recordings"][1]["customLabel"].asInt(), 2 | 8);
+        QCOMPARE(button.GetPendingLabel().categ, 0);
+        QVERIFY(Calls(m_sim, "DeleteLabel").isEmpty());
+    }
+
+    void deletedLabelsLeaveTheRecordings()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        BorvLabelManagementWindow window(nullptr, button.GetLabels(), false);
+        connect(&window, &BorvLabelManagementWindow::SigSaveLabelSetting, &button,
+                &BorvRecRemarkButton::SlotSaveSetting);
+        // Rows: system, "Archived", "Loading bay", "Night shift" (sorted by text).
+        QCOMPARE(window.GetModel()->index(0, 2).data().toString(), QStringLiteral(" - Default"));
+        QItemSelectionModel *selection = window.GetTable()->selectionModel();
+        selection->select(window.GetModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(!window.GetDeleteButton()->isEnabled());  // a system label is selected
+        selection->clearSelection();
+        selection->select(window.GetModel()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(window.GetModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(window.GetDeleteButton()->isEnabled());
+        QSignalSpy saved(&window, &BorvLabelManagementWindow::SigSaveLabelSetting);
+        window.SlotDeleteConfirmed();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0][1].toInt(), 1 | 2);
+        QCOMPARE(window.GetLabels().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(Calls(m_sim, "DeleteLabel").size(), 1, TestSupport::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, TestSupport::kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["recordings"][0]["customLabel"].asInt(), 4);
+        QCOMPARE(state["recordings"][1]["customLabel"].asInt(), 0);
+        QCOMPARE(state["recordings"][2]["customLabel"].asInt(), 1);  // another event type
+    }
+
+    void failedSaveDeletesNothing()
+    {
+        BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
+        QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Recording";
+        script["match"]["method"] = "SetLabelSetting";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 105;
+        QVERIFY(m_sim.Script(script));
+        QSignalSpy unmask(&button, &BorvRecRemarkButton::SigUnmask);
+        QList<RecLabel> kept = button.GetLabels();
+        kept.removeLast();
+        button.SlotSaveSetting(kept, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(unmask.size(), 1, TestSupport::kWaitMs);
+        QTest::qWait(200);
+        QVERIFY(Calls(m_sim, "DeleteLabel").isEmpty());
+        QCOMPARE(loaded.size(), 1);  // nothing reloaded
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["recordings"][1]["customLabel"].asInt(), 2);
+    }
+
+    void labelNameRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("15 characters") << QString(15, QLatin1Char('x')) << true;
+        QTest::newRow("16 characters") << QString(16, QLatin1Char('x')) << false;
+        QTest::newRow("another custom label's name") << "Night shift" << false;
+        QTest::newRow("same name in other case") << "night shift" << true;
+        QTest::newRow("its own name") << "Loading bay" << true;
+    }
+    void labelNameRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        QList<RecLabel> labels;
+        RecLabel system(1, 1);
+        RecLabel loading(2, 1);
+        loading.text = QStringLiteral("Loading bay");
+        loading.background = QColor(QStringLiteral("#123456"));  // no palette colour
+        RecLabel night(2, 2);
+        night.text = QStringLiteral("Night shift");
+        labels << system << loading << night;
+        auto *editor = new BorvLabelEditWindow(nullptr, loading, labels);
+        QCOMPARE(editor->GetColorPicker()->GetColor(), QStringLiteral("#E3D000"));
+        QSignalSpy spy(editor, &BorvLabelEditWindow::SigSave);
+        editor->GetNameField()->setText(name);
+        editor->SlotSave();
+        QCOMPARE(spy.size(), saved ? 1 : 0);
+        if (saved) {
+            QCOMPARE(spy[0][0].value<RecLabel>().type, 1);
+        } else {
+            editor->deleteLater();
+        }
+        auto *systemEditor = new BorvLabelEditWindow(nullptr, system, labels);
+        QVERIFY(!systemEditor->GetNameField()->isEnabled());
+        systemEditor->deleteLater();
+    }
+
+private:
+    // A fresh simulator state (reset drops the sessions) and a new session for the client.
+    bool ResetAndSignIn()
+    {
+        if (!m_sim.Reset()) {
+            return false;
+        }
+        Json::Value body(Json::objectValue);
+        body["account"] = "admin";
+        const Json::Value reply = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), body);
+        const QString sid = QString::fromStdString(reply["data"]["sid"].asString());
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
+                                                        QString(), QString());
+        return !sid.isEmpty();
+    }
+
+private:
+    SimServer m_sim;
+    FakeMainDialog *m_main = nullptr;
+    QStandardItemModel m_model;
+};
+
+QTEST_MAIN(TestRecLabelButtonSim)
+#include "tst_RecLabelButtonSim.moc"

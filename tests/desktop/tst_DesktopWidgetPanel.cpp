@@ -1,0 +1,291 @@
+// The desktop widget panel: its height from the widgets, docking corners, undocking by a drag,
+// the empty page, a widget's close button, and the restore cases (no record, unknown key, a
+// position off every screen, a user who is not an administrator, a failover server, a disabled
+// clients service) with what is saved afterwards.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+#include "desktop/UserSettingMgr.h"
+#include "desktop/miniwidget/ClientStatusMiniWidget.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "desktop/miniwidget/HomeModeMiniWidget.h"
+#include "desktop/miniwidget/MiniWidgetHeader.h"
+#include "desktop/miniwidget/NetIoChart.h"
+#include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
+#include "desktop/miniwidget/WidgetPanelHeader.h"
+#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/standin/StandInTrace.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvTickButton.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const char kHome[] = "BORV.VTRY.App.HomeMode.Widget";
+const char kClients[] = "BORV.VTRY.App.Client.Widget";
+const char kMonitor[] = "BORV.VTRY.App.ResourceMonitor.Widget";
+
+Json::Value PanelRecord(const QStringList &modules, int x, int y, int dockPos, bool pinned, bool monitorMinimized)
+{
+    Json::Value record;
+    Json::Value &panel = record["BORV.BQX._Widget.Instance"];
+    for (const QString &module : modules) {
+        panel["modulelist"].append(module.toStdString());
+    }
+    Json::Value &state = panel["restoreParams"]["windowState"];
+    state["docked"] = pinned;
+    state["minimized"] = false;
+    Json::Value widget;
+    widget["widgetClassName"] = kMonitor;
+    widget["maximized"] = false;
+    widget["minimized"] = monitorMinimized;
+    state["widgets"].append(widget);
+    Json::Value &sizePos = panel["restoreSizePos"];
+    sizePos["fromRestore"] = true;
+    sizePos["height"] = 400;
+    sizePos["pageX"] = x;
+    sizePos["pageY"] = y;
+    sizePos["dockPos"] = dockPos;
+    return record;
+}
+}  // namespace
+
+class TestDesktopWidgetPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeMainDialog *m_dialog = nullptr;
+
+    DesktopWidgetPanel *NewPanel()
+    {
+        auto *panel = new DesktopWidgetPanel(0, m_dialog->GetScreen(0));
+        panel->setParent(m_dialog);
+        return panel;
+    }
+    static QStringList Keys(DesktopWidgetPanel *panel) { return panel->GetMiniWidgetList(); }
+    static WidgetPanelParam Saved() { return UserSettingMgr::GetInstance()->GetWidgetPanelParam(); }
+    static void SetFailover(bool failover)
+    {
+        CMSInfo::GetInstance()->Reset();
+        if (failover) {
+            Json::Value info;
+            info["central_enable"] = true;
+            info["central_mode"] = 3;
+            CMSInfo::GetInstance()->UpdateCmsInfo(info);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        ResourceMeasureWorker::CreateInstance();
+        UserSettingMgr::CreateInstance();
+        // One 1920x1080 screen whose desktop starts below a 40-pixel taskbar.
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1920, 1120)}, 40);
+        m_dialog->resize(1920, 1120);
+        m_dialog->show();
+        m_dialog->SetCursorPos(QPoint(100, 100));
+    }
+    void cleanupTestCase()
+    {
+        delete m_dialog;
+        UserSettingMgr::FreeInstance();
+        ResourceMeasureWorker::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+    }
+    void init()
+    {
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
+        UserSettingMgr::GetInstance()->BlockUpdate(true);
+        UserSettingMgr::GetInstance()->ResetVariable();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        StandInTrace::Take();
+    }
+
+    void noRecordShowsAllThreeBottomRight()
+    {
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        QCOMPARE(Keys(panel.data()), (QStringList{kHome, kClients, kMonitor}));
+        const QRect desk = m_dialog->GetScreen(0)->GetDesktopRect();
+        QCOMPARE(panel->x(), desk.right() + 1 - panel->width() - 9);
+        QCOMPARE(panel->y(), desk.bottom() + 1 - panel->height() - 9);
+        QCOMPARE(panel->GetPanelHeader()->GetSelectedDockPosId(), -1);
+        QVERIFY(!panel->IsRestorePending());
+        // Three widgets: header + 10 + the heights + two spacings, never below 231.
+        int expected = panel->GetPanelHeader()->height() + 10;
+        for (DesktopMiniWidget *widget : panel->GetMiniWidgets()) {
+            expected += widget->sizeHint().height();
+        }
+        expected += 2 * panel->findChild<QScrollArea *>()->widget()->layout()->spacing();
+        QCOMPARE(panel->height(), qMax(expected, 231));
+        const WidgetPanelParam saved = Saved();
+        QVERIFY(saved.fromRestore);
+        QCOMPARE(saved.moduleList, (QStringList{kHome, kClients, kMonitor}));
+        QCOMPARE(saved.dockPos, -1);
+    }
+
+    void dockingCorners_data()
+    {
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("right top") << 0 << true << false;
+        QTest::newRow("right bottom") << 1 << true << true;
+        QTest::newRow("left top") << 2 << false << false;
+        QTest::newRow("left bottom") << 3 << false << true;
+    }
+    void dockingCorners()
+    {
+        QFETCH(int, pos);
+        QFETCH(bool, right);
+        QFETCH(bool, bottom);
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        panel->GetPanelHeader()->GetDockTick(pos)->click();
+        const QRect desk = m_dialog->GetScreen(0)->GetDesktopRect();
+        const int x = right ? desk.x() + desk.width() - panel->width() - 9 : desk.x() + 8;
+        const int y = bottom ? desk.y() + desk.height() - panel->height() - 9 : desk.y() + 8;
+        QCOMPARE(panel->pos(), QPoint(x, y));
+        QCOMPARE(panel->GetPanelHeader()->GetSelectedDockPosId(), pos);
+        QCOMPARE(Saved().dockPos, pos);
+        if (pos == 0) {
+            QCOMPARE(panel->pos(), QPoint(1571, 48));  // 1920 wide, 340-wide panel
+        }
+        // The main dialog resized: a docked panel follows its corner.
+        panel->move(500, 500);
+        panel->SlotUpdatePosIfDockPosSelected();
+        QCOMPARE(panel->pos(), QPoint(x, y));
+    }
+    void dragUndocks()
+    {
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        panel->GetPanelHeader()->GetDockTick(DOCK_POS_LEFT_TOP)->click();
+        WidgetPanelHeader *header = panel->GetPanelHeader();
+        // A click without movement keeps the dock.
+        QTest::mousePress(header, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(header->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
+        QTest::mousePress(header, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(130, 12));
+        QCOMPARE(header->GetSelectedDockPosId(), -1);
+    }
+    void emptyPageAndCloseButton()
+    {
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        const int height = panel->height();
+        auto *monitor = panel->FindMiniWidget<ResourceMonitorMiniWidget>();
+        QVERIFY(monitor);
+        QTest::mousePress(monitor->GetHeader()->GetBtn(MINI_WIDGET_BTN_CLOSE), Qt::LeftButton);
+        QVERIFY(!panel->GetPanelHeader()->IsButtonChecked(MINI_WIDGET_RESOURCE_MONITOR));
+        QVERIFY(StandInTrace::Take().contains(QStringLiteral("ResourceMeasureWorker::Stop")));
+        QCOMPARE(panel->height(), height);  // the panel keeps its height
+        panel->GetPanelHeader()->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
+        panel->GetPanelHeader()->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();
+        QVERIFY(panel->GetMiniWidgets().isEmpty());
+        QVERIFY(panel->IsEmptyPageShown());
+        QCoreApplication::processEvents();
+        QVERIFY(Saved().moduleList.isEmpty());
+        panel->GetPanelHeader()->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();
+        QVERIFY(!panel->IsEmptyPageShown());
+        QCOMPARE(Keys(panel.data()), QStringList{kClients});
+    }
+
+    void restore_data()
+    {
+        QTest::addColumn<QStringList>("modules");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<int>("dockPos");
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("failover");
+        QTest::addColumn<bool>("clientsService");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QPoint>("expectedPos");
+        const QStringList all{kMonitor, kHome, kClients};
+        QTest::newRow("saved order and place") << all << QPoint(300, 200) << -1 << 1 << false << true << all
+                                               << QPoint(300, 200);
+        QTest::newRow("unknown key restores home mode")
+            << QStringList{"BORV.VTRY.App.Nothing", kMonitor} << QPoint(300, 200) << -1 << 1 << false << true
+            << QStringList{kHome, kMonitor} << QPoint(300, 200);
+        QTest::newRow("off every screen: default place")
+            << QStringList{kHome} << QPoint(5000, 5000) << -1 << 1 << false << true << QStringList{kHome}
+            << QPoint(1552, 670);
+        QTest::newRow("not an administrator") << all << QPoint(300, 200) << -1 << 0 << false << true
+                                              << QStringList{kHome} << QPoint(300, 200);
+        QTest::newRow("failover server") << all << QPoint(300, 200) << -1 << 1 << true << true
+                                         << QStringList{kMonitor} << QPoint(300, 200);
+        QTest::newRow("clients service off") << all << QPoint(300, 200) << -1 << 1 << false << false
+                                             << QStringList{kMonitor, kHome} << QPoint(300, 200);
+    }
+    void restore()
+    {
+        QFETCH(QStringList, modules);
+        QFETCH(QPoint, position);
+        QFETCH(int, dockPos);
+        QFETCH(int, priv);
+        QFETCH(bool, failover);
+        QFETCH(bool, clientsService);
+        QFETCH(QStringList, shown);
+        QFETCH(QPoint, expectedPos);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, clientsService);
+        SetFailover(failover);
+        UserSettingMgr::GetInstance()->SetUserSetting(PanelRecord(modules, position.x(), position.y(), dockPos, true, false));
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        SetFailover(false);
+        QCOMPARE(Keys(panel.data()), shown);
+        QCOMPARE(panel->pos(), expectedPos);
+        QVERIFY(panel->IsPinToTop());
+        QCoreApplication::processEvents();
+        QCOMPARE(Saved().moduleList, shown);
+    }
+    void restoreMonitorState()
+    {
+        UserSettingMgr::GetInstance()->SetUserSetting(PanelRecord({kMonitor}, 300, 200, 2, false, false));
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        auto *monitor = panel->FindMiniWidget<ResourceMonitorMiniWidget>();
+        QVERIFY(monitor);
+        QVERIFY(!monitor->IsMaximized());
+        QVERIFY(monitor->GetChart()->isHidden());
+        QCOMPARE(panel->GetPanelHeader()->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
+        QCOMPARE(panel->pos(), QPoint(300, 200));  // the saved place is where the panel was docked
+        const WidgetPanelParam saved = Saved();
+        QVERIFY(saved.widgets.contains(kMonitor));
+        QVERIFY(saved.widgets.value(kMonitor).mediumSize);
+        QVERIFY(!saved.widgets.value(kMonitor).minimized);
+    }
+    // Last: the second main dialog takes the place of the first one.
+    void neverTallerThanTheDesktop()
+    {
+        FakeMainDialog small({QRect(0, 0, 640, 400)}, 40);
+        small.resize(640, 400);
+        small.show();
+        DesktopWidgetPanel panel(0, small.GetScreen(0));
+        panel.setParent(&small);
+        panel.show();
+        const QRect desk = small.GetScreen(0)->GetDesktopRect();
+        QCOMPARE(panel.GetMiniWidgets().size(), 3);
+        QCOMPARE(panel.height(), desk.height() - 17);
+        panel.setParent(nullptr);
+    }
+};
+
+QTEST_MAIN(TestDesktopWidgetPanel)
+#include "tst_DesktopWidgetPanel.moc"

@@ -1,0 +1,278 @@
+// The desktop widgets against the simulator: the panel's state saved and restored after a new
+// sign-in, home mode switched after the question and reverted on "no", a connection ended and
+// the list reloaded (after the reply and on the push), the connected clients' texts, and the
+// server-side USB list and eject.
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/miniwidget/ClientStatusMiniWidget.h"
+#include "desktop/miniwidget/ClientStatusRow.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "desktop/miniwidget/HomeModeMiniWidget.h"
+#include "desktop/miniwidget/WidgetPanelHeader.h"
+#include "desktop/standin/ResourceMeasureWorker.h"
+#include "desktop/usb/UsbWebapiWorker.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvWrapLabel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/SwitchButton.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const int kWaitMs = 15000;
+
+// Collects one reply of a plain request.
+class Reply : public QObject
+{
+    Q_OBJECT
+public:
+    bool done = false;
+    bool ok = false;
+    Json::Value data;
+    void Back(bool success, const Json::Value &reply, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        done = true;
+        ok = success;
+        data = reply;
+    }
+};
+}  // namespace
+
+class TestMiniWidgetsSim : public QObject
+{
+    Q_OBJECT
+
+private:
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+
+    void SignIn()
+    {
+        Json::Value account;
+        account["account"] = "admin";
+        const QString sid = QString::fromStdString(
+            m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
+                                                        QString(), QString());
+        GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("admin"));
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
+    }
+    Json::Value UserSettings()
+    {
+        Json::Value params;
+        params["clientType"] = 7;
+        return Call("BORV.Vantory.Preload", "InitData", params)["UserSettings"];
+    }
+    Json::Value Call(const char *api, const char *method, const Json::Value &params = Json::Value())
+    {
+        Reply reply;
+        SendWebApi(QLatin1String(api), QLatin1String(method), 1, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<Reply>(&reply, &Reply::Back)));
+        if (!QTest::qWaitFor([&] { return reply.done; }, kWaitMs)) {
+            return Json::Value();
+        }
+        return reply.data;
+    }
+    BorvMsgWidget *OnlyBox()
+    {
+        const QList<BorvMsgWidget *> boxes = VisibleChildren<BorvMsgWidget>(m_dialog);
+        return boxes.size() == 1 ? boxes.first() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        WebSocketNotifier::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        ResourceMeasureWorker::CreateInstance();
+        UserSettingMgr::CreateInstance();
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1600, 940)}, 40);
+        m_dialog->resize(1600, 940);
+        m_dialog->show();
+    }
+    void cleanupTestCase()
+    {
+        delete m_dialog;
+        UserSettingMgr::FreeInstance();
+        ResourceMeasureWorker::FreeInstance();
+        WebSocketNotifier::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        QVERIFY(m_sim.Reset());
+        SignIn();
+        UserSettingMgr::GetInstance()->BlockUpdate(false);
+        UserSettingMgr::GetInstance()->ResetVariable();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        GlobalStore::GetHomeModeInfo()->ResetToDefault();
+    }
+
+    void panelRestoredAfterNewSignIn()
+    {
+        {
+            DesktopWidgetPanel panel(0, m_dialog->GetScreen(0));
+            panel.setParent(m_dialog);
+            panel.show();
+            panel.GetPanelHeader()->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
+            panel.GetPanelHeader()->GetDockTick(DOCK_POS_LEFT_TOP)->click();
+            panel.GetPanelHeader()->GetPinButton()->click();
+            panel.setParent(nullptr);
+        }
+        // The saves reach the server one member at a time; wait until the last one is in.
+        const bool saved = QTest::qWaitFor(
+            [&] {
+                const Json::Value settings = UserSettings();
+                const Json::Value &size = settings["BORV.BQX._Widget.Instance"]["restoreSizePos"];
+                return size["dockPos"] == 2 && settings["BORV.BQX._Widget.Instance"]["restoreParams"]["windowState"]["docked"] == true;
+            },
+            kWaitMs);
+        if (!saved) {
+            qWarning("%s", VTRYJson::Write(m_sim.Log()).c_str());
+        }
+        QVERIFY(saved);
+        // A new sign-in: the document comes with the sign-in data.
+        SignIn();
+        UserSettingMgr::GetInstance()->ResetVariable();
+        UserSettingMgr::GetInstance()->SetUserSetting(UserSettings());
+        DesktopWidgetPanel panel(0, m_dialog->GetScreen(0));
+        panel.setParent(m_dialog);
+        panel.show();
+        QCOMPARE(panel.GetMiniWidgetList(),
+                 (QStringList{"BORV.VTRY.App.Client.Widget", "BORV.VTRY.App.ResourceMonitor.Widget"}));
+        QCOMPARE(panel.GetPanelHeader()->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
+        QCOMPARE(panel.pos(), QPoint(8, 48));
+        QVERIFY(panel.IsPinToTop());
+        panel.setParent(nullptr);
+    }
+
+    void homeModeSwitchedAndReverted()
+    {
+        GlobalStore::GetHomeModeInfo()->Load(0);
+        HomeModeMiniWidget widget(m_dialog);
+        QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
+        QVERIFY(updated.wait(kWaitMs));
+        QVERIFY(!widget.IsOn());
+        QCOMPARE(widget.GetReasonValue()->text(), QStringLiteral("Manual"));
+        QVERIFY(widget.GetDevNameValue()->text().contains(QLatin1String(">2 devices</a>")));
+
+        // "No" puts the switch back.
+        widget.SlotSwitch(true);
+        BorvMsgWidget *box = OnlyBox();
+        QVERIFY(box);
+        box->GetButton(MSG_BTN_NO)->click();
+        QVERIFY(!widget.GetSwitch()->IsOn());
+
+        // "Yes" switches on the server, and the reload shows it.
+        widget.SlotSwitch(true);
+        box = OnlyBox();
+        QVERIFY(box);
+        box->GetButton(MSG_BTN_YES)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(widget.IsOn(), kWaitMs);
+        QVERIFY(widget.GetSwitch()->IsOn());
+        QCOMPARE(widget.GetReasonCaption()->text(), QStringLiteral("Enabled by"));
+    }
+
+    void connectionEndedAndListReloaded()
+    {
+        ClientStatusMiniWidget widget(m_dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 6, kWaitMs);  // this session and five fixtures
+        const ClientStatusRow *me = widget.GetRows().first();
+        QCOMPARE(me->GetUserText(), QStringLiteral("admin"));
+        QVERIFY(me->GetTypeText().endsWith(QLatin1String("(Me)")));
+        QCOMPARE(widget.GetRows().at(4)->GetUserText(), QStringLiteral("supervisor (Dual Authorization)"));
+        QCOMPARE(widget.GetRows().at(5)->GetTimeText(), QStringLiteral("00:00:00"));  // signs in in the future
+        QVERIFY(widget.GetDownArrow()->isEnabled());
+
+        // "operator" has two connections; ending one ends both, after the question.
+        ClientStatusRow *op = widget.GetRows().at(1);
+        QCOMPARE(op->GetUserText(), QStringLiteral("operator"));
+        op->GetKillButton()->click();
+        BorvMsgWidget *box = OnlyBox();
+        QVERIFY(box);
+        QVERIFY2(box->GetMsgLabel()->text().contains(QLatin1String("operator (Web Client)")),
+                 qPrintable(box->GetMsgLabel()->text()));
+        box->GetButton(MSG_BTN_YES)->click();
+        QVERIFY(widget.GetKillReqId() != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0 && widget.GetRows().size() == 4, kWaitMs);
+        const Json::Value state = m_sim.Control("GET", "/__sim/mini_widgets")["data"];
+        QCOMPARE(state["killed"].size(), 1u);
+        QCOMPARE(state["killed"][0]["idList"].asString(), std::string("101"));
+        QCOMPARE(state["killed"][0]["blKillSameLoginInfoSess"].asBool(), true);
+
+        // Another client ends a connection: the push reloads the list.
+        Json::Value clients(Json::arrayValue);
+        m_sim.Control("POST", "/__sim/mini_widgets/clients", clients);
+        emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_CLIENT_UPDATE, Json::Value());
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 1, kWaitMs);
+    }
+    void failedKillShowsTheServerError()
+    {
+        ClientStatusMiniWidget widget(m_dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 6, kWaitMs);
+        widget.SlotKillSession(999);  // no such connection: the server refuses
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0, kWaitMs);
+        BorvMsgWidget *box = OnlyBox();
+        QVERIFY(box);
+        QVERIFY(!box->GetMsgLabel()->text().isEmpty());
+        box->GetButton(MSG_BTN_OK)->click();
+    }
+
+    void serverUsbListAndEject()
+    {
+        UsbWebapiWorker worker;
+        QSignalSpy updates(&worker, &UsbBaseWorker::SigUpdateMgr);
+        worker.SlotQueryUsbDevice();
+        QVERIFY(updates.wait(kWaitMs));
+        // The third device has no file system and is skipped.
+        QCOMPARE(worker.GetList().size(), 2);
+        QCOMPARE(worker.GetList().at(0).devId, QStringLiteral("usb1"));
+        QCOMPARE(worker.GetList().at(0).freeSpace, 28800);
+        QCOMPARE(worker.GetList().at(1).partitionName, QStringLiteral("usb2p1"));
+        QCOMPARE(worker.GetList().at(1).product, QStringLiteral("Backup Drive"));
+        worker.SlotEjectUsb(5);
+        worker.SlotEjectUsb(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", "/__sim/mini_widgets")["data"]["ejected"].size(), 1u, kWaitMs);
+        QCOMPARE(m_sim.Control("GET", "/__sim/mini_widgets")["data"]["ejected"][0].asString(), std::string("usb1"));
+        worker.SlotQueryUsbDevice();
+        QVERIFY(updates.wait(kWaitMs));
+        QCOMPARE(worker.GetList().size(), 1);
+    }
+    void serverUsbListRefusedReadsEmpty()
+    {
+        Json::Value devices;
+        devices["devices"] = Json::Value(Json::arrayValue);
+        Json::Value broken;
+        broken["dev_id"] = 5;  // a number where text belongs: the reply does not fit
+        devices["devices"].append(broken);
+        m_sim.Control("POST", "/__sim/mini_widgets/usb", devices);
+        UsbWebapiWorker worker;
+        QSignalSpy updates(&worker, &UsbBaseWorker::SigUpdateMgr);
+        worker.SlotQueryUsbDevice();
+        QVERIFY(updates.wait(kWaitMs));
+        QVERIFY(worker.GetList().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMiniWidgetsSim)
+#include "tst_MiniWidgetsSim.moc"

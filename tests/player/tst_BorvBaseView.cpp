@@ -1,0 +1,186 @@
+// The base view and its factory (the type a view keeps, what plays, focus and single view, the
+// background colour scheme) and the info bar (eliding to the room between its side areas,
+// tooltips, hiding the title, fixed colours after DisableStyleChange).
+
+#include <QtTest>
+
+#include <memory>
+
+#include "desktop/AppSignaler.h"
+#include "player/BorvPlayer.h"
+#include "player/view/BorvBaseView.h"
+#include "player/view/BorvPlayerInfoBar.h"
+
+class TestBorvBaseView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { AppSignaler::CreateInstance(); }
+
+    void createView_data();
+    void createView();
+    void nothingPlaysInEmptyAndEmapCells_data();
+    void nothingPlaysInEmptyAndEmapCells();
+    void focusOnce();
+    void singleViewPassesChange();
+    void layoutHoldsBarThenPlayer();
+
+    void elide_data();
+    void elide();
+    void sideWidgetReElides();
+    void titleVisibility();
+    void disableStyleChange();
+};
+
+void TestBorvBaseView::createView_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("empty") << 0 << 0 << int(MEDIA_PLAYER_MODE_NONE);
+    QTest::newRow("above the table") << 31 << 0 << int(MEDIA_PLAYER_MODE_NONE);
+    QTest::newRow("negative") << -3 << 0 << int(MEDIA_PLAYER_MODE_NONE);
+    QTest::newRow("live view") << 2 << 2 << int(MEDIA_PLAYER_MODE_LIVEVIEW);
+    QTest::newRow("recording") << 26 << 26 << int(MEDIA_PLAYER_MODE_PLAYBACK);
+}
+
+void TestBorvBaseView::createView()
+{
+    QFETCH(int, type);
+    QFETCH(int, stored);
+    QFETCH(int, mode);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(type), nullptr));
+    QCOMPARE(int(view->GetViewType()), stored);
+    QCOMPARE(int(view->GetPlayer()->GetMediaPlayerMode()), mode);
+    QVERIFY(view->GetInfoBar()->isHidden());
+    QCOMPARE(view->GetLatestCameraStatus(), -2);
+}
+
+void TestBorvBaseView::nothingPlaysInEmptyAndEmapCells_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("e-map") << 4;
+}
+
+void TestBorvBaseView::nothingPlaysInEmptyAndEmapCells()
+{
+    QFETCH(int, type);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(type), nullptr));
+    sMediaInfo info;
+    info.cameraId = 3;
+    info.lvInfo.status = 1;
+    QSignalSpy stopped(view->GetPlayer(), &BorvPlayer::SigPlayerStopped);
+    QVERIFY(!view->PlayVideo(info));
+    view->StopVideo();
+    QCOMPARE(stopped.size(), 0);
+    QCOMPARE(view->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_STOP);
+}
+
+void TestBorvBaseView::focusOnce()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->SetFocus(true, false);
+    view->SetFocus(true, false);
+    QVERIFY(view->GetPlayer()->IsFocus());
+    QCOMPARE(view->GetInfoBar()->property("TitleFocus").toBool(), false);
+    view->SetFocus(false, true);
+    view->SetFocus(true, true);
+    QCOMPARE(view->GetInfoBar()->property("TitleFocus").toBool(), true);
+}
+
+void TestBorvBaseView::singleViewPassesChange()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->SetSingleView(false);
+    QVERIFY(!view->IsSingleView());
+    view->SetSingleView(true);
+    QVERIFY(view->IsSingleView());
+}
+
+void TestBorvBaseView::layoutHoldsBarThenPlayer()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->ShowInfoBar(true);
+    view->resize(300, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QCOMPARE(view->GetInfoBar()->geometry().top(), 0);
+    QCOMPARE(view->GetPlayer()->geometry().top(), view->GetInfoBar()->height());
+    QCOMPARE(view->GetPlayer()->height(), 200 - view->GetInfoBar()->height());
+    QCOMPARE(view->property("ColorScheme").toInt(), view->GetColorScheme());
+}
+
+void TestBorvBaseView::elide_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("shownTip");
+    QTest::newRow("short, own title as tip") << "Lobby" << "" << false << "Lobby";
+    QTest::newRow("long, cut at the right") << QString(60, QLatin1Char('W')) << "" << true << QString(60, QLatin1Char('W'));
+    QTest::newRow("given tooltip kept") << "Lobby" << "Server 2 / Lobby" << false << "Server 2 / Lobby";
+}
+
+void TestBorvBaseView::elide()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, cut);
+    QFETCH(QString, shownTip);
+    BorvPlayerInfoBar bar(nullptr);
+    bar.resize(200, 23);
+    bar.SetTitle(title, tooltip);
+    QCOMPARE(bar.GetTitle(), title);
+    QCOMPARE(bar.toolTip(), shownTip);
+    QCOMPARE(bar.text().endsWith(QChar(0x2026)), cut);
+    QCOMPARE(bar.text() == title, !cut);
+    QVERIFY(bar.fontMetrics().horizontalAdvance(bar.text()) <= 200 - 20);
+}
+
+void TestBorvBaseView::sideWidgetReElides()
+{
+    BorvPlayerInfoBar bar(nullptr);
+    bar.resize(300, 23);
+    const QString title = QString(30, QLatin1Char('M'));
+    bar.SetTitle(title, QString());
+    const int before = bar.GetElideWidth();
+    auto *icon = new QWidget();
+    icon->setFixedSize(40, 16);
+    bar.AddToInfoBar(icon, INFO_BAR_RIGHT);
+    // Both sides reserve the wider side's room, so the title, centred, loses the icon's width
+    // twice.
+    QCOMPARE(bar.GetElideWidth(), before - 2 * 40);
+    QVERIFY(bar.fontMetrics().horizontalAdvance(bar.text()) <= bar.GetElideWidth());
+    bar.RemoveFromInfoBar(icon);
+    delete icon;
+}
+
+void TestBorvBaseView::titleVisibility()
+{
+    BorvPlayerInfoBar bar(nullptr);
+    bar.resize(300, 23);
+    bar.SetTitle(QStringLiteral("Lobby"), QStringLiteral("Tip"));
+    bar.SetTitleVisible(false);
+    QVERIFY(bar.text().isEmpty());
+    QVERIFY(bar.toolTip().isEmpty());
+    QCOMPARE(bar.GetTitle(), QStringLiteral("Lobby"));
+    bar.SetTitleVisible(true);
+    QCOMPARE(bar.text(), QStringLiteral("Lobby"));
+    QCOMPARE(bar.toolTip(), QStringLiteral("Tip"));
+}
+
+void TestBorvBaseView::disableStyleChange()
+{
+    BorvPlayerInfoBar bar(nullptr);
+    bar.SetColorScheme(1);
+    QCOMPARE(bar.property("ColorScheme").toInt(), 1);
+    bar.DisableStyleChange();
+    QCOMPARE(bar.GetColorScheme(), 0);
+    AppSignaler::GetInstance()->NotifyPlayerBgColorChange(1);
+    QCOMPARE(bar.GetColorScheme(), 0);
+    QCOMPARE(bar.property("ColorScheme").toInt(), 0);
+}
+
+QTEST_MAIN(TestBorvBaseView)
+#include "tst_BorvBaseView.moc"

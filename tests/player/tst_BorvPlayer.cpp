@@ -1,0 +1,779 @@
+// The player widget on a blocking fake engine (its Play waits until the test answers, or until
+// the agent is told to abort): a stop while a play runs, forced plays and stream switches
+// keeping the old picture until the new play is done, stale results, the retry of a failed live
+// play, the widget destroyed while a job runs, the player count, every lent frame back exactly
+// once; and, without an engine, the profile by cell size and by alert, the stream path texts,
+// the refusals of a websocket re-point, the masks per status and per item kind, digital zoom
+// and audio.
+
+#include <QSemaphore>
+#include <QTranslator>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+#include "common/JournalCapture.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/GlobalInfoBase.h"
+#include "media/MediaAgent.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/standin/BorvOsdPanel.h"
+#include "player/view/BorvBaseView.h"
+#include "skin/Skin.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/MainDialogBase.h"
+
+namespace tst_BorvPlayer_ {
+
+// One fake engine player: Play blocks until Answer() or an abort.
+class FakeEngine : public BorvMpeg4Player
+{
+public:
+    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info) : BorvMpeg4Player(mode, info), path(info.path)
+    {
+        ++created;
+    }
+    ~FakeEngine() override { ++deleted; }
+
+    bool Play(int) override
+    {
+        inPlay.release();
+        while (!GetAgent()->GetGlobalInfo()->GetAbort()) {
+            if (answer.tryAcquire(1, 5)) {
+                return result;
+            }
+        }
+        return false;
+    }
+    bool Stop() override
+    {
+        ++stops;
+        return true;
+    }
+    bool IsSupported() override { return s_supported; }
+    // The rest touches no engine.
+    bool PauseResume() override { return true; }
+    bool SeekTime(int) override { return true; }
+    void SetFocus(bool) override {}
+    void UpdateSyncInfo(const SyncInfo &) override {}
+    void SetReverse(bool) override {}
+    void SetMaxRate(bool) override {}
+    long long GetPlayerCurrentTime(long long) const override { return 0; }
+    bool IsPlaySuccessful() override { return true; }
+    bool IsStop() const override { return false; }
+    bool SetVolume(int v) override
+    {
+        volume = v;
+        return true;
+    }
+    bool SetRate(int step) override
+    {
+        ++rates;
+        lastRate = step;
+        return true;
+    }
+    void SetCropRect(const QRect &rect) override { crop = rect; }
+    bool GetSnapshotImage(QImage &) override { return false; }
+
+    void Answer(bool ok)
+    {
+        result = ok;
+        answer.release();
+    }
+    bool Aborted() { return GetAgent()->GetGlobalInfo()->GetAbort(); }
+
+    QString path;
+    QSemaphore inPlay;
+    QSemaphore answer;
+    std::atomic<bool> result{false};
+    std::atomic<int> stops{0};
+    int volume = -1;
+    int rates = 0;
+    int lastRate = 0;
+    QRect crop;
+
+    static bool s_supported;
+    static int created;
+    static int deleted;
+};
+bool FakeEngine::s_supported = true;
+int FakeEngine::created = 0;
+int FakeEngine::deleted = 0;
+
+sMediaInfo LiveInfo(int streamId = 1)
+{
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_CAMERA;
+    info.serverId = 0;
+    info.cameraId = 7;
+    info.videoType = VIDEO_TYPE_H264;
+    info.websocket = true;
+    info.lvInfo.status = 1;
+    info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = streamId;
+    info.streamInfo.stmProfiles[streamId] = StreamProfile{streamId, 640, 360, 25, QString()};
+    return info;
+}
+
+QSharedPointer<VideoFrameQt> Frame()
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_image = QImage(32, 18, QImage::Format_RGB32);
+    frame->m_image.fill(Qt::gray);
+    frame->m_valid = true;
+    return frame;
+}
+
+}  // namespace tst_BorvPlayer_
+
+using namespace tst_BorvPlayer_;
+
+class TestBorvPlayer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void newPlayerDefaults();
+    void stopDuringPlay();
+    void forcedSwitchKeepsOldPicture();
+    void twoForcedPlaysSameStream();
+    void failedLivePlayRetries();
+    void unsupportedEngineRetries();
+    void destroyedDuringPlay();
+    void lentFramesComeBackOnce();
+    void refusals_data();
+    void refusals();
+    void pauseResumeSeekRate();
+    void profileByCellSize_data();
+    void profileByCellSize();
+    void profileByAlert();
+    void updateWsParamRefusals();
+    void masksPerStatus_data();
+    void masksPerStatus();
+    void maskContent_data();
+    void maskContent();
+    void sameMaskTwiceDrawsOnce();
+    void digitalZoom();
+    void dragZoom();
+    void audio();
+
+private:
+    // The engine of the newest play, once its Play has begun.
+    FakeEngine *WaitEngine(int index);
+    void SetHostCamera(int id, int defProfile);
+
+    std::unique_ptr<MainDialogBase> m_dialog;
+    QList<FakeEngine *> m_engines;
+    QTranslator m_english;
+};
+
+void TestBorvPlayer::initTestCase()
+{
+    // The texts and images of the masks.
+    StrTable::InitStrTable();
+    m_english.load(QStringLiteral(":/enu.qm"));
+    QCoreApplication::installTranslator(&m_english);
+    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    AppSignaler::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance(2);
+    // With a main dialog the jobs run on the pools, as in the client.
+    m_dialog.reset(new MainDialogBase());
+    BorvPlayer::SetMediaPlayerFactory([this](MEDIA_PLAYER_MODE mode, const sMediaInfo &info) {
+        auto *engine = new FakeEngine(mode, info);
+        m_engines << engine;
+        return engine;
+    });
+}
+
+void TestBorvPlayer::cleanupTestCase()
+{
+    BorvPlayer::SetMediaPlayerFactory(nullptr);
+    FunctionBase::WaitForAllJobs();
+    m_dialog.reset();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+}
+
+void TestBorvPlayer::init()
+{
+    m_engines.clear();
+    FakeEngine::created = 0;
+    FakeEngine::deleted = 0;
+    FakeEngine::s_supported = true;
+    GlobalStore::GetSrcList()->Reset();
+}
+
+void TestBorvPlayer::cleanup()
+{
+    for (FakeEngine *engine : qAsConst(m_engines)) {
+        if (engine) {
+            engine->answer.release();
+        }
+    }
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE(FakeEngine::deleted, FakeEngine::created);
+}
+
+FakeEngine *TestBorvPlayer::WaitEngine(int index)
+{
+    if (m_engines.size() <= index) {
+        return nullptr;
+    }
+    FakeEngine *engine = m_engines.at(index);
+    return engine->inPlay.tryAcquire(1, 5000) ? engine : nullptr;
+}
+
+void TestBorvPlayer::SetHostCamera(int id, int defProfile)
+{
+    Json::Value list;
+    Json::Value camera;
+    camera["id"] = id;
+    camera["ownerCrvId"] = 0;
+    camera["name"] = "Cam";
+    camera["defLiveProfile"] = defProfile;
+    camera["isStatusUnrecognized"] = false;
+    list["cameras"].append(camera);
+    GlobalStore::GetSrcList()->UpdateCamList(list, false);
+}
+
+void TestBorvPlayer::newPlayerDefaults()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->IsMasked());
+    QCOMPARE(player->GetMaskHintType(), MASK_NONE);
+    QVERIFY(player->IsAudioMute());
+    QCOMPARE(player->GetAudioVolume(), 50);
+    QCOMPARE(player->GetZoomLevel(), 4);
+    QCOMPARE(player->GetRateIndex(), 3);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_STOP);
+    QCOMPARE(player->GetAlertFlags(), QString(80, QLatin1Char('0')));
+    QCOMPARE(player->GetMediaPlayerMode(), MEDIA_PLAYER_MODE_LIVEVIEW);
+}
+
+void TestBorvPlayer::stopDuringPlay()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    const int count = BorvPlayer::GetPlayerCount();
+    QSignalSpy done(player, &BorvPlayer::SigPlayVideoDone);
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    QVERIFY(!player->IsMediaPlayerStop());  // the job for the stream is pending
+    player->Stop(true);
+    QVERIFY(engine->Aborted());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(engine->stops.load(), 1);
+    QCOMPARE(done.size(), 0);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), count);
+    QVERIFY(player->IsMediaPlayerStop());
+}
+
+void TestBorvPlayer::forcedSwitchKeepsOldPicture()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QSignalSpy done(player, &BorvPlayer::SigPlayVideoDone);
+    QSignalSpy count(AppSignaler::GetInstance(), &AppSignaler::SigPlayerCountChanged);
+    QVERIFY(player->Play(LiveInfo(1), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    QCOMPARE(done.size(), 1);
+    const int playing = BorvPlayer::GetPlayerCount();
+
+    QVERIFY(player->Play(LiveInfo(2), true));
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    // Until the new play is done the old engine keeps showing frames and the icon spins.
+    QCOMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    QVERIFY(!first->Aborted());
+    second->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
+    QCOMPARE(player->GetMediaPlayerStreamId(), 2);
+    QVERIFY(first->Aborted());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(done.size(), 1);  // a switch reports nothing
+    QCOMPARE(BorvPlayer::GetPlayerCount(), playing);
+    view.reset();
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 2);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
+}
+
+void TestBorvPlayer::twoForcedPlaysSameStream()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(1), true));
+    QVERIFY(player->Play(LiveInfo(1), true));
+    FakeEngine *earlier = WaitEngine(0);
+    FakeEngine *later = WaitEngine(1);
+    QVERIFY(earlier && later);
+    QCOMPARE(player->GetPendingPlayJobCount(), 1);
+    earlier->Answer(true);  // stale: its job is no longer recorded
+    QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(earlier->stops.load(), 1);
+    QVERIFY(!player->GetMediaPlayer());
+    later->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(later));
+}
+
+void TestBorvPlayer::failedLivePlayRetries()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    const int count = BorvPlayer::GetPlayerCount();
+    QSignalSpy done(player, &BorvPlayer::SigPlayVideoDone);
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->Answer(false);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_STOP);
+    QVERIFY(player->IsRetryActive());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), count);
+    // The retry timer's expiry plays the same media info again.
+    QMetaObject::invokeMethod(player, "SlotPlayRetry");
+    QVERIFY(WaitEngine(1));
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    QVERIFY(!player->IsRetryActive());
+}
+
+void TestBorvPlayer::unsupportedEngineRetries()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    FakeEngine::s_supported = false;
+    QVERIFY(!player->Play(LiveInfo(), false));
+    QCOMPARE(player->GetMaskHintType(), MASK_EXCEED_PLAY_CAPABILITY);
+    QVERIFY(player->IsRetryActive());
+    QCOMPARE(FakeEngine::deleted, 1);  // refused engines go at once, without a job
+    m_engines.clear();
+}
+
+void TestBorvPlayer::destroyedDuringPlay()
+{
+    const int count = BorvPlayer::GetPlayerCount();
+    auto *view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr);
+    QVERIFY(view->GetPlayer()->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    delete view;
+    QVERIFY(engine->Aborted());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), count);
+}
+
+void TestBorvPlayer::lentFramesComeBackOnce()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(64, 60);
+    BorvPlayer *player = view->GetPlayer();
+    QList<QSharedPointer<VideoFrameQt>> back;
+    connect(player->GetVoWidget(), &BorvVideoOutWidget::SigRecycleVideoFrame, this,
+            [&](QSharedPointer<VideoFrameQt> f) { back << f; });
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    QList<QSharedPointer<VideoFrameQt>> lent;
+    for (int i = 0; i < 12; ++i) {
+        lent << Frame();
+        engine->GetAgent()->SlotDisplayVideoFrame(lent.last());
+        if (i % 3 == 0) {
+            player->GetVoWidget()->ResetAnlysParam();  // aborts a running task now and then
+        }
+        QCoreApplication::processEvents();
+    }
+    player->Stop(true);
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(back.size(), lent.size());
+    QCOMPARE(QSet<QSharedPointer<VideoFrameQt>>(back.begin(), back.end()).size(), lent.size());
+}
+
+void TestBorvPlayer::refusals_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("cameraId");
+    QTest::addColumn<int>("recordingId");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("deleted item") << int(VIEW_TYPE_LIVEVIEW) << 2 << 7 << 0 << int(MASK_CAM_DELETED);
+    QTest::newRow("no camera") << int(VIEW_TYPE_LIVEVIEW) << 1 << 0 << 0 << int(MASK_NO_PAIRED_CAM);
+    QTest::newRow("live, camera not normal") << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << int(MASK_NONE);
+    QTest::newRow("playback without recording") << int(VIEW_TYPE_RECORDING) << 1 << 7 << 0 << int(MASK_NONE);
+    QTest::newRow("no player mode") << int(VIEW_TYPE_EMAP) << 1 << 7 << 0 << int(MASK_NONE);
+}
+
+void TestBorvPlayer::refusals()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, status);
+    QFETCH(int, cameraId);
+    QFETCH(int, recordingId);
+    QFETCH(int, mask);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    sMediaInfo info = LiveInfo();
+    info.lvInfo.status = status;
+    info.cameraId = cameraId;
+    info.recInfo.recordingId = recordingId;
+    view->GetPlayer()->ShowMask(MASK_CAM_ACTIVATING);
+    QVERIFY(!view->GetPlayer()->Play(info, false));
+    QCOMPARE(int(view->GetPlayer()->GetMaskHintType()), mask);
+    QCOMPARE(FakeEngine::created, 0);
+    QCOMPARE(view->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_STOP);
+}
+
+void TestBorvPlayer::pauseResumeSeekRate()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_RECORDING, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    player->Pause();
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_STOP);
+    sMediaInfo info = LiveInfo();
+    info.recInfo.recordingId = 5;
+    QVERIFY(player->Play(info, false));
+    QCOMPARE(player->GetMaskHintType(), MASK_LOADING);
+    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    FakeEngine *engine = WaitEngine(0);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    QCOMPARE(engine->lastRate, 1);  // the normal rate is applied after the play
+    player->Resume();
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    player->Pause();
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PAUSE);
+    player->Seek(1000);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    const int rates = engine->rates;
+    player->SetRate(3);
+    QCOMPARE(engine->rates, rates);
+    player->SetRate(6);
+    QCOMPARE(engine->lastRate, 8);
+
+    std::unique_ptr<BorvBaseView> live(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    QVERIFY(live->GetPlayer()->Play(LiveInfo(), false));
+    FakeEngine *liveEngine = WaitEngine(1);
+    liveEngine->Answer(true);
+    QTRY_VERIFY(live->GetPlayer()->GetMediaPlayer());
+    live->GetPlayer()->SetRate(6);
+    QCOMPARE(liveEngine->rates, 0);
+}
+
+void TestBorvPlayer::profileByCellSize_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<bool>("thirdStream");
+    QTest::addColumn<int>("profile");
+    QTest::newRow("640x360 cell: balanced") << QSize(640, 360) << true << int(CAM_PROFILE_BALANCED);
+    QTest::newRow("small cell: low") << QSize(320, 180) << true << int(CAM_PROFILE_LOW);
+    QTest::newRow("small cell, no low stream") << QSize(320, 180) << false << int(CAM_PROFILE_BALANCED);
+    QTest::newRow("large cell: high") << QSize(1280, 720) << true << int(CAM_PROFILE_HIGH);
+}
+
+void TestBorvPlayer::profileByCellSize()
+{
+    QFETCH(QSize, cell);
+    QFETCH(bool, thirdStream);
+    QFETCH(int, profile);
+    SetHostCamera(7, 1);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    sMediaInfo info = LiveInfo();
+    StreamInfo &stm = info.streamInfo;
+    stm.advLiveMode = 1;
+    stm.thirdStream = thirdStream;
+    stm.profileToStm = {{CAM_PROFILE_HIGH, 1}, {CAM_PROFILE_BALANCED, 2}, {CAM_PROFILE_LOW, 3}};
+    stm.stmProfiles = {{1, StreamProfile{1, 1920, 1080, 25, QString()}},
+                       {2, StreamProfile{2, 1280, 720, 25, QString()}},
+                       {3, StreamProfile{3, 640, 360, 25, QString()}}};
+    player->SetMediaInfo(info);
+    player->GetVoWidget()->setFixedSize(cell);
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), profile);
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_HIGH)), int(CAM_PROFILE_HIGH));
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_LOW)), int(CAM_PROFILE_LOW));
+    // Without a camera record nothing else is consulted.
+    GlobalStore::GetSrcList()->Reset();
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_LOW)), int(CAM_PROFILE_HIGH));
+}
+
+void TestBorvPlayer::profileByAlert()
+{
+    SetHostCamera(7, 1);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    sMediaInfo info = LiveInfo();
+    StreamInfo &stm = info.streamInfo;
+    stm.advLiveMode = 2;
+    stm.advLiveProfile = CAM_PROFILE_HIGH;
+    stm.defLiveProfile = CAM_PROFILE_BALANCED;
+    stm.advLiveTrigEvt = QStringLiteral("01");
+    stm.advLiveMinDuration = 3;
+    player->SetMediaInfo(info);
+    QVERIFY(player->IsAlertStsNeeded());
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_BALANCED));
+    CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
+    status.allTrigEvt = QStringLiteral("01") + QString(78, QLatin1Char('0'));
+    player->SlotAlertChanged(status);
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_HIGH));
+    // The alert ends: the alert profile holds while the switch-back delay runs.
+    status.allTrigEvt = QString(80, QLatin1Char('0'));
+    player->SlotAlertChanged(status);
+    QVERIFY(player->IsSwitchDelayActive());
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_HIGH));
+    // Another camera's status is ignored.
+    CameraStatusInfo other(ItemIdentifier(LAYOUT_ITEM_CAMERA, 8, 0));
+    other.allTrigEvt = QStringLiteral("11");
+    player->SlotAlertChanged(other);
+    QCOMPARE(player->GetAlertFlags(), QString(80, QLatin1Char('0')));
+}
+
+void TestBorvPlayer::updateWsParamRefusals()
+{
+    JournalCapture journal;
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(!player->UpdateWsParam(LiveInfo(), MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("player is not playing")));
+    sMediaInfo plain = LiveInfo();
+    plain.websocket = false;
+    QVERIFY(player->Play(plain, false));
+    QVERIFY(!player->UpdateWsParam(LiveInfo(), MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("only websocket support this function")));
+    QVERIFY(player->Play(LiveInfo(), false));
+    QVERIFY(!player->UpdateWsParam(plain, MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("new MediaInfo isn't websocket type")));
+    QVERIFY(!player->UpdateWsParam(LiveInfo(), MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("mediaPlayer is not ready")));
+    FakeEngine *engine = WaitEngine(m_engines.size() - 1);
+    engine->Answer(true);
+    QTRY_VERIFY(player->GetMediaPlayer());
+    sMediaInfo bigger = LiveInfo();
+    bigger.streamInfo.stmProfiles[1].width = 1280;
+    QVERIFY(!player->UpdateWsParam(bigger, MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("resolution or codec changed")));
+    sMediaInfo h265 = LiveInfo();
+    h265.videoType = VIDEO_TYPE_H265;
+    QVERIFY(!player->UpdateWsParam(h265, MEDIA_PLAYER_MODE_LIVEVIEW));
+    sMediaInfo plus = LiveInfo();
+    plus.videoType = VIDEO_TYPE_H264_PLUS;
+    plus.audioCodec = QStringLiteral("AAC");
+    QVERIFY(!player->UpdateWsParam(plus, MEDIA_PLAYER_MODE_LIVEVIEW));
+    QVERIFY(journal.Contains(QStringLiteral("audio codec changed")));
+    // Nothing refused left the stream as it was.
+    QCOMPARE(player->GetMediaInfo().videoType, VIDEO_TYPE_H264);
+    player->Pause();
+    QVERIFY(!player->UpdateWsParam(LiveInfo(), MEDIA_PLAYER_MODE_LIVEVIEW));
+}
+
+void TestBorvPlayer::masksPerStatus_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("conn");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("itemStatus");
+    QTest::newRow("disconnected") << int(VIEW_TYPE_LIVEVIEW) << 0 << int(MASK_CAM_DISCONNECTED) << 0;
+    QTest::newRow("disabled") << int(VIEW_TYPE_LIVEVIEW) << 5 << int(MASK_CAM_DISABLED) << 0;
+    QTest::newRow("deleted") << int(VIEW_TYPE_LIVEVIEW) << 6 << int(MASK_CAM_DELETED) << 0;
+    QTest::newRow("activating") << int(VIEW_TYPE_LIVEVIEW) << 8 << int(MASK_CAM_ACTIVATING) << 0;
+    QTest::newRow("gone") << int(VIEW_TYPE_LIVEVIEW) << -100 << int(MASK_CAM_DISCONNECTED) << 0;
+}
+
+void TestBorvPlayer::masksPerStatus()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, conn);
+    QFETCH(int, mask);
+    QFETCH(int, itemStatus);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    QSignalSpy stopped(player, &BorvPlayer::SigPlayerStopped);
+    CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
+    status.connStatus = conn;
+    status.mute = true;
+    status.volume = 50;
+    player->UpdateCamStatus(status);
+    QCOMPARE(int(player->GetMaskHintType()), mask);
+    QCOMPARE(player->GetMediaInfo().lvInfo.status, itemStatus);
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(player->GetOsdPanel()->GetDisabledBits(), 62);
+    QVERIFY(!player->GetOsdPanel()->IsBtnChecked(OSD_BTN_MANUAL_REC));
+}
+
+void TestBorvPlayer::maskContent_data()
+{
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bgColor");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disabled at threshold: small") << int(MASK_CAM_DISABLED) << 2 << QSize(185, 138) << 0
+                                                  << "icon_camera_disabled_gray_s" << "";
+    QTest::newRow("disabled above: medium, black") << int(MASK_CAM_DISABLED) << 2 << QSize(186, 139) << 1
+                                                   << "icon_camera_disabled_black_m" << "";
+    QTest::newRow("disconnected at threshold: medium") << int(MASK_CAM_DISCONNECTED) << 2 << QSize(185, 138) << 0
+                                                       << "icon_camera_disconnected_gray_m" << "";
+    QTest::newRow("unknown: disconnected image") << int(MASK_CONN_UNKNOWN) << 2 << QSize(100, 80) << 1
+                                                 << "icon_camera_disconnected_black_s" << "";
+    QTest::newRow("pending schedule: disabled image") << int(MASK_PENDING_SCHEDULE) << 10 << QSize(400, 300) << 0
+                                                      << "icon_camera_disabled_gray_m" << "";
+    QTest::newRow("point of sale") << int(MASK_POS_ABNORMAL) << 7 << QSize(100, 80) << 0
+                                   << "icon_transaction_abnormal_s" << "";
+    QTest::newRow("speaker group") << int(MASK_SPEAKER_GROUP) << 9 << QSize(400, 300) << 0
+                                   << "icon_speakergrp_normal_m" << "";
+    QTest::newRow("unsupported in a live cell: image") << int(MASK_UNSUPPORTED_FORMAT) << 2 << QSize(400, 300) << 0
+                                                       << "icon_unsupported_normal_m" << "";
+    QTest::newRow("unsupported elsewhere: text") << int(MASK_UNSUPPORTED_FORMAT) << 26 << QSize(400, 300) << 0 << ""
+                                                 << "The video format of this camera is not supported.";
+    QTest::newRow("activating") << int(MASK_CAM_ACTIVATING) << 2 << QSize(400, 300) << 0 << "" << "Activating";
+    QTest::newRow("unknown hint: empty") << 40 << 2 << QSize(400, 300) << 0 << "" << "";
+}
+
+void TestBorvPlayer::maskContent()
+{
+    QFETCH(int, hint);
+    QFETCH(int, viewType);
+    QFETCH(QSize, size);
+    QFETCH(int, bgColor);
+    QFETCH(QString, image);
+    QFETCH(QString, text);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    player->resize(size);
+    player->SetBgColor(bgColor);
+    QString gotText;
+    QString gotImage;
+    QString tip;
+    player->GetMaskContent(static_cast<MASK_HINT_TYPE>(hint), gotText, gotImage, tip);
+    if (image.isEmpty()) {
+        QVERIFY2(gotImage.isEmpty(), qPrintable(gotImage));
+    } else {
+        QVERIFY2(gotImage.contains(image, Qt::CaseInsensitive), qPrintable(gotImage));
+    }
+    QCOMPARE(gotText, text);
+}
+
+void TestBorvPlayer::sameMaskTwiceDrawsOnce()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QSignalSpy masked(player, &BorvPlayer::SigPlayerMasked);
+    player->ShowMask(MASK_CAM_DISABLED);
+    player->ShowMask(MASK_CAM_DISABLED);
+    QCOMPARE(masked.size(), 1);
+    player->ShowMask(MASK_LOADING_HIDDEN);
+    QCOMPARE(masked.size(), 2);
+    QVERIFY(player->IsMasked());
+    QVERIFY(player->GetMaskLabel()->isHidden());
+    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    player->HideMask();
+    QVERIFY(!player->IsMasked());
+    QCOMPARE(player->GetOsdPanel()->GetBtnPanelMode(), 4);
+}
+
+void TestBorvPlayer::digitalZoom()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(400, 300);
+    BorvPlayer *player = view->GetPlayer();
+    QSignalSpy zoom(player, &BorvPlayer::SigAfterDigitalZoom);
+    player->SlotMoveZoomRect(QPoint(50, 20));  // no zoom: nothing visible moves
+    QCOMPARE(player->GetCropRect(), QRect(QPoint(0, 0), QPoint(4095, 4095)));
+    QCOMPARE(zoom.size(), 0);
+    player->SlotDigitalZoom(true);
+    QCOMPARE(player->GetZoomLevel(), 5);
+    QCOMPARE(player->GetCropRect(), QRect(QPoint(410, 410), QPoint(3685, 3685)));
+    QCOMPARE(zoom.size(), 1);
+    QCOMPARE(zoom.first().at(0).toInt(), 5);
+    const BorvImgScaleParam &scale = player->GetVoWidget()->GetScaleConfig();
+    QCOMPARE(scale.cropLeft, 410);
+    QCOMPARE(scale.cropBottom, 3685);
+    // A move at that level pans inside the space and emits nothing.
+    player->SlotMoveZoomRect(QPoint(-10000, 0));
+    QCOMPARE(player->GetCropRect().left(), 0);
+    QCOMPARE(player->GetCropRect().width(), 3276);
+    QCOMPARE(zoom.size(), 1);
+    player->SlotResetZoom();
+    QCOMPARE(player->GetZoomLevel(), 4);
+    QCOMPARE(player->GetCropRect(), QRect(QPoint(0, 0), QPoint(4095, 4095)));
+    QCOMPARE(zoom.size(), 2);
+    player->SlotResetZoom();
+    QCOMPARE(zoom.size(), 2);
+    for (int i = 0; i < 80; ++i) {
+        player->SlotDigitalZoom(true);
+    }
+    QCOMPARE(player->GetZoomLevel(), 64);
+}
+
+void TestBorvPlayer::dragZoom()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    player->setFixedSize(400, 300);
+    player->SlotSetFixedAspectRatio(false);
+    player->SlotDragZoom(QRect(0, 0, 100, 75));
+    QCOMPARE(player->GetZoomLevel(), 16);
+    const QRect crop = player->GetCropRect();
+    QCOMPARE(crop.width(), 1024);
+    QCOMPARE(crop.left(), 0);  // centred on the rectangle, kept inside the picture
+    QCOMPARE(crop.top(), 0);
+}
+
+void TestBorvPlayer::audio()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    sMediaInfo info = LiveInfo();
+    info.hasAudio = true;
+    player->ResetZoomAudioWhenPlay();
+    QVERIFY(player->Play(info, false));  // a new source with sound: unmuted at 50
+    QVERIFY(!player->IsAudioMute());
+    QCOMPARE(player->GetAudioVolume(), 50);
+    FakeEngine *engine = WaitEngine(0);
+    engine->Answer(true);
+    QTRY_VERIFY(player->GetMediaPlayer());
+    QCOMPARE(engine->volume, 50);
+    QList<QString> order;
+    connect(player, &BorvPlayer::SigAudioMuteChanged, this, [&](bool) { order << QStringLiteral("mute"); });
+    connect(player, &BorvPlayer::SigAudioVolumeChanged, this, [&](int) { order << QStringLiteral("volume"); });
+    player->SlotSetAudio(true, 30);
+    QCOMPARE(order, (QList<QString>{QStringLiteral("mute"), QStringLiteral("volume")}));
+    QCOMPARE(engine->volume, 0);
+    player->SlotSetAudio(true, 30);
+    QCOMPARE(order.size(), 2);
+}
+
+QTEST_MAIN(TestBorvPlayer)
+#include "tst_BorvPlayer.moc"

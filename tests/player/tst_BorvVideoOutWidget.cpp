@@ -1,0 +1,355 @@
+// The video-out widget with a one-worker pool whose tasks the test holds at their start: frame
+// serials, every lent frame given back exactly once (a replaced queued task, a newer result, a
+// task aborted while it runs, the picture dropped, the widget destroyed while a task runs),
+// the same frame sent twice, the GPU renderer following the frame kind, black before any
+// result, a resize repainting the old picture at the new size, and snapshots.
+
+#include <QSemaphore>
+#include <QtTest>
+
+#include "media/VideoFrameQt.h"
+#include "player/BorvVideoOutBase.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/imgproc/BorvImgProcTask.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+
+namespace tst_BorvVideoOutWidget_ {
+
+// A task held at its start until the test lets it run.
+class HeldTask : public BorvImgProcTask
+{
+public:
+    HeldTask(QSemaphore *gate, QSemaphore *started) : m_gate(gate), m_started(started) {}
+    void Run() override
+    {
+        m_started->release();
+        m_gate->acquire();
+        BorvImgProcTask::Run();
+    }
+
+private:
+    QSemaphore *m_gate;
+    QSemaphore *m_started;
+};
+
+class GpuImage : public GpuImgBase
+{
+public:
+    void Reset() override {}
+    QImage GetSnapshotImg() override
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        return image;
+    }
+};
+
+QSharedPointer<VideoFrameQt> Frame(int width = 64, int height = 36, QColor colour = Qt::red)
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_image = QImage(width, height, QImage::Format_RGB32);
+    frame->m_image.fill(colour);
+    frame->m_valid = true;
+    return frame;
+}
+
+}  // namespace tst_BorvVideoOutWidget_
+
+using namespace tst_BorvVideoOutWidget_;
+
+class TestBorvVideoOutWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void serials_data();
+    void serials();
+    void replacedQueuedFrameGoesBackOnce();
+    void newerResultGivesBackOlder();
+    void abortedRunningTaskGivesBack();
+    void sameFrameTwiceNotGivenBack();
+    void droppedPictureGivesBackAll();
+    void destroyedWhileRunning();
+    void gpuFrameShowsRenderer();
+    void blackBeforeResult();
+    void resizeRepaintsOldPicture();
+    void snapshots();
+
+private:
+    // Lets the held task that started run, and waits for the widget's result.
+    void FinishRunning(BorvVideoOutWidget &widget);
+    // Waits (running the event loop, which hands tasks to the worker) until a task started.
+    bool WaitStarted();
+    QSemaphore m_gate;
+    QSemaphore m_started;
+    QList<QSharedPointer<VideoFrameQt>> m_back;
+};
+
+void TestBorvVideoOutWidget::initTestCase()
+{
+    BorvVideoOutTimer::CreateInstance();
+    VideoFrameQt::RegisterMetaType();
+    BorvImgProcParam::RegisterMetaType();
+}
+
+void TestBorvVideoOutWidget::cleanupTestCase()
+{
+    BorvVideoOutTimer::FreeInstance();
+}
+
+void TestBorvVideoOutWidget::init()
+{
+    // One worker, so that the test decides which task runs.
+    BorvImgProcThreadPool::FreeInstance();
+    BorvImgProcThreadPool::CreateInstance(1);
+    m_back.clear();
+    BorvVideoOutWidget::SetTaskMaker([this]() { return new HeldTask(&m_gate, &m_started); });
+}
+
+void TestBorvVideoOutWidget::cleanup()
+{
+    m_gate.release(100);
+    BorvImgProcThreadPool::FreeInstance();
+    m_gate.acquire(m_gate.available());
+    m_started.acquire(m_started.available());
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+}
+
+bool TestBorvVideoOutWidget::WaitStarted()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        if (m_started.tryAcquire()) {
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return false;
+}
+
+void TestBorvVideoOutWidget::FinishRunning(BorvVideoOutWidget &widget)
+{
+    int results = 0;
+    QMetaObject::Connection counting =
+        connect(&widget, &BorvVideoOutWidget::SigAnalysisResultUpdated, this, [&results]() { ++results; });
+    m_gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(results, 1, 5000);
+    disconnect(counting);
+}
+
+void TestBorvVideoOutWidget::serials_data()
+{
+    QTest::addColumn<QList<bool>>("valid");
+    QTest::addColumn<QList<int>>("serials");
+    QTest::newRow("first valid is 0") << QList<bool>{true, true} << QList<int>{0, 1};
+    QTest::newRow("invalid resets") << QList<bool>{true, false, true} << QList<int>{0, -1, 0};
+}
+
+void TestBorvVideoOutWidget::serials()
+{
+    QFETCH(QList<bool>, valid);
+    QFETCH(QList<int>, serials);
+    BorvVideoOutWidget widget(nullptr);
+    for (int i = 0; i < valid.size(); ++i) {
+        auto frame = Frame();
+        frame->m_valid = valid[i];
+        widget.SlotUpdateRawVideoFrame(frame);
+        QCOMPARE(widget.GetFrameSerial(), serials[i]);
+    }
+}
+
+void TestBorvVideoOutWidget::replacedQueuedFrameGoesBackOnce()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    auto a = Frame();
+    auto b = Frame();
+    auto c = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());  // a runs, held
+    widget.SlotUpdateRawVideoFrame(b);       // b queued
+    widget.SlotUpdateRawVideoFrame(c);       // c replaces b: b goes back at once
+    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{b}));
+    FinishRunning(widget);                   // a's result
+    QVERIFY(WaitStarted());  // c runs
+    FinishRunning(widget);                   // c's result gives a back
+    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{b, a}));
+}
+
+void TestBorvVideoOutWidget::newerResultGivesBackOlder()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    QList<QSharedPointer<VideoFrameQt>> frames;
+    for (int i = 0; i < 4; ++i) {
+        frames << Frame();
+        widget.SlotUpdateRawVideoFrame(frames.last());
+        QVERIFY(WaitStarted());
+        FinishRunning(widget);
+    }
+    QCOMPARE(m_back, frames.mid(0, 3));
+    QCOMPARE(widget.GetProcParam().rawFrame, frames.last());
+}
+
+void TestBorvVideoOutWidget::abortedRunningTaskGivesBack()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    auto a = Frame();
+    auto b = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());  // a runs
+    widget.SlotUpdateRawVideoFrame(b);       // b queued
+    widget.ResetAnlysParam();                // a's task aborted; b queued again
+    QVERIFY(m_back.isEmpty());
+    m_gate.release();                        // a's task ends without a result: a goes back
+    QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
+    QVERIFY(WaitStarted());  // b runs
+    FinishRunning(widget);
+    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
+    QCOMPARE(widget.GetProcParam().rawFrame, b);
+}
+
+void TestBorvVideoOutWidget::sameFrameTwiceNotGivenBack()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    auto a = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    // A resize while paused sends the same frame again, twice over before a worker is free.
+    widget.resize(40, 20);
+    QVERIFY(WaitStarted());
+    widget.resize(48, 24);
+    FinishRunning(widget);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    QVERIFY(m_back.isEmpty());
+    QCOMPARE(widget.GetProcParam().outFrame.m_image.size(), QSize(48, 24));
+}
+
+void TestBorvVideoOutWidget::droppedPictureGivesBackAll()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    auto a = Frame();
+    auto b = Frame();
+    auto c = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);                   // a shown
+    widget.SlotUpdateRawVideoFrame(b);
+    QVERIFY(WaitStarted());  // b runs
+    widget.SlotUpdateRawVideoFrame(c);       // c queued
+    QSignalSpy gpu(&widget, &BorvVideoOutWidget::SigUseHwRender);
+    widget.ResetRawImage();
+    m_gate.release();
+    QTRY_COMPARE(m_back.size(), 3);
+    QCOMPARE(QSet<QSharedPointer<VideoFrameQt>>(m_back.begin(), m_back.end()),
+             (QSet<QSharedPointer<VideoFrameQt>>{a, b, c}));
+    QCOMPARE(widget.GetFrameSerial(), -1);
+    QCOMPARE(gpu.size(), 1);
+    QCOMPARE(gpu.first().at(0).toBool(), false);
+}
+
+void TestBorvVideoOutWidget::destroyedWhileRunning()
+{
+    QList<QSharedPointer<VideoFrameQt>> toWidget;
+    auto a = Frame();
+    auto b = Frame();
+    {
+        BorvVideoOutWidget widget(nullptr);
+        widget.resize(32, 18);
+        widget.show();
+        connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [&](auto f) { toWidget << f; });
+        widget.SlotUpdateRawVideoFrame(a);
+        QVERIFY(WaitStarted());  // a runs
+        widget.SlotUpdateRawVideoFrame(b);       // b queued: goes back at destruction
+    }
+    // The queued frame, the current one, goes back with the widget; the running task's frame
+    // does not reach the dead widget's receivers.
+    QCOMPARE(toWidget, (QList<QSharedPointer<VideoFrameQt>>{b}));
+    m_gate.release();
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
+    QCOMPARE(toWidget.size(), 1);
+}
+
+void TestBorvVideoOutWidget::gpuFrameShowsRenderer()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    QSignalSpy gpu(&widget, &BorvVideoOutWidget::SigUseHwRender);
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_gpuImg.reset(new GpuImage());
+    widget.SlotUpdateRawVideoFrame(frame);
+    QCOMPARE(gpu.size(), 1);
+    QCOMPARE(gpu.at(0).at(0).toBool(), true);
+    QVERIFY(!widget.GetGpuRenderer()->IsHidden());
+    // The GPU path delivers its own result through the event queue, no pool task.
+    QTRY_COMPARE(widget.GetProcParam().rawFrame, frame);
+    QImage snapshot;
+    QVERIFY(widget.GetSnapshotImage(snapshot, false));
+    QCOMPARE(snapshot.size(), QSize(8, 6));
+    widget.SlotUpdateRawVideoFrame(Frame());
+    QCOMPARE(gpu.size(), 2);
+    QCOMPARE(gpu.at(1).at(0).toBool(), false);
+}
+
+void TestBorvVideoOutWidget::blackBeforeResult()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(20, 10);
+    QImage shot = widget.grab().toImage();
+    QCOMPARE(shot.pixelColor(10, 5), QColor("#000000"));
+}
+
+void TestBorvVideoOutWidget::resizeRepaintsOldPicture()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    widget.SlotUpdateRawVideoFrame(Frame(64, 36, Qt::blue));
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    widget.UpdateBackupVideoFrame();
+    widget.resize(60, 30);  // a new task is held: the paint rescales the old picture
+    QImage shot = widget.grab().toImage();
+    QCOMPARE(shot.size(), QSize(60, 30));
+    QCOMPARE(shot.pixelColor(55, 25), QColor(Qt::blue));
+}
+
+void TestBorvVideoOutWidget::snapshots()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    QImage image;
+    QVERIFY(!widget.GetSnapshotImage(image, true));
+    QVERIFY(image.isNull());
+    widget.SlotUpdateRawVideoFrame(Frame(65, 37));
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    QVERIFY(widget.GetSnapshotImage(image, true));
+    QCOMPARE(image.size(), QSize(65, 37));  // the source picture, not scaled to the widget
+}
+
+QTEST_MAIN(TestBorvVideoOutWidget)
+#include "tst_BorvVideoOutWidget.moc"
