@@ -10,12 +10,17 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <memory>
+
 #include "BenchRatioReporter.h"
 #include "core/DpiInfo.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/BorvPlayer.h"
+#include "player/view/BorvBaseView.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -61,11 +66,14 @@ void BM_PushButtonsCreateReference(benchmark::State &state)
 }
 BENCHMARK(BM_PushButtonsCreateReference)->Unit(benchmark::kMicrosecond);
 
-// A live player whose bar shows 20 buttons, painted into an image per iteration.
+// A live cell's player (no stream, unmasked as while it plays) whose bar shows 20 buttons,
+// painted into an image per iteration.
 void BM_OsdBarRepaint(benchmark::State &state)
 {
-    BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-    player.resize(1280, 400);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(1280, 400);
+    BorvPlayer &player = *view->GetPlayer();
+    player.HideMask();
     sMediaInfo info;
     info.videoType = VIDEO_TYPE_H264;
     info.itemType = LAYOUT_ITEM_CAMERA;
@@ -78,8 +86,8 @@ void BM_OsdBarRepaint(benchmark::State &state)
     info.lvInfo.wiperCap = true;
     info.lvInfo.ledCap = true;
     player.SetMediaInfo(info);
-    player.SetViewFocus(true);
-    player.show();
+    player.SetFocus(true);
+    view->show();
     BorvOsdButtonPanel *bar = player.GetOsdPanel()->GetBtnPanel();
     bar->SlotShowPanel();
     bar->GetHideTimer().stop();
@@ -140,6 +148,8 @@ int main(int argc, char **argv)
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
     CursorMgr::CreateInstance();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance(2);
     GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
@@ -149,6 +159,8 @@ int main(int argc, char **argv)
                                  {"BM_OsdBarRepaint", "BM_PushButtonBarRepaintReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
     DpiInfo::FreeInstance();
     return 0;
 }

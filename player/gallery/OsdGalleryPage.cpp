@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/BorvPlayer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -58,18 +60,29 @@ struct Tile
     BorvPlayer *player;
 };
 
-// A captioned player of the given size, focused, its bar shown and kept.
+// A captioned live cell of the given size without a stream: its player unmasked (as while it
+// plays), focused, with the camera's description.
 Tile MakeTile(const QString &caption, const QSize &size, const sMediaInfo &info)
 {
     auto *box = new QGroupBox(caption);
     auto *layout = new QVBoxLayout(box);
-    auto *player = new BorvPlayer(box, VIEW_TYPE_LIVEVIEW);
-    player->setFixedSize(size);
+    BorvBaseView *view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, box);
+    view->setFixedSize(size);
+    BorvPlayer *player = view->GetPlayer();
+    player->HideMask();
     player->SetMediaInfo(info);
-    player->SetStillImage(StillPicture(size));
-    player->SetViewFocus(true);
-    layout->addWidget(player);
+    player->SetFocus(true);
+    layout->addWidget(view);
     return {box, player};
+}
+
+// A still picture through the player's video-out widget, as a decoded frame.
+void ShowPicture(BorvPlayer *player)
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_image = StillPicture(player->size());
+    frame->m_valid = true;
+    player->GetVoWidget()->SlotUpdateRawVideoFrame(frame);
 }
 
 void ShowBar(BorvPlayer *player)
@@ -99,6 +112,7 @@ QWidget *CreateOsdGalleryPage()
     auto place = [&](const Tile &tile) {
         grid->addWidget(tile.box, index / 3, index % 3);
         ++index;
+        afterShow << [=] { ShowPicture(tile.player); };
     };
 
     // The bar in both item sizes.
@@ -110,7 +124,7 @@ QWidget *CreateOsdGalleryPage()
     afterShow << [=] { ShowBar(normalA.player); };
 
     const Tile masked = MakeTile(QStringLiteral("Masked (transaction only)"), large, Camera(0));
-    masked.player->SetMasked(true, true);
+    masked.player->ShowMask(MASK_CAM_DISCONNECTED);
     place(masked);
     afterShow << [=] { ShowBar(masked.player); };
 
@@ -121,7 +135,7 @@ QWidget *CreateOsdGalleryPage()
     speaker.audioOut = true;
     speaker.fisheyeRegion.id = -1;
     const Tile speakerTile = MakeTile(QStringLiteral("IP speaker, talking"), large, speaker);
-    speakerTile.player->SetMasked(false, false);
+    speakerTile.player->ShowMask(MASK_SPEAKER_NORMAL);
     place(speakerTile);
     afterShow << [=] {
         ShowBar(speakerTile.player);
@@ -133,7 +147,7 @@ QWidget *CreateOsdGalleryPage()
     group.itemType = LAYOUT_ITEM_IPSPEAKER_GRP;
     group.lvInfo.speakerOnly = false;
     const Tile groupTile = MakeTile(QStringLiteral("IP speaker group"), large, group);
-    groupTile.player->SetMasked(false, false);
+    groupTile.player->ShowMask(MASK_SPEAKER_GROUP);
     place(groupTile);
     afterShow << [=] { ShowBar(groupTile.player); };
 

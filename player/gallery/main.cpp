@@ -19,9 +19,11 @@
 
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
+#include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
@@ -94,6 +96,8 @@ int main(int argc, char *argv[])
     app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
     CursorMgr::CreateInstance();
     if (parser.isSet(osd)) {
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance(2);
         QWidget *page = CreateOsdGalleryPage();
         page->setWindowTitle(QStringLiteral("Player gallery: on-screen display"));
         page->show();
@@ -109,6 +113,8 @@ int main(int argc, char *argv[])
             result = app.exec();
         }
         delete page;
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
         DpiInfo::FreeInstance();
         return result;
     }

@@ -10,7 +10,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdUtils.h"
-#include "player/standin/BorvPlayer.h"
+#include "player/BorvPlayer.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"

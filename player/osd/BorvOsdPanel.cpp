@@ -5,7 +5,12 @@
 #include <QMovie>
 #include <QWheelEvent>
 
+#include <cmath>
+
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutWidget.h"
 #include "player/osd/ActionHelper/AudioActionHelper.h"
 #include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "player/osd/BorvOsdAnlysPanel.h"
@@ -21,8 +26,7 @@
 #include "player/osd/processor/BorvOsdDragZoomProcessor.h"
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/BorvPlayer.h"
-#include "player/standin/BorvVideoOutWidget.h"
+#include "player/standin/SnapshotPreviewWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -30,8 +34,6 @@
 #include "widget/MainDialogBase.h"
 
 namespace BorvOsdPanelFile {
-constexpr int kViewLive = 0x01;
-constexpr int kViewLiveOrPreview = 0x02;
 // PTZ capability bits read by the focus switch.
 constexpr int kPtzPanTilt = 0x01 | 0x02;
 constexpr int kPtzZoom = 0x04;
@@ -64,9 +66,9 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     m_zoomRatioLabel->hide();
 
     m_defaultProcessor = new BorvOsdDefaultProcessor(this);
-    m_ptzProcessor = new BorvOsdPtzProcessor(this, &m_mediaInfo, (m_viewFlags & kViewLive) != 0);
+    m_ptzProcessor = new BorvOsdPtzProcessor(this, &m_mediaInfo, (m_viewFlags & VIEW_FLAG_LIVE) != 0);
     m_dewarpProcessor = new BorvOsdDewarpProcessor(this, &m_mediaInfo.fisheyeRegion);
-    m_absPosProcessor = new BorvOsdAbsPosProcessor(this, (m_viewFlags & kViewLive) != 0);
+    m_absPosProcessor = new BorvOsdAbsPosProcessor(this, (m_viewFlags & VIEW_FLAG_LIVE) != 0);
     m_opticalZoomProcessor = new BorvOsdOpticalZoomProcessor(this);
     m_digitalZoomProcessor = new BorvOsdDigitalZoomProcessor(this);
     m_dragZoomProcessor = new BorvOsdDragZoomProcessor(this);
@@ -141,7 +143,7 @@ void BorvOsdPanel::InitSignal()
             &BorvOsdButtonPanel::SlotHideChildPanel);
     connect(bp, &BorvOsdButtonPanel::SigSetChildBtnPanelVisible, m_defaultProcessor,
             &BorvOsdDefaultProcessor::SlotSetChildBtnPanelVisible);
-    if (m_viewFlags & kViewLiveOrPreview) {
+    if (m_viewFlags & VIEW_FLAG_LIVE_PREVIEW) {
         connect(bp, &BorvOsdButtonPanel::SigAudioMuteChanged, m_audioHelper, &AudioActionHelper::SlotSyncAudioMute);
         connect(bp, &BorvOsdButtonPanel::SigAudioVolumeChanged, m_audioHelper,
                 &AudioActionHelper::SlotSyncAudioVolume);
@@ -678,14 +680,110 @@ void BorvOsdPanel::resizeEvent(QResizeEvent *event)
     m_zoomRatioLabel->move(m_resetZoomBtn->geometry().right() + 1 + margin, margin);
     m_loadingIcon->move((all.width() - m_loadingIcon->width()) / 2, (all.height() - m_loadingIcon->height()) / 2);
     UpdateControlPanelRect();
+    UpdateSnapshotWidgetRect();
     emit SigOsdPanelResized();
+}
+
+void BorvOsdPanel::SetLoadingIconVisible(bool visible)
+{
+    QMovie *movie = m_loadingIcon->movie();
+    if (visible) {
+        movie->start();
+        m_loadingIcon->show();
+    } else {
+        movie->stop();
+        m_loadingIcon->hide();
+    }
+}
+
+bool BorvOsdPanel::IsLoadingIconHidden() const
+{
+    return m_loadingIcon->isHidden();
+}
+
+void BorvOsdPanel::UpdateZoomInRatio(int level)
+{
+    m_zoomLevel = level;
+    // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.
+    const int tenths = level <= 4 ? 10 : static_cast<int>(std::floor(((level - 4) * 0.25 + 1.0) * 10 + 0.5));
+    const QString folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
+    const QString path = folder + BorvOsdUtils::GetImgFolderName(m_itemSize) +
+                         QStringLiteral("/zoom_in_ratio/icon_zoom_number_%1.png").arg(tenths, 3, 10, QLatin1Char('0'));
+    const QPixmap image(path);
+    if (image.isNull()) {
+        return;
+    }
+    m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(m_itemSize));
+    m_zoomRatioLabel->setPixmap(image);
+}
+
+void BorvOsdPanel::SetSnapshotImage(const QImage &image, int time)
+{
+    if (!m_snapshotPreview) {
+        m_snapshotPreview = new SnapshotPreviewWidget(this);
+        connect(m_snapshotPreview, &SnapshotPreviewWidget::SigCloseClicked, this, &BorvOsdPanel::SlotCloseSnapshotWin);
+    }
+    QString title = m_mediaInfo.name;
+    const FisheyeRegionInfo &region = m_mediaInfo.fisheyeRegion;
+    if (region.type != -1 && !region.name.isEmpty()) {
+        title += QStringLiteral(" - ") + region.name;
+    }
+    m_snapshotPreview->SetCamName(title);
+    m_snapshotPreview->SetCrvId(0);
+    m_snapshotPreview->SetContent(image, time);
+    m_snapshotPreview->show();
+    UpdateSnapshotWidgetRect();
+}
+
+void BorvOsdPanel::UpdateSnapshotWidgetRect()
+{
+    if (!m_snapshotPreview) {
+        return;
+    }
+    const QSize area(width(), height() - m_btnPanel->GetPanelHeight());
+    const bool wasHidden = m_snapshotPreview->isHidden();
+    const Skin *skin = GetSkinInstance();
+    QSize size = skin->GetSize(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::MIN_SNAPSHOT_WIDGET_SIZE_M);
+    if (!(size.width() < area.width() && size.height() < area.height())) {
+        size = skin->GetSize(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::MIN_SNAPSHOT_WIDGET_SIZE_S);
+        if (!(size.width() < area.width() && size.height() < area.height())) {
+            m_snapshotPreview->hide();
+            return;
+        }
+    }
+    m_snapshotPreview->setFixedSize(size);
+    if (wasHidden) {
+        return;
+    }
+    m_snapshotPreview->move(width() - 8 - size.width(), 8);
+    m_snapshotPreview->raise();
+    m_snapshotPreview->show();
+}
+
+SnapshotPreviewWidget *BorvOsdPanel::GetSnapshotPreview() const
+{
+    return m_snapshotPreview;
 }
 
 void BorvOsdPanel::SlotCloseSnapshotWin()
 {
     if (m_snapshotPreview) {
-        m_snapshotPreview->close();
+        m_snapshotPreview->hide();
+        m_snapshotPreview->deleteLater();
+        m_snapshotPreview = nullptr;
     }
+}
+
+void BorvOsdPanel::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+    emit SigShowOsdBtnPanel();
+}
+
+void BorvOsdPanel::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    emit SigHideOsdBtnPanel();
 }
 
 void BorvOsdPanel::SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJsonParam)

@@ -26,7 +26,7 @@
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/OsdButtonType.h"
-#include "player/standin/BorvViewUtils.h"
+#include "player/view/BorvViewUtils.h"
 #include "skin/CursorMgr.h"
 #include "store/sMediaInfo.h"
 
@@ -47,7 +47,9 @@ class BorvPlayer;
 class BorvSlider;
 class PlayerOsdVideoLabel;
 class PtzActionHelper;
+class QImage;
 class QLabel;
+class SnapshotPreviewWidget;
 
 enum OSD_PANEL_FLAG : int
 {
@@ -106,6 +108,15 @@ public:
     void SetPreClickBtnSet(const QSet<OSD_BUTTON_TYPE> &types) { m_preClickBtns = types; }
     void PreClickOsdBtn();
     void SetWaitZoomReqDone() { m_waitingForZoom = true; }
+    // The player drives the loading icon from its loading state: shown with its movie running,
+    // or hidden with the movie stopped.
+    void SetLoadingIconVisible(bool visible);
+    bool IsLoadingIconHidden() const;
+    // The zoom-ratio image for the player's digital zoom level (4 is unzoomed).
+    void UpdateZoomInRatio(int level);
+    // Shows a snapshot the player took, titled with the camera (and dewarped region) name; time is
+    // the recording time in seconds of a played-back frame, 0 for live video.
+    void SetSnapshotImage(const QImage &image, int time);
     bool IsWaitingForZoom() const { return m_waitingForZoom; }
     OSD_ITEM_SIZE GetItemSize() const { return m_itemSize; }
 
@@ -139,6 +150,7 @@ public:
     QWidget *GetControlPanel() const { return m_controlPanel; }
     BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
     QLabel *GetZoomRatioLabel() const { return m_zoomRatioLabel; }
+    SnapshotPreviewWidget *GetSnapshotPreview() const;
     BorvOsdDefaultProcessor *GetDefaultProcessor() const { return m_defaultProcessor; }
     BorvOsdPtzProcessor *GetPtzProcessor() const { return m_ptzProcessor; }
     BorvOsdDewarpProcessor *GetDewarpProcessor() const { return m_dewarpProcessor; }
@@ -176,6 +188,9 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The button bar shows while the cursor is over the video.
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void InitUi();
@@ -187,6 +202,7 @@ private:
     void RegZoomProcessorEventWithPlayer();
     void RegDragZoomProcessorEventWithPlayer();
     void HandleWheel(QEvent *event);
+    void UpdateSnapshotWidgetRect();
 
     int m_viewFlags;
     int m_supportedFlag = 0;
@@ -198,10 +214,11 @@ private:
     BorvOsdAnlysPanel *m_anlysPanel = nullptr;
     BorvOsdVideoAnalysisPanel *m_vaPanel = nullptr;
     PlayerOsdVideoLabel *m_videoLabel = nullptr;
-    QWidget *m_snapshotPreview = nullptr;  // null until the first snapshot
+    SnapshotPreviewWidget *m_snapshotPreview = nullptr;  // null until the first snapshot
     BorvOsdButton *m_resetZoomBtn = nullptr;
     QLabel *m_loadingIcon = nullptr;
     QLabel *m_zoomRatioLabel = nullptr;
+    int m_zoomLevel = 4;
     BorvOsdDefaultProcessor *m_defaultProcessor = nullptr;
     BorvOsdPtzProcessor *m_ptzProcessor = nullptr;
     BorvOsdDewarpProcessor *m_dewarpProcessor = nullptr;

@@ -1,9 +1,10 @@
 #include "player/osd/BorvOsdProcessorBase.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/BorvPlayer.h"
-#include "player/standin/BorvVideoOutWidget.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutWidget.h"
 
 BorvOsdProcessorBase::BorvOsdProcessorBase(BorvOsdPanel *panel, const QString &featureName)
     : QObject(panel), BorvOsdFeatureBase(featureName), m_panel(panel)

@@ -3,6 +3,7 @@
 #include <QMovie>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "player/osd/BorvOsdButton.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

@@ -8,12 +8,15 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/BorvPlayer.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/player/OsdTestPlayer.h"
 #include "widget/BorvSlider.h"
 
 namespace {
@@ -78,12 +81,8 @@ sMediaInfo Camera()
 struct Fixture
 {
     explicit Fixture(const sMediaInfo &info = Camera(), VIEW_TYPE view = VIEW_TYPE_LIVEVIEW, QSize size = {800, 450})
-        : player(nullptr, view)
+        : cell(view, info, size), player(*cell.player), panel(cell.panel)
     {
-        player.resize(size);
-        player.show();
-        player.SetMediaInfo(info);
-        panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
         bar = panel->GetBtnPanel();
     }
@@ -99,7 +98,8 @@ struct Fixture
         }
         return shown;
     }
-    BorvPlayer player;
+    OsdTestPlayer cell;
+    BorvPlayer &player;
     BorvOsdPanel *panel;
     BorvOsdButtonPanel *bar;
 };
@@ -114,6 +114,13 @@ private slots:
         QVERIFY(InitKitTestEnv());
         GlobalStore::InitGlobalStore();
         qRegisterMetaType<UI_STREAM_TYPE>("UI_STREAM_TYPE");
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance(2);
+    }
+    void cleanupTestCase()
+    {
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
     }
     void init() { SetUser(1, {}); }
 
@@ -215,9 +222,9 @@ private slots:
         QFETCH(sMediaInfo, info);
         QFETCH(QString, visible);
         SetUser(priv, denied);
-        BorvPlayer player(nullptr, static_cast<VIEW_TYPE>(view));
+        OsdTestPlayer cell(static_cast<VIEW_TYPE>(view), sMediaInfo(), QSize());
         OSD_ITEM_SIZE size = OSD_ITEM_SIZE_B;
-        BorvOsdButtonPanel bar(player.GetOsdPanel(), info, size, AllTypes());
+        BorvOsdButtonPanel bar(cell.panel, info, size, AllTypes());
         bar.UpdateButtonVisibility();
         QCOMPARE(Names(bar.GetVisibleTypes()), Sorted(visible));
     }
@@ -271,7 +278,8 @@ private slots:
         QFETCH(QString, marked);
         QFETCH(bool, enabled);
         QFETCH(QString, counted);
-        Fixture f;
+        // The point-of-sale cell's bar holds the transaction button too.
+        Fixture f(Camera(), VIEW_TYPE_POS);
         for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
             f.bar->SetBtnVisible(static_cast<OSD_BUTTON_TYPE>(t), marked.split(',').contains(kNames[t]), false);
         }
@@ -308,11 +316,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
-        Fixture f(Camera(), VIEW_TYPE_LIVEVIEW, QSize(300, 200));
+        // The point-of-sale cell has the longest live list.
+        Fixture f(Camera(), VIEW_TYPE_POS, QSize(300, 200));
         QCOMPARE(int(f.panel->GetItemSize()), int(OSD_ITEM_SIZE_A));
         // The first count bar buttons of the left row are marked visible.
         QList<OSD_BUTTON_TYPE> left;
-        for (OSD_BUTTON_TYPE t : BorvViewUtils::GetOsdBtnTypeList(VIEW_TYPE_LIVEVIEW)) {
+        for (OSD_BUTTON_TYPE t : BorvViewUtils::GetOsdBtnTypeList(VIEW_TYPE_POS)) {
             if (!IsChildButton(t)) {
                 left << t;
             }
@@ -556,7 +565,7 @@ private slots:
         info.ptzCap = 0x14;
         info.hasAudio = true;
         info.audioOut = true;
-        Fixture f(info);
+        Fixture f(info, VIEW_TYPE_POS);  // with the transaction button
         f.bar->SlotShowPanel();
         f.bar->SetBtnChecked(OSD_BTN_PAUSE, true, false);
         f.bar->SetBtnChecked(OSD_BTN_ABS_POS, true, false);

@@ -1,4 +1,4 @@
-// A player's on-screen display panel driven on a stand-in player: the control right among the
+// A player's on-screen display panel on a real player without a stream: the control right among the
 // input processors (priorities, blocked holders, an open child panel, a disabled new head), the
 // rebuilds of the processor list after every switch, the wheel chain while zoomed and unzoomed,
 // right-button handling, and the wiring to the player and the action helpers.
@@ -16,11 +16,17 @@
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/BorvPlayer.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
+#include "player/standin/SnapshotPreviewWidget.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/player/OsdTestPlayer.h"
 
 namespace {
 // A processor that counts what the panel tells it.
@@ -64,17 +70,22 @@ sMediaInfo Camera(int ptzCap, bool fisheye = false)
 // A shown live player of the camera, focused (saved), at item size B.
 struct LivePlayer
 {
-    explicit LivePlayer(const sMediaInfo &info) : player(nullptr, VIEW_TYPE_LIVEVIEW)
+    explicit LivePlayer(const sMediaInfo &info) : cell(VIEW_TYPE_LIVEVIEW, info), panel(cell.panel)
     {
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(info);
-        panel = player.GetOsdPanel();
         panel->SetFocus(true, true);
     }
-    BorvPlayer player;
+    OsdTestPlayer cell;
     BorvOsdPanel *panel;
 };
+
+QSharedPointer<VideoFrameQt> Frame()
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_image = QImage(64, 36, QImage::Format_RGB32);
+    frame->m_image.fill(Qt::darkGreen);
+    frame->m_valid = true;
+    return frame;
+}
 
 void SendWheel(QWidget *target, int delta)
 {
@@ -102,6 +113,14 @@ private slots:
         GlobalStore::GetGlobalInfo()->SetUserPriv(1);
         GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
         GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
+        // The players' video-out widgets paint through the repaint timer and the image pool.
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance(2);
+    }
+    void cleanupTestCase()
+    {
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
     }
 
     // The list and the holder after the switches a player sets.
@@ -133,11 +152,8 @@ private slots:
         QFETCH(int, disabled);
         QFETCH(bool, focus);
         QFETCH(bool, save);
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(ptzCap, fisheye));
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(ptzCap, fisheye));
+        BorvOsdPanel *panel = cell.panel;
         panel->SetDisabledFlag(disabled);
         panel->SetFocus(focus, save);
         QTEST(Names(panel->GetProcessorList()), "list");
@@ -275,8 +291,8 @@ private slots:
 
     void shortListSwapDoesNothing()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_NONE);
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_NONE, sMediaInfo(), QSize());
+        BorvOsdPanel *panel = cell.panel;
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
         panel->SetHeadProcessorToLower();
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
@@ -307,11 +323,9 @@ private slots:
         QFETCH(bool, zoomed);
         QFETCH(bool, childOpen);
         QFETCH(int, support);
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0x04, fisheye));
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x04, fisheye));
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
         panel->SetSupportedFlag(support);
         panel->SetFocus(true, true);
         panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, zoomed);
@@ -362,10 +376,9 @@ private slots:
 
     void supportedFlagResetsZoomAndPanel()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW);
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
         player.SlotDigitalZoom(true);
         player.SlotDigitalZoom(true);
         QCOMPARE(player.GetZoomLevel(), 6);
@@ -402,13 +415,11 @@ private slots:
     void playerAndAudioWiring()
     {
         QFETCH(int, view);
-        BorvPlayer player(nullptr, static_cast<VIEW_TYPE>(view));
-        player.resize(800, 450);
-        player.show();
         sMediaInfo info = Camera(0);
         info.hasAudio = true;
-        player.SetMediaInfo(info);
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(static_cast<VIEW_TYPE>(view), info);
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
         panel->SetSupportedFlag(31);
         panel->SetSupportedFlag(31);
         panel->SetFocus(true, true);
@@ -416,44 +427,57 @@ private slots:
         emit panel->GetAudioActionHelper()->SigAudioSaved();
         QTEST(int(saved.count()), "audioSaved");
 
+        // The player keeps a 4:3 picture's ratio: the panel over the video narrows with it.
+        player.SetReso(QSize(640, 480));
+        QCOMPARE(panel->size(), QSize(800, 450));
         QSignalSpy fixed(&player, &BorvPlayer::SigFixedAspectRatio);
         emit panel->GetBtnPanel()->SigFixedAspectRatio(true);
         QCOMPARE(fixed.count(), 1);
-        QVERIFY(player.IsFixedAspectRatio());
+        QCOMPARE(panel->size(), QSize(600, 450));
+        player.SlotSetAudioMute(false);
         emit panel->GetBtnPanel()->SigAudioMuteChanged(true);
-        QVERIFY(player.IsAudioMuted());
+        QVERIFY(player.IsAudioMute());
+        // A snapshot of the picture on screen opens the preview.
+        player.GetVoWidget()->SlotUpdateRawVideoFrame(Frame());
+        QImage picture;
+        QTRY_VERIFY(player.GetVoWidget()->GetSnapshotImage(picture, false));
         emit panel->GetBtnPanel()->SigSnapshot();
-        QCOMPARE(player.GetSnapshotCount(), 1);
+        QVERIFY(panel->GetSnapshotPreview());
+        QCOMPARE(panel->GetSnapshotPreview()->GetCamName(), info.name);
         // The video-information command checks the button silently and shows the label.
         QSignalSpy label(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigVideoLabel);
         emit panel->GetBtnPanel()->SigVideoLabel(true);
         QCOMPARE(label.count(), 1);
-        QVERIFY(player.IsVideoLabelShown());
-        // Without the bar supported nothing reaches the player.
+        QVERIFY(panel->IsBtnChecked(OSD_BTN_VIDEO_INFO));
+        QVERIFY(!panel->GetVideoLabel()->isHidden());
+        // Without the bar supported the preview closes and nothing reaches the player.
         panel->SetSupportedFlag(30);
+        QVERIFY(!panel->GetSnapshotPreview());
         emit panel->GetBtnPanel()->SigSnapshot();
-        QCOMPARE(player.GetSnapshotCount(), 1);
+        QVERIFY(!panel->GetSnapshotPreview());
     }
 
     void helpersReadTheLatestDescription()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        BorvOsdPanel *panel = player.GetOsdPanel();
-        sMediaInfo info = Camera(0x08);
-        info.cameraId = 42;
-        player.GetMediaInfo() = info;
-        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 0);
-        panel->UpdateMediaInfo(false);
-        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 42);
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
+        BorvOsdPanel *panel = cell.panel;
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 7);
         QCOMPARE(panel->GetMediaInfo().ptzCap, 0x08);
+        // The player changes its description without telling the panel (a dewarped region):
+        // the panel and its helpers see it at the next update only.
+        FisheyeRegionInfo region;
+        region.id = 42;
+        cell.player->UpdateRegionInfo(region);
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().fisheyeRegion.id, 0);
+        panel->UpdateMediaInfo(false);
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().fisheyeRegion.id, 42);
+        QCOMPARE(panel->GetMediaInfo().cameraId, 7);
     }
 
     void failedManualRecordingUnchecksSilently()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW);
+        BorvOsdPanel *panel = cell.panel;
         panel->SetBtnChecked(OSD_BTN_MANUAL_REC, true, true);
         QSignalSpy recording(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigManualRecording);
         panel->SlotSendManualRecordingBack(true, JsonValuePtr());
@@ -468,11 +492,8 @@ private slots:
 
     void preClickedButtonsFireOnce()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.resize(800, 450);
-        player.show();
-        player.SetMediaInfo(Camera(0));
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0));
+        BorvOsdPanel *panel = cell.panel;
         QSignalSpy pause(panel, &BorvOsdPanel::SigPause);
         panel->SetPreClickBtnSet({OSD_BTN_PAUSE});
         panel->SetFocus(true, true);
@@ -484,18 +505,15 @@ private slots:
 
     void itemSizeFollowsThePanel()
     {
-        BorvPlayer player(nullptr, VIEW_TYPE_LIVEVIEW);
-        player.SetMediaInfo(Camera(0));
-        BorvOsdPanel *panel = player.GetOsdPanel();
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0), QSize());
+        BorvOsdPanel *panel = cell.panel;
         panel->SetFocus(true, true);
         QSignalSpy size(panel, &BorvOsdPanel::SigOsdItemSizeChanged);
-        player.resize(800, 450);
-        player.show();
-        player.show();
+        cell.Show(QSize(800, 450));
         QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_B));
         QCOMPARE(panel->GetBtnPanel()->geometry(), QRect(0, 450 - 42, 800, 42));
         QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 800, 450 - 42));
-        player.resize(400, 300);
+        cell.Show(QSize(400, 300));
         QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_A));
         QCOMPARE(panel->GetBtnPanel()->height(), 30);
         QCOMPARE(size.count(), 2);

@@ -1,6 +1,7 @@
 #include "player/osd/ActionHelper/AudioActionHelper.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "store/sMediaInfo.h"
 
 AudioActionHelper::AudioActionHelper(QObject *parent, const sMediaInfo &mediaInfo)

@@ -1,6 +1,7 @@
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "store/sMediaInfo.h"
 
 OsdActionHelper::OsdActionHelper(QObject *parent, const sMediaInfo &mediaInfo)

@@ -1,6 +1,7 @@
 #include "player/osd/ActionHelper/PtzActionHelper.h"
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "store/sMediaInfo.h"
 
 PtzActionHelper::PtzActionHelper(QObject *parent, const sMediaInfo &mediaInfo)
