@@ -60,13 +60,13 @@ struct Tile
     BorvPlayer *player;
 };
 
-// A captioned live cell of the given size without a stream: its player unmasked (as while it
+// A captioned cell (live by default) of the given size without a stream: its player unmasked (as while it
 // plays), focused, with the camera's description.
-Tile MakeTile(const QString &caption, const QSize &size, const sMediaInfo &info)
+Tile MakeTile(const QString &caption, const QSize &size, const sMediaInfo &info, VIEW_TYPE type = VIEW_TYPE_LIVEVIEW)
 {
     auto *box = new QGroupBox(caption);
     auto *layout = new QVBoxLayout(box);
-    BorvBaseView *view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, box);
+    BorvBaseView *view = BorvBaseView::CreateView(type, box);
     view->setFixedSize(size);
     BorvPlayer *player = view->GetPlayer();
     player->HideMask();
@@ -123,7 +123,8 @@ QWidget *CreateOsdGalleryPage()
     place(normalA);
     afterShow << [=] { ShowBar(normalA.player); };
 
-    const Tile masked = MakeTile(QStringLiteral("Masked (transaction only)"), large, Camera(0));
+    // A point-of-sale cell: its bar has the transaction button, the one a mask leaves.
+    const Tile masked = MakeTile(QStringLiteral("Masked (transaction only)"), large, Camera(0), VIEW_TYPE_POS);
     masked.player->ShowMask(MASK_CAM_DISCONNECTED);
     place(masked);
     afterShow << [=] { ShowBar(masked.player); };

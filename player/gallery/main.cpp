@@ -104,7 +104,8 @@ int main(int argc, char *argv[])
         int result = 0;
         if (parser.isSet(screenshot)) {
             const QString path = parser.value(screenshot);
-            QTimer::singleShot(500, &app, [&]() {
+            // The still pictures reach the screen through the image pool and the repaint timer.
+            QTimer::singleShot(2000, &app, [&]() {
                 result = page->grab().save(path) ? 0 : 1;
                 app.quit();
             });
