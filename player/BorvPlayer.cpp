@@ -1757,8 +1757,10 @@ void BorvPlayer::ConnectDewarpPlayer(BorvPlayer *dewarped)
         connect(panel, &BorvOsdDewarpPanel::SigRegionOsdDragged, dewarped->GetVoWidget(),
                 &BorvVideoOutWidget::SlotUpdateRegionInfo);
         BorvOsdDewarpProcessor *processor = dewarped->GetOsdPanel()->GetDewarpProcessor();
-        connect(processor, &BorvOsdDewarpProcessor::SigDragBegin, panel, &BorvOsdDewarpPanel::SlotDewarpViewDragBegin);
-        connect(processor, &BorvOsdDewarpProcessor::SigDragEnd, panel, &BorvOsdDewarpPanel::SlotDewarpViewDragEnd);
+        connect(processor, &BorvOsdDewarpProcessor::SigDragBegin, panel,
+                &BorvOsdDewarpPanel::SlotDewarpViewDragBegin);
+        connect(processor, &BorvOsdDewarpProcessor::SigDragEnd, panel,
+                &BorvOsdDewarpPanel::SlotDewarpViewDragEnd);
         dewarped->GetVoWidget()->FireDewarpConfigUpdated();
     }
     m_dewarpPlayer = dewarped;

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "player/BorvPlayer.h"
+#include "player/BorvVideoOutWidget.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/BorvVideoOutWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -62,7 +62,8 @@ struct Tile
 
 // A captioned cell (live by default) of the given size without a stream: its player unmasked (as while it
 // plays), focused, with the camera's description.
-Tile MakeTile(const QString &caption, const QSize &size, const sMediaInfo &info, VIEW_TYPE type = VIEW_TYPE_LIVEVIEW)
+Tile MakeTile(const QString &caption, const QSize &size, const sMediaInfo &info,
+              VIEW_TYPE type = VIEW_TYPE_LIVEVIEW)
 {
     auto *box = new QGroupBox(caption);
     auto *layout = new QVBoxLayout(box);
@@ -124,7 +125,8 @@ QWidget *CreateOsdGalleryPage()
     afterShow << [=] { ShowBar(normalA.player); };
 
     // A point-of-sale cell: its bar has the transaction button, the one a mask leaves.
-    const Tile masked = MakeTile(QStringLiteral("Masked (transaction only)"), large, Camera(0), VIEW_TYPE_POS);
+    const Tile masked =
+        MakeTile(QStringLiteral("Masked (transaction only)"), large, Camera(0), VIEW_TYPE_POS);
     masked.player->ShowMask(MASK_CAM_DISCONNECTED);
     place(masked);
     afterShow << [=] { ShowBar(masked.player); };

@@ -43,7 +43,7 @@ QByteArray NameOf(const BorvOsdProcessorBase *processor)
 {
     return processor ? processor->GetFeatureName().toUtf8() : QByteArrayLiteral("nullptr");
 }
-} // namespace BorvOsdPanelFile
+}  // namespace BorvOsdPanelFile
 
 BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     : QWidget(player), m_viewFlags(BorvViewUtils::GetViewFlag(viewType)), m_player(player), m_viewType(viewType)
@@ -669,6 +669,7 @@ void BorvOsdPanel::resizeEvent(QResizeEvent *event)
         m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(size));
         m_loadingIcon->setFixedSize(BorvOsdUtils::GetIconLoadingSize(size));
         BorvOsdUtils::SetLoadingStyle(m_loadingIcon->movie(), size);
+        UpdateZoomInRatio(m_player ? m_player->GetZoomLevel() : 4);
         emit SigOsdItemSizeChanged(size);
     }
     const QRect all = rect();
@@ -703,12 +704,13 @@ bool BorvOsdPanel::IsLoadingIconHidden() const
 
 void BorvOsdPanel::UpdateZoomInRatio(int level)
 {
-    m_zoomLevel = level;
     // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.
     const int tenths = level <= 4 ? 10 : static_cast<int>(std::floor(((level - 4) * 0.25 + 1.0) * 10 + 0.5));
-    const QString folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
-    const QString path = folder + BorvOsdUtils::GetImgFolderName(m_itemSize) +
-                         QStringLiteral("/zoom_in_ratio/icon_zoom_number_%1.png").arg(tenths, 3, 10, QLatin1Char('0'));
+    const QString folder =
+        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
+    const QString path =
+        folder + BorvOsdUtils::GetImgFolderName(m_itemSize) +
+        QStringLiteral("/zoom_in_ratio/icon_zoom_number_%1.png").arg(tenths, 3, 10, QLatin1Char('0'));
     const QPixmap image(path);
     if (image.isNull()) {
         return;
@@ -721,7 +723,8 @@ void BorvOsdPanel::SetSnapshotImage(const QImage &image, int time)
 {
     if (!m_snapshotPreview) {
         m_snapshotPreview = new SnapshotPreviewWidget(this);
-        connect(m_snapshotPreview, &SnapshotPreviewWidget::SigCloseClicked, this, &BorvOsdPanel::SlotCloseSnapshotWin);
+        connect(m_snapshotPreview, &SnapshotPreviewWidget::SigCloseClicked, this,
+                &BorvOsdPanel::SlotCloseSnapshotWin);
     }
     QString title = m_mediaInfo.name;
     const FisheyeRegionInfo &region = m_mediaInfo.fisheyeRegion;

@@ -218,7 +218,6 @@ private:
     BorvOsdButton *m_resetZoomBtn = nullptr;
     QLabel *m_loadingIcon = nullptr;
     QLabel *m_zoomRatioLabel = nullptr;
-    int m_zoomLevel = 4;
     BorvOsdDefaultProcessor *m_defaultProcessor = nullptr;
     BorvOsdPtzProcessor *m_ptzProcessor = nullptr;
     BorvOsdDewarpProcessor *m_dewarpProcessor = nullptr;

@@ -39,7 +39,8 @@ protected:
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_camName);
         const QRect picture = rect().adjusted(4, 22, -4, -4);
         if (!m_image.isNull() && picture.isValid()) {
-            const QImage scaled = m_image.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage scaled =
+                m_image.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             painter.drawImage(picture.center() - QPoint(scaled.width() / 2, scaled.height() / 2), scaled);
         }
     }

@@ -15,8 +15,11 @@
 
 struct OsdTestPlayer
 {
-    explicit OsdTestPlayer(VIEW_TYPE type, const sMediaInfo &info = sMediaInfo(), QSize size = QSize(800, 450))
-        : view(BorvBaseView::CreateView(type, nullptr)), player(view->GetPlayer()), panel(player->GetOsdPanel())
+    explicit OsdTestPlayer(VIEW_TYPE type, const sMediaInfo &info = sMediaInfo(),
+                           QSize size = QSize(800, 450))
+        : view(BorvBaseView::CreateView(type, nullptr)),
+          player(view->GetPlayer()),
+          panel(player->GetOsdPanel())
     {
         // On screen first, as a cell is before it plays: the bar lays its pages out at its width.
         if (size.isValid()) {

@@ -5,12 +5,12 @@
 
 #include <QtTest>
 
-#include "player/osd/BorvOsdButton.h"
-#include "player/osd/BorvOsdButtonPanel.h"
-#include "player/osd/BorvOsdPanel.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -80,7 +80,8 @@ sMediaInfo Camera()
 // A live player whose bar offers every type, focused, in normal mode, at item size B.
 struct Fixture
 {
-    explicit Fixture(const sMediaInfo &info = Camera(), VIEW_TYPE view = VIEW_TYPE_LIVEVIEW, QSize size = {800, 450})
+    explicit Fixture(const sMediaInfo &info = Camera(), VIEW_TYPE view = VIEW_TYPE_LIVEVIEW,
+                     QSize size = {800, 450})
         : cell(view, info, size), player(*cell.player), panel(cell.panel)
     {
         panel->SetFocus(true, true);

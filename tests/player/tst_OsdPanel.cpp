@@ -7,20 +7,21 @@
 
 #include <QWheelEvent>
 
-#include "player/osd/ActionHelper/AudioActionHelper.h"
-#include "player/osd/ActionHelper/PtzActionHelper.h"
-#include "player/osd/BorvOsdButton.h"
-#include "player/osd/BorvOsdButtonPanel.h"
-#include "player/osd/BorvOsdPanel.h"
-#include "player/osd/processor/BorvOsdAbsPosProcessor.h"
-#include "player/osd/processor/BorvOsdDefaultProcessor.h"
-#include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
-#include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/ActionHelper/AudioActionHelper.h"
+#include "player/osd/ActionHelper/PtzActionHelper.h"
+#include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdDewarpPanel.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
+#include "player/osd/processor/BorvOsdAbsPosProcessor.h"
+#include "player/osd/processor/BorvOsdDefaultProcessor.h"
+#include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
+#include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/standin/SnapshotPreviewWidget.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -472,6 +473,32 @@ private slots:
         panel->UpdateMediaInfo(false);
         QCOMPARE(panel->GetPtzControl()->GetMediaInfo().fisheyeRegion.id, 42);
         QCOMPARE(panel->GetMediaInfo().cameraId, 7);
+    }
+
+    // A player showing a fisheye camera whole follows the region of the player that shows it
+    // dewarped, and its dragged region goes back to that player's video; unlinked, neither.
+    void dewarpLink()
+    {
+        OsdTestPlayer whole(VIEW_TYPE_LIVEVIEW, Camera(0, true), QSize());
+        OsdTestPlayer dewarped(VIEW_TYPE_LIVEVIEW, Camera(0, true), QSize());
+        whole.player->ShowFisheyeOsd(dewarped.player);
+        QCOMPARE(whole.player->GetDewarpPlayer(), dewarped.player);
+        FisheyeRegionInfo region;
+        region.id = 5;
+        emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
+        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        region.id = 6;
+        emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
+        QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);
+
+        whole.player->HideFisheyeOsd();
+        QVERIFY(!whole.player->GetDewarpPlayer());
+        region.id = 7;
+        emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
+        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        region.id = 8;
+        emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
+        QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);
     }
 
     void failedManualRecordingUnchecksSilently()
