@@ -23,8 +23,12 @@
 #include "player/MaskImagePaths.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/osd/BorvOsdDewarpPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
+#include "player/osd/processor/BorvOsdDewarpProcessor.h"
 #include "player/standin/AcapDetectionRegion.h"
-#include "player/standin/BorvOsdPanel.h"
 #include "player/standin/EmapViewWidget.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
@@ -153,18 +157,6 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     connect(this, &BorvPlayer::SigUiStmTypeChanged, this, &BorvPlayer::SlotSwitchUiStmType);
     connect(m_osdPanel, &BorvOsdPanel::SigShowTransaction, m_transOsd, &TransOsdMsgWidget::SlotSetEnabled);
     connect(m_osdPanel, &BorvOsdPanel::SigOsdPanelResized, this, &BorvPlayer::SigOsdPanelResized);
-    connect(m_osdPanel, &BorvOsdPanel::SigTakeSnapshot, this, &BorvPlayer::SlotTakeSnapshot, Qt::UniqueConnection);
-    connect(m_osdPanel, &BorvOsdPanel::SigFixedAspectRatio, this, &BorvPlayer::SigFixedAspectRatio);
-    connect(m_osdPanel, &BorvOsdPanel::SigFixedAspectRatio, this, &BorvPlayer::SlotSetFixedAspectRatio);
-    connect(m_osdPanel, &BorvOsdPanel::SigDownload, this, &BorvPlayer::SigDownload);
-    connect(m_osdPanel, &BorvOsdPanel::SigUiStmTypeChanged, this, &BorvPlayer::SigUiStmTypeChanged);
-    connect(m_osdPanel, &BorvOsdPanel::SigAudioMute, this, &BorvPlayer::SlotSetAudioMute);
-    connect(m_osdPanel, &BorvOsdPanel::SigAudioVolume, this, &BorvPlayer::SlotSetAudioVolume);
-    connect(m_osdPanel, &BorvOsdPanel::SigShowVideoLabel, this, &BorvPlayer::SlotShowVideoLabel);
-    connect(m_osdPanel, &BorvOsdPanel::SigResetZoom, this, &BorvPlayer::SlotResetZoom);
-    connect(m_osdPanel, &BorvOsdPanel::SigDigitalZoom, this, &BorvPlayer::SlotDigitalZoom);
-    connect(m_osdPanel, &BorvOsdPanel::SigMoveZoomRect, this, &BorvPlayer::SlotMoveZoomRect);
-    connect(m_osdPanel, &BorvOsdPanel::SigDragZoom, this, &BorvPlayer::SlotDragZoom);
     connect(m_osdPanel, &BorvOsdPanel::SigPause, this, &BorvPlayer::SlotPause);
     connect(this, &BorvPlayer::SigAfterDigitalZoom, m_osdPanel, &BorvOsdPanel::UpdateZoomInRatio);
     connect(m_retryTimer, &QTimer::timeout, this, &BorvPlayer::SlotPlayRetry);
@@ -284,12 +276,12 @@ void BorvPlayer::SetOsdToolTip(const QString &tip)
 
 void BorvPlayer::SetOsdBtnVisible(OSD_BUTTON_TYPE type, bool visible)
 {
-    m_osdPanel->SetOsdBtnVisible(type, visible);
+    m_osdPanel->SetBtnVisible(type, visible);
 }
 
 bool BorvPlayer::IsOsdBtnVisible(OSD_BUTTON_TYPE type) const
 {
-    return m_osdPanel->IsOsdBtnVisible(type);
+    return m_osdPanel->IsBtnVisible(type);
 }
 
 void BorvPlayer::SetOsdBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool silent)
@@ -311,7 +303,7 @@ void BorvPlayer::SendMaskPic()
 
 void BorvPlayer::ResetOsdStatus()
 {
-    m_osdPanel->Reset();
+    m_osdPanel->ResetPanel();
     UpdateLoadingIcon();
 }
 
@@ -498,7 +490,7 @@ CAM_PROFILE_TYPE BorvPlayer::MapTargetStmType(UI_STREAM_TYPE ui)
         result = CAM_PROFILE_BALANCED;
     } else if (ui == UI_STREAM_LOW) {
         result = CAM_PROFILE_LOW;
-    } else if (ui == UI_STREAM_AUTO) {
+    } else if (ui == UI_STREAM_BY_CAM) {
         if (stm.advLiveMode == 1) {
             const QSize cell = m_voWidget->size();
             auto larger = [&](CAM_PROFILE_TYPE type) {
@@ -738,7 +730,7 @@ void BorvPlayer::SlotSwitchUiStmType(UI_STREAM_TYPE UiStmType)
     const CAM_PROFILE_TYPE profile = MapTargetStmType(UiStmType);
     const int streamId = stm.profileToStm.value(profile, 0);
     stm.stmType = UiStmType;
-    if (UiStmType != UI_STREAM_AUTO) {
+    if (UiStmType != UI_STREAM_BY_CAM) {
         m_delaySwitchTimer->stop();
     }
     if (streamId != stm.stmNo) {
@@ -758,7 +750,7 @@ void BorvPlayer::SlotSwitchUiStmType(UI_STREAM_TYPE UiStmType)
     UpdateLoadingIcon();
     if (UiStmType != oldUi) {
         m_osdPanel->UpdateMediaInfo(false);
-        m_osdPanel->UpdateOsdButton(OSD_BTN_PROFILE);
+        m_osdPanel->UpdateOsdButton(OSD_BTN_STREAM_PROFILE);
     }
 }
 
@@ -791,7 +783,7 @@ void BorvPlayer::SlotAlertChanged(CameraStatusInfo CamStsInfo)
     const StreamInfo &stm = m_info.streamInfo;
     const QString &select = stm.advLiveTrigEvt;
     const QString &newFlags = CamStsInfo.allTrigEvt;
-    if (stm.stmType == UI_STREAM_AUTO) {
+    if (stm.stmType == UI_STREAM_BY_CAM) {
         bool ended = false;
         for (int i = 0; i < select.size(); ++i) {
             if (select.at(i) != QLatin1Char('1')) {
@@ -1163,7 +1155,7 @@ void BorvPlayer::SlotCheckReplay()
 
 void BorvPlayer::SlotFrameDisplayed()
 {
-    m_osdPanel->SetAnlysPanelVisible(true);
+    m_osdPanel->GetVAPanel()->UpdateVibilityByShow(true);
     if (m_masked) {
         HideMask();
     }
@@ -1188,8 +1180,8 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
 
 void BorvPlayer::SetOsdDisabled(int bits, int panelMode)
 {
-    m_osdPanel->SetDisabledBits(bits);
-    m_osdPanel->SetBtnPanelMode(panelMode);
+    m_osdPanel->SetDisabledFlag(bits);
+    m_osdPanel->SetBtnPanelMode(static_cast<OSD_BTN_PANEL_MODE>(panelMode));
 }
 
 void BorvPlayer::ShowMask(MASK_HINT_TYPE hint)
@@ -1750,10 +1742,25 @@ void BorvPlayer::ConnectDewarpPlayer(BorvPlayer *dewarped)
     if (dewarped == m_dewarpPlayer.data()) {
         return;
     }
+    BorvOsdDewarpPanel *panel = m_osdPanel->GetDewarpPanel();
     if (BorvPlayer *old = m_dewarpPlayer.data()) {
         disconnect(old->GetVoWidget(), nullptr, this, nullptr);
+        disconnect(old->GetVoWidget(), &BorvVideoOutWidget::SigRegionInfoUpdated, panel,
+                   &BorvOsdDewarpPanel::SlotUpdateRegionInfo);
+        disconnect(panel, &BorvOsdDewarpPanel::SigRegionOsdDragged, old->GetVoWidget(),
+                   &BorvVideoOutWidget::SlotUpdateRegionInfo);
+        disconnect(old->GetOsdPanel()->GetDewarpProcessor(), nullptr, panel, nullptr);
     }
     if (dewarped) {
+        connect(dewarped->GetVoWidget(), &BorvVideoOutWidget::SigRegionInfoUpdated, panel,
+                &BorvOsdDewarpPanel::SlotUpdateRegionInfo);
+        connect(panel, &BorvOsdDewarpPanel::SigRegionOsdDragged, dewarped->GetVoWidget(),
+                &BorvVideoOutWidget::SlotUpdateRegionInfo);
+        BorvOsdDewarpProcessor *processor = dewarped->GetOsdPanel()->GetDewarpProcessor();
+        connect(processor, &BorvOsdDewarpProcessor::SigDragBegin, panel,
+                &BorvOsdDewarpPanel::SlotDewarpViewDragBegin);
+        connect(processor, &BorvOsdDewarpProcessor::SigDragEnd, panel,
+                &BorvOsdDewarpPanel::SlotDewarpViewDragEnd);
         dewarped->GetVoWidget()->FireDewarpConfigUpdated();
     }
     m_dewarpPlayer = dewarped;
@@ -1762,13 +1769,13 @@ void BorvPlayer::ConnectDewarpPlayer(BorvPlayer *dewarped)
 void BorvPlayer::ShowFisheyeOsd(BorvPlayer *dewarped)
 {
     ConnectDewarpPlayer(dewarped);
-    m_osdPanel->ShowFisheyeOsd(true);
+    m_osdPanel->ShowFisheyeOsd();
 }
 
 void BorvPlayer::HideFisheyeOsd()
 {
     ConnectDewarpPlayer(nullptr);
-    m_osdPanel->ShowFisheyeOsd(false);
+    m_osdPanel->HideFisheyeOsd();
 }
 
 void BorvPlayer::UpdateRegionInfo(const FisheyeRegionInfo &region)
@@ -1780,7 +1787,7 @@ void BorvPlayer::UpdateRegionInfo(const FisheyeRegionInfo &region)
 void BorvPlayer::SlotSetFixedAspectRatio(bool blSet)
 {
     m_fixedAspectRatio = blSet;
-    m_osdPanel->SetBtnChecked(OSD_BTN_ASPECT_RATIO, blSet, true);
+    m_osdPanel->SetBtnChecked(OSD_BTN_FIX_ASPECT_RATIO, blSet, true);
     QRect target = rect();
     if (blSet && m_srcReso.width() > 0 && m_srcReso.height() > 0) {
         QSize picture = m_srcReso;
@@ -1802,14 +1809,14 @@ void BorvPlayer::SlotSetFixedAspectRatio(bool blSet)
         SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
     }
     UpdateVoWidgetRect();
-    m_osdPanel->ShowVideoLabel(m_videoLabel);
+    m_osdPanel->GetVideoLabel()->SlotSetVisible(m_videoLabel);
 }
 
 void BorvPlayer::SlotShowVideoLabel(bool blShow)
 {
     m_videoLabel = blShow;
-    m_osdPanel->SetBtnChecked(OSD_BTN_VIDEO_LABEL, blShow, true);
-    m_osdPanel->ShowVideoLabel(blShow);
+    m_osdPanel->SetBtnChecked(OSD_BTN_VIDEO_INFO, blShow, true);
+    m_osdPanel->GetVideoLabel()->SlotSetVisible(blShow);
 }
 
 void BorvPlayer::SetReso(QSize size)
@@ -1850,7 +1857,7 @@ void BorvPlayer::SlotTakeSnapshot()
     if (m_info.recInfo.startTime != 0) {
         time = m_info.recInfo.startTime + GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) / 1000;
     }
-    m_osdPanel->SetSnapshotImage(image, time);
+    m_osdPanel->SetSnapshotImage(image, static_cast<int>(time));
 }
 
 // ---------------------------------------------------------------------------------------------

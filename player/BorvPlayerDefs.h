@@ -1,5 +1,6 @@
 #pragma once
-// The player's states, the masks views ask it to show and the stream quality an operator picks.
+// The player's states and the masks views ask it to show. The stream quality an operator picks
+// (UI_STREAM_TYPE) is the on-screen display's (player/osd/OsdButtonType.h).
 
 enum PLAYER_STATUS : int
 {
@@ -40,11 +41,3 @@ enum MASK_HINT_TYPE : int
     MASK_CONN_UNKNOWN = 27,
 };
 
-// The stream quality chosen on the on-screen display.
-enum UI_STREAM_TYPE : int
-{
-    UI_STREAM_AUTO = 0,
-    UI_STREAM_HIGH = 1,
-    UI_STREAM_BALANCED = 2,
-    UI_STREAM_LOW = 3,
-};

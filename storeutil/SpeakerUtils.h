@@ -5,9 +5,14 @@
 //
 // Threads: GUI thread (the source records are read at the moment of the call, nothing cached).
 
+#include <QSet>
 #include <QString>
 
 struct sMediaInfo;
+
+// The kinds of on-screen display buttons (defined with their names by the player's on-screen
+// display, a layer above).
+enum OSD_BUTTON_TYPE : int;
 
 // IP speaker status as the server and the status stream send it.
 typedef int IPSPEAKER_STATUS;
@@ -43,4 +48,11 @@ public:
     static int SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status);
     // The tree image of a speaker: enabled for 0, disconnected for 2 and 10, else disabled.
     static QString GetSpeakerTreeIconPath(IPSPEAKER_STATUS status);
+
+    // ---- On-screen buttons of speaker items (marked stand-in: storeutil/standin/SpeakerOsdButtons.cpp) ----
+    // The buttons a view of an IP speaker alone offers: speaker edit, separator, pause, volume
+    // and microphone (built once).
+    static QSet<OSD_BUTTON_TYPE> GetSpeakerAloneViewOsdBtnSupportTypes();
+    // The buttons a view of a speaker group offers: the microphone (built once).
+    static QSet<OSD_BUTTON_TYPE> GetSpeakerGrpAloneViewOsdBtnSupportTypes();
 };

@@ -24,6 +24,8 @@ InterimLiveviewWindow::InterimLiveviewWindow(int serverId, ScreenBaseIf *screen)
     resize(InterimLiveviewWindowFile::kWidth, InterimLiveviewWindowFile::kHeight);
     m_view = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr);
     m_view->ShowInfoBar(true);
+    // The one cell is the operated one: its on-screen display takes mouse input and shows its bar.
+    m_view->SetFocus(true, true);
     AddContent(m_view);
     RetranslateUi();
     RequestCameraInfo();

@@ -2,7 +2,8 @@
 // camera status, status flag kind, recording storage state and device type, with the speaker and
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
-// With --cells the page shows the player cells instead: the info bar and every mask kind.
+// With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
+// paging) instead; with --cells the player cells: the info bar and every mask kind.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -18,8 +19,12 @@
 
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
+#include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
@@ -73,6 +78,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the page and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption osd(QStringLiteral("osd"), QStringLiteral("Show the on-screen display page."));
+    parser.addOption(osd);
     const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
     parser.addOption(cells);
     parser.addHelpOption();
@@ -87,6 +94,31 @@ int main(int argc, char *argv[])
                                 QStringLiteral(":/skin/vtryc/vtryc_color.json"),
                                 QStringLiteral(":/skin/vtryc/vtryc_image.json"));
     app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    CursorMgr::CreateInstance();
+    if (parser.isSet(osd)) {
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance(2);
+        QWidget *page = CreateOsdGalleryPage();
+        page->setWindowTitle(QStringLiteral("Player gallery: on-screen display"));
+        page->show();
+        int result = 0;
+        if (parser.isSet(screenshot)) {
+            const QString path = parser.value(screenshot);
+            // The still pictures reach the screen through the image pool and the repaint timer.
+            QTimer::singleShot(2000, &app, [&]() {
+                result = page->grab().save(path) ? 0 : 1;
+                app.quit();
+            });
+            app.exec();
+        } else {
+            result = app.exec();
+        }
+        delete page;
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
+        DpiInfo::FreeInstance();
+        return result;
+    }
 
     QScrollArea scroll;
     auto *page = new QWidget();

@@ -1,6 +1,7 @@
 #include "player/osd/BorvOsdAnlysPanel.h"
 
-BorvOsdAnlysPanel::BorvOsdAnlysPanel(QWidget *parent) : QWidget(parent)
+BorvOsdAnlysPanel::BorvOsdAnlysPanel(QWidget *parent)
+    : QWidget(parent), BorvOsdFeatureBase(QStringLiteral("Anlys"))
 {
     hide();
 }
@@ -40,4 +41,17 @@ void BorvOsdAnlysPanel::SetDetectionZone(const DetectionZone &zone)
 {
     m_zone = zone;
     update();
+}
+
+void BorvOsdAnlysPanel::SlotShowPanel()
+{
+    if (IsEnabled()) {
+        show();
+        raise();
+    }
+}
+
+void BorvOsdAnlysPanel::SlotHidePanel()
+{
+    hide();
 }

@@ -3,15 +3,17 @@
 // area of a client-side analysis. The detection-zone editor of the on-screen display replaces
 // it (drawing and editing the zone cells, the quadrangle and the object square); until then it
 // only holds the zone and the quadrangle it is given and answers their texts, with the fixed
-// detection line. GUI thread.
+// detection line, and takes part in its on-screen display's switches (supported, focus,
+// disabled) and showing and hiding. GUI thread.
 
 #include <QString>
 #include <QWidget>
 
 #include "player/analysis/DetectionQuad.h"
 #include "player/analysis/DetectionZone.h"
+#include "player/osd/BorvOsdFeatureBase.h"
 
-class BorvOsdAnlysPanel : public QWidget
+class BorvOsdAnlysPanel : public QWidget, public BorvOsdFeatureBase
 {
     Q_OBJECT
 public:
@@ -25,6 +27,11 @@ public:
     QString GetDetectionZone() const;
     void SetDetectionQuad(const DetectionQuad &quad);
     void SetDetectionZone(const DetectionZone &zone);
+
+public slots:
+    // Shows the panel over the video while it is enabled.
+    void SlotShowPanel();
+    void SlotHidePanel();
 
 private:
     DetectionZone m_zone;

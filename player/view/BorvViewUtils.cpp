@@ -88,7 +88,7 @@ QList<OSD_BUTTON_TYPE> BorvViewUtils::GetOsdBtnTypeList(VIEW_TYPE type)
         return LiveButtons();
     case VIEW_TYPE_POS: {
         QList<OSD_BUTTON_TYPE> list = LiveButtons();
-        list.insert(list.indexOf(OSD_BTN_SEPARATOR) + 1, OSD_BTN_TRANSACTION);
+        list.insert(list.indexOf(OSD_BTN_SPLIT) + 1, OSD_BTN_TRANSACTION);
         return list;
     }
     case VIEW_TYPE_IVA:

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "media/MediaDefs.h"
-#include "player/standin/OsdButtonType.h"
+#include "player/osd/OsdButtonType.h"
 
 enum VIEW_TYPE : int
 {
@@ -51,22 +51,12 @@ enum VIEW_FLAG : int
     VIEW_FLAG_DEWARP_SUBREGION = 0x08, // dewarp works on the visible subregion only
 };
 
-// On-screen support bits (GetOsdPanelSupportFlag).
-enum OSD_SUPPORT_FLAG : int
-{
-    OSD_SUPPORT_BTN_PANEL = 0x01,
-    OSD_SUPPORT_PTZ = 0x02,
-    OSD_SUPPORT_DEWARP = 0x04,
-    OSD_SUPPORT_DIGITAL_ZOOM = 0x08,
-    OSD_SUPPORT_ANALYSIS = 0x10,
-    OSD_SUPPORT_IVA = 0x20,
-};
-
 class BorvViewUtils
 {
 public:
     // A type outside 0..30 answers as type 0.
     static int GetViewFlag(VIEW_TYPE type);
+    // Bits of OSD_PANEL_FLAG (player/osd/BorvOsdPanel.h).
     static int GetOsdPanelSupportFlag(VIEW_TYPE type);
     static MEDIA_PLAYER_MODE GetMediaPlayerMode(VIEW_TYPE type);
     static QList<OSD_BUTTON_TYPE> GetOsdBtnTypeList(VIEW_TYPE type);

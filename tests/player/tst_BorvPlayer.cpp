@@ -24,7 +24,7 @@
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
-#include "player/standin/BorvOsdPanel.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -308,7 +308,7 @@ void TestBorvPlayer::forcedSwitchKeepsOldPicture()
     QVERIFY(second);
     // Until the new play is done the old engine keeps showing frames and the icon spins.
     QCOMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
-    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    QVERIFY(!player->GetOsdPanel()->IsLoadingIconHidden());
     QVERIFY(!first->Aborted());
     second->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
@@ -464,7 +464,7 @@ void TestBorvPlayer::pauseResumeSeekRate()
     info.recInfo.recordingId = 5;
     QVERIFY(player->Play(info, false));
     QCOMPARE(player->GetMaskHintType(), MASK_LOADING);
-    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    QVERIFY(!player->GetOsdPanel()->IsLoadingIconHidden());
     FakeEngine *engine = WaitEngine(0);
     engine->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
@@ -519,7 +519,7 @@ void TestBorvPlayer::profileByCellSize()
                        {3, StreamProfile{3, 640, 360, 25, QString()}}};
     player->SetMediaInfo(info);
     player->GetVoWidget()->setFixedSize(cell);
-    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), profile);
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_BY_CAM)), profile);
     QCOMPARE(int(player->MapTargetStmType(UI_STREAM_HIGH)), int(CAM_PROFILE_HIGH));
     QCOMPARE(int(player->MapTargetStmType(UI_STREAM_LOW)), int(CAM_PROFILE_LOW));
     // Without a camera record nothing else is consulted.
@@ -541,16 +541,16 @@ void TestBorvPlayer::profileByAlert()
     stm.advLiveMinDuration = 3;
     player->SetMediaInfo(info);
     QVERIFY(player->IsAlertStsNeeded());
-    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_BALANCED));
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_BY_CAM)), int(CAM_PROFILE_BALANCED));
     CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
     status.allTrigEvt = QStringLiteral("01") + QString(78, QLatin1Char('0'));
     player->SlotAlertChanged(status);
-    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_HIGH));
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_BY_CAM)), int(CAM_PROFILE_HIGH));
     // The alert ends: the alert profile holds while the switch-back delay runs.
     status.allTrigEvt = QString(80, QLatin1Char('0'));
     player->SlotAlertChanged(status);
     QVERIFY(player->IsSwitchDelayActive());
-    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_AUTO)), int(CAM_PROFILE_HIGH));
+    QCOMPARE(int(player->MapTargetStmType(UI_STREAM_BY_CAM)), int(CAM_PROFILE_HIGH));
     // Another camera's status is ignored.
     CameraStatusInfo other(ItemIdentifier(LAYOUT_ITEM_CAMERA, 8, 0));
     other.allTrigEvt = QStringLiteral("11");
@@ -627,7 +627,7 @@ void TestBorvPlayer::masksPerStatus()
     QCOMPARE(int(player->GetMaskHintType()), mask);
     QCOMPARE(player->GetMediaInfo().lvInfo.status, itemStatus);
     QCOMPARE(stopped.size(), 1);
-    QCOMPARE(player->GetOsdPanel()->GetDisabledBits(), 62);
+    QCOMPARE(player->GetOsdPanel()->GetDisabledFlag(), 62);
     QVERIFY(!player->GetOsdPanel()->IsBtnChecked(OSD_BTN_MANUAL_REC));
 }
 
@@ -697,10 +697,10 @@ void TestBorvPlayer::sameMaskTwiceDrawsOnce()
     QCOMPARE(masked.size(), 2);
     QVERIFY(player->IsMasked());
     QVERIFY(player->GetMaskLabel()->isHidden());
-    QVERIFY(player->GetOsdPanel()->IsLoadingIconVisible());
+    QVERIFY(!player->GetOsdPanel()->IsLoadingIconHidden());
     player->HideMask();
     QVERIFY(!player->IsMasked());
-    QCOMPARE(player->GetOsdPanel()->GetBtnPanelMode(), 4);
+    QCOMPARE(player->GetOsdPanel()->GetBtnPanel()->GetMode(), OSD_BTN_PANEL_MODE_NORMAL);
 }
 
 void TestBorvPlayer::digitalZoom()

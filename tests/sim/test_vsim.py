@@ -244,6 +244,45 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual([c["id"] for p in parts for c in p["cameras"]], ids)
         self.assertEqual({p["idsHash"] for p in parts}, {whole["idsHash"]})
 
+    async def test_cameras_carry_on_screen_display_capabilities(self):
+        cookies = self.sign_in("admin")
+        base = {"camStm": 1, "blIncludeDeletedCam": True}
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
+        cameras = {c["id"]: c for c in json.loads(body)["data"]["cameras"]}
+        bits = 0
+        for c in cameras.values():
+            bits |= c.get("ptzCap", 0)
+        for bit in (0x04, 0x08, 0x10, 0x20, 0x40, 0x80):
+            with self.subTest(bit=bit):
+                self.assertTrue(bits & bit)
+        self.assertEqual({c.get("ptzAutoPanType") for c in cameras.values()} >= {0, 1, 3}, True)
+        ptz = cameras[2]
+        for key in ("ptzHasObjTracking", "blWiper", "blLed", "speedDryCap"):
+            self.assertIs(ptz[key], True, key)
+        self.assertIs(cameras[1]["enableInstPlay"], True)
+        self.assertIs(cameras[3]["enableInstPlay"], False)
+        self.assertEqual(cameras[1]["audioType"], 1)
+        self.assertIs(cameras[1]["audioOut"], True)
+        self.assertTrue(cameras[1]["fisheyeParam"])
+        # The generated cameras keep their own fields beside the capabilities.
+        self.assertEqual(cameras[6]["name"], "Camera 6")
+
+    async def test_users_without_single_operations(self):
+        denied = {"no-manual-rec": 0, "no-live-snapshot": 1, "no-instant-playback": 2, "no-download": 3,
+                  "no-playback-snapshot": 9, "no-camera-edit": 17, "no-task-edit": 30}
+        for account, operation in denied.items():
+            with self.subTest(account):
+                _, body, _ = await self.entry("BORV.Vantory.Preload", "GetSession", 1,
+                                              cookies=self.sign_in(account))
+                text = body.decode() if isinstance(body, bytes) else body
+                session = json.loads(text.split("BORV.BQX.Session = ", 1)[1].split(";\n", 1)[0])
+                operations = session["INA_OPER"]
+                self.assertEqual(operations[operation], "1")
+                self.assertEqual(operations.count("1"), 1)
+        _, body, _ = await self.entry("BORV.Vantory.Preload", "GetSession", 1, cookies=self.sign_in("viewer"))
+        text = body.decode() if isinstance(body, bytes) else body
+        self.assertIn("\"INA_OPER\": \"001011", text)
+
     async def test_script_serves_count_calls_then_the_handler(self):
         status, _ = await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "count": 2,
                                        "reply": {"success": False, "error": {"code": 407}}})

@@ -8,7 +8,10 @@ Fixture: a generated source set of a chosen size. The host's cameras of data/cam
 first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
 among them deleted, unrecognised and multicast ones (see _camera); the other families come from
 data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
-the benchmark ask for 10,000.
+the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
+auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
+fisheye parameters of camera 1, which has the fisheye region) come from "camosd" of
+data/sources.json, keyed by host camera id, and are merged into those camera records.
 
 Test control (test mode only):
     POST /__sim/sources/size {"cameras": n}     regenerates the camera list with n cameras
@@ -76,7 +79,11 @@ def all_cameras(state) -> list:
                          "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
                          "enableMulticast": False, "privilege": c.get("privilege", 31),
                          "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True)})
-        rt["cameras"] = host + [_camera(i) for i in range(1, rt["size"] + 1)]
+        cameras = host + [_camera(i) for i in range(1, rt["size"] + 1)]
+        osd = state["sources"].get("camosd", {})
+        for c in cameras:
+            c.update(copy.deepcopy(osd.get(str(c["id"]), {})))
+        rt["cameras"] = cameras
     return rt["cameras"]
 
 

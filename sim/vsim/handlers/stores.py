@@ -75,7 +75,9 @@ async def get_session(ctx):
     session = dict(data["session"])
     session["USER_NAME"] = user["name"]
     session["user"] = user["name"]
-    session["INA_OPER"] = data["privileges"].get(str(user["userPriv"]), "")
+    # A user record may deny single operations of its class ("operations", one digit per
+    # operation, "1" denied).
+    session["INA_OPER"] = user.get("operations", data["privileges"].get(str(user["userPriv"]), ""))
     session["VTRY_CRV_TIME"] = _server_time_text(data)
     dual_auth.apply_to_session(ctx.state, ctx.sid, session)
     body = ("var BORV = BORV || {}; BORV.BQX = BORV.BQX || {};\n"

@@ -1,0 +1,33 @@
+#pragma once
+// The device commands of one player's on-screen display (manual recording, wiper, LED, speed
+// dry) for the camera of the panel's own media description. This is its frame: the slots the
+// panel's buttons reach and the answer of a manual-recording request; the requests to the
+// server come with the device actions. GUI thread.
+
+#include <json/json.h>
+#include <QObject>
+#include <QSharedPointer>
+
+struct sMediaInfo;
+
+typedef QSharedPointer<Json::Value> JsonValuePtr;
+
+class OsdActionHelper : public QObject
+{
+    Q_OBJECT
+public:
+    OsdActionHelper(QObject *parent, const sMediaInfo &mediaInfo);
+
+public slots:
+    void SlotStartManualRecording(bool start);
+    void SlotSendSpeedDry();
+    void SlotSendWiper(bool on);
+    void SlotSendLed(int on);
+
+signals:
+    // ok false carries the server's reply (its "error"."code").
+    void SigSendManualRecordingBack(bool ok, JsonValuePtr reply);
+
+private:
+    const sMediaInfo &m_mediaInfo;
+};

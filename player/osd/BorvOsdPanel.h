@@ -1,0 +1,239 @@
+#pragma once
+// The transparent overlay over one player's video: it owns everything drawn or clicked over the
+// video (the button bar, the dewarp, detection-zone and analytics layers, the video label, the
+// reset-zoom button, loading icon and zoom ratio, the seven input processors and the three
+// action helpers) and keeps its own copy of the player's media description, into which the
+// children point.
+//
+// Which parts take part follows three independent switches: the supported bits (what the view
+// type offers), the disabled bits (what the player's state, such as a mask, forbids) and the
+// focus (whether this view is operated). Supported and disabled bits: 1 button bar, 2 PTZ,
+// absolute-position and optical-zoom processors, 4 dewarp layer and processor, 8 digital- and
+// drag-zoom processors, 16 detection-zone layer, 32 analytics layer (supported only). Every
+// switch ends with a rebuild of the processor list and of the split between control area and
+// button bar.
+//
+// All mouse input over the video passes the control panel, whose events this panel filters:
+// right-button releases toggle absolute positioning, wheel events run through a fixed chain
+// (digital zoom first while zoomed, then dewarp, optical zoom, digital zoom) and everything else
+// goes to the one processor holding the control right. The panel is created by its player and
+// lives as long as it. GUI thread; every connection is direct.
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+
+#include "player/osd/ActionHelper/OsdActionHelper.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/OsdButtonType.h"
+#include "player/view/BorvViewUtils.h"
+#include "skin/CursorMgr.h"
+#include "store/sMediaInfo.h"
+
+class AudioActionHelper;
+class BorvOsdAbsPosProcessor;
+class BorvOsdAnlysPanel;
+class BorvOsdButton;
+class BorvOsdDefaultProcessor;
+class BorvOsdDewarpPanel;
+class BorvOsdDewarpProcessor;
+class BorvOsdDigitalZoomProcessor;
+class BorvOsdDragZoomProcessor;
+class BorvOsdOpticalZoomProcessor;
+class BorvOsdProcessorBase;
+class BorvOsdPtzProcessor;
+class BorvOsdVideoAnalysisPanel;
+class BorvPlayer;
+class BorvSlider;
+class PlayerOsdVideoLabel;
+class PtzActionHelper;
+class QImage;
+class QLabel;
+class SnapshotPreviewWidget;
+
+enum OSD_PANEL_FLAG : int
+{
+    OSD_PANEL_FLAG_BTN_PANEL = 0x01,
+    OSD_PANEL_FLAG_PTZ = 0x02,
+    OSD_PANEL_FLAG_DEWARP = 0x04,
+    OSD_PANEL_FLAG_DIGITAL_ZOOM = 0x08,
+    OSD_PANEL_FLAG_ANLYS = 0x10,
+    OSD_PANEL_FLAG_VA = 0x20,
+    OSD_PANEL_FLAG_ALL = 0x3F,
+};
+
+class BorvOsdPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType);
+    ~BorvOsdPanel() override;
+
+    // ---- Switches ----
+    void SetSupportedFlag(int flag);
+    int GetSupportedFlag() const { return m_supportedFlag; }
+    void SetDisabledFlag(int flag);
+    int GetDisabledFlag() const { return m_disabledFlag; }
+    void SetFocus(bool focus, bool save);
+    bool GetSavedFocus() const { return m_savedFocus; }
+    void SetBtnPanelMode(OSD_BTN_PANEL_MODE mode);
+    // Whether the control panel is enabled.
+    bool IsEnabled() const;
+
+    // ---- Media description ----
+    // Copies the player's description; with updateButtons the bar recomputes its visible
+    // buttons and the stream-profile image.
+    void UpdateMediaInfo(bool updateButtons);
+    sMediaInfo GetMediaInfo() const { return m_mediaInfo; }
+
+    // ---- Button bar ----
+    void UpdateOsdButton(OSD_BUTTON_TYPE type);
+    BorvOsdButton *GetOsdButton(OSD_BUTTON_TYPE type) const;
+    bool IsBtnVisible(OSD_BUTTON_TYPE type) const;
+    // The reset-zoom button and the zoom-ratio label show and hide together, outside the bar.
+    void SetBtnVisible(OSD_BUTTON_TYPE type, bool visible);
+    void SetBookmarkBtnVisible(bool visible);
+    bool IsBtnChecked(OSD_BUTTON_TYPE type) const;
+    void SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool silent);
+    void ConfigAudio(bool mute, int volume);
+    BorvSlider *GetSlider(OSD_BUTTON_TYPE type) const;
+
+    // ---- Other operations ----
+    void ResetPanel();
+    void RetranslateUi();
+    void ShowFisheyeOsd();
+    void HideFisheyeOsd();
+    void ShowAnlysOsd();
+    void HideAnlysOsd();
+    void SetPreClickBtnSet(const QSet<OSD_BUTTON_TYPE> &types) { m_preClickBtns = types; }
+    void PreClickOsdBtn();
+    void SetWaitZoomReqDone() { m_waitingForZoom = true; }
+    // The player drives the loading icon from its loading state: shown with its movie running,
+    // or hidden with the movie stopped.
+    void SetLoadingIconVisible(bool visible);
+    bool IsLoadingIconHidden() const;
+    // The zoom-ratio image for the player's digital zoom level (4 is unzoomed).
+    void UpdateZoomInRatio(int level);
+    // Shows a snapshot the player took, titled with the camera (and dewarped region) name; time is
+    // the recording time in seconds of a played-back frame, 0 for live video.
+    void SetSnapshotImage(const QImage &image, int time);
+    bool IsWaitingForZoom() const { return m_waitingForZoom; }
+    OSD_ITEM_SIZE GetItemSize() const { return m_itemSize; }
+
+    // ---- Processor list and control right ----
+    void InsertToProcessorList(int index, BorvOsdProcessorBase *processor);
+    void SetToProcessorListTail(BorvOsdProcessorBase *processor);
+    // Swaps the first two entries; a shorter list is left alone (and logged).
+    void SetHeadProcessorToLower();
+    bool TakeControlRight(BorvOsdProcessorBase *processor);
+    void LoseControlRight(BorvOsdProcessorBase *processor);
+    void UpdateProcessorList();
+    void DumpProcessorList() const;
+    QList<BorvOsdProcessorBase *> GetProcessorList() const { return m_processors; }
+    BorvOsdProcessorBase *GetControlRightHolder() const { return m_holder; }
+    void SetControlPanelCursor(CURSOR_TYPE type);
+    // Lays the button bar along the bottom (while it is enabled) and the control panel above.
+    void UpdateControlPanelRect();
+
+    // ---- Accessors ----
+    BorvPlayer *GetPlayer() const { return m_player; }
+    int GetViewFlags() const { return m_viewFlags; }
+    VIEW_TYPE GetViewType() const { return m_viewType; }
+    PtzActionHelper *GetPtzControl() const { return m_ptzHelper; }
+    OsdActionHelper *GetOsdActionHelper() const { return m_osdHelper; }
+    AudioActionHelper *GetAudioActionHelper() const { return m_audioHelper; }
+    BorvOsdDewarpPanel *GetDewarpPanel() const { return m_dewarpPanel; }
+    BorvOsdAnlysPanel *GetAnlysPanel() const { return m_anlysPanel; }
+    BorvOsdVideoAnalysisPanel *GetVAPanel() const { return m_vaPanel; }
+    PlayerOsdVideoLabel *GetVideoLabel() const { return m_videoLabel; }
+    BorvOsdButtonPanel *GetBtnPanel() const { return m_btnPanel; }
+    QWidget *GetControlPanel() const { return m_controlPanel; }
+    BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
+    QLabel *GetZoomRatioLabel() const { return m_zoomRatioLabel; }
+    SnapshotPreviewWidget *GetSnapshotPreview() const;
+    BorvOsdDefaultProcessor *GetDefaultProcessor() const { return m_defaultProcessor; }
+    BorvOsdPtzProcessor *GetPtzProcessor() const { return m_ptzProcessor; }
+    BorvOsdDewarpProcessor *GetDewarpProcessor() const { return m_dewarpProcessor; }
+    BorvOsdAbsPosProcessor *GetAbsPosProcessor() const { return m_absPosProcessor; }
+    BorvOsdOpticalZoomProcessor *GetOpticalZoom() const { return m_opticalZoomProcessor; }
+    BorvOsdDigitalZoomProcessor *GetDigitalZoom() const { return m_digitalZoomProcessor; }
+    BorvOsdDragZoomProcessor *GetDragZoomProcessor() const { return m_dragZoomProcessor; }
+
+signals:
+    void SigOsdItemSizeChanged(OSD_ITEM_SIZE OsdItemSize);
+    void SigHideOsdBtnPanel();
+    void SigShowOsdBtnPanel();
+    void SigResetPanel();
+    void SigPause(bool blPause);
+    void SigPlayback();
+    void SigCamEdit();
+    void SigSpeakerEdit();
+    void SigEmapEdit();
+    void SigVAEdit();
+    void SigMicrophone(bool blStart);
+    void SigAudioSaved();
+    void SigShowTransaction(bool blShow);
+    void SigImgEnhance();
+    void SigOsdPanelResized();
+    void SigBookmark();
+
+public slots:
+    void SlotCloseSnapshotWin();
+    void SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJsonParam);
+    void SlotHideResetZoomBtn();
+    void SlotSendZoomReqDone();
+    void SlotUpdateImageSize(const QSize &RawImgSize);
+    void SlotUpdateBtnPanel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // The button bar shows while the cursor is over the video.
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void InitUi();
+    void InitSignal();
+    void DisconnectPlayer();
+    void RegBtnPanelEventWithPlayer();
+    void RegResetZoomBtnEventWithPlayer();
+    void RegDewarpProcessorEventWithPlayer();
+    void RegZoomProcessorEventWithPlayer();
+    void RegDragZoomProcessorEventWithPlayer();
+    void HandleWheel(QEvent *event);
+    void UpdateSnapshotWidgetRect();
+
+    int m_viewFlags;
+    int m_supportedFlag = 0;
+    int m_disabledFlag = OSD_PANEL_FLAG_ALL;
+    BorvPlayer *m_player;
+    QWidget *m_controlPanel = nullptr;
+    BorvOsdButtonPanel *m_btnPanel = nullptr;
+    BorvOsdDewarpPanel *m_dewarpPanel = nullptr;
+    BorvOsdAnlysPanel *m_anlysPanel = nullptr;
+    BorvOsdVideoAnalysisPanel *m_vaPanel = nullptr;
+    PlayerOsdVideoLabel *m_videoLabel = nullptr;
+    SnapshotPreviewWidget *m_snapshotPreview = nullptr;  // null until the first snapshot
+    BorvOsdButton *m_resetZoomBtn = nullptr;
+    QLabel *m_loadingIcon = nullptr;
+    QLabel *m_zoomRatioLabel = nullptr;
+    BorvOsdDefaultProcessor *m_defaultProcessor = nullptr;
+    BorvOsdPtzProcessor *m_ptzProcessor = nullptr;
+    BorvOsdDewarpProcessor *m_dewarpProcessor = nullptr;
+    BorvOsdAbsPosProcessor *m_absPosProcessor = nullptr;
+    BorvOsdOpticalZoomProcessor *m_opticalZoomProcessor = nullptr;
+    BorvOsdDigitalZoomProcessor *m_digitalZoomProcessor = nullptr;
+    BorvOsdDragZoomProcessor *m_dragZoomProcessor = nullptr;
+    BorvOsdProcessorBase *m_holder = nullptr;
+    QList<BorvOsdProcessorBase *> m_processors;
+    PtzActionHelper *m_ptzHelper = nullptr;
+    OsdActionHelper *m_osdHelper = nullptr;
+    AudioActionHelper *m_audioHelper = nullptr;
+    sMediaInfo m_mediaInfo;
+    OSD_ITEM_SIZE m_itemSize = OSD_ITEM_SIZE_NONE;
+    bool m_savedFocus = false;
+    bool m_waitingForZoom = false;
+    QSet<OSD_BUTTON_TYPE> m_preClickBtns;
+    VIEW_TYPE m_viewType;
+};

@@ -1,0 +1,556 @@
+// A player's on-screen display panel on a real player without a stream: the control right among the
+// input processors (priorities, blocked holders, an open child panel, a disabled new head), the
+// rebuilds of the processor list after every switch, the wheel chain while zoomed and unzoomed,
+// right-button handling, and the wiring to the player and the action helpers.
+
+#include <QtTest>
+
+#include <QWheelEvent>
+
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/ActionHelper/AudioActionHelper.h"
+#include "player/osd/ActionHelper/PtzActionHelper.h"
+#include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdDewarpPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
+#include "player/osd/processor/BorvOsdAbsPosProcessor.h"
+#include "player/osd/processor/BorvOsdDefaultProcessor.h"
+#include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
+#include "player/osd/processor/BorvOsdPtzProcessor.h"
+#include "player/standin/SnapshotPreviewWidget.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/player/OsdTestPlayer.h"
+
+namespace {
+// A processor that counts what the panel tells it.
+class ProbeProcessor : public BorvOsdProcessorBase
+{
+public:
+    ProbeProcessor(BorvOsdPanel *panel, const QString &name, OSD_CTRL_PRIO priority) : BorvOsdProcessorBase(panel, name)
+    {
+        SetPriority(priority);
+        SetSupported(true);
+        SetFocus(true);
+    }
+    void HandleEvent(QEvent *) override { ++events; }
+    void Activate() override { ++activations; }
+    void Deactivate() override { ++deactivations; }
+    int events = 0;
+    int activations = 0;
+    int deactivations = 0;
+};
+
+QString Names(const QList<BorvOsdProcessorBase *> &list)
+{
+    QStringList names;
+    for (const BorvOsdProcessorBase *p : list) {
+        names << (p ? p->GetFeatureName() : QStringLiteral("null"));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+sMediaInfo Camera(int ptzCap, bool fisheye = false)
+{
+    sMediaInfo info;
+    info.videoType = VIDEO_TYPE_H264;
+    info.itemType = LAYOUT_ITEM_CAMERA;
+    info.cameraId = 7;
+    info.ptzCap = ptzCap;
+    info.fisheyeRegion.param.valid = fisheye;
+    return info;
+}
+
+// A shown live player of the camera, focused (saved), at item size B.
+struct LivePlayer
+{
+    explicit LivePlayer(const sMediaInfo &info) : cell(VIEW_TYPE_LIVEVIEW, info), panel(cell.panel)
+    {
+        panel->SetFocus(true, true);
+    }
+    OsdTestPlayer cell;
+    BorvOsdPanel *panel;
+};
+
+QSharedPointer<VideoFrameQt> Frame()
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_image = QImage(64, 36, QImage::Format_RGB32);
+    frame->m_image.fill(Qt::darkGreen);
+    frame->m_valid = true;
+    return frame;
+}
+
+void SendWheel(QWidget *target, int delta)
+{
+    QWheelEvent wheel(QPointF(10, 10), QPointF(target->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button)
+{
+    QMouseEvent event(type, QPointF(10, 10), QPointF(target->mapToGlobal(QPoint(10, 10))), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+class TestOsdPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
+        // The players' video-out widgets paint through the repaint timer and the image pool.
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance(2);
+    }
+    void cleanupTestCase()
+    {
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
+    }
+
+    // The list and the holder after the switches a player sets.
+    void rebuildAfterSwitches_data()
+    {
+        QTest::addColumn<int>("ptzCap");
+        QTest::addColumn<bool>("fisheye");
+        QTest::addColumn<int>("disabled");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("PTZ camera, focus saved: PTZ holds")
+            << 0x1F << false << 0 << true << true << "Ptz,Default,Abs,Optical,DigitalZoom,DragZoom" << "Ptz";
+        QTest::newRow("PTZ camera, focus not saved: default holds")
+            << 0x1F << false << 0 << true << false << "Ptz,Default,Abs,Optical,DigitalZoom,DragZoom" << "Default";
+        QTest::newRow("optical zoom only among the PTZ family")
+            << 0x04 << false << 0 << true << true << "Default,Optical,DigitalZoom,DragZoom" << "Default";
+        QTest::newRow("fisheye camera: dewarp holds")
+            << 0 << true << 0 << true << true << "Dewarp,Default,DigitalZoom,DragZoom" << "Dewarp";
+        QTest::newRow("masked but bar kept: only the default processor")
+            << 0x1F << false << 62 << true << true << "Default" << "Default";
+        QTest::newRow("no focus") << 0x1F << false << 0 << false << true << "Default" << "Default";
+    }
+    void rebuildAfterSwitches()
+    {
+        QFETCH(int, ptzCap);
+        QFETCH(bool, fisheye);
+        QFETCH(int, disabled);
+        QFETCH(bool, focus);
+        QFETCH(bool, save);
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(ptzCap, fisheye));
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetDisabledFlag(disabled);
+        panel->SetFocus(focus, save);
+        QTEST(Names(panel->GetProcessorList()), "list");
+        QTEST(panel->GetControlRightHolder()->GetFeatureName(), "holder");
+        QVERIFY(panel->GetControlRightHolder()->HasControlRight());
+        QCOMPARE(panel->IsEnabled(), focus);
+        // The bar keeps working under a mask that leaves it (62), and without focus it is off.
+        QCOMPARE(panel->GetBtnPanel()->IsEnabled(), focus && !(disabled & 1));
+    }
+
+    void blockedHolderQueuesLesserProcessors()
+    {
+        LivePlayer live(Camera(0x1F));
+        BorvOsdPanel *panel = live.panel;
+        QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
+        panel->SetBtnChecked(OSD_BTN_ABS_POS, true, false);  // as the user clicks it
+        QCOMPARE(absPos.count(), 1);
+        BorvOsdAbsPosProcessor *abs = panel->GetAbsPosProcessor();
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+        QVERIFY(abs->IsBlockedProcessor());
+
+        // The digital zoom (priority 0) is queued right behind the head and told no.
+        BorvOsdDigitalZoomProcessor *zoom = panel->GetDigitalZoom();
+        QVERIFY(!zoom->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().at(1), zoom);
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+        QVERIFY(!zoom->HasControlRight());
+
+        // The PTZ processor (priority 1) wins, and the blocked holder is told it lost.
+        BorvOsdPtzProcessor *ptz = panel->GetPtzProcessor();
+        QVERIFY(ptz->TakeControlRight(false));
+        QCOMPARE(panel->GetControlRightHolder(), ptz);
+        QCOMPARE(panel->GetProcessorList().first(), ptz);
+        QVERIFY(!abs->HasControlRight());
+
+        // A rebuild while the button is checked: the absolute-position processor asks again.
+        // The PTZ processor is not blocked, so it gets the right back blocked.
+        panel->UpdateProcessorList();
+        QCOMPARE(panel->GetControlRightHolder(), abs);
+    }
+
+    void controlRightRules()
+    {
+        LivePlayer live(Camera(0));
+        BorvOsdPanel *panel = live.panel;
+        auto *low = new ProbeProcessor(panel, QStringLiteral("Low"), OSD_CTRL_PRIO_LOW);
+        auto *normal = new ProbeProcessor(panel, QStringLiteral("Normal"), OSD_CTRL_PRIO_NORMAL);
+
+        // Not in the list: refused, nothing changes.
+        QVERIFY(!low->TakeControlRight(false));
+        QCOMPARE(low->activations, 0);
+        panel->SetToProcessorListTail(low);
+        panel->SetToProcessorListTail(normal);
+
+        // Taking the right again: deactivated and activated once more, still the holder.
+        QVERIFY(low->TakeControlRight(false));
+        QVERIFY(low->TakeControlRight(false));
+        QCOMPARE(low->activations, 2);
+        QCOMPARE(low->deactivations, 1);
+        QCOMPARE(panel->GetControlRightHolder(), low);
+
+        // Blocked, it refuses an equal priority, and even itself: queued behind the head, still
+        // believing it holds.
+        QVERIFY(low->TakeControlRight(true));
+        QVERIFY(low->IsBlockedProcessor());
+        auto *low2 = new ProbeProcessor(panel, QStringLiteral("Low2"), OSD_CTRL_PRIO_LOW);
+        panel->SetToProcessorListTail(low2);
+        QVERIFY(!low2->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().at(1), low2);
+        QVERIFY(!low->TakeControlRight(true));
+        QCOMPARE(panel->GetProcessorList().at(1), low);
+        QVERIFY(low->HasControlRight());
+        QCOMPARE(panel->GetControlRightHolder(), low);
+
+        // A higher priority takes it; the old holder is told.
+        const int deactivations = low->deactivations;
+        QVERIFY(normal->TakeControlRight(false));
+        QCOMPARE(low->deactivations, deactivations + 1);
+        QVERIFY(!low->HasControlRight());
+        QCOMPARE(panel->GetProcessorList().first(), normal);
+
+        // Giving up at priority 1 swaps the head down one place; the new head takes over.
+        normal->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().at(1), normal);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetProcessorList().first());
+        QVERIFY(panel->GetControlRightHolder()->HasControlRight());
+
+        // Giving up at priority 0 goes to the tail.
+        QVERIFY(low2->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().first(), low2);
+        low2->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().last(), low2);
+        QVERIFY(!low2->HasControlRight());
+
+        // A disabled new head hands the right to the default processor.
+        panel->InsertToProcessorList(0, low);
+        panel->InsertToProcessorList(0, normal);
+        QVERIFY(normal->TakeControlRight(false));
+        low->SetDisabled(true);
+        const int before = low->activations;
+        normal->LoseControlRight();
+        QCOMPARE(panel->GetProcessorList().first(), low);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetDefaultProcessor());
+        QCOMPARE(low->activations, before);
+        QVERIFY(panel->GetDefaultProcessor()->HasControlRight());
+
+        // A disabled processor is refused.
+        QVERIFY(!low->TakeControlRight(false));
+    }
+
+    void childPanelQueuesAtTheHead()
+    {
+        LivePlayer live(Camera(0x04));
+        BorvOsdPanel *panel = live.panel;
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        auto *probe = new ProbeProcessor(panel, QStringLiteral("Probe"), OSD_CTRL_PRIO_LOW);
+        panel->SetToProcessorListTail(probe);
+        // The default processor keeps the events; the probe waits at the head, believing it holds.
+        QVERIFY(probe->TakeControlRight(false));
+        QCOMPARE(panel->GetProcessorList().first(), probe);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetDefaultProcessor());
+        QVERIFY(probe->HasControlRight());
+        // Events go to the default processor: a press closes the child panel.
+        SendMouse(panel->GetControlPanel(), QEvent::MouseButtonPress, Qt::LeftButton);
+        QVERIFY(!panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        QCOMPARE(probe->events, 0);
+        // When the default processor gives up, the probe gets the events.
+        panel->GetDefaultProcessor()->LoseControlRight();
+        QCOMPARE(panel->GetControlRightHolder(), probe);
+        SendMouse(panel->GetControlPanel(), QEvent::MouseMove, Qt::NoButton);
+        QCOMPARE(probe->events, 1);
+    }
+
+    void shortListSwapDoesNothing()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_NONE, sMediaInfo(), QSize());
+        BorvOsdPanel *panel = cell.panel;
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
+        panel->SetHeadProcessorToLower();
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
+        panel->InsertToProcessorList(5, nullptr);  // beyond the end: appended
+        QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default,null"));
+        panel->DumpProcessorList();
+    }
+
+    // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
+    // first while zoomed, and an open child panel sends the wheel to the holder instead.
+    void wheelChain_data()
+    {
+        QTest::addColumn<bool>("fisheye");
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<bool>("childOpen");
+        QTest::addColumn<int>("support");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 1;
+        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1;
+        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1;
+        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 1;
+        QTest::newRow("child panel open") << false << false << true << 31 << 0;
+        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0;
+    }
+    void wheelChain()
+    {
+        QFETCH(bool, fisheye);
+        QFETCH(bool, zoomed);
+        QFETCH(bool, childOpen);
+        QFETCH(int, support);
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x04, fisheye));
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetSupportedFlag(support);
+        panel->SetFocus(true, true);
+        panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, zoomed);
+        if (childOpen) {
+            panel->GetBtnPanel()->SlotShowPanel();
+            panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        }
+        QSignalSpy requests(panel->GetDigitalZoom(), &BorvOsdDigitalZoomProcessor::SigZoomRequest);
+        SendWheel(panel->GetControlPanel(), 120);
+        QTEST(int(requests.count()), "requests");
+        if (requests.count() == 1) {
+            QCOMPARE(requests.at(0).at(0).toBool(), true);
+            QCOMPARE(player.GetZoomLevel(), 5);
+        }
+    }
+
+    void rightButton()
+    {
+        LivePlayer live(Camera(0x14));
+        BorvOsdPanel *panel = live.panel;
+        QSignalSpy absPos(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigAbsPos);
+        QWidget *control = panel->GetControlPanel();
+        // A press or a double click does nothing; not even the bar shows.
+        SendMouse(control, QEvent::MouseButtonPress, Qt::RightButton);
+        SendMouse(control, QEvent::MouseButtonDblClick, Qt::RightButton);
+        QCOMPARE(absPos.count(), 0);
+        QVERIFY(panel->GetBtnPanel()->GetBarWidget()->isHidden());
+        // The release toggles absolute positioning.
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 1);
+        QCOMPARE(absPos.at(0).at(0).toBool(), true);
+        QCOMPARE(panel->GetControlRightHolder(), panel->GetAbsPosProcessor());
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+        QCOMPARE(absPos.at(1).at(0).toBool(), false);
+        QVERIFY(!panel->GetAbsPosProcessor()->HasControlRight());
+        // With a child panel open the release leaves it alone.
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+        // Without focus nothing reaches the filter's work.
+        panel->GetBtnPanel()->SlotHideChildPanel();
+        panel->SetFocus(false, true);
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(absPos.count(), 2);
+    }
+
+    void supportedFlagResetsZoomAndPanel()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW);
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
+        player.SlotDigitalZoom(true);
+        player.SlotDigitalZoom(true);
+        QCOMPARE(player.GetZoomLevel(), 6);
+        panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, true);
+        QVERIFY(!panel->GetResetZoomBtn()->isHidden());
+        QVERIFY(!panel->GetZoomRatioLabel()->isHidden());
+        QVERIFY(!panel->GetBtnPanel()->GetVisibleTypes().contains(OSD_BTN_ZOOM_RESET));
+        QSignalSpy reset(panel, &BorvOsdPanel::SigResetPanel);
+        panel->SetSupportedFlag(31);  // with digital zoom: the zoom stays
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(player.GetZoomLevel(), 6);
+        QVERIFY(panel->GetResetZoomBtn()->isHidden());
+        QVERIFY(panel->GetZoomRatioLabel()->isHidden());
+        panel->SetSupportedFlag(7);
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(player.GetZoomLevel(), 4);
+        // Without digital zoom the player's zoom signal no longer reaches the processor.
+        player.SlotDigitalZoom(true);
+        QCOMPARE(panel->GetDigitalZoom()->GetZoomLevel(), 4);
+        panel->SetSupportedFlag(31);
+        player.SlotDigitalZoom(true);
+        QCOMPARE(panel->GetDigitalZoom()->GetZoomLevel(), 6);
+    }
+
+    // The bar's commands reach the player once however often the flag is set; audio reaches
+    // the audio helper only in live and preview views.
+    void playerAndAudioWiring_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("audioSaved");
+        QTest::newRow("live view") << int(VIEW_TYPE_LIVEVIEW) << 1;
+        QTest::newRow("recording view") << int(VIEW_TYPE_TIMELINE) << 0;
+    }
+    void playerAndAudioWiring()
+    {
+        QFETCH(int, view);
+        sMediaInfo info = Camera(0);
+        info.hasAudio = true;
+        OsdTestPlayer cell(static_cast<VIEW_TYPE>(view), info);
+        BorvPlayer &player = *cell.player;
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetSupportedFlag(31);
+        panel->SetSupportedFlag(31);
+        panel->SetFocus(true, true);
+        QSignalSpy saved(panel, &BorvOsdPanel::SigAudioSaved);
+        emit panel->GetAudioActionHelper()->SigAudioSaved();
+        QTEST(int(saved.count()), "audioSaved");
+
+        // The player keeps a 4:3 picture's ratio: the panel over the video narrows with it.
+        player.SetReso(QSize(640, 480));
+        QCOMPARE(panel->size(), QSize(800, 450));
+        QSignalSpy fixed(&player, &BorvPlayer::SigFixedAspectRatio);
+        emit panel->GetBtnPanel()->SigFixedAspectRatio(true);
+        QCOMPARE(fixed.count(), 1);
+        QCOMPARE(panel->size(), QSize(600, 450));
+        player.SlotSetAudioMute(false);
+        emit panel->GetBtnPanel()->SigAudioMuteChanged(true);
+        QVERIFY(player.IsAudioMute());
+        // A snapshot of the picture on screen opens the preview.
+        player.GetVoWidget()->SlotUpdateRawVideoFrame(Frame());
+        QImage picture;
+        QTRY_VERIFY(player.GetVoWidget()->GetSnapshotImage(picture, false));
+        emit panel->GetBtnPanel()->SigSnapshot();
+        QVERIFY(panel->GetSnapshotPreview());
+        QCOMPARE(panel->GetSnapshotPreview()->GetCamName(), info.name);
+        // The video-information command checks the button silently and shows the label.
+        QSignalSpy label(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigVideoLabel);
+        emit panel->GetBtnPanel()->SigVideoLabel(true);
+        QCOMPARE(label.count(), 1);
+        QVERIFY(panel->IsBtnChecked(OSD_BTN_VIDEO_INFO));
+        QVERIFY(!panel->GetVideoLabel()->isHidden());
+        // Without the bar supported the preview closes and nothing reaches the player.
+        panel->SetSupportedFlag(30);
+        QVERIFY(!panel->GetSnapshotPreview());
+        emit panel->GetBtnPanel()->SigSnapshot();
+        QVERIFY(!panel->GetSnapshotPreview());
+    }
+
+    void helpersReadTheLatestDescription()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
+        BorvOsdPanel *panel = cell.panel;
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().cameraId, 7);
+        QCOMPARE(panel->GetMediaInfo().ptzCap, 0x08);
+        // The player changes its description without telling the panel (a dewarped region):
+        // the panel and its helpers see it at the next update only.
+        FisheyeRegionInfo region;
+        region.id = 42;
+        cell.player->UpdateRegionInfo(region);
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().fisheyeRegion.id, 0);
+        panel->UpdateMediaInfo(false);
+        QCOMPARE(panel->GetPtzControl()->GetMediaInfo().fisheyeRegion.id, 42);
+        QCOMPARE(panel->GetMediaInfo().cameraId, 7);
+    }
+
+    // A player showing a fisheye camera whole follows the region of the player that shows it
+    // dewarped, and its dragged region goes back to that player's video; unlinked, neither.
+    void dewarpLink()
+    {
+        OsdTestPlayer whole(VIEW_TYPE_LIVEVIEW, Camera(0, true), QSize());
+        OsdTestPlayer dewarped(VIEW_TYPE_LIVEVIEW, Camera(0, true), QSize());
+        whole.player->ShowFisheyeOsd(dewarped.player);
+        QCOMPARE(whole.player->GetDewarpPlayer(), dewarped.player);
+        FisheyeRegionInfo region;
+        region.id = 5;
+        emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
+        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        region.id = 6;
+        emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
+        QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);
+
+        whole.player->HideFisheyeOsd();
+        QVERIFY(!whole.player->GetDewarpPlayer());
+        region.id = 7;
+        emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
+        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        region.id = 8;
+        emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
+        QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);
+    }
+
+    void failedManualRecordingUnchecksSilently()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW);
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetBtnChecked(OSD_BTN_MANUAL_REC, true, true);
+        QSignalSpy recording(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigManualRecording);
+        panel->SlotSendManualRecordingBack(true, JsonValuePtr());
+        QVERIFY(panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
+        JsonValuePtr reply(new Json::Value);
+        (*reply)["error"]["code"] = 400;
+        panel->SlotSendManualRecordingBack(false, reply);
+        QVERIFY(!panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
+        QCOMPARE(recording.count(), 0);
+        QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
+    }
+
+    void preClickedButtonsFireOnce()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0));
+        BorvOsdPanel *panel = cell.panel;
+        QSignalSpy pause(panel, &BorvOsdPanel::SigPause);
+        panel->SetPreClickBtnSet({OSD_BTN_PAUSE});
+        panel->SetFocus(true, true);
+        QCOMPARE(pause.count(), 1);
+        QCOMPARE(pause.at(0).at(0).toBool(), true);
+        panel->UpdateProcessorList();
+        QCOMPARE(pause.count(), 1);
+    }
+
+    void itemSizeFollowsThePanel()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0), QSize());
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetFocus(true, true);
+        QSignalSpy size(panel, &BorvOsdPanel::SigOsdItemSizeChanged);
+        cell.Show(QSize(800, 450));
+        QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_B));
+        QCOMPARE(panel->GetBtnPanel()->geometry(), QRect(0, 450 - 42, 800, 42));
+        QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 800, 450 - 42));
+        cell.Show(QSize(400, 300));
+        QCOMPARE(int(panel->GetItemSize()), int(OSD_ITEM_SIZE_A));
+        QCOMPARE(panel->GetBtnPanel()->height(), 30);
+        QCOMPARE(size.count(), 2);
+        QCOMPARE(panel->GetOsdButton(OSD_BTN_SNAPSHOT)->size(), QSize(24, 24));
+        // A disabled bar leaves the whole panel to the control area.
+        panel->SetDisabledFlag(63);
+        QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 400, 300));
+        QVERIFY(panel->GetBtnPanel()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestOsdPanel)
+#include "tst_OsdPanel.moc"
