@@ -1054,12 +1054,10 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play video done, ZOrder = [%d], Volume = [%d]", m_zOrder,
                  m_volume);
     } else {
+        // The failed engine player goes through the stop; after a failed switch the engine
+        // player it was to replace is stopped below, so that neither stays behind.
         SetMediaPlayer(player, streamId);
         UpdatePlayerCount(1);
-        // A switch that failed leaves the old engine player to the stop below.
-        if (pFuncPlay->IsSwitchStmId()) {
-            previous = nullptr;
-        }
         Stop(false);
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");

@@ -1,10 +1,10 @@
 // The player widget on a blocking fake engine (its Play waits until the test answers, or until
 // the agent is told to abort): a stop while a play runs, forced plays and stream switches
-// keeping the old picture until the new play is done, stale results, the retry of a failed live
-// play, the widget destroyed while a job runs, the player count, every lent frame back exactly
-// once; and, without an engine, the profile by cell size and by alert, the stream path texts,
-// the refusals of a websocket re-point, the masks per status and per item kind, digital zoom
-// and audio.
+// keeping the old picture until the new play is done, a failed switch stopping both engines,
+// stale results, the retry of a failed live play, the widget destroyed while a job runs, the
+// player count, every lent frame back exactly once; and, without an engine, the profile by cell
+// size and by alert, the stream path texts, the refusals of a websocket re-point, the masks per
+// status and per item kind, digital zoom and audio.
 
 #include <QSemaphore>
 #include <QTranslator>
@@ -149,6 +149,7 @@ private slots:
     void newPlayerDefaults();
     void stopDuringPlay();
     void forcedSwitchKeepsOldPicture();
+    void failedSwitchStopsBothEngines();
     void twoForcedPlaysSameStream();
     void failedLivePlayRetries();
     void unsupportedEngineRetries();
@@ -321,6 +322,32 @@ void TestBorvPlayer::forcedSwitchKeepsOldPicture()
     view.reset();
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 2);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
+}
+
+void TestBorvPlayer::failedSwitchStopsBothEngines()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(1), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    const int playing = BorvPlayer::GetPlayerCount();
+
+    QVERIFY(player->Play(LiveInfo(2), true));
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    second->Answer(false);
+    // The failed play and the engine it was to replace are both stopped; the live play retries.
+    QTRY_VERIFY(player->IsRetryActive());
+    QVERIFY(!player->GetMediaPlayer());
+    QVERIFY(first->Aborted());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 2);
+    QCOMPARE(first->stops.load(), 1);
+    QCOMPARE(second->stops.load(), 1);
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
 }
 
