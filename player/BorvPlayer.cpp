@@ -1870,9 +1870,9 @@ void BorvPlayer::resizeEvent(QResizeEvent *event)
     if (m_emapViewer) {
         m_emapViewer->setGeometry(rect());
     }
+    // Re-applying the aspect ratio recomputes the video-out rectangle as well.
     SlotSetFixedAspectRatio(m_fixedAspectRatio);
     UpdateMaskWidget();
-    UpdateVoWidgetRect();
 }
 
 void BorvPlayer::showEvent(QShowEvent *event)

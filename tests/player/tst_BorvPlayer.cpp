@@ -2,9 +2,10 @@
 // the agent is told to abort): a stop while a play runs, forced plays and stream switches
 // keeping the old picture until the new play is done, a failed switch stopping both engines,
 // stale results, the retry of a failed live play, the widget destroyed while a job runs, the
-// player count, every lent frame back exactly once; and, without an engine, the profile by cell
-// size and by alert, the stream path texts, the refusals of a websocket re-point, the masks per
-// status and per item kind, digital zoom and audio.
+// player count, every lent frame back exactly once, a resize of a zoomed picture scaling it once;
+// and, without an engine, the profile by cell size and by alert, the stream path texts, the
+// refusals of a websocket re-point, the masks per status and per item kind, digital zoom and
+// audio.
 
 #include <QSemaphore>
 #include <QTranslator>
@@ -23,6 +24,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/standin/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
@@ -155,6 +157,7 @@ private slots:
     void unsupportedEngineRetries();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
+    void resizeAsksForOnePicture();
     void refusals_data();
     void refusals();
     void pauseResumeSeekRate();
@@ -446,6 +449,32 @@ void TestBorvPlayer::lentFramesComeBackOnce()
     QCoreApplication::processEvents();
     QCOMPARE(back.size(), lent.size());
     QCOMPARE(QSet<QSharedPointer<VideoFrameQt>>(back.begin(), back.end()).size(), lent.size());
+}
+
+void TestBorvPlayer::resizeAsksForOnePicture()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    player->SlotDigitalZoom(true);  // a zoomed picture: the crop is applied again at the new size
+    int made = 0;
+    BorvVideoOutWidget::SetTaskMaker([&made] {
+        ++made;
+        return new BorvImgProcTask();
+    });
+    player->GetVoWidget()->SlotUpdateRawVideoFrame(Frame());
+    QTRY_VERIFY(!player->GetVoWidget()->GetProcParam().outFrame.m_image.isNull());
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
+    made = 0;
+    view->resize(400, 260);
+    QTRY_COMPARE(player->GetVoWidget()->size(), QSize(400, 260));
+    QCoreApplication::processEvents();
+    // The picture is scaled once for the new size.
+    QCOMPARE(made, 1);
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
 }
 
 void TestBorvPlayer::refusals_data()
