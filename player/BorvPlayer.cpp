@@ -65,17 +65,6 @@ int CamStatusToConn(int status)
     return status >= 0 && status <= 13 ? kCamStatusToConn[status] : -2;
 }
 
-// The source record of the media info's camera on its server.
-BorvDevInfo CameraRecord(const sMediaInfo &info)
-{
-    const BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (!sources) {
-        return BorvDevInfo();
-    }
-    return info.serverId == 0 ? sources->GetCamInfo(0, info.cameraId, 0, 0)
-                              : sources->GetCamInfo(info.serverId, 0, info.cameraId, 0);
-}
-
 QString ZeroFlags()
 {
     return QString(BorvPlayer::kAlertFlagCount, QLatin1Char('0'));
@@ -481,7 +470,7 @@ bool BorvPlayer::IsOnlySpeakerAudio() const
 
 CAM_PROFILE_TYPE BorvPlayer::MapTargetStmType(UI_STREAM_TYPE ui)
 {
-    const BorvDevInfo camera = CameraRecord(m_info);
+    const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (camera.id == -2 || camera.crvId == -2) {
         return CAM_PROFILE_HIGH;
     }
@@ -984,7 +973,7 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
 
 void BorvPlayer::ShowPairedCamMask()
 {
-    const BorvDevInfo camera = CameraRecord(m_info);
+    const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (m_info.lvInfo.speakerHasCamera && camera.id > 0) {
         if (IsVideoUnsupported(m_info.videoType, QSize(GetCurStreamProfile().width, GetCurStreamProfile().height))) {
             ShowMask(MASK_UNSUPPORTED_FORMAT);
