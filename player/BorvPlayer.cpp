@@ -65,6 +65,21 @@ int CamStatusToConn(int status)
     return status >= 0 && status <= 13 ? kCamStatusToConn[status] : -2;
 }
 
+// The mask of a camera whose connection status is not normal.
+MASK_HINT_TYPE MaskOfConnStatus(int conn)
+{
+    switch (conn) {
+    case 5:
+        return MASK_CAM_DISABLED;
+    case 6:
+        return MASK_CAM_DELETED;
+    case 8:
+        return MASK_CAM_ACTIVATING;
+    default:
+        return MASK_CAM_DISCONNECTED;
+    }
+}
+
 QString ZeroFlags()
 {
     return QString(BorvPlayer::kAlertFlagCount, QLatin1Char('0'));
@@ -466,6 +481,12 @@ int BorvPlayer::TargetServerId() const
 bool BorvPlayer::IsOnlySpeakerAudio() const
 {
     return m_info.itemType == LAYOUT_ITEM_IPSPEAKER && m_info.lvInfo.speakerOnly;
+}
+
+bool BorvPlayer::IsCurStreamUnsupported() const
+{
+    const StreamProfile profile = GetCurStreamProfile();
+    return IsVideoUnsupported(m_info.videoType, QSize(profile.width, profile.height));
 }
 
 CAM_PROFILE_TYPE BorvPlayer::MapTargetStmType(UI_STREAM_TYPE ui)
@@ -918,7 +939,7 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
         RefuseToPlay(MASK_NO_PAIRED_CAM);
         return false;
     } else if ((m_mode == MEDIA_PLAYER_MODE_LIVEVIEW || m_mode == MEDIA_PLAYER_MODE_PLAYBACK) &&
-               IsVideoUnsupported(m_info.videoType, QSize(GetCurStreamProfile().width, GetCurStreamProfile().height))) {
+               IsCurStreamUnsupported()) {
         const StreamProfile p = GetCurStreamProfile();
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE, "Unsupported Video VideoType = [%d] Resolution = [%d, %d]",
                  static_cast<int>(m_info.videoType), p.width, p.height);
@@ -975,27 +996,8 @@ void BorvPlayer::ShowPairedCamMask()
 {
     const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (m_info.lvInfo.speakerHasCamera && camera.id > 0) {
-        if (IsVideoUnsupported(m_info.videoType, QSize(GetCurStreamProfile().width, GetCurStreamProfile().height))) {
-            ShowMask(MASK_UNSUPPORTED_FORMAT);
-        } else {
-            switch (CamStatusToConn(camera.camStatus)) {
-            case 5:
-                ShowMask(MASK_CAM_DISABLED);
-                break;
-            case 6:
-                ShowMask(MASK_CAM_DELETED);
-                break;
-            case 7:
-                ShowMask(MASK_CAM_DISCONNECTED);
-                break;
-            case 8:
-                ShowMask(MASK_CAM_ACTIVATING);
-                break;
-            default:
-                ShowMask(MASK_CAM_DISCONNECTED);
-                break;
-            }
-        }
+        ShowMask(IsCurStreamUnsupported() ? MASK_UNSUPPORTED_FORMAT
+                                          : MaskOfConnStatus(CamStatusToConn(camera.camStatus)));
     } else {
         ShowMask(MASK_SPEAKER_NORMAL);
     }
@@ -1020,9 +1022,10 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
     }
     BorvMpeg4Player *previous = m_mediaPlayer;
     const bool success = pFuncPlay->GetRet() && player->IsPlaySuccessful();
+    // A failed engine player is bound too, so that the stop below stops it.
+    SetMediaPlayer(player, streamId);
+    UpdatePlayerCount(1);
     if (success) {
-        SetMediaPlayer(player, streamId);
-        UpdatePlayerCount(1);
         const StreamProfile profile = GetCurStreamProfile();
         m_srcReso = QSize(profile.width, profile.height);
         UpdateFocus();
@@ -1043,10 +1046,8 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play video done, ZOrder = [%d], Volume = [%d]", m_zOrder,
                  m_volume);
     } else {
-        // The failed engine player goes through the stop; after a failed switch the engine
-        // player it was to replace is stopped below, so that neither stays behind.
-        SetMediaPlayer(player, streamId);
-        UpdatePlayerCount(1);
+        // After a failed switch the engine player it was to replace is stopped below as well, so
+        // that neither stays behind.
         Stop(false);
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");
@@ -1384,14 +1385,19 @@ void BorvPlayer::UnregisterCamStatusClient()
     mgr->UnregisterClient(this);
 }
 
-void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
+void BorvPlayer::ApplyStatusAudio(const CameraStatusInfo &status)
 {
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Camera id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
-             m_info.cameraId, status.mute, status.volume, status.connStatus);
     if (status.mute != m_mute) {
         SlotSetAudioMute(status.mute);
     }
     SlotSetAudioVolume(status.volume);
+}
+
+void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
+{
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Camera id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
+             m_info.cameraId, status.mute, status.volume, status.connStatus);
+    ApplyStatusAudio(status);
     m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
     const int before = m_info.lvInfo.status;
     const int conn = status.connStatus;
@@ -1416,10 +1422,7 @@ void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
             VAUtils::IsShowWait4ScheduleString(iva->GetTaskJson(m_info.lvInfo.itemId))) {
             failing(MASK_PENDING_SCHEDULE);
         } else {
-            failing(conn == 5   ? MASK_CAM_DISABLED
-                    : conn == 6 ? MASK_CAM_DELETED
-                    : conn == 8 ? MASK_CAM_ACTIVATING
-                                : MASK_CAM_DISCONNECTED);
+            failing(MaskOfConnStatus(conn));
         }
         return;
     }
@@ -1454,10 +1457,7 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG,
              "Device Type = [%d], Device id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
              static_cast<int>(status.key.GetType()), status.key.GetDevId(), status.mute, status.volume, status.connStatus);
-    if (status.mute != m_mute) {
-        SlotSetAudioMute(status.mute);
-    }
-    SlotSetAudioVolume(status.volume);
+    ApplyStatusAudio(status);
     const int before = m_info.lvInfo.status;
     const int devType = status.key.GetType();
     int cam = -1;
@@ -1525,8 +1525,7 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
         return;
     }
     if (m_info.itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
-        ShowMask(cam == 5 ? MASK_CAM_DISABLED : cam == 6 ? MASK_CAM_DELETED : cam == 8 ? MASK_CAM_ACTIVATING
-                                                                                        : MASK_CAM_DISCONNECTED);
+        ShowMask(MaskOfConnStatus(cam));
         SetOsdDisabled(62, 3);
         return;
     }
