@@ -654,34 +654,31 @@ void TestBorvPlayer::updateWsParamRefusals()
 
 void TestBorvPlayer::masksPerStatus_data()
 {
-    QTest::addColumn<int>("viewType");
-    QTest::addColumn<int>("conn");
+    QTest::addColumn<int>("connStatus");
     QTest::addColumn<int>("mask");
-    QTest::addColumn<int>("itemStatus");
-    QTest::newRow("disconnected") << int(VIEW_TYPE_LIVEVIEW) << 0 << int(MASK_CAM_DISCONNECTED) << 0;
-    QTest::newRow("disabled") << int(VIEW_TYPE_LIVEVIEW) << 5 << int(MASK_CAM_DISABLED) << 0;
-    QTest::newRow("deleted") << int(VIEW_TYPE_LIVEVIEW) << 6 << int(MASK_CAM_DELETED) << 0;
-    QTest::newRow("activating") << int(VIEW_TYPE_LIVEVIEW) << 8 << int(MASK_CAM_ACTIVATING) << 0;
-    QTest::newRow("gone") << int(VIEW_TYPE_LIVEVIEW) << -100 << int(MASK_CAM_DISCONNECTED) << 0;
+    QTest::newRow("disconnected") << 0 << int(MASK_CAM_DISCONNECTED);
+    QTest::newRow("disabled") << 5 << int(MASK_CAM_DISABLED);
+    QTest::newRow("deleted") << 6 << int(MASK_CAM_DELETED);
+    QTest::newRow("activating") << 8 << int(MASK_CAM_ACTIVATING);
+    QTest::newRow("gone") << -100 << int(MASK_CAM_DISCONNECTED);
 }
 
 void TestBorvPlayer::masksPerStatus()
 {
-    QFETCH(int, viewType);
-    QFETCH(int, conn);
+    QFETCH(int, connStatus);
     QFETCH(int, mask);
-    QFETCH(int, itemStatus);
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
     BorvPlayer *player = view->GetPlayer();
     QVERIFY(player->Play(LiveInfo(), false));
     QSignalSpy stopped(player, &BorvPlayer::SigPlayerStopped);
     CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
-    status.connStatus = conn;
+    status.connStatus = connStatus;
     status.mute = true;
     status.volume = 50;
     player->UpdateCamStatus(status);
     QCOMPARE(int(player->GetMaskHintType()), mask);
-    QCOMPARE(player->GetMediaInfo().lvInfo.status, itemStatus);
+    // The item no longer counts as playable: a later play is refused until the status is normal.
+    QCOMPARE(player->GetMediaInfo().lvInfo.status, 0);
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(player->GetOsdPanel()->GetDisabledBits(), 62);
     QVERIFY(!player->GetOsdPanel()->IsBtnChecked(OSD_BTN_MANUAL_REC));
