@@ -90,6 +90,12 @@ bool MediaAgent::IsSoundOnlyPlay() const
     return (flags & AGENT_FLAG_HAD_AUDIO_OUT) && !(flags & AGENT_FLAG_HAD_VIDEO_DECODER);
 }
 
+bool MediaAgent::HasPlayedToItsEnd() const
+{
+    const int flags = m_flags.load();
+    return (flags & AGENT_FLAG_THREADS_ENDED) && (IsSoundOnlyPlay() || (flags & AGENT_FLAG_VIDEO_SHOWN));
+}
+
 int MediaAgent::Play(long long startMs)
 {
     if (m_context.GetAbort())
@@ -119,10 +125,10 @@ int MediaAgent::Play(long long startMs)
     if (started) {
         if (CheckStsDone(false) != AGENT_OK) {
             VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_ERROR, "Play video failed to check status");
-        } else if (m_context.GetAbort() && (m_flags & AGENT_FLAG_THREADS_ENDED) && IsSoundOnlyPlay()) {
-            // Sound alone at a fast rate can play through before its start is confirmed: the
-            // end of the file stops it, and that is no failed start. The stop that follows the
-            // end sets the status.
+        } else if (HasPlayedToItsEnd()) {
+            // A short file, or one at a fast rate, can play through before its start is
+            // confirmed: the end of the file stops it, and that is no failed start. The stop
+            // that follows the end sets the status.
             result = AGENT_OK;
         } else if (!m_context.GetAbort() && LockUnlessCleaning()) {
             if (m_status == AGENT_STATUS_STARTING) {
@@ -558,7 +564,8 @@ void MediaAgent::ModuleUnReg(MODULE_ID id, int)
 void MediaAgent::ThreadChg(int runningThreads)
 {
     if (runningThreads <= 0) {
-        m_flags |= AGENT_FLAG_THREADS_ENDED;
+        const bool shown = m_context.GetClock()->IsVideoDisplayed();
+        m_flags |= AGENT_FLAG_THREADS_ENDED | (shown ? AGENT_FLAG_VIDEO_SHOWN : 0);
         VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_INFO, "Media Agent SigStop");
         emit SigStop();
     }

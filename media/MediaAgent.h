@@ -52,6 +52,9 @@ enum MEDIA_AGENT_FLAG : int
     AGENT_FLAG_HAD_AUDIO_OUT = 0x100,
     // Every media thread of this play ended by itself (the end of a file, a broken stream).
     AGENT_FLAG_THREADS_ENDED = 0x200,
+    // A picture had been shown when the media threads ended (kept here: the stop that follows
+    // resets the clock).
+    AGENT_FLAG_VIDEO_SHOWN = 0x400,
 };
 
 enum MEDIA_AGENT_RESULT : int
@@ -136,6 +139,8 @@ private:
     bool LockUnlessCleaning();
     int CheckStsDone(bool abort);
     bool IsSoundOnlyPlay() const;
+    // The media threads ended by themselves after the play was heard (sound alone) or seen.
+    bool HasPlayedToItsEnd() const;
     void ResumeLocked();
     void CleanResource();
     void ClearModuleLocked(MODULE_ID id);

@@ -69,15 +69,19 @@ int CamStatusToConn(int status)
     return status >= 0 && status <= 13 ? kCamStatusToConn[status] : -2;
 }
 
-// The source record of the media info's camera on its server.
-BorvDevInfo CameraRecord(const sMediaInfo &info)
+// The mask of a camera whose connection status is not normal.
+MASK_HINT_TYPE MaskOfConnStatus(int conn)
 {
-    const BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (!sources) {
-        return BorvDevInfo();
+    switch (conn) {
+    case 5:
+        return MASK_CAM_DISABLED;
+    case 6:
+        return MASK_CAM_DELETED;
+    case 8:
+        return MASK_CAM_ACTIVATING;
+    default:
+        return MASK_CAM_DISCONNECTED;
     }
-    return info.serverId == 0 ? sources->GetCamInfo(0, info.cameraId, 0, 0)
-                              : sources->GetCamInfo(info.serverId, 0, info.cameraId, 0);
 }
 
 QString ZeroFlags()
@@ -471,9 +475,15 @@ bool BorvPlayer::IsOnlySpeakerAudio() const
     return m_info.itemType == LAYOUT_ITEM_IPSPEAKER && m_info.lvInfo.speakerOnly;
 }
 
+bool BorvPlayer::IsCurStreamUnsupported() const
+{
+    const StreamProfile profile = GetCurStreamProfile();
+    return IsVideoUnsupported(m_info.videoType, QSize(profile.width, profile.height));
+}
+
 CAM_PROFILE_TYPE BorvPlayer::MapTargetStmType(UI_STREAM_TYPE ui)
 {
-    const BorvDevInfo camera = CameraRecord(m_info);
+    const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (camera.id == -2 || camera.crvId == -2) {
         return CAM_PROFILE_HIGH;
     }
@@ -921,7 +931,7 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
         RefuseToPlay(MASK_NO_PAIRED_CAM);
         return false;
     } else if ((m_mode == MEDIA_PLAYER_MODE_LIVEVIEW || m_mode == MEDIA_PLAYER_MODE_PLAYBACK) &&
-               IsVideoUnsupported(m_info.videoType, QSize(GetCurStreamProfile().width, GetCurStreamProfile().height))) {
+               IsCurStreamUnsupported()) {
         const StreamProfile p = GetCurStreamProfile();
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE, "Unsupported Video VideoType = [%d] Resolution = [%d, %d]",
                  static_cast<int>(m_info.videoType), p.width, p.height);
@@ -976,29 +986,10 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
 
 void BorvPlayer::ShowPairedCamMask()
 {
-    const BorvDevInfo camera = CameraRecord(m_info);
+    const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (m_info.lvInfo.speakerHasCamera && camera.id > 0) {
-        if (IsVideoUnsupported(m_info.videoType, QSize(GetCurStreamProfile().width, GetCurStreamProfile().height))) {
-            ShowMask(MASK_UNSUPPORTED_FORMAT);
-        } else {
-            switch (CamStatusToConn(camera.camStatus)) {
-            case 5:
-                ShowMask(MASK_CAM_DISABLED);
-                break;
-            case 6:
-                ShowMask(MASK_CAM_DELETED);
-                break;
-            case 7:
-                ShowMask(MASK_CAM_DISCONNECTED);
-                break;
-            case 8:
-                ShowMask(MASK_CAM_ACTIVATING);
-                break;
-            default:
-                ShowMask(MASK_CAM_DISCONNECTED);
-                break;
-            }
-        }
+        ShowMask(IsCurStreamUnsupported() ? MASK_UNSUPPORTED_FORMAT
+                                          : MaskOfConnStatus(CamStatusToConn(camera.camStatus)));
     } else {
         ShowMask(MASK_SPEAKER_NORMAL);
     }
@@ -1023,9 +1014,10 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
     }
     BorvMpeg4Player *previous = m_mediaPlayer;
     const bool success = pFuncPlay->GetRet() && player->IsPlaySuccessful();
+    // A failed engine player is bound too, so that the stop below stops it.
+    SetMediaPlayer(player, streamId);
+    UpdatePlayerCount(1);
     if (success) {
-        SetMediaPlayer(player, streamId);
-        UpdatePlayerCount(1);
         const StreamProfile profile = GetCurStreamProfile();
         m_srcReso = QSize(profile.width, profile.height);
         UpdateFocus();
@@ -1046,12 +1038,8 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play video done, ZOrder = [%d], Volume = [%d]", m_zOrder,
                  m_volume);
     } else {
-        SetMediaPlayer(player, streamId);
-        UpdatePlayerCount(1);
-        // A switch that failed leaves the old engine player to the stop below.
-        if (pFuncPlay->IsSwitchStmId()) {
-            previous = nullptr;
-        }
+        // After a failed switch the engine player it was to replace is stopped below as well, so
+        // that neither stays behind.
         Stop(false);
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");
@@ -1389,14 +1377,19 @@ void BorvPlayer::UnregisterCamStatusClient()
     mgr->UnregisterClient(this);
 }
 
-void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
+void BorvPlayer::ApplyStatusAudio(const CameraStatusInfo &status)
 {
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Camera id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
-             m_info.cameraId, status.mute, status.volume, status.connStatus);
     if (status.mute != m_mute) {
         SlotSetAudioMute(status.mute);
     }
     SlotSetAudioVolume(status.volume);
+}
+
+void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
+{
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Camera id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
+             m_info.cameraId, status.mute, status.volume, status.connStatus);
+    ApplyStatusAudio(status);
     m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
     const int before = m_info.lvInfo.status;
     const int conn = status.connStatus;
@@ -1421,10 +1414,7 @@ void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
             VAUtils::IsShowWait4ScheduleString(iva->GetTaskJson(m_info.lvInfo.itemId))) {
             failing(MASK_PENDING_SCHEDULE);
         } else {
-            failing(conn == 5   ? MASK_CAM_DISABLED
-                    : conn == 6 ? MASK_CAM_DELETED
-                    : conn == 8 ? MASK_CAM_ACTIVATING
-                                : MASK_CAM_DISCONNECTED);
+            failing(MaskOfConnStatus(conn));
         }
         return;
     }
@@ -1459,10 +1449,7 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG,
              "Device Type = [%d], Device id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
              static_cast<int>(status.key.GetType()), status.key.GetDevId(), status.mute, status.volume, status.connStatus);
-    if (status.mute != m_mute) {
-        SlotSetAudioMute(status.mute);
-    }
-    SlotSetAudioVolume(status.volume);
+    ApplyStatusAudio(status);
     const int before = m_info.lvInfo.status;
     const int devType = status.key.GetType();
     int cam = -1;
@@ -1530,8 +1517,7 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
         return;
     }
     if (m_info.itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
-        ShowMask(cam == 5 ? MASK_CAM_DISABLED : cam == 6 ? MASK_CAM_DELETED : cam == 8 ? MASK_CAM_ACTIVATING
-                                                                                        : MASK_CAM_DISCONNECTED);
+        ShowMask(MaskOfConnStatus(cam));
         SetOsdDisabled(62, 3);
         return;
     }
@@ -1879,9 +1865,9 @@ void BorvPlayer::resizeEvent(QResizeEvent *event)
     if (m_emapViewer) {
         m_emapViewer->setGeometry(rect());
     }
+    // Re-applying the aspect ratio recomputes the video-out rectangle as well.
     SlotSetFixedAspectRatio(m_fixedAspectRatio);
     UpdateMaskWidget();
-    UpdateVoWidgetRect();
 }
 
 void BorvPlayer::showEvent(QShowEvent *event)

@@ -235,6 +235,10 @@ private:
     int TargetServerId() const;
     bool IsRelayed() const;
     bool IsOnlySpeakerAudio() const;
+    // The stream profile in use is of a codec and size this client cannot play.
+    bool IsCurStreamUnsupported() const;
+    // The mute state and volume a status of the item brings.
+    void ApplyStatusAudio(const CameraStatusInfo &status);
     bool UpdateZoomRectLevel(int level);
     bool MoveZoomRect(QPoint move);
     void CheckZoomRect();

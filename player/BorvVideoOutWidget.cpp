@@ -364,6 +364,11 @@ void BorvVideoOutWidget::UpdateAnlysResultWidgetImgSize()
 
 void BorvVideoOutWidget::SetCropRect(const QRect &crop)
 {
+    // The player applies its crop again on every resize, which already asked for a picture.
+    if (crop == QRect(QPoint(m_scaleParam.cropLeft, m_scaleParam.cropTop),
+                      QPoint(m_scaleParam.cropRight, m_scaleParam.cropBottom))) {
+        return;
+    }
     m_scaleParam.cropLeft = crop.left();
     m_scaleParam.cropTop = crop.top();
     m_scaleParam.cropRight = crop.right();

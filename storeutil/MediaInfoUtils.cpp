@@ -462,3 +462,13 @@ bool IsMulticastSettingAvailable(const sMediaInfo &media)
                                 : GlobalStore::GetServerList()->GetServerInfo(media.serverId).GetIp();
     return IsInSubnet(address);
 }
+
+BorvDevInfo GetMediaCamInfo(const sMediaInfo &media)
+{
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (!sources) {
+        return BorvDevInfo();
+    }
+    return media.serverId == 0 ? sources->GetCamInfo(0, media.cameraId, 0, 0)
+                               : sources->GetCamInfo(media.serverId, 0, media.cameraId, 0);
+}

@@ -8,6 +8,8 @@
 
 #include "store/sMediaInfo.h"
 
+class BorvDevInfo;
+
 // Fills the record from a layout item; server id 0 is the connected host. False, with the
 // record untouched, when the item is not a JSON object.
 bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &item);
@@ -23,6 +25,9 @@ bool IsResoSupport(VIDEO_TYPE type, int width, int height);
 bool IsVideoUnsupported(VIDEO_TYPE type, const QSize &size);
 VIDEO_TYPE MapVideoType(VIDEO_TYPE type);
 bool IsMulticastSettingAvailable(const sMediaInfo &media);
+// The source record of the media description's camera: on the host (server 0) by its id there,
+// otherwise by its id on its recording server; an empty record without a source list.
+BorvDevInfo GetMediaCamInfo(const sMediaInfo &media);
 bool IsInSubnet(QString address);
 // The JSON of an item for the journal: secret-named members and camera paths masked.
 std::string MediaJsonForLog(const Json::Value &value);

@@ -5,6 +5,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "strings/StrTable.h"
 
 namespace SpeakerUtilsFile {
@@ -25,10 +26,7 @@ bool SpeakerUtils::IsOnlyPlayAdoFromSpeaker(const sMediaInfo &info)
     if (!info.lvInfo.speakerHasCamera) {
         return true;
     }
-    const BorvSrcList *list = GlobalStore::GetSrcList();
-    const BorvDevInfo camera = !list                ? BorvDevInfo()
-                               : info.serverId == 0 ? list->GetCamInfo(0, info.cameraId, 0, 0)
-                                                    : list->GetCamInfo(info.serverId, 0, info.cameraId, 0);
+    const BorvDevInfo camera = GetMediaCamInfo(info);
     return camera.id <= 0 || !IsValidPairedCamStatus(camera.camStatus);
 }
 

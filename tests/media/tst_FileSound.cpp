@@ -3,7 +3,7 @@
 // device: AVI files with PCM (16 and 8 bits), G.711 and IMA ADPCM, MP4 files of sound alone and
 // with video. The tone arrives whole, the player stops by itself at the end, and the normal end
 // of a file with sound logs no error. At the fastest rate a file of sound alone still plays
-// through (silent) and a file with video ends without a decoder error.
+// through (silent) and a file with video, however short, ends without a decoder error.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +123,14 @@ void tst_FileSound::playsThroughAtFastestRate_data()
     QTest::addColumn<Recipe>("recipe");
     QTest::newRow("mp4, AAC alone") << Sound(QStringLiteral("mp4"), QString(), QStringLiteral("aac"));
     QTest::newRow("mp4, h264 + AAC") << Sound(QStringLiteral("mp4"), QStringLiteral("h264"), QStringLiteral("aac"));
+    // Two pictures: the whole file may be shown and ended before the start is confirmed.
+    QTest::newRow("mp4, h264 + AAC, two frames") << [] {
+        Recipe s = Sound(QStringLiteral("mp4"), QStringLiteral("h264"), QStringLiteral("aac"));
+        s.seconds = 1;
+        s.fps = 2;
+        s.gop = 2;
+        return s;
+    }();
 }
 
 void tst_FileSound::playsThroughAtFastestRate()

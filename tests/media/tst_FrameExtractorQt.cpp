@@ -1,5 +1,6 @@
-// Conversion of decoded pictures into RGB32 images, at widths that are and are not multiples of 8,
-// and the extractor choice on a machine without GPU decoding.
+// Conversion of decoded pictures into RGB32 images, at widths that are and are not multiples of
+// the converter's block width, the frame's picture reused from one picture to the next, and the
+// extractor choice on a machine without GPU decoding.
 #include <QtTest>
 
 extern "C" {
@@ -20,6 +21,7 @@ class tst_FrameExtractorQt : public QObject
 private slots:
     void convertsAtEveryWidth_data();
     void convertsAtEveryWidth();
+    void reusesThePicture_data();
     void reusesThePicture();
     void refusesMissingPictures();
     void softwareWithoutAvailableGpu();
@@ -50,7 +52,7 @@ void tst_FrameExtractorQt::convertsAtEveryWidth_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::newRow("640x360") << 640 << 360;
-    QTest::newRow("1366x768 (cut back from 1368)") << 1366 << 768;
+    QTest::newRow("1366x768 (through the padded scratch picture)") << 1366 << 768;
     QTest::newRow("odd 333x201") << 333 << 201;
 }
 
@@ -76,17 +78,29 @@ void tst_FrameExtractorQt::convertsAtEveryWidth()
     }
 }
 
+void tst_FrameExtractorQt::reusesThePicture_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("640x360") << 640 << 360;
+    QTest::newRow("1366x768 (through the padded scratch picture)") << 1366 << 768;
+}
+
 void tst_FrameExtractorQt::reusesThePicture()
 {
+    QFETCH(int, width);
+    QFETCH(int, height);
     FfmpegAttr attr(false);
-    attr.frame = GreyPicture(640, 360, 16);
+    attr.frame = GreyPicture(width, height, 16);
     FrameExtractorQt extractor;
     auto frame = QSharedPointer<VideoFrameQt>::create();
     QVERIFY(extractor.ExtractFrame(frame, &attr));
     const uchar *bits = frame->m_image.constBits();
     QVERIFY(extractor.ExtractFrame(frame, &attr));
     QCOMPARE(frame->m_image.constBits(), bits);
+    QCOMPARE(frame->m_image.size(), QSize(width, height));
     QCOMPARE(qRed(frame->m_image.pixel(5, 5)), 0);
+    QCOMPARE(qRed(frame->m_image.pixel(width - 1, height - 1)), 0);
 }
 
 void tst_FrameExtractorQt::refusesMissingPictures()

@@ -1,29 +1,78 @@
-// The base view and its factory (the type a view keeps, what plays, focus and single view, the
-// background colour scheme) and the info bar (eliding to the room between its side areas,
-// tooltips, hiding the title, fixed colours after DisableStyleChange).
+// The base view and its factory (the type a view keeps, what plays, focus passed on once, a
+// change to single view reaching the player, the background colour scheme following the user's
+// setting) and the info bar (eliding to the room between its side areas, tooltips, hiding the
+// title, fixed colours after DisableStyleChange).
 
 #include <QtTest>
 
 #include <memory>
 
 #include "desktop/AppSignaler.h"
+#include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvPlayerInfoBar.h"
+
+namespace tst_BorvBaseView_ {
+
+// Counts the focus updates the view passes to its player.
+class CountingView : public BorvBaseView
+{
+public:
+    CountingView() : BorvBaseView(nullptr, VIEW_TYPE_LIVEVIEW) { PostInitialization(); }
+    void UpdatePlayerFocus() override
+    {
+        ++focusUpdates;
+        BorvBaseView::UpdatePlayerFocus();
+    }
+    int focusUpdates = 0;
+};
+
+// Camera 7 switches to its alert profile on alert "01" and holds it in a single view.
+sMediaInfo AlertSwitchedCamera(bool holdInSingleView)
+{
+    sMediaInfo info;
+    info.cameraId = 7;
+    info.streamInfo.stmType = UI_STREAM_AUTO;
+    info.streamInfo.advLiveMode = 2;
+    info.streamInfo.advLiveTrigEvt = QStringLiteral("01");
+    info.streamInfo.advLiveTrigSingle = holdInSingleView;
+    return info;
+}
+
+// An alert of camera 7 that starts and ends: the player's switch-back delay starts (unless held).
+void AlertComesAndGoes(BorvPlayer *player)
+{
+    CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
+    status.allTrigEvt = QStringLiteral("01") + QString(78, QLatin1Char('0'));
+    player->SlotAlertChanged(status);
+    status.allTrigEvt = QString(80, QLatin1Char('0'));
+    player->SlotAlertChanged(status);
+}
+
+}  // namespace tst_BorvBaseView_
+
+using namespace tst_BorvBaseView_;
 
 class TestBorvBaseView : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { AppSignaler::CreateInstance(); }
+    void initTestCase()
+    {
+        AppSignaler::CreateInstance();
+        UserSettingMgr::CreateInstance();
+    }
+    void cleanupTestCase() { UserSettingMgr::FreeInstance(); }
 
     void createView_data();
     void createView();
     void nothingPlaysInEmptyAndEmapCells_data();
     void nothingPlaysInEmptyAndEmapCells();
     void focusOnce();
-    void singleViewPassesChange();
+    void singleViewChangeStopsSwitchBackDelay();
     void layoutHoldsBarThenPlayer();
+    void colourSchemeFollowsSetting();
 
     void elide_data();
     void elide();
@@ -79,23 +128,39 @@ void TestBorvBaseView::nothingPlaysInEmptyAndEmapCells()
 
 void TestBorvBaseView::focusOnce()
 {
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<CountingView> view(new CountingView());
     view->SetFocus(true, false);
     view->SetFocus(true, false);
+    QCOMPARE(view->focusUpdates, 1);
     QVERIFY(view->GetPlayer()->IsFocus());
     QCOMPARE(view->GetInfoBar()->property("TitleFocus").toBool(), false);
     view->SetFocus(false, true);
     view->SetFocus(true, true);
+    QCOMPARE(view->focusUpdates, 3);
     QCOMPARE(view->GetInfoBar()->property("TitleFocus").toBool(), true);
 }
 
-void TestBorvBaseView::singleViewPassesChange()
+void TestBorvBaseView::singleViewChangeStopsSwitchBackDelay()
 {
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
-    view->SetSingleView(false);
+    BorvPlayer *player = view->GetPlayer();
+    player->SetMediaInfo(AlertSwitchedCamera(true));
+    AlertComesAndGoes(player);
+    QVERIFY(player->IsSwitchDelayActive());
+    view->SetSingleView(false);  // no change
     QVERIFY(!view->IsSingleView());
+    QVERIFY(player->IsSwitchDelayActive());
+    // Turning single holds the alert profile: the delay back to the normal one stops.
     view->SetSingleView(true);
     QVERIFY(view->IsSingleView());
+    QVERIFY(!player->IsSwitchDelayActive());
+    // The view tells its player of a change only: single again changes nothing.
+    player->SetMediaInfo(AlertSwitchedCamera(false));
+    AlertComesAndGoes(player);
+    player->SetMediaInfo(AlertSwitchedCamera(true));
+    QVERIFY(player->IsSwitchDelayActive());
+    view->SetSingleView(true);
+    QVERIFY(player->IsSwitchDelayActive());
 }
 
 void TestBorvBaseView::layoutHoldsBarThenPlayer()
@@ -108,7 +173,22 @@ void TestBorvBaseView::layoutHoldsBarThenPlayer()
     QCOMPARE(view->GetInfoBar()->geometry().top(), 0);
     QCOMPARE(view->GetPlayer()->geometry().top(), view->GetInfoBar()->height());
     QCOMPARE(view->GetPlayer()->height(), 200 - view->GetInfoBar()->height());
+}
+
+void TestBorvBaseView::colourSchemeFollowsSetting()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    settings->SetUserSetting(Json::Value(Json::objectValue));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    QCOMPARE(view->GetColorScheme(), 0);
+    Json::Value document;
+    document["Desktop"]["videoBgColor"] = 1;
+    settings->SetUserSetting(document);
+    AppSignaler::GetInstance()->NotifyPlayerBgColorChange(1);
+    QCOMPARE(view->GetColorScheme(), 1);
+    // The property the style sheet selects on.
     QCOMPARE(view->property("ColorScheme").toInt(), view->GetColorScheme());
+    settings->SetUserSetting(Json::Value(Json::objectValue));
 }
 
 void TestBorvBaseView::elide_data()

@@ -1,10 +1,11 @@
 // The player widget on a blocking fake engine (its Play waits until the test answers, or until
 // the agent is told to abort): a stop while a play runs, forced plays and stream switches
-// keeping the old picture until the new play is done, stale results, the retry of a failed live
-// play, the widget destroyed while a job runs, the player count, every lent frame back exactly
-// once; and, without an engine, the profile by cell size and by alert, the stream path texts,
-// the refusals of a websocket re-point, the masks per status and per item kind, digital zoom
-// and audio.
+// keeping the old picture until the new play is done, a failed switch stopping both engines,
+// stale results, the retry of a failed live play, the widget destroyed while a job runs, the
+// player count, every lent frame back exactly once, a resize of a zoomed picture scaling it once;
+// and, without an engine, the profile by cell size and by alert, the stream path texts, the
+// refusals of a websocket re-point, the masks per status and per item kind, digital zoom and
+// audio.
 
 #include <QSemaphore>
 #include <QTranslator>
@@ -23,6 +24,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
@@ -149,11 +151,13 @@ private slots:
     void newPlayerDefaults();
     void stopDuringPlay();
     void forcedSwitchKeepsOldPicture();
+    void failedSwitchStopsBothEngines();
     void twoForcedPlaysSameStream();
     void failedLivePlayRetries();
     void unsupportedEngineRetries();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
+    void resizeAsksForOnePicture();
     void refusals_data();
     void refusals();
     void pauseResumeSeekRate();
@@ -324,6 +328,32 @@ void TestBorvPlayer::forcedSwitchKeepsOldPicture()
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
 }
 
+void TestBorvPlayer::failedSwitchStopsBothEngines()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(1), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    const int playing = BorvPlayer::GetPlayerCount();
+
+    QVERIFY(player->Play(LiveInfo(2), true));
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    second->Answer(false);
+    // The failed play and the engine it was to replace are both stopped; the live play retries.
+    QTRY_VERIFY(player->IsRetryActive());
+    QVERIFY(!player->GetMediaPlayer());
+    QVERIFY(first->Aborted());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE(FakeEngine::deleted, 2);
+    QCOMPARE(first->stops.load(), 1);
+    QCOMPARE(second->stops.load(), 1);
+    QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
+}
+
 void TestBorvPlayer::twoForcedPlaysSameStream()
 {
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
@@ -419,6 +449,32 @@ void TestBorvPlayer::lentFramesComeBackOnce()
     QCoreApplication::processEvents();
     QCOMPARE(back.size(), lent.size());
     QCOMPARE(QSet<QSharedPointer<VideoFrameQt>>(back.begin(), back.end()).size(), lent.size());
+}
+
+void TestBorvPlayer::resizeAsksForOnePicture()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    player->SlotDigitalZoom(true);  // a zoomed picture: the crop is applied again at the new size
+    int made = 0;
+    BorvVideoOutWidget::SetTaskMaker([&made] {
+        ++made;
+        return new BorvImgProcTask();
+    });
+    player->GetVoWidget()->SlotUpdateRawVideoFrame(Frame());
+    QTRY_VERIFY(!player->GetVoWidget()->GetProcParam().outFrame.m_image.isNull());
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
+    made = 0;
+    view->resize(400, 260);
+    QTRY_COMPARE(player->GetVoWidget()->size(), QSize(400, 260));
+    QCoreApplication::processEvents();
+    // The picture is scaled once for the new size.
+    QCOMPARE(made, 1);
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+    QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
 }
 
 void TestBorvPlayer::refusals_data()
@@ -598,34 +654,31 @@ void TestBorvPlayer::updateWsParamRefusals()
 
 void TestBorvPlayer::masksPerStatus_data()
 {
-    QTest::addColumn<int>("viewType");
-    QTest::addColumn<int>("conn");
+    QTest::addColumn<int>("connStatus");
     QTest::addColumn<int>("mask");
-    QTest::addColumn<int>("itemStatus");
-    QTest::newRow("disconnected") << int(VIEW_TYPE_LIVEVIEW) << 0 << int(MASK_CAM_DISCONNECTED) << 0;
-    QTest::newRow("disabled") << int(VIEW_TYPE_LIVEVIEW) << 5 << int(MASK_CAM_DISABLED) << 0;
-    QTest::newRow("deleted") << int(VIEW_TYPE_LIVEVIEW) << 6 << int(MASK_CAM_DELETED) << 0;
-    QTest::newRow("activating") << int(VIEW_TYPE_LIVEVIEW) << 8 << int(MASK_CAM_ACTIVATING) << 0;
-    QTest::newRow("gone") << int(VIEW_TYPE_LIVEVIEW) << -100 << int(MASK_CAM_DISCONNECTED) << 0;
+    QTest::newRow("disconnected") << 0 << int(MASK_CAM_DISCONNECTED);
+    QTest::newRow("disabled") << 5 << int(MASK_CAM_DISABLED);
+    QTest::newRow("deleted") << 6 << int(MASK_CAM_DELETED);
+    QTest::newRow("activating") << 8 << int(MASK_CAM_ACTIVATING);
+    QTest::newRow("gone") << -100 << int(MASK_CAM_DISCONNECTED);
 }
 
 void TestBorvPlayer::masksPerStatus()
 {
-    QFETCH(int, viewType);
-    QFETCH(int, conn);
+    QFETCH(int, connStatus);
     QFETCH(int, mask);
-    QFETCH(int, itemStatus);
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
     BorvPlayer *player = view->GetPlayer();
     QVERIFY(player->Play(LiveInfo(), false));
     QSignalSpy stopped(player, &BorvPlayer::SigPlayerStopped);
     CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
-    status.connStatus = conn;
+    status.connStatus = connStatus;
     status.mute = true;
     status.volume = 50;
     player->UpdateCamStatus(status);
     QCOMPARE(int(player->GetMaskHintType()), mask);
-    QCOMPARE(player->GetMediaInfo().lvInfo.status, itemStatus);
+    // The item no longer counts as playable: a later play is refused until the status is normal.
+    QCOMPARE(player->GetMediaInfo().lvInfo.status, 0);
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(player->GetOsdPanel()->GetDisabledFlag(), 62);
     QVERIFY(!player->GetOsdPanel()->IsBtnChecked(OSD_BTN_MANUAL_REC));

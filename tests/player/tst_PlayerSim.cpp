@@ -7,8 +7,10 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
 #include "player/BorvPlayer.h"
@@ -17,9 +19,6 @@
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvServerList.h"
-#include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
@@ -78,10 +77,18 @@ private:
     sMediaInfo CameraInfo(int cameraId);
     // Waits until the view's video-out widget has a processed picture of that size.
     bool WaitPicture(BorvBaseView *view, const QSize &source);
-    Json::Value Streams() { return m_sim.Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]; }
+    Json::Value Streams()
+    {
+        return VTRYJson::MemberOrNull(m_sim.Control("GET", QStringLiteral("/__sim/webstream/state")), "data");
+    }
+    // The simulator's record of its first open stream (null when none).
+    Json::Value FirstStream()
+    {
+        const Json::Value streams = VTRYJson::MemberOrNull(Streams(), "streams");
+        return streams.isArray() && !streams.empty() ? streams[0u] : Json::Value();
+    }
 
     SimServer m_sim;
-    QString m_sid;
     std::unique_ptr<MainDialogBase> m_dialog;
 };
 
@@ -124,23 +131,7 @@ void TestPlayerSim::cleanup()
 
 void TestPlayerSim::SignIn()
 {
-    Json::Value account;
-    account["account"] = "admin";
-    const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
-    m_sid = QString::fromStdString(data["data"]["sid"].asString());
-    QVERIFY(!m_sid.isEmpty());
-    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), m_sid, false, QString(), QString());
-    info->SetUserName(QStringLiteral("admin"));
-    info->SetLmxStandaloneMode(false);
-    BorvSessionData *session = GlobalStore::GetSession();
-    QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
-    session->Load();
-    QVERIFY(loaded.wait(kWaitMs));
-    BorvServerList *servers = GlobalStore::GetServerList();
-    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
-    servers->LoadServerList();
-    QVERIFY(serversDone.wait(kWaitMs));
+    QVERIFY(SimSignIn::SignIn(m_sim));
     BorvSrcList *sources = GlobalStore::GetSrcList();
     QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
     sources->LoadSrcList();
@@ -160,7 +151,7 @@ bool TestPlayerSim::Clip(int camId, const char *video, int width, int height, in
     if (profile >= 0) {
         recipe["profile"] = profile;
     }
-    return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
 }
 
 sMediaInfo TestPlayerSim::CameraInfo(int cameraId)
@@ -272,10 +263,6 @@ void TestPlayerSim::pathTexts()
         player->SetLiveviewPath(StreamProfile());
     }
     const QUrl url(player->GetMediaInfo().path);
-    // Open: the recording server's address does not reach the path in this test yet (its
-    // record from the server list reads empty here); the query is checked all the same.
-    QEXPECT_FAIL("websocket, recording server, no relay", "recording server address not found in the test", Continue);
-    QEXPECT_FAIL("web API live, no relay", "recording server address not found in the test", Continue);
     QCOMPARE(url.host(), host);
     QCOMPARE(url.query(QUrl::FullyEncoded), query);
     QVERIFY(player->GetMediaInfo().cookie.startsWith(QStringLiteral("id=")));
@@ -336,11 +323,12 @@ void TestPlayerSim::plays()
     QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
     QVERIFY(first.size() > 0 || first.wait(kWaitMs));
     QVERIFY(!view->GetPlayer()->IsMasked());
-    const Json::Value streams = Streams()["streams"];
+    const Json::Value streams = VTRYJson::MemberOrNull(Streams(), "streams");
+    QVERIFY(streams.isArray());
     QCOMPARE(int(streams.size()), 1);
-    QCOMPARE(streams[0u]["recorded"].asBool(), viewType == VIEW_TYPE_RECORDING);
+    QCOMPARE(JsonIn(streams[0u], "recorded", false), viewType == VIEW_TYPE_RECORDING);
     view->StopVideo();
-    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(Streams(), "open", -1), 0, kWaitMs);
 }
 
 void TestPlayerSim::profileFollowsCellSize()
@@ -350,7 +338,7 @@ void TestPlayerSim::profileFollowsCellSize()
     set["id"] = 1;
     set["enableAdvLive"] = true;
     set["advLiveTrigAuto"] = true;
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"), set)["success"].asBool());
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"), set), "success", false));
     QVERIFY(Clip(1, "h264", 320, 180, 0));
     QVERIFY(Clip(1, "h264", 256, 144, 1));
     QVERIFY(Clip(1, "h264", 160, 90, 2));
@@ -364,8 +352,8 @@ void TestPlayerSim::profileFollowsCellSize()
     QVERIFY(WaitPicture(view.get(), QSize(320, 180)));
     view->resize(400, 250);
     QVERIFY(WaitPicture(view.get(), QSize(160, 90)));
-    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 1, kWaitMs);
-    QCOMPARE(QString::fromStdString(Streams()["streams"][0u]["profile"].asString()), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(Streams(), "open", -1), 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(JsonIn(FirstStream(), "profile", "")), QStringLiteral("2"));
     view->StopVideo();
 }
 
@@ -384,7 +372,7 @@ void TestPlayerSim::disabledCameraMaskAndReturn()
     QCOMPARE(player->GetMaskHintType(), MASK_CAM_DISABLED);
     QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_STOP);
     QVERIFY(!player->GetMaskLabel()->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(Streams()["open"].asInt(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(Streams(), "open", -1), 0, kWaitMs);
     status.connStatus = 1;
     player->UpdateCamStatus(status);  // normal again: played at once
     QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);

@@ -17,7 +17,7 @@ std::mutex &InstanceLock()
 }
 } // namespace BorvGpuDeviceBase_
 
-BorvGpuDeviceBase *BorvGpuDeviceBase::g_pGpuDevice = nullptr;
+std::atomic<BorvGpuDeviceBase *> BorvGpuDeviceBase::g_pGpuDevice{nullptr};
 
 BorvGpuDeviceBase::BorvGpuDeviceBase() : m_gpuName(StrTable::LoadStr(2189))
 {
@@ -60,28 +60,28 @@ void BorvGpuDeviceBase::CheckCapability(QWidget *)
 
 void BorvGpuDeviceBase::CreateInstance()
 {
-    if (g_pGpuDevice)
+    if (g_pGpuDevice.load())
         return;
     std::lock_guard<std::mutex> locker(BorvGpuDeviceBase_::InstanceLock());
-    if (g_pGpuDevice)
+    if (g_pGpuDevice.load())
         return;
     // This build has no hardware device: the base is the device of a machine without GPU decoding.
-    g_pGpuDevice = new BorvGpuDeviceBase();
-    g_pGpuDevice->Init();
+    auto *device = new BorvGpuDeviceBase();
+    device->Init();
+    g_pGpuDevice.store(device);
 }
 
 BorvGpuDeviceBase *BorvGpuDeviceBase::GetInstance()
 {
-    return g_pGpuDevice;
+    return g_pGpuDevice.load();
 }
 
 void BorvGpuDeviceBase::FreeInstance()
 {
-    if (!g_pGpuDevice)
+    if (!g_pGpuDevice.load())
         return;
     std::lock_guard<std::mutex> locker(BorvGpuDeviceBase_::InstanceLock());
-    delete g_pGpuDevice;
-    g_pGpuDevice = nullptr;
+    delete g_pGpuDevice.exchange(nullptr);
 }
 
 QString BorvGpuDeviceBase::GetGpuName() const

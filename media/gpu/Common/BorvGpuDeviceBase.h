@@ -3,21 +3,19 @@
 // video types it accepts, the decoders it makes for FFmpeg contexts, and the hardware-decoding
 // budget counters (capacity of the GPU, capacity and streams booked by their owners). This base
 // is the device of a machine without GPU decoding: never available, no codec allowed. Creation
-// and release hold a process-wide mutex; the budget runs on the GUI thread only.
+// and release hold a process-wide mutex; GetInstance may be called on any thread (the decoding
+// threads ask for the device when their streams open); the budget runs on the GUI thread only.
 
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <vector>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
-#include "store/sMediaInfo.h"
 
 class BorvGpuDecoderBase;
 class QObject;
 class QWidget;
+struct AVCodecContext;
+enum VIDEO_TYPE : int;
 
 class BorvGpuDeviceBase
 {
@@ -51,7 +49,8 @@ public:
     quint64 GetUsedHwAccFpsArea();
     int GetCurHwAccCnt();
 
-    static BorvGpuDeviceBase *g_pGpuDevice;
+    // Published once initialised.
+    static std::atomic<BorvGpuDeviceBase *> g_pGpuDevice;
 
 protected:
     BorvGpuDeviceBase();

@@ -1,24 +1,17 @@
 #include "media/gpu/Common/FrameExtractorBase.h"
 
-#include "media/FfmpegAttr.h"
-#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
 
-FrameExtractorBase *FrameExtractorBase::GetExtractor(FfmpegAttr *attr)
+FrameExtractorBase *FrameExtractorBase::GetExtractor(FfmpegAttr *)
 {
-    // The hardware extractor comes with the first GPU device that can be available; until then GetType is
-    // false for every stream and every stream converts in main memory.
-    GetType(attr);
+    // GetType is false for every stream until a GPU device that can be available exists: every
+    // stream converts in main memory.
     return new FrameExtractorQt();
 }
 
-bool FrameExtractorBase::GetType(FfmpegAttr *attr)
+bool FrameExtractorBase::GetType(FfmpegAttr *)
 {
-    BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
-    if (!attr || !attr->context || !attr->allowHwAcc || !device || !device->IsAvailable())
-        return false;
-    if (!device->IsCodecAllowed(attr->context->codec_id))
-        return false;
-    // The hardware decoder's set-up comes with the first device that can be available.
+    // The hardware decoder's set-up comes with the first GPU device that can be available; the
+    // device of this build never is.
     return false;
 }

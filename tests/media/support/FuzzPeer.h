@@ -4,7 +4,7 @@
 // and is then closed. A request counts as complete at its empty line, or after a short silence,
 // so that a reader stuck on an answer that a broken script never completes meets the closed
 // connection rather than its time-out. Connections beyond the script are closed at once.
-// Connections are served one after the other, on the peer's own thread.
+// Connections are served one after the other by a RawServer, on its own thread.
 //
 //     FuzzPeer &peer = FuzzPeer::Instance();
 //     peer.Script({{"HTTP/1.0 200 OK\r\n..."}});   // one connection, one answer
@@ -12,9 +12,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <atomic>
 #include <mutex>
-#include <thread>
+
+#include "RawServer.h"
 
 class FuzzPeer
 {
@@ -24,22 +24,17 @@ public:
     // The process's peer, started on first use.
     static FuzzPeer &Instance();
 
-    int Port() const { return m_port; }
+    int Port() const { return m_server.Port(); }
     // Replaces the script: connection i (from now on) gets the answers connections[i].
     void Script(const QList<QList<QByteArray>> &connections);
-    int Accepted() const { return m_accepted.load(); }
+    int Accepted() const { return m_server.Accepted(); }
 
 private:
     FuzzPeer();
-    ~FuzzPeer();
-    void Run();
-    void Serve(int fd, const QList<QByteArray> &answers);
+    void Serve(int fd);
 
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_accepted{0};
     std::mutex m_lock;
     QList<QList<QByteArray>> m_script;
-    std::thread m_thread;
+    // Last, so that its thread ends before the script goes.
+    RawServer m_server;
 };

@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
+
 #include "core/JournalDefs.h"
 #include "media/FfmpegAttr.h"
 #include "media/VideoFrameQt.h"
@@ -35,14 +37,17 @@ bool FrameExtractorQt::UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, F
     const int h = pic->height;
     if (w <= 0 || h <= 0 || pic->format < 0)
         return false;
-    // The converter writes whole blocks of 8 pixels: a narrower row is converted into a wider picture.
-    const int paddedW = (w + 7) / 8 * 8;
     QImage &image = frame->m_image;
-    if (image.isNull() || image.width() != paddedW || image.height() != h ||
-        image.format() != QImage::Format_RGB32)
-        image = QImage(paddedW, h, QImage::Format_RGB32);
+    if (image.isNull() || image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32)
+        image = QImage(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return false;
+    const int paddedW = (w + kBlockWidth - 1) / kBlockWidth * kBlockWidth;
+    if (paddedW != w && (m_scratch.width() != paddedW || m_scratch.height() != h + 1)) {
+        m_scratch = QImage(paddedW, h + 1, QImage::Format_RGB32);
+        if (m_scratch.isNull())
+            return false;
+    }
     const auto format = static_cast<AVPixelFormat>(pic->format);
     SwsContext *previous = m_sws;
     m_sws = sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
@@ -63,13 +68,21 @@ bool FrameExtractorQt::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAt
     }
     const AVFrame *pic = attr->frame;
     QImage &image = frame->m_image;
-    if (av_image_fill_arrays(m_dst->data, m_dst->linesize, image.bits(), AV_PIX_FMT_BGRA, image.width(),
-                             image.height(), 4) < 0)
+    const bool direct = pic->width % kBlockWidth == 0;
+    // The scratch picture is the extractor's own: bits() never copies it.
+    uchar *target = direct ? image.bits() : m_scratch.bits();
+    const int targetWidth = direct ? image.width() : m_scratch.width();
+    if (av_image_fill_arrays(m_dst->data, m_dst->linesize, target, AV_PIX_FMT_BGRA, targetWidth, pic->height, 4) < 0)
         return false;
     if (sws_scale(m_sws, pic->data, pic->linesize, 0, pic->height, m_dst->data, m_dst->linesize) != pic->height)
         return false;
-    if (image.width() != pic->width)
-        image = image.copy(0, 0, pic->width, pic->height);
+    if (!direct) {
+        uchar *out = image.bits();
+        const int outStride = image.bytesPerLine();
+        const size_t rowBytes = static_cast<size_t>(pic->width) * 4;
+        for (int y = 0; y < pic->height; ++y)
+            std::memcpy(out + static_cast<size_t>(y) * outStride, m_scratch.constScanLine(y), rowBytes);
+    }
     // BGRA in memory is RGB32 on a little-endian machine.
     frame->m_valid = true;
     return true;
