@@ -103,6 +103,21 @@ void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
     }
 }
 
+void BorvVideoOutWidget::GiveBackUnlessHeld(const QSharedPointer<VideoFrameQt> &frame,
+                                            const BorvImgProcTask *dropped)
+{
+    if (!frame || frame == m_rawFrame || frame == m_lastResult.rawFrame) {
+        return;
+    }
+    for (const QWeakPointer<BorvImgProcTask> &weak : qAsConst(m_sentTasks)) {
+        const QSharedPointer<BorvImgProcTask> task = weak.toStrongRef();
+        if (task && task.data() != dropped && task->GetImgProcParam().rawFrame == frame) {
+            return;
+        }
+    }
+    GiveBack(frame);
+}
+
 void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
 {
     m_lender = agent;
@@ -178,11 +193,9 @@ void BorvVideoOutWidget::SendImageProcessTask()
     BorvImgProcTask *task = TaskMaker() ? TaskMaker()() : new BorvImgProcTask();
     task->SetImgProcParam(p);
     connect(task, &BorvImgProcTask::SigImageProcessed, this, &BorvVideoOutWidget::SlotUpdateProcessResult);
-    connect(task, &BorvImgProcTask::SigTaskAborted, this, [this](QSharedPointer<VideoFrameQt> frame) {
-        // The frame of an aborted task, unless it is still the one shown or to be processed.
-        if (frame && frame != m_rawFrame && frame != m_lastResult.rawFrame) {
-            GiveBack(frame);
-        }
+    connect(task, &BorvImgProcTask::SigTaskAborted, this, [this, task](QSharedPointer<VideoFrameQt> frame) {
+        // The frame of an aborted task, unless it is still shown or to be processed.
+        GiveBackUnlessHeld(frame, task);
     });
     QSharedPointer<BorvImgProcTask> shared(task, &QObject::deleteLater);
     m_sentTasks.erase(std::remove_if(m_sentTasks.begin(), m_sentTasks.end(),
@@ -203,10 +216,8 @@ void BorvVideoOutWidget::RemoveTaskAndRecycleFrame()
         return;
     }
     disconnect(task.data(), nullptr, this, nullptr);
-    const QSharedPointer<VideoFrameQt> frame = task->GetImgProcParam().rawFrame;
-    if (frame && frame != m_rawFrame) {
-        GiveBack(frame);
-    }
+    // The running task may be reading the same frame (sent again for new settings).
+    GiveBackUnlessHeld(task->GetImgProcParam().rawFrame, task.data());
 }
 
 void BorvVideoOutWidget::AbortRunningTask()
@@ -218,10 +229,11 @@ void BorvVideoOutWidget::AbortRunningTask()
 
 void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProcParam)
 {
-    if (m_lastResult.rawFrame && m_lastResult.rawFrame != ImgProcParam.rawFrame) {
-        GiveBack(m_lastResult.rawFrame);
-    }
+    const QSharedPointer<VideoFrameQt> previous = m_lastResult.rawFrame;
     m_lastResult = ImgProcParam;
+    if (previous != m_lastResult.rawFrame) {
+        GiveBackUnlessHeld(previous, nullptr);
+    }
     if (CopyDewarpPosMap(m_dewarpParam)) {
         FireDewarpConfigUpdated();
         CopyAnalysisDetection(m_anlysParam);

@@ -5,11 +5,13 @@
 // thread and is painted at the next tick of the shared repaint timer. A frame that stays on the
 // GPU skips the pool and is drawn by the GPU renderer lying on top of the widget.
 //
-// Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame:
-// when its queued task is replaced or dropped, when a newer result replaces the result that
-// holds it, when the picture is dropped (ResetRawImage), or, for a task that was running when
-// the widget aborted it, when that task ends. The widget keeps the set of frames it owes, so
-// that a frame held by several of its records goes back only once.
+// Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
+// as soon as none of the widget's records holds it any more: when its queued task is replaced or
+// dropped, when a newer result replaces the result that holds it, when the picture is dropped
+// (ResetRawImage), or, for a task that was running when the widget aborted it, when that task
+// ends. A task the pool is running holds its frame like the others: a queued copy of the same
+// frame that is dropped does not give it back while a worker still reads it. The widget keeps the
+// set of frames it owes, so that a frame held by several of its records goes back only once.
 // A running task still going when the widget is destroyed gives its frame straight back to the
 // agent named by SetFrameLender; every other frame still owed goes back at destruction. The widget thus holds at most the current frame, the frame of
 // its queued task, the frames of running tasks and the frame of its last result.
@@ -105,6 +107,9 @@ private:
     void UpdateAnlysResultWidgetImgSize();
     void RegisterRepaint();
     void GiveBack(const QSharedPointer<VideoFrameQt> &frame);
+    // Gives the frame back unless a record still holds it: the current frame, the last result,
+    // or a task handed to the pool (queued or running) other than `dropped`.
+    void GiveBackUnlessHeld(const QSharedPointer<VideoFrameQt> &frame, const BorvImgProcTask *dropped);
 
     BorvAnlysResultWidget *m_anlysWidget = nullptr;
     AcapDetectionRegion *m_acapRegion = nullptr;

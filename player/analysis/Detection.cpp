@@ -32,41 +32,6 @@ int DiffThreshold(EDetectSensitivity sensitivity)
     }
 }
 
-// Grows the 8-connected component of `accept`ed cells from (x0, y0) breadth-first, marking
-// them visited; `cells` receives its members (seed first), `box` its bounding box.
-template <class Accept>
-void Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
-          std::vector<std::pair<int, int>> &cells, QRect &box)
-{
-    cells.clear();
-    cells.emplace_back(x0, y0);
-    visited[static_cast<size_t>(x0) * height + y0] = 1;
-    int left = x0, right = x0, top = y0, bottom = y0;
-    for (size_t next = 0; next < cells.size(); ++next) {
-        const int x = cells[next].first;
-        const int y = cells[next].second;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx < 0 || nx >= width || ny < 0 || ny >= height) {
-                    continue;
-                }
-                char &seen = visited[static_cast<size_t>(nx) * height + ny];
-                if (!seen && accept(nx, ny)) {
-                    seen = 1;
-                    cells.emplace_back(nx, ny);
-                }
-            }
-        }
-    }
-    box = QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 }  // namespace DetectionLocal
 
 using namespace DetectionLocal;
@@ -314,7 +279,7 @@ void Detection::ObjectBoxes(const QImage &diff, bool maskEverywhere, std::list<Q
     }
 }
 
-void Detection::MergeBoxes(std::list<QRect> &boxes)
+void Detection::MergeBoxes(std::list<QRect> &boxes, int gapX, int gapY)
 {
     bool merged = true;
     while (merged) {
@@ -323,8 +288,8 @@ void Detection::MergeBoxes(std::list<QRect> &boxes)
             for (auto b = std::next(a); b != boxes.end(); ++b) {
                 const QPoint ca = a->center();
                 const QPoint cb = b->center();
-                if (std::abs(ca.x() - cb.x()) <= (a->width() + b->width()) / 2 + kMergeGapX &&
-                    std::abs(ca.y() - cb.y()) <= (a->height() + b->height()) / 2 + kMergeGapY) {
+                if (std::abs(ca.x() - cb.x()) <= (a->width() + b->width()) / 2 + gapX &&
+                    std::abs(ca.y() - cb.y()) <= (a->height() + b->height()) / 2 + gapY) {
                     *a = a->united(*b);
                     boxes.erase(b);
                     merged = true;

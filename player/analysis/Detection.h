@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "player/analysis/DetectionQuad.h"
@@ -136,6 +138,16 @@ public:
     void ComputeConnected();
 
 protected:
+    // Grows the 8-connected component of `accept`ed cells of a width x height picture from
+    // (x0, y0) breadth-first, marking them in `visited` (indexed x * height + y); `cells`
+    // receives its members (seed first, in the order reached), `box` its bounding box.
+    template <class Accept>
+    static void Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
+                     std::vector<std::pair<int, int>> &cells, QRect &box);
+    // Unites pairs of boxes whose centres are no farther apart than half their summed extents
+    // plus the gap, each way, until no pair merges.
+    static void MergeBoxes(std::list<QRect> &boxes, int gapX = kMergeGapX, int gapY = kMergeGapY);
+
     int m_interval = 0;
     int m_dwellTime = 0;
     int m_objectSize = 1;
@@ -163,5 +175,37 @@ private:
     // Both pictures RGB32 of the analysis size, and a grid of that size.
     bool IsUsableDiff(const QImage &diff, const QImage &ref) const;
     void ObjectBoxes(const QImage &diff, bool maskEverywhere, std::list<QRect> &boxes) const;
-    static void MergeBoxes(std::list<QRect> &boxes);
 };
+
+template <class Accept>
+void Detection::Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
+                     std::vector<std::pair<int, int>> &cells, QRect &box)
+{
+    cells.clear();
+    cells.emplace_back(x0, y0);
+    visited[static_cast<size_t>(x0) * height + y0] = 1;
+    int left = x0, right = x0, top = y0, bottom = y0;
+    for (size_t next = 0; next < cells.size(); ++next) {
+        const int x = cells[next].first;
+        const int y = cells[next].second;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || nx >= width || ny < 0 || ny >= height) {
+                    continue;
+                }
+                char &seen = visited[static_cast<size_t>(nx) * height + ny];
+                if (!seen && accept(nx, ny)) {
+                    seen = 1;
+                    cells.emplace_back(nx, ny);
+                }
+            }
+        }
+    }
+    box = QRect(QPoint(left, top), QPoint(right, bottom));
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <utility>
 
 #include "media/VideoFrameQt.h"
@@ -333,92 +332,55 @@ void MotionDetection::MotionDetect(const QImage &current, const QImage &edge, sD
         }
     }
 
-    // Connected components of the marked zone cells.
-    std::vector<std::vector<int>> labels(w, std::vector<int>(h, 0));
+    // Connected components of the marked zone cells. A cell once reached (also by a dropped
+    // component or by the growth below) is never taken again.
+    std::vector<char> visited(static_cast<size_t>(w) * h, 0);
+    auto reached = [&](int x, int y) { return visited[static_cast<size_t>(x) * h + y] != 0; };
+    auto marked = [&](int x, int y) { return m_grid[x][y] > 0 && mask[x][y] > 0; };
     std::vector<QRect> boxes;
     std::vector<std::vector<std::pair<int, int>>> members;
-    auto takes = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h && m_grid[x][y] > 0 && mask[x][y] > 0 && labels[x][y] == 0;
-    };
+    std::vector<std::pair<int, int>> component;
+    QRect box;
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            if (!takes(x, y)) {
+            if (reached(x, y) || !marked(x, y)) {
                 continue;
             }
-            std::vector<std::pair<int, int>> component;
-            std::deque<std::pair<int, int>> queue;
-            labels[x][y] = -1;
-            queue.emplace_back(x, y);
-            while (!queue.empty()) {
-                const auto p = queue.front();
-                queue.pop_front();
-                component.push_back(p);
-                for (int dx = -1; dx <= 1; ++dx) {
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        if ((dx != 0 || dy != 0) && takes(p.first + dx, p.second + dy)) {
-                            labels[p.first + dx][p.second + dy] = -1;
-                            queue.emplace_back(p.first + dx, p.second + dy);
-                        }
-                    }
-                }
-            }
+            Grow(x, y, w, h, visited, marked, component, box);
             if (component.size() < 2 && m_grid[x][y] > 8) {
                 continue;
             }
-            const int label = static_cast<int>(boxes.size()) + 1;
-            QRect box;
-            for (const auto &p : component) {
-                labels[p.first][p.second] = label;
-                box |= QRect(p.first, p.second, 1, 1);
-            }
             boxes.push_back(box);
-            members.push_back(std::move(component));
+            members.push_back(component);
         }
     }
 
     // Growth of every box by the edge cells near its border that changed by half the thresholds.
     for (size_t j = 0; j < boxes.size(); ++j) {
-        QRect &box = boxes[j];
+        QRect &grown = boxes[j];
         for (const auto &p : members[j]) {
-            if (p.first != box.left() && p.first != box.right() && p.second != box.top() &&
-                p.second != box.bottom()) {
+            if (p.first != grown.left() && p.first != grown.right() && p.second != grown.top() &&
+                p.second != grown.bottom()) {
                 continue;
             }
             for (int dx = -2; dx <= 2; ++dx) {
                 for (int dy = -2; dy <= 2; ++dy) {
                     const int nx = p.first + dx;
                     const int ny = p.second + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || m_grid[nx][ny] <= 0 || labels[nx][ny] != 0) {
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || m_grid[nx][ny] <= 0 || reached(nx, ny)) {
                         continue;
                     }
                     if (ColourChanged(PixelAt(edge, nx, ny), PixelAt(edgeBg, nx, ny), t1 / 2, t2 / 2)) {
-                        labels[nx][ny] = -1;
-                        box |= QRect(nx, ny, 1, 1);
+                        visited[static_cast<size_t>(nx) * h + ny] = 1;
+                        grown |= QRect(nx, ny, 1, 1);
                     }
                 }
             }
         }
     }
 
-    // Merging of near boxes until no pair merges.
     std::list<QRect> merged(boxes.begin(), boxes.end());
-    bool again = true;
-    while (again) {
-        again = false;
-        for (auto a = merged.begin(); a != merged.end() && !again; ++a) {
-            for (auto b = std::next(a); b != merged.end(); ++b) {
-                const QPoint ca = a->center();
-                const QPoint cb = b->center();
-                if (std::abs(ca.x() - cb.x()) <= (a->width() + b->width()) / 2 + 3 &&
-                    std::abs(ca.y() - cb.y()) <= (a->height() + b->height()) / 2 + 9) {
-                    *a = a->united(*b);
-                    merged.erase(b);
-                    again = true;
-                    break;
-                }
-            }
-        }
-    }
+    MergeBoxes(merged, kMotionMergeGapX, kMotionMergeGapY);
     for (const QRect &box : merged) {
         result->objectRects.push_back(ToFramePixels(box));
     }

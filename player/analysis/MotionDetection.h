@@ -29,6 +29,9 @@ public:
     static constexpr int kMaxAnaHeight = 30;
     static constexpr int kHistoryLength = 9;
     static constexpr int kBins = 26;
+    // Boxes merge when this close (beyond touching), in analysis pixels.
+    static constexpr int kMotionMergeGapX = 3;
+    static constexpr int kMotionMergeGapY = 9;
 
     // A running most-frequent-value background of one W x H RGB32 image sequence.
     struct sBgData

@@ -30,7 +30,7 @@ TallyCounter::~TallyCounter() = default;
 
 void TallyCounter::InitDetectorParam()
 {
-    m_grid.assign(m_anaHeight, std::vector<DetectValueTC>(m_anaWidth));
+    m_cells.assign(m_anaHeight, std::vector<DetectValueTC>(m_anaWidth));
     m_blobsLastFrame = 0;
     switch (m_sensitivity) {
         case 1:
@@ -70,7 +70,7 @@ void TallyCounter::UpdateDiffAndMotion()
         const uchar *l = m_luma.constScanLine(y);
         const uchar *b = m_background.constScanLine(y);
         for (int x = 0; x < m_anaWidth; ++x) {
-            m_grid[y][x].state = std::abs(b[x] - l[x]) > m_threshold ? kStateChanged : kStateUnchanged;
+            m_cells[y][x].state = std::abs(b[x] - l[x]) > m_threshold ? kStateChanged : kStateUnchanged;
         }
     }
 }
@@ -81,7 +81,7 @@ void TallyCounter::UpdateBg()
         const uchar *l = m_luma.constScanLine(y);
         uchar *b = m_background.scanLine(y);
         for (int x = 0; x < m_anaWidth; ++x) {
-            if (m_grid[y][x].state == kStateObject) {
+            if (m_cells[y][x].state == kStateObject) {
                 if (b[x] < l[x]) {
                     ++b[x];
                 } else if (b[x] > l[x]) {
@@ -106,7 +106,7 @@ void TallyCounter::MarkDensity()
         std::fill(columns.begin(), columns.end(), 0);
         for (int r = top; r <= bottom; ++r) {
             for (int x = 0; x < width; ++x) {
-                columns[x] += m_grid[r][x].state != kStateUnchanged;
+                columns[x] += m_cells[r][x].state != kStateUnchanged;
             }
         }
         // The window sum slides two columns at a time.
@@ -139,7 +139,7 @@ void TallyCounter::CloseObjects()
             int count = 0;
             for (int yy = std::max(0, r - 4); yy <= std::min(height - 1, r + 4); yy += 2) {
                 for (int xx = std::max(0, x - 4); xx <= std::min(width - 1, x + 4); xx += 2) {
-                    count += m_grid[yy][xx].state == kStateObject;
+                    count += m_cells[yy][xx].state == kStateObject;
                 }
             }
             if (count > 9) {
@@ -158,7 +158,7 @@ void TallyCounter::LabelObjects()
     std::deque<PixelInfoTC> queue;
     for (int y0 = 0; y0 < height; y0 += 2) {
         for (int x0 = 0; x0 < width; x0 += 2) {
-            if (visited[y0 * width + x0] || m_grid[y0][x0].state != kStateObject) {
+            if (visited[y0 * width + x0] || m_cells[y0][x0].state != kStateObject) {
                 continue;
             }
             visited[y0 * width + x0] = 1;
@@ -178,7 +178,7 @@ void TallyCounter::LabelObjects()
                         const int nx = p.x + dx;
                         const int ny = p.y + dy;
                         if (nx < 0 || nx >= width || ny < 0 || ny >= height || visited[ny * width + nx] ||
-                            m_grid[ny][nx].state != kStateObject) {
+                            m_cells[ny][nx].state != kStateObject) {
                             continue;
                         }
                         visited[ny * width + nx] = 1;
@@ -210,7 +210,7 @@ void TallyCounter::MergeObjects()
         long long cells = 0;
         for (int y = u.top(); y <= u.bottom(); y += 2) {
             for (int x = u.left(); x <= u.right(); x += 2) {
-                cells += x >= 0 && y >= 0 && x < m_anaWidth && y < m_anaHeight && m_grid[y][x].state == kStateObject;
+                cells += x >= 0 && y >= 0 && x < m_anaWidth && y < m_anaHeight && m_cells[y][x].state == kStateObject;
             }
         }
         if (static_cast<long long>(u.right() - u.left()) * (u.bottom() - u.top()) > 8 * cells) {
@@ -240,7 +240,7 @@ void TallyCounter::RefineObjects()
             for (int y = top; y <= bottom; ++y) {
                 int first = -1, last = -1;
                 for (int x = left; x <= right; ++x) {
-                    if (m_grid[y][x].state == kStateObject) {
+                    if (m_cells[y][x].state == kStateObject) {
                         if (first < 0) {
                             first = x;
                         }
@@ -261,7 +261,7 @@ void TallyCounter::RefineObjects()
             for (int x = left; x <= right; ++x) {
                 int first = -1, last = -1;
                 for (int y = top; y <= bottom; ++y) {
-                    if (m_grid[y][x].state == kStateObject) {
+                    if (m_cells[y][x].state == kStateObject) {
                         if (first < 0) {
                             first = y;
                         }

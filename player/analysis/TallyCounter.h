@@ -80,7 +80,7 @@ protected:
     void UpdateBg() override;
 
 private:
-    int &State(int x, int y) { return m_grid[y][x].state; }
+    int &State(int x, int y) { return m_cells[y][x].state; }
     bool SegmentCrosses(const QPoint &e, const QPoint &f) const;
     void StartTrack(const ArrayRectTC &blob);
     // A box of the given extent (right - left, bottom - top) centred on `centre`.
@@ -91,7 +91,8 @@ private:
     void MergeObjects();
     void RefineObjects();
 
-    std::vector<std::vector<DetectValueTC>> m_grid;
+    // The state of every analysis pixel, indexed [y][x] (the zone grid is the base's m_grid).
+    std::vector<std::vector<DetectValueTC>> m_cells;
     std::vector<ArrayRectTC> m_blobs;
     std::vector<ArrayBlobTC> m_tracks;
     int m_threshold = 48;

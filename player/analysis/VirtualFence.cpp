@@ -12,7 +12,7 @@ VirtualFence::~VirtualFence() = default;
 void VirtualFence::InitDetectorParam()
 {
     m_weights.resize(m_pixelCount);
-    m_grid.assign(m_anaHeight, std::vector<DetectValueVF>(m_anaWidth));
+    m_pixels.assign(m_anaHeight, std::vector<DetectValueVF>(m_anaWidth));
     switch (m_sensitivity) {
         case 1:
             m_threshold = 48;
@@ -56,7 +56,7 @@ void VirtualFence::UpdateDiffAndMotion()
         for (int x = 0; x < m_anaWidth; ++x) {
             const int d = std::abs(b[x] - l[x]);
             m_weights[y * m_anaWidth + x] = std::max(31, std::min(47, d));
-            m_grid[y][x] = DetectValueVF{l[x], IsForeground(l[x], d, mean)};
+            m_pixels[y][x] = DetectValueVF{l[x], IsForeground(l[x], d, mean)};
         }
     }
 }
@@ -66,7 +66,7 @@ void VirtualFence::UpdateBg()
     for (int y = 0; y < m_anaHeight; ++y) {
         uchar *b = m_background.scanLine(y);
         for (int x = 0; x < m_anaWidth; ++x) {
-            const DetectValueVF &v = m_grid[y][x];
+            const DetectValueVF &v = m_pixels[y][x];
             if (v.foreground) {
                 const int w = m_weights[y * m_anaWidth + x];
                 b[x] = static_cast<uchar>((w * b[x] + (63 - w) * v.luma) >> 6);
@@ -87,10 +87,10 @@ void VirtualFence::UpdateObject()
     std::vector<PixelInfoVF> pixels;
     for (int y0 = 0; y0 < height; ++y0) {
         for (int x0 = 0; x0 < width; ++x0) {
-            if (!m_grid[y0][x0].foreground || visited[y0 * width + x0]) {
+            if (!m_pixels[y0][x0].foreground || visited[y0 * width + x0]) {
                 continue;
             }
-            const int seedLuma = m_grid[y0][x0].luma;
+            const int seedLuma = m_pixels[y0][x0].luma;
             visited[y0 * width + x0] = 1;
             queue.push_back(PixelInfoVF{x0, y0, seedLuma});
             pixels.clear();
@@ -103,7 +103,7 @@ void VirtualFence::UpdateObject()
                         const int nx = p.x + dx;
                         const int ny = p.y + dy;
                         if (nx < 0 || nx >= width || ny < 0 || ny >= height || visited[ny * width + nx] ||
-                            !m_grid[ny][nx].foreground) {
+                            !m_pixels[ny][nx].foreground) {
                             continue;
                         }
                         visited[ny * width + nx] = 1;
@@ -113,7 +113,7 @@ void VirtualFence::UpdateObject()
             }
             if (static_cast<unsigned long>(pixels.size()) < static_cast<unsigned long>(std::max(0, m_minArea))) {
                 for (const PixelInfoVF &p : pixels) {
-                    m_grid[p.y][p.x].foreground = false;
+                    m_pixels[p.y][p.x].foreground = false;
                 }
                 continue;
             }
@@ -149,7 +149,7 @@ void VirtualFence::UpdateObject()
         blob.crossDir = 0;
         for (int y = blob.rect.top() + 1; y < blob.rect.bottom(); ++y) {
             for (int x = blob.rect.left() + 1; x < blob.rect.right(); ++x) {
-                m_grid[y][x].foreground = true;
+                m_pixels[y][x].foreground = true;
             }
         }
     }

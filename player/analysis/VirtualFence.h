@@ -84,7 +84,9 @@ private:
     void Report(const ArrayRectVF &b, std::list<QRect> &boxes);
 
     QVector<int> m_weights;
-    std::vector<std::vector<DetectValueVF>> m_grid;
+    // Luma and foreground of every analysis pixel, indexed [y][x] (the zone grid is the base's
+    // m_grid).
+    std::vector<std::vector<DetectValueVF>> m_pixels;
     std::vector<ArrayRectVF> m_blobs;
     std::vector<ArrayRectVF> m_tracks;
     int m_threshold = 64;

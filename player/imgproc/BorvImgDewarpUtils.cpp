@@ -13,6 +13,7 @@
 #include "player/imgproc/BorvImgDewarpParam.h"
 #include "player/imgproc/CalMappingAlgorithm.h"
 #include "player/imgproc/FisheyeHemiPosMap.h"
+#include "player/imgproc/FisheyeParamConverter.h"
 #include "player/imgproc/Trigonometric.h"
 
 namespace BorvImgDewarpUtilsLocal {
@@ -22,19 +23,9 @@ const int kZoomMax = 50;
 const int kZoomStep = 5;
 const float kPi = 3.14159265358979323846f;
 
-bool IsCeilingOrFloor(int mount)
-{
-    return mount == FISHEYE_MOUNT_CEILING || mount == FISHEYE_MOUNT_FLOOR;
-}
-
 bool IsValidMount(int mount)
 {
     return mount >= FISHEYE_MOUNT_CEILING && mount <= FISHEYE_MOUNT_FLOOR;
-}
-
-bool IsPanoramicType(FISHEYE_REGION_TYPE type)
-{
-    return type == REGION_TYPE_PANORAMA || type == REGION_TYPE_SUB_PANORAMA;
 }
 
 bool IsRectilinearType(FISHEYE_REGION_TYPE type)
@@ -104,7 +95,8 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
         if (width <= 0 || visible.isEmpty()) {
             continue;
         }
-        const bool turnMap = BorvImgDewarpUtilsLocal::IsCeilingOrFloor(region.mountType) && IsPanoramicType(sub.type);
+        const bool turnMap = FisheyeParamConverter::IsCeilingOrFloor(region.mountType) &&
+                             FisheyeParamConverter::IsPanoramicType(sub.type);
         if (!sub.posMap || !sub.posMapReady) {
             InitPosMap(sub, sourceSize, region.param, region.mountType, turnMap, false);
         }
@@ -163,7 +155,7 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
 
 int BorvImgDewarpUtils::GetPosMapColumns(int mount, FISHEYE_REGION_TYPE type, int width)
 {
-    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount) && IsPanoramicType(type)) {
+    if (FisheyeParamConverter::IsCeilingOrFloor(mount) && FisheyeParamConverter::IsPanoramicType(type)) {
         return 2 * (width - 1);
     }
     return width;
@@ -203,7 +195,7 @@ void BorvImgDewarpUtils::CalMapping(FisheyeSubregionInfo &sub, const QSize &sour
     const double z = (zoom >= kZoomMin && zoom <= kZoomMax) ? zoom / 10 : 2.5;
     int px = ClampPosition(posX);
     int py = ClampPosition(posY);
-    if (mount == FISHEYE_MOUNT_WALL && IsPanoramicType(type)) {
+    if (mount == FISHEYE_MOUNT_WALL && FisheyeParamConverter::IsPanoramicType(type)) {
         px = 500;
         py = 500;
     }
@@ -268,7 +260,7 @@ bool BorvImgDewarpUtils::IsRegionValid(int mount, FISHEYE_REGION_TYPE layout)
 {
     static const QSet<int> kCeilingFloor = {0, 1, 2, 3, 4};
     static const QSet<int> kWall = {0, 1, 4};
-    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount)) {
+    if (FisheyeParamConverter::IsCeilingOrFloor(mount)) {
         return kCeilingFloor.contains(layout);
     }
     if (mount == FISHEYE_MOUNT_WALL) {
@@ -279,7 +271,7 @@ bool BorvImgDewarpUtils::IsRegionValid(int mount, FISHEYE_REGION_TYPE layout)
 
 bool BorvImgDewarpUtils::IsRegionPanoramic180(int mount, FISHEYE_REGION_TYPE type)
 {
-    return mount == FISHEYE_MOUNT_WALL && IsPanoramicType(type);
+    return mount == FISHEYE_MOUNT_WALL && FisheyeParamConverter::IsPanoramicType(type);
 }
 
 bool BorvImgDewarpUtils::IsSubregionPanoramic180(int mount, FISHEYE_REGION_TYPE type)
@@ -289,7 +281,7 @@ bool BorvImgDewarpUtils::IsSubregionPanoramic180(int mount, FISHEYE_REGION_TYPE 
 
 bool BorvImgDewarpUtils::IsSubregionPanoramic360(int mount, FISHEYE_REGION_TYPE type)
 {
-    return BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount) && IsPanoramicType(type);
+    return FisheyeParamConverter::IsCeilingOrFloor(mount) && FisheyeParamConverter::IsPanoramicType(type);
 }
 
 bool BorvImgDewarpUtils::IsSubregionReclinear(int mount, FISHEYE_REGION_TYPE type)
@@ -447,7 +439,7 @@ QPoint BorvImgDewarpUtils::MoveReclinearSubregion(int mount, const QPoint &posit
     const double y = position.y();
     double movedX = x;
     double movedY = y;
-    if (BorvImgDewarpUtilsLocal::IsCeilingOrFloor(mount)) {
+    if (FisheyeParamConverter::IsCeilingOrFloor(mount)) {
         // The drag turned by the position's angle around the centre, so that dragging moves the
         // view the way the picture shows it.
         const double alpha = std::atan2(y - 500, x - 500);

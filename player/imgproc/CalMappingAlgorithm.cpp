@@ -13,11 +13,6 @@ namespace CalMappingAlgorithmLocal {
 const LOG_CATEG kCategory = static_cast<LOG_CATEG>(3);
 const float kDegrees = 180.0f / 3.14159265358979323846f;
 
-bool IsCeilingOrFloor(int mount)
-{
-    return mount == 0 || mount == 2;
-}
-
 bool IsBorder(int row, int column, int rows, int columns)
 {
     return row == 0 || row == rows - 1 || column == 0 || column == columns - 1;
@@ -44,7 +39,7 @@ void CalMappingAlgorithm::CalculateABCD()
     double cx = static_cast<double>(posX) * srcWidth / 1000.0;
     double cy = static_cast<double>(posY) * srcHeight / 1000.0;
     const bool panoramic = FisheyeParamConverter::IsPanoramicType(type);
-    if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount) && panoramic) {
+    if (FisheyeParamConverter::IsCeilingOrFloor(mount) && panoramic) {
         return;  // the turn map needs only the two radii
     }
     const float radius0 = radius;
@@ -62,7 +57,7 @@ void CalMappingAlgorithm::CalculateABCD()
         float tilt;
         if (mount == 1) {
             tilt = direction + 90;
-        } else if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
+        } else if (FisheyeParamConverter::IsCeilingOrFloor(mount)) {
             tilt = 0;
         } else {
             return;
@@ -100,7 +95,7 @@ void CalMappingAlgorithm::DoMapping(bool outlineOnly)
     const bool panoramic = FisheyeParamConverter::IsPanoramicType(type);
     if (type == 0 || type == 5) {
         CalRegion(outlineOnly);
-    } else if (panoramic && CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
+    } else if (panoramic && FisheyeParamConverter::IsCeilingOrFloor(mount)) {
         CalPanorama360(outlineOnly);
     } else if (panoramic && mount == 1) {
         CalPanorama180(outlineOnly);
@@ -115,7 +110,7 @@ void CalMappingAlgorithm::CalRegion(bool outlineOnly)
 {
     double u0;
     double rowStep;
-    if (CalMappingAlgorithmLocal::IsCeilingOrFloor(mount)) {
+    if (FisheyeParamConverter::IsCeilingOrFloor(mount)) {
         u0 = 2 * radius * (height / 2 - 1) / static_cast<double>(height);
         rowStep = -2 * radius / static_cast<double>(height);
     } else if (mount == 1) {

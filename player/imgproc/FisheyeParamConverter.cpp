@@ -5,6 +5,7 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "player/imgproc/BorvImgDewarpUtils.h"
 
 namespace FisheyeParamConverterLocal {
 
@@ -15,7 +16,12 @@ const LOG_CATEG kCategory = static_cast<LOG_CATEG>(3);
 
 bool FisheyeParamConverter::IsPanoramicType(FISHEYE_REGION_TYPE type)
 {
-    return type == 1 || type == 6;
+    return type == REGION_TYPE_PANORAMA || type == REGION_TYPE_SUB_PANORAMA;
+}
+
+bool FisheyeParamConverter::IsCeilingOrFloor(int mount)
+{
+    return mount == FISHEYE_MOUNT_CEILING || mount == FISHEYE_MOUNT_FLOOR;
 }
 
 double FisheyeParamConverter::GetRadius(double distance, double limit) const

@@ -1,8 +1,9 @@
 #pragma once
 // Answers the derived questions about a camera model's fisheye lens parameters: the radius
 // factor at a distance, the limit factor of a subregion type, the restriction of a view
-// position, the lens-centre transform and the wall-mount panorama factors. Holds a copy of the
-// parameters; a value type, any thread.
+// position, the lens-centre transform and the wall-mount panorama factors, and the kinds of
+// mount and subregion type the mapping tells apart. Holds a copy of the parameters; a value type,
+// any thread.
 
 #include "player/imgproc/DewarpingParameter.h"
 #include "store/FisheyeParameter.h"
@@ -29,7 +30,10 @@ public:
     // r2 at q2 and staying there; 1 (and a log line) when the ratio cannot be formed.
     double GetRadius(double distance, double limit) const;
 
+    // A panorama (1) or a panoramic half (6).
     static bool IsPanoramicType(FISHEYE_REGION_TYPE type);
+    // A lens looking down from the ceiling (0) or up from the floor (2), not from a wall.
+    static bool IsCeilingOrFloor(int mount);
 
 private:
     FisheyeParameter m_param;

@@ -1,8 +1,9 @@
 // The video-out widget with a one-worker pool whose tasks the test holds at their start: frame
 // serials, every lent frame given back exactly once (a replaced queued task, a newer result, a
-// task aborted while it runs, the picture dropped, the widget destroyed while a task runs),
-// the same frame sent twice, the GPU renderer following the frame kind, black before any
-// result, a resize repainting the old picture at the new size, and snapshots.
+// task aborted while it runs, the picture dropped, the widget destroyed while a task runs) and
+// never while a running task still reads it, the same frame sent twice, the GPU renderer
+// following the frame kind, black before any result, a resize repainting the old picture at the
+// new size, and snapshots.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -71,7 +72,9 @@ private slots:
     void serials();
     void replacedQueuedFrameGoesBackOnce();
     void newerResultGivesBackOlder();
+    void abortedRunningTaskGivesBack_data();
     void abortedRunningTaskGivesBack();
+    void resentRunningFrameStaysLent();
     void sameFrameTwiceNotGivenBack();
     void droppedPictureGivesBackAll();
     void destroyedWhileRunning();
@@ -201,8 +204,17 @@ void TestBorvVideoOutWidget::newerResultGivesBackOlder()
     QCOMPARE(widget.GetProcParam().rawFrame, frames.last());
 }
 
+void TestBorvVideoOutWidget::abortedRunningTaskGivesBack_data()
+{
+    QTest::addColumn<bool>("resetFirst");
+    QTest::newRow("next frame queued, then the reset") << false;
+    // The reset queues a again; the next frame drops that copy while the worker still reads a.
+    QTest::newRow("reset, then the next frame") << true;
+}
+
 void TestBorvVideoOutWidget::abortedRunningTaskGivesBack()
 {
+    QFETCH(bool, resetFirst);
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
     widget.show();
@@ -211,13 +223,39 @@ void TestBorvVideoOutWidget::abortedRunningTaskGivesBack()
     auto b = Frame();
     widget.SlotUpdateRawVideoFrame(a);
     QVERIFY(WaitStarted());  // a runs
-    widget.SlotUpdateRawVideoFrame(b);       // b queued
-    widget.ResetAnlysParam();                // a's task aborted; b queued again
+    if (resetFirst) {
+        widget.ResetAnlysParam();           // a's task aborted; a queued again
+        widget.SlotUpdateRawVideoFrame(b);  // b replaces the queued a
+    } else {
+        widget.SlotUpdateRawVideoFrame(b);  // b queued
+        widget.ResetAnlysParam();           // a's task aborted; b queued again
+    }
     QVERIFY(m_back.isEmpty());
     m_gate.release();                        // a's task ends without a result: a goes back
     QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
     QVERIFY(WaitStarted());  // b runs
     FinishRunning(widget);
+    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
+    QCOMPARE(widget.GetProcParam().rawFrame, b);
+}
+
+void TestBorvVideoOutWidget::resentRunningFrameStaysLent()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    auto a = Frame();
+    auto b = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());             // a runs
+    widget.resize(40, 20);              // a queued again for the new size
+    widget.SlotUpdateRawVideoFrame(b);  // b replaces the queued a, which the worker still reads
+    QVERIFY(m_back.isEmpty());
+    FinishRunning(widget);  // a's result is shown
+    QVERIFY(m_back.isEmpty());
+    QVERIFY(WaitStarted());  // b runs
+    FinishRunning(widget);   // b's result gives a back
     QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
     QCOMPARE(widget.GetProcParam().rawFrame, b);
 }

@@ -1,8 +1,12 @@
-// Many cells on several workers at once, with the real stages: every cell gets results in the
-// order of its frames, the last frame each cell sent is processed, and the shared detectors and
-// position maps travel between threads only with their task (run under ThreadSanitizer too).
+// Many cells on several workers at once, with the real stages and the real detectors of every
+// analysis type: every cell gets results in the order of its frames, the last frame each cell
+// sent is processed (and analysed), and the shared detectors and position maps travel between
+// threads only with their task (run under ThreadSanitizer too).
 
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutIf.h"
@@ -12,6 +16,14 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 
 namespace {
+
+const EDetectType kTypes[] = {DETECT_TYPE_MOTION,      DETECT_TYPE_MISSING_OBJECT, DETECT_TYPE_FOREIGN_OBJECT,
+                              DETECT_TYPE_CAM_OCCLUSION, DETECT_TYPE_FOCUS_LOST,     DETECT_TYPE_LOITERING,
+                              DETECT_TYPE_TALLY_COUNTER, DETECT_TYPE_VIRTUAL_FENCE};
+const int kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
+const int kWorkers = 4;
+const int kCells = 16;
+const quint32 kFrames = 30;
 
 class CountingDetection : public Detection
 {
@@ -29,11 +41,32 @@ public:
 };
 
 // A cell that sends its frames one after the other, each as soon as the pool took the last.
+// A stages cell enhances, scales, dewarps (every second one) and counts its frames with a
+// stand-in detector; a detector cell has the stage make the real detector of its type from the
+// cell's settings and analyse every frame.
 class Cell : public QObject, public BorvVideoOutIf
 {
 public:
-    Cell(BorvImgProcThreadPool *pool, int index) : m_pool(pool), m_index(index)
+    enum Kind
     {
+        Stages,
+        Detector,
+    };
+
+    Cell(BorvImgProcThreadPool *pool, int index, Kind kind) : m_pool(pool), m_index(index), m_kind(kind)
+    {
+        if (kind == Detector) {
+            ImageAnalysisInfo &info = m_param.anlysParam.info;
+            info.analyticsType = kTypes[index % kTypeCount];
+            info.analyticsRegion = info.analyticsType == DETECT_TYPE_LOITERING
+                                       ? QStringLiteral("0,0,10000,0,10000,10000,0,10000,")
+                                       : (info.analyticsType >= DETECT_TYPE_TALLY_COUNTER
+                                              ? QStringLiteral("2500,5000,7500,5000,")
+                                              : QString(1200, QLatin1Char('1')));
+            info.interval = 1;
+            info.analyticsSens = 1;
+            return;
+        }
         m_param.enhParam.SetBrightness(index % 5 - 2);
         m_param.scaleParam.targetSize = QSize(32 + index, 24);
         m_param.anlysParam.info.analyticsType = DETECT_TYPE_MOTION;
@@ -55,9 +88,22 @@ public:
     {
         BorvImgProcParam p = m_param;
         p.frameSerial = serial;
-        p.srcFrame.m_image = QImage(64, 48, QImage::Format_RGB32);
-        p.srcFrame.m_image.fill(qRgb(serial % 256, m_index * 10, 100));
-        p.srcFrame.m_pts = serial;
+        if (m_kind == Detector) {
+            // Stripes that move, then a plain picture: changes for every detector.
+            p.srcFrame.m_image = QImage(160, 120, QImage::Format_RGB32);
+            for (int y = 0; y < 120; ++y) {
+                for (int x = 0; x < 160; ++x) {
+                    const bool bright = serial < 20 && ((x + 4 * serial + m_index) / 8) % 2;
+                    p.srcFrame.m_image.setPixel(x, y, bright ? qRgb(200, 180, 160) : qRgb(60, 70, 80));
+                }
+            }
+            p.srcFrame.m_pts = 1000 * serial;
+            p.srcFrame.m_sessionId = 1;
+        } else {
+            p.srcFrame.m_image = QImage(64, 48, QImage::Format_RGB32);
+            p.srcFrame.m_image.fill(qRgb(serial % 256, m_index * 10, 100));
+            p.srcFrame.m_pts = serial;
+        }
         p.srcFrame.m_valid = true;
         auto *task = new BorvImgProcTask();
         task->SetImgProcParam(p);
@@ -66,8 +112,15 @@ public:
                 outOfOrder = true;
             }
             received << r.frameSerial;
-            // The maps a worker made come back with the result and are reused from now on.
-            m_param.dewarpParam.region.subregions = r.dewarpParam.region.subregions;
+            lastAnalysedMs = r.anlysResult.lastTimeMs;
+            if (m_kind == Detector) {
+                // The detector made on a worker comes back with the result and is used from now on.
+                m_param.anlysParam = r.anlysParam;
+                m_param.anlysResult = r.anlysResult;
+            } else {
+                // The maps a worker made come back with the result and are reused from now on.
+                m_param.dewarpParam.region.subregions = r.dewarpParam.region.subregions;
+            }
         });
         m_pool->EnqueueTask(this, QSharedPointer<BorvImgProcTask>(task, &QObject::deleteLater));
     }
@@ -77,10 +130,12 @@ public:
 
     QList<quint32> received;
     bool outOfOrder = false;
+    qint64 lastAnalysedMs = 0;
 
 private:
     BorvImgProcThreadPool *m_pool;
     int m_index;
+    Kind m_kind;
     BorvImgProcParam m_param;
 };
 
@@ -90,28 +145,39 @@ class tst_ImgProcPoolConcurrency : public QObject
 {
     Q_OBJECT
 private slots:
+    void manyCellsOnSeveralWorkers_data();
     void manyCellsOnSeveralWorkers();
 };
 
+void tst_ImgProcPoolConcurrency::manyCellsOnSeveralWorkers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("stages") << int(Cell::Stages);
+    QTest::newRow("detectors of every type") << int(Cell::Detector);
+}
+
 void tst_ImgProcPoolConcurrency::manyCellsOnSeveralWorkers()
 {
-    BorvImgProcThreadPool pool(4);
+    QFETCH(int, kind);
+    BorvImgProcThreadPool pool(kWorkers);
     std::vector<std::unique_ptr<Cell>> cells;
-    for (int i = 0; i < 16; ++i) {
-        cells.emplace_back(new Cell(&pool, i));
+    for (int i = 0; i < kCells; ++i) {
+        cells.emplace_back(new Cell(&pool, i, static_cast<Cell::Kind>(kind)));
     }
-    const quint32 frames = 30;
-    for (quint32 serial = 1; serial <= frames; ++serial) {
+    for (quint32 serial = 1; serial <= kFrames; ++serial) {
         for (auto &cell : cells) {
             cell->Send(serial);
         }
         QCoreApplication::processEvents();
     }
     for (auto &cell : cells) {
-        QTRY_VERIFY_WITH_TIMEOUT(!cell->received.isEmpty() && cell->received.last() == frames, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cell->received.isEmpty() && cell->received.last() == kFrames, 20000);
         QVERIFY(!cell->outOfOrder);
+        if (kind == Cell::Detector) {
+            QCOMPARE(cell->lastAnalysedMs, qint64(1000) * kFrames);
+        }
     }
-    QTRY_COMPARE(pool.GetIdleCount(), 4);
+    QTRY_COMPARE(pool.GetIdleCount(), kWorkers);
 }
 
 QTEST_GUILESS_MAIN(tst_ImgProcPoolConcurrency)

@@ -298,6 +298,23 @@ void tst_ObjectDetectors::warmUpRestartsOnNewSize()
         QVERIFY(result.objectRects.empty());
     }
     QCOMPARE(detector->GetAnalysisSize(), half);
+    // The background is the new size's, made of a fifth of each of those five frames alone:
+    // 100 where all five are grey, 3 x 20 + 2 x 4 where two showed the dark square. A sixth frame
+    // is compared with it and adds nothing more.
+    auto background = [&detector]() {
+        if (auto *missing = dynamic_cast<MissingObject *>(detector.get())) {
+            return missing->GetBackground();
+        }
+        if (auto *foreign = dynamic_cast<ForeignObject *>(detector.get())) {
+            return foreign->GetBackground();
+        }
+        return dynamic_cast<Loitering &>(*detector).GetBackground();
+    };
+    QCOMPARE(background().size(), half);
+    QCOMPARE(qRed(background().pixel(100, 100)), kGrey);
+    QCOMPARE(qRed(background().pixel(20, 20)), 3 * kGrey / 5 + 2 * 20 / 5);
+    detector->ProcessFrame(Scene(QRect(), kGrey, pts += 1000, half), &result);
+    QCOMPARE(qRed(background().pixel(100, 100)), kGrey);
 }
 
 void tst_ObjectDetectors::nullInput()

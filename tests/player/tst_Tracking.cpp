@@ -1,8 +1,11 @@
 // The blob tracker on drawn scenes with a seeded generator: histogram bins, the overlap rule,
 // small boxes ignored, a blob's first result one frame after its birth, confirmation by
-// detections, leaving the picture, splitting, the path window, and repeatable runs per seed.
+// detections, an object followed as it moves (with and without detections), leaving the
+// picture, splitting, the path window, and repeatable runs per seed.
 
 #include <QtTest>
+
+#include <algorithm>
 
 #include "media/VideoFrameQt.h"
 #include "player/analysis/Tracking.h"
@@ -44,6 +47,8 @@ private slots:
     void firstResultAfterBirth();
     void unconfirmedBlobRemoved_data();
     void unconfirmedBlobRemoved();
+    void followsMovingObject_data();
+    void followsMovingObject();
     void leavingThePicture();
     void splitByDetections();
     void pathWindow();
@@ -168,6 +173,73 @@ void tst_Tracking::unconfirmedBlobRemoved()
         }
     }
     QCOMPARE(removed, removedOnFrame);
+}
+
+void tst_Tracking::followsMovingObject_data()
+{
+    QTest::addColumn<bool>("useDetections");
+    QTest::addColumn<QPoint>("step");
+    QTest::newRow("detections, to the right") << true << QPoint(8, 0);
+    QTest::newRow("detections, down and left, faster") << true << QPoint(-12, 6);
+    QTest::newRow("colour alone, to the right") << false << QPoint(8, 0);
+    QTest::newRow("colour alone, diagonally") << false << QPoint(6, 4);
+}
+
+void tst_Tracking::followsMovingObject()
+{
+    QFETCH(bool, useDetections);
+    QFETCH(QPoint, step);
+    Tracking tracking;
+    tracking.Init(kSize.width(), kSize.height(), 100, useDetections, false);
+    tracking.SeedRandom(17);
+    QRect square(step.x() < 0 ? 240 : 40, 60, 40, 40);
+    const QPoint start = square.center();
+    sDetectResult result;
+    // The detectors hand in every frame's boxes as candidates, and as confirmations when the
+    // tracker uses them: a box over the followed object must make no new blob.
+    auto feed = [&]() {
+        tracking.AddInitBlob(square);
+        if (useDetections) {
+            tracking.AddReferBlob(square);
+        }
+    };
+    feed();
+    tracking.ProcessTracking(Frame(0, {square}), &result);
+    QCOMPARE(tracking.GetBlobs().size(), size_t(1));
+    unsigned char colour[3] = {0, 0, 0};
+    const int frames = 12;
+    for (int i = 1; i <= frames; ++i) {
+        square.translate(step);
+        feed();
+        result.blobs.clear();
+        tracking.ProcessTracking(Frame(100 * i, {square}), &result);
+        QCOMPARE(tracking.GetBlobs().size(), size_t(1));
+        QCOMPARE(result.blobs.size(), size_t(1));
+        const BlobResult &blob = result.blobs.front();
+        // The same object all along: its colour, its age and a path that grows by one centre.
+        if (i == 1) {
+            std::copy(std::begin(blob.pathColour), std::end(blob.pathColour), colour);
+        }
+        QVERIFY(std::equal(std::begin(colour), std::end(colour), std::begin(blob.pathColour)));
+        QCOMPARE(blob.trackedMs, qint64(100) * i);
+        QCOMPARE(blob.path.size(), size_t(i + 1));
+        QVERIFY2(Tracking::Overlaps(blob.reportRect, square),
+                 qPrintable(QStringLiteral("frame %1: box %2,%3 away from %4,%5")
+                                .arg(i)
+                                .arg(blob.reportRect.center().x())
+                                .arg(blob.reportRect.center().y())
+                                .arg(square.center().x())
+                                .arg(square.center().y())));
+        if (useDetections) {
+            QCOMPARE(blob.reportRect, square);
+        }
+    }
+    // The path runs from where the object started to near where it is now.
+    const BlobResult &blob = result.blobs.front();
+    QCOMPARE(blob.path.front(), start);
+    const QPoint travelled = blob.path.back() - start;
+    const QPoint expected = step * frames;
+    QVERIFY((travelled - expected).manhattanLength() <= expected.manhattanLength() / 4);
 }
 
 void tst_Tracking::leavingThePicture()
