@@ -60,6 +60,8 @@ public:
     BorvComboBox *GetStorageBox() const { return m_storage; }
     BorvWebApiModel *GetVendorModel() const { return m_vendorModel; }
     BorvWebApiModel *GetLayoutModel() const { return m_layoutModel; }
+    QSharedPointer<BorvWebApiStore> GetVendorStore() const { return m_vendorStore; }
+    QSharedPointer<BorvWebApiStore> GetLayoutStore() const { return m_layoutStore; }
 
     // The vendor store's model after a load: every vendor "User" keeps only its first child
     // ("Please select"). Public for checks.
