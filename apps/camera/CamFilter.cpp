@@ -124,7 +124,7 @@ void CamFilter::InitModel()
     base["blSort"] = true;
     m_vendorStore->SetBaseParams(base);
     m_vendorStore->SetStructure(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
-    m_vendorStore->SetFields(std::map<std::string, std::string>{{"vendor", "string"}, {"model", "string"}});
+    m_vendorStore->SetFields(std::set<std::string>{"vendor", "model"});
     m_vendorStore->Setup();
 
     m_vendorModel = new BorvWebApiModel(this);
@@ -233,7 +233,7 @@ void CamFilter::InitLayout()
     m_layoutStore.reset(new BorvWebApiStore);
     m_layoutStore->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("EnumFilterData"), 8);
     m_layoutStore->SetStructure(QStringLiteral("layout"), QString(), QStringLiteral("id"));
-    m_layoutStore->SetFields(std::map<std::string, std::string>{{"name", "string"}});
+    m_layoutStore->SetFields(std::set<std::string>{"name", "id"});
     m_layoutStore->SetCheckTotalProperty(false);
     m_layoutStore->Setup();
     m_layoutModel = new BorvWebApiModel(this);

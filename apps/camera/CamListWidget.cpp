@@ -155,7 +155,6 @@ void CamListWidget::InitButtonBarComponent()
     m_conditionBar = new BorvConditionBar(GetContent());
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
-    connect(m_conditionBar, &BorvConditionBar::SigButtonClosed, m_filter, &BorvFilterWidget::SlotConditionRemoved);
     GetContentLayout()->addWidget(m_conditionBar);
 }
 

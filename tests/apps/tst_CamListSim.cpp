@@ -496,7 +496,7 @@ void tst_CamListSim::chipsOfAppliedRows()
     QVERIFY(!bar->isHidden());
     QStringList chips;
     for (BorvConditionButton *button : bar->GetConditionButtons())
-        chips << button->text();
+        chips << button->GetText() + QLatin1Char(' ') + button->GetValueList().join(QLatin1Char(',')) + QLatin1Char(' ') + button->GetToolTipString();
     QCOMPARE(chips.size(), 2);
     QVERIFY2(chips.join('|').contains("User Define"), qPrintable(chips.join('|')));
     QVERIFY2(!chips.join('|').contains("[User"), qPrintable(chips.join('|')));
