@@ -68,7 +68,6 @@ bool ListValue(BorvComboBox *box, int &value)
 
 }  // namespace CamFilterFile
 
-using namespace CamFilterFile;
 
 CamFilter::CamFilter(BorvFilterButton *button) : BorvFilterWidget(button, false)
 {
@@ -100,9 +99,9 @@ void CamFilter::InitSource()
     m_source->AddItemSet(SRC_ITEMSET_SERVER);
     m_source->AddItemSet(SRC_ITEMSET_CAMERA_GROUP);
     m_source->SetAddAllServersItem(true);
-    m_source->SetDisplayUnit(kSourceRows);
+    m_source->SetDisplayUnit(CamFilterFile::kSourceRows);
     m_source->SetUsedTree(true, false);
-    m_source->setFixedWidth(kSourceWidth);
+    m_source->setFixedWidth(CamFilterFile::kSourceWidth);
     m_source->setSizePolicy(QSizePolicy::Expanding, m_source->sizePolicy().verticalPolicy());
     m_source->SlotUpdateSourceList();
     AddFilterWidget(0, StrTable::vtry_centralized_source, m_source, false);
@@ -131,23 +130,23 @@ void CamFilter::InitModel()
     m_vendorModel->SetMaxDepth(2);
     m_vendorModel->AddGroupBy("vendor", BorvWebApiModel::JSON_STR_GETTER);
     m_vendorModel->AddGroupBy("model", BorvWebApiModel::JSON_STR_GETTER);
-    const QSharedPointer<BorvWebApiModel::JsonValueGetter> vendorText(new JsonVendorStr);
-    const QSharedPointer<BorvWebApiModel::JsonValueGetter> modelText(new JsonModelStr);
-    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), kSortKeyRole})
+    const QSharedPointer<BorvWebApiModel::JsonValueGetter> vendorText(new CamFilterFile::JsonVendorStr);
+    const QSharedPointer<BorvWebApiModel::JsonValueGetter> modelText(new CamFilterFile::JsonModelStr);
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
         m_vendorModel->AddMapping(0, "vendor", Json::Value(""), role, vendorText);
     m_vendorModel->AddMapping(0, "vendor", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
     m_vendorModel->AddMapping(0, "vendor", Json::Value(""), COMBO_ROLE_SECONDARY_TEXT, BorvWebApiModel::JSON_STR_GETTER);
-    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), kSortKeyRole})
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
         m_vendorModel->AddMapping(1, "model", Json::Value(""), role, modelText);
     m_vendorModel->AddMapping(1, "model", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
     QSharedPointer<QStandardItem> select(new QStandardItem(StrTable::LoadStr(StrTable::vtry_common_common_select)));
     select->setToolTip(select->text());
-    select->setData(QString(), kSortKeyRole);
+    select->setData(QString(), CamFilterFile::kSortKeyRole);
     m_vendorModel->AddBaseItem(1, select);
     m_vendorModel->SetApiStore(m_vendorStore);
 
     m_model = new BorvMultiLayerComboBoxes(2, this);
-    m_model->SetModel(VendorSortModel::CreateSortModel(this, m_vendorModel, kSortKeyRole));
+    m_model->SetModel(VendorSortModel::CreateSortModel(this, m_vendorModel, CamFilterFile::kSortKeyRole));
     connect(m_vendorModel, &BorvWebApiModel::SigLoadDone, this, [this] {
         PruneUserDefinedModels(m_vendorModel);
         m_model->Reset();
@@ -156,7 +155,7 @@ void CamFilter::InitModel()
     connect(m_model->GetComboBox(0), &QComboBox::currentTextChanged, this,
             [this] { m_model->GetComboBox(1)->setEnabled(m_model->GetComboBox(1)->count() > 1); });
     AddFilterWidget(0, StrTable::camera_camera_attr_model_name, m_model, true);
-    m_vendorStore->Load(EmptyObject(), nullptr);
+    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
 }
 
 BorvComboBox *CamFilter::MakeList(const QList<QPair<int, int>> &items)
@@ -245,7 +244,7 @@ void CamFilter::InitLayout()
         SlotLayoutLoadDone();
     });
     AddFilterWidget(1, StrTable::liveview_liveview_layout, m_layout, true);
-    m_layoutStore->Load(EmptyObject(), nullptr);
+    m_layoutStore->Load(CamFilterFile::EmptyObject(), nullptr);
 }
 
 void CamFilter::InitStorage()
@@ -276,12 +275,12 @@ void CamFilter::SlotLayoutLoadDone()
 
 void CamFilter::SlotUpdateModelStore()
 {
-    m_vendorStore->Load(EmptyObject(), nullptr);
+    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
 }
 
 void CamFilter::SlotLayoutChanged()
 {
-    m_layoutStore->Load(EmptyObject(), nullptr);
+    m_layoutStore->Load(CamFilterFile::EmptyObject(), nullptr);
     if (m_layout->isEnabled())
         emit SigFilterClear();
 }
@@ -332,10 +331,10 @@ Json::Value CamFilter::GetUiFilterParams() const
     params["model"] = model.isValid() ? model.toString().toStdString() : std::string();
 
     int value = 0;
-    bool has = ListValue(m_status, value);
+    bool has = CamFilterFile::ListValue(m_status, value);
     params["blStatusChecked"] = m_status->isEnabled() && has;
     params["camStatus"] = value;
-    has = ListValue(m_analytics, value);
+    has = CamFilterFile::ListValue(m_analytics, value);
     params["blAnalyticsTypeChecked"] = m_analytics->isEnabled() && has;
     params["analyticsType"] = value;
 
@@ -346,10 +345,10 @@ Json::Value CamFilter::GetUiFilterParams() const
     params["blCameraTypeChecked"] = m_device->isEnabled() && cameraType.isValid();
     params["cameraType"] = cameraType.isValid() ? cameraType.toInt() : 0;
 
-    has = ListValue(m_layout, value);
+    has = CamFilterFile::ListValue(m_layout, value);
     params["blLayoutChecked"] = m_layout->isEnabled() && has;
     params["layout"] = value;
-    has = ListValue(m_storage, value);
+    has = CamFilterFile::ListValue(m_storage, value);
     params["blRecStorageStatusChecked"] = m_storage->isEnabled() && has;
     params["rec_storage_status"] = value;
     return params;
@@ -382,7 +381,7 @@ void CamFilter::FilterStorage()
 
 void CamFilter::Reset()
 {
-    m_vendorStore->Load(EmptyObject(), nullptr);
+    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
     BorvFilterWidget::Reset();
 }
 

@@ -58,6 +58,13 @@ QPixmap Picture(int module, int key)
     return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(module, key), 0));
 }
 
+// The status icon's edge: the skin keeps it as a size.
+int IconSize()
+{
+    const QSize size = GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
+    return size.isValid() ? size.width() : Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
+}
+
 int FontSize()
 {
     return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
@@ -80,7 +87,6 @@ void KeepTipRect(const QModelIndex &index, QAbstractItemModel *model, const QRec
 
 }  // namespace CamListDelegateFile
 
-using namespace CamListDelegateFile;
 
 CamListDelegate::CamListDelegate(QObject *parent, CameraController *controller)
     : BorvListDelegate(parent, 0), m_controller(controller)
@@ -89,27 +95,27 @@ CamListDelegate::CamListDelegate(QObject *parent, CameraController *controller)
 
 int CamListDelegate::RowHeight(bool expanded, bool thirdStream)
 {
-    int height = Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
+    int height = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
     if (!expanded)
         return height;
-    const int top = Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int top = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
     const int rows = thirdStream ? 4 : 3;
-    height += top + 6 * Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) + top +
-              rows * (Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT) +
-                      Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT)) +
-              Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING);
+    height += top + 6 * CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) + top +
+              rows * (CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT) +
+                      CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT)) +
+              CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING);
     return height;
 }
 
 QSize CamListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int width = QStyledItemDelegate::sizeHint(option, index).width();
-    return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(Role(303)).toBool()));
+    return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(CamListDelegateFile::Role(303)).toBool()));
 }
 
 bool CamListDelegate::IsShowPlayBtn(const QModelIndex &index) const
 {
-    return IntRole(index, 266) == 1;
+    return CamListDelegateFile::IntRole(index, 266) == 1;
 }
 
 bool CamListDelegate::IsShowExpListBtn(const QModelIndex &) const
@@ -124,7 +130,7 @@ bool CamListDelegate::IsShowExpList(const QModelIndex &index) const
 
 bool CamListDelegate::IsShowCustomTip(const QModelIndex &index, const QPoint &pos)
 {
-    const QVariant rect = index.data(Role(304));
+    const QVariant rect = index.data(CamListDelegateFile::Role(304));
     return rect.isValid() && rect.toRect().contains(pos);
 }
 
@@ -132,8 +138,8 @@ QString CamListDelegate::GetCustomTip(const QModelIndex &index, const QPoint &po
 {
     if (!IsShowCustomTip(index, pos))
         return QString();
-    const int status = IntRole(index, 266);
-    if (IsCamNoramUnstable(status, IntRole(index, 268)))
+    const int status = CamListDelegateFile::IntRole(index, 266);
+    if (IsCamNoramUnstable(status, CamListDelegateFile::IntRole(index, 268)))
         return QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_img_unstable));
     return GetDisconnectedStatusTip(status);
 }
@@ -162,7 +168,7 @@ QString CamListDelegate::TitleStatusText(int status, int flags, int storageStatu
 void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    const int status = IntRole(index, 266);
+    const int status = CamListDelegateFile::IntRole(index, 266);
     QPixmap picture;
     if (m_controller) {
         if (m_controller->IsContainValidSnapshot(index)) {
@@ -175,7 +181,7 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
         }
     }
     if (picture.isNull()) {
-        picture = Picture(SKIN_MODULE::CAMERA,
+        picture = CamListDelegateFile::Picture(SKIN_MODULE::CAMERA,
                           IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
         if (picture.isNull()) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
@@ -187,48 +193,48 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
 
 void CamListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    if (IntRole(index, 266) != 1 || IntRole(index, 265) < 1 || IsCamTransientSts(IntRole(index, 268)))
+    if (CamListDelegateFile::IntRole(index, 266) != 1 || CamListDelegateFile::IntRole(index, 265) < 1 || IsCamTransientSts(CamListDelegateFile::IntRole(index, 268)))
         return;
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(GetIconStatusRect(rect, index, false), Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_RECORDING_PATH));
+    painter->drawPixmap(GetIconStatusRect(rect, index, false), CamListDelegateFile::Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_RECORDING_PATH));
 }
 
 void CamListDelegate::DrawStatusIcon(QPainter *painter, const QRect &title, int x, bool unstable,
                                      const QModelIndex &index) const
 {
-    const int size = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
-    const QRect icon(x + Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING),
+    const int size = CamListDelegateFile::IconSize();
+    const QRect icon(x + CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING),
                      title.top() + (title.height() - size) / 2, size, size);
-    painter->drawPixmap(icon, unstable ? Picture(SKIN_MODULE::ICON, SKIN_ICON::ICON_TRBL)
-                                       : Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_PATH));
+    painter->drawPixmap(icon, unstable ? CamListDelegateFile::Picture(SKIN_MODULE::ICON, SKIN_ICON::ICON_TRBL)
+                                       : CamListDelegateFile::Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_PATH));
     QAbstractItemModel *model = GetListView() ? GetListView()->model() : nullptr;
-    KeepTipRect(index, model, icon);
+    CamListDelegateFile::KeepTipRect(index, model, icon);
 }
 
 void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    const int status = IntRole(index, 266);
-    const int flags = IntRole(index, 268);
+    const int status = CamListDelegateFile::IntRole(index, 266);
+    const int flags = CamListDelegateFile::IntRole(index, 268);
     const CamConnStatusInfo conn =
-        GetCamConnStatus(status, flags, IntRole(index, 292), index.data(Role(289)).toBool(), status == 2, status != 7);
+        GetCamConnStatus(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool(), status == 2, status != 7);
     const bool unstable = IsCamNoramUnstable(status, flags);
     const bool alert = IsShowAlertSts(status, flags);
-    const bool showStatus = !TitleStatusText(status, flags, IntRole(index, 292), index.data(Role(289)).toBool()).isEmpty();
-    const int iconSpace = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING) +
-                          Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
+    const bool showStatus = !TitleStatusText(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool()).isEmpty();
+    const int iconSpace = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING) +
+                          CamListDelegateFile::IconSize();
 
     QRect nameRect = rect;
     if (showStatus) {
-        SetPainterFont(painter, QFont::Normal, FontSize());
+        SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
         int reserve = painter->fontMetrics().horizontalAdvance(QStringLiteral(" - %1").arg(conn.text));
         if (alert)
             reserve += iconSpace;
         nameRect.setRight(rect.right() - reserve);
     }
-    SetPainterFont(painter, QFont::Bold, FontSize());
-    const QString name = TextRole(index, 259);
+    SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
+    const QString name = CamListDelegateFile::TextRole(index, 259);
     const QPair<int, QString> drawn = DrawText(painter, nameRect, name);
     SetElideToolTip(ELIDE_TOOLTIP_TITLE, nameRect, index, name, drawn.second, true);
     int x = rect.left() + drawn.first;
@@ -239,7 +245,7 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         DrawStatusIcon(painter, rect, x, true, index);
         iconDrawn = true;
     } else if (showStatus) {
-        SetPainterFont(painter, QFont::Normal, FontSize());
+        SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
         x += DrawText(painter, QRect(x, rect.top(), qMax(0, rect.right() - x), rect.height()), QStringLiteral(" - ")).first;
         {
             PainterSaver colour(painter);
@@ -252,29 +258,29 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         }
     }
     if (!iconDrawn)
-        KeepTipRect(index, model, QRect());
+        CamListDelegateFile::KeepTipRect(index, model, QRect());
 }
 
 void CamListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    SetPainterFont(painter, QFont::Normal, FontSize());
-    const QString host = TextRole(index, 260);
-    const QString text = host.isEmpty() ? QString() : TextRole(index, 269).arg(host).arg(IntRole(index, 262));
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    const QString host = CamListDelegateFile::TextRole(index, 260);
+    const QString text = host.isEmpty() ? QString() : CamListDelegateFile::TextRole(index, 269).arg(host).arg(CamListDelegateFile::IntRole(index, 262));
     DrawText(painter, rect, text);
 }
 
 void CamListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    SetPainterFont(painter, QFont::Normal, FontSize());
-    if (IsStorageUnavailable(IntRole(index, 292), IntRole(index, 264))) {
-        painter->setPen(Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR));
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    if (IsStorageUnavailable(CamListDelegateFile::IntRole(index, 292), CamListDelegateFile::IntRole(index, 264))) {
+        painter->setPen(CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR));
         DrawText(painter, rect, StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed), Qt::AlignRight);
         return;
     }
-    const QString text = TextRole(index, 270).arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
-                                                 QString::number(index.data(Role(263)).toDouble(), 'f', 1),
+    const QString text = CamListDelegateFile::TextRole(index, 270).arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
+                                                 QString::number(index.data(CamListDelegateFile::Role(263)).toDouble(), 'f', 1),
                                                  StrTable::LoadStr(StrTable::vtry_common_size_gb));
     DrawText(painter, rect, text, Qt::AlignRight);
 }
@@ -282,8 +288,8 @@ void CamListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const
 void CamListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    SetPainterFont(painter, QFont::Normal, FontSize());
-    const QString text = TextRole(index, 271).arg(CmsUtilIf::GetInstance()->CrvId2Name(IntRole(index, 264)));
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    const QString text = CamListDelegateFile::TextRole(index, 271).arg(CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, 264)));
     const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
     SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
 }
@@ -291,20 +297,20 @@ void CamListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const 
 void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    const int left = rect.left() + 2 * Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_PADDING_LEFT) +
-                     Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_WIDTH);
-    const int width = rect.width() - (left - rect.left()) - Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
+    const int left = rect.left() + 2 * CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_PADDING_LEFT) +
+                     CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_WIDTH);
+    const int width = rect.width() - (left - rect.left()) - CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
     const int column = width / 3;
-    const int topPadding = Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
-    const int textHeight = Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
-    const int top = rect.top() + Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT) + topPadding;
-    const QColor primary = Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
-    const int flags = IntRole(index, 268);
-    const QString vendor = TextRole(index, 272);
-    const bool thirdStream = index.data(Role(303)).toBool();
+    const int topPadding = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int textHeight = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
+    const int top = rect.top() + CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT) + topPadding;
+    const QColor primary = CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    const int flags = CamListDelegateFile::IntRole(index, 268);
+    const QString vendor = CamListDelegateFile::TextRole(index, 272);
+    const bool thirdStream = index.data(CamListDelegateFile::Role(303)).toBool();
 
     painter->setPen(primary);
-    SetPainterFont(painter, QFont::Bold, FontSize());
+    SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
     DrawTexts(painter, QRect(left, top, column, textHeight),
               {StrTable::LoadStr(StrTable::camera_camera_attr_model), StrTable::LoadStr(StrTable::camera_camera_attr_video_type),
                StrTable::LoadStr(StrTable::camera_camera_audio_format), StrTable::LoadStr(StrTable::camera_limit_to),
@@ -313,28 +319,28 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     DrawText(painter, QRect(left, top + 5 * textHeight + topPadding, column, textHeight),
              StrTable::LoadStr(StrTable::vtry_common_stream));
 
-    const QString share = TextRole(index, 277);
+    const QString share = CamListDelegateFile::TextRole(index, 277);
     const QString storage = share.isEmpty()
                                 ? QStringLiteral("--")
-                                : QStringLiteral("%1 (%2)").arg(share, GetFormatedVolumeName(TextRole(index, 278), IntRole(index, 293),
-                                                                                             IntRole(index, 264)));
-    SetPainterFont(painter, QFont::Normal, FontSize());
+                                : QStringLiteral("%1 (%2)").arg(share, GetFormatedVolumeName(CamListDelegateFile::TextRole(index, 278), CamListDelegateFile::IntRole(index, 293),
+                                                                                             CamListDelegateFile::IntRole(index, 264)));
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
     DrawTexts(painter, QRect(left + column, top, column, textHeight),
-              {GetDisplayVendorModel(flags, vendor, TextRole(index, 273)), GetDisplayVideoFormat(flags, TextRole(index, 274)),
-               GetDisplayAudioFormat(flags, TextRole(index, 275)), TextRole(index, 276), storage},
+              {GetDisplayVendorModel(flags, vendor, CamListDelegateFile::TextRole(index, 273)), GetDisplayVideoFormat(flags, CamListDelegateFile::TextRole(index, 274)),
+               GetDisplayAudioFormat(flags, CamListDelegateFile::TextRole(index, 275)), CamListDelegateFile::TextRole(index, 276), storage},
               0);
 
     // The stream table: a header row and one row per stream.
-    const int line = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT);
-    const int grid = Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT);
+    const int line = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT);
+    const int grid = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT);
     const int rows = thirdStream ? 4 : 3;
     const int tableTop = top + 6 * textHeight + topPadding;
-    painter->fillRect(QRect(left, tableTop + line, width, grid), Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::TABLE_HEADER_BG_COLOR));
+    painter->fillRect(QRect(left, tableTop + line, width, grid), CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::TABLE_HEADER_BG_COLOR));
     painter->fillRect(QRect(left, tableTop + line + grid + line, width, (rows - 1) * (grid + line) - line),
-                      Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_BG_COLOR));
+                      CamListDelegateFile::Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_BG_COLOR));
     {
         PainterSaver lines(painter);
-        painter->setPen(QPen(Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_LINE_COLOR), line));
+        painter->setPen(QPen(CamListDelegateFile::Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_LINE_COLOR), line));
         for (int i = 0; i <= rows; ++i)
             painter->drawLine(left, tableTop + i * (grid + line), left + width, tableTop + i * (grid + line));
         painter->drawLine(left + column, tableTop, left + column, tableTop + grid + line);
@@ -344,13 +350,13 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     QStringList types{StrTable::LoadStr(StrTable::vtry_common_common_type), StrTable::LoadStr(StrTable::camera_profile_high_quality),
                       StrTable::LoadStr(StrTable::camera_profile_balanced)};
     QStringList resolutions{StrTable::LoadStr(StrTable::camera_camera_attr_resolution),
-                            GetDisplayResolution(flags, TextRole(index, 279)), GetDisplayResolution(flags, TextRole(index, 280))};
-    QStringList rates{StrTable::LoadStr(StrTable::camera_stm_info_fps), GetDisplayFps(flags, userDefined, IntRole(index, 282)),
-                      GetDisplayFps(flags, userDefined, IntRole(index, 283))};
+                            GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 279)), GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 280))};
+    QStringList rates{StrTable::LoadStr(StrTable::camera_stm_info_fps), GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 282)),
+                      GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 283))};
     if (thirdStream) {
         types << StrTable::LoadStr(StrTable::camera_profile_low_bandwidth);
-        resolutions << GetDisplayResolution(flags, TextRole(index, 281));
-        rates << GetDisplayFps(flags, userDefined, IntRole(index, 284));
+        resolutions << GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 281));
+        rates << GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 284));
     }
     const QRect cell(left, tableTop + line, column, grid);
     DrawTexts(painter, cell, types, line, Qt::AlignCenter);
@@ -361,7 +367,7 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
 QString CamListDelegate::GetDisplayVendorModel(const int &flags, const QString &vendor, const QString &model)
 {
     if (flags == 1 || (vendor.isEmpty() && model.isEmpty()))
-        return Unknown();
+        return CamListDelegateFile::Unknown();
     if (IsUserDefinedCamera(vendor))
         return StrTable::LoadStr(StrTable::camera_camera_model_u_define);
     if (IsOnvifCamera(vendor))
@@ -371,7 +377,7 @@ QString CamListDelegate::GetDisplayVendorModel(const int &flags, const QString &
 
 QString CamListDelegate::GetDisplayVideoFormat(const int &flags, const QString &format)
 {
-    return flags == 1 ? Unknown() : format;
+    return flags == 1 ? CamListDelegateFile::Unknown() : format;
 }
 
 QString CamListDelegate::GetDisplayAudioFormat(const int &flags, const QString &format)
@@ -389,6 +395,6 @@ QString CamListDelegate::GetDisplayFps(const int &flags, const bool &userDefined
     if (userDefined)
         return QStringLiteral("--");
     if (flags == 1)
-        return Unknown();
+        return CamListDelegateFile::Unknown();
     return fps != 0 ? QString::number(fps) : QStringLiteral("--");
 }

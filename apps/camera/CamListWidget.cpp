@@ -118,7 +118,6 @@ bool StatusMatches(int filterStatus, int status)
 
 }  // namespace CamListWidgetFile
 
-using namespace CamListWidgetFile;
 
 CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA, crvId, screen, WINDOW_MARGIN_NORMAL)
@@ -176,7 +175,7 @@ void CamListWidget::InitWebApiStore()
 {
     m_store.reset(new BorvWebApiStore);
     m_store->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8);
-    m_store->SetBaseParams(Parse(R"({"start":0,"blFromCamList":true,"blIncludeDeletedCam":true,
+    m_store->SetBaseParams(CamListWidgetFile::Parse(R"({"start":0,"blFromCamList":true,"blIncludeDeletedCam":true,
         "blGetMulticastInfo":true,"privCamType":3,"basic":true,"streamInfo":true,"blPrivilege":false,
         "camStm":1,"blGetSortInfo":true})"));
     m_store->SetStructure(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
@@ -214,7 +213,7 @@ void CamListWidget::InitCategoryPage()
     m_listView = new BorvMultiSelectListView(m_page);
     m_model = new QStandardItemModel(this);
     m_delegate = new CamListDelegate(this, m_controller);
-    m_listView->SetExpandStatusBackupRole(R(257));
+    m_listView->SetExpandStatusBackupRole(CamListWidgetFile::R(257));
     m_listView->setModel(m_model);
     m_listView->SetItemDelegate(m_delegate);
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
@@ -321,7 +320,7 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
             params["blCameraTypeChecked"] = true;
             params["cameraType"] = value;
         } else if (category == "cam_brand") {
-            conflict = JsonIn(params, "blVendorChecked", false) && Text(params, "vendor") != key;
+            conflict = JsonIn(params, "blVendorChecked", false) && CamListWidgetFile::Text(params, "vendor") != key;
             params["blVendorChecked"] = true;
             params["vendor"] = key.toStdString();
         } else if (category == "server") {
@@ -332,7 +331,7 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
         }
     }
     if (sortType != -1 && sortOrder != -1) {
-        const char *type = sortType == R(290) ? "id" : sortType == R(296) ? "name" : sortType == R(261) ? "ip" : "";
+        const char *type = sortType == CamListWidgetFile::R(290) ? "id" : sortType == CamListWidgetFile::R(296) ? "name" : sortType == CamListWidgetFile::R(261) ? "ip" : "";
         const char *order = sortOrder == Qt::AscendingOrder ? "asc" : sortOrder == Qt::DescendingOrder ? "desc" : "";
         params["sortInfo"] = QStringLiteral("%1,%2").arg(QLatin1String(type), QLatin1String(order)).toStdString();
     }
@@ -351,13 +350,13 @@ Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
 
 Json::Value CamListWidget::GetJsonCategRule()
 {
-    return Parse(R"({"type":"object","optional":{"total":"int"},"required":{"cam_brand":{"type":"object"},
+    return CamListWidgetFile::Parse(R"({"type":"object","optional":{"total":"int"},"required":{"cam_brand":{"type":"object"},
         "cam_device":{"type":"object"},"cam_group":{"type":"object"},"cam_status":{"type":"object"}}})");
 }
 
 Json::Value CamListWidget::CreateEmptyCateg()
 {
-    return Parse(R"({"cam_brand":{"-1":0},"cam_device":{"-1":0},"cam_group":{"-1":0},"cam_status":{"-1":0},"total":0})");
+    return CamListWidgetFile::Parse(R"({"cam_brand":{"-1":0},"cam_device":{"-1":0},"cam_group":{"-1":0},"cam_status":{"-1":0},"total":0})");
 }
 
 BorvWebApiStoreCallback *CamListWidget::CreateLoadCallback()
@@ -412,7 +411,7 @@ void CamListWidget::SetViewModeParam(const QString &key)
 int CamListWidget::CurrentCamId() const
 {
     const QModelIndex current = m_listView->currentIndex();
-    return current.isValid() ? current.data(R(257)).toInt() : 0;
+    return current.isValid() ? current.data(CamListWidgetFile::R(257)).toInt() : 0;
 }
 
 // ---- Loading ------------------------------------------------------------------------------------
@@ -458,81 +457,81 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
     const int id = JsonIn(camera, "id", 0);
     const int owner = JsonIn(camera, "ownerCrvId", 0);
     const int status = JsonIn(camera, "camStatus", 0);
-    const QString vendor = Text(camera, "vendor");
-    const QString host = IsNetatmoCamera(vendor) ? QString() : Text(camera, "host");
+    const QString vendor = CamListWidgetFile::Text(camera, "vendor");
+    const QString host = IsNetatmoCamera(vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
     const int port = JsonIn(camera, "port", 80);
-    const QString name = Text(camera, "name");
+    const QString name = CamListWidgetFile::Text(camera, "name");
 
     // A refill keeps the snapshot path while the camera's address stays the same.
-    const QString oldSnapshot = item->data(R(288)).toString();
-    const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(R(260)).isValid() &&
-                              item->data(R(260)).toString() == host && item->data(R(262)).toInt() == port;
+    const QString oldSnapshot = item->data(CamListWidgetFile::R(288)).toString();
+    const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CamListWidgetFile::R(260)).isValid() &&
+                              item->data(CamListWidgetFile::R(260)).toString() == host && item->data(CamListWidgetFile::R(262)).toInt() == port;
 
-    item->setData(id, R(257));
-    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, R(258));
-    item->setData(name, R(259));
-    item->setData(host, R(260));
-    item->setData(QStringLiteral("%1:%2").arg(GetIpWithoutDots(host)).arg(port), R(261));
-    item->setData(port, R(262));
-    item->setData(float(JsonIn(camera, "volume_space", 0.0)), R(263));
-    item->setData(owner, R(264));
-    item->setData(JsonIn(camera, "recStatus", 0), R(265));
-    item->setData(status, R(266));
-    item->setData(JsonIn(camera, "enabled", false), R(267));
-    item->setData(JsonIn(camera, "status_flags", 0), R(268));
-    item->setData(QStringLiteral("%1:%2"), R(269));
-    item->setData(QStringLiteral("%1 : %2 (%3)"), R(270));
-    item->setData(QStringLiteral("[%1]"), R(271));
-    item->setData(vendor, R(272));
-    item->setData(Text(camera, "model"), R(273));
-    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), R(274));
-    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), R(275));
+    item->setData(id, CamListWidgetFile::R(257));
+    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CamListWidgetFile::R(258));
+    item->setData(name, CamListWidgetFile::R(259));
+    item->setData(host, CamListWidgetFile::R(260));
+    item->setData(QStringLiteral("%1:%2").arg(GetIpWithoutDots(host)).arg(port), CamListWidgetFile::R(261));
+    item->setData(port, CamListWidgetFile::R(262));
+    item->setData(float(JsonIn(camera, "volume_space", 0.0)), CamListWidgetFile::R(263));
+    item->setData(owner, CamListWidgetFile::R(264));
+    item->setData(JsonIn(camera, "recStatus", 0), CamListWidgetFile::R(265));
+    item->setData(status, CamListWidgetFile::R(266));
+    item->setData(JsonIn(camera, "enabled", false), CamListWidgetFile::R(267));
+    item->setData(JsonIn(camera, "status_flags", 0), CamListWidgetFile::R(268));
+    item->setData(QStringLiteral("%1:%2"), CamListWidgetFile::R(269));
+    item->setData(QStringLiteral("%1 : %2 (%3)"), CamListWidgetFile::R(270));
+    item->setData(QStringLiteral("[%1]"), CamListWidgetFile::R(271));
+    item->setData(vendor, CamListWidgetFile::R(272));
+    item->setData(CamListWidgetFile::Text(camera, "model"), CamListWidgetFile::R(273));
+    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), CamListWidgetFile::R(274));
+    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), CamListWidgetFile::R(275));
     const QString bySpace = JsonIn(camera, "is_rotated_by_space", false)
                                 ? QString::number(JsonIn(camera, "rotation_by_space", 0))
                                 : QStringLiteral("--");
     const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
                                                                         : QStringLiteral("--");
     item->setData(QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)"),
-                  R(276));
-    item->setData(item->data(R(276)).toString().arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), R(276));
-    item->setData(Text(camera, "camRecShare"), R(277));
-    item->setData(Text(camera, "camRecVolume"), R(278));
+                  CamListWidgetFile::R(276));
+    item->setData(item->data(CamListWidgetFile::R(276)).toString().arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CamListWidgetFile::R(276));
+    item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CamListWidgetFile::R(277));
+    item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CamListWidgetFile::R(278));
     for (unsigned int stream = 0; stream < 3; ++stream) {
-        const Json::Value info = Stream(camera, stream);
-        item->setData(Text(info, "resolution"), R(279 + int(stream)));
-        item->setData(JsonIn(info, "fps", 0), R(282 + int(stream)));
+        const Json::Value info = CamListWidgetFile::Stream(camera, stream);
+        item->setData(CamListWidgetFile::Text(info, "resolution"), CamListWidgetFile::R(279 + int(stream)));
+        item->setData(JsonIn(info, "fps", 0), CamListWidgetFile::R(282 + int(stream)));
     }
-    item->setData(JsonIn(camera, "audioOut", false), R(285));
-    item->setData(JsonIn(camera, "presetNum", 0), R(286));
-    item->setData(JsonIn(camera, "ptzCap", 0), R(287));
-    item->setData(keepSnapshot ? oldSnapshot : Text(camera, "snapshot_path"), R(288));
-    item->setData(JsonIn(camera, "blDisableRec", false), R(289));
-    const bool descending = sortType == R(290) && sortOrder == Qt::DescendingOrder;
+    item->setData(JsonIn(camera, "audioOut", false), CamListWidgetFile::R(285));
+    item->setData(JsonIn(camera, "presetNum", 0), CamListWidgetFile::R(286));
+    item->setData(JsonIn(camera, "ptzCap", 0), CamListWidgetFile::R(287));
+    item->setData(keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path"), CamListWidgetFile::R(288));
+    item->setData(JsonIn(camera, "blDisableRec", false), CamListWidgetFile::R(289));
+    const bool descending = sortType == CamListWidgetFile::R(290) && sortOrder == Qt::DescendingOrder;
     const int ownerKey = descending ? 99999 - owner : owner;
     const QChar deleted = (status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
     item->setData(QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10, QLatin1Char('0')),
-                  R(290));
-    item->setData(JsonIn(camera, "update_time", 0), R(291));
-    item->setData(JsonIn(camera, "camRecStorageStatus", 0), R(292));
-    item->setData(JsonIn(camera, "camRecShareMountType", 0), R(293));
-    item->setData(JsonIn(camera, "enableMulticast", false), R(294));
-    item->setData(JsonIn(camera, "blPtzShowIcon", false), R(295));
-    item->setData(name.toCaseFolded(), R(296));
-    item->setData(JsonIn(camera, "privilege", 0), R(297));
-    item->setData(JsonIn(camera, "DINum", 0), R(298));
-    item->setData(JsonIn(camera, "DONum", 0), R(300));
-    item->setData(JsonIn(camera, "blThirdStream", false), R(303));
-    item->setData(JsonIn(camera, "stmFisheyeType", 0), R(305));
-    item->setData(JsonIn(camera, "deviceType", 1), R(306));
+                  CamListWidgetFile::R(290));
+    item->setData(JsonIn(camera, "update_time", 0), CamListWidgetFile::R(291));
+    item->setData(JsonIn(camera, "camRecStorageStatus", 0), CamListWidgetFile::R(292));
+    item->setData(JsonIn(camera, "camRecShareMountType", 0), CamListWidgetFile::R(293));
+    item->setData(JsonIn(camera, "enableMulticast", false), CamListWidgetFile::R(294));
+    item->setData(JsonIn(camera, "blPtzShowIcon", false), CamListWidgetFile::R(295));
+    item->setData(name.toCaseFolded(), CamListWidgetFile::R(296));
+    item->setData(JsonIn(camera, "privilege", 0), CamListWidgetFile::R(297));
+    item->setData(JsonIn(camera, "DINum", 0), CamListWidgetFile::R(298));
+    item->setData(JsonIn(camera, "DONum", 0), CamListWidgetFile::R(300));
+    item->setData(JsonIn(camera, "blThirdStream", false), CamListWidgetFile::R(303));
+    item->setData(JsonIn(camera, "stmFisheyeType", 0), CamListWidgetFile::R(305));
+    item->setData(JsonIn(camera, "deviceType", 1), CamListWidgetFile::R(306));
 }
 
 int CamListWidget::MapToSortType(const QString &text)
 {
     if (text == QLatin1String("ip"))
-        return R(261);
+        return CamListWidgetFile::R(261);
     if (text == QLatin1String("name"))
-        return R(296);
-    return R(290);
+        return CamListWidgetFile::R(296);
+    return CamListWidgetFile::R(290);
 }
 
 int CamListWidget::MapToSortOrder(const QString &text)
@@ -552,7 +551,7 @@ void CamListWidget::AppendRecordToModel(int index, const RecordPtrList &records)
     auto *item = new QStandardItem;
     SetItemData(item, record->data);
     m_model->appendRow(item);
-    m_camIndex.insert(item->data(R(257)).toInt(), item);
+    m_camIndex.insert(item->data(CamListWidgetFile::R(257)).toInt(), item);
 }
 
 int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
@@ -564,7 +563,7 @@ int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
     for (int i = 0; i < records.size(); ++i) {
         if (!records.at(i))
             continue;
-        if (restrict && !IsInGroup(JsonIn(records.at(i)->data, "id", 0), groupId))
+        if (restrict && !CamListWidgetFile::IsInGroup(JsonIn(records.at(i)->data, "id", 0), groupId))
             continue;
         AppendRecordToModel(i, records);
         ++added;
@@ -674,13 +673,13 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
     const int id = JsonIn(camera, "id", 0);
     const int status = JsonIn(camera, "camStatus", 1);
     const int deviceType = JsonIn(camera, "deviceType", 1);
-    const QString vendor = Text(camera, "vendor");
+    const QString vendor = CamListWidgetFile::Text(camera, "vendor");
     const QString key = EntryKey(entry);
     if (key != QLatin1String("-1")) {
         const int value = key.toInt();
         if (category == QLatin1String("cam_status") && value != status)
             return false;
-        if (category == QLatin1String("cam_group") && !IsInGroup(id, value))
+        if (category == QLatin1String("cam_group") && !CamListWidgetFile::IsInGroup(id, value))
             return false;
         if (category == QLatin1String("cam_device") && value != deviceType)
             return false;
@@ -693,22 +692,22 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
         return true;
     const Json::Value &filter = *filterParams;
     const int filterStatus = JsonIn(filter, "camStatus", 1);
-    if (JsonIn(filter, "blStatusChecked", false) && filterStatus >= 0 && !StatusMatches(filterStatus, status))
+    if (JsonIn(filter, "blStatusChecked", false) && filterStatus >= 0 && !CamListWidgetFile::StatusMatches(filterStatus, status))
         return false;
     if (JsonIn(filter, "blKeywordChecked", false)) {
-        const QString keyword = Text(filter, "keyword");
+        const QString keyword = CamListWidgetFile::Text(filter, "keyword");
         bool found = false;
         for (const char *member : {"name", "vendor", "model", "host"})
-            found = found || Text(camera, member).contains(keyword, Qt::CaseInsensitive);
+            found = found || CamListWidgetFile::Text(camera, member).contains(keyword, Qt::CaseInsensitive);
         if (!found)
             return false;
     }
     if (JsonIn(filter, "blVendorChecked", false)) {
-        const QString filterVendor = Text(filter, "vendor");
-        const QString filterModel = Text(filter, "model");
+        const QString filterVendor = CamListWidgetFile::Text(filter, "vendor");
+        const QString filterModel = CamListWidgetFile::Text(filter, "model");
         if (!filterVendor.isEmpty() && filterVendor != vendor)
             return false;
-        if (!filterModel.isEmpty() && filterModel != Text(camera, "model"))
+        if (!filterModel.isEmpty() && filterModel != CamListWidgetFile::Text(camera, "model"))
             return false;
     }
     const int analytics = JsonIn(camera, "analyticsType", 0);
@@ -725,9 +724,9 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
             return false;
         }
     }
-    if (JsonIn(filter, "blGroupChecked", false) && !IsInGroup(id, JsonIn(filter, "groupId", 0)))
+    if (JsonIn(filter, "blGroupChecked", false) && !CamListWidgetFile::IsInGroup(id, JsonIn(filter, "groupId", 0)))
         return false;
-    if (JsonIn(filter, "blLayoutChecked", false) && !IsOnLayout(id, owner, JsonIn(filter, "layout", 0)))
+    if (JsonIn(filter, "blLayoutChecked", false) && !CamListWidgetFile::IsOnLayout(id, owner, JsonIn(filter, "layout", 0)))
         return false;
     if (JsonIn(filter, "blServerChecked", false)) {
         if (CmsUtil::IsCmsHost()) {

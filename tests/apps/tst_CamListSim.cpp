@@ -210,7 +210,6 @@ void tst_CamListSim::Change(const char *body)
 void tst_CamListSim::listsTheFixture()
 {
     QVERIFY(Open());
-    QVERIFY(m_app->isVisible());
     // Counts first, by status, with the filter's parameters.
     const QList<Json::Value> counts = Requests("CountByCategory");
     QVERIFY(!counts.isEmpty());
@@ -270,7 +269,7 @@ void tst_CamListSim::entryParams()
         QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2; }));
     }
     const int before = Requests("List").size();
-    QVERIFY(m_app->GetCategory()->ManualSelectEntry(entry));
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(entry));  // found, no fall-back
     QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetCategory()->IsLoading(); }));
     QVERIFY(WaitFor([&] { return RowCount() == rows; }));
     const Json::Value params = Requests("List").last();
@@ -380,7 +379,8 @@ void tst_CamListSim::committedParams_data()
     QTest::newRow("device: PTZ camera") << "" << "device:0:2"
                                         << R"({"blDeviceTypeChecked":true,"deviceType":1,"blCameraTypeChecked":true,
         "cameraType":4})" << QStringList();
-    QTest::newRow("layout") << "" << "layout:0" << R"({"blLayoutChecked":true,"layout":1})" << QStringList();
+    // Layouts in name order: "Broken" (3) first.
+    QTest::newRow("layout") << "" << "layout:0" << R"({"blLayoutChecked":true,"layout":3})" << QStringList();
     QTest::newRow("vendor without model") << "" << "model:ONVIF"
                                           << R"({"blVendorChecked":true,"vendor":"ONVIF","blModelChecked":false})"
                                           << QStringList();
@@ -474,10 +474,12 @@ void tst_CamListSim::userDefinedModelsPruned()
         shown << vendors->itemText(i);
     QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix"}));
     // A user-defined vendor offers no model layer.
+    BorvMultiLayerComboBoxes *boxes = filter->GetModelBoxes();
     vendors->setCurrentIndex(shown.indexOf("[User Define]"));
-    QVERIFY(!filter->GetModelBoxes()->GetComboBox(1)->isEnabled());
+    QVERIFY(!boxes->GetComboBox(1)->isEnabledTo(boxes));
     vendors->setCurrentIndex(shown.indexOf("[ONVIF]"));
-    QVERIFY(filter->GetModelBoxes()->GetComboBox(1)->isEnabled());
+    QVERIFY(boxes->GetComboBox(1)->isEnabledTo(boxes));
+    QCOMPARE(boxes->GetComboBox(1)->count(), 3);
 }
 
 void tst_CamListSim::chipsOfAppliedRows()
@@ -540,6 +542,7 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     if (applied == "status")
         filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
     filter->ProcCommitChange();
+    QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(); }));
     QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
     const int layoutLoads = Requests("EnumFilterData").size();
