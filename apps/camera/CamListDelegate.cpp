@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CameraController.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -27,21 +28,9 @@ QString Unknown()
     return StrTable::LoadStr(StrTable::camera_conn_status_unknown);
 }
 
-// Camera list roles by their number (counted from Qt::UserRole, 256).
-int Role(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
-
-int IntRole(const QModelIndex &index, int number)
-{
-    return index.data(Role(number)).toInt();
-}
-
-QString TextRole(const QModelIndex &index, int number)
-{
-    return index.data(Role(number)).toString();
-}
+using CamItemRoles::IntRole;
+using CamItemRoles::Role;
+using CamItemRoles::TextRole;
 
 int Geometry(int module, int key)
 {
@@ -70,20 +59,7 @@ int FontSize()
     return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
 }
 
-// Role 304 of the row: the icon's rectangle, written only on change; an invalid rectangle
-// clears it.
-void KeepTipRect(const QModelIndex &index, QAbstractItemModel *model, const QRect &rect)
-{
-    if (!model)
-        return;
-    const QVariant stored = index.data(Role(304));
-    if (rect.isValid()) {
-        if (stored.toRect() != rect)
-            model->setData(index, rect, Role(304));
-    } else if (stored.isValid()) {
-        model->setData(index, QVariant(), Role(304));
-    }
-}
+using CamItemRoles::KeepTipRect;
 
 }  // namespace CamListDelegateFile
 
@@ -208,8 +184,7 @@ void CamListDelegate::DrawStatusIcon(QPainter *painter, const QRect &title, int 
                      title.top() + (title.height() - size) / 2, size, size);
     painter->drawPixmap(icon, unstable ? CamListDelegateFile::Picture(SKIN_MODULE::ICON, SKIN_ICON::ICON_TRBL)
                                        : CamListDelegateFile::Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_PATH));
-    QAbstractItemModel *model = GetListView() ? GetListView()->model() : nullptr;
-    CamListDelegateFile::KeepTipRect(index, model, icon);
+    CamListDelegateFile::KeepTipRect(index, icon);
 }
 
 void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -239,7 +214,6 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
     SetElideToolTip(ELIDE_TOOLTIP_TITLE, nameRect, index, name, drawn.second, true);
     int x = rect.left() + drawn.first;
 
-    QAbstractItemModel *model = GetListView() ? GetListView()->model() : nullptr;
     bool iconDrawn = false;
     if (unstable) {
         DrawStatusIcon(painter, rect, x, true, index);
@@ -258,7 +232,7 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         }
     }
     if (!iconDrawn)
-        CamListDelegateFile::KeepTipRect(index, model, QRect());
+        CamListDelegateFile::KeepTipRect(index, QRect());
 }
 
 void CamListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvListView.h"  // BorvListDelegate::GetListView needs the whole type
 
 class CameraController;
 
