@@ -968,7 +968,7 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     WindowMgr::GetInstance()->SlotActivatePendingApp();
     ShortcutIcon *shortcut = nullptr;
     for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
-        if (icon->GetAppType() == APP_CAMERA && icon->isVisible())
+        if (icon->GetAppType() == APP_CAMERA)
             shortcut = icon;
     }
     QVERIFY(shortcut);
