@@ -1,8 +1,25 @@
 #include "apps/camera/CamListDelegate.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+
+#include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CameraController.h"
+#include "core/DpiUtils.h"
+#include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
+#include "skin/Skin.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/CamStatusUtils.h"
+#include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "widget/CmsUtilIf.h"
+#include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace CamListDelegateFile {
 
@@ -11,7 +28,315 @@ QString Unknown()
     return StrTable::LoadStr(StrTable::camera_conn_status_unknown);
 }
 
+using CamItemRoles::IntRole;
+using CamItemRoles::Role;
+using CamItemRoles::TextRole;
+
+int Geometry(int module, int key)
+{
+    return GetSkinInstance()->GetInt(module, key);
+}
+
+QColor Colour(int module, int key)
+{
+    return GetSkinInstance()->GetColor(module, key);
+}
+
+QPixmap Picture(int module, int key)
+{
+    return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(module, key), 0));
+}
+
+// The status icon's edge: the skin keeps it as a size.
+int IconSize()
+{
+    const QSize size = GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
+    return size.isValid() ? size.width() : Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_SIZE);
+}
+
+int FontSize()
+{
+    return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+}
+
+using CamItemRoles::KeepTipRect;
+
 }  // namespace CamListDelegateFile
+
+
+CamListDelegate::CamListDelegate(QObject *parent, CameraController *controller)
+    : BorvListDelegate(parent, 0), m_controller(controller)
+{
+}
+
+int CamListDelegate::RowHeight(bool expanded, bool thirdStream)
+{
+    int height = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
+    if (!expanded)
+        return height;
+    const int top = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int rows = thirdStream ? 4 : 3;
+    height += top + 6 * CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) + top +
+              rows * (CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT) +
+                      CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT)) +
+              CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING);
+    return height;
+}
+
+QSize CamListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int width = QStyledItemDelegate::sizeHint(option, index).width();
+    return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(CamListDelegateFile::Role(303)).toBool()));
+}
+
+bool CamListDelegate::IsShowPlayBtn(const QModelIndex &index) const
+{
+    return CamListDelegateFile::IntRole(index, 266) == 1;
+}
+
+bool CamListDelegate::IsShowExpListBtn(const QModelIndex &) const
+{
+    return true;
+}
+
+bool CamListDelegate::IsShowExpList(const QModelIndex &index) const
+{
+    return index.data(kExpandedRole).toBool();
+}
+
+bool CamListDelegate::IsShowCustomTip(const QModelIndex &index, const QPoint &pos)
+{
+    const QVariant rect = index.data(CamListDelegateFile::Role(304));
+    return rect.isValid() && rect.toRect().contains(pos);
+}
+
+QString CamListDelegate::GetCustomTip(const QModelIndex &index, const QPoint &pos)
+{
+    if (!IsShowCustomTip(index, pos))
+        return QString();
+    const int status = CamListDelegateFile::IntRole(index, 266);
+    if (IsCamNoramUnstable(status, CamListDelegateFile::IntRole(index, 268)))
+        return QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_img_unstable));
+    return GetDisconnectedStatusTip(status);
+}
+
+bool CamListDelegate::IsStorageUnavailable(int storageStatus, int ownerCrvId)
+{
+    if (storageStatus == 1)
+        return true;
+    if (ownerCrvId != 0) {
+        BorvServerList *servers = GlobalStore::GetServerList();
+        return servers && servers->GetServerInfo(ownerCrvId).IsNonRecMode();
+    }
+    MainDialogBase *dialog = MainDialogBase::GetInstance();
+    return dialog && dialog->IsNonRecMode();
+}
+
+QString CamListDelegate::TitleStatusText(int status, int flags, int storageStatus, bool recDisabled)
+{
+    const CamConnStatusInfo conn = GetCamConnStatus(status, flags, storageStatus, recDisabled, status == 2, status != 7);
+    if (conn.text == StrTable::LoadStr(StrTable::camera_conn_status_normal) ||
+        conn.text == StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed))
+        return QString();
+    return conn.text;
+}
+
+void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    const int status = CamListDelegateFile::IntRole(index, 266);
+    QPixmap picture;
+    if (m_controller) {
+        if (m_controller->IsContainValidSnapshot(index)) {
+            if (IsValidToGetSnapshot(status))
+                picture = m_controller->GetSnapshot(index);
+            else
+                m_controller->RemoveSnapshot(index);
+        } else if (IsValidToGetSnapshot(status)) {
+            m_controller->LoadSnapshot(index);
+        }
+    }
+    if (picture.isNull()) {
+        picture = CamListDelegateFile::Picture(SKIN_MODULE::CAMERA,
+                          IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
+        if (picture.isNull()) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
+            return;
+        }
+    }
+    painter->drawPixmap(rect, picture);
+}
+
+void CamListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    if (CamListDelegateFile::IntRole(index, 266) != 1 || CamListDelegateFile::IntRole(index, 265) < 1 || IsCamTransientSts(CamListDelegateFile::IntRole(index, 268)))
+        return;
+    PainterSaver saver(painter);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(GetIconStatusRect(rect, index, false), CamListDelegateFile::Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_RECORDING_PATH));
+}
+
+void CamListDelegate::DrawStatusIcon(QPainter *painter, const QRect &title, int x, bool unstable,
+                                     const QModelIndex &index) const
+{
+    const int size = CamListDelegateFile::IconSize();
+    const QRect icon(x + CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING),
+                     title.top() + (title.height() - size) / 2, size, size);
+    painter->drawPixmap(icon, unstable ? CamListDelegateFile::Picture(SKIN_MODULE::ICON, SKIN_ICON::ICON_TRBL)
+                                       : CamListDelegateFile::Picture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_UNRECOGNIZED_PATH));
+    CamListDelegateFile::KeepTipRect(index, icon);
+}
+
+void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    const int status = CamListDelegateFile::IntRole(index, 266);
+    const int flags = CamListDelegateFile::IntRole(index, 268);
+    const CamConnStatusInfo conn =
+        GetCamConnStatus(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool(), status == 2, status != 7);
+    const bool unstable = IsCamNoramUnstable(status, flags);
+    const bool alert = IsShowAlertSts(status, flags);
+    const bool showStatus = !TitleStatusText(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool()).isEmpty();
+    const int iconSpace = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING) +
+                          CamListDelegateFile::IconSize();
+
+    QRect nameRect = rect;
+    if (showStatus) {
+        SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+        int reserve = painter->fontMetrics().horizontalAdvance(QStringLiteral(" - %1").arg(conn.text));
+        if (alert)
+            reserve += iconSpace;
+        nameRect.setRight(rect.right() - reserve);
+    }
+    SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
+    const QString name = CamListDelegateFile::TextRole(index, 259);
+    const QPair<int, QString> drawn = DrawText(painter, nameRect, name);
+    SetElideToolTip(ELIDE_TOOLTIP_TITLE, nameRect, index, name, drawn.second, true);
+    int x = rect.left() + drawn.first;
+
+    bool iconDrawn = false;
+    if (unstable) {
+        DrawStatusIcon(painter, rect, x, true, index);
+        iconDrawn = true;
+    } else if (showStatus) {
+        SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+        x += DrawText(painter, QRect(x, rect.top(), qMax(0, rect.right() - x), rect.height()), QStringLiteral(" - ")).first;
+        {
+            PainterSaver colour(painter);
+            painter->setPen(conn.color);
+            x += DrawText(painter, QRect(x, rect.top(), qMax(0, rect.right() - x), rect.height()), conn.text).first;
+        }
+        if (alert) {
+            DrawStatusIcon(painter, rect, x, false, index);
+            iconDrawn = true;
+        }
+    }
+    if (!iconDrawn)
+        CamListDelegateFile::KeepTipRect(index, QRect());
+}
+
+void CamListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    const QString host = CamListDelegateFile::TextRole(index, 260);
+    const QString text = host.isEmpty() ? QString() : CamListDelegateFile::TextRole(index, 269).arg(host).arg(CamListDelegateFile::IntRole(index, 262));
+    DrawText(painter, rect, text);
+}
+
+void CamListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    if (IsStorageUnavailable(CamListDelegateFile::IntRole(index, 292), CamListDelegateFile::IntRole(index, 264))) {
+        painter->setPen(CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR));
+        DrawText(painter, rect, StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed), Qt::AlignRight);
+        return;
+    }
+    const QString text = CamListDelegateFile::TextRole(index, 270).arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
+                                                 QString::number(index.data(CamListDelegateFile::Role(263)).toDouble(), 'f', 1),
+                                                 StrTable::LoadStr(StrTable::vtry_common_size_gb));
+    DrawText(painter, rect, text, Qt::AlignRight);
+}
+
+void CamListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    const QString text = CamListDelegateFile::TextRole(index, 271).arg(CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, 264)));
+    const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
+    SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
+}
+
+void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    PainterSaver saver(painter);
+    const int left = rect.left() + 2 * CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_PADDING_LEFT) +
+                     CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_WIDTH);
+    const int width = rect.width() - (left - rect.left()) - CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
+    const int column = width / 3;
+    const int topPadding = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int textHeight = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
+    const int top = rect.top() + CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT) + topPadding;
+    const QColor primary = CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    const int flags = CamListDelegateFile::IntRole(index, 268);
+    const QString vendor = CamListDelegateFile::TextRole(index, 272);
+    const bool thirdStream = index.data(CamListDelegateFile::Role(303)).toBool();
+
+    painter->setPen(primary);
+    SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
+    DrawTexts(painter, QRect(left, top, column, textHeight),
+              {StrTable::LoadStr(StrTable::camera_camera_attr_model), StrTable::LoadStr(StrTable::camera_camera_attr_video_type),
+               StrTable::LoadStr(StrTable::camera_camera_audio_format), StrTable::LoadStr(StrTable::camera_limit_to),
+               StrTable::LoadStr(StrTable::camera_recording_storage)},
+              0);
+    DrawText(painter, QRect(left, top + 5 * textHeight + topPadding, column, textHeight),
+             StrTable::LoadStr(StrTable::vtry_common_stream));
+
+    const QString share = CamListDelegateFile::TextRole(index, 277);
+    const QString storage = share.isEmpty()
+                                ? QStringLiteral("--")
+                                : QStringLiteral("%1 (%2)").arg(share, GetFormatedVolumeName(CamListDelegateFile::TextRole(index, 278), CamListDelegateFile::IntRole(index, 293),
+                                                                                             CamListDelegateFile::IntRole(index, 264)));
+    SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
+    DrawTexts(painter, QRect(left + column, top, column, textHeight),
+              {GetDisplayVendorModel(flags, vendor, CamListDelegateFile::TextRole(index, 273)), GetDisplayVideoFormat(flags, CamListDelegateFile::TextRole(index, 274)),
+               GetDisplayAudioFormat(flags, CamListDelegateFile::TextRole(index, 275)), CamListDelegateFile::TextRole(index, 276), storage},
+              0);
+
+    // The stream table: a header row and one row per stream.
+    const int line = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_LINE_HEIGHT);
+    const int grid = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT);
+    const int rows = thirdStream ? 4 : 3;
+    const int tableTop = top + 6 * textHeight + topPadding;
+    painter->fillRect(QRect(left, tableTop + line, width, grid), CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::TABLE_HEADER_BG_COLOR));
+    painter->fillRect(QRect(left, tableTop + line + grid + line, width, (rows - 1) * (grid + line) - line),
+                      CamListDelegateFile::Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_BG_COLOR));
+    {
+        PainterSaver lines(painter);
+        painter->setPen(QPen(CamListDelegateFile::Colour(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TABLE_LINE_COLOR), line));
+        for (int i = 0; i <= rows; ++i)
+            painter->drawLine(left, tableTop + i * (grid + line), left + width, tableTop + i * (grid + line));
+        painter->drawLine(left + column, tableTop, left + column, tableTop + grid + line);
+        painter->drawLine(left + 2 * column, tableTop, left + 2 * column, tableTop + grid + line);
+    }
+    const bool userDefined = IsUserDefinedCamera(vendor);
+    QStringList types{StrTable::LoadStr(StrTable::vtry_common_common_type), StrTable::LoadStr(StrTable::camera_profile_high_quality),
+                      StrTable::LoadStr(StrTable::camera_profile_balanced)};
+    QStringList resolutions{StrTable::LoadStr(StrTable::camera_camera_attr_resolution),
+                            GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 279)), GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 280))};
+    QStringList rates{StrTable::LoadStr(StrTable::camera_stm_info_fps), GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 282)),
+                      GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 283))};
+    if (thirdStream) {
+        types << StrTable::LoadStr(StrTable::camera_profile_low_bandwidth);
+        resolutions << GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 281));
+        rates << GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 284));
+    }
+    const QRect cell(left, tableTop + line, column, grid);
+    DrawTexts(painter, cell, types, line, Qt::AlignCenter);
+    DrawTexts(painter, cell.translated(column, 0), resolutions, line, Qt::AlignCenter);
+    DrawTexts(painter, cell.translated(2 * column, 0), rates, line, Qt::AlignCenter);
+}
 
 QString CamListDelegate::GetDisplayVendorModel(const int &flags, const QString &vendor, const QString &model)
 {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "core/DpiUtils.h"
@@ -16,21 +17,9 @@
 
 namespace CamThumbnailDelegateFile {
 
-// Camera list roles by their number (counted from Qt::UserRole, 256).
-int Role(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
-
-int IntRole(const QModelIndex &index, int number)
-{
-    return index.data(Role(number)).toInt();
-}
-
-QString TextRole(const QModelIndex &index, int number)
-{
-    return index.data(Role(number)).toString();
-}
+using CamItemRoles::IntRole;
+using CamItemRoles::Role;
+using CamItemRoles::TextRole;
 
 const Skin *SkinOf()
 {
@@ -47,20 +36,7 @@ QPixmap LoadSkinPicture(int module, int key)
     return QPixmap(DpiUtils::GetImageDprReplacedPath(SkinOf()->GetPath(module, key), 0));
 }
 
-// The alert icon's rectangle kept in role 304, written only when it changes.
-void KeepTipRect(const QModelIndex &index, const QRect &rect)
-{
-    QAbstractItemModel *model = const_cast<QAbstractItemModel *>(index.model());
-    if (!model)
-        return;
-    const QVariant stored = index.data(Role(304));
-    if (rect.isValid()) {
-        if (stored.toRect() != rect)
-            model->setData(index, rect, Role(304));
-    } else if (stored.isValid()) {
-        model->setData(index, QVariant(), Role(304));
-    }
-}
+using CamItemRoles::KeepTipRect;
 
 // "Volume 2" for ".../volume2"; "Remote folder" for a remote mount.
 QString StorageKind(const QModelIndex &index)

@@ -37,7 +37,10 @@
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "apps/camera/CamListWidget.h"
+#include "widget/category/BorvCategory.h"
 #include "apps/downloads/DownloadHistoryApp.h"
+#include "desktop/desk/ShortcutIcon.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/download/DownloadHistoryDialog.h"
 #include "desktop/download/DownloadHistoryMgr.h"
@@ -202,6 +205,7 @@ private slots:
     void languageRetranslateAndDialogs();
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
+    void cameraListFromTheDesktopShortcut();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -955,6 +959,33 @@ void TestMainDialog::downloadListFromTheTaskbar()
     QCOMPARE(listApp->GetAppTitle(), QStringLiteral("Download List"));
     QCOMPARE(listApp->GetWidget()->GetModel()->rowCount(), 3);
     listApp->close();
+}
+
+// The desktop's Camera shortcut opens the camera list, which lists the simulator's cameras.
+void TestMainDialog::cameraListFromTheDesktopShortcut()
+{
+    SignIn(QStringLiteral("admin"));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_CAMERA)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    CamListWidget *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
+                             kWaitMs);
+    // The host's ten cameras, or all fourteen when the host runs central management.
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() >= 10, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
+    QVERIFY(list->isVisible());
+    list->GetModel()->setData(list->GetModel()->index(0, 0), true, Qt::UserRole + 5555);
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("camera-list.png"));
+    SaveShot(list, QStringLiteral("camera-list-window.png"));
+    list->close();
 }
 
 void TestMainDialog::restartWhileSignedIn()

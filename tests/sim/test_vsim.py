@@ -226,6 +226,52 @@ class SimAppTest(AioHTTPTestCase):
                                       cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_camera_list_app(self):
+        cookies = self.sign_in("admin")
+        base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}
+        cases = [("all by creation", {}, [1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12], "id,asc"),
+                 ("disconnected class", {"blStatusChecked": True, "camStatus": 3}, [5, 4], "id,asc"),
+                 ("unchecked status ignored", {"blStatusChecked": False, "camStatus": 3}, None, "id,asc"),
+                 ("keyword any case", {"blKeywordChecked": True, "keyword": "LOBBY"}, [1, 6], "id,asc"),
+                 ("vendor and model", {"blVendorChecked": True, "vendor": "ONVIF", "blModelChecked": True,
+                                       "model": "Generic_ONVIF"}, [4], "id,asc"),
+                 ("group 2", {"blGroupChecked": True, "groupId": 2}, [1, 4], "id,asc"),
+                 ("server 5", {"blServerChecked": True, "ownerCrvId": 5}, [11, 12], "id,asc"),
+                 ("video servers", {"blDeviceTypeChecked": True, "deviceType": 2}, [12], "id,asc"),
+                 ("camera type", {"blDeviceTypeChecked": True, "blCameraTypeChecked": True,
+                                  "cameraType": 4096}, [8], "id,asc"),
+                 ("analytics", {"blAnalyticsTypeChecked": True, "analyticsType": 2}, [4], "id,asc"),
+                 ("layout 1", {"blLayoutChecked": True, "layout": 1}, [1], "id,asc"),
+                 ("storage abnormal", {"blRecStorageStatusChecked": True, "rec_storage_status": 1}, [9, 14],
+                  "id,asc"),
+                 ("name descending", {"sortInfo": "name,desc", "blServerChecked": True, "ownerCrvId": 3},
+                  [4, 14], "name,desc"),
+                 ("address ascending", {"sortInfo": "ip,asc", "blServerChecked": True, "ownerCrvId": 5},
+                  [11, 12], "ip,asc"),
+                 ("creation descending", {"sortInfo": "id,desc", "blServerChecked": True, "ownerCrvId": 0},
+                  [13, 10, 9, 8, 7, 5, 3, 2, 1, 6], "id,desc")]
+        for name, params, ids, sort_info in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base, **params),
+                                              cookies=cookies)
+                data = json.loads(body)["data"]
+                if ids is not None:
+                    self.assertEqual([c["id"] for c in data["cameras"]], ids)
+                    self.assertEqual(data["total"], len(ids))
+                self.assertEqual(data["sortInfo"], sort_info)
+                for camera in data["cameras"]:
+                    self.assertEqual(len(camera), 39)
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "CountByCategory", 8,
+                                      form(blServerChecked=True, ownerCrvId=-1), cookies=cookies)
+        counts = json.loads(body)["data"]
+        self.assertEqual(counts["total"], 14)
+        self.assertEqual(counts["cam_status"]["1"], 6)
+        self.assertEqual(counts["cam_brand"]["unrecognized"], 1)
+        self.assertEqual(counts["server"], {"-1": 14, "0": 10, "3": 2, "5": 2})
+        self.assertEqual(counts["cam_group"], {"-1": 14, "1": 2, "2": 2})
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "EnumFilterData", 8, form(), cookies=cookies)
+        self.assertEqual([l["id"] for l in json.loads(body)["data"]["layout"]], [1, 2, 3])
+
     async def test_source_list_split_load(self):
         cookies = self.sign_in("admin")
         base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}

@@ -1,8 +1,10 @@
-"""BORV.Vantory.Camera: the camera list. Version 8 with the source list's parameters
-("blIncludeIdsHash" or "camStm") serves the generated source fixture (sources.py)."""
+"""BORV.Vantory.Camera: the camera list. Version 8 with "blFromCamList" serves the camera list
+app (camera_list.py); with the source list's parameters ("blIncludeIdsHash" or "camStm") the
+generated source fixture (sources.py)."""
 
 import vsim
 from vsim import errors
+from vsim.handlers import camera_list as camera_list_app
 from vsim.handlers import sources
 
 PUBLIC_FIELDS = ("id", "name", "ip", "port", "vendor", "model", "enabled", "camStatus", "deleted")
@@ -16,6 +18,8 @@ def _int_param(ctx, name, default):
 
 @vsim.api("BORV.Vantory.Camera", "List")
 async def camera_list(ctx):
+    if ctx.version == 8 and ctx.param("blFromCamList") is True:
+        return camera_list_app.camera_list(ctx)
     if ctx.version == 8 and (ctx.param("camStm") is not None or ctx.param("blIncludeIdsHash")):
         return sources.camera_list_v8(ctx)
     start = _int_param(ctx, "start", _int_param(ctx, "offset", 0))

@@ -1,0 +1,103 @@
+#pragma once
+// The filter panel of the camera list: condition rows for the source (a server, all servers or a
+// camera group), brand and model, connection status, a keyword, the live-view analytics type,
+// device and camera type, layout membership and recording-storage status. It produces one JSON
+// object, the committed parameters, which the camera list lays over its "List" request and
+// matches pushed cameras against; every value key is gated by a boolean key named after it
+// ("blStatusChecked" for "camStatus"), false when its row is not applied.
+//
+// Contract: parameters are committed at construction, on "OK" (only while the keyword validates),
+// on Reset, when a condition chip is closed and by FilterStorage; GetFilterParams returns the last
+// committed set, and hiding the panel reverts unconfirmed edits (BorvFilterWidget). Brands and
+// models come from a camera list request (models of user-defined cameras are not offered),
+// layouts from "EnumFilterData"; both reload on the task queue's camera and layout signals. A
+// server-list change while a server is the source, a group change while a group is, and a
+// layout change while the layout row is applied clear the filter (SigFilterClear). GUI thread.
+
+#include <QSharedPointer>
+
+#include <json/json.h>
+
+#include "widget/filter/BorvFilterWidget.h"
+
+class BorvComboBox;
+class BorvConditionBar;
+class BorvFilterButton;
+class BorvLineEdit;
+class BorvMultiLayerComboBoxes;
+class BorvSrcComboBox;
+class BorvSrcInfo;
+class BorvWebApiModel;
+class BorvWebApiStore;
+class QStandardItemModel;
+
+class CamFilter : public BorvFilterWidget
+{
+    Q_OBJECT
+public:
+    explicit CamFilter(BorvFilterButton *button);
+    ~CamFilter() override;
+
+    Json::Value GetFilterParams() const;
+    void SetConditionBtns(BorvConditionBar *bar);
+    // Applies the storage condition with "Abnormal" and commits; other conditions stay.
+    void FilterStorage();
+    // The parameters the rows give now (what a commit stores).
+    Json::Value GetUiFilterParams() const;
+    BorvSrcInfo GetCurrentSrc() const;
+
+    void RetranslateUi() override;
+    void Reset() override;
+    void RemapConditionValue(QString &name, QString &value) override;
+
+    BorvSrcComboBox *GetSrcComboBox() const { return m_source; }
+    BorvMultiLayerComboBoxes *GetModelBoxes() const { return m_model; }
+    BorvComboBox *GetStatusBox() const { return m_status; }
+    BorvLineEdit *GetKeywordEdit() const { return m_keyword; }
+    BorvComboBox *GetAnalyticsBox() const { return m_analytics; }
+    BorvMultiLayerComboBoxes *GetDeviceBoxes() const { return m_device; }
+    BorvComboBox *GetLayoutBox() const { return m_layout; }
+    BorvComboBox *GetStorageBox() const { return m_storage; }
+    BorvWebApiModel *GetVendorModel() const { return m_vendorModel; }
+    BorvWebApiModel *GetLayoutModel() const { return m_layoutModel; }
+    QSharedPointer<BorvWebApiStore> GetVendorStore() const { return m_vendorStore; }
+    QSharedPointer<BorvWebApiStore> GetLayoutStore() const { return m_layoutStore; }
+
+    // The vendor store's model after a load: every vendor "User" keeps only its first child
+    // ("Please select"). Public for checks.
+    static void PruneUserDefinedModels(QStandardItemModel *model);
+
+public slots:
+    void SlotCrvChanged();
+    void SlotGrpChanged();
+    void SlotLayoutChanged();
+    void SlotUpdateCommittedParams();
+    void SlotUpdateModelStore();
+    void SlotModelLoadDone();
+    void SlotLayoutLoadDone();
+
+private:
+    void InitSource();
+    void InitModel();
+    void InitStatus();
+    void InitKeyword();
+    void InitAnalytics();
+    void InitDeviceType();
+    void InitLayout();
+    void InitStorage();
+    BorvComboBox *MakeList(const QList<QPair<int, int>> &items);
+
+    BorvSrcComboBox *m_source = nullptr;
+    BorvMultiLayerComboBoxes *m_model = nullptr;
+    BorvComboBox *m_status = nullptr;
+    BorvLineEdit *m_keyword = nullptr;
+    BorvComboBox *m_analytics = nullptr;
+    BorvMultiLayerComboBoxes *m_device = nullptr;
+    QStandardItemModel *m_deviceModel = nullptr;
+    BorvComboBox *m_layout = nullptr;
+    BorvComboBox *m_storage = nullptr;
+    QSharedPointer<BorvWebApiStore> m_vendorStore;
+    QSharedPointer<BorvWebApiStore> m_layoutStore;
+    BorvWebApiModel *m_vendorModel = nullptr;
+    BorvWebApiModel *m_layoutModel = nullptr;
+};

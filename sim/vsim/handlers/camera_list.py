@@ -1,0 +1,266 @@
+"""BORV.Vantory.Camera for the camera list app: "List" v8 with "blFromCamList" (the 39 fields of
+each camera, "total" and "sortInfo"), "CountByCategory" and "EnumFilterData" v8.
+
+Fixture data/camera_list.json: "cameras" (cameras in every status and transient flag, an
+unstable one, one without a host address, ONVIF generic and user-defined models, a phone camera
+of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote recording folder,
+disabled recording, cameras of the recording servers 3 and 5 behind the central-management
+host); "groups" (group id -> camera ids); "layouts" (the filter's layout list). A member a camera
+leaves out takes the server's default (see _full). "analyticsType" and "rec_storage_status" are
+what the filter keys of the same names match.
+
+Filters of List and CountByCategory (each value key only while its "bl...Checked" key is true):
+"camStatus" (1: 1, 9, 14; 3: 3 and 15-18; 12: 0, 4-6, 8, 10-13; else itself), "vendor" and
+"model" (under "blVendorChecked"; model also with "blModelChecked"), "keyword" (name, vendor,
+model, host; any case), "groupId" (0: all groups), "ownerCrvId" (-1: all servers), "deviceType"
+(2: video servers, else the others) and "cameraType" (the device type bits), "analyticsType",
+"layout" (the cameras of the layouts of data/sources.json, by "Channels" "id"), and
+"rec_storage_status". "sortInfo" "id|name|ip,asc|desc" sorts the reply (by owner, deletion and
+id; the case-folded name; the dotless address) and is echoed; without it "id,asc" is answered.
+"start" and "limit" page the sorted list (limit 0: all).
+
+CountByCategory answers {"cam_status": {"-1": n, "<status>": n}, "cam_group": {"-1": n,
+"<group>": n}, "cam_device": {"-1": n, "<bits>": n}, "cam_brand": {"-1": n, "<vendor>": n} (an
+unrecognised camera, status flags 1, counts under "unrecognized"), "server": {"-1": n,
+"<crvId>": n}, "total": n, "recCntTmstmp": t}.
+
+Test control (test mode only):
+    POST /__sim/camlist/change {"update": {camera fields with "id"}} or {"delete": id}
+         changes the fixture and pushes "camUpdate" {"camRecord": {"updData": {"data":
+         {"cameras": [full record]}}}} or {"camRecord": {"delData": {"data": [{"id": id}]}}};
+         answers the message
+    POST /__sim/camlist/taskqueue {"type": n}   pushes a task-queue event of that type
+         (cameras 1, groups 8, layouts 13, servers 4 in the client's table)
+    GET  /__sim/camlist/state                    the cameras as served
+"""
+
+import copy
+import json
+import time
+
+from aiohttp import web
+
+import vsim
+
+KEY = "camera_list"
+DEFAULTS = {
+    "camIdOnRecServer": 0, "ownerCrvId": 0, "volume_space": 0.0, "is_rotated_by_space": False,
+    "rotation_by_space": 0, "is_rotated_by_date": False, "rotation_by_date": 0, "recStatus": 0,
+    "camStatus": 1, "enabled": True, "status_flags": 0, "resolution": "", "audioType": 0, "type": 1,
+    "stm_info": [], "audioOut": False, "presetNum": 0, "privilege": 31, "ptzCap": 0,
+    "snapshot_path": "", "blDisableRec": False, "update_time": 0, "camRecShare": "",
+    "camRecVolume": "", "camRecShareMountType": 0, "camRecStorageStatus": 0,
+    "enableMulticast": False, "stmFisheyeType": 0, "blPtzShowIcon": False, "DINum": 0, "DONum": 0,
+    "blThirdStream": False, "deviceType": 1, "host": "", "port": 80, "vendor": "", "model": "",
+    "name": "", "analyticsType": 0, "rec_storage_status": 0,
+}
+
+
+def _runtime(state) -> dict:
+    rt = state.get(KEY + "_runtime")
+    if rt is None:
+        rt = {"cameras": copy.deepcopy(state[KEY]["cameras"]), "timestamp": int(time.time()), "task_id": 500}
+        state[KEY + "_runtime"] = rt
+    return rt
+
+
+def _full(camera: dict) -> dict:
+    record = dict(DEFAULTS)
+    record.update(camera)
+    streams = record.get("stm_info") or []
+    if streams and not record.get("resolution"):
+        record["resolution"] = streams[0].get("resolution", "")
+    return record
+
+
+def cameras(state) -> list:
+    return [_full(c) for c in _runtime(state)["cameras"]]
+
+
+def _flag(ctx, name) -> bool:
+    return ctx.param(name, False) is True
+
+
+def _int(ctx, name, default=0):
+    value = ctx.param(name, default)
+    return value if isinstance(value, int) and not isinstance(value, bool) else default
+
+
+def _text(ctx, name) -> str:
+    value = ctx.param(name, "")
+    return value if isinstance(value, str) else str(value)
+
+
+def _status_ok(wanted: int, status: int) -> bool:
+    if wanted == 1:
+        return status in (1, 9, 14)
+    if wanted == 3:
+        return status == 3 or 15 <= status <= 18
+    if wanted == 12:
+        return status in (0, 4, 5, 6, 8, 10, 11, 12, 13)
+    return status == wanted
+
+
+def _in_group(state, cam_id: int, group_id: int) -> bool:
+    groups = state[KEY]["groups"]
+    if group_id == 0:
+        return any(cam_id in ids for ids in groups.values())
+    return cam_id in groups.get(str(group_id), [])
+
+
+def _on_layout(state, cam_id: int, layout_id: int) -> bool:
+    for layout in state["sources"]["layouts"]:
+        if layout.get("id") == layout_id:
+            return any(ch.get("itemType") == 0 and ch.get("id") == cam_id for ch in layout.get("Channels", []))
+    return False
+
+
+def _matches(ctx, cam: dict) -> bool:
+    if _flag(ctx, "blStatusChecked") and not _status_ok(_int(ctx, "camStatus", 1), cam["camStatus"]):
+        return False
+    if _flag(ctx, "blVendorChecked"):
+        vendor = _text(ctx, "vendor")
+        if vendor and vendor != cam["vendor"]:
+            return False
+        model = _text(ctx, "model")
+        if _flag(ctx, "blModelChecked") and model and model != cam["model"]:
+            return False
+    if _flag(ctx, "blKeywordChecked"):
+        keyword = _text(ctx, "keyword").lower()
+        if not any(keyword in str(cam[k]).lower() for k in ("name", "vendor", "model", "host")):
+            return False
+    if _flag(ctx, "blGroupChecked") and not _in_group(ctx.state, cam["id"], _int(ctx, "groupId")):
+        return False
+    if _flag(ctx, "blServerChecked"):
+        owner = _int(ctx, "ownerCrvId", -1)
+        if owner != -1 and owner != cam["ownerCrvId"]:
+            return False
+    if _flag(ctx, "blDeviceTypeChecked"):
+        if _flag(ctx, "blCameraTypeChecked"):
+            if cam["deviceType"] != _int(ctx, "cameraType"):
+                return False
+        elif (cam["deviceType"] == 2) != (_int(ctx, "deviceType") == 2):
+            return False
+    if _flag(ctx, "blAnalyticsTypeChecked") and cam["analyticsType"] != _int(ctx, "analyticsType"):
+        return False
+    if _flag(ctx, "blLayoutChecked") and not _on_layout(ctx.state, cam["id"], _int(ctx, "layout")):
+        return False
+    if _flag(ctx, "blRecStorageStatusChecked") and cam["rec_storage_status"] != _int(ctx, "rec_storage_status"):
+        return False
+    return True
+
+
+def _sort(records: list, sort_info: str) -> str:
+    parts = [p for p in sort_info.split(",") if p] if isinstance(sort_info, str) else []
+    kind, order = (parts[0], parts[1]) if len(parts) == 2 else ("id", "asc")
+    if kind not in ("id", "name", "ip") or order not in ("asc", "desc"):
+        kind, order = "id", "asc"
+    if kind == "name":
+        records.sort(key=lambda c: c["name"].casefold(), reverse=order == "desc")
+    elif kind == "ip":
+        records.sort(key=lambda c: (c["host"].replace(".", ""), c["port"]), reverse=order == "desc")
+    else:
+        records.sort(key=lambda c: c["id"], reverse=order == "desc")
+        records.sort(key=lambda c: (c["ownerCrvId"], c["camStatus"] == 2))
+    return "%s,%s" % (kind, order)
+
+
+def camera_list(ctx):
+    """Called by camera.py for "List" with "blFromCamList"."""
+    start, limit = _int(ctx, "start"), _int(ctx, "limit")
+    if start < 0 or limit < 0:
+        return ctx.fail(101)
+    found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
+    if not _flag(ctx, "blIncludeDeletedCam"):
+        found = [c for c in found if c["camStatus"] != 2]
+    sort_info = _sort(found, ctx.param("sortInfo", ""))
+    page = found[start:start + limit] if limit else found[start:]
+    served = [{k: v for k, v in c.items() if k not in ("analyticsType", "rec_storage_status")} for c in page]
+    return ctx.ok({"cameras": served, "total": len(found), "sortInfo": sort_info})
+
+
+@vsim.api("BORV.Vantory.Camera", "CountByCategory")
+async def count_by_category(ctx):
+    found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
+    counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
+
+    def add(categ, key):
+        counts[categ][str(key)] = counts[categ].get(str(key), 0) + 1
+
+    for cam in found:
+        add("cam_status", cam["camStatus"])
+        add("cam_device", cam["deviceType"])
+        add("cam_brand", "unrecognized" if cam["status_flags"] == 1 else cam["vendor"])
+        add("server", cam["ownerCrvId"])
+        for group, ids in ctx.state[KEY]["groups"].items():
+            if cam["id"] in ids:
+                add("cam_group", group)
+    for categ in counts.values():
+        categ["-1"] = len(found)
+    counts["total"] = len(found)
+    counts["recCntTmstmp"] = _runtime(ctx.state)["timestamp"]
+    return ctx.ok(counts)
+
+
+@vsim.api("BORV.Vantory.Camera", "EnumFilterData")
+async def enum_filter_data(ctx):
+    if ctx.version != 8:
+        return ctx.fail(104)
+    return ctx.ok({"layout": copy.deepcopy(ctx.state[KEY]["layouts"])})
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _push(message):
+    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
+    await push_channel.broadcast(message)
+
+
+async def _ctl_change(request):
+    body = await _read_json(request)
+    state = request.app["vsim"].state
+    rt = _runtime(state)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    rt["timestamp"] += 1
+    if isinstance(body.get("update"), dict) and isinstance(body["update"].get("id"), int):
+        update = body["update"]
+        target = next((c for c in rt["cameras"] if c["id"] == update["id"]), None)
+        if target is None:
+            target = {"id": update["id"]}
+            rt["cameras"].append(target)
+        target.update(update)
+        message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [_full(target)]}}}}}
+    elif isinstance(body.get("delete"), int):
+        rt["cameras"] = [c for c in rt["cameras"] if c["id"] != body["delete"]]
+        message = {"camUpdate": {"camRecord": {"delData": {"data": [{"id": body["delete"]}]}}}}
+    else:
+        return web.json_response({"success": False}, status=400)
+    await _push(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_taskqueue(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("type"), int):
+        return web.json_response({"success": False}, status=400)
+    rt = _runtime(request.app["vsim"].state)
+    rt["task_id"] += 1
+    message = {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": body["type"]}]}}
+    await _push(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_state(request):
+    return web.json_response({"success": True, "data": {"cameras": cameras(request.app["vsim"].state)}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "camlist/change", _ctl_change)
+    vsim.add_control_route(app, "POST", "camlist/taskqueue", _ctl_taskqueue)
+    vsim.add_control_route(app, "GET", "camlist/state", _ctl_state)

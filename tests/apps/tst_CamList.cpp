@@ -1,0 +1,464 @@
+// The camera list's pure parts: the camera item's roles from a server record (typed defaults for
+// missing members and members of another type, role 258, empty hosts, the snapshot path kept
+// while the address stays, the sort keys in both orders with deleted cameras), the request of
+// each category entry with its conflicts and "sortInfo", the membership of pushed cameras per
+// filter key, the row delegate's display texts, row heights, the storage-unavailable rule and
+// the icon-rectangle role that follows the row's state.
+
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/camera/CamListDelegate.h"
+#include "apps/camera/CamListWidget.h"
+#include "apps/camera/CameraController.h"
+#include "core/VTRYJson.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/itemview/BorvListView.h"
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+int R(int number)
+{
+    return Qt::UserRole + (number - 256);
+}
+
+QString Write(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value));
+}
+
+const int kAsc = Qt::AscendingOrder;
+const int kDesc = Qt::DescendingOrder;
+
+}  // namespace
+
+class tst_CamList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void itemRoles_data();
+    void itemRoles();
+    void snapshotPath_data();
+    void snapshotPath();
+    void orderKeys_data();
+    void orderKeys();
+    void sortedRows_data();
+    void sortedRows();
+    void requestParams_data();
+    void requestParams();
+    void inEntry_data();
+    void inEntry();
+    void displayTexts_data();
+    void displayTexts();
+    void rowHeights_data();
+    void rowHeights();
+    void storageUnavailable();
+    void iconRectFollowsTheRow();
+};
+
+void tst_CamList::itemRoles_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("defaults: id") << "{}" << 257 << QVariant(0);
+    QTest::newRow("defaults: port 80") << "{}" << 262 << QVariant(80);
+    QTest::newRow("defaults: device type 1") << "{}" << 306 << QVariant(1);
+    QTest::newRow("defaults: not enabled") << "{}" << 267 << QVariant(false);
+    QTest::newRow("defaults: no third stream") << "{}" << 303 << QVariant(false);
+    QTest::newRow("258 own id on the host") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":0})" << 258 << QVariant(7);
+    QTest::newRow("258 id on the recording server") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":3})" << 258
+                                                    << QVariant(99);
+    QTest::newRow("Netatmo has no host") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << 260
+                                         << QVariant(QString());
+    QTest::newRow("Netatmo address key") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << 261
+                                         << QVariant(QStringLiteral("1:443"));
+    QTest::newRow("address key without dots") << R"({"host":"10.0.0.1","port":8080})" << 261
+                                              << QVariant(QStringLiteral("0010000000001:8080"));
+    QTest::newRow("volume as a number") << R"({"volume_space":12.5})" << 263 << QVariant(12.5f);
+    // A text where a number belongs reads as the default instead of throwing.
+    QTest::newRow("volume as a text") << R"({"volume_space":"12.5"})" << 263 << QVariant(0.0f);
+    QTest::newRow("status of another type") << R"({"camStatus":"1"})" << 266 << QVariant(0);
+    QTest::newRow("rotation both") << R"({"is_rotated_by_space":true,"rotation_by_space":200,
+        "is_rotated_by_date":true,"rotation_by_date":30})" << 276 << QVariant(QStringLiteral("200 (GB) / 30 (days)"));
+    QTest::newRow("rotation none") << R"({"rotation_by_space":200})" << 276 << QVariant(QStringLiteral("-- (GB) / -- (days)"));
+    QTest::newRow("stream 2 resolution") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << 280
+                                         << QVariant(QStringLiteral("b"));
+    QTest::newRow("stream 2 fps") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << 283
+                                  << QVariant(15);
+    QTest::newRow("stream 3 missing") << R"({"stm_info":[{"fps":1}]})" << 284 << QVariant(0);
+    QTest::newRow("streams not an array") << R"({"stm_info":{"fps":1}})" << 282 << QVariant(0);
+    QTest::newRow("stream not an object") << R"({"stm_info":[5,{"fps":9}]})" << 283 << QVariant(9);
+    QTest::newRow("name key case-folded") << R"({"name":"Straße LOBBY"})" << 296
+                                          << QVariant(QStringLiteral("straße lobby"));
+    QTest::newRow("constant format") << "{}" << 270 << QVariant(QStringLiteral("%1 : %2 (%3)"));
+}
+
+void tst_CamList::itemRoles()
+{
+    QFETCH(QString, record);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    QStandardItem item;
+    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), -1, -1);
+    QCOMPARE(item.data(R(role)), expected);
+}
+
+void tst_CamList::snapshotPath_data()
+{
+    QTest::addColumn<QString>("refill");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same address keeps the old path")
+        << R"({"host":"10.0.0.1","port":80,"snapshot_path":"/new.jpg"})" << "/old.jpg";
+    QTest::newRow("another port takes the new path")
+        << R"({"host":"10.0.0.1","port":81,"snapshot_path":"/new.jpg"})" << "/new.jpg";
+    QTest::newRow("another host takes the new path")
+        << R"({"host":"10.0.0.2","port":80,"snapshot_path":"/new.jpg"})" << "/new.jpg";
+}
+
+void tst_CamList::snapshotPath()
+{
+    QFETCH(QString, refill);
+    QFETCH(QString, expected);
+    QStandardItem item;
+    CamListWidget::FillItem(&item, Parse(R"({"host":"10.0.0.1","port":80,"snapshot_path":"/old.jpg"})"), -1, -1);
+    CamListWidget::FillItem(&item, Parse(refill.toUtf8().constData()), -1, -1);
+    QCOMPARE(item.data(R(288)).toString(), expected);
+}
+
+void tst_CamList::orderKeys_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("sortType");
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unknown order: ascending form") << R"({"id":42,"ownerCrvId":3,"camStatus":1})" << -1 << -1
+                                                   << "00003-0-00000042";
+    QTest::newRow("ascending deleted") << R"({"id":42,"camStatus":2})" << R(290) << kAsc << "00000-1-00000042";
+    QTest::newRow("descending deleted") << R"({"id":42,"camStatus":2})" << R(290) << kDesc << "99999-0-00000042";
+    QTest::newRow("descending normal") << R"({"id":42,"camStatus":1})" << R(290) << kDesc << "99999-1-00000042";
+    QTest::newRow("descending by name keeps the ascending form") << R"({"id":42,"ownerCrvId":5,"camStatus":2})"
+                                                                 << R(296) << kDesc << "00005-1-00000042";
+}
+
+void tst_CamList::orderKeys()
+{
+    QFETCH(QString, record);
+    QFETCH(int, sortType);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, expected);
+    QStandardItem item;
+    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), sortType, sortOrder);
+    QCOMPARE(item.data(R(290)).toString(), expected);
+}
+
+void tst_CamList::sortedRows_data()
+{
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QList<int>>("ids");
+    // Servers ascending and deleted cameras last in both orders; ids follow the order.
+    QTest::newRow("ascending") << kAsc << QList<int>{1, 5, 3, 2, 7};
+    QTest::newRow("descending") << kDesc << QList<int>{5, 1, 3, 2, 7};
+}
+
+void tst_CamList::sortedRows()
+{
+    QFETCH(int, sortOrder);
+    QFETCH(QList<int>, ids);
+    const char *records[] = {R"({"id":1,"ownerCrvId":0,"camStatus":1})", R"({"id":5,"ownerCrvId":0,"camStatus":1})",
+                             R"({"id":3,"ownerCrvId":0,"camStatus":2})", R"({"id":2,"ownerCrvId":3,"camStatus":1})",
+                             R"({"id":7,"ownerCrvId":3,"camStatus":2})"};
+    QStandardItemModel model;
+    for (const char *record : records) {
+        auto *item = new QStandardItem;
+        CamListWidget::FillItem(item, Parse(record), R(290), sortOrder);
+        model.appendRow(item);
+    }
+    model.setSortRole(R(290));
+    model.sort(0, Qt::SortOrder(sortOrder));
+    QList<int> got;
+    for (int row = 0; row < model.rowCount(); ++row)
+        got << model.index(row, 0).data(R(257)).toInt();
+    QCOMPARE(got, ids);
+}
+
+void tst_CamList::requestParams_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("sortType");
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("conflict");
+
+    const QString none = R"({"blStatusChecked":false,"camStatus":1})";
+    QTest::newRow("all entry adds nothing") << none << R"({"category":"cam_status","entry":"-1"})" << -1 << -1
+                                            << R"({"blStatusChecked":false,"camStatus":1})" << false;
+    QTest::newRow("empty entry of the count") << none << "null" << -1 << -1
+                                              << R"({"blStatusChecked":false,"camStatus":1})" << false;
+    QTest::newRow("status entry") << none << R"({"category":"cam_status","entry":"3"})" << -1 << -1
+                                  << R"({"blStatusChecked":true,"camStatus":3})" << false;
+    QTest::newRow("status entry against the filter")
+        << R"({"blStatusChecked":true,"camStatus":3})" << R"({"category":"cam_status","entry":1})" << -1 << -1
+        << R"({"blStatusChecked":true,"camStatus":1})" << true;
+    QTest::newRow("status entry agreeing") << R"({"blStatusChecked":true,"camStatus":1})"
+                                           << R"({"category":"cam_status","entry":"1"})" << -1 << -1
+                                           << R"({"blStatusChecked":true,"camStatus":1})" << false;
+    QTest::newRow("group entry never conflicts") << R"({"blGroupChecked":true,"groupId":2})"
+                                                 << R"({"category":"cam_group","entry":"1"})" << -1 << -1
+                                                 << R"({"blGroupChecked":true,"groupId":1})" << false;
+    QTest::newRow("device entry against the camera type")
+        << R"({"blCameraTypeChecked":true,"cameraType":4})" << R"({"category":"cam_device","entry":"8"})" << -1 << -1
+        << R"({"blCameraTypeChecked":true,"blDeviceTypeChecked":true,"cameraType":8})" << true;
+    QTest::newRow("brand entry as text") << R"({"blVendorChecked":false,"vendor":""})"
+                                         << R"({"category":"cam_brand","entry":"ONVIF"})" << -1 << -1
+                                         << R"({"blVendorChecked":true,"vendor":"ONVIF"})" << false;
+    QTest::newRow("brand entry against the vendor") << R"({"blVendorChecked":true,"vendor":"Korvix"})"
+                                                    << R"({"category":"cam_brand","entry":"ONVIF"})" << -1 << -1
+                                                    << R"({"blVendorChecked":true,"vendor":"ONVIF"})" << true;
+    QTest::newRow("server entry with all servers") << R"({"blServerChecked":true,"ownerCrvId":-1})"
+                                                   << R"({"category":"server","entry":"3"})" << -1 << -1
+                                                   << R"({"blServerChecked":true,"ownerCrvId":3})" << false;
+    QTest::newRow("server entry against the server") << R"({"blServerChecked":true,"ownerCrvId":5})"
+                                                     << R"({"category":"server","entry":"3"})" << -1 << -1
+                                                     << R"({"blServerChecked":true,"ownerCrvId":3})" << true;
+    QTest::newRow("unknown category") << "{}" << R"({"category":"date","entry":"3"})" << -1 << -1 << "{}" << false;
+    QTest::newRow("sort by name descending") << "{}" << "null" << R(296) << kDesc << R"({"sortInfo":"name,desc"})"
+                                             << false;
+    QTest::newRow("sort by address ascending") << "{}" << "null" << R(261) << kAsc << R"({"sortInfo":"ip,asc"})"
+                                               << false;
+    QTest::newRow("sort by creation order") << "{}" << "null" << R(290) << kAsc << R"({"sortInfo":"id,asc"})"
+                                            << false;
+    QTest::newRow("sort order unknown") << "{}" << "null" << R(290) << -1 << "{}" << false;
+}
+
+void tst_CamList::requestParams()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, entry);
+    QFETCH(int, sortType);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, expected);
+    QFETCH(bool, conflict);
+    bool gotConflict = !conflict;
+    const Json::Value params = CamListWidget::BuildListParams(Parse(filter.toUtf8().constData()),
+                                                              Parse(entry.toUtf8().constData()), sortType, sortOrder,
+                                                              gotConflict);
+    QCOMPARE(Write(params), Write(Parse(expected.toUtf8().constData())));
+    QCOMPARE(gotConflict, conflict);
+}
+
+void tst_CamList::inEntry_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("expected");
+
+    const QString all = R"({"entry":"-1"})";
+    const QString cam = R"({"id":4,"ownerCrvId":0,"name":"Gate","camStatus":16,"deviceType":4,"vendor":"ONVIF",
+        "model":"Generic_ONVIF","host":"10.3.0.14","analyticsType":2,"rec_storage_status":1})";
+    QTest::newRow("no filter: all") << cam << all << "cam_status" << "null" << true;
+    QTest::newRow("status entry matches") << cam << R"({"entry":"16"})" << "cam_status" << "null" << true;
+    QTest::newRow("status entry differs") << cam << R"({"entry":"1"})" << "cam_status" << "null" << false;
+    QTest::newRow("device entry") << cam << R"({"entry":"4"})" << "cam_device" << "null" << true;
+    QTest::newRow("brand entry") << cam << R"({"entry":"Korvix"})" << "cam_brand" << "null" << false;
+    QTest::newRow("server entry") << cam << R"({"entry":"3"})" << "server" << "null" << false;
+    QTest::newRow("unknown group entry") << cam << R"({"entry":"9"})" << "cam_group" << "null" << false;
+    QTest::newRow("status class disconnected") << cam << all << "cam_status"
+                                               << R"({"blStatusChecked":true,"camStatus":3})" << true;
+    QTest::newRow("status class normal") << cam << all << "cam_status" << R"({"blStatusChecked":true,"camStatus":1})"
+                                         << false;
+    QTest::newRow("status unchecked ignores its value") << cam << all << "cam_status"
+                                                        << R"({"blStatusChecked":false,"camStatus":1})" << true;
+    QTest::newRow("status class others") << R"({"camStatus":13})" << all << "cam_status"
+                                         << R"({"blStatusChecked":true,"camStatus":12})" << true;
+    QTest::newRow("status normal takes stopping") << R"({"camStatus":14})" << all << "cam_status"
+                                                  << R"({"blStatusChecked":true,"camStatus":1})" << true;
+    QTest::newRow("keyword any case in the host") << cam << all << "cam_status"
+                                                  << R"({"blKeywordChecked":true,"keyword":"10.3"})" << true;
+    QTest::newRow("keyword in the model") << cam << all << "cam_status"
+                                          << R"({"blKeywordChecked":true,"keyword":"generic"})" << true;
+    QTest::newRow("keyword missing") << cam << all << "cam_status" << R"({"blKeywordChecked":true,"keyword":"dock"})"
+                                     << false;
+    QTest::newRow("vendor and model") << cam << all << "cam_status"
+                                      << R"({"blVendorChecked":true,"vendor":"ONVIF","model":"Generic_ONVIF"})" << true;
+    QTest::newRow("model differs in case") << cam << all << "cam_status"
+                                           << R"({"blVendorChecked":true,"vendor":"ONVIF","model":"generic_onvif"})"
+                                           << false;
+    QTest::newRow("analytics") << cam << all << "cam_status"
+                               << R"({"blAnalyticsTypeChecked":true,"analyticsType":1})" << false;
+    QTest::newRow("storage") << cam << all << "cam_status"
+                             << R"({"blRecStorageStatusChecked":true,"rec_storage_status":1})" << true;
+    QTest::newRow("camera type") << cam << all << "cam_status"
+                                 << R"({"blDeviceTypeChecked":true,"blCameraTypeChecked":true,"cameraType":4})" << true;
+    QTest::newRow("device video server") << cam << all << "cam_status"
+                                         << R"({"blDeviceTypeChecked":true,"deviceType":2})" << false;
+    QTest::newRow("device IP camera") << cam << all << "cam_status" << R"({"blDeviceTypeChecked":true,"deviceType":1})"
+                                      << true;
+    QTest::newRow("group without source list") << cam << all << "cam_status"
+                                               << R"({"blGroupChecked":true,"groupId":1})" << false;
+    QTest::newRow("layout without layouts") << cam << all << "cam_status" << R"({"blLayoutChecked":true,"layout":1})"
+                                            << false;
+    QTest::newRow("server: host camera off a central host") << cam << all << "cam_status"
+                                                            << R"({"blServerChecked":true,"ownerCrvId":0})" << true;
+    QTest::newRow("server: recording-server camera off a central host")
+        << R"({"id":4,"ownerCrvId":3})" << all << "cam_status" << R"({"blServerChecked":true,"ownerCrvId":-1})" << false;
+}
+
+void tst_CamList::inEntry()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, entry);
+    QFETCH(QString, category);
+    QFETCH(QString, filter);
+    QFETCH(bool, expected);
+    const Json::Value filterValue = Parse(filter.toUtf8().constData());
+    QCOMPARE(CamListWidget::IsCameraInEntry(Parse(camera.toUtf8().constData()), Parse(entry.toUtf8().constData()),
+                                            category, filterValue.isNull() ? nullptr : &filterValue),
+             expected);
+}
+
+void tst_CamList::displayTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("model unknown flags") << "model" << 1 << "Korvix" << "KX" << 0 << "Unknown";
+    QTest::newRow("model both empty") << "model" << 0 << "" << "" << 0 << "Unknown";
+    QTest::newRow("model only vendor") << "model" << 0 << "Korvix" << "" << 0 << "Korvix ";
+    QTest::newRow("model user define") << "model" << 0 << "User" << "Custom" << 0 << "User Define";
+    QTest::newRow("model onvif full") << "model" << 0 << "ONVIF" << "Generic_ONVIF" << 0 << "ONVIF All functions";
+    QTest::newRow("model onvif streaming") << "model" << 0 << "ONVIF" << "Other" << 0 << "ONVIF Streaming only";
+    QTest::newRow("model lower-case onvif") << "model" << 0 << "onvif" << "Generic_ONVIF" << 0 << "onvif Generic_ONVIF";
+    QTest::newRow("video unknown") << "video" << 1 << "" << "H.264" << 0 << "Unknown";
+    QTest::newRow("video as is") << "video" << 0 << "" << "H.264" << 0 << "H.264";
+    QTest::newRow("resolution unknown") << "resolution" << 1 << "" << "1920x1080" << 0 << "Unknown";
+    QTest::newRow("fps user defined") << "fps" << 1 << "User" << "" << 30 << "--";
+    QTest::newRow("fps unknown") << "fps" << 1 << "Korvix" << "" << 30 << "Unknown";
+    QTest::newRow("fps zero") << "fps" << 0 << "Korvix" << "" << 0 << "--";
+    QTest::newRow("fps value") << "fps" << 0 << "Korvix" << "" << 25 << "25";
+}
+
+void tst_CamList::displayTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, flags);
+    QFETCH(QString, vendor);
+    QFETCH(QString, value);
+    QFETCH(int, fps);
+    QFETCH(QString, expected);
+    QString got;
+    if (kind == QLatin1String("model"))
+        got = CamListDelegate::GetDisplayVendorModel(flags, vendor, value);
+    else if (kind == QLatin1String("video"))
+        got = CamListDelegate::GetDisplayVideoFormat(flags, value);
+    else if (kind == QLatin1String("resolution"))
+        got = CamListDelegate::GetDisplayResolution(flags, value);
+    else
+        got = CamListDelegate::GetDisplayFps(flags, vendor == QLatin1String("User"), fps);
+    QCOMPARE(got, expected);
+}
+
+void tst_CamList::rowHeights_data()
+{
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<bool>("thirdStream");
+    QTest::addColumn<int>("height");
+    QTest::newRow("collapsed") << false << true << 68;
+    // The client's skin: 4 px above and below the texts, 28 px lines, 32 + 1 px table rows.
+    QTest::newRow("two streams") << true << false << 347;
+    QTest::newRow("three streams") << true << true << 380;
+}
+
+void tst_CamList::rowHeights()
+{
+    QFETCH(bool, expanded);
+    QFETCH(bool, thirdStream);
+    QFETCH(int, height);
+    QCOMPARE(CamListDelegate::RowHeight(expanded, thirdStream), height);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(expanded, Qt::UserRole + 5555);
+    item->setData(thirdStream, R(303));
+    model.appendRow(item);
+    CamListDelegate delegate(nullptr, nullptr);
+    QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).height(), height);
+}
+
+void tst_CamList::storageUnavailable()
+{
+    QVERIFY(CamListDelegate::IsStorageUnavailable(1, 0));
+    QVERIFY(CamListDelegate::IsStorageUnavailable(1, 3));
+    QVERIFY(!CamListDelegate::IsStorageUnavailable(0, 0));
+    QVERIFY(!CamListDelegate::IsStorageUnavailable(2, 0));
+}
+
+// The icon after the status leaves its rectangle in role 304 for the tooltip; once the camera
+// recovers, the rectangle (and with it the tooltip) goes.
+void tst_CamList::iconRectFollowsTheRow()
+{
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QStringLiteral("Gate"), R(259));
+    item->setData(15, R(266));
+    item->setData(0, R(268));
+    item->setData(QStringLiteral("%1:%2"), R(269));
+    item->setData(QStringLiteral("%1 : %2 (%3)"), R(270));
+    item->setData(QStringLiteral("[%1]"), R(271));
+    model.appendRow(item);
+    BorvListView view;
+    view.setModel(&model);
+    CameraController controller;
+    CamListDelegate delegate(nullptr, &controller);
+    view.SetItemDelegate(&delegate);
+    delegate.SetListView(&view);
+    view.resize(800, 200);
+
+    auto paint = [&] {
+        QImage image(800, 68, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 800, 68);
+        delegate.paint(&painter, option, model.index(0, 0));
+    };
+    paint();
+    const QRect rect = model.index(0, 0).data(R(304)).toRect();
+    QVERIFY(rect.isValid());
+    QVERIFY(delegate.IsShowCustomTip(model.index(0, 0), rect.center()));
+    QVERIFY(delegate.GetCustomTip(model.index(0, 0), rect.center()).contains(QStringLiteral("IP address")));
+    QCOMPARE(delegate.GetCustomTip(model.index(0, 0), rect.bottomRight() + QPoint(5, 5)), QString());
+
+    item->setData(1, R(266));
+    paint();
+    QVERIFY(!model.index(0, 0).data(R(304)).isValid());
+    QVERIFY(!delegate.IsShowCustomTip(model.index(0, 0), rect.center()));
+
+    // Unstable: the troubleshooting icon with the image-quality hint.
+    item->setData(0x80, R(268));
+    paint();
+    const QRect unstable = model.index(0, 0).data(R(304)).toRect();
+    QVERIFY(unstable.isValid());
+    QVERIFY(delegate.GetCustomTip(model.index(0, 0), unstable.center()).contains(QStringLiteral("image quality")));
+}
+
+QTEST_MAIN(tst_CamList)
+#include "tst_CamList.moc"

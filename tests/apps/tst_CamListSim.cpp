@@ -1,0 +1,566 @@
+// The camera list end to end against the simulator: the app opened through the window manager
+// lists the fixture (counts by status, the list request with the filter's parameters, the
+// server's sort order); each category entry's request parameters in the request log; an entry
+// that contradicts the filter lists nothing; the taskbar's storage filter; pushed camera changes
+// that refill a row, that reload silently when a camera enters the shown set, and deletions that
+// reload the category. The filter's committed parameters per source and row, the user-defined
+// model pruning, chips, and the clearing on server, group and layout changes.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/camera/CamFilter.h"
+#include "apps/camera/CamListWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiModel.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvConditionButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMultiLayerComboBoxes.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/selector/BorvSrcComboBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+int R(int number)
+{
+    return Qt::UserRole + (number - 256);
+}
+
+template <typename Pred>
+bool WaitFor(Pred pred, int ms = kWaitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred() && timer.elapsed() < ms)
+        QTest::qWait(20);
+    return pred();
+}
+
+}  // namespace
+
+class tst_CamListSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void listsTheFixture();
+    void entryParams_data();
+    void entryParams();
+    void conflictingEntryListsNothing();
+    void storageFilterFromTheTaskbar();
+    void pushRefillsAListedRow();
+    void pushedCameraEnteringReloadsSilently();
+    void deletionReloadsTheCategory();
+    void committedParams_data();
+    void committedParams();
+    void userDefinedModelsPruned();
+    void chipsOfAppliedRows();
+    void clearedByServerGroupAndLayoutChanges_data();
+    void clearedByServerGroupAndLayoutChanges();
+
+private:
+    CamListWidget *Open();
+    // The "List" requests of the camera list app in the log, oldest first.
+    QList<Json::Value> Requests(const char *method, bool camListOnly = true);
+    int RowCount() const { return m_app ? m_app->GetModel()->rowCount() : -1; }
+    QList<int> ListedIds() const;
+    bool OpenPushSocket();
+    void Change(const char *body);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<CamListWidget> m_app;
+};
+
+void tst_CamListSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_CamListSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_CamListSim::init()
+{
+    GlobalStore::Reset();
+    CMSInfo::GetInstance()->Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignIn(m_sim));
+    QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
+    CMSInfo::GetInstance()->Refresh();
+    QVERIFY(cmsDone.wait(kWaitMs));
+    BorvSrcList *src = GlobalStore::GetSrcList();
+    QSignalSpy ready(src, &BorvSrcList::SigAllSrcReady);
+    QVERIFY(!src->LoadSrcList().isEmpty());
+    QVERIFY(ready.wait(kWaitMs));
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_CamListSim::cleanup()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+CamListWidget *tst_CamListSim::Open()
+{
+    m_app = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    if (!m_app)
+        return nullptr;
+    m_app->Activate();
+    if (!WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }))
+        return nullptr;
+    return m_app;
+}
+
+QList<Json::Value> tst_CamListSim::Requests(const char *method, bool camListOnly)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() != "BORV.Vantory.Camera" || entry["api_method"].asString() != method)
+            continue;
+        if (camListOnly && std::string(method) == "List" && !entry["params"].isMember("blGetSortInfo"))
+            continue;
+        out << entry["params"];
+    }
+    return out;
+}
+
+QList<int> tst_CamListSim::ListedIds() const
+{
+    QList<int> ids;
+    for (int row = 0; row < RowCount(); ++row)
+        ids << m_app->GetModel()->index(row, 0).data(R(257)).toInt();
+    return ids;
+}
+
+bool tst_CamListSim::OpenPushSocket()
+{
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    return WaitFor([this] {
+        int status = 0;
+        QByteArray reply;
+        m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
+        return Parse(reply.constData())["data"]["open"].asInt() == 1;
+    });
+}
+
+void tst_CamListSim::Change(const char *body)
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), Parse(body))["success"].asBool());
+}
+
+void tst_CamListSim::listsTheFixture()
+{
+    QVERIFY(Open());
+    // Counts first, by status, with the filter's parameters.
+    const QList<Json::Value> counts = Requests("CountByCategory");
+    QVERIFY(!counts.isEmpty());
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), 14);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 6);
+    const QList<Json::Value> lists = Requests("List");
+    QCOMPARE(lists.size(), 1);
+    const Json::Value &list = lists.first();
+    for (const char *key : {"blFromCamList", "blIncludeDeletedCam", "blGetMulticastInfo", "basic", "blGetSortInfo",
+                            "blServerChecked"})
+        QVERIFY2(list[key].asBool(), key);
+    QCOMPARE(list["camStm"].asInt(), 1);
+    QCOMPARE(list["ownerCrvId"].asInt(), -1);
+    QVERIFY(!list["blStatusChecked"].asBool());
+    QVERIFY(!list.isMember("sortInfo"));  // unknown until the first reply names it
+    // The server's order: by server, deleted last, ids ascending.
+    QCOMPARE(m_app->GetSortType(), R(290));
+    QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
+    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12}));
+    // Rows as the delegate reads them.
+    const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
+    QCOMPARE(gate.data(R(258)).toInt(), 1001);
+    QCOMPARE(gate.data(R(266)).toInt(), 15);
+    QCOMPARE(m_app->GetListView()->currentIndex().row(), 0);
+    QVERIFY(!m_app->IsShowingEmptyHint());
+    // A second load now sends the order the server named.
+    m_app->UpdateCamList();
+    QVERIFY(WaitFor([this] { return Requests("List").size() == 2; }));
+    QCOMPARE(QString::fromStdString(Requests("List").last()["sortInfo"].asString()), QStringLiteral("id,asc"));
+}
+
+void tst_CamListSim::entryParams_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("status disconnected") << "cam_status" << "3" << "camStatus" << "3" << 2;
+    QTest::newRow("status disabled") << "cam_status" << "7" << "camStatus" << "7" << 1;
+    QTest::newRow("group") << "cam_group" << "1" << "groupId" << "1" << 2;
+    QTest::newRow("device intercom") << "cam_device" << "128" << "cameraType" << "128" << 1;
+    QTest::newRow("brand ONVIF") << "cam_brand" << "ONVIF" << "vendor" << "\"ONVIF\"" << 2;
+    QTest::newRow("server 5") << "server" << "5" << "ownerCrvId" << "5" << 2;
+}
+
+void tst_CamListSim::entryParams()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, entry);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, rows);
+    QVERIFY(Open());
+    if (category != m_app->GetCategoryKey()) {
+        m_app->SetViewModeParam(category);
+        QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2; }));
+    }
+    const int before = Requests("List").size();
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(entry));  // found, no fall-back
+    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetCategory()->IsLoading(); }));
+    QVERIFY(WaitFor([&] { return RowCount() == rows; }));
+    const Json::Value params = Requests("List").last();
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(params[key.toStdString()])), value);
+}
+
+void tst_CamListSim::conflictingEntryListsNothing()
+{
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    filter->GetStatusBox()->setEnabled(true);
+    filter->UpdateCheckBox();
+    filter->GetStatusBox()->SelectByData(3, -1);
+    filter->ProcCommitChange();
+    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QVERIFY(m_app->GetConditionBar()->isVisible() || !m_app->GetConditionBar()->isHidden());
+    const int before = Requests("List").size();
+    // The status tree now holds only the filter's statuses; entry 1 is asked by hand.
+    Json::Value entry(Json::objectValue);
+    entry["category"] = "cam_status";
+    entry["entry"] = "1";
+    bool conflict = false;
+    CamListWidget::BuildListParams(filter->GetFilterParams(), entry, -1, -1, conflict);
+    QVERIFY(conflict);
+    m_app->GetFilterParams(entry);
+    m_app->GetStore()->Load(m_app->GetFilterParams(entry), m_app->CreateLoadCallback());
+    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetStore()->IsLoading(); }));
+    QVERIFY(WaitFor([this] { return RowCount() == 0; }));
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
+}
+
+void tst_CamListSim::storageFilterFromTheTaskbar()
+{
+    QVERIFY(Open());
+    QVERIFY(QMetaObject::invokeMethod(m_app, "FilterByStorage", Qt::DirectConnection));
+    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    const Json::Value params = Requests("List").last();
+    QVERIFY(params["blRecStorageStatusChecked"].asBool());
+    QCOMPARE(params["rec_storage_status"].asInt(), 1);
+    QCOMPARE(ListedIds(), (QList<int>{9, 14}));
+    QVERIFY(!m_app->GetConditionBar()->isHidden());
+    QCOMPARE(m_app->GetConditionBar()->GetConditionButtonCount(), 1);
+}
+
+void tst_CamListSim::pushRefillsAListedRow()
+{
+    QVERIFY(Open());
+    QVERIFY(OpenPushSocket());
+    const int lists = Requests("List").size();
+    Change(R"({"update":{"id":1,"name":"Lobby East","camStatus":1}})");
+    const int row = ListedIds().indexOf(1);
+    QVERIFY(WaitFor([&] { return m_app->GetModel()->index(row, 0).data(R(259)).toString() == "Lobby East"; }));
+    QTest::qWait(200);
+    QCOMPARE(Requests("List").size(), lists);
+}
+
+void tst_CamListSim::pushedCameraEnteringReloadsSilently()
+{
+    QVERIFY(Open());
+    QVERIFY(OpenPushSocket());
+    m_app->FilterByStorage();
+    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    const int lists = Requests("List").size();
+    Change(R"({"update":{"id":1,"camRecStorageStatus":1,"rec_storage_status":1}})");
+    QVERIFY(WaitFor([&] { return Requests("List").size() > lists; }));
+    QVERIFY(WaitFor([this] { return RowCount() == 3; }));
+    QVERIFY(ListedIds().contains(1));
+}
+
+void tst_CamListSim::deletionReloadsTheCategory()
+{
+    QVERIFY(Open());
+    QVERIFY(OpenPushSocket());
+    const int counts = Requests("CountByCategory").size();
+    Change(R"({"delete":5})");
+    QVERIFY(WaitFor([&] { return Requests("CountByCategory").size() > counts; }));
+    QVERIFY(WaitFor([this] { return RowCount() == 13 && !m_app->GetCategory()->IsLoading(); }));
+    QVERIFY(!ListedIds().contains(5));
+    QCOMPARE(m_app->GetCategoryKey(), QStringLiteral("cam_status"));
+}
+
+void tst_CamListSim::committedParams_data()
+{
+    QTest::addColumn<QString>("source");  // "" keeps the default
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("expected");  // members that must hold
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("nothing applied") << "" << ""
+                                     << R"({"blKeywordChecked":false,"keyword":"","blStatusChecked":false,"camStatus":1,
+        "analyticsType":0,"rec_storage_status":0,"deviceType":1,"cameraType":0,"blVendorChecked":false,
+        "blLayoutChecked":false,"blServerChecked":true,"ownerCrvId":-1})"
+                                     << QStringList{"blGroupChecked", "groupId"};
+    QTest::newRow("server 3") << "server:3" << ""
+                              << R"({"blServerChecked":true,"ownerCrvId":3})" << QStringList{"blGroupChecked"};
+    QTest::newRow("all groups") << "group:0" << ""
+                                << R"({"blServerChecked":false,"ownerCrvId":-1,"blGroupChecked":true,"groupId":0})"
+                                << QStringList();
+    QTest::newRow("group 1") << "group:1" << "" << R"({"blGroupChecked":true,"groupId":1})" << QStringList();
+    QTest::newRow("status disabled") << "" << "status:7" << R"({"blStatusChecked":true,"camStatus":7})" << QStringList();
+    QTest::newRow("keyword") << "" << "keyword:dock" << R"({"blKeywordChecked":true,"keyword":"dock"})" << QStringList();
+    QTest::newRow("analytics") << "" << "analytics:4" << R"({"blAnalyticsTypeChecked":true,"analyticsType":4})"
+                               << QStringList();
+    QTest::newRow("device: video server, no camera type")
+        << "" << "device:1"
+        << R"({"blDeviceTypeChecked":true,"deviceType":2,"blCameraTypeChecked":false,"cameraType":0})" << QStringList();
+    QTest::newRow("device: PTZ camera") << "" << "device:0:2"
+                                        << R"({"blDeviceTypeChecked":true,"deviceType":1,"blCameraTypeChecked":true,
+        "cameraType":4})" << QStringList();
+    // Layouts in name order: "Broken" (3) first.
+    QTest::newRow("layout") << "" << "layout:0" << R"({"blLayoutChecked":true,"layout":3})" << QStringList();
+    QTest::newRow("vendor without model") << "" << "model:ONVIF"
+                                          << R"({"blVendorChecked":true,"vendor":"ONVIF","blModelChecked":false})"
+                                          << QStringList();
+    QTest::newRow("storage") << "" << "storage" << R"({"blRecStorageStatusChecked":true,"rec_storage_status":1})"
+                             << QStringList();
+}
+
+void tst_CamListSim::committedParams()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, row);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, absent);
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0 && filter->GetLayoutBox()->count() > 0; }));
+    if (!source.isEmpty()) {
+        const QStringList parts = source.split(':');
+        BorvSrcComboBox *box = filter->GetSrcComboBox();
+        int found = -1;
+        for (int i = 0; i < box->GetCount() && found < 0; ++i) {
+            const BorvSrcInfo src = box->GetItemKeyByIdx(i).value<BorvSrcInfo>();
+            if (parts[0] == "server" && src.kind == BorvSrcInfo::KIND_SERVER && src.id == parts[1].toInt())
+                found = i;
+            if (parts[0] == "group" && src.kind == BorvSrcInfo::KIND_GROUP && src.subId == parts[1].toInt())
+                found = i;
+        }
+        QVERIFY2(found >= 0, qPrintable(source));
+        box->SetCurrentIndex(found);
+    }
+    const QStringList parts = row.split(':');
+    QWidget *widget = nullptr;
+    if (parts[0] == "status") {
+        widget = filter->GetStatusBox();
+        filter->GetStatusBox()->SelectByData(parts[1].toInt(), -1);
+    } else if (parts[0] == "keyword") {
+        widget = filter->GetKeywordEdit();
+        filter->GetKeywordEdit()->setText(parts[1]);
+    } else if (parts[0] == "analytics") {
+        widget = filter->GetAnalyticsBox();
+        filter->GetAnalyticsBox()->SelectByData(parts[1].toInt(), -1);
+    } else if (parts[0] == "device") {
+        widget = filter->GetDeviceBoxes();
+        filter->GetDeviceBoxes()->GetComboBox(0)->setCurrentIndex(parts[1].toInt());
+        if (parts.size() > 2)
+            filter->GetDeviceBoxes()->GetComboBox(1)->setCurrentIndex(parts[2].toInt());
+    } else if (parts[0] == "layout") {
+        widget = filter->GetLayoutBox();
+        filter->GetLayoutBox()->setCurrentIndex(parts[1].toInt());
+    } else if (parts[0] == "model") {
+        widget = filter->GetModelBoxes();
+        QVERIFY(filter->GetModelBoxes()->GetComboBox(0)->findText("[ONVIF]") >= 0);
+        filter->GetModelBoxes()->GetComboBox(0)->setCurrentIndex(
+            filter->GetModelBoxes()->GetComboBox(0)->findText("[ONVIF]"));
+    } else if (parts[0] == "storage") {
+        widget = filter->GetStorageBox();
+        filter->GetStorageBox()->SelectByData(1, -1);
+    }
+    if (widget) {
+        BorvCheckBox *box = filter->GetFilterCheckbox(widget);
+        QVERIFY(box);
+        box->setChecked(true);
+        QVERIFY(widget->isEnabled());
+    }
+    QVERIFY(filter->IsFilterValid());
+    filter->ProcCommitChange();
+    const Json::Value params = filter->GetFilterParams();
+    const Json::Value want = Parse(expected.toUtf8().constData());
+    for (const std::string &key : want.getMemberNames())
+        QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params)).c_str());
+    for (const QString &key : absent)
+        QVERIFY2(!params.isMember(key.toStdString()), qPrintable(key));
+}
+
+void tst_CamListSim::userDefinedModelsPruned()
+{
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QVERIFY(WaitFor([&] { return filter->GetVendorModel()->rowCount() > 0; }));
+    QStandardItemModel *model = filter->GetVendorModel();
+    QMap<QString, int> children;
+    for (int row = 0; row < model->rowCount(); ++row)
+        children.insert(model->item(row)->data(Qt::UserRole).toString(), model->item(row)->rowCount());
+    QCOMPARE(children.value("User"), 1);
+    QCOMPARE(children.value("ONVIF"), 3);
+    QCOMPARE(children.value("Korvix"), 5);
+    // Vendors listed in rank order: PSIA first, then the bracketed names and the others by text.
+    BorvComboBox *vendors = filter->GetModelBoxes()->GetComboBox(0);
+    QStringList shown;
+    for (int i = 0; i < vendors->count(); ++i)
+        shown << vendors->itemText(i);
+    QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix"}));
+    // A user-defined vendor offers no model layer.
+    BorvMultiLayerComboBoxes *boxes = filter->GetModelBoxes();
+    vendors->setCurrentIndex(shown.indexOf("[User Define]"));
+    QVERIFY(!boxes->GetComboBox(1)->isEnabledTo(boxes));
+    vendors->setCurrentIndex(shown.indexOf("[ONVIF]"));
+    QVERIFY(boxes->GetComboBox(1)->isEnabledTo(boxes));
+    QCOMPARE(boxes->GetComboBox(1)->count(), 3);
+}
+
+void tst_CamListSim::chipsOfAppliedRows()
+{
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0; }));
+    BorvComboBox *vendors = filter->GetModelBoxes()->GetComboBox(0);
+    vendors->setCurrentIndex(vendors->findText("[User Define]"));
+    filter->GetFilterCheckbox(filter->GetModelBoxes())->setChecked(true);
+    filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
+    filter->GetKeywordEdit()->setText("Custom");
+    filter->ProcCommitChange();
+    QVERIFY(WaitFor([this] { return RowCount() == 1 && !m_app->GetCategory()->IsLoading(); }));
+    BorvConditionBar *bar = m_app->GetConditionBar();
+    QVERIFY(!bar->isHidden());
+    QStringList chips;
+    for (BorvConditionButton *button : bar->GetConditionButtons())
+        chips << button->GetText() + QLatin1Char(' ') + button->GetValueList().join(QLatin1Char(',')) + QLatin1Char(' ') + button->GetToolTipString();
+    QCOMPARE(chips.size(), 2);
+    QVERIFY2(chips.join('|').contains("User Define"), qPrintable(chips.join('|')));
+    QVERIFY2(!chips.join('|').contains("[User"), qPrintable(chips.join('|')));
+    QVERIFY2(chips.join('|').contains("Custom"), qPrintable(chips.join('|')));
+    // Keyword ticked but empty: "OK" refuses.
+    filter->GetKeywordEdit()->setText(QString());
+    QVERIFY(!filter->IsFilterValid());
+}
+
+void tst_CamListSim::clearedByServerGroupAndLayoutChanges_data()
+{
+    QTest::addColumn<QString>("applied");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("server list while a server is the source") << "server" << "server" << true;
+    QTest::newRow("groups while a server is the source") << "server" << "group" << false;
+    QTest::newRow("groups while a group is the source") << "group" << "group" << true;
+    QTest::newRow("layouts while the layout row is applied") << "layout" << "layout" << true;
+    QTest::newRow("layouts while it is not") << "status" << "layout" << false;
+}
+
+void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
+{
+    QFETCH(QString, applied);
+    QFETCH(QString, change);
+    QFETCH(bool, clears);
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QVERIFY(WaitFor([&] { return filter->GetLayoutBox()->count() > 0; }));
+    BorvSrcComboBox *source = filter->GetSrcComboBox();
+    for (int i = 0; i < source->GetCount(); ++i) {
+        const BorvSrcInfo src = source->GetItemKeyByIdx(i).value<BorvSrcInfo>();
+        if ((applied == "server" && src.kind == BorvSrcInfo::KIND_SERVER) ||
+            (applied == "group" && src.kind == BorvSrcInfo::KIND_GROUP)) {
+            source->SetCurrentIndex(i);
+            break;
+        }
+    }
+    if (applied == "layout")
+        filter->GetFilterCheckbox(filter->GetLayoutBox())->setChecked(true);
+    if (applied == "status")
+        filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
+    filter->ProcCommitChange();
+    QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(); }));
+    QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
+    TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+    const int layoutLoads = Requests("EnumFilterData").size();
+    if (change == "server")
+        emit queue->SigUpdateCrv(QList<int>{3});
+    else if (change == "group")
+        emit queue->SigUpdateCamGrp(QStringLiteral("1"));
+    else
+        emit queue->SigLayoutUpdate(QStringLiteral("update"), QStringLiteral("1"), 0);
+    QCOMPARE(cleared.count(), clears ? 1 : 0);
+    if (change == "layout")
+        QVERIFY(WaitFor([&] { return Requests("EnumFilterData").size() > layoutLoads; }));
+    if (clears) {
+        // The list returns to its default: filter reset, chips gone.
+        QVERIFY(WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }));
+        QVERIFY(m_app->GetConditionBar()->isHidden());
+    }
+}
+
+QTEST_MAIN(tst_CamListSim)
+#include "tst_CamListSim.moc"
