@@ -33,7 +33,7 @@ sMediaInfo AlertSwitchedCamera(bool holdInSingleView)
 {
     sMediaInfo info;
     info.cameraId = 7;
-    info.streamInfo.stmType = UI_STREAM_AUTO;
+    info.streamInfo.stmType = UI_STREAM_BY_CAM;
     info.streamInfo.advLiveMode = 2;
     info.streamInfo.advLiveTrigEvt = QStringLiteral("01");
     info.streamInfo.advLiveTrigSingle = holdInSingleView;
