@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -94,6 +95,11 @@ private:
 private slots:
     void initTestCase()
     {
+        // A home of its own: the downloads land in its download folder, never beside files an
+        // earlier run left (a taken name would be saved under "name (1)").
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         QVERIFY(InitKitTestEnv());
         m_main = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
         m_main->show();
@@ -277,6 +283,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_main = nullptr;
 };
