@@ -165,7 +165,10 @@ QString FileDownloadMgr::GetNonConflictFileName(const QString &folder, const QSt
     const QString base = parts.completeBaseName();
     const QString suffix = parts.suffix();
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+        // One arg() call each: a name holding "%2" is not substituted again.
+        const QString number = QString::number(n);
+        const QString candidate = suffix.isEmpty() ? QStringLiteral("%1 (%2)").arg(base, number)
+                                                   : QStringLiteral("%1 (%2).%3").arg(base, number, suffix);
         if (!taken(candidate))
             return candidate;
     }

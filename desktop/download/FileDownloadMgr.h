@@ -75,8 +75,8 @@ public:
     // Where the counter stands (1 to 2147483646).
     static void SetNextTaskId(int id);
 
-    // "name (1).ext", "name (2).ext" ... : the first name for which neither the file nor its
-    // partial file exists in folder; the name itself when it is free.
+    // "name (1).ext", "name (2).ext" ... ("name (1)" without a suffix): the first name for which
+    // neither the file nor its partial file exists in folder; the name itself when it is free.
     static QString GetNonConflictFileName(const QString &folder, const QString &name);
     // "%1 Files (*.%2)" of a name's last suffix; empty without a suffix.
     static QString FileTypeFilter(const QString &name);

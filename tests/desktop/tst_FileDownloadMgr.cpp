@@ -228,7 +228,8 @@ private slots:
         QTest::newRow("partial of the next taken")
             << QStringList{"report.csv", "report (1).csv.vntdownload"} << "report.csv" << "report (2).csv";
         QTest::newRow("partial alone takes the name") << QStringList{"a.mp4.vntdownload"} << "a.mp4" << "a (1).mp4";
-        QTest::newRow("no suffix keeps the dot") << QStringList{"notes"} << "notes" << "notes (1).";
+        QTest::newRow("no suffix") << QStringList{"notes"} << "notes" << "notes (1)";
+        QTest::newRow("place markers in the name") << QStringList{"Cam %2 %1.mp4"} << "Cam %2 %1.mp4" << "Cam %2 %1 (1).mp4";
         QTest::newRow("two suffixes") << QStringList{"a.tar.gz"} << "a.tar.gz" << "a.tar (1).gz";
     }
     void nonConflictFileName()
