@@ -395,6 +395,8 @@ void FileDownloadMgr::NotifyStatus(int id, DOWNLOAD_TASK_STATUS status)
 
 void FileDownloadMgr::PauseTask(int id)
 {
+    // A resume waiting for the paused transfer's end is withdrawn with it.
+    m_DeferredResumes.remove(id);
     const auto found = m_TaskMap.constFind(id);
     if (found != m_TaskMap.constEnd() && found.value()->GetStatus() == DOWNLOAD_TASK_FINISHING)
         return;
@@ -425,6 +427,7 @@ void FileDownloadMgr::PauseTasks(const QList<int> &ids)
 
 void FileDownloadMgr::RemoveTask(int id)
 {
+    m_DeferredResumes.remove(id);
     if (m_TaskMap.contains(id)) {
         const DownloadTaskPtr task = m_TaskMap.take(id);
         task->SetStatus(DOWNLOAD_TASK_CANCELED);

@@ -371,6 +371,42 @@ private slots:
         QVERIFY(ReadFile(Final(QStringLiteral("rp.bin"))) == ReadFile(served));
     }
 
+    // A resume still waiting for the paused transfer's end is withdrawn by a removal (the
+    // partial file goes with the record) and by a second pause: nothing starts again.
+    void withdrawnDeferredResume_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removed") << true;
+        QTest::newRow("paused again") << false;
+    }
+    void withdrawnDeferredResume()
+    {
+        QFETCH(bool, remove);
+        MakeBody(QStringLiteral("wd"), "{\"stall_at\":5000}");
+        Mgr()->InsertTask(Info(QStringLiteral("wd")));
+        const int id = IdOf(QStringLiteral("wd.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(Count(QStringLiteral("wd"), "stalled"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Written(id), qint64(5000), kWaitMs);
+        Mgr()->PauseTask(id);
+        DownloadInfo record;
+        QVERIFY(History()->GetRecord(id, record));
+        Mgr()->ResumeTask(record);
+        QSignalSpy created(Mgr(), &FileDownloadMgr::SigNewTaskCreated);
+        QSignalSpy allDone(Mgr(), &FileDownloadMgr::SigAllNonPausedTaskFinished);
+        if (remove)
+            Mgr()->RemoveTasks({id});
+        else
+            Mgr()->PauseTasks({id});
+        allDone.clear();
+        // The paused transfer's end either starts the resume or finds nothing left to run.
+        QTRY_VERIFY_WITH_TIMEOUT(created.count() + allDone.count() > 0, kWaitMs);
+        QCOMPARE(created.count(), 0);
+        QCOMPARE(Mgr()->UncompletedTaskNumber(), 0);
+        QCOMPARE(Count(QStringLiteral("wd"), "served"), 1);
+        QCOMPARE(QFile::exists(Final(QStringLiteral("wd.bin.vntdownload"))), !remove);
+        QCOMPARE(StatusOf(id), remove ? -1 : int(DOWNLOAD_TASK_PAUSED));
+    }
+
     // Cancelling a transfer removes its partial file; removing records removes paused partial files too.
     void cancelAndRemove()
     {
