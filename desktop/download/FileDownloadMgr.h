@@ -80,6 +80,8 @@ public:
     static QString GetNonConflictFileName(const QString &folder, const QString &name);
     // "%1 Files (*.%2)" of a name's last suffix; empty without a suffix.
     static QString FileTypeFilter(const QString &name);
+    // The app type whose icon marks a download type in the list; -1 for none.
+    static int AppTypeOfFileType(int fileType);
     // The title of the hint shown when a download of this type is queued (empty: other types).
     static QString HintTitle(int fileType);
 

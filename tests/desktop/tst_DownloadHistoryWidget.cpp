@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, app);
-        QCOMPARE(DownloadHistoryWidget::AppTypeOfFileType(type), app);
+        QCOMPARE(FileDownloadMgr::AppTypeOfFileType(type), app);
         DownloadInfo info;
         info.m_FileType = type;
         info.m_FileName = QStringLiteral("a.bin");
