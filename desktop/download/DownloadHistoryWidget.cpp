@@ -434,7 +434,11 @@ void DownloadHistoryWidget::UpdateSpeed()
 {
     FileDownloadMgr *manager = FileDownloadMgr::GetInstance();
     UpdateLiveCells(manager ? *manager->GetProgressMap() : FileDownloadMgr::ProgressMap());
-    m_Timer.start(kRefreshMs);
+    // The clock refreshes the list only while something downloads.
+    if (manager && manager->UncompletedTaskNumber() > 0)
+        m_Timer.start(kRefreshMs);
+    else
+        m_Timer.stop();
 }
 
 void DownloadHistoryWidget::UpdateLiveCells(const QMap<int, std::tuple<double, qint64>> &progress)

@@ -207,6 +207,8 @@ private slots:
         FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
         list.Load();
         QVERIFY(list.GetButton(DownloadHistoryWidget::DH_BTN_CLEAR)->isEnabled());
+        // Nothing downloads: the list is not refreshed by the clock.
+        QVERIFY(!list.GetRefreshTimer()->isActive());
     }
 
     void rowsNewestFirstAndSelectionKept()
