@@ -605,8 +605,8 @@ void DownloadHistoryWidget::SlotOpenSelectedDownloadFolder()
     if (path.isEmpty())
         return;
     // The file manager selects the file where it can; else the folder opens. Nothing is reported.
-    if (!FileManagerShow::ShowItem(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    FileManagerShow::ShowItem(path, [folder] { QDesktopServices::openUrl(folder); });
 }
 
 void DownloadHistoryWidget::SlotOpenFile()
