@@ -8,7 +8,8 @@ Every request is appended to --log as one JSON line {"method", "path", "query", 
 
 GET /update (any query): the update query. By default it offers version 9.9.9-99999 of an
 installer "/files/<name>" of this service with the right MD5 digest.
-GET /files/<name>: the installer, with Range ("bytes=N-") answered by 206 and Content-Range.
+GET /files/<name>: the installer, with Range ("bytes=N-") answered by 206 and Content-Range,
+or by 416 when N is at or past the end.
 POST /__update/config: a JSON object whose members replace the current switches (the reply is
 the whole configuration); POST /__update/reset restores the defaults; GET /__update/config
 shows them.
@@ -243,7 +244,11 @@ def make_handler(service):
             if asked and asked.startswith("bytes=") and not cfg["ignore_range"]:
                 first = asked[len("bytes="):].split("-")[0]
                 if first.isdigit():
-                    start = min(int(first), size)
+                    if int(first) >= size:
+                        self.send_body(416, b"", "application/octet-stream",
+                                       {"Content-Range": "bytes */%d" % size})
+                        return
+                    start = int(first)
                     if cfg["bad_range"]:
                         start = min(start + 1, size)
                     status = 206
