@@ -64,6 +64,8 @@ Digest DigestOfFirst(const QString &path, qint64 size, QCryptographicHash::Algor
 
 UpdateDownloader::UpdateDownloader(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
+    // Every hop is checked here (https only, a bounded count): none is followed on its own.
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &UpdateDownloader::SlotAbort);
@@ -159,7 +161,6 @@ void UpdateDownloader::RestartFile()
 void UpdateDownloader::DoDownload()
 {
     QNetworkRequest request{QUrl(m_url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (m_resumeOffset != 0) {
         request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Resume download from %lld", m_resumeOffset);
