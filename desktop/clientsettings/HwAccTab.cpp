@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "core/CommonUtils.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/GpuDeviceStatus.h"
@@ -22,9 +23,6 @@
 const char *const HwAccTab::kHelpUrlKey = "Gpu/HelpUrl";
 
 namespace HwAccTabFile {
-// The desktop client is the one target of this build.
-constexpr bool kIsVtryc = true;
-
 bool GpuAvailable()
 {
     return GpuDeviceStatus::Get()->IsAvailable();
@@ -186,7 +184,7 @@ void HwAccTab::GetSettingsFromFields(ClientSettings &settings)
 
 void HwAccTab::SlotEnable()
 {
-    m_enable->setEnabled(HwAccTabFile::kIsVtryc && HwAccTabFile::GpuAvailable());
+    m_enable->setEnabled(IsVtryc() && HwAccTabFile::GpuAvailable());
     const bool on = m_enable->isChecked() && m_enable->isEnabled();
     m_auto->setEnabled(on);
     m_manual->setEnabled(on);

@@ -148,7 +148,6 @@ void FileDownloadMgr::SetNextTaskId(int id)
 FileDownloadMgr::FileDownloadMgr() : QObject(nullptr)
 {
     DownloadTask::RegisterMetaTypes();
-    qRegisterMetaType<DOWNLOAD_TASK_STATUS>("DOWNLOAD_TASK_STATUS");
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("FileDownloadMgrDownloadThread"));
     m_pThread->setStackSize(2097152);

@@ -36,8 +36,7 @@ QString Text(const Json::Value &object, const char *key)
 UpdateQuerier::UpdateQuerier(QObject *parent)
     : QObject(parent),
       m_manager(new QNetworkAccessManager(this)),
-      m_fileType(ClientSettingsUtils::IsRunningPortableClient() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER),
-      m_bits(QString::number(QSysInfo::WordSize))
+      m_fileType(ClientSettingsUtils::IsRunningPortableClient() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER)
 {
     // Every hop is checked here (https only, a bounded count): none is followed on its own.
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
