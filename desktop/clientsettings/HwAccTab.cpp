@@ -161,11 +161,15 @@ void HwAccTab::RetranslateUi()
 
 void HwAccTab::SetSettingsToFields(const ClientSettings &settings)
 {
-    m_enable->setChecked(settings.IsEnableGpuDecoder());
-    (settings.IsAutoBalance() ? m_auto : m_manual)->setChecked(true);
-    m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
-    m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
-    m_label->setChecked(settings.IsShowHwLabel());
+    {
+        // Filling is no change to save or to show in the video views; the enabling follows below.
+        const QSignalBlocker b1(m_enable), b2(m_auto), b3(m_manual), b4(m_channels), b5(m_resolution), b6(m_label);
+        m_enable->setChecked(settings.IsEnableGpuDecoder());
+        (settings.IsAutoBalance() ? m_auto : m_manual)->setChecked(true);
+        m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
+        m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
+        m_label->setChecked(settings.IsShowHwLabel());
+    }
     SlotEnable();
 }
 
