@@ -31,18 +31,7 @@ class TestClientSettingsDialog : public QObject
 
     QTemporaryDir m_home;
 
-    static QList<BorvDialogMsgBox *> Questions()
-    {
-        QList<BorvDialogMsgBox *> boxes;
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (auto *box = qobject_cast<BorvDialogMsgBox *>(widget)) {
-                if (box->isVisible()) {
-                    boxes << box;
-                }
-            }
-        }
-        return boxes;
-    }
+    static QList<BorvDialogMsgBox *> Questions() { return VisibleWidgets<BorvDialogMsgBox>(); }
     static void CloseQuestions()
     {
         for (BorvDialogMsgBox *box : Questions()) {

@@ -154,14 +154,12 @@ private:
 
     bool MessageShown()
     {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            auto *box = qobject_cast<BorvMsgWidget *>(widget);
-            if (box && box->isVisible()) {
-                box->close();
-                return true;
-            }
+        const QList<BorvMsgWidget *> boxes = VisibleWidgets<BorvMsgWidget>();
+        if (boxes.isEmpty()) {
+            return false;
         }
-        return false;
+        boxes.first()->close();
+        return true;
     }
 
 private slots:
