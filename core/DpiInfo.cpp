@@ -56,12 +56,18 @@ DpiInfo::DpiInfo()
     QScreen *screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
     if (screen) {
         // The platform screen's own ratio: Qt's value without the scale factor we set at start-up.
-        bool ok = false;
-        const double appliedFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-        m_screenDpr = screen->devicePixelRatio() / ((ok && appliedFactor > 0.0) ? appliedFactor : 1.0);
+        const double appliedFactor = EnvironmentScaleFactor();
+        m_screenDpr = screen->devicePixelRatio() / (appliedFactor > 0.0 ? appliedFactor : 1.0);
         // Pixel density as the platform derives it: logical DPI in steps of 96, at least 1.
         m_pixelDensity = std::max(1.0, std::round(screen->logicalDotsPerInch() / 96.0));
     }
+}
+
+double DpiInfo::EnvironmentScaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0.0 ? factor : 0.0;
 }
 
 bool DpiInfo::IsDprInt() const

@@ -25,6 +25,9 @@ public:
     // The integer scale factor for a device-pixel ratio and a pixel density (or zoom value).
     static int GetScaleFactor(double ratio, double density);
     int GetPlatformScaleFactor() const;
+    // The scale factor named in the environment (QT_SCALE_FACTOR) when it is a positive number,
+    // else 0.
+    static double EnvironmentScaleFactor();
 
     // The image set to use for a device-pixel ratio: 2 for anything above 1.0, else 1.
     static int ImageDprForRatio(double ratio);

@@ -260,9 +260,7 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
 
 bool CmdLineArgUtils::HasUserScaleFactor()
 {
-    bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0.0;
+    return DpiInfo::EnvironmentScaleFactor() > 0.0;
 }
 
 void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)

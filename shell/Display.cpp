@@ -337,7 +337,7 @@ void Display::SetParams()
     qRegisterMetaType<QSharedPointer<Json::Value>>("JsonValuePtr");
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
-    qRegisterMetaType<DownloadTaskPtr>("DownloadTaskPtr");
+    DownloadTask::RegisterMetaTypes();
     RegisterCamParamMetaTypes();
     RegisterCamStatusMetaTypes();
 }

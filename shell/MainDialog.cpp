@@ -765,9 +765,8 @@ void MainDialog::changeEvent(QEvent *event)
         if (ScreenBase *first = d->screens.value(0)) {
             if (QAbstractButton *button =
                     first->GetTaskBar() ? first->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_FULL_SCREEN) : nullptr) {
-                const bool blocked = button->blockSignals(true);
+                const QSignalBlocker blocker(button);
                 button->setChecked(isFullScreen());
-                button->blockSignals(blocked);
             }
         }
         if (d->maximizePending && isMaximized()) {

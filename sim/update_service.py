@@ -2,13 +2,17 @@
 """Loopback stand-in for the client update service, over HTTPS.
 
     /usr/bin/python3 sim/update_service.py --cert CERT --key KEY [--port N] [--log FILE]
+        [--exit-on-stdin-eof]
 
 Listens on 127.0.0.1 only (port 0 picks a free one) and prints "LISTENING <port>" once ready.
 Every request is appended to --log as one JSON line {"method", "path", "query", "range"}.
+With --exit-on-stdin-eof it stops when its standard input closes (the test launcher's guard:
+a test that dies leaves no service behind).
 
 GET /update (any query): the update query. By default it offers version 9.9.9-99999 of an
 installer "/files/<name>" of this service with the right MD5 digest.
-GET /files/<name>: the installer, with Range ("bytes=N-") answered by 206 and Content-Range.
+GET /files/<name>: the installer, with Range ("bytes=N-") answered by 206 and Content-Range,
+or by 416 when N is at or past the end.
 POST /__update/config: a JSON object whose members replace the current switches (the reply is
 the whole configuration); POST /__update/reset restores the defaults; GET /__update/config
 shows them.
@@ -39,9 +43,10 @@ import os
 import ssl
 import sys
 import threading
-import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
+
+from vsim.tls import server_context
 
 LOOPBACK = "127.0.0.1"
 PATTERN = bytes(i % 251 for i in range(251 * 4096))
@@ -243,7 +248,11 @@ def make_handler(service):
             if asked and asked.startswith("bytes=") and not cfg["ignore_range"]:
                 first = asked[len("bytes="):].split("-")[0]
                 if first.isdigit():
-                    start = min(int(first), size)
+                    if int(first) >= size:
+                        self.send_body(416, b"", "application/octet-stream",
+                                       {"Content-Range": "bytes */%d" % size})
+                        return
+                    start = int(first)
                     if cfg["bad_range"]:
                         start = min(start + 1, size)
                     status = 206
@@ -281,15 +290,20 @@ def main(argv):
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--log", default=None)
+    parser.add_argument("--exit-on-stdin-eof", action="store_true",
+                        help="stop when standard input closes")
     args = parser.parse_args(argv)
     service = Service(args)
     server = ThreadingHTTPServer((LOOPBACK, args.port), make_handler(service))
     server.daemon_threads = True
-    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    context.minimum_version = ssl.TLSVersion.TLSv1_2
-    context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    server.socket = server_context(args.cert, args.key).wrap_socket(server.socket, server_side=True)
     service.port = server.server_address[1]
+    if args.exit_on_stdin_eof:
+        def watch_stdin():
+            while os.read(sys.stdin.fileno(), 4096):
+                pass
+            server.shutdown()
+        threading.Thread(target=watch_stdin, daemon=True).start()
     print("LISTENING %d" % service.port, flush=True)
     try:
         server.serve_forever()

@@ -162,9 +162,8 @@ void GeneralTab::SlotConfirmLangRestart()
 
 double GeneralTab::RunningScaleFactor()
 {
-    bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1.0;
+    const double factor = DpiInfo::EnvironmentScaleFactor();
+    return factor > 0.0 ? factor : 1.0;
 }
 
 void GeneralTab::SlotConfirmZoomRestart()

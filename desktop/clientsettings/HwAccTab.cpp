@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "core/CommonUtils.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/GpuDeviceStatus.h"
@@ -22,9 +23,6 @@
 const char *const HwAccTab::kHelpUrlKey = "Gpu/HelpUrl";
 
 namespace HwAccTabFile {
-// The desktop client is the one target of this build.
-constexpr bool kIsVtryc = true;
-
 bool GpuAvailable()
 {
     return GpuDeviceStatus::Get()->IsAvailable();
@@ -163,11 +161,15 @@ void HwAccTab::RetranslateUi()
 
 void HwAccTab::SetSettingsToFields(const ClientSettings &settings)
 {
-    m_enable->setChecked(settings.IsEnableGpuDecoder());
-    (settings.IsAutoBalance() ? m_auto : m_manual)->setChecked(true);
-    m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
-    m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
-    m_label->setChecked(settings.IsShowHwLabel());
+    {
+        // Filling is no change to save or to show in the video views; the enabling follows below.
+        const QSignalBlocker b1(m_enable), b2(m_auto), b3(m_manual), b4(m_channels), b5(m_resolution), b6(m_label);
+        m_enable->setChecked(settings.IsEnableGpuDecoder());
+        (settings.IsAutoBalance() ? m_auto : m_manual)->setChecked(true);
+        m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
+        m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
+        m_label->setChecked(settings.IsShowHwLabel());
+    }
     SlotEnable();
 }
 
@@ -186,7 +188,7 @@ void HwAccTab::GetSettingsFromFields(ClientSettings &settings)
 
 void HwAccTab::SlotEnable()
 {
-    m_enable->setEnabled(HwAccTabFile::kIsVtryc && HwAccTabFile::GpuAvailable());
+    m_enable->setEnabled(IsVtryc() && HwAccTabFile::GpuAvailable());
     const bool on = m_enable->isChecked() && m_enable->isEnabled();
     m_auto->setEnabled(on);
     m_manual->setEnabled(on);

@@ -76,23 +76,28 @@ void ProxyTab::RetranslateUi()
 
 void ProxyTab::SetSettingsToFields(const ClientSettings &settings)
 {
-    switch (settings.GetProxyType()) {
-    case 1:
-        m_auto->setChecked(true);
-        break;
-    case 2:
-        m_manual->setChecked(true);
-        break;
-    default:
-        m_none->setChecked(true);
-        break;
+    {
+        // Filling is no change to save; the enabling follows below.
+        const QSignalBlocker b1(m_none), b2(m_auto), b3(m_manual), b4(m_address), b5(m_port), b6(m_auth),
+            b7(m_user), b8(m_password);
+        switch (settings.GetProxyType()) {
+        case 1:
+            m_auto->setChecked(true);
+            break;
+        case 2:
+            m_manual->setChecked(true);
+            break;
+        default:
+            m_none->setChecked(true);
+            break;
+        }
+        const QString ip = settings.GetProxyIp();
+        m_address->setText(ip == QLatin1String("0.0.0.0") ? QString() : ip);
+        m_port->setText(settings.GetProxyPort() >= 1 ? QString::number(settings.GetProxyPort()) : QString());
+        m_auth->setChecked(settings.IsProxyAuthEnabled());
+        m_user->setText(settings.GetProxyAuthUserName());
+        m_password->setText(settings.GetProxyAuthPasswd());
     }
-    const QString ip = settings.GetProxyIp();
-    m_address->setText(ip == QLatin1String("0.0.0.0") ? QString() : ip);
-    m_port->setText(settings.GetProxyPort() >= 1 ? QString::number(settings.GetProxyPort()) : QString());
-    m_auth->setChecked(settings.IsProxyAuthEnabled());
-    m_user->setText(settings.GetProxyAuthUserName());
-    m_password->setText(settings.GetProxyAuthPasswd());
     SlotUpdateStatus();
 }
 

@@ -180,51 +180,11 @@ void DownloadHistoryWidget::InitTable()
 
 // ---- cells ---------------------------------------------------------------------------------
 
-int DownloadHistoryWidget::AppTypeOfFileType(int fileType)
-{
-    switch (fileType) {
-    case DOWNLOAD_FILE_SNAPSHOT:
-        return APP_SNAPSHOT;
-    case DOWNLOAD_FILE_RECORDING:
-    case DOWNLOAD_FILE_RECORDING_INCOMPLETE:
-    case DOWNLOAD_FILE_RECORDING_PART:
-    case DOWNLOAD_FILE_RANGE_EXPORT:
-    case DOWNLOAD_FILE_CRYPTO_KEY:
-        return APP_EVENT;
-    case DOWNLOAD_FILE_LOG:
-    case DOWNLOAD_FILE_EVENT_LOG:
-        return APP_LOG;
-    case DOWNLOAD_FILE_USER_REPORT:
-        return APP_USER;
-    case DOWNLOAD_FILE_ACTION_RULE_HISTORY:
-        return APP_ACTION_RULE;
-    case DOWNLOAD_FILE_DOOR_LOG:
-        return APP_AXIS_ACS_CTRLER;
-    case DOWNLOAD_FILE_URL:
-        return APP_APP_CENTER;
-    case DOWNLOAD_FILE_ARCHIVING_HISTORY:
-        return APP_ARCHIVING;
-    case DOWNLOAD_FILE_IOMODULE_LOG:
-        return APP_IO_MODULE;
-    case DOWNLOAD_FILE_INTERCOM_LOG:
-        return APP_INTERCOM;
-    case DOWNLOAD_FILE_TRANSACTION_LOG:
-    case DOWNLOAD_FILE_TRANSACTION_RECORDING:
-        return APP_TRANSACTIONS;
-    case DOWNLOAD_FILE_ANALYTICS_REPORT:
-        return APP_VIDEO_ANALYTICS;
-    case DOWNLOAD_FILE_EMAP_IMAGE:
-        return APP_EMAP;
-    default:
-        return -1;
-    }
-}
-
 QPixmap DownloadHistoryWidget::IconOfFileType(int fileType)
 {
     // One image per app type for every row and reload (a list holds thousands of rows).
     static QHash<int, QPixmap> icons;
-    const int app = AppTypeOfFileType(fileType);
+    const int app = FileDownloadMgr::AppTypeOfFileType(fileType);
     if (app < 0)
         return QPixmap();
     const auto found = icons.constFind(app);
@@ -474,7 +434,11 @@ void DownloadHistoryWidget::UpdateSpeed()
 {
     FileDownloadMgr *manager = FileDownloadMgr::GetInstance();
     UpdateLiveCells(manager ? *manager->GetProgressMap() : FileDownloadMgr::ProgressMap());
-    m_Timer.start(kRefreshMs);
+    // The clock refreshes the list only while something downloads.
+    if (manager && manager->UncompletedTaskNumber() > 0)
+        m_Timer.start(kRefreshMs);
+    else
+        m_Timer.stop();
 }
 
 void DownloadHistoryWidget::UpdateLiveCells(const QMap<int, std::tuple<double, qint64>> &progress)
@@ -641,8 +605,8 @@ void DownloadHistoryWidget::SlotOpenSelectedDownloadFolder()
     if (path.isEmpty())
         return;
     // The file manager selects the file where it can; else the folder opens. Nothing is reported.
-    if (!FileManagerShow::ShowItem(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    FileManagerShow::ShowItem(path, [folder] { QDesktopServices::openUrl(folder); });
 }
 
 void DownloadHistoryWidget::SlotOpenFile()

@@ -81,9 +81,7 @@ public:
     static QString SpeedText(double bytesPerSecond);
     static QString RemainingTimeText(double bytesPerSecond, qint64 written, qint64 total);
     static QString ProgressText(qint64 done, qint64 total);
-    // The app type whose 16-pixel icon marks a download type; -1 for none.
-    static int AppTypeOfFileType(int fileType);
-    // That app's 16-pixel icon (null for none), read once per type.
+    // The 16-pixel icon of the app a download type comes from (null for none), read once per type.
     static QPixmap IconOfFileType(int fileType);
 
     int RowWithId(int id) const;

@@ -23,6 +23,7 @@ void DownloadTask::RegisterMetaTypes()
 {
     qRegisterMetaType<DownloadTaskPtr>("DownloadTaskPtr");
     qRegisterMetaType<DownloadInfo>("DownloadInfo");
+    qRegisterMetaType<DOWNLOAD_TASK_STATUS>("DOWNLOAD_TASK_STATUS");
 }
 
 void DownloadTask::Abort()

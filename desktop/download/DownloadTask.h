@@ -31,7 +31,7 @@ public:
     DownloadTask(const DownloadTask &) = delete;
     DownloadTask &operator=(const DownloadTask &) = delete;
 
-    // Registers "DownloadTaskPtr" and "DownloadInfo" (idempotent).
+    // Registers "DownloadTaskPtr", "DownloadInfo" and "DOWNLOAD_TASK_STATUS" (idempotent).
     static void RegisterMetaTypes();
 
     // Stops for good: the valid flag is cleared, then the request aborted.

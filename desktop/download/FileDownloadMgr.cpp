@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/JournalSender.h"
+#include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloader.h"
@@ -23,6 +24,39 @@ namespace FileDownloadMgrFile {
 const int kDownloaders = 3;
 const int kHintMs = 5000;
 const int kLastTaskId = 2147483646;
+
+// Per download type: the app it comes from (whose icon marks it in the list) and the title of
+// the hint shown when it is queued.
+struct FileTypeEntry
+{
+    int fileType;
+    BORV_APP app;
+    StrTable::StringID title;
+};
+const FileTypeEntry kFileTypes[] = {
+    {DOWNLOAD_FILE_SNAPSHOT, APP_SNAPSHOT, StrTable::vtry_common_common_snapshot},
+    {DOWNLOAD_FILE_RECORDING, APP_EVENT, StrTable::vtry_common_common_event},
+    {DOWNLOAD_FILE_RECORDING_INCOMPLETE, APP_EVENT, StrTable::vtry_common_common_event},
+    {DOWNLOAD_FILE_RECORDING_PART, APP_EVENT, StrTable::vtry_common_common_event},
+    {DOWNLOAD_FILE_RANGE_EXPORT, APP_EVENT, StrTable::vtry_common_common_event},
+    {DOWNLOAD_FILE_CRYPTO_KEY, APP_EVENT, StrTable::vtry_common_common_event},
+    {DOWNLOAD_FILE_LOG, APP_LOG, StrTable::vtry_common_common_log},
+    {DOWNLOAD_FILE_EVENT_LOG, APP_LOG, StrTable::vtry_common_common_log},
+    {DOWNLOAD_FILE_USER_REPORT, APP_USER, StrTable::vtry_common_common_user},
+    {DOWNLOAD_FILE_ACTION_RULE_HISTORY, APP_ACTION_RULE, StrTable::action_rule_action_rule},
+    {DOWNLOAD_FILE_DOOR_LOG, APP_AXIS_ACS_CTRLER, StrTable::axis_access_controller_axis_access_controller},
+    {DOWNLOAD_FILE_URL, APP_APP_CENTER, StrTable::appcenter_appcenter},
+    {DOWNLOAD_FILE_ARCHIVING_HISTORY, APP_ARCHIVING, StrTable::archive_archive_task},
+    {DOWNLOAD_FILE_IOMODULE_LOG, APP_IO_MODULE, StrTable::vtry_common_common_iomodule},
+    {DOWNLOAD_FILE_INTERCOM_LOG, APP_INTERCOM, StrTable::vtry_common_common_intercom},
+    {DOWNLOAD_FILE_TRANSACTION_LOG, APP_TRANSACTIONS, StrTable::transactions_transactions},
+    {DOWNLOAD_FILE_TRANSACTION_RECORDING, APP_TRANSACTIONS, StrTable::transactions_transactions},
+    {DOWNLOAD_FILE_ANALYTICS_REPORT, APP_VIDEO_ANALYTICS, StrTable::video_analytics_video_analytics},
+    {DOWNLOAD_FILE_EMAP_IMAGE, APP_EMAP, StrTable::vtry_common_common_emap},
+};
+
+// The entry of a download type; null for none.
+const FileTypeEntry *EntryOf(int fileType);
 
 int &Counter()
 {
@@ -114,7 +148,6 @@ void FileDownloadMgr::SetNextTaskId(int id)
 FileDownloadMgr::FileDownloadMgr() : QObject(nullptr)
 {
     DownloadTask::RegisterMetaTypes();
-    qRegisterMetaType<DOWNLOAD_TASK_STATUS>("DOWNLOAD_TASK_STATUS");
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("FileDownloadMgrDownloadThread"));
     m_pThread->setStackSize(2097152);
@@ -165,7 +198,10 @@ QString FileDownloadMgr::GetNonConflictFileName(const QString &folder, const QSt
     const QString base = parts.completeBaseName();
     const QString suffix = parts.suffix();
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+        // One arg() call each: a name holding "%2" is not substituted again.
+        const QString number = QString::number(n);
+        const QString candidate = suffix.isEmpty() ? QStringLiteral("%1 (%2)").arg(base, number)
+                                                   : QStringLiteral("%1 (%2).%3").arg(base, number, suffix);
         if (!taken(candidate))
             return candidate;
     }
@@ -179,44 +215,25 @@ QString FileDownloadMgr::FileTypeFilter(const QString &name)
     return QStringLiteral("%1 Files (*.%2)").arg(suffix.toUpper(), suffix);
 }
 
+const FileDownloadMgrFile::FileTypeEntry *FileDownloadMgrFile::EntryOf(int fileType)
+{
+    for (const FileTypeEntry &entry : kFileTypes) {
+        if (entry.fileType == fileType)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int FileDownloadMgr::AppTypeOfFileType(int fileType)
+{
+    const FileDownloadMgrFile::FileTypeEntry *entry = FileDownloadMgrFile::EntryOf(fileType);
+    return entry ? int(entry->app) : -1;
+}
+
 QString FileDownloadMgr::HintTitle(int fileType)
 {
-    switch (fileType) {
-    case DOWNLOAD_FILE_SNAPSHOT:
-        return StrTable::LoadStr(StrTable::vtry_common_common_snapshot);
-    case DOWNLOAD_FILE_RECORDING:
-    case DOWNLOAD_FILE_RECORDING_INCOMPLETE:
-    case DOWNLOAD_FILE_RECORDING_PART:
-    case DOWNLOAD_FILE_RANGE_EXPORT:
-    case DOWNLOAD_FILE_CRYPTO_KEY:
-        return StrTable::LoadStr(StrTable::vtry_common_common_event);
-    case DOWNLOAD_FILE_LOG:
-    case DOWNLOAD_FILE_EVENT_LOG:
-        return StrTable::LoadStr(StrTable::vtry_common_common_log);
-    case DOWNLOAD_FILE_USER_REPORT:
-        return StrTable::LoadStr(StrTable::vtry_common_common_user);
-    case DOWNLOAD_FILE_ACTION_RULE_HISTORY:
-        return StrTable::LoadStr(StrTable::action_rule_action_rule);
-    case DOWNLOAD_FILE_DOOR_LOG:
-        return StrTable::LoadStr(StrTable::axis_access_controller_axis_access_controller);
-    case DOWNLOAD_FILE_URL:
-        return StrTable::LoadStr(StrTable::appcenter_appcenter);
-    case DOWNLOAD_FILE_ARCHIVING_HISTORY:
-        return StrTable::LoadStr(StrTable::archive_archive_task);
-    case DOWNLOAD_FILE_IOMODULE_LOG:
-        return StrTable::LoadStr(StrTable::vtry_common_common_iomodule);
-    case DOWNLOAD_FILE_INTERCOM_LOG:
-        return StrTable::LoadStr(StrTable::vtry_common_common_intercom);
-    case DOWNLOAD_FILE_TRANSACTION_LOG:
-    case DOWNLOAD_FILE_TRANSACTION_RECORDING:
-        return StrTable::LoadStr(StrTable::transactions_transactions);
-    case DOWNLOAD_FILE_ANALYTICS_REPORT:
-        return StrTable::LoadStr(StrTable::video_analytics_video_analytics);
-    case DOWNLOAD_FILE_EMAP_IMAGE:
-        return StrTable::LoadStr(StrTable::vtry_common_common_emap);
-    default:
-        return QString();
-    }
+    const FileDownloadMgrFile::FileTypeEntry *entry = FileDownloadMgrFile::EntryOf(fileType);
+    return entry ? StrTable::LoadStr(entry->title) : QString();
 }
 
 // ---- queueing ------------------------------------------------------------------------------
@@ -392,6 +409,8 @@ void FileDownloadMgr::NotifyStatus(int id, DOWNLOAD_TASK_STATUS status)
 
 void FileDownloadMgr::PauseTask(int id)
 {
+    // A resume waiting for the paused transfer's end is withdrawn with it.
+    m_DeferredResumes.remove(id);
     const auto found = m_TaskMap.constFind(id);
     if (found != m_TaskMap.constEnd() && found.value()->GetStatus() == DOWNLOAD_TASK_FINISHING)
         return;
@@ -422,6 +441,7 @@ void FileDownloadMgr::PauseTasks(const QList<int> &ids)
 
 void FileDownloadMgr::RemoveTask(int id)
 {
+    m_DeferredResumes.remove(id);
     if (m_TaskMap.contains(id)) {
         const DownloadTaskPtr task = m_TaskMap.take(id);
         task->SetStatus(DOWNLOAD_TASK_CANCELED);

@@ -75,11 +75,13 @@ public:
     // Where the counter stands (1 to 2147483646).
     static void SetNextTaskId(int id);
 
-    // "name (1).ext", "name (2).ext" ... : the first name for which neither the file nor its
-    // partial file exists in folder; the name itself when it is free.
+    // "name (1).ext", "name (2).ext" ... ("name (1)" without a suffix): the first name for which
+    // neither the file nor its partial file exists in folder; the name itself when it is free.
     static QString GetNonConflictFileName(const QString &folder, const QString &name);
     // "%1 Files (*.%2)" of a name's last suffix; empty without a suffix.
     static QString FileTypeFilter(const QString &name);
+    // The app type whose icon marks a download type in the list; -1 for none.
+    static int AppTypeOfFileType(int fileType);
     // The title of the hint shown when a download of this type is queued (empty: other types).
     static QString HintTitle(int fileType);
 

@@ -40,8 +40,6 @@ constexpr int kHeaderHeight = 60;
 constexpr int kTutorialDrag = 11;
 const char *const kMime = "DragShortcutFromMainMenu";
 const char *const kTipName = "MainMenu";
-// The central-management app, whose badge counts recording servers in failover.
-constexpr BORV_APP kCmsApp = static_cast<BORV_APP>(16);
 
 int AppWidth()
 {
@@ -214,7 +212,8 @@ void MainMenu::UpdateBadge()
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
     BorvServerList *servers = GlobalStore::GetServerList();
     if (queue && servers) {
-        queue->SlotSetBadgeNum(MainMenuFile::kCmsApp, servers->GetRecServInFailoverCnt());
+        // The central-management app's badge counts the recording servers in failover.
+        queue->SlotSetBadgeNum(APP_CMS, servers->GetRecServInFailoverCnt());
     }
 }
 
@@ -352,14 +351,15 @@ bool MainMenu::IsAddToDesktopRegion(const QPoint &pos) const
 
 void MainMenu::DragMoveShortcut(const QPoint &pos)
 {
-    int idx = GetAppIconIdx(pos);
+    // A filtered wall shows only some icons: the order is not changed through it.
     if (!m_filterText.isEmpty()) {
-        idx = ConvertVisibleIconIndexToAllIndex(idx);
+        return;
     }
+    const int idx = GetAppIconIdx(pos);
     QPoint p = m_scrollArea->mapFrom(this, pos);
     p.ry() += m_scrollArea->verticalScrollBar()->value();
     const int count = m_flowLayout->count();
-    if (idx == m_dragIndex || idx > count || idx < 0 || !m_filterText.isEmpty()) {
+    if (idx == m_dragIndex || idx > count || idx < 0) {
         return;
     }
     int target = 0;

@@ -2,10 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/JournalSender.h"
 #include "desktop/download/DownloadReplyCheck.h"
@@ -19,10 +21,51 @@ QString Shown(const QString &url)
 {
     return QUrl(url).toDisplayString(QUrl::RemoveUserInfo);
 }
+
+// The digest of an expected checksum: 32 hex digits are MD5, 64 SHA-256; false for any other.
+bool DigestOf(const QString &expected, QCryptographicHash::Algorithm &algorithm)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+    if (!hex.match(expected).hasMatch()) {
+        return false;
+    }
+    if (expected.size() == 32) {
+        algorithm = QCryptographicHash::Md5;
+        return true;
+    }
+    if (expected.size() == 64) {
+        algorithm = QCryptographicHash::Sha256;
+        return true;
+    }
+    return false;
+}
+
+using Digest = std::shared_ptr<QCryptographicHash>;
+
+// The digest of a file's first size bytes; null when they cannot all be read. Any thread.
+Digest DigestOfFirst(const QString &path, qint64 size, QCryptographicHash::Algorithm algorithm)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    auto digest = std::make_shared<QCryptographicHash>(algorithm);
+    for (qint64 left = size; left > 0;) {
+        const QByteArray piece = file.read(qMin<qint64>(left, 1 << 20));
+        if (piece.isEmpty()) {
+            return nullptr;
+        }
+        digest->addData(piece);
+        left -= piece.size();
+    }
+    return digest;
+}
 }  // namespace UpdateDownloaderFile
 
 UpdateDownloader::UpdateDownloader(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
+    // Every hop is checked here (https only, a bounded count): none is followed on its own.
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &UpdateDownloader::SlotAbort);
@@ -30,11 +73,19 @@ UpdateDownloader::UpdateDownloader(QObject *parent) : QObject(parent), m_manager
 
 UpdateDownloader::~UpdateDownloader() = default;
 
-bool UpdateDownloader::Download()
+void UpdateDownloader::ResetAttempt()
 {
+    delete m_prefixWatcher;
+    m_prefixWatcher = nullptr;
     m_file.reset();
+    m_hash.reset();
     m_resumeOffset = 0;
     m_redirectCount = 0;
+}
+
+bool UpdateDownloader::Download()
+{
+    ResetAttempt();
     if (!UpdateSettings::IsAllowedUrl(QUrl(m_url))) {
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Installer address is not usable: '%s'",
                  qUtf8Printable(UpdateDownloaderFile::Shown(m_url)));
@@ -58,14 +109,58 @@ bool UpdateDownloader::Download()
     }
     m_resumeOffset = file->size();
     m_file = std::move(file);
-    DoDownload();
+    QCryptographicHash::Algorithm algorithm;
+    if (!UpdateDownloaderFile::DigestOf(m_checksum, algorithm)) {
+        // Fetched all the same: the test of the finished file fails.
+        DoDownload();
+        return true;
+    }
+    if (m_resumeOffset == 0) {
+        m_hash = std::make_shared<QCryptographicHash>(algorithm);
+        DoDownload();
+        return true;
+    }
+    // Reading what an earlier attempt wrote may take long: not on the GUI thread.
+    auto *watcher = new QFutureWatcher<UpdateDownloaderFile::Digest>(this);
+    m_prefixWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, algorithm] {
+        m_prefixWatcher = nullptr;
+        watcher->deleteLater();
+        ContinueAfterPrefix(watcher->result(), algorithm);
+    });
+    watcher->setFuture(
+        QtConcurrent::run(UpdateDownloaderFile::DigestOfFirst, m_file->fileName(), m_resumeOffset, algorithm));
     return true;
+}
+
+void UpdateDownloader::ContinueAfterPrefix(const std::shared_ptr<QCryptographicHash> &prefix,
+                                           QCryptographicHash::Algorithm algorithm)
+{
+    if (prefix) {
+        m_hash = prefix;
+    } else {
+        // The earlier bytes cannot be read back: the file starts again.
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Cannot read '%s' back; restarting from 0.",
+                 qUtf8Printable(m_file->fileName()));
+        m_hash = std::make_shared<QCryptographicHash>(algorithm);
+        RestartFile();
+    }
+    DoDownload();
+}
+
+void UpdateDownloader::RestartFile()
+{
+    m_file->resize(0);
+    m_file->seek(0);
+    m_resumeOffset = 0;
+    if (m_hash) {
+        m_hash->reset();
+    }
 }
 
 void UpdateDownloader::DoDownload()
 {
     QNetworkRequest request{QUrl(m_url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (m_resumeOffset != 0) {
         request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Resume download from %lld", m_resumeOffset);
@@ -95,9 +190,7 @@ bool UpdateDownloader::AcceptBody(QNetworkReply *reply)
     case DownloadReplyCheck::VERDICT_RESTART:
         // The server sends the whole file again: start it over.
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range ignored by the server; restarting from 0.");
-        m_file->resize(0);
-        m_file->seek(0);
-        m_resumeOffset = 0;
+        RestartFile();
         accepted = true;
         break;
     case DownloadReplyCheck::VERDICT_APPEND:
@@ -129,6 +222,10 @@ void UpdateDownloader::SlotWriteToDownloadFile()
     if (m_file->write(data) != data.size()) {
         m_bodyError = QStringLiteral("Failed to write temp file. (%1)").arg(m_file->errorString());
         emit SigAbortRequest();
+        return;
+    }
+    if (m_hash) {
+        m_hash->addData(data);
     }
 }
 
@@ -194,6 +291,14 @@ void UpdateDownloader::SlotCheckDownloadResult()
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
+        // A range from the partial file's end on (every byte came, the end did not) is never
+        // satisfied: a new start gets the file. Without a range a 416 is an error like any other.
+        if (m_resumeOffset != 0 && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 416) {
+            VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range refused by the server; restarting from 0.");
+            RestartFile();
+            DoDownload();
+            return;
+        }
         HandleError(reply->errorString());
         return;
     }
@@ -215,7 +320,7 @@ void UpdateDownloader::SlotCheckDownloadResult()
         return;
     }
     m_file->close();
-    if (!IsChecksumMatched(m_file->fileName(), m_checksum)) {
+    if (!IsChecksumMatched()) {
         ClearTmpFile();
         HandleError(QStringLiteral("Checksum not matched"));
         return;
@@ -229,9 +334,7 @@ void UpdateDownloader::SlotCheckDownloadResult()
         return;
     }
     VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Download finished!");
-    m_file.reset();
-    m_resumeOffset = 0;
-    m_redirectCount = 0;
+    ResetAttempt();
     emit SigFinished();
 }
 
@@ -241,41 +344,22 @@ void UpdateDownloader::ClearTmpFile()
         m_file->close();
         m_file->remove();
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Tmp file is removed.");
-        m_file.reset();
     }
-    m_resumeOffset = 0;
-    m_redirectCount = 0;
+    ResetAttempt();
 }
 
 void UpdateDownloader::HandleError(const QString &reason)
 {
     VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Fail to download file. (reason: %s)", qUtf8Printable(reason));
-    m_file.reset();
-    m_resumeOffset = 0;
-    m_redirectCount = 0;
+    ResetAttempt();
     emit SigError();
 }
 
-bool UpdateDownloader::IsChecksumMatched(const QString &fileName, const QString &expected)
+bool UpdateDownloader::IsChecksumMatched() const
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
-    QCryptographicHash::Algorithm algorithm;
-    if (expected.size() == 32 && hex.match(expected).hasMatch()) {
-        algorithm = QCryptographicHash::Md5;
-    } else if (expected.size() == 64 && hex.match(expected).hasMatch()) {
-        algorithm = QCryptographicHash::Sha256;
-    } else {
-        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "No usable checksum for '%s'.", qUtf8Printable(fileName));
+    if (!m_hash) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "No usable checksum for '%s'.", qUtf8Printable(m_savePath));
         return false;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Failed to open file for '%s'.", qUtf8Printable(fileName));
-        return false;
-    }
-    QCryptographicHash hash(algorithm);
-    if (!hash.addData(&file)) {
-        return false;
-    }
-    return QString::fromLatin1(hash.result().toHex()).compare(expected, Qt::CaseInsensitive) == 0;
+    return QString::fromLatin1(m_hash->result().toHex()).compare(m_checksum, Qt::CaseInsensitive) == 0;
 }

@@ -4,15 +4,20 @@
 // gives it its final name (an existing file of that name is replaced).
 //
 // The digest is required: 32 hex digits are MD5, 64 are SHA-256 (either letter case); none, or
-// any other form, fails the test. Only https is fetched, also on every redirect hop (a hop
+// any other form, fails the test. The digest grows with every piece written, so the finished
+// file is never read again; what an earlier attempt wrote is read once, on a worker thread,
+// before the rest is asked for. Only https is fetched, also on every redirect hop (a hop
 // elsewhere fails like a network error); at most 33 redirects are followed; 30 s without data
 // end the download. On a resume, a 206 whose range starts at the partial file's size appends; a
-// 200 starts the file again from byte 0; any other range fails and removes the partial file.
+// 200 starts the file again from byte 0, and so does a refused range (416: the partial file
+// already holds every byte, but the transfer ended before the test); any other range fails and
+// removes the partial file.
 // Bodies of redirects and error replies never reach the file. After Download() returned true
 // exactly one of SigFinished and SigError follows unless the downloader is destroyed first.
 // The partial file stays after a network failure (for a resume) and is removed after a failed
 // test, a failed rename and ClearTmpFile. GUI thread only.
 
+#include <QCryptographicHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -44,9 +49,6 @@ public:
     // For tests: the inactivity time-out.
     void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
 
-    // Whether the file's digest equals expected (32 hex digits MD5, 64 SHA-256, any case).
-    static bool IsChecksumMatched(const QString &fileName, const QString &expected);
-
 signals:
     void SigFinished();
     void SigError();
@@ -60,15 +62,28 @@ public slots:
     void SlotAbort();
 
 private:
+    // Forgets the current attempt (file, digest, offset, redirects, a digest being made).
+    void ResetAttempt();
+    // Once the digest of what an earlier attempt wrote is made, asks for the rest; with none
+    // (unreadable) the file starts again.
+    void ContinueAfterPrefix(const std::shared_ptr<QCryptographicHash> &prefix, QCryptographicHash::Algorithm algorithm);
+    // Empties the partial file, to be written again from byte 0.
+    void RestartFile();
     void DoDownload();
     // Decides once per reply whether its body goes to the file (see the class comment).
     bool AcceptBody(QNetworkReply *reply);
     int CheckRedirectedUrl(QNetworkReply *reply);
     void HandleError(const QString &reason);
+    // Whether the digest of what was written equals the expected checksum (any letter case).
+    bool IsChecksumMatched() const;
 
     QNetworkAccessManager *m_manager = nullptr;
     QTimer m_timer;
     std::unique_ptr<QFile> m_file;
+    // The digest of the partial file as written so far; none without a usable checksum.
+    std::shared_ptr<QCryptographicHash> m_hash;
+    // The watcher of the digest of an earlier attempt's bytes while it is made.
+    QObject *m_prefixWatcher = nullptr;
     QString m_url;
     QString m_savePath;
     QString m_checksum;

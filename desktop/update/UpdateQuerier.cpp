@@ -36,9 +36,10 @@ QString Text(const Json::Value &object, const char *key)
 UpdateQuerier::UpdateQuerier(QObject *parent)
     : QObject(parent),
       m_manager(new QNetworkAccessManager(this)),
-      m_fileType(ClientSettingsUtils::IsRunningPortableClient() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER),
-      m_bits(QString::number(QSysInfo::WordSize))
+      m_fileType(ClientSettingsUtils::IsRunningPortableClient() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER)
 {
+    // Every hop is checked here (https only, a bounded count): none is followed on its own.
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &UpdateQuerier::SlotAbort);
@@ -110,7 +111,6 @@ void UpdateQuerier::DoQuery()
     VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Query server to host '%s' with query '%s'",
              qUtf8Printable(url.host()), qUtf8Printable(url.query()));
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     UpdateSettings::ApplyTrust(request);
     m_timer.start();
     QNetworkReply *reply = m_manager->get(request);

@@ -83,6 +83,5 @@ private:
     QTimer m_timer;
     QString m_currentUrl;
     FILE_TYPE m_fileType;
-    QString m_bits;
     InstallerInfo m_installer;
 };

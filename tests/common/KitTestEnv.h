@@ -47,12 +47,27 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
 
 // The children of a widget of one class that are shown now (message boxes, windows).
 template <class T>
-QList<T *> VisibleChildren(QWidget *parent)
+QList<T *> VisibleChildren(const QWidget *parent)
 {
     QList<T *> shown;
     for (T *child : parent->findChildren<T *>()) {
         if (child->isVisible()) {
             shown.append(child);
+        }
+    }
+    return shown;
+}
+
+// The widgets of one class anywhere in the application that are shown now (message boxes and
+// dialogs without a parent among them), in no particular order.
+template <class T>
+QList<T *> VisibleWidgets()
+{
+    QList<T *> shown;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *typed = qobject_cast<T *>(widget);
+        if (typed && typed->isVisible()) {
+            shown.append(typed);
         }
     }
     return shown;

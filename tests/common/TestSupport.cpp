@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace TestSupport {
 QString SourcePath(const QString &relative)
@@ -8,5 +9,15 @@ QString SourcePath(const QString &relative)
     QString root = qEnvironmentVariable("VANTORY_SOURCE_DIR");
     if (root.isEmpty()) root = QDir::currentPath();
     return QDir(root).filePath(relative);
+}
+
+qint64 ResidentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 }  // namespace TestSupport

@@ -34,10 +34,12 @@ bool UpdateService::Start()
     QFile::remove(LogPath());
     m_process = new QProcess();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Our end of its standard input closes when this process ends, even by a crash; the service
+    // then stops instead of outliving the test.
     m_process->start(QStringLiteral(VANTORY_PYTHON),
                      {QStringLiteral(VANTORY_SIM_DIR "/update_service.py"), QStringLiteral("--cert"), CertPath(),
                       QStringLiteral("--key"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("--log"),
-                      LogPath()});
+                      LogPath(), QStringLiteral("--exit-on-stdin-eof")});
     if (!m_process->waitForStarted(10000)) {
         m_error = QStringLiteral("update service did not start");
         return false;

@@ -37,6 +37,34 @@ private slots:
         QCOMPARE(DpiInfo::GetScaleFactor(ratio, density), factor);
     }
 
+    void environmentScaleFactor_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("unset") << QByteArray() << 0.0;
+        QTest::newRow("2") << QByteArray("2") << 2.0;
+        QTest::newRow("1.5") << QByteArray("1.5") << 1.5;
+        QTest::newRow("0") << QByteArray("0") << 0.0;
+        QTest::newRow("negative") << QByteArray("-1") << 0.0;
+        QTest::newRow("not a number") << QByteArray("big") << 0.0;
+    }
+    void environmentScaleFactor()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray saved = qgetenv("QT_SCALE_FACTOR");
+        const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+        if (value.isNull())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", value);
+        const double read = DpiInfo::EnvironmentScaleFactor();
+        if (wasSet)
+            qputenv("QT_SCALE_FACTOR", saved);
+        else
+            qunsetenv("QT_SCALE_FACTOR");
+        QTEST(read, "factor");
+    }
+
     void imageRatio_data()
     {
         QTest::addColumn<double>("ratio");

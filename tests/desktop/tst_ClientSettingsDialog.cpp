@@ -31,18 +31,7 @@ class TestClientSettingsDialog : public QObject
 
     QTemporaryDir m_home;
 
-    static QList<BorvDialogMsgBox *> Questions()
-    {
-        QList<BorvDialogMsgBox *> boxes;
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (auto *box = qobject_cast<BorvDialogMsgBox *>(widget)) {
-                if (box->isVisible()) {
-                    boxes << box;
-                }
-            }
-        }
-        return boxes;
-    }
+    static QList<BorvDialogMsgBox *> Questions() { return VisibleWidgets<BorvDialogMsgBox>(); }
     static void CloseQuestions()
     {
         for (BorvDialogMsgBox *box : Questions()) {
@@ -163,6 +152,42 @@ private slots:
         dialog.GetProxyTab()->GetSettingsFromFields(read);
         dialog.GetHwAccTab()->GetSettingsFromFields(read);
         QVERIFY(read == ClientSettings());
+    }
+
+    // Filling the pages again (other values than shown) is no change: no page signals one, so
+    // the dialog saves nothing and the video views hear of no label switch.
+    void refillIsSilent()
+    {
+        ClientSettings other;
+        other.SetName(QStringLiteral("Front desk"));
+        other.SetDownloadLocation(QStringLiteral("/tmp/downloads"));
+        other.SetClearDownload(true);
+        other.SetProxyType(2);
+        other.SetProxyIp(QStringLiteral("10.0.0.9"));
+        other.SetProxyPort(3128);
+        other.SetProxyAuthEnabled(true);
+        other.SetProxyAuthUserName(QStringLiteral("proxyuser"));
+        other.SetEnableGpuDecoder(!other.IsEnableGpuDecoder());
+        other.SetAutoBalance(false);
+        other.SetMaxGpuDecoderNum(12);
+        other.SetLowestResolution(921600);
+        other.SetShowHwLabel(!other.IsShowHwLabel());
+        ClientSettingsDialog dialog(nullptr);
+        QSignalSpy saved(&dialog, &ClientSettingsDialog::SigSettingsChanged);
+        QSignalSpy label(AppSignaler::GetInstance(), &AppSignaler::SigShowHwAccIcon);
+        const QList<ClientSettingsTab *> tabs{dialog.GetGeneralTab(), dialog.GetDownloadTab(), dialog.GetProxyTab(),
+                                              dialog.GetHwAccTab()};
+        for (ClientSettingsTab *tab : tabs) {
+            QSignalSpy changed(tab, &ClientSettingsTab::SigSettingsChanged);
+            tab->SetSettingsToFields(other);
+            QVERIFY2(changed.isEmpty(), tab->metaObject()->className());
+        }
+        QVERIFY(dialog.GetProxyTab()->GetManual()->isChecked());
+        QVERIFY(dialog.GetProxyTab()->GetPortEdit()->isEnabled());
+        QVERIFY(dialog.GetHwAccTab()->GetManualRadio()->isChecked());
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(label.count(), 0);
+        QCOMPARE(ClientSettings().GetProxyType(), 0);
     }
 
     // Each change saves once, through the dialog's signal; an unchanged read saves nothing.

@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, app);
-        QCOMPARE(DownloadHistoryWidget::AppTypeOfFileType(type), app);
+        QCOMPARE(FileDownloadMgr::AppTypeOfFileType(type), app);
         DownloadInfo info;
         info.m_FileType = type;
         info.m_FileName = QStringLiteral("a.bin");
@@ -207,6 +207,8 @@ private slots:
         FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
         list.Load();
         QVERIFY(list.GetButton(DownloadHistoryWidget::DH_BTN_CLEAR)->isEnabled());
+        // Nothing downloads: the list is not refreshed by the clock.
+        QVERIFY(!list.GetRefreshTimer()->isActive());
     }
 
     void rowsNewestFirstAndSelectionKept()

@@ -154,14 +154,12 @@ private:
 
     bool MessageShown()
     {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            auto *box = qobject_cast<BorvMsgWidget *>(widget);
-            if (box && box->isVisible()) {
-                box->close();
-                return true;
-            }
+        const QList<BorvMsgWidget *> boxes = VisibleWidgets<BorvMsgWidget>();
+        if (boxes.isEmpty()) {
+            return false;
         }
-        return false;
+        boxes.first()->close();
+        return true;
     }
 
 private slots:
@@ -228,7 +226,8 @@ private slots:
         QTest::newRow("partial of the next taken")
             << QStringList{"report.csv", "report (1).csv.vntdownload"} << "report.csv" << "report (2).csv";
         QTest::newRow("partial alone takes the name") << QStringList{"a.mp4.vntdownload"} << "a.mp4" << "a (1).mp4";
-        QTest::newRow("no suffix keeps the dot") << QStringList{"notes"} << "notes" << "notes (1).";
+        QTest::newRow("no suffix") << QStringList{"notes"} << "notes" << "notes (1)";
+        QTest::newRow("place markers in the name") << QStringList{"Cam %2 %1.mp4"} << "Cam %2 %1.mp4" << "Cam %2 %1 (1).mp4";
         QTest::newRow("two suffixes") << QStringList{"a.tar.gz"} << "a.tar.gz" << "a.tar (1).gz";
     }
     void nonConflictFileName()
@@ -368,6 +367,42 @@ private slots:
         Mgr()->ResumeTask(record);
         QTRY_COMPARE_WITH_TIMEOUT(StatusOf(id), int(DOWNLOAD_TASK_COMPLETED), kWaitMs);
         QVERIFY(ReadFile(Final(QStringLiteral("rp.bin"))) == ReadFile(served));
+    }
+
+    // A resume still waiting for the paused transfer's end is withdrawn by a removal (the
+    // partial file goes with the record) and by a second pause: nothing starts again.
+    void withdrawnDeferredResume_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removed") << true;
+        QTest::newRow("paused again") << false;
+    }
+    void withdrawnDeferredResume()
+    {
+        QFETCH(bool, remove);
+        MakeBody(QStringLiteral("wd"), "{\"stall_at\":5000}");
+        Mgr()->InsertTask(Info(QStringLiteral("wd")));
+        const int id = IdOf(QStringLiteral("wd.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(Count(QStringLiteral("wd"), "stalled"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Written(id), qint64(5000), kWaitMs);
+        Mgr()->PauseTask(id);
+        DownloadInfo record;
+        QVERIFY(History()->GetRecord(id, record));
+        Mgr()->ResumeTask(record);
+        QSignalSpy created(Mgr(), &FileDownloadMgr::SigNewTaskCreated);
+        QSignalSpy allDone(Mgr(), &FileDownloadMgr::SigAllNonPausedTaskFinished);
+        if (remove)
+            Mgr()->RemoveTasks({id});
+        else
+            Mgr()->PauseTasks({id});
+        allDone.clear();
+        // The paused transfer's end either starts the resume or finds nothing left to run.
+        QTRY_VERIFY_WITH_TIMEOUT(created.count() + allDone.count() > 0, kWaitMs);
+        QCOMPARE(created.count(), 0);
+        QCOMPARE(Mgr()->UncompletedTaskNumber(), 0);
+        QCOMPARE(Count(QStringLiteral("wd"), "served"), 1);
+        QCOMPARE(QFile::exists(Final(QStringLiteral("wd.bin.vntdownload"))), !remove);
+        QCOMPARE(StatusOf(id), remove ? -1 : int(DOWNLOAD_TASK_PAUSED));
     }
 
     // Cancelling a transfer removes its partial file; removing records removes paused partial files too.

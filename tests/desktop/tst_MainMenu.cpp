@@ -28,6 +28,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "TestDesk.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFlowLayout.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -40,23 +41,11 @@ constexpr int kAppWidth = 152;
 constexpr int kAppHeight = 136;
 
 // One primary client screen with its taskbar, signed in, its main menu filled and shown.
-class Desk
+class Desk : public TestDesk<FakeMainDialog>
 {
 public:
-    Desk()
-        : dialog({QRect(0, 0, kWidth, kHeight)}, 40),
-          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(kWidth, kHeight)), &dialog)
+    Desk() : TestDesk(QSize(kWidth, kHeight), QList<QRect>{QRect(0, 0, kWidth, kHeight)}, 40)
     {
-        dialog.move(0, 0);
-        dialog.show();
-        BorvScreenMaskMgr::CreateInstance();
-        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
-        BorvAppFactory::Install();
-        windows = WindowMgr::GetInstance();
-        windows->SlotActivatePendingApp();
-        screen.Init();
-        screen.show();
-        taskbar = screen.GetTaskBar();
         taskbar->NotifySignInDone();
         button = taskbar->GetMainMenuBtn();
         menu = button->GetMainMenu();
@@ -64,13 +53,6 @@ public:
         QCoreApplication::processEvents();
         menu->GetFlowLayout()->SetAnimationDisabled(true);
         menu->GetFlowLayout()->setGeometry(QRect(QPoint(0, 0), menu->GetAppWall()->size()));
-    }
-    ~Desk()
-    {
-        windows->CloseAllApp({});
-        WindowMgr::FreeInstance();
-        BorvAppFactory::Uninstall();
-        BorvScreenMaskMgr::FreeInstance();
     }
     QList<BORV_APP> Order() const
     {
@@ -83,10 +65,6 @@ public:
     // A point of the panel at (x, y) of the scroll area.
     QPoint InScroll(int x, int y) const { return menu->GetScrollArea()->geometry().topLeft() + QPoint(x, y); }
 
-    FakeMainDialog dialog;
-    ScreenBase screen;
-    WindowMgr *windows = nullptr;
-    TaskbarBase *taskbar = nullptr;
     MainMenuBtn *button = nullptr;
     MainMenu *menu = nullptr;
 };

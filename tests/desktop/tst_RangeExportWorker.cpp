@@ -64,15 +64,7 @@ private:
         return info;
     }
 
-    BorvMsgWidget *OpenBox()
-    {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            auto *box = qobject_cast<BorvMsgWidget *>(widget);
-            if (box && box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
+    BorvMsgWidget *OpenBox() { return VisibleWidgets<BorvMsgWidget>().value(0); }
 
 private slots:
     void initTestCase()

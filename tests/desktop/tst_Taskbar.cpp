@@ -44,6 +44,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "TestDesk.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -56,40 +57,10 @@ constexpr int kHeight = 700;
 
 // The main dialog with one client screen (id 0, primary) holding a real taskbar, the registry
 // and a window manager whose session data are loaded.
-class Desk
+class Desk : public TestDesk<FakeMainDialog>
 {
 public:
-    Desk()
-        : dialog({QRect(0, 0, kWidth, kHeight)}, 40),
-          screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(kWidth, kHeight)), &dialog)
-    {
-        dialog.move(0, 0);
-        dialog.show();
-        BorvScreenMaskMgr::CreateInstance();
-        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
-        BorvAppFactory::Install();
-        windows = WindowMgr::GetInstance();
-        windows->SlotActivatePendingApp();
-        screen.Init();
-        screen.show();
-        taskbar = screen.GetTaskBar();
-    }
-    ~Desk()
-    {
-        windows->CloseAllApp({});
-        WindowMgr::FreeInstance();
-        BorvAppFactory::Uninstall();
-        BorvScreenMaskMgr::FreeInstance();
-        dynamic_cast<UserSettingMgrStandIn *>(UserSettingMgrIf::GetInstance())->Clear();
-    }
-    BorvAppWindow *Open(BORV_APP type)
-    {
-        auto *app = qobject_cast<BorvAppWindow *>(windows->CreateApp(&screen, type, 0, nullptr));
-        if (app) {
-            app->Show(nullptr);
-        }
-        return app;
-    }
+    Desk() : TestDesk(QSize(kWidth, kHeight), QList<QRect>{QRect(0, 0, kWidth, kHeight)}, 40) {}
     QList<int> RowTypes() const
     {
         QList<int> types;
@@ -98,11 +69,6 @@ public:
         }
         return types;
     }
-
-    FakeMainDialog dialog;
-    ScreenBase screen;
-    WindowMgr *windows = nullptr;
-    TaskbarBase *taskbar = nullptr;
 };
 
 void Release(QWidget *widget, Qt::MouseButton button)

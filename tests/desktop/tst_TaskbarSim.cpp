@@ -37,6 +37,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "TestDesk.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -45,56 +46,24 @@
 namespace {
 const int kWaitMs = 15000;
 
-// The main dialog whose screen list is the client screen, as the client's is.
+// The main dialog whose screen list is the client screen (its ScreenBase child), as the
+// client's is; signed in.
 class DeskMain : public FakeMainDialog
 {
 public:
-    DeskMain() : FakeMainDialog({QRect(0, 0, 1280, 700)}, 40) {}
+    DeskMain() : FakeMainDialog({QRect(0, 0, 1280, 700)}, 40) { SetUserSignIn(true); }
     QList<ScreenBaseIf *> GetScreenList(bool visibleOnly) override
     {
+        auto *screen = findChild<ScreenBase *>(QString(), Qt::FindDirectChildrenOnly);
         return screen ? QList<ScreenBaseIf *>{screen} : FakeMainDialog::GetScreenList(visibleOnly);
     }
-    ScreenBaseIf *screen = nullptr;
 };
 
 // One primary client screen with its taskbar, the registry and a window manager.
-class Desk
+class Desk : public TestDesk<DeskMain>
 {
 public:
-    Desk() : screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 700)), &dialog)
-    {
-        dialog.screen = &screen;
-        dialog.show();
-        dialog.SetUserSignIn(true);
-        BorvScreenMaskMgr::CreateInstance();
-        BorvScreenMaskMgr::GetInstance()->CreateScreenMask();
-        BorvAppFactory::Install();
-        windows = WindowMgr::GetInstance();
-        windows->SlotActivatePendingApp();
-        screen.Init();
-        screen.show();
-        taskbar = screen.GetTaskBar();
-    }
-    ~Desk()
-    {
-        windows->CloseAllApp({});
-        WindowMgr::FreeInstance();
-        BorvAppFactory::Uninstall();
-        BorvScreenMaskMgr::FreeInstance();
-    }
-    BorvAppWindow *Open(BORV_APP type)
-    {
-        auto *app = qobject_cast<BorvAppWindow *>(windows->CreateApp(&screen, type, 0, nullptr));
-        if (app) {
-            app->Show(nullptr);
-        }
-        return app;
-    }
-
-    DeskMain dialog;
-    ScreenBase screen;
-    WindowMgr *windows = nullptr;
-    TaskbarBase *taskbar = nullptr;
+    Desk() : TestDesk(QSize(1280, 700)) {}
 };
 
 // The name under which the desktop document keeps an app type.

@@ -395,6 +395,29 @@ private slots:
         }
     }
 
+    // A partial file that holds every byte (the transfer dropped before its end) asks for a
+    // range the server refuses (416): the file starts again at once, in the same attempt.
+    void resumeFromTheEnd()
+    {
+        QTemporaryDir dir;
+        const QString save = dir.filePath(QStringLiteral("client.deb"));
+        QFile partial(save + QStringLiteral(".download"));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write(Pattern(1000000));
+        partial.close();
+        UpdateDownloader downloader;
+        downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
+        downloader.SetSavePath(save);
+        downloader.SetExpectChecksum(Md5(Pattern(1000000)));
+        QCOMPARE(RunDownload(downloader), 1);
+        const QList<QJsonObject> requests = m_service.Requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.first().value(QStringLiteral("range")).toString(), QStringLiteral("bytes=1000000-"));
+        QVERIFY(requests.last().value(QStringLiteral("range")).isNull());
+        QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
+        QCOMPARE(ReadAll(save), Pattern(1000000));
+    }
+
     void downloadRedirects_data()
     {
         QTest::addColumn<int>("hops");

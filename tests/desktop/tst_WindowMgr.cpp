@@ -98,16 +98,7 @@ public:
         }
         return app;
     }
-    QList<BorvMsgWidget *> Boxes() const
-    {
-        QList<BorvMsgWidget *> boxes;
-        for (BorvMsgWidget *box : dialog.findChildren<BorvMsgWidget *>()) {
-            if (box->isVisible()) {
-                boxes.append(box);
-            }
-        }
-        return boxes;
-    }
+    QList<BorvMsgWidget *> Boxes() const { return VisibleChildren<BorvMsgWidget>(&dialog); }
 
     FakeMainDialog dialog;
     WindowMgr *windows = nullptr;

@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QStringList Calls(const Json::Value &log)
     return calls;
 }
 
-// User and system CPU time of a process in clock ticks, and its resident memory in kB.
+// User and system CPU time of a process in clock ticks.
 qint64 CpuTicks(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -46,20 +47,6 @@ qint64 CpuTicks(qint64 pid)
     // Fields after the command name in parentheses, which may hold spaces.
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     return fields.value(11).toLongLong() + fields.value(12).toLongLong();
-}
-
-qint64 ResidentKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
 }
 
 }  // namespace
@@ -211,14 +198,15 @@ void TestClientSession::reSignInLoopStopsWithAMessage()
     QCOMPARE(Count(QStringLiteral("BORV.API.Auth.Login")), 1);
     const qint64 pid = m_client.processId();
     const qint64 cpuBefore = CpuTicks(pid);
-    const qint64 memoryBefore = ResidentKb(pid);
+    const qint64 memoryBefore = TestSupport::ResidentKiB(pid);
     const int callsBefore = int(m_sim.Log().size());
     QTest::qWait(3000);
     // Idle: no further sign-in, hardly any processor time (ticks of 10 ms), no growth.
     QCOMPARE(Count(QStringLiteral("BORV.Vantory.TaskQueue.List")), 4);
     QVERIFY2(int(m_sim.Log().size()) <= callsBefore + 2, qPrintable(Calls(m_sim.Log()).join(' ')));
     QVERIFY2(CpuTicks(pid) - cpuBefore < 50, qPrintable(QString::number(CpuTicks(pid) - cpuBefore)));
-    QVERIFY2(ResidentKb(pid) - memoryBefore < 8192, qPrintable(QString::number(ResidentKb(pid) - memoryBefore)));
+    const qint64 memoryGrowth = TestSupport::ResidentKiB(pid) - memoryBefore;
+    QVERIFY2(memoryGrowth < 8192, qPrintable(QString::number(memoryGrowth)));
     const QByteArray journal = Journal();
     QCOMPARE(journal.count("re-sign-in "), 3);
     ::kill(pid_t(pid), SIGTERM);

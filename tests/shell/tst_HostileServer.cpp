@@ -2,10 +2,10 @@
 // every reply but those the sign-in depends on, 100 MiB bodies, replies nested 100,000 deep,
 // garbage and 20 MiB push frames) is on before the client starts. The client, started under a
 // private X server with the sign-in data of "admin", must sign in and reach the desktop, and
-// then, for as long as the server keeps on sending such answers, stay alive, answer window
-// pings (its GUI thread handles events) and keep within bounded memory.
+// then, while the server sends each kind of hostile answer several times, stay alive, answer
+// window pings (its GUI thread handles events) and keep its memory growth bounded, with its
+// desktop still shown at the end.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,31 +17,24 @@
 #include <cstring>
 
 #include "common/SimServer.h"
+#include "common/TestSupport.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kHostileMs = 40000;
+// How often the server must have sent each kind of hostile answer, and the bound of that wait
+// (never reached while the client keeps calling the server).
+constexpr int kEachKind = 3;
+constexpr int kHostileTimeoutMs = 240000;
 constexpr int kPingTimeoutMs = 5000;
 // The client's own use is a few hundred MiB; a body or message it did not refuse would take it
 // to several GiB (a 100 MiB JSON list alone is some 5 GiB parsed).
 constexpr qint64 kMaxRssKiB = 1536 * 1024;
+// What the hostile answers may add to what the client holds on its desktop (caches filling,
+// one refused body's buffer at a time).
+constexpr qint64 kMaxGrowthKiB = 256 * 1024;
 const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
-
-qint64 RssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
 
 // Sends _NET_WM_PING to a top-level window and waits for the client's answer on the root
 // window: the toolkit answers from its GUI thread, so an answer shows that thread handles events.
@@ -180,26 +173,46 @@ void TestHostileServer::clientSurvivesHostileServer()
     }
     QVERIFY2(desktop, client.readAll().constData());
 
+    // Until the server has sent every kind of hostile answer often enough, the client stays up,
+    // answers window pings and its memory grows by a bounded amount over what it held on the
+    // desktop.
+    const auto sentEnough = [](const Json::Value &counts) {
+        for (const char *kind : {"mutated", "oversized", "deep", "push_large"}) {
+            if (counts[kind].asInt() < kEachKind) {
+                return false;
+            }
+        }
+        return true;
+    };
     Pinger pinger(xvfb.Display());
     QVERIFY(pinger.IsValid());
+    const qint64 startRss = TestSupport::ResidentKiB(client.processId());
+    QVERIFY(startRss > 0);
     qint64 slowestPing = 0;
-    qint64 largestRss = 0;
+    qint64 largestRss = startRss;
+    Json::Value counts;
+    int rounds = 0;
     timer.restart();
-    while (timer.elapsed() < kHostileMs) {
+    while (!sentEnough(counts = sim.Control("GET", QStringLiteral("/__sim/hostile"))["data"])) {
+        QVERIFY2(timer.elapsed() < kHostileTimeoutMs,
+                 qPrintable(QStringLiteral("the server sent too few hostile answers in %1 rounds").arg(rounds)));
+        ++rounds;
         QVERIFY2(client.state() == QProcess::Running, client.readAll().constData());
-        const qint64 rss = RssKiB(client.processId());
+        const qint64 rss = TestSupport::ResidentKiB(client.processId());
         largestRss = qMax(largestRss, rss);
         QVERIFY2(rss > 0 && rss < kMaxRssKiB, qPrintable(QStringLiteral("RSS %1 KiB").arg(rss)));
+        QVERIFY2(rss - startRss < kMaxGrowthKiB,
+                 qPrintable(QStringLiteral("RSS grew from %1 to %2 KiB").arg(startRss).arg(rss)));
         const qint64 ping = pinger.Ping(desktop, kPingTimeoutMs);
         QVERIFY2(ping >= 0, "the client did not answer a window ping");
         slowestPing = qMax(slowestPing, ping);
         QTest::qWait(500);
     }
-    const Json::Value counts = sim.Control("GET", QStringLiteral("/__sim/hostile"))["data"];
-    qInfo("hostile server: %d mutated, %d oversized, %d deep replies, %d push frames (%d large); "
-          "client: largest RSS %lld KiB, slowest ping %lld ms",
+    qInfo("hostile server: %d mutated, %d oversized, %d deep replies, %d push frames (%d large) in %d rounds; "
+          "client: RSS %lld KiB on the desktop, largest %lld KiB, slowest ping %lld ms",
           counts["mutated"].asInt(), counts["oversized"].asInt(), counts["deep"].asInt(),
-          counts["push_frames"].asInt(), counts["push_large"].asInt(), largestRss, slowestPing);
+          counts["push_frames"].asInt(), counts["push_large"].asInt(), rounds, startRss, largestRss, slowestPing);
+    QVERIFY2(client.state() == QProcess::Running, client.readAll().constData());
     // The server did send what the client had to survive.
     QVERIFY(counts["mutated"].asInt() > 0);
     QVERIFY(counts["push_large"].asInt() > 0);
