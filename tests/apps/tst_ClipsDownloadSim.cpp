@@ -1,13 +1,17 @@
-// The clip download window: the range limits (10 s to 4 h), the cleaning of the typed file
-// name (separators, reserved characters, "." and "..", the download folder), the download
-// description handed over per mode (complete file, clip with its offsets, range export with
-// its parameters) and, against the simulator, range exports refused for an empty range (the
-// empty-range text) and for another reason (the server's error text).
+// The clip download window: the range limits (10 s to 4 h), a start field read on the wall clock
+// across daylight-saving changes, the cleaning of the typed file name (separators, reserved
+// characters, "." and "..", the download folder), the download description handed over per mode
+// (complete file, clip with its offsets, range export with its parameters) and, against the
+// simulator, range exports refused for an empty range (the empty-range text) and for another
+// reason (the server's error text).
 
 #include <json/json.h>
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <ctime>
 
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
@@ -16,12 +20,14 @@
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/apps/AppsSimStores.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -173,6 +179,61 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, inside);
         QCOMPARE(BorvClipsDownloadWidget::StaysInFolder(QStringLiteral("/tmp/downloads"), name), inside);
+    }
+
+    // On the client's clock in a zone with daylight saving (Berlin: clocks forward at 02:00 on
+    // 2024-03-31, back at 03:00 on 2024-10-27), the typed wall-clock time is the moment read.
+    void fieldReadsTheWallClock_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("typed");
+        QTest::addColumn<int>("shown");  // set by SetTimestamp instead of typing; -1 none
+        QTest::addColumn<int>("utc");
+        QTest::newRow("ordinary day") << QDate(2024, 3, 30) << QTime(12, 0) << -1 << 1711796400;
+        QTest::newRow("afternoon after clocks forward") << QDate(2024, 3, 31) << QTime(12, 0) << -1 << 1711879200;
+        QTest::newRow("skipped hour counts from the change") << QDate(2024, 3, 31) << QTime(2, 30) << -1
+                                                             << 1711848600;
+        QTest::newRow("afternoon after clocks back") << QDate(2024, 10, 27) << QTime(12, 0) << -1 << 1730026800;
+        QTest::newRow("repeated hour typed: the earlier") << QDate(2024, 10, 27) << QTime(2, 30) << -1
+                                                          << 1729989000;
+        QTest::newRow("repeated hour shown: as shown") << QDate(2024, 10, 27) << QTime(2, 30) << 1729992600
+                                                       << 1729992600;
+    }
+    void fieldReadsTheWallClock()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QTime, typed);
+        QFETCH(int, shown);
+        QFETCH(int, utc);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        TimeInfo *times = GlobalStore::GetTimeInfo();
+        const bool clientTime = times->IsUseClientTime();
+        auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", oldZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+            times->SetTimeSource(clientTime);
+        });
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        times->SetTimeSource(true);
+        BorvDateTimeFieldWidget field(nullptr);
+        if (shown >= 0) {
+            field.SetTimestamp(shown);
+        } else {
+            // The client's clock runs ahead of the server's by the difference.
+            utc -= times->GetTimeDiff();
+            field.SetDate(date);
+            field.SetHour(typed.toString(QStringLiteral("hh")));
+            field.SetMinute(typed.toString(QStringLiteral("mm")));
+            field.SetSecond(typed.toString(QStringLiteral("ss")));
+        }
+        QCOMPARE(field.GetDateField()->GetDate(), date);
+        QCOMPARE(field.GetHourField()->text(), typed.toString(QStringLiteral("hh")));
+        QCOMPARE(field.GetTimestamp(), utc);
     }
 
     void completeFileKeepsTheDescription()
