@@ -5,7 +5,6 @@
 
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CameraController.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
@@ -44,7 +43,7 @@ int Geometry(int module, int key)
 
 QPixmap LoadSkinPicture(int module, int key)
 {
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(SkinOf()->GetPath(module, key), 0));
+    return LoadSkinPixmap(SkinOf()->GetPath(module, key));
 }
 
 // The alert icon's rectangle kept in role 304, written only when it changes.
