@@ -11,13 +11,14 @@
 
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraController.h"
-#include "apps/camera/SnapShotUtils.h"
 #include "common/JournalCapture.h"
+#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 
@@ -186,7 +187,9 @@ void tst_CameraSnapshotSim::snapshotAddresses()
     QFETCH(int, camId);
     QFETCH(QString, api);
     QFETCH(QString, embedded);
-    const QUrl url(SnapShotUtils::GetSnapshotUrl(crvId, camId));
+    // The address the controller asks, on the host's own root.
+    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                        QDateTime::currentSecsSinceEpoch());
     QVERIFY(url.isValid());
     QVERIFY(url.path().endsWith(QLatin1String("entry.cgi")));
     QCOMPARE(url.path().count(QLatin1String("entry.cgi")), 1);
