@@ -144,7 +144,6 @@ void CameraController::SlotResetSnapshotMaps()
             AbortReq(request);
     }
     m_pending.clear();
-    m_replies.clear();
     m_snapshots.clear();
     m_failedAt.clear();
 }
