@@ -150,13 +150,14 @@ private slots:
         QTest::addColumn<QString>("clean");
         QTest::newRow("plain") << "Front door - 20231114 - 221320" << "Front door - 20231114 - 221320";
         QTest::newRow("dots kept") << "192.168.1.10 - 1" << "192.168.1.10 - 1";
-        QTest::newRow("slashes dropped") << "../../etc/passwd" << "....etcpasswd";
-        QTest::newRow("backslashes dropped") << "..\\..\\x" << "....x";
+        QTest::newRow("slashes dropped") << "../../etc/passwd" << "etcpasswd";
+        QTest::newRow("backslashes dropped") << "..\\..\\x" << "x";
         QTest::newRow("reserved characters") << "a<b>c:d\"e|f?g*h" << "abcdefgh";
         QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << "abc";
-        QTest::newRow("two dots") << ".." << "";
-        QTest::newRow("dot") << " . " << "";
-        QTest::newRow("only separators") << "///" << "";
+        // Nothing usable left: the download manager's name for it.
+        QTest::newRow("two dots") << ".." << "download";
+        QTest::newRow("dot") << " . " << "download";
+        QTest::newRow("only separators") << "///" << "download";
     }
     void fileNameCleaning()
     {
@@ -248,8 +249,9 @@ private slots:
         const QList<DownloadInfo> tasks = Tasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING));
-        // The window drops the separators; the manager also drops the leading dots.
+        // The window cleans the name as the manager does.
         QCOMPARE(tasks[0].m_FileName, QStringLiteral("nightrun.mp4"));
+        QCOMPARE(window->GetSaveAsField()->text(), QStringLiteral("nightrun"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("StartTime"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("FilePrefix"));
         QCOMPARE(tasks[0].m_JsonParams["eventId"].asInt(), 77);
