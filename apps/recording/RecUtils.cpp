@@ -38,6 +38,7 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MultiSelectModeBtn.h"
+#include "widget/WidgetUtils.h"
 
 namespace RecUtilsFile {
 
@@ -63,11 +64,8 @@ QString DeletedCameraName(const QString &name)
 
 QPixmap DecodeThumbnail(const std::string &base64)
 {
-    if (base64.empty()) {
-        return QPixmap();
-    }
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(base64)), "JPG")) {
+    QImage image = ImageFromBase64(base64, "JPG");
+    if (image.isNull()) {
         return QPixmap();
     }
     AvoidColorKey(image);
