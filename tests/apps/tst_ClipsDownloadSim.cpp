@@ -21,7 +21,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
-#include "tests/apps/AppsSimStores.h"
+#include "SimSignIn.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -107,7 +107,7 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         FileDownloadMgr::CreateInstance();
-        QVERIFY(SignInWithStores(m_sim));
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
 
     void cleanupTestCase()
