@@ -52,27 +52,6 @@ DownloadInfo Recording(int camId = 1)
     return info;
 }
 
-// The message box the code under test opened (boxes of earlier cases are gone, see DropBoxes).
-BorvMsgWidget *ShownBox()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
-void DropBoxes()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<BorvMsgWidget *>(widget)) {
-            delete widget;
-            return DropBoxes();
-        }
-    }
-}
-
 void SetRange(BorvClipsDownloadWidget *window, int from, int to)
 {
     window->GetRangeRadio()->setChecked(true);
@@ -121,7 +100,7 @@ private slots:
     void init()
     {
         ClearTasks();
-        DropBoxes();
+        DropMsgBoxes();
     }
 
     void rangeLimits_data()
@@ -329,12 +308,14 @@ private slots:
         SetRange(window, from, from + 600);
         window->SlotStartDownload();
         QVERIFY(window->IsMasking());
-        QTRY_VERIFY_WITH_TIMEOUT(ShownBox() != nullptr, TestSupport::kWaitMs);
-        QVERIFY2(ShownBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownBox()->GetMsgLabel()->text()));
+        // The box opens over the window, which is not shown here.
+        QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), TestSupport::kWaitMs);
+        const QString shown = MsgBoxes().first()->GetMsgLabel()->text();
+        QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(!window->IsMasking());
         QTest::qWait(50);
         QVERIFY(!guard.isNull());  // a refusal leaves the window open
-        DropBoxes();
+        DropMsgBoxes();
         window->close();
     }
 

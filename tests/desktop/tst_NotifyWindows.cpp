@@ -46,30 +46,6 @@ const char kSettings[] = R"([
     {"logTypeKey": "msg_iomodule_di", "logGrp": 16, "blShow": false},
     {"logTypeKey": "msg_unknown_group", "logGrp": 25, "blShow": true}])";
 
-BorvMsgWidget *ShownBox(QWidget *dialog)
-{
-    for (BorvMsgWidget *box : dialog->findChildren<BorvMsgWidget *>()) {
-        if (box->isVisible()) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
-int ShownBoxCount(QWidget *dialog)
-{
-    int count = 0;
-    for (BorvMsgWidget *box : dialog->findChildren<BorvMsgWidget *>()) {
-        count += box->isVisible() ? 1 : 0;
-    }
-    return count;
-}
-
-void CloseBoxes(QWidget *dialog)
-{
-    qDeleteAll(dialog->findChildren<BorvMsgWidget *>());
-}
-
 QStringList FilterTitles(BorvComboBox *filter)
 {
     QStringList titles;
@@ -241,7 +217,7 @@ private slots:
         QVERIFY(unmasked.wait(kWaitMs));
         QCOMPARE(changed.count(), 1);
         QVERIFY(!window.IsDirty());
-        QCOMPARE(ShownBoxCount(&dialog), 0);
+        QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 0);
 
         const Json::Value sent = LastCall("SetSetting")["params"]["data"];
         QCOMPARE(VTRYJson::Write(sent), std::string(R"([{"blShow":true,"logTypeKey":"msg_system_boot"},)"
@@ -267,11 +243,11 @@ private slots:
         Load(&window);
         const int calls = CallCount("SetSetting");
         window.SlotSave();
-        BorvMsgWidget *box = ShownBox(&dialog);
+        BorvMsgWidget *box = ShownMsgBox(&dialog);
         QVERIFY(box);
         QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("No settings were changed.")));
         QCOMPARE(CallCount("SetSetting"), calls);
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
     }
 
     void failedSaveKeepsTheEdits()
@@ -290,9 +266,9 @@ private slots:
         QVERIFY(unmasked.wait(kWaitMs));
         QCOMPARE(changed.count(), 0);
         QVERIFY(window.IsDirty());
-        QTRY_VERIFY(ShownBox(&dialog));
-        QVERIFY(!ShownBox(&dialog)->GetMsgLabel()->text().isEmpty());
-        CloseBoxes(&dialog);
+        QTRY_VERIFY(ShownMsgBox(&dialog));
+        QVERIFY(!ShownMsgBox(&dialog)->GetMsgLabel()->text().isEmpty());
+        DropMsgBoxes(&dialog);
     }
 
     void malformedReplyLeavesTheTable_data()
@@ -336,22 +312,22 @@ private slots:
         const int camera = filter->findData(int(TASK_MSG_CATEG_CAMERA));
 
         filter->setCurrentIndex(camera);
-        QCOMPARE(ShownBoxCount(&dialog), 1);
-        BorvMsgWidget *box = ShownBox(&dialog);
+        QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 1);
+        BorvMsgWidget *box = ShownMsgBox(&dialog);
         QVERIFY(box->GetMsgLabel()->text().contains(
             QStringLiteral("Changes are not saved. Are you sure you want to leave?")));
         emit box->SigNoClicked();
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
         QCOMPARE(filter->currentIndex(), 0);
-        QCOMPARE(ShownBoxCount(&dialog), 0);
+        QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 0);
         QCOMPARE(window.GetShownCateg(), TASK_MSG_CATEG_ALL);
         QVERIFY(window.IsDirty());
 
         filter->setCurrentIndex(camera);
-        box = ShownBox(&dialog);
+        box = ShownMsgBox(&dialog);
         QVERIFY(box);
         emit box->SigYesClicked();
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
         QVERIFY(!window.IsDirty());
         QCOMPARE(window.GetShownCateg(), TASK_MSG_CATEG_CAMERA);
         QCOMPARE(window.GetFilterModel()->GetRowCount(false, false), 1);
@@ -359,7 +335,7 @@ private slots:
 
         // Without changes the entry changes at once.
         filter->setCurrentIndex(0);
-        QCOMPARE(ShownBoxCount(&dialog), 0);
+        QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 0);
         QCOMPARE(window.GetShownCateg(), TASK_MSG_CATEG_ALL);
     }
 
