@@ -25,7 +25,6 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"

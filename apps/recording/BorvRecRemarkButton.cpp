@@ -14,7 +14,6 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseWindow.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuSeparator.h"
 #include "widget/BorvMsgWidget.h"

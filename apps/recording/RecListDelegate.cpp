@@ -9,7 +9,6 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/standin/Bookmark.h"
-#include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"
