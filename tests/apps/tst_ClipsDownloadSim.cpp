@@ -8,7 +8,9 @@
 #include <json/json.h>
 
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -17,6 +19,7 @@
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "store/GlobalStore.h"
@@ -79,12 +82,21 @@ private:
 private slots:
     void initTestCase()
     {
+        // Settings, download history and downloads of this run only: not the user's, nor those of
+        // another run on the machine.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
         QVERIFY(InitKitTestEnv());
         m_main = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
         m_main->show();
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.SetAlwaysAskDownloadLocation(false);
+        settings.Save();
         FileDownloadMgr::CreateInstance();
         QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
@@ -320,6 +332,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_main = nullptr;
 };
