@@ -1,7 +1,8 @@
 // The camera model's costs: parsing one camera detail reply (text to the thirteen sub-records of
 // CamInfo) next to jsoncpp parsing the same text alone; and repainting 100 camera cells of the
-// camera grid (snapshot, name, status line, recording icon) next to a QStyledItemDelegate
-// drawing one pixmap and one text per cell on the same model. Same run; ratios printed at the end.
+// camera grid through the delegate's paint (snapshot, border, name, status line, recording icon)
+// next to a QStyledItemDelegate drawing one pixmap and one text per cell on the same model. Same
+// run, in the kit's test environment without its style sheet; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTranslator>
 
 #include <json/json.h>
 
@@ -19,8 +19,7 @@
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "core/VTRYJson.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"
 
 namespace {
@@ -106,31 +105,19 @@ QStandardItemModel *Cells(CameraController *controller)
     return model;
 }
 
-// The delegate's painting steps, opened for the benchmark.
-class CellPainter : public CamThumbnailDelegate
-{
-public:
-    using CamThumbnailDelegate::CamThumbnailDelegate;
-    void Paint(QPainter *painter, const QRect &cell, const QModelIndex &index) const
-    {
-        DrawThumbnail(painter, GetThumbnailRect(cell), index);
-        DrawIconStatus(painter, cell, index);
-        DrawTitle(painter, cell, index, Qt::black);
-        DrawSubTitle(painter, cell, index);
-    }
-};
-
 void BM_Repaint100CameraCells(benchmark::State &state)
 {
     CameraController controller;
     std::unique_ptr<QStandardItemModel> model(Cells(&controller));
-    CellPainter delegate(nullptr, &controller);
+    CamThumbnailDelegate delegate(nullptr, &controller);
     QImage canvas(200, 180, QImage::Format_ARGB32_Premultiplied);
-    const QRect cell(0, 0, 200, 180);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 200, 180);
+    // The view's path: the whole cell, its background, border and every step the kit paints.
     for (auto _ : state) {
         QPainter painter(&canvas);
         for (int row = 0; row < kCells; ++row)
-            delegate.Paint(&painter, cell, model->index(row, 0));
+            delegate.paint(&painter, option, model->index(row, 0));
     }
 }
 BENCHMARK(BM_Repaint100CameraCells)->Unit(benchmark::kMicrosecond);
@@ -160,13 +147,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm")))
-        QCoreApplication::installTranslator(&english);
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    // Without the application style sheet, so that the reference delegate paints with bare Qt's
+    // style (the cells paint with QPainter either way).
+    if (!InitKitTestEnv(false))
+        return 1;
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_DetailReplyIntoSubRecords", "BM_JsoncppParseReference"},
                                  {"BM_Repaint100CameraCells", "BM_StyledDelegateReference"}});

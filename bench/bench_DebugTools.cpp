@@ -16,13 +16,10 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/BorvCamSearchTab.h"
-#include "core/DpiInfo.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
 #include "widget/debugtool/DebugToolKeys.h"
@@ -172,12 +169,8 @@ int main(int argc, char **argv)
     g_config->SetLogPath(journalDir.path());
     g_config->SetLevel(LOG_CATEG_ALL, LOG_LEVEL_ERROR);
     JournalSender::CreateInstance(identifier);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv())
+        return 1;
     GlobalStore::InitGlobalStore();
     g_main = new QWidget;
     g_main->resize(800, 600);

@@ -20,10 +20,8 @@
 #include "apps/recording/RecListDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace {
 
@@ -199,12 +197,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv())
+        return 1;
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_FillItemsWithThumbnails", "BM_DecodeThumbnailsReference"},

@@ -6,7 +6,6 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CameraController.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
@@ -33,7 +32,7 @@ int Geometry(int module, int key)
 
 QPixmap LoadSkinPicture(int module, int key)
 {
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(SkinOf()->GetPath(module, key), 0));
+    return LoadSkinPixmap(SkinOf()->GetPath(module, key));
 }
 
 using CamItemRoles::KeepTipRect;

@@ -16,8 +16,7 @@ CameraCapInfo::CameraCapInfo(QObject *parent)
 
 CameraCapInfo::~CameraCapInfo()
 {
-    if (m_requestId > 0)
-        AbortReq(m_requestId);
+    AbortPending();
 }
 
 int CameraCapInfo::GetCrvId()
@@ -50,38 +49,45 @@ void CameraCapInfo::ParseCamJson()
 
 void CameraCapInfo::Refresh(const CapRefreshParams &params)
 {
+    // The reply is filed under the key loaded last: an older request would land in the new entry.
+    AbortPending();
     LoadParams(params);
     emit SigBeforeRefresh();
     if (!CheckParams()) {
         emit SigRefreshed(false);
         return;
     }
-    Request(params.crvId);
+    if (Request(params.crvId))
+        emit SigRefreshed(true);
 }
 
 void CameraCapInfo::Refetch()
 {
+    AbortPending();
     LoadParams();
     emit SigBeforeRefetch();
     if (!CheckParams()) {
         emit SigRefetch(CAMERA_CAP_REFETCH_FAILURE);
         return;
     }
-    Request(GetCrvId());
+    if (Request(GetCrvId()))
+        emit SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
 }
 
-void CameraCapInfo::Request(int serverId)
+void CameraCapInfo::AbortPending()
+{
+    if (m_requestId > 0) {
+        AbortReq(m_requestId);
+        m_requestId = 0;
+    }
+}
+
+bool CameraCapInfo::Request(int serverId)
 {
     if (IsJsonReady()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Json is already fetched");
         ParseCamJson();
-        emit SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
-        emit SigRefreshed(true);
-        return;
-    }
-    if (m_requestId > 0) {
-        AbortReq(m_requestId);
-        m_requestId = 0;
+        return true;
     }
     // The parameters hold the camera password: encrypted on the way, never logged.
     m_requestId = SendWebApi(QStringLiteral("BORV.Vantory.CameraCap"), GetMethod(), 1, serverId, *m_params,
@@ -89,6 +95,7 @@ void CameraCapInfo::Request(int serverId)
                              QSharedPointer<BorvWebApiCallback>(
                                  new BorvWebApiCallbackAdapter<CameraCapInfo>(this, &CameraCapInfo::CapCallback)),
                              QList<std::string>{"camPass"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    return false;
 }
 
 void CameraCapInfo::CapCallback(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)

@@ -3,7 +3,9 @@
 // can do ("BORV.Vantory.CameraCap", version 1, the method of the subclass) and hands the answer
 // to its parsing operations. Refresh takes refresh parameters (sent to the server they name),
 // Refetch the record's own source (its GetCrvId); both answer at once without a request when the
-// record already holds the camera's capabilities. The request parameters carry the camera
+// record already holds the camera's capabilities, each with its own signal (Refresh SigRefreshed,
+// Refetch SigRefetch), while a reply emits both. Either call first drops a request still in
+// flight, whose reply belongs to the key loaded before. The request parameters carry the camera
 // password: it is sent encrypted ("camPass") and never written to the journal.
 //
 // Subclasses: the ONVIF record (OnvifCapInfo, type 1); the vendor-database (type 0) and the
@@ -71,8 +73,11 @@ signals:
     void SigRefreshed(bool blSuccess);
 
 protected:
-    // Sends the request to `serverId` unless the capabilities are known already.
-    void Request(int serverId);
+    // Sends the request to `serverId` unless the capabilities are known already: true when they
+    // are (parsed, nothing sent; the caller reports its own success), false when a request went.
+    bool Request(int serverId);
+    // Drops the request in flight, so that its reply never reaches CapCallback.
+    void AbortPending();
 
     int m_requestId = 0;
     std::unique_ptr<Json::Value> m_params;   // request parameters (hold the password)

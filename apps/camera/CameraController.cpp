@@ -1,13 +1,15 @@
 #include "apps/camera/CameraController.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QImage>
 
-#include "apps/camera/SnapShotUtils.h"
 #include "core/JournalSender.h"
+#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "skin/Skin.h"
 #include "storeutil/PtzGeometryUtils.h"
 #include "webapi/BorvNetworkRequest.h"
+#include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/RawReplyCallbackAdapter.h"
@@ -87,7 +89,10 @@ void CameraController::SlotRequestSnapshot(QModelIndex index)
         new RawReplyCallbackAdapter<CameraController>(this, &CameraController::SlotLoadSnapshot));
     QSharedPointer<Destructible> owner(new IdHolder(devId));
     const int camId = crvId != 0 ? GetCamIdOnRec(index) : GetCamIdOnHost(index);
-    BorvNetworkRequest request(SnapShotUtils::GetSnapshotUrl(crvId, camId), 0);
+    // The current time makes every address differ, so that no cache answers it.
+    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                        QDateTime::currentSecsSinceEpoch());
+    BorvNetworkRequest request(url.toString(QUrl::FullyEncoded), 0);
     m_pending.insert(devId, SendGetRequest(request, owner, callback, false, false));
 }
 
@@ -139,7 +144,6 @@ void CameraController::SlotResetSnapshotMaps()
             AbortReq(request);
     }
     m_pending.clear();
-    m_replies.clear();
     m_snapshots.clear();
     m_failedAt.clear();
 }

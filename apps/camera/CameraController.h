@@ -49,20 +49,19 @@ public:
     void SetClock(std::function<qint64()> clock);
 
 signals:
-    void SigUpdateThumbnail(const QModelIndex &Index);
     void SigThumbnailReady(int DevId);
 
 public slots:
     void SlotResetSnapshotMaps();
-    void SlotRequestSnapshot(QModelIndex index);
     void SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkError error,
                           QList<QPair<QByteArray, QByteArray>> headers, QSharedPointer<Destructible> owner);
 
 private:
     int ReadRole(const QModelIndex &index, int role) const;
+    // Sends the row's request; LoadSnapshot has checked that none is in flight or backing off.
+    void SlotRequestSnapshot(QModelIndex index);
 
-    QHash<int, QNetworkReply *> m_replies;
-    QHash<int, int> m_pending;
+    QHash<int, int> m_pending;  // device id -> request id in flight
     QHash<int, QPixmap> m_snapshots;
     QHash<int, qint64> m_failedAt;  // device id -> clock time of its last undecodable reply
     std::function<qint64()> m_clock;

@@ -15,6 +15,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/CmsUtil.h"
+#include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/download/RangeExportWorker.h"
 #include "skin/Skin.h"
@@ -24,7 +25,6 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
@@ -356,19 +356,13 @@ bool BorvClipsDownloadWidget::IsDownloadClip() const
 
 QString BorvClipsDownloadWidget::CleanFileName(const QString &name)
 {
-    QString clean;
+    QString kept;
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f ||
-            QStringLiteral("<>:\"|?*").contains(c)) {
-            continue;
+        if (!QStringLiteral("<>:\"|?*").contains(c)) {
+            kept.append(c);
         }
-        clean.append(c);
     }
-    clean = clean.trimmed();
-    if (clean == QLatin1String(".") || clean == QLatin1String("..")) {
-        return QString();
-    }
-    return clean;
+    return DownloadInfo::CleanFileName(kept);
 }
 
 bool BorvClipsDownloadWidget::StaysInFolder(const QString &folder, const QString &name)
@@ -385,8 +379,8 @@ bool BorvClipsDownloadWidget::StaysInFolder(const QString &folder, const QString
 bool BorvClipsDownloadWidget::PrepareFileName()
 {
     const QString base = CleanFileName(m_saveAs->text());
-    const QString file = base.isEmpty() ? QString() : QStringLiteral("%1.%2").arg(base, m_suffix);
-    if (file.isEmpty() || !StaysInFolder(ClientSettings().GetDownloadLocation(), file)) {
+    const QString file = QStringLiteral("%1.%2").arg(base, m_suffix);
+    if (!StaysInFolder(ClientSettings().GetDownloadLocation(), file)) {
         m_saveAs->SetLegal(false);
         return false;
     }

@@ -41,8 +41,8 @@ public:
 
     // "Invalid time range." and the other texts of a range check; empty when from..to is legal.
     static QString CheckTmRange(int from, int to);
-    // The name with "/", "\" and the reserved characters <>:"|?* and control characters dropped
-    // and blanks trimmed; empty when nothing usable is left or it is "." or "..".
+    // The typed name without the characters <>:"|?*, which other file systems reserve, and then
+    // cleaned as the download manager cleans every name (DownloadInfo::CleanFileName).
     static QString CleanFileName(const QString &name);
     // Whether folder/name stays inside folder once made canonical (no folder: true).
     static bool StaysInFolder(const QString &folder, const QString &name);

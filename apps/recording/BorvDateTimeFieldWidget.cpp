@@ -11,6 +11,36 @@
 #include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
 
+namespace BorvDateTimeFieldWidgetFile {
+
+// The moment that the wall-clock date and time name in zone. A time the zone skips (clocks put
+// forward) is read with the offset before the change, so it lands as far after the change as it
+// lies in the gap; a time the zone shows twice (clocks put back) is the occurrence `preferred`
+// when that is one of the two, else the earlier one.
+QDateTime WallClockIn(const QDate &date, const QTime &time, const QTimeZone &zone, qint64 preferred)
+{
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const auto offsetAt = [&zone](qint64 utc) {
+        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utc, Qt::UTC));
+    };
+    // A zone changes its offset at most once within two days.
+    const int before = offsetAt(wall - 86400);
+    const int after = offsetAt(wall + 86400);
+    qint64 chosen = wall - before;
+    bool found = false;
+    for (const int offset : {before, after}) {
+        const qint64 utc = wall - offset;
+        if (offsetAt(utc) != offset)
+            continue;
+        if (!found || utc == preferred)
+            chosen = utc;
+        found = true;
+    }
+    return QDateTime::fromSecsSinceEpoch(chosen, zone);
+}
+
+}  // namespace BorvDateTimeFieldWidgetFile
+
 BorvDateTimeFieldWidget::BorvDateTimeFieldWidget(QWidget *parent) : QWidget(parent)
 {
     InitUI();
@@ -83,6 +113,7 @@ void BorvDateTimeFieldWidget::SetTimestamp(int utcSeconds)
     TimeInfo *times = GlobalStore::GetTimeInfo();
     const QDateTime local = times ? times->GetDateTimeFromUtc(utcSeconds, true)
                                   : QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
+    m_shown = local.toSecsSinceEpoch();
     SetDate(local.date());
     SetHour(local.toString(QStringLiteral("hh")));
     SetMinute(local.toString(QStringLiteral("mm")));
@@ -94,11 +125,18 @@ int BorvDateTimeFieldWidget::GetTimestamp() const
     if (m_hour->text().isEmpty() || m_minute->text().isEmpty() || m_second->text().isEmpty()) {
         return -1;
     }
-    const int seconds = m_hour->text().toInt() * 3600 + m_minute->text().toInt() * 60 + m_second->text().toInt();
-    const QDateTime midnight(m_date->GetDate(), QTime(0, 0));
-    const QDateTime value = midnight.addSecs(seconds);
+    // Counted on the wall clock: added to a moment, the seconds would shift the shown time by the
+    // hour a daylight-saving change moves the clocks that day.
+    const int seconds =
+        m_hour->text().toInt() * 3600 + m_minute->text().toInt() * 60 + m_second->text().toInt();
+    const QDate date = m_date->GetDate().addDays(seconds / 86400);
+    const QTime time = QTime(0, 0).addSecs(seconds % 86400);
     TimeInfo *times = GlobalStore::GetTimeInfo();
-    return times ? int(times->GetUtcInSecFromDateTime(value, true)) : int(value.toSecsSinceEpoch());
+    if (!times)
+        return int(QDateTime(date, time, Qt::UTC).toSecsSinceEpoch());
+    const QDateTime value =
+        BorvDateTimeFieldWidgetFile::WallClockIn(date, time, times->GetZoneInUse(), m_shown);
+    return int(times->GetUtcInSecFromDateTime(value, true));
 }
 
 bool BorvDateTimeFieldWidget::IsInOriTime() const

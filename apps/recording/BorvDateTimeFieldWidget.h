@@ -30,7 +30,9 @@ public:
     int GetOriEndTimestamp() const { return m_oriEnd; }
     bool IsLegal() const { return m_legal; }
     QString GetToolTip() const { return m_tooltip; }
-    // UTC seconds of the shown value; -1 when the hour, minute or second is empty.
+    // UTC seconds of the shown value; -1 when the hour, minute or second is empty. A time that
+    // daylight saving skips counts from the change on (02:30 as 03:30); one it repeats is the
+    // occurrence SetTimestamp showed, else the earlier.
     int GetTimestamp() const;
     bool IsInOriTime() const;
     // Shows the value of utcSeconds in server-local time.
@@ -48,6 +50,7 @@ public slots:
 private:
     void InitUI();
 
+    qint64 m_shown = -1;  // the moment SetTimestamp showed, in the zone in use
     int m_oriStart = 0;
     int m_oriEnd = 0;
     bool m_limited = false;

@@ -14,7 +14,6 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseWindow.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuSeparator.h"
 #include "widget/BorvMsgWidget.h"
@@ -136,7 +135,7 @@ void BorvRecRemarkButton::SlotLoadSettingBack(bool blSuccess, const Json::Value 
         if (setting->isArray()) {
             for (const Json::Value &element : *setting) {
                 RecLabel label(element);
-                if (label.categ == 1) {
+                if (label.categ == RecLabel::LABEL_CATEG_SYSTEM) {
                     label.text = m_eventType == REC_EVENT_IVA ? VAUtils::Type2Str(VA_DEFAULT_LABEL_TYPE(label.type))
                                                                    : QString();
                 }
@@ -149,7 +148,7 @@ void BorvRecRemarkButton::SlotLoadSettingBack(bool blSuccess, const Json::Value 
                  JsonIn(params, "eventType", 0), GetAppCrvId(this));
     }
     m_recId = 0;
-    m_serverId = -2;
+    m_serverId = kNoServerRead;
     m_archId = 0;
     emit SigLabelSettingChanged(m_labels);
 }
@@ -157,10 +156,10 @@ void BorvRecRemarkButton::SlotLoadSettingBack(bool blSuccess, const Json::Value 
 void BorvRecRemarkButton::UpdateFromRecording(const QModelIndex &index)
 {
     using namespace BorvRecRemarkButtonFile;
-    const int recId = RoleInt(index, ROLE_REC_ID);
+    const int recId = RoleInt(index, REC_ROLE_ID);
     const int serverId =
-        RoleInt(index, m_eventType == REC_EVENT_RECORDING ? ROLE_SERVER_ID : ROLE_IVA_SERVER_ID);
-    const int archId = RoleInt(index, ROLE_ARCH_ID);
+        RoleInt(index, m_eventType == REC_EVENT_RECORDING ? REC_ROLE_PLAY_CRV_ID : REC_ROLE_CRV_ID);
+    const int archId = RoleInt(index, REC_ROLE_ARCH_ID);
     if (recId == m_recId && serverId == m_serverId && archId == m_archId) {
         UpdateBtnStatus();
         return;
@@ -168,9 +167,9 @@ void BorvRecRemarkButton::UpdateFromRecording(const QModelIndex &index)
     m_recId = recId;
     m_serverId = serverId;
     m_archId = archId;
-    m_systemFlags = RoleInt(index, ROLE_SYSTEM_LABEL);
-    m_customFlags = RoleInt(index, ROLE_CUSTOM_LABEL);
-    m_comment = index.isValid() ? index.data(ROLE_COMMENT).toString() : QString();
+    m_systemFlags = RoleInt(index, REC_ROLE_SYSTEM_LABEL);
+    m_customFlags = RoleInt(index, REC_ROLE_CUSTOM_LABEL);
+    m_comment = index.isValid() ? index.data(REC_ROLE_REMARK).toString() : QString();
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG2,
              "Select index row = [%d], Event Crv Arch = [%d %d %d] , System Label Flag [%d], Custom Label Flag [%d], "
              "Description '%s'",
@@ -190,7 +189,7 @@ void BorvRecRemarkButton::UpdateLabelBtnList()
         if (!label.enabled) {
             continue;
         }
-        const int flags = label.categ == 1 ? m_systemFlags : m_customFlags;
+        const int flags = label.categ == RecLabel::LABEL_CATEG_SYSTEM ? m_systemFlags : m_customFlags;
         (flags & label.type ? carried : others).append(label);
     }
     int next = 0;
@@ -216,7 +215,7 @@ void BorvRecRemarkButton::UpdateBtnStatus()
         check->setEnabled(selected);
     }
     m_apply->setEnabled(selected);
-    m_create->setEnabled(selected && RecUtils::GetCustomLabelCnt(m_labels) <= 9);
+    m_create->setEnabled(selected && RecUtils::GetCustomLabelCnt(m_labels) < RecLabel::kMaxCustomLabels);
     if (m_withComment) {
         m_commentEdit->setText(StrTable::LoadStr(m_comment.isEmpty() ? StrTable::vtry_common_common_add
                                                                      : StrTable::vtry_common_common_edit));
@@ -275,8 +274,8 @@ void BorvRecRemarkButton::SlotSaveRecordTag(const QString &strNewComment)
     params["crvId"] = m_serverId;
     params["archId"] = m_archId;
     params["eventType"] = int(m_eventType);
-    params["systemLabel"] = GetBtnCheckedFlag(m_checkButtons, m_systemFlags, 1);
-    params["customLabel"] = GetBtnCheckedFlag(m_checkButtons, m_customFlags, 2);
+    params["systemLabel"] = GetBtnCheckedFlag(m_checkButtons, m_systemFlags, RecLabel::LABEL_CATEG_SYSTEM);
+    params["customLabel"] = GetBtnCheckedFlag(m_checkButtons, m_customFlags, RecLabel::LABEL_CATEG_CUSTOM);
     params["comment"] = strNewComment.toStdString();
     Send("SaveTag", params, &BorvRecRemarkButton::SlotSaveRecordTagBack);
 }
@@ -342,7 +341,7 @@ void BorvRecRemarkButton::SlotAddLabel()
     if (type == 0) {
         return;
     }
-    auto *editor = new BorvLabelEditWindow(nullptr, RecLabel(2, type), m_labels);
+    auto *editor = new BorvLabelEditWindow(nullptr, RecLabel(RecLabel::LABEL_CATEG_CUSTOM, type), m_labels);
     connect(editor, &BorvLabelEditWindow::SigSave, this, &BorvRecRemarkButton::SlotCreateLabel);
     OpenModalWin(this, editor);
 }
@@ -357,7 +356,7 @@ void BorvRecRemarkButton::SlotCreateLabel(const RecLabel &label)
 
 void BorvRecRemarkButton::SlotApplyLabelAfterAddLabel()
 {
-    if (m_pendingLabel.categ != 2) {
+    if (m_pendingLabel.categ != RecLabel::LABEL_CATEG_CUSTOM) {
         return;
     }
     m_customFlags |= m_pendingLabel.type;

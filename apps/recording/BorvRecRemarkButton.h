@@ -33,21 +33,14 @@ class BorvRecRemarkButton : public BorvMenuButton, public BorvRevertableGroup
     Q_OBJECT
 public:
     static constexpr int kCheckButtons = 15;
-
-    // Item data roles of a recording row.
-    enum ROW_ROLE : int
-    {
-        ROLE_REC_ID = 256,
-        ROLE_IVA_SERVER_ID = 258,
-        ROLE_SERVER_ID = 261,
-        ROLE_ARCH_ID = 265,
-        ROLE_SYSTEM_LABEL = 323,
-        ROLE_CUSTOM_LABEL = 324,
-        ROLE_COMMENT = 326,
-    };
+    // The server id before any row is read: no server has it, so the next row is always read.
+    static constexpr int kNoServerRead = -2;
 
     BorvRecRemarkButton(QWidget *parent, REC_EVENT_TYPE eventType, bool withComment);
 
+    // Reads the row's recording (RecUtils' item roles: the id, the server id from the play server's
+    // role for recordings and from the recording server's role otherwise, the archive id, both
+    // label sets and the remark).
     void UpdateFromRecording(const QModelIndex &index);
     void Revert() override;
     void CommitChange() override;
@@ -111,7 +104,7 @@ private:
     void ShowError(const Json::Value &reply);
 
     int m_recId = 0;
-    int m_serverId = -2;
+    int m_serverId = kNoServerRead;
     int m_archId = 0;
     int m_systemFlags = 0;
     int m_customFlags = 0;

@@ -9,7 +9,6 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/standin/Bookmark.h"
-#include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"
@@ -61,6 +60,12 @@ QFont RecListDelegate::ListFont(bool bold) const
     font.setPixelSize(SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+void RecListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    m_linkRects.remove(index);
+    BorvListDelegate::paint(painter, option, index);
 }
 
 // ---- Size and render cache ----------------------------------------------------------------
@@ -592,7 +597,7 @@ void RecListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     painter->setFont(ListFont(false));
     const BorvDelegateTableHelper::TableInfo info = GetTableInfo(index);
     const QList<QList<QRect>> cells = GetTableHelper().DrawTable(painter, rect, index, info);
-    m_linkRects[index] = cells.value(1);
+    m_linkRects[index] = LinkEntry{index, cells.value(1)};
     QList<QPair<QRect, QString>> tips;
     const QList<QRect> comments = cells.value(2);
     for (int i = 0; i < comments.size() && i < info.columns.value(2).texts.size(); ++i) {
@@ -643,9 +648,18 @@ int RecListDelegate::GetLinkState(int slot) const
     return slot >= 0 && slot < kLinkSlots ? m_linkStates[slot] : kStateNormal;
 }
 
+QList<QRect> RecListDelegate::GetLinkRects(const QModelIndex &index) const
+{
+    const auto found = m_linkRects.constFind(index);
+    // Rows inserted or removed since the paint moved the row painted away from this place.
+    if (found == m_linkRects.constEnd() || found->index != index)
+        return {};
+    return found->rects;
+}
+
 void RecListDelegate::HandleCustomBtn(QEvent::Type type, const QModelIndex &index, const QPoint &pos)
 {
-    const QList<QRect> rects = m_linkRects.value(index);
+    const QList<QRect> rects = GetLinkRects(index);
     for (int slot = 0; slot < kLinkSlots; ++slot) {
         int &state = m_linkStates[slot];
         if (slot >= rects.size()) {

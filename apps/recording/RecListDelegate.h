@@ -41,6 +41,8 @@ public:
 
     RecListDelegate(QObject *parent, int mode);
 
+    // Paints the row; the bookmark links it keeps are those of this paint (none when collapsed).
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     int GetContentTitleLine(const QModelIndex &index) const override;
     int GetContentDescLine(const QModelIndex &index) const override;
@@ -69,8 +71,9 @@ public:
     int GetRenderCacheSize() const { return m_renderCache.size(); }
     QList<RecLabel> GetLabelList() const { return m_labels; }
     QList<int> GetLabelWidths() const { return m_labelWidths; }
-    // The bookmark-name cells drawn in the row's expanded table (view coordinates).
-    QList<QRect> GetLinkRects(const QModelIndex &index) const { return m_linkRects.value(index); }
+    // The bookmark-name cells drawn in the row's expanded table at its last paint (view
+    // coordinates); none once the row is painted collapsed or another row took its place.
+    QList<QRect> GetLinkRects(const QModelIndex &index) const;
     int GetLinkState(int slot) const;
 
     // The image of a recording-mode badge: the loading frame for -1 (closing), "" for a mode
@@ -109,6 +112,11 @@ private:
         quintptr internalId = 0;
         RenderInfo info;
     };
+    struct LinkEntry
+    {
+        QPersistentModelIndex index;  // the row painted, followed when rows move
+        QList<QRect> rects;
+    };
     void ProcessTitle(const QModelIndex &index, int width, RenderInfo &info) const;
     void ProcessDesc(const QModelIndex &index, int width, RenderInfo &info) const;
     const RenderInfo *CachedInfo(const QModelIndex &index) const;
@@ -122,6 +130,6 @@ private:
     QPersistentModelIndex m_linkPressIndex[kLinkSlots];
     int m_prevLinkStates[kLinkSlots];
     mutable QMap<int, CacheEntry> m_renderCache;
-    mutable QMap<QModelIndex, QList<QRect>> m_linkRects;
+    mutable QMap<QModelIndex, LinkEntry> m_linkRects;
     mutable bool m_rebuildCache = false;
 };

@@ -16,7 +16,6 @@
 #include "apps/recording/standin/Bookmark.h"
 #include "apps/recording/standin/BookmarkUtils.h"
 #include "apps/recording/standin/RecordingPlayerWidget.h"
-#include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvArchivingInfo.h"
@@ -34,10 +33,10 @@
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "webapi/BorvServerInfo.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MultiSelectModeBtn.h"
+#include "widget/WidgetUtils.h"
 
 namespace RecUtilsFile {
 
@@ -63,11 +62,8 @@ QString DeletedCameraName(const QString &name)
 
 QPixmap DecodeThumbnail(const std::string &base64)
 {
-    if (base64.empty()) {
-        return QPixmap();
-    }
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(base64)), "JPG")) {
+    QImage image = ImageFromBase64(base64, "JPG");
+    if (image.isNull()) {
         return QPixmap();
     }
     AvoidColorKey(image);

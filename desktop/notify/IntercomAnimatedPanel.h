@@ -28,7 +28,8 @@ public:
     void SetHighlight(bool on);
     static int GetTwoLineLableHeight() { return 32; }
     // The snapshot URL of a camera: the host's GetSnapshot call, or for a recording server the
-    // host's redirect call with the GetSnapshot call as its (encoded) "webAPI" parameter.
+    // host's redirect call with the GetSnapshot call as its (encoded) "webAPI" parameter. The
+    // camera list asks its snapshots at this address too.
     static QUrl SnapshotUrl(const QString &root, int serverId, int camId, qint64 timestamp);
 
     QPushButton *GetSnapshotButton() const { return m_snapshot; }

@@ -15,7 +15,10 @@
 #include "apps/camera/BorvCamSearchTab.h"
 #include "apps/camera/CamSearchTable.h"
 #include "apps/camera/standin/CamSearcher.h"
-#include "tests/apps/AppsSimStores.h"
+#include "SimSignIn.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -46,7 +49,7 @@ private slots:
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
-        QVERIFY(SignInWithStores(m_sim));
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
     void cleanupTestCase()
     {

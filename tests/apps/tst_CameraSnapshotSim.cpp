@@ -11,13 +11,14 @@
 
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraController.h"
-#include "apps/camera/SnapShotUtils.h"
 #include "common/JournalCapture.h"
+#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 
@@ -36,6 +37,19 @@ QList<QStandardItem *> Row(int hostId, int recId, int crvId)
     item->setData(recId, Qt::UserRole + 2);
     item->setData(crvId, Qt::UserRole + 8);
     return {item};
+}
+
+// Waits until no web-API request is in flight: every one has answered or was aborted, so none
+// can still call back.
+bool RequestsEnded()
+{
+    BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
+    QSignalSpy removed(mgr, &BorvWebApiMgr::SigReqRemoved);
+    while (!mgr->GetReqIdList(false).isEmpty()) {
+        if (!removed.wait(kWaitMs))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace tst_CameraSnapshotSim_
@@ -160,7 +174,7 @@ void tst_CameraSnapshotSim::secondRefreshAbortsTheFirst()
     info.SetCamId(102);
     info.Refresh(true);
     QVERIFY(done.wait(kWaitMs));
-    QTest::qWait(200);
+    QVERIFY(RequestsEnded());
     QCOMPARE(done.count(), 1);
     QCOMPARE(info.GetCamDeviceInfo().name, QStringLiteral("Lobby"));
     // The detail members decide the active streams of a list without a comma.
@@ -186,7 +200,9 @@ void tst_CameraSnapshotSim::snapshotAddresses()
     QFETCH(int, camId);
     QFETCH(QString, api);
     QFETCH(QString, embedded);
-    const QUrl url(SnapShotUtils::GetSnapshotUrl(crvId, camId));
+    // The address the controller asks, on the host's own root.
+    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                        QDateTime::currentSecsSinceEpoch());
     QVERIFY(url.isValid());
     QVERIFY(url.path().endsWith(QLatin1String("entry.cgi")));
     QCOMPARE(url.path().count(QLatin1String("entry.cgi")), 1);
@@ -239,7 +255,7 @@ void tst_CameraSnapshotSim::oneRequestPerDevice()
     controller.LoadSnapshot(model.index(0, 0));
     controller.LoadSnapshot(model.index(1, 0));
     QVERIFY(ready.wait(kWaitMs));
-    QTest::qWait(200);
+    QVERIFY(RequestsEnded());
     QCOMPARE(ready.count(), 1);
     QCOMPARE(SnapshotCount(QStringLiteral("host:1")), 1);
     QVERIFY(controller.IsContainValidSnapshot(model.index(1, 0)));
@@ -257,7 +273,7 @@ void tst_CameraSnapshotSim::resetAbortsPending()
     QSignalSpy ready(&controller, &CameraController::SigThumbnailReady);
     controller.LoadSnapshot(model.index(0, 0));
     controller.SlotResetSnapshotMaps();
-    QTest::qWait(300);
+    QVERIFY(RequestsEnded());
     QCOMPARE(ready.count(), 0);
     // Nothing is pending any more: the next paint asks again.
     controller.LoadSnapshot(model.index(0, 0));
@@ -278,14 +294,14 @@ void tst_CameraSnapshotSim::errorPageWaitsTheBackoff()
     controller.SetClock([&now]() { return now; });
     QSignalSpy ready(&controller, &CameraController::SigThumbnailReady);
     controller.LoadSnapshot(model.index(0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(SnapshotCount(QStringLiteral("host:1")), 1, kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(RequestsEnded());
+    QCOMPARE(SnapshotCount(QStringLiteral("host:1")), 1);
     QCOMPARE(ready.count(), 0);
     QVERIFY(!controller.IsContainValidSnapshot(model.index(0, 0)));
     // Repaints within the back-off ask nothing.
     now += CameraController::kRetryBackoffMs - 1;
     controller.LoadSnapshot(model.index(0, 0));
-    QTest::qWait(200);
+    QVERIFY(BorvWebApiMgr::GetInstance()->GetReqIdList(false).isEmpty());
     QCOMPARE(SnapshotCount(QStringLiteral("host:1")), 1);
     // After it, the device is asked again and its picture arrives.
     now += 1;

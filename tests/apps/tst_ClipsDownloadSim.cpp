@@ -1,28 +1,36 @@
-// The clip download window: the range limits (10 s to 4 h), the cleaning of the typed file
-// name (separators, reserved characters, "." and "..", the download folder), the download
-// description handed over per mode (complete file, clip with its offsets, range export with
-// its parameters) and, against the simulator, range exports refused for an empty range (the
-// empty-range text) and for another reason (the server's error text).
+// The clip download window: the range limits (10 s to 4 h), a start field read on the wall clock
+// across daylight-saving changes, the cleaning of the typed file name (separators, reserved
+// characters, "." and "..", the download folder), the download description handed over per mode
+// (complete file, clip with its offsets, range export with its parameters) and, against the
+// simulator, range exports refused for an empty range (the empty-range text) and for another
+// reason (the server's error text).
 
 #include <json/json.h>
 
-#include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "store/GlobalStore.h"
-#include "tests/apps/AppsSimStores.h"
+#include "store/TimeInfo.h"
+#include "SimSignIn.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -45,27 +53,6 @@ DownloadInfo Recording(int camId = 1)
     info.m_JsonParams["StopTime"] = kStop;
     info.m_JsonParams["FilePrefix"] = "Front door";
     return info;
-}
-
-// The message box the code under test opened (boxes of earlier cases are gone, see DropBoxes).
-BorvMsgWidget *ShownBox()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
-void DropBoxes()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<BorvMsgWidget *>(widget)) {
-            delete widget;
-            return DropBoxes();
-        }
-    }
 }
 
 void SetRange(BorvClipsDownloadWidget *window, int from, int to)
@@ -95,19 +82,23 @@ private:
 private slots:
     void initTestCase()
     {
-        // A home of its own: the downloads land in its download folder, never beside files an
-        // earlier run left (a taken name would be saved under "name (1)").
+        // Settings, download history and downloads of this run only: not the user's, nor those of
+        // another run on the machine.
         QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
         QVERIFY(InitKitTestEnv());
         m_main = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
         m_main->show();
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.SetAlwaysAskDownloadLocation(false);
+        settings.Save();
         FileDownloadMgr::CreateInstance();
-        QVERIFY(SignInWithStores(m_sim));
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
 
     void cleanupTestCase()
@@ -121,7 +112,7 @@ private slots:
     void init()
     {
         ClearTasks();
-        DropBoxes();
+        DropMsgBoxes();
     }
 
     void rangeLimits_data()
@@ -150,13 +141,14 @@ private slots:
         QTest::addColumn<QString>("clean");
         QTest::newRow("plain") << "Front door - 20231114 - 221320" << "Front door - 20231114 - 221320";
         QTest::newRow("dots kept") << "192.168.1.10 - 1" << "192.168.1.10 - 1";
-        QTest::newRow("slashes dropped") << "../../etc/passwd" << "....etcpasswd";
-        QTest::newRow("backslashes dropped") << "..\\..\\x" << "....x";
+        QTest::newRow("slashes dropped") << "../../etc/passwd" << "etcpasswd";
+        QTest::newRow("backslashes dropped") << "..\\..\\x" << "x";
         QTest::newRow("reserved characters") << "a<b>c:d\"e|f?g*h" << "abcdefgh";
         QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << "abc";
-        QTest::newRow("two dots") << ".." << "";
-        QTest::newRow("dot") << " . " << "";
-        QTest::newRow("only separators") << "///" << "";
+        // Nothing usable left: the download manager's name for it.
+        QTest::newRow("two dots") << ".." << "download";
+        QTest::newRow("dot") << " . " << "download";
+        QTest::newRow("only separators") << "///" << "download";
     }
     void fileNameCleaning()
     {
@@ -181,6 +173,61 @@ private slots:
         QCOMPARE(BorvClipsDownloadWidget::StaysInFolder(QStringLiteral("/tmp/downloads"), name), inside);
     }
 
+    // On the client's clock in a zone with daylight saving (Berlin: clocks forward at 02:00 on
+    // 2024-03-31, back at 03:00 on 2024-10-27), the typed wall-clock time is the moment read.
+    void fieldReadsTheWallClock_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("typed");
+        QTest::addColumn<int>("shown");  // set by SetTimestamp instead of typing; -1 none
+        QTest::addColumn<int>("utc");
+        QTest::newRow("ordinary day") << QDate(2024, 3, 30) << QTime(12, 0) << -1 << 1711796400;
+        QTest::newRow("afternoon after clocks forward") << QDate(2024, 3, 31) << QTime(12, 0) << -1 << 1711879200;
+        QTest::newRow("skipped hour counts from the change") << QDate(2024, 3, 31) << QTime(2, 30) << -1
+                                                             << 1711848600;
+        QTest::newRow("afternoon after clocks back") << QDate(2024, 10, 27) << QTime(12, 0) << -1 << 1730026800;
+        QTest::newRow("repeated hour typed: the earlier") << QDate(2024, 10, 27) << QTime(2, 30) << -1
+                                                          << 1729989000;
+        QTest::newRow("repeated hour shown: as shown") << QDate(2024, 10, 27) << QTime(2, 30) << 1729992600
+                                                       << 1729992600;
+    }
+    void fieldReadsTheWallClock()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QTime, typed);
+        QFETCH(int, shown);
+        QFETCH(int, utc);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        TimeInfo *times = GlobalStore::GetTimeInfo();
+        const bool clientTime = times->IsUseClientTime();
+        auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", oldZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+            times->SetTimeSource(clientTime);
+        });
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        times->SetTimeSource(true);
+        BorvDateTimeFieldWidget field(nullptr);
+        if (shown >= 0) {
+            field.SetTimestamp(shown);
+        } else {
+            // The client's clock runs ahead of the server's by the difference.
+            utc -= times->GetTimeDiff();
+            field.SetDate(date);
+            field.SetHour(typed.toString(QStringLiteral("hh")));
+            field.SetMinute(typed.toString(QStringLiteral("mm")));
+            field.SetSecond(typed.toString(QStringLiteral("ss")));
+        }
+        QCOMPARE(field.GetDateField()->GetDate(), date);
+        QCOMPARE(field.GetHourField()->text(), typed.toString(QStringLiteral("hh")));
+        QCOMPARE(field.GetTimestamp(), utc);
+    }
+
     void completeFileKeepsTheDescription()
     {
         auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
@@ -193,8 +240,9 @@ private slots:
         const QList<DownloadInfo> tasks = Tasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].m_FileType, int(DOWNLOAD_FILE_RECORDING));
-        // The window drops the separators; the manager also drops the leading dots.
+        // The window cleans the name as the manager does.
         QCOMPARE(tasks[0].m_FileName, QStringLiteral("nightrun.mp4"));
+        QCOMPARE(window->GetSaveAsField()->text(), QStringLiteral("nightrun"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("StartTime"));
         QVERIFY(!tasks[0].m_JsonParams.isMember("FilePrefix"));
         QCOMPARE(tasks[0].m_JsonParams["eventId"].asInt(), 77);
@@ -238,10 +286,9 @@ private slots:
         window->SlotStartDownload();
         QVERIFY(Tasks().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), TestSupport::kWaitMs);  // processing closes it
-        const Json::Value exports =
-            m_sim.Control("GET", QStringLiteral("/__sim/range_export"), Json::Value())["data"]["exports"];
-        QCOMPARE(exports.size(), 1u);
-        const Json::Value &sent = exports["1"]["params"];
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
+        QCOMPARE(state["exports"].size(), 1u);
+        const Json::Value &sent = state["exports"][0];
         QCOMPARE(sent["fromTime"].asInt(), kStart + 3000);
         QCOMPARE(sent["toTime"].asInt(), kStop + 600);
         QCOMPARE(sent["eventId"].asInt(), 77);
@@ -273,12 +320,14 @@ private slots:
         SetRange(window, from, from + 600);
         window->SlotStartDownload();
         QVERIFY(window->IsMasking());
-        QTRY_VERIFY_WITH_TIMEOUT(ShownBox() != nullptr, TestSupport::kWaitMs);
-        QVERIFY2(ShownBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownBox()->GetMsgLabel()->text()));
+        // The box opens over the window, which is not shown here.
+        QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), TestSupport::kWaitMs);
+        const QString shown = MsgBoxes().first()->GetMsgLabel()->text();
+        QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(!window->IsMasking());
         QTest::qWait(50);
         QVERIFY(!guard.isNull());  // a refusal leaves the window open
-        DropBoxes();
+        DropMsgBoxes();
         window->close();
     }
 

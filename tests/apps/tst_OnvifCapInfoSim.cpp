@@ -1,8 +1,9 @@
 // The ONVIF capability record against the simulator: a probe per camera key and the second refresh
-// answered from the cache, another address and back, a port typed with a leading zero as another
-// key, the editor's raw vendor (item data) and its camera id by server, the password travelling
-// only encrypted and never in the journal, and a missing editor or editor field leaving the
-// record as it was.
+// answered from the cache (with the signal of the call that asked only), another address and
+// back, a probe still in flight dropped when the next key is answered from the cache (its reply
+// would land in that key's entry), a port typed with a leading zero as another key, the editor's
+// raw vendor (item data) and its camera id by server, the password travelling only encrypted and
+// never in the journal, and a missing editor or editor field leaving the record as it was.
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -93,6 +94,7 @@ private slots:
 
     void secondRefreshFromTheCache();
     void otherAddressAndBack();
+    void probeInFlightDroppedByCacheHit();
     void leadingZeroIsAnotherKey();
     void editorFieldsAndCameraId_data();
     void editorFieldsAndCameraId();
@@ -152,7 +154,9 @@ void tst_OnvifCapInfoSim::secondRefreshFromTheCache()
     QVERIFY(info.IsJsonReady());
     QCOMPARE(info.IsDataReady(), info.IsJsonReady());
     QCOMPARE(QString::fromStdString(info.GetCurrentCameraCap()["ip"].asString()), QStringLiteral("10.1.1.9"));
+    QSignalSpy refetched(&info, &CameraCapInfo::SigRefetch);
     QVERIFY(RefreshAndWait(info, Params(QStringLiteral("10.1.1.9"), 80)));
+    QCOMPARE(refetched.count(), 0);
     const Json::Value probes = Probes();
     QCOMPARE(probes.size(), 1u);
     // The password reached the server, encrypted only, and nowhere in the journal.
@@ -174,6 +178,38 @@ void tst_OnvifCapInfoSim::otherAddressAndBack()
     QCOMPARE(Probes().size(), 2u);
 }
 
+void tst_OnvifCapInfoSim::probeInFlightDroppedByCacheHit()
+{
+    OnvifCapInfo info;
+    QVERIFY(RefreshAndWait(info, Params(QStringLiteral("10.1.1.10"), 80)));
+    Json::Value slow;
+    slow["match"]["api"] = "BORV.Vantory.CameraCap";
+    slow["match"]["method"] = "CamCapRemote";
+    slow["hang"] = true;
+    QVERIFY(m_sim.Script(slow));
+    info.Refresh(Params(QStringLiteral("10.1.1.9"), 80));
+    const int inFlight = info.PendingRequest();
+    QVERIFY(inFlight > 0);
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    QSignalSpy refreshed(&info, &CameraCapInfo::SigRefreshed);
+    info.Refresh(Params(QStringLiteral("10.1.1.10"), 80));
+    QCOMPARE(info.PendingRequest(), 0);
+    const auto ended = [inFlight](const QSignalSpy &spy) {
+        for (const QList<QVariant> &args : spy) {
+            if (args.at(0).toInt() == inFlight)
+                return true;
+        }
+        return false;
+    };
+    // The simulator never answers the probe: only the abort ends it.
+    QTRY_VERIFY_WITH_TIMEOUT(ended(removed), kWaitMs);
+    QVERIFY(ended(aborted));
+    QCOMPARE(refreshed.count(), 1);
+    QVERIFY(refreshed.at(0).at(0).toBool());
+    QCOMPARE(QString::fromStdString(info.GetCurrentCameraCap()["ip"].asString()), QStringLiteral("10.1.1.10"));
+}
+
 void tst_OnvifCapInfoSim::leadingZeroIsAnotherKey()
 {
     FakeEditor editor(0);
@@ -188,6 +224,14 @@ void tst_OnvifCapInfoSim::leadingZeroIsAnotherKey()
     QCOMPARE(done.last().at(0).value<CAMERA_CAP_REFETCH_STATE>(), CAMERA_CAP_REFETCH_SUCCESS);
     QCOMPARE(Probes().size(), 2u);
     QCOMPARE(Probes()[1]["camPort"].asString(), std::string("080"));
+    // Again from the cache: the refetch signal alone, at once.
+    done.clear();
+    QSignalSpy refreshed(&info, &CameraCapInfo::SigRefreshed);
+    info.Refetch();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).value<CAMERA_CAP_REFETCH_STATE>(), CAMERA_CAP_REFETCH_SUCCESS);
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(Probes().size(), 2u);
 }
 
 void tst_OnvifCapInfoSim::editorFieldsAndCameraId_data()

@@ -47,13 +47,13 @@ QList<Json::Value> Calls(SimServer &sim, const char *method)
 QStandardItem *Row(int id, int systemFlags, int customFlags, const QString &comment = QString())
 {
     auto *item = new QStandardItem;
-    item->setData(id, BorvRecRemarkButton::ROLE_REC_ID);
-    item->setData(0, BorvRecRemarkButton::ROLE_SERVER_ID);
-    item->setData(0, BorvRecRemarkButton::ROLE_IVA_SERVER_ID);
-    item->setData(0, BorvRecRemarkButton::ROLE_ARCH_ID);
-    item->setData(systemFlags, BorvRecRemarkButton::ROLE_SYSTEM_LABEL);
-    item->setData(customFlags, BorvRecRemarkButton::ROLE_CUSTOM_LABEL);
-    item->setData(comment, BorvRecRemarkButton::ROLE_COMMENT);
+    item->setData(id, REC_ROLE_ID);
+    item->setData(0, REC_ROLE_PLAY_CRV_ID);
+    item->setData(0, REC_ROLE_CRV_ID);
+    item->setData(0, REC_ROLE_ARCH_ID);
+    item->setData(systemFlags, REC_ROLE_SYSTEM_LABEL);
+    item->setData(customFlags, REC_ROLE_CUSTOM_LABEL);
+    item->setData(comment, REC_ROLE_REMARK);
     return item;
 }
 

@@ -1,6 +1,7 @@
 // Recording rows: status texts, mode badges, pen colours, right-hand texts, title layout with
 // the bookmark link and wrapping label chips, remark wrapping, row sizes and the render cache,
-// the bookmark table's pages and link clicks, and the playlist and alert-history variants.
+// the bookmark table's pages and link clicks (on the links of the row's last paint only), and
+// the playlist and alert-history variants.
 
 #include <QImage>
 #include <QPainter>
@@ -385,6 +386,28 @@ void tst_RecListDelegate::bookmarkPagesAndLinks()
     QCOMPARE(clicked.count(), 1);
     delegate.ClearCustomBtnStatus();
     QVERIFY(!delegate.IsShowHandCursor());
+
+    // A row inserted above takes the place: the links painted there are not its own.
+    model.insertRow(0, Row(QStringLiteral("Inserted")));
+    QVERIFY(delegate.GetLinkRects(model.index(0, 0)).isEmpty());
+    delegate.HandleCustomBtn(QEvent::MouseButtonPress, model.index(0, 0), second);
+    delegate.HandleCustomBtn(QEvent::MouseButtonRelease, model.index(0, 0), second);
+    QCOMPARE(clicked.count(), 1);
+    // Painted at its new place it has its links again; painted collapsed, none.
+    const QModelIndex moved = model.index(1, 0);
+    painter.begin(&image);
+    delegate.paint(&painter, Option(0, height), moved);
+    painter.end();
+    QCOMPARE(delegate.GetLinkRects(moved), links);
+    model.setData(moved, false, BorvListDelegate::kExpandedRole);
+    image.fill(Qt::white);
+    painter.begin(&image);
+    delegate.paint(&painter, Option(0, 68), moved);
+    painter.end();
+    QVERIFY(delegate.GetLinkRects(moved).isEmpty());
+    delegate.HandleCustomBtn(QEvent::MouseButtonPress, moved, second);
+    delegate.HandleCustomBtn(QEvent::MouseButtonRelease, moved, second);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void tst_RecListDelegate::paintsEveryKindOfRow()

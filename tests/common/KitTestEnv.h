@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -71,6 +72,45 @@ QList<T *> VisibleWidgets()
         }
     }
     return shown;
+}
+
+// Every message box, shown or not (one opened over a hidden window stays hidden), among
+// parent's children, or among every widget of the application when parent is null.
+inline QList<BorvMsgWidget *> MsgBoxes(QWidget *parent = nullptr)
+{
+    const QList<QWidget *> widgets = parent ? parent->findChildren<QWidget *>() : QApplication::allWidgets();
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : widgets) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            boxes.append(box);
+        }
+    }
+    return boxes;
+}
+
+// The first message box of MsgBoxes(parent) that is shown now; null when none is.
+inline BorvMsgWidget *ShownMsgBox(QWidget *parent = nullptr)
+{
+    for (BorvMsgWidget *box : MsgBoxes(parent)) {
+        if (box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// Deletes every message box of MsgBoxes(parent), so that the next case finds only the boxes it
+// opened.
+inline void DropMsgBoxes(QWidget *parent = nullptr)
+{
+    QList<QPointer<BorvMsgWidget>> boxes;
+    for (BorvMsgWidget *box : MsgBoxes(parent)) {
+        boxes.append(box);
+    }
+    // A box may own another: the guard skips what an earlier delete took along.
+    for (const QPointer<BorvMsgWidget> &box : boxes) {
+        delete box.data();
+    }
 }
 
 // The text a tooltip shows: QToolTip renders what Qt takes for rich text as HTML and anything

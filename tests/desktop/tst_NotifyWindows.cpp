@@ -46,11 +46,6 @@ const char kSettings[] = R"([
     {"logTypeKey": "msg_iomodule_di", "logGrp": 16, "blShow": false},
     {"logTypeKey": "msg_unknown_group", "logGrp": 25, "blShow": true}])";
 
-void CloseBoxes(QWidget *dialog)
-{
-    qDeleteAll(dialog->findChildren<BorvMsgWidget *>());
-}
-
 QStringList FilterTitles(BorvComboBox *filter)
 {
     QStringList titles;
@@ -248,11 +243,11 @@ private slots:
         Load(&window);
         const int calls = CallCount("SetSetting");
         window.SlotSave();
-        BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(&dialog).value(0);
+        BorvMsgWidget *box = ShownMsgBox(&dialog);
         QVERIFY(box);
         QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("No settings were changed.")));
         QCOMPARE(CallCount("SetSetting"), calls);
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
     }
 
     void failedSaveKeepsTheEdits()
@@ -271,9 +266,9 @@ private slots:
         QVERIFY(unmasked.wait(kWaitMs));
         QCOMPARE(changed.count(), 0);
         QVERIFY(window.IsDirty());
-        QTRY_VERIFY(VisibleChildren<BorvMsgWidget>(&dialog).value(0));
-        QVERIFY(!VisibleChildren<BorvMsgWidget>(&dialog).value(0)->GetMsgLabel()->text().isEmpty());
-        CloseBoxes(&dialog);
+        QTRY_VERIFY(ShownMsgBox(&dialog));
+        QVERIFY(!ShownMsgBox(&dialog)->GetMsgLabel()->text().isEmpty());
+        DropMsgBoxes(&dialog);
     }
 
     void malformedReplyLeavesTheTable_data()
@@ -318,21 +313,21 @@ private slots:
 
         filter->setCurrentIndex(camera);
         QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 1);
-        BorvMsgWidget *box = VisibleChildren<BorvMsgWidget>(&dialog).value(0);
+        BorvMsgWidget *box = ShownMsgBox(&dialog);
         QVERIFY(box->GetMsgLabel()->text().contains(
             QStringLiteral("Changes are not saved. Are you sure you want to leave?")));
         emit box->SigNoClicked();
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
         QCOMPARE(filter->currentIndex(), 0);
         QCOMPARE(VisibleChildren<BorvMsgWidget>(&dialog).size(), 0);
         QCOMPARE(window.GetShownCateg(), TASK_MSG_CATEG_ALL);
         QVERIFY(window.IsDirty());
 
         filter->setCurrentIndex(camera);
-        box = VisibleChildren<BorvMsgWidget>(&dialog).value(0);
+        box = ShownMsgBox(&dialog);
         QVERIFY(box);
         emit box->SigYesClicked();
-        CloseBoxes(&dialog);
+        DropMsgBoxes(&dialog);
         QVERIFY(!window.IsDirty());
         QCOMPARE(window.GetShownCateg(), TASK_MSG_CATEG_CAMERA);
         QCOMPARE(window.GetFilterModel()->GetRowCount(false, false), 1);

@@ -64,8 +64,6 @@ private:
         return info;
     }
 
-    BorvMsgWidget *OpenBox() { return VisibleWidgets<BorvMsgWidget>().value(0); }
-
 private slots:
     void initTestCase()
     {
@@ -222,7 +220,7 @@ private slots:
         QCOMPARE(failed.count(), 0);
         QCOMPARE(Exports()["1"]["polls"].asInt(), 2);
         QVERIFY(FileDownloadMgr::GetHistoryMgr()->IsEmpty());
-        QVERIFY(!OpenBox());
+        QVERIFY(!ShownMsgBox());
     }
 
     void stopAnsweredBothWays()
@@ -235,7 +233,7 @@ private slots:
         QVERIFY(processing.wait(kWaitMs));
         QPointer<BorvProgressWidget> box(worker->GetProgressWidget());
         emit box->SigStopClicked();
-        BorvMsgWidget *question = OpenBox();
+        BorvMsgWidget *question = ShownMsgBox();
         QVERIFY(question);
         emit question->SigNoClicked();
         question->close();
@@ -243,7 +241,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Exports()["1"]["polls"].asInt() > polls + 2, kWaitMs);
         QVERIFY(alive);
         emit box->SigStopClicked();
-        question = OpenBox();
+        question = ShownMsgBox();
         QVERIFY(question);
         emit question->SigYesClicked();
         question->close();

@@ -58,17 +58,6 @@ public:
     int reverted = 0;
 };
 
-// The shown message box of the dialog, or null.
-BorvMsgWidget *ShownBox(QWidget *dialog)
-{
-    for (BorvMsgWidget *box : dialog->findChildren<BorvMsgWidget *>()) {
-        if (box->isVisible()) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class TestBorvAppWindow : public QObject
@@ -147,7 +136,7 @@ private slots:
         // Every revertable child is asked.
         QCOMPARE(first->asked, 1);
         QCOMPARE(second->asked, 1);
-        BorvMsgWidget *box = ShownBox(frame.Dialog());
+        BorvMsgWidget *box = ShownMsgBox(frame.Dialog());
         QCOMPARE(box != nullptr, answer >= 0);
         if (box) {
             QCOMPARE(box->GetMsgLabel()->text(),

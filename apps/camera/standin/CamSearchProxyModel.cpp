@@ -33,7 +33,10 @@ bool CamSearchProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     const QString port = text(m_port);
     BorvSrcList *sources = GlobalStore::GetSrcList();
     const bool accept = !(sources && sources->IsCamExist(brand, model, ip, port));
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "blAccept:%d [%s] [%s] [%s] [%s]", int(accept), qUtf8Printable(brand),
-             qUtf8Printable(model), qUtf8Printable(ip), qUtf8Printable(port));
+    // Runs for every row at each filtering: the texts are converted only when the line is written.
+    if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "blAccept:%d [%s] [%s] [%s] [%s]", int(accept),
+                 qUtf8Printable(brand), qUtf8Printable(model), qUtf8Printable(ip), qUtf8Printable(port));
+    }
     return accept;
 }
