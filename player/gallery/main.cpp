@@ -13,18 +13,15 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/PlayerCellsPage.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/standin/PosUtils.h"
-#include "strings/StrTable.h"
 
 namespace {
 
@@ -78,15 +75,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm")))
-        QCoreApplication::installTranslator(&english);
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
 
     QScrollArea scroll;
     auto *page = new QWidget();
