@@ -45,20 +45,6 @@ QRect ParseRect(const QString &text)
     return width > 0 && height > 0 ? QRect(left, top, width, height) : QRect();
 }
 
-// The user's download folder, else the desktop folder (logged when log is set).
-QString DefaultDownloadFolder(bool log)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (log) {
-            VTRY_LOG(LOG_CATEG_VTRYC_FEATURES, LOG_LEVEL_NOTICE, "Download path is empty, use desktop path instead [%s]",
-                     folder.toUtf8().constData());
-        }
-    }
-    return QDir::toNativeSeparators(folder);
-}
-
 // One argument of a Desktop Entry's Exec key: quoted, with the characters that quoting
 // reserves escaped, then escaped as a string value, field codes disarmed.
 QByteArray QuotedExecArgument(const QString &argument)
@@ -95,42 +81,25 @@ QByteArray QuotedExecArgument(const QString &argument)
 
 ClientSettings::ClientSettings()
 {
-    Reset();
     LoadClientSettingsFromSys();
 }
 
 void ClientSettings::Reset()
 {
-    const QString name = m_name;
-    m_autoLogin = false;
-    m_rememberPassword = true;
-    m_runOnStartup = false;
-    m_alwaysAskDownloadLocation = false;
-    m_clearDownload = false;
-    m_useTestUpdateServer = false;
-    m_displayZoom = 0.0f;
-    m_name = name;
-    m_language.clear();
-    m_downloadLocation = ClientSettingsFile::DefaultDownloadFolder(false);
-    m_loginHistory.clear();
-    m_sessionCookie.clear();
-    m_loggingConfig.clear();
-    m_debugConfig.clear();
-    m_downloadHistory.clear();
-    m_geometry = QRect();
-    m_windowState = 0;
-    m_proxyType = 0;
-    m_proxyIp = QStringLiteral("0.0.0.0");
-    m_proxyPort = 0;
-    m_proxyAuthEnabled = false;
-    m_proxyAuthUserName.clear();
-    m_proxyAuthPasswd.clear();
-    m_hideVntIcon = false;
-    m_enableGpuDecoder = false;
-    m_autoBalance = false;
-    m_maxGpuDecoderNum = 16;
-    m_lowestResolution = 0;
-    m_showHwLabel = false;
+    ClientSettings defaults{Unread()};
+    defaults.m_name = std::move(m_name);
+    *this = std::move(defaults);
+}
+
+QString ClientSettings::DefaultDownloadLocation()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        VTRY_LOG(LOG_CATEG_VTRYC_FEATURES, LOG_LEVEL_NOTICE, "Download path is empty, use desktop path instead [%s]",
+                 folder.toUtf8().constData());
+    }
+    return QDir::toNativeSeparators(folder);
 }
 
 QString ClientSettings::GetStringFromRect(const QRect &rect)
@@ -159,7 +128,6 @@ void ClientSettings::LoadClientSettingsFromSys()
 {
     const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
     const bool firstRun = !store->contains(QStringLiteral("LoginLang"));
-    const QString downloadFolder = ClientSettingsFile::DefaultDownloadFolder(true);
 
     m_autoLogin = store->value(QStringLiteral("AutoLogin"), m_autoLogin).toBool();
     m_rememberPassword = store->value(QStringLiteral("RememberPassword"), m_rememberPassword).toBool();
@@ -180,7 +148,7 @@ void ClientSettings::LoadClientSettingsFromSys()
     m_alwaysAskDownloadLocation =
         store->value(QStringLiteral("AlwaysAskDownloadLocation"), m_alwaysAskDownloadLocation).toBool();
     m_clearDownload = store->value(QStringLiteral("ClearDownload"), m_clearDownload).toBool();
-    m_downloadLocation = store->value(QStringLiteral("DownloadLocation"), downloadFolder).toString();
+    m_downloadLocation = store->value(QStringLiteral("DownloadLocation"), m_downloadLocation).toString();
     m_downloadHistory = store->value(QStringLiteral("DownloadHistory"), m_downloadHistory).toString();
     m_loginHistory = store->value(QStringLiteral("LoginHistory"), m_loginHistory).toString();
     m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();

@@ -2,8 +2,8 @@
 // The client's own local settings (organisation "Borvath", application "Vantory Client", the
 // per-user store of platform/ClientSettingsStore) as one value object with a member per key.
 //
-// Nothing is cached: each user builds a fresh object (which resets every member and reads the
-// whole store), reads or changes members, and calls Save(), which writes every key back and
+// Nothing is cached: each user builds a fresh object (every member at its default, then the
+// whole store read), reads or changes members, and calls Save(), which writes every key back and
 // then creates or removes the autostart entry. The last save wins for every key. A missing key
 // reads as the member's default; a value that does not convert as the type's zero. No value is
 // range-checked on reading. The proxy password is plain in memory and stored only in its
@@ -20,10 +20,11 @@
 class ClientSettings
 {
 public:
-    // Resets every member (Reset), then reads the store (LoadClientSettingsFromSys).
+    // Every member at its default, then the store read (LoadClientSettingsFromSys).
     ClientSettings();
 
-    // Every member to its default, except the display name, which stays.
+    // Every member to its default (the initialisers below, the one table of defaults), except
+    // the display name, which stays.
     void Reset();
     // Reads every key, the member's current value standing in for a missing one; a first run
     // then writes the whole store.
@@ -131,6 +132,13 @@ public:
     void SetShowHwLabel(bool on) { m_showHwLabel = on; }
 
 private:
+    // Every member at its default, the store not read.
+    struct Unread
+    {
+    };
+    explicit ClientSettings(Unread) {}
+    // The user's download folder, else the desktop folder, in native separators.
+    static QString DefaultDownloadLocation();
     void KeepStartupEntry() const;
 
     bool m_autoLogin = false;
@@ -142,7 +150,7 @@ private:
     float m_displayZoom = 0.0f;
     QString m_name;
     QString m_language;
-    QString m_downloadLocation;
+    QString m_downloadLocation = DefaultDownloadLocation();
     QString m_loginHistory;
     QString m_sessionCookie;
     QString m_loggingConfig;
@@ -151,7 +159,7 @@ private:
     QRect m_geometry;
     int m_windowState = 0;
     int m_proxyType = 0;
-    QString m_proxyIp;
+    QString m_proxyIp = QStringLiteral("0.0.0.0");
     int m_proxyPort = 0;
     bool m_proxyAuthEnabled = false;
     QString m_proxyAuthUserName;

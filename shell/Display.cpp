@@ -61,7 +61,7 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
@@ -289,9 +289,7 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     DataProtection::PreloadKey();
     StrTable::InitStrTable();
     DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    UiEnvironment::LoadDefaultSkin();
     ApplyStyleSheet();
     InitAppUserModelId();
 }

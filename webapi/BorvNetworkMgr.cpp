@@ -15,7 +15,7 @@ QThreadStorage<BorvNetworkMgr *> g_threadInstances;
 }
 
 BorvNetworkMgr::BorvNetworkMgr(QObject *parent, bool blFixedPack)
-    : QNetworkAccessManager(parent), m_blFixedPack(blFixedPack)
+    : QNetworkAccessManager(parent), m_lowDelay(new LowDelaySockets(this)), m_blFixedPack(blFixedPack)
 {
     connect(this, &QNetworkAccessManager::sslErrors, this, &BorvNetworkMgr::SlotHandleSslErrors);
     if (!m_blFixedPack) {
@@ -51,23 +51,33 @@ QNetworkReply *BorvNetworkMgr::createRequest(Operation op, const QNetworkRequest
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         return reply;
     }
-    // Qt does not tell which connection a reply went on, nor whether it opened one: the
-    // connections to the server's (or the proxy's) port without the option get it when an
-    // answer comes (a few system calls per open descriptor), so every later request on them
-    // leaves at once. Over TLS the end of the handshake is reported before the answer (Qt
-    // reports it ahead of asking this thread for the body), which spares the first request too.
-    auto apply = [this, reply] {
-        const QUrl url = reply->url();
-        QList<quint16> ports{static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80))};
-        const QNetworkProxy used = proxy();
-        if (used.type() == QNetworkProxy::HttpProxy || used.type() == QNetworkProxy::Socks5Proxy) {
-            ports.append(used.port());
-        }
-        LowDelaySockets::Apply(ports);
-    };
-    connect(reply, &QNetworkReply::encrypted, reply, apply);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, apply);
+    // Qt does not tell which connection a reply went on, nor whether it opened one. A TLS
+    // connection reports the end of its handshake once, to the reply that opened it, before
+    // that reply's request is sent (Qt reports it ahead of asking this thread for the body):
+    // the connection is looked for then, which spares the first request too. A plain one
+    // gives no such sign: the connections to the server (or the proxy) without the option are
+    // looked for when an answer comes.
+    auto apply = [this, reply] { m_lowDelay->ApplyTo(EndpointsOf(reply->url())); };
+    for (const LowDelaySockets::Endpoint &endpoint : EndpointsOf(request.url())) {
+        m_lowDelay->Prepare(endpoint);
+    }
+    if (scheme == QLatin1String("https")) {
+        connect(reply, &QNetworkReply::encrypted, reply, apply);
+    } else {
+        connect(reply, &QNetworkReply::metaDataChanged, reply, apply);
+    }
     return reply;
+}
+
+QList<QPair<QString, quint16>> BorvNetworkMgr::EndpointsOf(const QUrl &url) const
+{
+    QList<LowDelaySockets::Endpoint> endpoints{
+        {url.host(), static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80))}};
+    const QNetworkProxy used = proxy();
+    if (used.type() == QNetworkProxy::HttpProxy || used.type() == QNetworkProxy::Socks5Proxy) {
+        endpoints.append({used.hostName(), used.port()});
+    }
+    return endpoints;
 }
 
 BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()

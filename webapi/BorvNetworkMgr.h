@@ -4,15 +4,19 @@
 // certificate the user accepted at sign-in; a changed certificate is reported. Managers that
 // follow the signed-in session report through the process-wide BorvNetworkCertRelay too, and
 // forget the accepted certificate when it says so. Every connection it opens to a server gets
-// TCP_NODELAY once its first answer arrives (see LowDelaySockets).
+// TCP_NODELAY once its TLS handshake ends, or, without TLS, once its first answer arrives (see
+// LowDelaySockets).
 
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QPair>
 #include <QSslError>
+#include <QString>
 
 #include "webapi/SslCertificatePack.h"
 
 class BorvNetworkCertRelay;
+class LowDelaySockets;
 
 class BorvNetworkMgr : public QNetworkAccessManager
 {
@@ -44,6 +48,10 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
 
 private:
+    // The server of a request and, when the manager has one, its proxy.
+    QList<QPair<QString, quint16>> EndpointsOf(const QUrl &url) const;
+
+    LowDelaySockets *m_lowDelay;
     SslCertificatePack m_pack;
     bool m_blFixedPack;
 };

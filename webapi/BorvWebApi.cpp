@@ -574,32 +574,30 @@ void BorvWebApi::CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkRepl
 
 void BorvWebApi::SlotRequestProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    if (!m_current || !m_current->IsLive()) {
-        return;
-    }
-    QNetworkReply *reply = m_current->GetNetWorkReply();
-    if (!reply || reply != sender()) {
-        return;
-    }
-    emit SigRequestProgress(reply->readAll(), bytesReceived, bytesTotal);
+    Q_UNUSED(bytesReceived);
+    HandOverReadable(qobject_cast<QNetworkReply *>(sender()), bytesTotal);
 }
 
 void BorvWebApi::SlotReplyReadyRead()
 {
-    if (!m_current || !m_current->IsLive()) {
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    const QVariant length = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    HandOverReadable(reply, length.isValid() ? length.toLongLong() : -1);
+}
+
+void BorvWebApi::HandOverReadable(QNetworkReply *reply, qint64 bytesTotal)
+{
+    if (!m_current || !m_current->IsLive() || !reply || m_current->GetNetWorkReply() != reply) {
         return;
     }
-    QNetworkReply *reply = m_current->GetNetWorkReply();
-    if (!reply || reply != sender()) {
-        return;
-    }
+    // Qt's progress reports come whether or not readyRead took the bytes already (and once
+    // more at the end): only bytes make a chunk.
     const QByteArray data = reply->readAll();
     if (data.isEmpty()) {
         return;
     }
     m_bytesRead += data.size();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    emit SigRequestProgress(data, m_bytesRead, length.isValid() ? length.toLongLong() : -1);
+    emit SigRequestProgress(data, m_bytesRead, bytesTotal);
 }
 
 void BorvWebApi::SlotReplyMetaData()

@@ -86,7 +86,8 @@ public:
 signals:
     void SigSendWebApi(WebApiInfoPtr pInfo);
     // Download mode: every chunk of the body as soon as it is readable (and at Qt's progress
-    // reports), with the bytes read so far and the announced total (-1 when not known).
+    // reports), never an empty one, with the bytes handed over so far (this chunk's included)
+    // and the announced total (-1 when not known).
     void SigRequestProgress(QByteArray Data, qint64 BytesReceived, qint64 BytesTotal);
     // Download mode: the reply's status line and headers have arrived (before its first
     // SigRequestProgress): the HTTP status (0 when none), the "Content-Range" value (empty
@@ -109,6 +110,8 @@ private:
     QNetworkReply *SendWebApiRequest(const QSharedPointer<WebApiInfo> &info);
     QNetworkReply *SendGetRequest(const QSharedPointer<WebApiInfo> &info);
     bool IsLongTransfer(const WebApiInfo &info) const;
+    // Download mode: what reply (the current one) has readable, as one SigRequestProgress.
+    void HandOverReadable(QNetworkReply *reply, qint64 bytesTotal);
 
     bool m_blProgress;
     BorvNetworkMgr *m_manager = nullptr;

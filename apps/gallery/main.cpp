@@ -10,13 +10,10 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include "GallerySection.h"
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "skin/UiEnvironment.h"
 
 int main(int argc, char *argv[])
 {
@@ -42,15 +39,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm")))
-        QCoreApplication::installTranslator(&english);
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
 
     QTabWidget tabs;
     tabs.setWindowTitle(QStringLiteral("Apps gallery"));

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "MainMenuSection.h"
@@ -23,7 +22,6 @@
 #include "TutorialSection.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -42,8 +40,7 @@
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -206,17 +203,7 @@ int main(int argc, char **argv)
     parser.addOption(downloadsOption);
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm"))) {
-        QCoreApplication::installTranslator(&english);
-    }
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
     GlobalStore::InitGlobalStore();
     BorvAppFactory::Install();
     AppSignaler::CreateInstance();

@@ -12,17 +12,15 @@
 #include <QScrollArea>
 #include <QTimeLine>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginInputPanel.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/OpenInNewWinLoginDialog.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "strings/StrTable.h"
 
 namespace {
@@ -59,18 +57,9 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm"))) {
-        QCoreApplication::installTranslator(&english);
-    }
-    DpiInfo::CreateInstance();
+    UiEnvironment::Init();
     // The desktop client's login settings (HTTPS allowed: the option row shows).
     ClientSettingManager::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
 
     QScrollArea scroll;
     auto *page = new QWidget();

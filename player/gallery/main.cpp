@@ -14,22 +14,18 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/standin/PosUtils.h"
-#include "strings/StrTable.h"
 
 namespace {
 
@@ -85,16 +81,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm")))
-        QCoreApplication::installTranslator(&english);
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
-    CursorMgr::CreateInstance();
+    UiEnvironment::Init();
     if (parser.isSet(osd)) {
         BorvVideoOutTimer::CreateInstance();
         BorvImgProcThreadPool::CreateInstance(2);

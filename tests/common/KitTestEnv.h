@@ -1,8 +1,9 @@
 #pragma once
 // Test helper for widget tests: sets up what the client's application object sets up before
-// any widget exists (string table with the English texts, pixel-ratio information, the default
-// skin, the application style sheet) and pins the font, so that text widths are those of
-// "DejaVu Sans" at the kit's 12 pixels. Call it from initTestCase() of a QApplication test.
+// any widget exists (UiEnvironment: string table with the English texts, pixel-ratio
+// information, the default skin, the application style sheet) and pins the font, so that text
+// widths are those of "DejaVu Sans" at the kit's 12 pixels. Call it from initTestCase() of a
+// QApplication test.
 // Header-only: the test links the widget library, which brings the string table and skin.
 
 #include <QApplication>
@@ -15,34 +16,19 @@
 #include "core/DpiUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvMsgWidget.h"
 
 inline bool InitKitTestEnv(bool withStyleSheet = true)
 {
-    static QTranslator english;
-    static bool done = false;
-    if (done) {
-        return true;
-    }
-    StrTable::InitStrTable();
-    if (!english.load(QStringLiteral(":/enu.qm"))) {
+    if (!UiEnvironment::Init(withStyleSheet)) {
         return false;
     }
-    QCoreApplication::installTranslator(&english);
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    if (withStyleSheet) {
-        qApp->setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
-    }
-    done = true;
     return true;
 }
 

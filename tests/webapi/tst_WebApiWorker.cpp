@@ -1,9 +1,12 @@
 // A request worker on the caller's own thread (the stand-alone form that downloads use):
-// aborting its record from that thread, and the request line it writes to the journal.
+// aborting its record from that thread, the chunks it hands over in download mode, and the
+// request line it writes to the journal.
 
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include <openssl/bn.h>
@@ -57,6 +60,8 @@ public:
 private slots:
     void abortOnTheWorkersThread_data();
     void abortOnTheWorkersThread();
+    void downloadChunksCarryBytes_data();
+    void downloadChunksCarryBytes();
     void sendLineHidesSecrets_data();
     void sendLineHidesSecrets();
     void unparsedTextHidesSecrets_data();
@@ -121,6 +126,74 @@ void tst_WebApiWorker::abortOnTheWorkersThread()
     QTest::qWait(0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_callbacks, 0);
+    info->SetNetWorkReply(nullptr);
+}
+
+void tst_WebApiWorker::downloadChunksCarryBytes_data()
+{
+    QTest::addColumn<QByteArrayList>("parts");
+    QTest::addColumn<bool>("withLength");
+    QTest::newRow("one write, length announced") << QByteArrayList{"0123456789"} << true;
+    QTest::newRow("three writes, length announced")
+        << QByteArrayList{QByteArray(3000, 'a'), QByteArray(5, 'b'), QByteArray(70000, 'c')} << true;
+    QTest::newRow("three writes, body until the end of the connection")
+        << QByteArrayList{QByteArray(10, 'a'), QByteArray(20000, 'b'), QByteArray(1, 'c')} << false;
+}
+
+void tst_WebApiWorker::downloadChunksCarryBytes()
+{
+    // Download mode hands the body over as it becomes readable and at Qt's progress reports,
+    // which also come (once more at the end) when readyRead has taken every byte: every chunk
+    // carries bytes, and the count reported with it is the sum of the chunks so far.
+    QFETCH(QByteArrayList, parts);
+    QFETCH(bool, withLength);
+    const QByteArray body = parts.join();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, &server, [&server, parts, body, withLength] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        auto request = QSharedPointer<QByteArray>::create();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, request, parts, body, withLength] {
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n") || socket->property("answered").toBool()) {
+                return;
+            }
+            socket->setProperty("answered", true);
+            QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+            head += withLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n"
+                               : QByteArray("Connection: close\r\n");
+            socket->write(head + "\r\n");
+            // Each part in a write of its own, a turn of the event loop apart.
+            for (int i = 0; i < parts.size(); ++i) {
+                QTimer::singleShot(20 * (i + 1), socket, [socket, part = parts.at(i)] {
+                    socket->write(part);
+                    socket->flush();
+                });
+            }
+            if (!withLength) {
+                QTimer::singleShot(20 * (parts.size() + 1), socket, [socket] { socket->disconnectFromHost(); });
+            }
+        });
+    });
+    BorvWebApi worker(nullptr, true);
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/file.cgi").arg(server.serverPort()));
+    QSharedPointer<WebApiInfo> info(new WebApiInfo(QNetworkRequest(url), {}, {}));
+    QSignalSpy chunks(&worker, &BorvWebApi::SigRequestProgress);
+    QSignalSpy finished(&worker, &BorvWebApi::SigFinished);
+    worker.SlotSendWebApi(info);
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    QByteArray received;
+    for (const QList<QVariant> &chunk : qAsConst(chunks)) {
+        const QByteArray data = chunk.at(0).toByteArray();
+        QVERIFY2(!data.isEmpty(), qPrintable(QStringLiteral("empty chunk after %1 bytes").arg(received.size())));
+        received += data;
+        QCOMPARE(chunk.at(1).toLongLong(), qint64(received.size()));
+        if (withLength) {
+            QCOMPARE(chunk.at(2).toLongLong(), qint64(body.size()));
+        }
+    }
+    QCOMPARE(received, body);
     info->SetNetWorkReply(nullptr);
 }
 

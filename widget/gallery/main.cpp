@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "FrameSection.h"
@@ -19,8 +18,7 @@
 #include "TablePanelSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "skin/UiEnvironment.h"
 #include "widget/BorvAutoElideLabel.h"
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
@@ -442,16 +440,7 @@ int main(int argc, char **argv)
     parser.addOption(screenshot);
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm"))) {
-        QCoreApplication::installTranslator(&english);
-    }
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
 
     QScrollArea scroll;
     auto *page = new QWidget();

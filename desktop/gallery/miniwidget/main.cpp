@@ -11,10 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
@@ -27,14 +25,12 @@
 #include "desktop/usb/USBDevMgr.h"
 #include "desktop/usb/USBMenuWidget.h"
 #include "desktop/usb/UsbBaseWorker.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
-#include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvFlatButton.h"
 #include "widget/BorvMenu.h"
@@ -134,17 +130,7 @@ int main(int argc, char **argv)
     parser.addOption(screenshot);
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm"))) {
-        QCoreApplication::installTranslator(&english);
-    }
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     AppSignaler::CreateInstance();

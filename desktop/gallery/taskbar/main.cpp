@@ -11,10 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QTranslator>
 
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
@@ -33,10 +31,8 @@
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "desktop/taskbar/VtrycSettingBtn.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -130,17 +126,7 @@ int main(int argc, char **argv)
     parser.addOption(screenshot);
     parser.process(app);
 
-    StrTable::InitStrTable();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/enu.qm"))) {
-        QCoreApplication::installTranslator(&english);
-    }
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
-    app.setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    UiEnvironment::Init();
     GlobalStore::InitGlobalStore();
     TaskQueueMgr::CreateInstance();
     FileDownloadMgr::CreateInstance();
