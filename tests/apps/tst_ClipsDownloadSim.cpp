@@ -286,9 +286,10 @@ private slots:
         window->SlotStartDownload();
         QVERIFY(Tasks().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), TestSupport::kWaitMs);  // processing closes it
-        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
-        QCOMPARE(state["exports"].size(), 1u);
-        const Json::Value &sent = state["exports"][0];
+        const Json::Value exports =
+            m_sim.Control("GET", QStringLiteral("/__sim/range_export"), Json::Value())["data"]["exports"];
+        QCOMPARE(exports.size(), 1u);
+        const Json::Value &sent = exports["1"]["params"];
         QCOMPARE(sent["fromTime"].asInt(), kStart + 3000);
         QCOMPARE(sent["toTime"].asInt(), kStop + 600);
         QCOMPARE(sent["eventId"].asInt(), 77);
