@@ -287,13 +287,16 @@ void CamListWidget::FilterByStorage()
 
 QString CamListWidget::EntryKey(const Json::Value &entry, const QString &def)
 {
-    if (!entry.isObject() || !entry.isMember("entry"))
-        return def;
-    const Json::Value &key = entry["entry"];
+    // A text or a whole number; anything else (a boolean, a real, an object) is no key.
+    const Json::Value &key = VTRYJson::MemberOrNull(entry, "entry");
     if (key.isString())
         return QString::fromStdString(key.asString());
-    if (key.isIntegral() && !key.isBool())
-        return QString::number(key.asLargestInt());
+    if (key.isBool())
+        return def;
+    if (key.isInt64())
+        return QString::number(key.asInt64());
+    if (key.isUInt64())
+        return QString::number(key.asUInt64());
     return def;
 }
 
