@@ -52,6 +52,27 @@ void WriteNumber(int fd, unsigned long long value, int base)
     WriteText(fd, out);
 }
 
+// The name of a handled signal. strsignal() is no choice here: it translates through gettext,
+// which takes locks and may allocate, so a signal that lands while another thread holds them
+// would hang the handler instead of ending the process.
+const char *SignalName(int signal)
+{
+    switch (signal) {
+    case SIGSEGV:
+        return "Segmentation fault";
+    case SIGABRT:
+        return "Aborted";
+    case SIGBUS:
+        return "Bus error";
+    case SIGFPE:
+        return "Floating point exception";
+    case SIGILL:
+        return "Illegal instruction";
+    default:
+        return "?";
+    }
+}
+
 void OnFatalSignal(int signal, siginfo_t *info, void *)
 {
     if (g_inHandler.fetch_add(1) == 0 && g_path[0] != '\0') {
@@ -65,7 +86,7 @@ void OnFatalSignal(int signal, siginfo_t *info, void *)
             WriteText(fd, "signal ");
             WriteNumber(fd, static_cast<unsigned long long>(signal), 10);
             WriteText(fd, " (");
-            WriteText(fd, strsignal(signal) ? strsignal(signal) : "?");
+            WriteText(fd, SignalName(signal));
             WriteText(fd, "), address ");
             WriteNumber(fd, reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16);
             WriteText(fd, ", pid ");

@@ -14,14 +14,17 @@ private slots:
     void fatalSignalWritesReport_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("segv") << int(SIGSEGV);
-        QTest::newRow("abort") << int(SIGABRT);
-        QTest::newRow("fpe") << int(SIGFPE);
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("segv") << int(SIGSEGV) << QByteArray("Segmentation fault");
+        QTest::newRow("abort") << int(SIGABRT) << QByteArray("Aborted");
+        QTest::newRow("fpe") << int(SIGFPE) << QByteArray("Floating point exception");
+        QTest::newRow("bus") << int(SIGBUS) << QByteArray("Bus error");
     }
 
     void fatalSignalWritesReport()
     {
         QFETCH(int, signal);
+        QFETCH(QByteArray, name);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString report = dir.filePath(QStringLiteral("BorvathVantoryClient.RPT"));
@@ -36,7 +39,7 @@ private slots:
         QFile file(report);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY2(text.contains("signal " + QByteArray::number(signal) + " ("), text.constData());
+        QVERIFY2(text.contains("signal " + QByteArray::number(signal) + " (" + name + ")"), text.constData());
         QVERIFY(text.contains("vantory test header"));
         QVERIFY(text.contains("backtrace:\n"));
         // At least a few frames resolved to the executable or its libraries.
