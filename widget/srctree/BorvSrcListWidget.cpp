@@ -106,7 +106,8 @@ void BorvSrcListWidget::SetItemAvailable(const BorvSrcItem &item, bool available
     m_tree->SetItemAvailable(item, available);
 }
 
-void BorvSrcListWidget::SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited)
+void BorvSrcListWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
+                                      const QPair<EMAP_ITEM_TYPE, QString> &edited)
 {
     m_tree->SetListFilter(placed, edited);
     m_header->SlotChangeSort();

@@ -193,10 +193,10 @@ public:
     void SetItemAvailable(QTreeWidgetItem *row, bool available, bool parentMatched);
     void SetItemAvailable(const BorvSrcItem &item, bool available);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
-    void SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     void SetListFilter(const QSet<QString> &keys);
     void SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
-                       QList<EmapItemWidget *> placed, bool parentMatched);
+                       const QList<EmapItemWidget *> &placed, bool parentMatched);
     void UpdateParentItemVisible();
     BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
 
