@@ -16,6 +16,7 @@
 #include "skin/Skin.h"
 #include "widget/DragDropManagerIf.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 
 namespace BorvSrcTreeDragFile {
@@ -120,7 +121,7 @@ void BorvSrcTreeWidget::SlotItemPressed(QTreeWidgetItem *pItem)
     const QPointer<QDrag> drag(new QDrag(this));
     drag->setMimeData(CreateDragMimeData(pItem, count));
     drag->setPixmap(
-        QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_DRAG_CURSOR), "PNG"));
+        LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_DRAG_CURSOR)));
     drag->setDragCursor(GetCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
     DragDropManagerIf *manager = BorvSrcTreeDragFile::Manager();
     if (manager) {

@@ -21,11 +21,9 @@
 // GUI thread only; server replies arrive there through the web-API client.
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QPixmap>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -279,6 +277,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private slots:
@@ -300,8 +299,6 @@ private:
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
-    // A pixmap by path and pixel ratio, loaded once.
-    QPixmap CachedPixmap(const QString &path) const;
     bool IsDragMimeAccepted(const QMimeData *mime) const;
 
     bool m_flatList = false;
@@ -323,5 +320,7 @@ private:
     QList<BorvSrcItem> m_excluded;
     int m_loadGen = 0;
     QList<int> m_pendingReqIds;
-    mutable QHash<QString, QPixmap> m_pixmapCache;
+    // The values every row of the running paint uses (null outside paintEvent).
+    struct PaintMetrics;
+    PaintMetrics *m_paintMetrics = nullptr;
 };
