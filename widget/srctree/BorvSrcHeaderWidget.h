@@ -81,7 +81,6 @@ private:
     void ClickEntry(QAbstractButton *entry);
     void EmitSort();
     void RefreshMainMenu();
-    bool IsCmsHostApp() const;
 
     bool m_selectorLook;
     BorvElideLabel *m_title = nullptr;

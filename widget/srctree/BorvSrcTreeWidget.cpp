@@ -18,7 +18,6 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
 #include "store/BorvLayoutInfo.h"
-#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -428,17 +427,12 @@ QList<EMAP_ITEM_TYPE> BorvSrcTreeWidget::GetCategoryList() const
     }
 }
 
-bool BorvSrcTreeWidget::IsCmsHostApp() const
-{
-    return CMSInfo::GetInstance()->IsCmsHost() && GetAppCrvId(this) == 0;
-}
-
 bool BorvSrcTreeWidget::IsCamAtTopLevel() const
 {
     if (m_view == TREE_VIEW_ALL_SERVERS) {
         return false;
     }
-    if (IsCmsHostApp()) {
+    if (IsCmsHostApp(this)) {
         return true;
     }
     return m_mode == SRC_LIST_MODE_CAM_GROUP || m_mode == SRC_LIST_MODE_SPEAKER || m_mode == SRC_LIST_MODE_CAM_SELECT;
@@ -615,7 +609,7 @@ bool BorvSrcTreeWidget::IsValidToExpandItem(QMouseEvent *event)
     if (!event) {
         return true;
     }
-    if (!IsCmsHostApp() || m_view != TREE_VIEW_ALL_SERVERS) {
+    if (!IsCmsHostApp(this) || m_view != TREE_VIEW_ALL_SERVERS) {
         return true;
     }
     const QModelIndex index = indexAt(event->pos());

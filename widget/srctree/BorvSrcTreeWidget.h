@@ -291,7 +291,6 @@ private:
     int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
 
     bool IsValidToExpandItem(QMouseEvent *event);
-    bool IsCmsHostApp() const;
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
