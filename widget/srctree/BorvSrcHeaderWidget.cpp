@@ -229,7 +229,6 @@ void BorvSrcHeaderWidget::GenModeMenu()
 
     if (!m_selectorLook) {
         const QMap<int, BorvServerInfo> servers = GlobalStore::GetServerList()->GetRecServMap();
-        m_recServerIds = servers.keys();
         m_allServersBtn = AddModeEntry(StrTable::LoadStr(StrTable::vtry_centralized_all_servers),
                                        BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS, -1, false);
         m_localHostBtn = AddModeEntry(StrTable::LoadStr(StrTable::vtry_common_local_host),

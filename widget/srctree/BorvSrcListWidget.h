@@ -75,10 +75,8 @@ protected:
 private:
     void UpdateVeil();
 
-    SRC_LIST_MODE m_mode;
     QWidget *m_content = nullptr;
     BorvSrcHeaderWidget *m_header = nullptr;
     BorvSrcTreeWidget *m_tree = nullptr;
     BorvLoadingMask *m_mask = nullptr;
-    int m_archId = 0;
 };
