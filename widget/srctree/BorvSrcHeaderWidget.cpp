@@ -457,8 +457,12 @@ void BorvSrcHeaderWidget::EmitSort()
 
 void BorvSrcHeaderWidget::SlotSelDefaultSort()
 {
-    m_sortName->click();
-    m_sortAsc->click();
+    // By name, ascending: both choices ticked, then one sort.
+    m_sortName->setChecked(true);
+    m_sortTime->setChecked(false);
+    m_sortAsc->setChecked(true);
+    m_sortDesc->setChecked(false);
+    EmitSort();
 }
 
 void BorvSrcHeaderWidget::SlotFilterTextChanged(QString strText)
