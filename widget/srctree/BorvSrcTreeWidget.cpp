@@ -308,7 +308,10 @@ void BorvSrcTreeWidget::UpdateAddonsSupportType()
         BorvWebApiCompounder *group =
             BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotAddOnRepliesDone(bool)), false);
         group->SetCustomData(m_loadGen);
-        for (int service : {5, 7, 32, 9}) {
+        // Service 32 is asked for with the others, though no bit of the mask depends on it.
+        constexpr int kServiceWithoutBit = 32;
+        for (int service : {int(ADDON_SERVICE_DOOR), int(ADDON_SERVICE_TRANSACTIONS), kServiceWithoutBit,
+                            int(ADDON_SERVICE_IPSPEAKER)}) {
             const int reqId = AddOnsGetInfoWebApi(service);
             m_pendingReqIds.append(reqId);
             group->AddReq(reqId);
