@@ -1,6 +1,5 @@
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +9,6 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
-#include "desktop/WindowMgr.h"
 #include "desktop/miniwidget/ClientStatusRow.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -20,9 +18,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ClientStatusStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
 
 namespace ClientStatusMiniWidgetLocal {
 constexpr int kVisibleRows = 4;
@@ -271,21 +270,10 @@ void ClientStatusMiniWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json
 
 void ClientStatusMiniWidget::SlotCreateMainApp()
 {
-    WindowMgr *windows = WindowMgr::GetInstance();
-    if (!windows) {
-        return;
-    }
-    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_CLIENT, 0);
-    BorvAppWindow *window = open.isEmpty() ? nullptr : open.first();
-    if (!window) {
-        MainDialogBase *main = GetMainDialog();
-        ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-        window = qobject_cast<BorvAppWindow *>(windows->CreateApp(screen, APP_CLIENT, 0, nullptr));
-    }
+    BorvBaseWindow *window = LaunchApp(APP_CLIENT, 0);
     if (!window) {
         return;
     }
-    window->Show(nullptr);
     // Stand-in until the connected-clients app is built: its window is asked for the client
     // list tab by name, which the placeholder window does not have.
     if (window->metaObject()->indexOfMethod("ShowClientListTab()") >= 0) {
