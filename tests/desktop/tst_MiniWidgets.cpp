@@ -97,8 +97,6 @@ private:
     FixedClock m_clock;
     MainDialogBase *m_dialog = nullptr;
 
-    static QDateTime RowNow() { return FixedClock::Now(); }
-
 private slots:
     void initTestCase()
     {
@@ -106,7 +104,6 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         UtilsStoreBridge::Install(&m_clock);
-        ClientStatusRow::SetClock(&TestMiniWidgets::RowNow);
         ResourceMeasureWorker::CreateInstance();
         m_dialog = new MainDialogBase();
         m_dialog->resize(1280, 720);
@@ -116,7 +113,6 @@ private slots:
     {
         delete m_dialog;
         ResourceMeasureWorker::FreeInstance();
-        ClientStatusRow::SetClock(nullptr);
         UtilsStoreBridge::Install(nullptr);
         BorvWebApiMgr::FreeInstance();
     }
