@@ -177,6 +177,12 @@ private slots:
         QTest::newRow("pppoe") << "pppoe" << 1 << "PPPoE";
         QTest::newRow("6in4 tunnel over LAN") << "6in4-eth0" << 2 << "LAN 1(Tunnel)";
         QTest::newRow("6in4 tunnel, one port") << "6in4-eth0" << 1 << "LAN(Tunnel)";
+        QTest::newRow("tunnel in a tunnel") << "6in4-6in4-eth1" << 2 << "LAN 2(Tunnel)(Tunnel)";
+        QTest::newRow("docker in a tunnel") << "6in4-docker0" << 1 << "Docker(Tunnel)";
+        // A server may send any depth: it is read in a loop, in time linear in the id.
+        QTest::newRow("200000 tunnels deep") << QString(QStringLiteral("6in4-").repeated(200000) + "eth0") << 2
+                                             << QString(QStringLiteral("LAN 1") +
+                                                        QStringLiteral("(Tunnel)").repeated(200000));
         QTest::newRow("unknown prefix") << "sit0" << 1 << "(unknown) sit0";
         QTest::newRow("empty id") << "" << 1 << "(unknown) ";
     }
