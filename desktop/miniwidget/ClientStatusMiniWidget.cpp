@@ -120,11 +120,13 @@ void ClientStatusMiniWidget::SlotClientStoreLoaded(const BorvWebApiStore *, Reco
         delete item;
     }
     m_rows.clear();
+    m_accounts.clear();
     m_viewRowStart = 0;
     m_listLayout->addStretch();
     for (const QSharedPointer<Record> &record : Records) {
         const Json::Value &data = record->data;
         const long long loginTime = JsonIn(data, "client_login_time", 0LL);
+        m_accounts.insert(JsonIn(data, "id", 0), QString::fromStdString(JsonIn(data, "user", "")));
         AddRow(JsonIn(data, "id", 0), ClientStatusStore::GetUserNameDisplayText(data),
                QString::fromStdString(JsonIn(data, "ip", "")), ClientStatusStore::GetClientTypeDisplayText(data),
                QDateTime::fromMSecsSinceEpoch(loginTime / 1000));
@@ -194,10 +196,11 @@ void ClientStatusMiniWidget::SlotShowListDownward()
 void ClientStatusMiniWidget::SlotConfirmKillSession(int Id, QString strUser)
 {
     // Ending a connection ends every connection of that login on the server: always asked,
-    // naming whose connections go.
+    // naming whose connections go. The session's account decides whether they are the signed-in
+    // user's own, not the row's text, which marks a dual-authorisation session.
     QString text;
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    if (info && strUser == info->GetUserName()) {
+    if (info && m_accounts.value(Id, strUser) == info->GetUserName()) {
         text = StrTable::LoadStr(StrTable::vtry_client_kill_own_connection);
     } else {
         QString type;

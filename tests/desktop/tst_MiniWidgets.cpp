@@ -395,18 +395,26 @@ private slots:
     void killAsksFirst_data()
     {
         QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("dual");
         QTest::addColumn<QString>("question");
-        QTest::newRow("own account") << "admin" << "Are you sure you want to kill your own connection?";
+        const QString own = QStringLiteral("Are you sure you want to kill your own connection?");
+        QTest::newRow("own account") << "admin" << false << own;
+        // The row reads "admin (Dual Authorization)"; the session is still the user's own.
+        QTest::newRow("own account, dual authorisation") << "admin" << true << own;
         QTest::newRow("another user, named with the client")
-            << "ana <x>" << "Are you sure you want to end the connections of ana &lt;x&gt; (Web Client)?";
+            << "ana <x>" << false << "Are you sure you want to end the connections of ana &lt;x&gt; (Web Client)?";
+        QTest::newRow("another user, dual authorisation")
+            << "ana" << true << "Are you sure you want to end the connections of ana (Dual Authorization) (Web Client)?";
     }
     void killAsksFirst()
     {
         QFETCH(QString, user);
+        QFETCH(bool, dual);
         QFETCH(QString, question);
         GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("admin"));
         ClientStatusMiniWidget widget(nullptr);
-        widget.SlotClientStoreLoaded(widget.GetStore(), Records({LoginRecord(4, user.toUtf8().constData(), 0, 0)}));
+        widget.SlotClientStoreLoaded(widget.GetStore(),
+                                     Records({LoginRecord(4, user.toUtf8().constData(), 0, 0, false, dual)}));
         widget.GetRows().first()->GetKillButton()->click();
         const QList<BorvMsgWidget *> boxes = VisibleChildren<BorvMsgWidget>(m_dialog);
         QCOMPARE(boxes.size(), 1);
