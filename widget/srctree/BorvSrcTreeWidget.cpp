@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "core/JournalSender.h"
@@ -123,6 +124,9 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
     for (int reqId : m_pendingReqIds) {
         AbortReq(reqId);
     }
+    // Clearing drops the selection, which the tree would report; its owner, whose destruction
+    // this usually is, is no longer the class its connections name.
+    const QSignalBlocker blocker(this);
     clear();
     ClearAllLists();
 }
