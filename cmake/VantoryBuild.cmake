@@ -272,7 +272,8 @@ endfunction()
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
 # skin files, fisheye lens parameters and analytics regions), of the media pipeline and its
-# image stages, and of the signal helpers. Each entry is a regular expression for whole test names.
+# image stages, of the signal helpers and of the source tree's drag (whose rows a load may delete
+# during the drag's own loop). Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -287,7 +288,7 @@ set(VANTORY_ASAN_TESTS
     player_tst_FisheyeDewarp player_tst_ImgAnalysis player_tst_ImgEnhance player_tst_ImgScale
     player_tst_CameraUtils player_tst_CamCapUtils player_tst_CameraParams player_tst_ShareFolderInfoSim
     player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
-    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim desktop_tst_UpdateQuerier
+    desktop_tst_ReSignInGuard widget_tst_SrcTreeSim widget_tst_SrcTreeDrag desktop_tst_UpdateQuerier
     apps_tst_CamInfo apps_tst_CameraSnapshotSim apps_tst_OnvifCapInfoSim
     player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
     player_tst_VirtualFence player_tst_TallyCounter

@@ -82,6 +82,17 @@ const char kDeviceIdName[] = "did";
 
 void Redact(Json::Value &value);
 
+// Whether text parses as JSON, without a journal line when it does not: most strings tried here
+// are plain text, and a failed try is no error.
+bool ParsesQuietly(const std::string &text, Json::Value &out)
+{
+    try {
+        return RawParse(text, out, false, nullptr);
+    } catch (const std::exception &) {
+        return false;  // nesting beyond the reader's stack limit
+    }
+}
+
 // A string member: the passwords of the URLs in it hidden, and JSON inside it redacted as such
 // (a parameter the web API carries as JSON text).
 void RedactString(Json::Value &value)
@@ -89,7 +100,7 @@ void RedactString(Json::Value &value)
     const std::string text = value.asString();
     if (!text.empty() && (text[0] == '{' || text[0] == '[')) {
         Json::Value nested;
-        if (VTRYJson::Parse(text, nested) == 0 && (nested.isObject() || nested.isArray())) {
+        if (ParsesQuietly(text, nested) && (nested.isObject() || nested.isArray())) {
             Redact(nested);
             value = VTRYJson::Write(nested, true);
             return;

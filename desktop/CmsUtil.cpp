@@ -5,7 +5,6 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvServerInfo.h"
 #include "widget/CmsUtilIf.h"
-#include "widget/WindowLookups.h"
 
 namespace CmsUtilFile {
 class Kit : public CmsUtilIf
@@ -48,11 +47,6 @@ QString CmsUtil::CrvId2Name(int crvId)
         return QString();
     }
     return info.GetName();
-}
-
-bool CmsUtil::IsCmsHostApp(QWidget *widget)
-{
-    return IsCmsHost() && GetAppCrvId(widget) == 0;
 }
 
 bool CmsUtil::IsCrvUnderFailover(int crvId)

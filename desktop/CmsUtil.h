@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QWidget;
-
 class CmsUtil
 {
 public:
@@ -19,8 +17,6 @@ public:
     static bool IsCmsPaired();
     // The server's name from the server list (id 0: the signed-in server); empty when unknown.
     static QString CrvId2Name(int crvId);
-    // The signed-in server is a host and widget belongs to an app of the host itself (id 0).
-    static bool IsCmsHostApp(QWidget *widget);
     // Id 0: the signed-in server is under failover; else the listed server's failover status
     // says so; false for an unknown server.
     static bool IsCrvUnderFailover(int crvId);

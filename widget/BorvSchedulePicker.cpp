@@ -46,7 +46,7 @@ BorvSchedulePicker::BorvSchedulePicker(QWidget *parent, const QList<ScheduleInfo
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking);
     m_delegate = new BorvScheduleDelegate(infos);
-    m_disableMask = new BorvDisableMask(this);
+    new BorvDisableMask(this);  // greys the picker while disabled; goes with it
     BorvSchedulePickerFile::InitColorMaskNameMap();
     InitSelectMaskMap(infos);
     InitSchedule();

@@ -18,7 +18,6 @@
 #include "widget/BorvRevertable.h"
 #include "widget/BorvScheduleDefs.h"
 
-class BorvDisableMask;
 class BorvScheduleDelegate;
 
 class BorvSchedulePicker : public QWidget, public BorvRevertable
@@ -94,5 +93,4 @@ private:
     int m_currentType = 1;
     bool m_pressed = false;
     BorvScheduleDelegate *m_delegate = nullptr;
-    BorvDisableMask *m_disableMask = nullptr;
 };

@@ -37,7 +37,7 @@ QString StyleSheet()
 BorvWidgetMenu::BorvWidgetMenu(QPushButton *button) : BorvFloatMenu(button)
 {
     setStyleSheet(BorvWidgetMenuFile::StyleSheet());
-    m_shadow = new BorvWidgetShadow(this);
+    new BorvWidgetShadow(this);  // a child of the menu, deleted with it
     m_scrollArea = new BorvScrollArea(this, false);
     // The scroll area takes the column's exact height: a frame would make it scroll by two pixels.
     m_scrollArea->setFrameShape(QFrame::NoFrame);

@@ -11,7 +11,6 @@
 #include "widget/BorvFloatMenu.h"
 
 class BorvScrollArea;
-class BorvWidgetShadow;
 class QPushButton;
 class QVBoxLayout;
 
@@ -34,7 +33,6 @@ signals:
     void SigWidgetClicked(int ClickedIndex);
 
 private:
-    BorvWidgetShadow *m_shadow = nullptr;
     BorvScrollArea *m_scrollArea = nullptr;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;

@@ -5,6 +5,7 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "store/CMSInfo.h"
 #include "strings/BorvLanguage.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
@@ -44,6 +45,11 @@ int GetAppCrvId(const QWidget *widget)
 {
     BorvAppWindow *app = GetAppWindow(widget);
     return app ? app->GetCrvId() : 0;
+}
+
+bool IsCmsHostApp(const QWidget *widget)
+{
+    return CMSInfo::GetInstance()->IsCmsHost() && GetAppCrvId(widget) == 0;
 }
 
 BorvBaseWindow *GetTopModalWindow(QWidget *widget, bool includeSelf)

@@ -20,6 +20,9 @@ BorvBaseWindow *GetBaseWindow(const QWidget *widget);
 BorvAppWindow *GetAppWindow(const QWidget *widget);
 // The server id the widget's app window works on; 0 without an app window.
 int GetAppCrvId(const QWidget *widget);
+// The signed-in server is a central-management host and the widget belongs to an app of the
+// host itself (server id 0).
+bool IsCmsHostApp(const QWidget *widget);
 // The top of the chain of modal windows shown over the widget's base window; with includeSelf
 // the base window itself when nothing is shown over it, else null.
 BorvBaseWindow *GetTopModalWindow(QWidget *widget, bool includeSelf);

@@ -14,7 +14,6 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
-#include "desktop/CmsUtil.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/download/RangeExportWorker.h"
@@ -71,7 +70,7 @@ void BorvClipsDownloadWidget::InitMainUI()
     connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &QWidget::close);
     connect(GetButton(BOTTOM_BTN_DOWNLOAD), &QAbstractButton::clicked, this,
             &BorvClipsDownloadWidget::SlotStartDownload);
-    if (!(CmsUtil::IsCmsHost() && GetAppCrvId(this) == 0)) {
+    if (!IsCmsHostApp(this)) {
         setFixedHeight(Geo(SKIN_BORV_CLIP_DOWNLOAD::WINDOW_HEIGHT) - 30);
         m_serverLabel->hide();
         m_server->hide();

@@ -1,22 +1,22 @@
 #include "desktop/desk/DesktopAlertWidget.h"
 
-#include <QCursor>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "desktop/WindowMgr.h"
+#include "desktop/BorvAppDefs.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindowDefs.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
 
 namespace DesktopAlertWidgetFile {
 // Between the close button and the banner's right edge.
@@ -127,23 +127,9 @@ void DesktopAlertWidget::SlotLinkHovered(const QString &link)
 void DesktopAlertWidget::SlotLinkActivated(const QString &link)
 {
     if (link == QLatin1String("CMS_failover")) {
-        WindowMgr *windows = WindowMgr::GetInstance();
-        if (!windows) {
-            return;
-        }
-        BorvBaseWindow *window = nullptr;
-        const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_CMS);
-        if (!open.isEmpty()) {
-            window = open.first();
-        } else {
-            MainDialogBase *main = GetMainDialog();
-            window = windows->CreateApp(main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr, APP_CMS, 0,
-                                        nullptr);
-        }
-        if (window) {
+        if (BorvBaseWindow *window = LaunchApp(APP_CMS, 0)) {
             // The central-management window selects its failover list when it has one.
             QMetaObject::invokeMethod(window, "TrySelecFailoverCateg");
-            window->Show(nullptr);
         }
     } else if (link == QLatin1String("Logout")) {
         if (MainDialogBase *main = GetMainDialog()) {

@@ -1,6 +1,5 @@
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +9,6 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
-#include "desktop/WindowMgr.h"
 #include "desktop/miniwidget/ClientStatusRow.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -20,9 +18,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ClientStatusStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
 
 namespace ClientStatusMiniWidgetLocal {
 constexpr int kVisibleRows = 4;
@@ -121,11 +120,13 @@ void ClientStatusMiniWidget::SlotClientStoreLoaded(const BorvWebApiStore *, Reco
         delete item;
     }
     m_rows.clear();
+    m_accounts.clear();
     m_viewRowStart = 0;
     m_listLayout->addStretch();
     for (const QSharedPointer<Record> &record : Records) {
         const Json::Value &data = record->data;
         const long long loginTime = JsonIn(data, "client_login_time", 0LL);
+        m_accounts.insert(JsonIn(data, "id", 0), QString::fromStdString(JsonIn(data, "user", "")));
         AddRow(JsonIn(data, "id", 0), ClientStatusStore::GetUserNameDisplayText(data),
                QString::fromStdString(JsonIn(data, "ip", "")), ClientStatusStore::GetClientTypeDisplayText(data),
                QDateTime::fromMSecsSinceEpoch(loginTime / 1000));
@@ -195,10 +196,11 @@ void ClientStatusMiniWidget::SlotShowListDownward()
 void ClientStatusMiniWidget::SlotConfirmKillSession(int Id, QString strUser)
 {
     // Ending a connection ends every connection of that login on the server: always asked,
-    // naming whose connections go.
+    // naming whose connections go. The session's account decides whether they are the signed-in
+    // user's own, not the row's text, which marks a dual-authorisation session.
     QString text;
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    if (info && strUser == info->GetUserName()) {
+    if (info && m_accounts.value(Id, strUser) == info->GetUserName()) {
         text = StrTable::LoadStr(StrTable::vtry_client_kill_own_connection);
     } else {
         QString type;
@@ -271,21 +273,10 @@ void ClientStatusMiniWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json
 
 void ClientStatusMiniWidget::SlotCreateMainApp()
 {
-    WindowMgr *windows = WindowMgr::GetInstance();
-    if (!windows) {
-        return;
-    }
-    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_CLIENT, 0);
-    BorvAppWindow *window = open.isEmpty() ? nullptr : open.first();
-    if (!window) {
-        MainDialogBase *main = GetMainDialog();
-        ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-        window = qobject_cast<BorvAppWindow *>(windows->CreateApp(screen, APP_CLIENT, 0, nullptr));
-    }
+    BorvBaseWindow *window = LaunchApp(APP_CLIENT, 0);
     if (!window) {
         return;
     }
-    window->Show(nullptr);
     // Stand-in until the connected-clients app is built: its window is asked for the client
     // list tab by name, which the placeholder window does not have.
     if (window->metaObject()->indexOfMethod("ShowClientListTab()") >= 0) {

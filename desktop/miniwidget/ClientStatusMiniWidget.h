@@ -7,6 +7,7 @@
 // at a time; a refusal shows the server's error text. The header icon opens the
 // connected-clients app on its client list. Journal category "client". GUI thread only.
 
+#include <QHash>
 #include <QSharedPointer>
 
 #include <json/json.h>
@@ -66,5 +67,8 @@ private:
     QPushButton *m_upArrow = nullptr;
     QPushButton *m_downArrow = nullptr;
     QList<ClientStatusRow *> m_rows;
+    // The account of each listed session by id, as the server names it: a row shows more than
+    // the name (" (Dual Authorization)" for a session a second operator approved).
+    QHash<int, QString> m_accounts;
     BorvWebApiStore *m_store = nullptr;
 };

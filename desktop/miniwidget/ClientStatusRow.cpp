@@ -3,17 +3,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "core/UtilsStoreBridge.h"
 #include "skin/Skin.h"
 #include "widget/BorvAutoElideLabel.h"
-
-namespace ClientStatusRowLocal {
-QDateTime (*g_clock)() = nullptr;
-
-QDateTime Now()
-{
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
-}
-}  // namespace ClientStatusRowLocal
 
 ClientStatusRow::ClientStatusRow(QWidget *parent, const int &id, const QString &user, const QString &ip,
                                  const QString &type, const QDateTime &loginTime)
@@ -48,7 +40,7 @@ ClientStatusRow::ClientStatusRow(QWidget *parent, const int &id, const QString &
 
     m_userLabel->setText(user);
     m_typeLabel->setText(type);
-    m_timeLabel->setText(GetTimeStringFromSecs(qMax<qint64>(0, loginTime.secsTo(ClientStatusRowLocal::Now()))));
+    m_timeLabel->setText(GetTimeStringFromSecs(qMax<qint64>(0, loginTime.secsTo(UtilsStoreBridge::Get()->CurrentDateTime()))));
     m_userLabel->setToolTip(QStringLiteral("%1 - %2").arg(user, ip));
     m_typeLabel->setToolTip(type);
 }
@@ -69,11 +61,6 @@ QString ClientStatusRow::GetTimeStringFromSecs(const qint64 &secs)
         .arg(secs / 3600, 2, 10, QLatin1Char('0'))
         .arg((secs / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(secs % 60, 2, 10, QLatin1Char('0'));
-}
-
-void ClientStatusRow::SetClock(QDateTime (*clock)())
-{
-    ClientStatusRowLocal::g_clock = clock;
 }
 
 void ClientStatusRow::SlotRemove()

@@ -1,7 +1,8 @@
 #pragma once
 // One connected client in the clients mini widget: user, client kind and the time since the
-// sign-in (hhh:mm:ss, computed once when the row is made; a sign-in in the future reads
-// 00:00:00), and a button that asks to end the client's connections (SigRemove). GUI thread only.
+// sign-in (hhh:mm:ss, computed once when the row is made against the server clock of the
+// UtilsStoreBridge; a sign-in in the future reads 00:00:00), and a button that asks to end the
+// client's connections (SigRemove). GUI thread only.
 
 #include <QDateTime>
 #include <QWidget>
@@ -22,8 +23,6 @@ public:
     QString GetTimeText() const;
     QPushButton *GetKillButton() const { return m_killBtn; }
     static QString GetTimeStringFromSecs(const qint64 &secs);
-    // The clock rows read "now" from (tests install a fixed one); null restores the system clock.
-    static void SetClock(QDateTime (*clock)());
 
 signals:
     void SigRemove(int Id, QString strUserName);

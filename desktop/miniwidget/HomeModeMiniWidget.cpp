@@ -1,6 +1,5 @@
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 
-#include <QCursor>
 #include <QGridLayout>
 
 #include <json/json.h>
@@ -8,7 +7,6 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HomeModeUtils.h"
-#include "desktop/WindowMgr.h"
 #include "desktop/miniwidget/MiniWidgetHeader.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -20,8 +18,8 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWrapLabel.h"
-#include "widget/MainDialogBase.h"
 #include "widget/SwitchButton.h"
+#include "widget/WidgetUtils.h"
 
 namespace HomeModeMiniWidgetLocal {
 // The operation right of switching home mode.
@@ -186,21 +184,7 @@ void HomeModeMiniWidget::SlotOpenBindingDevWin()
 
 void HomeModeMiniWidget::SlotCreateMainApp()
 {
-    if (!PrivUtils::IsAdmin()) {
-        return;
-    }
-    WindowMgr *windows = WindowMgr::GetInstance();
-    if (!windows) {
-        return;
-    }
-    QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HOME_MODE, 0);
-    BorvAppWindow *window = open.isEmpty() ? nullptr : open.first();
-    if (!window) {
-        MainDialogBase *main = GetMainDialog();
-        ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-        window = qobject_cast<BorvAppWindow *>(windows->CreateApp(screen, APP_HOME_MODE, 0, nullptr));
-    }
-    if (window) {
-        window->Show(nullptr);
+    if (PrivUtils::IsAdmin()) {
+        LaunchApp(APP_HOME_MODE, 0);
     }
 }

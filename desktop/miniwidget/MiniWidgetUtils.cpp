@@ -63,6 +63,64 @@ QString TypeText(const QString &type)
     return StrTable::LoadStr(TypeLangMapmap().value(type));
 }
 
+// The kinds an id names whole, before any tunnel is looked for: the kind's text in text, false
+// for none. hasDcrvm: the id contains "dcrvm".
+bool WholeIdText(const QStringRef &id, bool hasDcrvm, QString &text)
+{
+    static const QRegularExpression vpnPpp(QStringLiteral("^ppp[2-3][0-9]{2}$"));
+    static const QRegularExpression mobilePpp(QStringLiteral("^ppp1[0-9]{2}$"));
+    // The PPP patterns are six characters long: longer ids are not handed to the expressions,
+    // which would check the whole text first.
+    const bool pppLength = id.size() == 6;
+    const char *type = nullptr;
+    if (id == QLatin1String("tun0") || (pppLength && vpnPpp.match(id).hasMatch())) {
+        type = "vpn";
+    } else if (id == QLatin1String("docker0") || hasDcrvm) {
+        type = "docker";
+    } else if (pppLength && mobilePpp.match(id).hasMatch()) {
+        type = "usbmodem";
+    } else if (id == QLatin1String("pppoe")) {
+        type = "pppoe";
+    }
+    if (!type) {
+        return false;
+    }
+    text = TypeText(QString::fromLatin1(type));
+    return true;
+}
+
+// An id by its prefix and port number ("eth1": the second LAN port); "(unknown) <id>" for an
+// unknown prefix.
+QString PortText(const QString &id, int maxLanPort)
+{
+    static const QRegularExpression vlan(QStringLiteral("\\.\\d+$"));
+    static const QRegularExpression trailingDigits(QStringLiteral("\\d+$"));
+    static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
+    QString withoutVlan = id;
+    withoutVlan.remove(vlan);
+    QString prefix = withoutVlan;
+    prefix.remove(trailingDigits);
+    QString port = withoutVlan;
+    port.remove(nonDigits);
+
+    const auto type = PrefixTypeMap().constFind(prefix);
+    if (type == PrefixTypeMap().constEnd()) {
+        return QStringLiteral("(unknown) ") + id;
+    }
+    const QString text = TypeText(type.value());
+    if ((type.value() == QLatin1String("lan") || type.value() == QLatin1String("wan")) && maxLanPort <= 1) {
+        return text;
+    }
+    static const QStringList alone{QStringLiteral("pppoe"), QStringLiteral("bridge"), QStringLiteral("local_bridge"),
+                                   QStringLiteral("guest_bridge"), QStringLiteral("usbmodem")};
+    if (alone.contains(type.value())) {
+        return text;
+    }
+    bool ok = false;
+    const int number = port.toInt(&ok, 10);
+    return QStringLiteral("%1 %2").arg(text).arg((ok ? number : 0) + 1);
+}
+
 ResourceMonitorMiniWidget *FindResourceMonitor()
 {
     WindowMgr *windows = WindowMgr::GetInstance();
@@ -109,54 +167,36 @@ QString MiniWidgetUtils::NetId2String(const QString &netId)
 
 QString MiniWidgetUtils::NetId2String(const QString &netId, int maxLanPort)
 {
-    static const QRegularExpression vpnPpp(QStringLiteral("^ppp[2-3][0-9]{2}$"));
-    static const QRegularExpression mobilePpp(QStringLiteral("^ppp1[0-9]{2}$"));
-    static const QRegularExpression vlan(QStringLiteral("\\.\\d+$"));
-    static const QRegularExpression trailingDigits(QStringLiteral("\\d+$"));
-    static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
-
-    if (netId == QLatin1String("tun0")) {
-        return TypeText(QStringLiteral("vpn"));
+    // "6in4-" anywhere in an id makes it a tunnel over the id after its first five characters,
+    // named by the same rules and followed by "(Tunnel)". An id from a server may nest that to
+    // any depth: the levels are unwrapped in a loop over one copy of the id, and the next "6in4-"
+    // and the last "dcrvm" are each searched for once, so a long id costs linear time.
+    const QLatin1String tunnelMark("6in4-");
+    const int lastDcrvm = netId.lastIndexOf(QLatin1String("dcrvm"));
+    int offset = 0;
+    int markAt = netId.indexOf(tunnelMark);
+    int tunnels = 0;
+    QString text;
+    bool named = WholeIdText(netId.midRef(offset), lastDcrvm >= offset, text);
+    while (!named && markAt >= 0) {
+        offset = qMin(offset + 5, netId.size());
+        ++tunnels;
+        if (markAt < offset) {
+            markAt = netId.indexOf(tunnelMark, offset);
+        }
+        named = WholeIdText(netId.midRef(offset), lastDcrvm >= offset, text);
     }
-    if (netId == QLatin1String("docker0") || netId.contains(QLatin1String("dcrvm"))) {
-        return TypeText(QStringLiteral("docker"));
+    if (!named) {
+        text = PortText(netId.mid(offset), maxLanPort);
     }
-    if (vpnPpp.match(netId).hasMatch()) {
-        return TypeText(QStringLiteral("vpn"));
+    if (tunnels > 0) {
+        const QString tunnel = QLatin1Char('(') + StrTable::LoadStr(StrTable::rsrcmonitor_leaf_tunnel) + QLatin1Char(')');
+        text.reserve(text.size() + tunnels * tunnel.size());
+        for (int i = 0; i < tunnels; ++i) {
+            text += tunnel;
+        }
     }
-    if (mobilePpp.match(netId).hasMatch()) {
-        return TypeText(QStringLiteral("usbmodem"));
-    }
-    if (netId == QLatin1String("pppoe")) {
-        return TypeText(QStringLiteral("pppoe"));
-    }
-    if (netId.contains(QLatin1String("6in4-"))) {
-        return NetId2String(netId.mid(5), maxLanPort) + QLatin1Char('(') +
-               StrTable::LoadStr(StrTable::rsrcmonitor_leaf_tunnel) + QLatin1Char(')');
-    }
-    QString withoutVlan = netId;
-    withoutVlan.remove(vlan);
-    QString prefix = withoutVlan;
-    prefix.remove(trailingDigits);
-    QString port = withoutVlan;
-    port.remove(nonDigits);
-
-    const auto type = PrefixTypeMap().constFind(prefix);
-    if (type == PrefixTypeMap().constEnd()) {
-        return QStringLiteral("(unknown) ") + netId;
-    }
-    const QString text = TypeText(type.value());
-    if ((type.value() == QLatin1String("lan") || type.value() == QLatin1String("wan")) && maxLanPort <= 1) {
-        return text;
-    }
-    static const QStringList alone{QStringLiteral("pppoe"), QStringLiteral("bridge"), QStringLiteral("local_bridge"),
-                                   QStringLiteral("guest_bridge"), QStringLiteral("usbmodem")};
-    if (alone.contains(type.value())) {
-        return text;
-    }
-    bool ok = false;
-    const int number = port.toInt(&ok, 10);
-    return QStringLiteral("%1 %2").arg(text).arg((ok ? number : 0) + 1);
+    return text;
 }
 
 QString MiniWidgetUtils::GetCurNetIfName()

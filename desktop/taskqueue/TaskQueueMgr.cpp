@@ -20,7 +20,6 @@ namespace TaskQueueMgrFile {
 const int kDateCheckMs = 30000;
 const int kCmsCheckMs = 60000;
 const int kUpdateCheckMs = 86400000;
-const int kServiceCms = 7;
 
 int Number(const QString &text)
 {
@@ -114,7 +113,7 @@ void TaskQueueMgr::InitSignal()
     if (BorvServerList *servers = GlobalStore::GetServerList()) {
         connect(this, &TaskQueueMgr::SigServiceComplete, servers,
                 [servers](ADDON_SERVICE service, bool, int) {
-                    if (int(service) == TaskQueueMgrFile::kServiceCms && CmsUtil::IsCmsHost()) {
+                    if (service == ADDON_SERVICE_TRANSACTIONS && CmsUtil::IsCmsHost()) {
                         servers->LoadServerList();
                     }
                 });

@@ -108,10 +108,10 @@ QString USBDevMgr::GetCurrentPath()
             device = m_list.at(m_currentIndex);
         }
     }
+    // The device is a copy: the mount table is read without holding the lock.
     if (device.freeSpace == -1) {
         return QString();
     }
-    QMutexLocker lock(&g_mutex);
     return IsMounted(device) ? device.mountPath : QString();
 }
 

@@ -5,7 +5,7 @@ bool ArchivingUtil::IsAbnormal(bool enabled, int status, bool storageAvailable)
     if (!enabled) {
         return false;
     }
-    return !storageAvailable || (status >= 3 && status <= 7);
+    return !storageAvailable || IsTaskAbnormalSts(status);
 }
 
 bool ArchivingUtil::IsOneTimeType(int type)

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the archiving app's task helpers: the two tests the archiving task store needs.
-// Replaced by the archiving app's ArchivingUtil (task texts, schedules, storage helpers), which
-// keeps these two functions unchanged.
+// Stand-in for the archiving app's task helpers: the tests the archiving task store and the source
+// tree need. Replaced by the archiving app's ArchivingUtil (task texts, schedules, storage
+// helpers), which keeps these functions unchanged.
 
 class ArchivingUtil
 {
@@ -9,7 +9,7 @@ public:
     ArchivingUtil() = delete;
 
     // False for a disabled task; otherwise true when the storage is not available or the
-    // status lies in 3 to 7.
+    // status is abnormal (IsTaskAbnormalSts).
     static bool IsAbnormal(bool enabled, int status, bool storageAvailable);
     // Task types 1 and 2 run once.
     static bool IsOneTimeType(int type);

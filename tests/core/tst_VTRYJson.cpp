@@ -47,6 +47,7 @@ private slots:
     void compareDescending();
     void rangeErrorLogsRedactedContainer_data();
     void rangeErrorLogsRedactedContainer();
+    void redactingPlainTextLogsNoParseError();
     void otherKindIsNotLogged();
     void parseFailureIsLogged();
 };
@@ -507,6 +508,19 @@ void TestVTRYJson::otherKindIsNotLogged()
     QCOMPARE(JsonIn(object, "u", false), false);
     QCOMPARE(JsonIn(object, "missing", 2), 2);
     QVERIFY(!journal.Contains("not in range"));
+}
+
+void TestVTRYJson::redactingPlainTextLogsNoParseError()
+{
+    JournalCapture journal;
+    Json::Value value(Json::objectValue);
+    value["text"] = "[no json";
+    value["brace"] = "{ not json either }";
+    value["deep"] = std::string(100000, '[');
+    const std::string redacted = VTRYJson::WriteRedacted(value);
+    QVERIFY(redacted.find(R"("text":"[no json")") != std::string::npos);
+    QVERIFY(redacted.find(R"("brace":"{ not json either }")") != std::string::npos);
+    QVERIFY2(!journal.Contains("Failed to parse json"), qPrintable(journal.Lines().join('\n')));
 }
 
 void TestVTRYJson::parseFailureIsLogged()

@@ -146,8 +146,6 @@ private:
     FixedClock m_clock;
     MainDialogBase *m_dialog = nullptr;
 
-    static QDateTime RowNow() { return FixedClock::Now(); }
-
 private slots:
     void initTestCase()
     {
@@ -155,7 +153,6 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         UtilsStoreBridge::Install(&m_clock);
-        ClientStatusRow::SetClock(&TestMiniWidgets::RowNow);
         ResourceMeasureWorker::CreateInstance();
         m_dialog = new MainDialogBase();
         m_dialog->resize(1280, 720);
@@ -165,7 +162,6 @@ private slots:
     {
         delete m_dialog;
         ResourceMeasureWorker::FreeInstance();
-        ClientStatusRow::SetClock(nullptr);
         UtilsStoreBridge::Install(nullptr);
         BorvWebApiMgr::FreeInstance();
     }
@@ -230,6 +226,12 @@ private slots:
         QTest::newRow("pppoe") << "pppoe" << 1 << "PPPoE";
         QTest::newRow("6in4 tunnel over LAN") << "6in4-eth0" << 2 << "LAN 1(Tunnel)";
         QTest::newRow("6in4 tunnel, one port") << "6in4-eth0" << 1 << "LAN(Tunnel)";
+        QTest::newRow("tunnel in a tunnel") << "6in4-6in4-eth1" << 2 << "LAN 2(Tunnel)(Tunnel)";
+        QTest::newRow("docker in a tunnel") << "6in4-docker0" << 1 << "Docker(Tunnel)";
+        // A server may send any depth: it is read in a loop, in time linear in the id.
+        QTest::newRow("200000 tunnels deep") << QString(QStringLiteral("6in4-").repeated(200000) + "eth0") << 2
+                                             << QString(QStringLiteral("LAN 1") +
+                                                        QStringLiteral("(Tunnel)").repeated(200000));
         QTest::newRow("unknown prefix") << "sit0" << 1 << "(unknown) sit0";
         QTest::newRow("empty id") << "" << 1 << "(unknown) ";
     }
@@ -442,18 +444,26 @@ private slots:
     void killAsksFirst_data()
     {
         QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("dual");
         QTest::addColumn<QString>("question");
-        QTest::newRow("own account") << "admin" << "Are you sure you want to kill your own connection?";
+        const QString own = QStringLiteral("Are you sure you want to kill your own connection?");
+        QTest::newRow("own account") << "admin" << false << own;
+        // The row reads "admin (Dual Authorization)"; the session is still the user's own.
+        QTest::newRow("own account, dual authorisation") << "admin" << true << own;
         QTest::newRow("another user, named with the client")
-            << "ana <x>" << "Are you sure you want to end the connections of ana &lt;x&gt; (Web Client)?";
+            << "ana <x>" << false << "Are you sure you want to end the connections of ana &lt;x&gt; (Web Client)?";
+        QTest::newRow("another user, dual authorisation")
+            << "ana" << true << "Are you sure you want to end the connections of ana (Dual Authorization) (Web Client)?";
     }
     void killAsksFirst()
     {
         QFETCH(QString, user);
+        QFETCH(bool, dual);
         QFETCH(QString, question);
         GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("admin"));
         ClientStatusMiniWidget widget(nullptr);
-        widget.SlotClientStoreLoaded(widget.GetStore(), Records({LoginRecord(4, user.toUtf8().constData(), 0, 0)}));
+        widget.SlotClientStoreLoaded(widget.GetStore(),
+                                     Records({LoginRecord(4, user.toUtf8().constData(), 0, 0, false, dual)}));
         widget.GetRows().first()->GetKillButton()->click();
         const QList<BorvMsgWidget *> boxes = VisibleChildren<BorvMsgWidget>(m_dialog);
         QCOMPARE(boxes.size(), 1);

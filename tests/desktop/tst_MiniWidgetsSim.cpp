@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
@@ -37,6 +38,22 @@
 namespace {
 const int kWaitMs = 15000;
 
+// A member down a path of object members; null where the path ends early or meets another kind.
+const Json::Value &Member(const Json::Value &value, std::initializer_list<const char *> path)
+{
+    const Json::Value *at = &value;
+    for (const char *key : path) {
+        at = &VTRYJson::MemberOrNull(*at, key);
+    }
+    return *at;
+}
+
+// The element of an array; null for another kind or an index past its end.
+const Json::Value &Element(const Json::Value &array, Json::ArrayIndex index)
+{
+    return array.isArray() && index < array.size() ? array[index] : Json::Value::nullSingleton();
+}
+
 // Collects one reply of a plain request.
 class Reply : public QObject
 {
@@ -62,23 +79,20 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
 
-    void SignIn()
+    bool SignIn()
     {
-        Json::Value account;
-        account["account"] = "admin";
-        const QString sid = QString::fromStdString(
-            m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
-        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
-                                                        QString(), QString());
-        GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("admin"));
+        if (!SimSignIn::SignIn(m_sim, QStringLiteral("admin"), false)) {
+            return false;
+        }
         GlobalStore::GetGlobalInfo()->SetUserPriv(1);
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
+        return true;
     }
     Json::Value UserSettings()
     {
         Json::Value params;
         params["clientType"] = 7;
-        return Call("BORV.Vantory.Preload", "InitData", params)["UserSettings"];
+        return Member(Call("BORV.Vantory.Preload", "InitData", params), {"UserSettings"});
     }
     Json::Value Call(const char *api, const char *method, const Json::Value &params = Json::Value())
     {
@@ -122,7 +136,7 @@ private slots:
     void init()
     {
         QVERIFY(m_sim.Reset());
-        SignIn();
+        QVERIFY(SignIn());
         UserSettingMgr::GetInstance()->BlockUpdate(false);
         UserSettingMgr::GetInstance()->ResetVariable();
         UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
@@ -144,8 +158,9 @@ private slots:
         const bool saved = QTest::qWaitFor(
             [&] {
                 const Json::Value settings = UserSettings();
-                const Json::Value &size = settings["BORV.BQX._Widget.Instance"]["restoreSizePos"];
-                return size["dockPos"] == 2 && settings["BORV.BQX._Widget.Instance"]["restoreParams"]["windowState"]["docked"] == true;
+                const Json::Value &widget = Member(settings, {"BORV.BQX._Widget.Instance"});
+                return JsonIn(Member(widget, {"restoreSizePos"}), "dockPos", 0) == 2 &&
+                       JsonIn(Member(widget, {"restoreParams", "windowState"}), "docked", false);
             },
             kWaitMs);
         if (!saved) {
@@ -153,7 +168,7 @@ private slots:
         }
         QVERIFY(saved);
         // A new sign-in: the document comes with the sign-in data.
-        SignIn();
+        QVERIFY(SignIn());
         UserSettingMgr::GetInstance()->ResetVariable();
         UserSettingMgr::GetInstance()->SetUserSetting(UserSettings());
         DesktopWidgetPanel panel(0, m_dialog->GetScreen(0));
@@ -216,10 +231,12 @@ private slots:
         box->GetButton(MSG_BTN_YES)->click();
         QVERIFY(widget.GetKillReqId() != 0);
         QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0 && widget.GetRows().size() == 4, kWaitMs);
-        const Json::Value state = m_sim.Control("GET", "/__sim/mini_widgets")["data"];
-        QCOMPARE(state["killed"].size(), 1u);
-        QCOMPARE(state["killed"][0]["idList"].asString(), std::string("101"));
-        QCOMPARE(state["killed"][0]["blKillSameLoginInfoSess"].asBool(), true);
+        const Json::Value state = m_sim.Control("GET", "/__sim/mini_widgets");
+        const Json::Value &killed = Member(state, {"data", "killed"});
+        QVERIFY(killed.isArray());
+        QCOMPARE(killed.size(), 1u);
+        QCOMPARE(JsonIn(Element(killed, 0), "idList", ""), std::string("101"));
+        QCOMPARE(JsonIn(Element(killed, 0), "blKillSameLoginInfoSess", false), true);
 
         // Another client ends a connection: the push reloads the list.
         Json::Value clients(Json::arrayValue);
@@ -253,8 +270,9 @@ private slots:
         QCOMPARE(worker.GetList().at(1).product, QStringLiteral("Backup Drive"));
         worker.SlotEjectUsb(5);
         worker.SlotEjectUsb(0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", "/__sim/mini_widgets")["data"]["ejected"].size(), 1u, kWaitMs);
-        QCOMPARE(m_sim.Control("GET", "/__sim/mini_widgets")["data"]["ejected"][0].asString(), std::string("usb1"));
+        auto ejected = [this]() { return Member(m_sim.Control("GET", "/__sim/mini_widgets"), {"data", "ejected"}); };
+        QTRY_COMPARE_WITH_TIMEOUT(ejected().size(), 1u, kWaitMs);
+        QCOMPARE(QString::fromStdString(VTRYJson::ToText(Element(ejected(), 0))), QStringLiteral("usb1"));
         worker.SlotQueryUsbDevice();
         QVERIFY(updates.wait(kWaitMs));
         QCOMPARE(worker.GetList().size(), 1);

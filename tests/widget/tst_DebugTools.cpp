@@ -210,10 +210,15 @@ private slots:
     {
         BorvMouseTrackWindow tool(m_main);
         tool.GetRecorder()->SetTargetWindow(m_main->windowHandle());
+        // The recording's clock: the second move comes 30 ms after the first.
+        QDateTime now = QDateTime::currentDateTime();
+        tool.GetRecorder()->SetClock([&now]() { return now; });
         tool.GetRecordButton()->click();
         QTest::mouseMove(m_main->windowHandle(), QPoint(50, 50));
-        QTest::qWait(30);
+        now = now.addMSecs(30);
         QTest::mouseMove(m_main->windowHandle(), QPoint(60, 60));
+        QVERIFY(!tool.GetRecorder()->GetRecording().empty());
+        QCOMPARE(tool.GetRecorder()->GetRecording().back().offset, 30);
         tool.GetRepeatBox()->setChecked(true);
         tool.GetRepeatCount()->setText(QStringLiteral("100"));
         tool.GetStopButton()->click();  // with repeats left, Stop replays

@@ -236,7 +236,7 @@ private slots:
         BorvDirView *view = chooser->GetDirView();
         QTRY_COMPARE_WITH_TIMEOUT(view->GetSelectedDirPath(), QStringLiteral("/video"), TestSupport::kWaitMs);
         chooser->SlotNewDir();
-        BorvNewDirDialog *dialog = chooser->GetNewDirDialog();
+        QPointer<BorvNewDirDialog> dialog = chooser->GetNewDirDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->GetAddPath(), QStringLiteral("/video"));
         dialog->GetNameField()->setText(QStringLiteral("New exports"));
@@ -245,6 +245,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->GetSelectedDirPath(), QStringLiteral("/video/New exports"),
                                   TestSupport::kWaitMs);
         QVERIFY(Calls(m_sim, "list_share").size() == 1);  // no full refresh
+        QTRY_VERIFY(dialog.isNull());  // the closed dialog is gone, not kept hidden
         const QList<Json::Value> created = Calls(m_sim, "create");
         QCOMPARE(created.size(), 1);
         QCOMPARE(created[0]["params"]["folder_path"].asString(), std::string("/video"));
@@ -262,21 +263,29 @@ private slots:
         BorvDirView *view = chooser->GetDirView();
         QTRY_COMPARE_WITH_TIMEOUT(view->GetSelectedDirPath(), QStringLiteral("/video"), TestSupport::kWaitMs);
         chooser->SlotNewDir();
+        // The chooser belongs to no app here, so the window manager leaves its modal dialog to the
+        // test to show.
         QPointer<BorvNewDirDialog> dialog = chooser->GetNewDirDialog();
+        dialog->show();
         dialog->GetNameField()->setText(QStringLiteral("cam1"));  // exists
         dialog->SlotOk();
         QTRY_VERIFY_WITH_TIMEOUT(ShownBox() != nullptr, TestSupport::kWaitMs);
         QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition)));
-        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull());
         // An invalid name never reaches the server and keeps the dialog open.
         DropBoxes();
         chooser->SlotNewDir();
-        BorvNewDirDialog *second = chooser->GetNewDirDialog();
+        QPointer<BorvNewDirDialog> second = chooser->GetNewDirDialog();
+        second->show();
         second->GetNameField()->setText(QStringLiteral("._hidden"));
         const int before = Calls(m_sim, "create").size();
         second->SlotOk();
-        QVERIFY(second->isVisible() || second->GetButton(BOTTOM_BTN_OK)->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // where a close deletes it
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
         QVERIFY(second->GetButton(BOTTOM_BTN_OK)->isEnabled());
+        QVERIFY(ShownBox());
+        QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::share_folder_error_reserved_name)));
         QCOMPARE(Calls(m_sim, "create").size(), before);
         chooser->close();
     }

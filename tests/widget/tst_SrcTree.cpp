@@ -129,6 +129,7 @@ void tst_SrcTree::initTestCase()
 {
     QVERIFY(InitKitTestEnv());
     GlobalStore::InitGlobalStore();
+    qRegisterMetaType<Qt::SortOrder>();
     // The host is an analytics server: the tree lists analytics tasks.
     StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 0; };
     m_dialog = new DragDialog();
@@ -378,8 +379,12 @@ void tst_SrcTree::arrangement()
     QCOMPARE(done.count(), 1);
     if (listMode != BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST || cms) {
         panel->UpdateSrcTree(BorvSrcTreeWidget::ListMode(listMode), QString());
-        panel->GetHeader()->SlotSelDefaultSort();
     }
+    // The default sort (by name, ascending) sorts the tree once.
+    QSignalSpy sorts(panel->GetHeader(), &BorvSrcHeaderWidget::SigChangeSort);
+    panel->GetHeader()->SlotSelDefaultSort();
+    QCOMPARE(sorts.count(), 1);
+    QCOMPARE(tree->sortColumn(), int(COL_SORT_NAME_ASC));
     QCOMPARE(TopNames(tree), tops);
     QCOMPARE(tree->IsFlatList(), flat);
     if (!firstChildren.isEmpty()) {

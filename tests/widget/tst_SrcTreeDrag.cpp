@@ -109,14 +109,19 @@ void tst_SrcTreeDrag::dragIntoTarget_data()
 {
     QTest::addColumn<QByteArray>("targetScope");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("same editor") << QByteArray("editor-1") << true;
-    QTest::newRow("another editor") << QByteArray("editor-2") << false;
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("same editor") << QByteArray("editor-1") << true << false;
+    QTest::newRow("another editor") << QByteArray("editor-2") << false << false;
+    // A finished load rebuilds the tree while the drag runs: the rows of the drag's start are
+    // gone, and the drag's end touches none of them.
+    QTest::newRow("same editor, tree rebuilt") << QByteArray("editor-1") << true << true;
 }
 
 void tst_SrcTreeDrag::dragIntoTarget()
 {
     QFETCH(QByteArray, targetScope);
     QFETCH(bool, taken);
+    QFETCH(bool, rebuilt);
     SrcTreeFixture::FillSmall(false);
     auto *panel = new BorvSrcListWidget(m_dialog, SRC_LIST_MODE_LIVEVIEW);
     panel->setGeometry(10, 10, 320, 600);
@@ -134,10 +139,14 @@ void tst_SrcTreeDrag::dragIntoTarget()
     const QPoint press(60, tree->visualItemRect(gate).center().y());
     m_dialog->manager.calls.clear();
     QSignalSpy dropped(panel, &BorvSrcListWidget::SigItemDrop);
+    QSignalSpy rebuilds(tree, &BorvSrcTreeWidget::SigListLoadDone);
 
     // While the drag runs its own loop, the pointer moves over the target and is released there.
     const QPoint over = target->mapToGlobal(QPoint(100, 100));
-    QTimer::singleShot(100, target, [target, over]() {
+    QTimer::singleShot(100, target, [target, over, tree, rebuilt]() {
+        if (rebuilt) {
+            tree->SlotGenTreeList();
+        }
         for (int step = 0; step < 3; ++step) {
             const QPoint at = over + QPoint(step, 0);
             QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(at), at, Qt::NoButton, Qt::LeftButton,
@@ -152,7 +161,14 @@ void tst_SrcTreeDrag::dragIntoTarget()
 
     QVERIFY(m_dialog->manager.calls.startsWith(QStringLiteral("create 1")));
     QVERIFY(m_dialog->manager.calls.contains(QStringLiteral("delete")));
-    if (taken) {
+    if (rebuilt) {
+        QVERIFY2(target->carried.contains(QStringLiteral("ItemId=1")), qPrintable(target->carried.join(' ')));
+        QCOMPARE(rebuilds.count(), 1);
+        QTreeWidgetItem *again = FindRow(tree, QStringLiteral("Gate"));
+        QVERIFY(again);
+        QVERIFY(!again->isHidden());
+        QCOMPARE(dropped.count(), 0);
+    } else if (taken) {
         QVERIFY2(target->carried.contains(QStringLiteral("ItemId=1")), qPrintable(target->carried.join(' ')));
         QVERIFY(target->carried.contains(QStringLiteral("DragScopeId=editor-1")));
         QVERIFY(target->carried.contains(QStringLiteral("DragFromSrcList=")));

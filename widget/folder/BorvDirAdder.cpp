@@ -7,6 +7,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/folder/BorvDirLister.h"
 
 BorvDirAdder::BorvDirAdder(QObject *parent) : QObject(parent)
 {
@@ -49,11 +50,7 @@ QList<DirData> BorvDirAdder::ParseDirData(const Json::Value &data)
         return list;
     }
     for (const Json::Value &entry : folders) {
-        DirData dir;
-        dir.isDir = JsonIn(entry, "isdir", true);
-        dir.name = QString::fromStdString(JsonIn(entry, "name", ""));
-        dir.path = QString::fromStdString(JsonIn(entry, "path", ""));
-        list.append(dir);
+        list.append(BorvDirLister::ParseSingleDir(entry));
     }
     return list;
 }

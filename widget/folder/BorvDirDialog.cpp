@@ -89,6 +89,8 @@ void BorvDirDialog::SlotNewDir()
         m_newDirDialog = nullptr;
     }
     m_newDirDialog = new BorvNewDirDialog(m_serverId);
+    // A top-level window of its own, which closes itself once the server answered.
+    m_newDirDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_newDirDialog->SetAddPath(m_dirView->GetSelectedDirPath());
     connect(m_newDirDialog, &BorvNewDirDialog::SigDirAdded, this, &BorvDirDialog::SlotDirAdded);
     connect(m_newDirDialog, &BorvNewDirDialog::SigDirAddFailed, this, &BorvDirDialog::SlotDirAddFailed);

@@ -81,7 +81,9 @@ void BorvDirLister::ListShare()
     params["sort_by"] = "name";
     params["node"] = "fm_root";
     params["filetype"] = "dir";
-    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List share, params = '%s'", VTRYJson::Write(params).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_UI, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List share, params = '%s'", VTRYJson::Write(params).c_str());
+    }
     AbortFolderReq();
     emit SigBeforeList();
     m_folderReqId = Send("list_share", 2, params, &BorvDirLister::ListShareBack);
@@ -100,7 +102,9 @@ void BorvDirLister::ListDir(QString folderPath, QString childPath)
     params["folder_path"] = folderPath.toStdString();
     params["child_path"] = childPath.toStdString();
     params["additional"] = GetAdditionalParams();
-    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List dir, params = '%s'", VTRYJson::Write(params).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_UI, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List dir, params = '%s'", VTRYJson::Write(params).c_str());
+    }
     AbortFolderReq();
     emit SigBeforeList();
     m_folderReqId = Send("list", 2, params, &BorvDirLister::ListDirBack);
@@ -117,7 +121,9 @@ void BorvDirLister::ListFile(QString folderPath)
     params["pattern"] = m_pattern.toStdString();
     params["folder_path"] = folderPath.toStdString();
     params["filetype"] = "file";
-    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List dir, params = '%s'", VTRYJson::Write(params).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_UI, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List dir, params = '%s'", VTRYJson::Write(params).c_str());
+    }
     if (m_fileReqId) {
         AbortReq(m_fileReqId);
         m_fileReqId = 0;
@@ -160,8 +166,11 @@ void BorvDirLister::ListShareBack(bool ok, const Json::Value &data, const Json::
     emit SigListed();
     m_folderReqId = 0;
     if (ok) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List share callback, response = '%s'",
-                 VTRYJson::Write(data).c_str());
+        // The reply is a whole share list: written out only when the line is kept.
+        if (VTRY_LOG_ENABLED(LOG_CATEG_UI, LOG_LEVEL_DEBUG)) {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "List share callback, response = '%s'",
+                     VTRYJson::Write(data).c_str());
+        }
         emit SigShareDirListed(ParseDirList(data, DIR_TYPE_SHARE));
     } else {
         emit SigShareDirListFailed(GetErrorMsg(data));

@@ -1,5 +1,6 @@
 #include "widget/folder/BorvDirView.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -187,36 +188,44 @@ void BorvDirView::AddShareDir(const DirData &share)
 
 void BorvDirView::SlotUpdateDirList(QString strParentPath, QList<DirData> DirList, QString strChildPath)
 {
-    const QModelIndex parent = FindIndex(strParentPath);
+    const QPersistentModelIndex parent = FindIndex(strParentPath);
     if (!parent.isValid()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Index of refresh dir '%s' not found, update dir list abort",
                  qUtf8Printable(strParentPath));
         return;
     }
     m_model->removeRows(0, m_model->rowCount(parent), parent);
+    // A listing holds the children of one folder: each parent is searched for once, not once per
+    // entry, and the child to select is found among the rows just added.
+    QHash<QString, QPersistentModelIndex> parents;
+    parents.insert(strParentPath, parent);
+    QPersistentModelIndex child;
     for (const DirData &dir : DirList) {
-        AddDir(dir);
+        const QString parentPath = GetParentPath(dir.path);
+        auto found = parents.constFind(parentPath);
+        if (found == parents.constEnd()) {
+            found = parents.insert(parentPath, FindIndex(parentPath));
+        }
+        if (!found.value().isValid()) {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Parent index with path '%s' not valid",
+                     qUtf8Printable(parentPath));
+            continue;
+        }
+        const QModelIndex added = AppendChildDir(found.value(), dir);
+        if (!child.isValid() && !strChildPath.isEmpty() && dir.path == strChildPath) {
+            child = added;
+        }
     }
     if (!strChildPath.isEmpty() && m_mode == DIR_LIST_FOLDER) {
-        const QModelIndex child = FindIndex(strChildPath);
+        if (!child.isValid()) {
+            child = FindIndex(strChildPath);
+        }
         if (child.isValid()) {
             setCurrentIndex(child);
             scrollTo(child, QAbstractItemView::EnsureVisible);
         }
     }
-    expand(FindIndex(strParentPath));
-}
-
-QModelIndex BorvDirView::AddDir(const DirData &dir)
-{
-    const QString parentPath = GetParentPath(dir.path);
-    const QModelIndex parent = FindIndex(parentPath);
-    if (!parent.isValid()) {
-        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Parent index with path '%s' not valid",
-                 qUtf8Printable(parentPath));
-        return QModelIndex();
-    }
-    return AppendChildDir(parent, dir);
+    expand(parent);
 }
 
 QString BorvDirView::GetParentPath(QString path)

@@ -71,7 +71,6 @@ private:
     void InsertModelName();
     QModelIndex AppendChildDir(QModelIndex parent, const DirData &dir);
     void AddShareDir(const DirData &share);
-    QModelIndex AddDir(const DirData &dir);
     void DisableSelect(QModelIndex index);
     QString SelectedRole(int role) const;
 

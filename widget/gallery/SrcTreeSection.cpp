@@ -39,12 +39,6 @@ BorvSrcListWidget *Panel(const QString &caption, SRC_LIST_MODE mode, QWidget *pa
     return panel;
 }
 
-QTreeWidgetItem *Find(BorvSrcTreeWidget *tree, const QString &name)
-{
-    const QList<QTreeWidgetItem *> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, COL_NAME);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
 // A floating menu shown in place inside area (the page is grabbed, floating windows are not).
 void ShowInPlace(QWidget *menu, QWidget *area, const QPoint &pos)
 {
@@ -83,7 +77,7 @@ QWidget *SrcTreeSection(QWidget *parent)
     BorvSrcListWidget *timeline = Panel(QStringLiteral("Timeline: host, selected cameras"), SRC_LIST_MODE_TIMELINE, box, grid, 2);
     timeline->GetHeader()->GetModeEntries().at(1)->click();
     timeline->SetSelectEnable(true);
-    if (QTreeWidgetItem *gate = Find(timeline->GetTree(), QStringLiteral("Gate"))) {
+    if (QTreeWidgetItem *gate = SrcTreeFixture::FindRow(timeline->GetTree(), QStringLiteral("Gate"))) {
         gate->setSelected(true);
     }
     BorvSrcListWidget *server = Panel(QStringLiteral("One recording server (Lobby NVR)"), SRC_LIST_MODE_SEQUENCE, box, grid, 3);
@@ -129,7 +123,7 @@ QWidget *SrcTreeSection(QWidget *parent)
     auto *carried = new QLabel(target);
     carried->setStyleSheet(QStringLiteral("QLabel { background: #FFFFFF; border: 1px dashed #19A1FF; padding: 6px; }"));
     QStringList lines;
-    if (QTreeWidgetItem *lock = Find(emap->GetTree(), QStringLiteral("Door lock"))) {
+    if (QTreeWidgetItem *lock = SrcTreeFixture::FindRow(emap->GetTree(), QStringLiteral("Door lock"))) {
         QScopedPointer<QMimeData> mime(emap->GetTree()->CreateDragMimeData(lock, 3));
         lines << QStringLiteral("text: %1").arg(mime->text());
         for (const QString &format : mime->formats()) {

@@ -39,9 +39,7 @@ using namespace BorvGridDelegateImpl;
 BorvGridDelegate::BorvGridDelegate(QTableView *tableView, QObject *parent)
     : QStyledItemDelegate(parent), m_pTableView(tableView)
 {
-    const QSize size = LogicalSize(GroupIcon(true));
-    m_GroupIconWidth = size.width();
-    m_GroupIconHeight = size.height();
+    m_GroupIconWidth = LogicalSize(GroupIcon(true)).width();
 }
 
 void BorvGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

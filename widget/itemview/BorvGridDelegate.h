@@ -45,5 +45,4 @@ public slots:
 protected:
     QTableView *m_pTableView = nullptr;
     int m_GroupIconWidth = -1;
-    int m_GroupIconHeight = -1;
 };

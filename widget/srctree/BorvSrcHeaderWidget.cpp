@@ -11,8 +11,8 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
-#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "storeutil/standin/LayoutUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
@@ -33,11 +33,6 @@ int SrcListInt(int key)
 QString SrcListPath(int key)
 {
     return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, key);
-}
-
-bool IsSequence(int layoutType)
-{
-    return layoutType == 0 || layoutType == -3;
 }
 }  // namespace BorvSrcHeaderWidgetFile
 
@@ -73,7 +68,7 @@ BorvSrcHeaderWidget::BorvSrcHeaderWidget(QWidget *parent, SRC_LIST_MODE mode)
         connect(m_selector, &BorvTreeComboBox::SigActive, this, [this](int) { SlotServSelected(); });
         m_selector->SlotUpdateSourceList();
     }
-    if (!IsCmsHostApp()) {
+    if (!IsCmsHostApp(this)) {
         SetServerVisible(false);
     }
     m_menuBtn->SetDropDownType(-1);
@@ -148,11 +143,6 @@ BorvSrcHeaderWidget::BorvSrcHeaderWidget(QWidget *parent, SRC_LIST_MODE mode)
     }
     connect(m_filter, &QLineEdit::textChanged, this, &BorvSrcHeaderWidget::SlotFilterTextChanged);
     RetranslateUi();
-}
-
-bool BorvSrcHeaderWidget::IsCmsHostApp() const
-{
-    return CMSInfo::GetInstance()->IsCmsHost() && GetAppCrvId(this) == 0;
 }
 
 void BorvSrcHeaderWidget::RefreshMainMenu()
@@ -239,7 +229,6 @@ void BorvSrcHeaderWidget::GenModeMenu()
 
     if (!m_selectorLook) {
         const QMap<int, BorvServerInfo> servers = GlobalStore::GetServerList()->GetRecServMap();
-        m_recServerIds = servers.keys();
         m_allServersBtn = AddModeEntry(StrTable::LoadStr(StrTable::vtry_centralized_all_servers),
                                        BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS, -1, false);
         m_localHostBtn = AddModeEntry(StrTable::LoadStr(StrTable::vtry_common_local_host),
@@ -263,7 +252,7 @@ void BorvSrcHeaderWidget::GenModeMenu()
 void BorvSrcHeaderWidget::SelectDefaultServer()
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (m_archId > 0 || !IsCmsHostApp()) {
+    if (m_archId > 0 || !IsCmsHostApp(this)) {
         if (!m_selectorLook) {
             if (m_localHostBtn) {
                 m_localHostBtn->setChecked(true);
@@ -348,7 +337,7 @@ void BorvSrcHeaderWidget::UpdateHeaderTitle()
         m_title->setText(checked->GetCompleteText());
         return;
     }
-    if (IsCmsHostApp()) {
+    if (IsCmsHostApp(this)) {
         m_title->setText(m_selectorLook ? m_selector->GetCurrentText() : QString());
         return;
     }
@@ -379,7 +368,7 @@ void BorvSrcHeaderWidget::SetServerVisible(bool visible)
 void BorvSrcHeaderWidget::SetArchId(int archId)
 {
     m_archId = archId;
-    SetServerVisible(archId == 0 && IsCmsHostApp());
+    SetServerVisible(archId == 0 && IsCmsHostApp(this));
 }
 
 void BorvSrcHeaderWidget::ResetBtnsChecked()
@@ -396,20 +385,19 @@ void BorvSrcHeaderWidget::ResetBtnsChecked()
 
 void BorvSrcHeaderWidget::UpdateCategByLayoutType(LAYOUT_TYPE type)
 {
-    using BorvSrcHeaderWidgetFile::IsSequence;
     QAbstractButton *target = nullptr;
     if (m_archId > 0) {
         SetServerVisible(false);
         if (type == -2) {
             target = m_camGroupBtn;
-        } else if (IsSequence(type)) {
+        } else if (LayoutUtils::IsSequencableLayout(type)) {
             target = m_layoutBtn;
         }
     } else if (type == -2) {
         SetServerVisible(false);
         target = m_camGroupBtn;
-    } else if (!IsSequence(type)) {
-        SetServerVisible(IsCmsHostApp());
+    } else if (!LayoutUtils::IsSequencableLayout(type)) {
+        SetServerVisible(IsCmsHostApp(this));
     } else {
         SetServerVisible(false);
         target = m_layoutBtn;
@@ -469,8 +457,12 @@ void BorvSrcHeaderWidget::EmitSort()
 
 void BorvSrcHeaderWidget::SlotSelDefaultSort()
 {
-    m_sortName->click();
-    m_sortAsc->click();
+    // By name, ascending: both choices ticked, then one sort.
+    m_sortName->setChecked(true);
+    m_sortTime->setChecked(false);
+    m_sortAsc->setChecked(true);
+    m_sortDesc->setChecked(false);
+    EmitSort();
 }
 
 void BorvSrcHeaderWidget::SlotFilterTextChanged(QString strText)

@@ -81,7 +81,6 @@ private:
     void ClickEntry(QAbstractButton *entry);
     void EmitSort();
     void RefreshMainMenu();
-    bool IsCmsHostApp() const;
 
     bool m_selectorLook;
     BorvElideLabel *m_title = nullptr;
@@ -101,7 +100,6 @@ private:
     BorvTickButton *m_sortTime = nullptr;
     BorvTickButton *m_sortAsc = nullptr;
     BorvTickButton *m_sortDesc = nullptr;
-    QList<int> m_recServerIds;
     QButtonGroup *m_entryGroup = nullptr;
     QMap<QAbstractButton *, BorvSrcTreeWidget::ListMode> m_entryModes;
     QMap<QAbstractButton *, int> m_entryServers;

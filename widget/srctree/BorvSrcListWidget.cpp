@@ -11,7 +11,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"
 
-BorvSrcListWidget::BorvSrcListWidget(QWidget *parent, SRC_LIST_MODE mode) : QWidget(parent), m_mode(mode)
+BorvSrcListWidget::BorvSrcListWidget(QWidget *parent, SRC_LIST_MODE mode) : QWidget(parent)
 {
     m_mask = new BorvLoadingMask(this);
     m_mask->setStyleSheet(QStringLiteral("QWidget{background-color: rgba(238, 238, 238, 0.5);border: 0px;}"));
@@ -96,7 +96,6 @@ void BorvSrcListWidget::SetSrcListMode(SRC_LIST_MODE mode)
 
 void BorvSrcListWidget::SetArchMode(int archId)
 {
-    m_archId = archId;
     m_tree->SetArchId(archId);
     m_header->SetArchId(archId);
 }
@@ -106,7 +105,8 @@ void BorvSrcListWidget::SetItemAvailable(const BorvSrcItem &item, bool available
     m_tree->SetItemAvailable(item, available);
 }
 
-void BorvSrcListWidget::SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited)
+void BorvSrcListWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
+                                      const QPair<EMAP_ITEM_TYPE, QString> &edited)
 {
     m_tree->SetListFilter(placed, edited);
     m_header->SlotChangeSort();

@@ -39,7 +39,7 @@ public:
     void SetSrcListMode(SRC_LIST_MODE mode);
     void SetArchMode(int archId);
     void SetItemAvailable(const BorvSrcItem &item, bool available);
-    void SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
     void SetListFilter(const QSet<QString> &keys);
     int GetItemStatus(const BorvSrcItem &item) const;
@@ -75,10 +75,8 @@ protected:
 private:
     void UpdateVeil();
 
-    SRC_LIST_MODE m_mode;
     QWidget *m_content = nullptr;
     BorvSrcHeaderWidget *m_header = nullptr;
     BorvSrcTreeWidget *m_tree = nullptr;
     BorvLoadingMask *m_mask = nullptr;
-    int m_archId = 0;
 };

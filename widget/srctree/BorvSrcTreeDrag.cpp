@@ -9,11 +9,14 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPersistentModelIndex>
+#include <QPointer>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/DragDropManagerIf.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WidgetUtils.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 
 namespace BorvSrcTreeDragFile {
@@ -105,10 +108,20 @@ void BorvSrcTreeWidget::SlotItemPressed(QTreeWidgetItem *pItem)
     }
     const int count = selected.size();
     emit SigItemSelectedCount(count);
-    auto *drag = new QDrag(this);
+    // The drag runs a loop of its own, in which a layout push or a finished load may rebuild the
+    // tree (deleting these rows) or the window may go: the rows are held as persistent indexes,
+    // which a rebuild invalidates, and the tree and the drag as guarded pointers.
+    QList<QPersistentModelIndex> selectedIndexes;
+    selectedIndexes.reserve(count);
+    for (QTreeWidgetItem *row : selected) {
+        selectedIndexes.append(QPersistentModelIndex(indexFromItem(row)));
+    }
+    const QPersistentModelIndex pressedIndex(indexFromItem(pItem));
+    const QPointer<BorvSrcTreeWidget> self(this);
+    const QPointer<QDrag> drag(new QDrag(this));
     drag->setMimeData(CreateDragMimeData(pItem, count));
     drag->setPixmap(
-        QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_DRAG_CURSOR), "PNG"));
+        LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_DRAG_CURSOR)));
     drag->setDragCursor(GetCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
     DragDropManagerIf *manager = BorvSrcTreeDragFile::Manager();
     if (manager) {
@@ -118,10 +131,20 @@ void BorvSrcTreeWidget::SlotItemPressed(QTreeWidgetItem *pItem)
     if ((manager = BorvSrcTreeDragFile::Manager())) {
         manager->DeleteDragItem();
     }
+    if (!self) {
+        return;
+    }
     // QDrag deletes itself later: its target is still readable here.
-    const bool targetInApp = drag->target() != nullptr;
+    const bool targetInApp = drag && drag->target() != nullptr;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
-    FinishDrag(selected, pItem, action, targetInApp, modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    QList<QTreeWidgetItem *> rows;
+    for (const QPersistentModelIndex &index : qAsConst(selectedIndexes)) {
+        if (QTreeWidgetItem *row = itemFromIndex(index)) {
+            rows.append(row);
+        }
+    }
+    FinishDrag(rows, itemFromIndex(pressedIndex), action, targetInApp,
+               modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
 }
 
 void BorvSrcTreeWidget::FinishDrag(const QList<QTreeWidgetItem *> &selected, QTreeWidgetItem *pressed,

@@ -77,7 +77,8 @@ void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
     UpdateParentItemVisible();
 }
 
-void BorvSrcTreeWidget::SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited)
+void BorvSrcTreeWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
+                                      const QPair<EMAP_ITEM_TYPE, QString> &edited)
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = topLevelItem(i);
@@ -98,9 +99,9 @@ void BorvSrcTreeWidget::SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMA
 }
 
 void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
-                                      QList<EmapItemWidget *> placed, bool parentMatched)
+                                      const QList<EmapItemWidget *> &placed, bool parentMatched)
 {
-        const QString rowName = row->text(COL_NAME);
+    const QString rowName = row->text(COL_NAME);
     if (IntCol(row, COL_TYPE) == type && rowName == name) {
         // A map cannot be placed on itself.
         SetItemAvailable(row, false, parentMatched);

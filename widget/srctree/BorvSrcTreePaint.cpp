@@ -4,10 +4,13 @@
 // the tooltips. Images are loaded once per path and pixel ratio: the scroll path repaints every
 // visible row per frame.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "core/DpiUtils.h"
+#include <optional>
+
 #include "skin/Skin.h"
 #include "store/standin/ArchivingUtil.h"
 #include "storeutil/SpeakerUtils.h"
@@ -68,9 +71,46 @@ const char *PosState(int status)
     }
 }
 
-// The skin values drawRow reads, read once per paint of the viewport instead of per row.
-struct Metrics
+}  // namespace BorvSrcTreePaintFile
+
+// The skin values and the row font drawRow paints with, read once per paint of the viewport
+// instead of once per row. The font and its metrics are taken from the painter by the first row
+// (every row starts from the same painter state).
+struct BorvSrcTreeWidget::PaintMetrics
 {
+    PaintMetrics()
+    {
+        using BorvSrcTreePaintFile::SrcListInt;
+        Skin *skin = GetSkinInstance();
+        indicator = SrcListInt(SKIN_BORV_SRC_LIST::STW_INDICATOR_ICON_SIZE);
+        textLeftPadding = SrcListInt(SKIN_BORV_SRC_LIST::STW_ITEM_TEXT_LEFT_PADDING);
+        iconLeftPadding = SrcListInt(SKIN_BORV_SRC_LIST::STW_ITEM_ICON_LEFT_PADDING);
+        iconSize = SrcListInt(SKIN_BORV_SRC_LIST::STW_ICON_SIZE);
+        secondaryBias = SrcListInt(SKIN_BORV_SRC_LIST::STW_SECONARY_ITEM_BIAS);
+        titleIconLeft = SrcListInt(SKIN_BORV_SRC_LIST::STW_TITLE_ICON_LEFT_PADDING);
+        titleTextLeft = SrcListInt(SKIN_BORV_SRC_LIST::STW_TITLE_TEXT_LEFT_PADDING);
+        layoutOffset = SrcListInt(SKIN_BORV_SRC_LIST::STW_LAYOUT_ICON_OFFSET);
+        listOnlyIconLeft = SrcListInt(SKIN_BORV_SRC_LIST::LIST_ONLY_ICON_LEFT_PADDING);
+        iconTextSpacing = SrcListInt(SKIN_BORV_SRC_LIST::ITEM_ICON_TEXT_SPACING);
+        rowColor = skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_COLOR);
+        selectedColor = skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_SELECTED_COLOR);
+        textColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX);
+    }
+
+    // Sets the row font and pen on painter; the first call takes the font and its metrics.
+    const QFontMetrics &ApplyFont(QPainter *painter)
+    {
+        if (!fontMetrics) {
+            SetPainterFont(painter, 50, -1);
+            font = painter->font();
+            fontMetrics.emplace(painter->fontMetrics());
+        } else {
+            painter->setFont(font);
+        }
+        SetPainterPenColor(painter, textColor);
+        return *fontMetrics;
+    }
+
     int indicator;
     int textLeftPadding;
     int iconLeftPadding;
@@ -84,46 +124,16 @@ struct Metrics
     QColor rowColor;
     QColor selectedColor;
     QColor textColor;
+    QFont font;
+    std::optional<QFontMetrics> fontMetrics;
 };
 
-Metrics ReadMetrics()
+void BorvSrcTreeWidget::paintEvent(QPaintEvent *event)
 {
-    Skin *skin = GetSkinInstance();
-    Metrics m;
-    m.indicator = SrcListInt(SKIN_BORV_SRC_LIST::STW_INDICATOR_ICON_SIZE);
-    m.textLeftPadding = SrcListInt(SKIN_BORV_SRC_LIST::STW_ITEM_TEXT_LEFT_PADDING);
-    m.iconLeftPadding = SrcListInt(SKIN_BORV_SRC_LIST::STW_ITEM_ICON_LEFT_PADDING);
-    m.iconSize = SrcListInt(SKIN_BORV_SRC_LIST::STW_ICON_SIZE);
-    m.secondaryBias = SrcListInt(SKIN_BORV_SRC_LIST::STW_SECONARY_ITEM_BIAS);
-    m.titleIconLeft = SrcListInt(SKIN_BORV_SRC_LIST::STW_TITLE_ICON_LEFT_PADDING);
-    m.titleTextLeft = SrcListInt(SKIN_BORV_SRC_LIST::STW_TITLE_TEXT_LEFT_PADDING);
-    m.layoutOffset = SrcListInt(SKIN_BORV_SRC_LIST::STW_LAYOUT_ICON_OFFSET);
-    m.listOnlyIconLeft = SrcListInt(SKIN_BORV_SRC_LIST::LIST_ONLY_ICON_LEFT_PADDING);
-    m.iconTextSpacing = SrcListInt(SKIN_BORV_SRC_LIST::ITEM_ICON_TEXT_SPACING);
-    m.rowColor = skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_COLOR);
-    m.selectedColor = skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_SELECTED_COLOR);
-    m.textColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX);
-    return m;
-}
-}  // namespace BorvSrcTreePaintFile
-
-QPixmap BorvSrcTreeWidget::CachedPixmap(const QString &path) const
-{
-    if (path.isEmpty()) {
-        return QPixmap();
-    }
-    const int ratio = DpiUtils::GetImageDpr();
-    const QString key = path + QLatin1Char('@') + QString::number(ratio);
-    auto it = m_pixmapCache.constFind(key);
-    if (it != m_pixmapCache.constEnd()) {
-        return it.value();
-    }
-    QPixmap pixmap(path);
-    if (!pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    m_pixmapCache.insert(key, pixmap);
-    return pixmap;
+    PaintMetrics metrics;
+    m_paintMetrics = &metrics;
+    QTreeWidget::paintEvent(event);
+    m_paintMetrics = nullptr;
 }
 
 QString BorvSrcTreeWidget::RowIconPath(const QTreeWidgetItem *row) const
@@ -184,7 +194,12 @@ void BorvSrcTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem &o
     if (!row) {
         return;
     }
-    const Metrics m = ReadMetrics();
+    // Called outside the view's paintEvent (directly), the row reads the values itself.
+    std::optional<PaintMetrics> own;
+    if (!m_paintMetrics) {
+        own.emplace();
+    }
+    PaintMetrics &m = m_paintMetrics ? *m_paintMetrics : *own;
     const QRect rect = option.rect;
     const int type = IntCol(row, COL_TYPE);
     painter->fillRect(rect, (row->treeWidget() && row->isSelected() && type != -1) ? m.selectedColor : m.rowColor);
@@ -198,8 +213,7 @@ void BorvSrcTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem &o
     bool halfOpacity = false;
 
     PainterSaver saver(painter);
-    SetPainterFont(painter, 50, -1);
-    SetPainterPenColor(painter, m.textColor);
+    const QFontMetrics &metrics = m.ApplyFont(painter);
 
     auto placeIcon = [&](int offset) {
         iconPos = QPoint(indicatorPos.x() + m.indicator, rect.top() + (height - m.iconSize - offset) / 2);
@@ -268,16 +282,15 @@ void BorvSrcTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem &o
     }
 
     if (drawIndicator) {
-        painter->drawPixmap(indicatorPos, CachedPixmap(GetIndicatorIconPath(row)));
+        painter->drawPixmap(indicatorPos, LoadSkinPixmap(GetIndicatorIconPath(row)));
     }
     if (halfOpacity) {
         painter->setOpacity(0.5);
     }
-    const QPixmap icon = CachedPixmap(iconPath);
+    const QPixmap icon = LoadSkinPixmap(iconPath);
     if (!icon.isNull()) {
         painter->drawPixmap(iconPos, icon);
     }
-    const QFontMetrics metrics = painter->fontMetrics();
     const QString text = metrics.elidedText(row->text(COL_NAME), Qt::ElideRight, textRect.right() - textRect.left() + 1);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
 

@@ -13,6 +13,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
 
@@ -54,7 +55,7 @@ void BorvSrcTreeWidget::Load()
     }
     m_pendingReqIds.clear();
     emit SigListLoadStart();
-    m_view = (m_archId == 0 && IsCmsHostApp()) ? TREE_VIEW_ALL_SERVERS : TREE_VIEW_LOCAL_HOST;
+    m_view = (m_archId == 0 && IsCmsHostApp(this)) ? TREE_VIEW_ALL_SERVERS : TREE_VIEW_LOCAL_HOST;
     clear();
     ClearAllLists();
     InitSupportType();
@@ -312,7 +313,7 @@ void BorvSrcTreeWidget::FillItems()
         parent->addChildren(children.value(parent));
     }
 
-    if (!IsCmsHostApp()) {
+    if (!IsCmsHostApp(this)) {
         expandAll();
         return;
     }

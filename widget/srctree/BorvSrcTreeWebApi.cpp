@@ -7,6 +7,7 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvPosInfo.h"
 #include "store/BorvSrcList.h"
@@ -121,13 +122,13 @@ void BorvSrcTreeWidget::AddOnsGetInfoCallback(bool success, const Json::Value &d
         return;
     }
     switch (JsonIn(params, "service", 0)) {
-        case 5:
+        case ADDON_SERVICE_DOOR:
             m_supportMask &= ~SUPPORT_DOOR;
             break;
-        case 7:
+        case ADDON_SERVICE_TRANSACTIONS:
             m_supportMask &= ~SUPPORT_POS;
             break;
-        case 9:
+        case ADDON_SERVICE_IPSPEAKER:
             m_supportMask &= ~(SUPPORT_SPEAKER | SUPPORT_SPEAKER_GROUP);
             break;
         default:

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "core/JournalSender.h"
@@ -18,7 +19,6 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
 #include "store/BorvLayoutInfo.h"
-#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -124,6 +124,9 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
     for (int reqId : m_pendingReqIds) {
         AbortReq(reqId);
     }
+    // Clearing drops the selection, which the tree would report; its owner, whose destruction
+    // this usually is, is no longer the class its connections name.
+    const QSignalBlocker blocker(this);
     clear();
     ClearAllLists();
 }
@@ -309,7 +312,10 @@ void BorvSrcTreeWidget::UpdateAddonsSupportType()
         BorvWebApiCompounder *group =
             BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotAddOnRepliesDone(bool)), false);
         group->SetCustomData(m_loadGen);
-        for (int service : {5, 7, 32, 9}) {
+        // Service 32 is asked for with the others, though no bit of the mask depends on it.
+        constexpr int kServiceWithoutBit = 32;
+        for (int service : {int(ADDON_SERVICE_DOOR), int(ADDON_SERVICE_TRANSACTIONS), kServiceWithoutBit,
+                            int(ADDON_SERVICE_IPSPEAKER)}) {
             const int reqId = AddOnsGetInfoWebApi(service);
             m_pendingReqIds.append(reqId);
             group->AddReq(reqId);
@@ -428,17 +434,12 @@ QList<EMAP_ITEM_TYPE> BorvSrcTreeWidget::GetCategoryList() const
     }
 }
 
-bool BorvSrcTreeWidget::IsCmsHostApp() const
-{
-    return CMSInfo::GetInstance()->IsCmsHost() && GetAppCrvId(this) == 0;
-}
-
 bool BorvSrcTreeWidget::IsCamAtTopLevel() const
 {
     if (m_view == TREE_VIEW_ALL_SERVERS) {
         return false;
     }
-    if (IsCmsHostApp()) {
+    if (IsCmsHostApp(this)) {
         return true;
     }
     return m_mode == SRC_LIST_MODE_CAM_GROUP || m_mode == SRC_LIST_MODE_SPEAKER || m_mode == SRC_LIST_MODE_CAM_SELECT;
@@ -615,7 +616,7 @@ bool BorvSrcTreeWidget::IsValidToExpandItem(QMouseEvent *event)
     if (!event) {
         return true;
     }
-    if (!IsCmsHostApp() || m_view != TREE_VIEW_ALL_SERVERS) {
+    if (!IsCmsHostApp(this) || m_view != TREE_VIEW_ALL_SERVERS) {
         return true;
     }
     const QModelIndex index = indexAt(event->pos());

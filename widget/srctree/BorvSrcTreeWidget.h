@@ -21,11 +21,9 @@
 // GUI thread only; server replies arrive there through the web-API client.
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QPixmap>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -193,10 +191,10 @@ public:
     void SetItemAvailable(QTreeWidgetItem *row, bool available, bool parentMatched);
     void SetItemAvailable(const BorvSrcItem &item, bool available);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
-    void SetListFilter(QList<EmapItemWidget *> &placed, QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     void SetListFilter(const QSet<QString> &keys);
     void SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
-                       QList<EmapItemWidget *> placed, bool parentMatched);
+                       const QList<EmapItemWidget *> &placed, bool parentMatched);
     void UpdateParentItemVisible();
     BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
 
@@ -279,6 +277,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private slots:
@@ -292,7 +291,6 @@ private:
     int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
 
     bool IsValidToExpandItem(QMouseEvent *event);
-    bool IsCmsHostApp() const;
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
@@ -300,8 +298,6 @@ private:
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
-    // A pixmap by path and pixel ratio, loaded once.
-    QPixmap CachedPixmap(const QString &path) const;
     bool IsDragMimeAccepted(const QMimeData *mime) const;
 
     bool m_flatList = false;
@@ -323,5 +319,7 @@ private:
     QList<BorvSrcItem> m_excluded;
     int m_loadGen = 0;
     QList<int> m_pendingReqIds;
-    mutable QHash<QString, QPixmap> m_pixmapCache;
+    // The values every row of the running paint uses (null outside paintEvent).
+    struct PaintMetrics;
+    PaintMetrics *m_paintMetrics = nullptr;
 };
