@@ -58,10 +58,13 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
 BorvWebApiController::~BorvWebApiController()
 {
     AbortAllReq();
-    m_parseThread->quit();
+    // The web thread goes first: its workers, deleted as it finishes, hand their parsers a
+    // deferred deletion that the still-running parse thread carries out. Stopping both at once
+    // let a worker post to a parser that the parse thread was deleting.
     m_webThread->quit();
-    m_parseThread->wait();
     m_webThread->wait();
+    m_parseThread->quit();
+    m_parseThread->wait();
     for (const QSharedPointer<WebApiInfo> &info : qAsConst(m_inFlight)) {
         info->SetNetWorkReply(nullptr);
     }
