@@ -1,16 +1,16 @@
 #include "login/libpunch/RelayRingBuffer.h"
 
-#include <udt/udt.h>
+#include "login/libpunch/UdtLib.h"
 
 namespace LibPunch {
 
 int RelayRingBuffer::Read(int udtSocket)
 {
     return Read([udtSocket](char *buffer, int length) -> int {
-        int got = UDT::recv(udtSocket, buffer, length, 0);
+        int got = UdtLib::Recv(udtSocket, buffer, length, 0);
         if (got > 0)
             return got;
-        if (got == UDT::ERROR && UDT::getlasterror_code() == CUDTException::EASYNCRCV)
+        if (got == UdtLib::kError && UdtLib::GetLastErrorCode() == UdtLib::EAsyncRcv())
             return 0;
         return -2;
     });

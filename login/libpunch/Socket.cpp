@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <udt/udt.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
+#include "login/libpunch/UdtLib.h"
 #include "platform/SocketCompat.h"
 
 namespace LibPunch {
@@ -38,7 +38,7 @@ int OpenNonBlocking(int type, int protocol, bool headerIncluded)
 bool UdtPeer(int udtSocket, sockaddr_in &sa)
 {
     int len = sizeof(sa);
-    return UDT::getpeername(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) != UDT::ERROR;
+    return UdtLib::GetPeerName(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) != UdtLib::kError;
 }
 }  // namespace SocketFile
 
@@ -98,34 +98,34 @@ int Socket::apply_udt_options(int u)
     const int udpBuf = 96000;
     const int udtBuf = 192000;
     const bool no = false;
-    if (UDT::setsockopt(u, 0, UDT_MSS, &mss, sizeof(mss)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDT_MSS, &mss, sizeof(mss)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDP_SNDBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDP_SNDBUF, &udpBuf, sizeof(udpBuf)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDP_RCVBUF, &udpBuf, sizeof(udpBuf)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDP_RCVBUF, &udpBuf, sizeof(udpBuf)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDT_SNDBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDT_SNDBUF, &udtBuf, sizeof(udtBuf)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDT_RCVBUF, &udtBuf, sizeof(udtBuf)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDT_RCVBUF, &udtBuf, sizeof(udtBuf)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDT_SNDSYN, &no, sizeof(no)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDT_SNDSYN, &no, sizeof(no)) == UdtLib::kError)
         return -1;
-    if (UDT::setsockopt(u, 0, UDT_RCVSYN, &no, sizeof(no)) == UDT::ERROR)
+    if (UdtLib::SetSockOpt(u, 0, UDT_RCVSYN, &no, sizeof(no)) == UdtLib::kError)
         return -1;
     return 0;
 }
 
 int Socket::create_udt_channel_socket(int port)
 {
-    UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK)
+    UDTSOCKET u = UdtLib::Socket(AF_INET, SOCK_STREAM, 0);
+    if (u == UdtLib::kInvalidSock)
         return -1;
     const bool yes = true;
     sockaddr_in sa;
     initial_sockaddr(&sa, AF_INET, port, nullptr);
-    if (apply_udt_options(u) != 0 || UDT::setsockopt(u, 0, UDT_RENDEZVOUS, &yes, sizeof(yes)) == UDT::ERROR ||
-        UDT::bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UDT::ERROR) {
-        UDT::close(u);
+    if (apply_udt_options(u) != 0 || UdtLib::SetSockOpt(u, 0, UDT_RENDEZVOUS, &yes, sizeof(yes)) == UdtLib::kError ||
+        UdtLib::Bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UdtLib::kError) {
+        UdtLib::Close(u);
         return -1;
     }
     return u;
@@ -133,15 +133,15 @@ int Socket::create_udt_channel_socket(int port)
 
 int Socket::create_udt_listen_socket(int port)
 {
-    UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK)
+    UDTSOCKET u = UdtLib::Socket(AF_INET, SOCK_STREAM, 0);
+    if (u == UdtLib::kInvalidSock)
         return -1;
     sockaddr_in sa;
     initial_sockaddr(&sa, AF_INET, port, nullptr);
     if (apply_udt_options(u) != 0 ||
-        UDT::bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UDT::ERROR ||
-        UDT::listen(u, 64) == UDT::ERROR) {
-        UDT::close(u);
+        UdtLib::Bind(u, reinterpret_cast<sockaddr *>(&sa), sizeof(sa)) == UdtLib::kError ||
+        UdtLib::Listen(u, 64) == UdtLib::kError) {
+        UdtLib::Close(u);
         return -1;
     }
     return u;
@@ -149,11 +149,11 @@ int Socket::create_udt_listen_socket(int port)
 
 int Socket::create_udt_client_socket()
 {
-    UDTSOCKET u = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (u == UDT::INVALID_SOCK)
+    UDTSOCKET u = UdtLib::Socket(AF_INET, SOCK_STREAM, 0);
+    if (u == UdtLib::kInvalidSock)
         return -1;
     if (apply_udt_options(u) != 0) {
-        UDT::close(u);
+        UdtLib::Close(u);
         return -1;
     }
     return u;
@@ -163,7 +163,7 @@ int Socket::get_udt_channel_port(int udtSocket)
 {
     sockaddr_in sa;
     int len = sizeof(sa);
-    if (UDT::getsockname(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UDT::ERROR)
+    if (UdtLib::GetSockName(udtSocket, reinterpret_cast<sockaddr *>(&sa), &len) == UdtLib::kError)
         return -1;
     return ntohs(sa.sin_port);
 }

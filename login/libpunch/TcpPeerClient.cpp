@@ -1,8 +1,7 @@
 #include "login/libpunch/TcpPeerClient.h"
 
-#include <udt/udt.h>
-
 #include "login/libpunch/Socket.h"
+#include "login/libpunch/UdtLib.h"
 
 namespace LibPunch {
 
@@ -15,7 +14,7 @@ TcpPeerClient::~TcpPeerClient()
 {
     if (m_fd >= 0) {
         if (m_pollId >= 0)
-            UDT::epoll_remove_ssock(m_pollId, m_fd);
+            UdtLib::EpollRemoveSsock(m_pollId, m_fd);
         Socket::close_socket(m_fd);
     }
 }
@@ -24,8 +23,8 @@ void TcpPeerClient::SetEvent(int mask)
 {
     if (m_fd < 0 || m_pollId < 0)
         return;
-    UDT::epoll_remove_ssock(m_pollId, m_fd);
-    UDT::epoll_add_ssock(m_pollId, m_fd, &mask);
+    UdtLib::EpollRemoveSsock(m_pollId, m_fd);
+    UdtLib::EpollAddSsock(m_pollId, m_fd, &mask);
     m_event = mask;
 }
 

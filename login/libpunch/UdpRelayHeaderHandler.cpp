@@ -1,6 +1,6 @@
 #include "login/libpunch/UdpRelayHeaderHandler.h"
 
-#include <udt/udt.h>
+#include "login/libpunch/UdtLib.h"
 
 namespace LibPunch {
 
@@ -61,8 +61,8 @@ int UdpRelayHeaderHandler::close_peer(int udtSocket)
 {
     uint8_t frame[UDP_RELAY_HEADER_SIZE];
     set(frame, 0, 0, RELAY_FRAME_CLOSE, 0);
-    int result = UDT::send(udtSocket, reinterpret_cast<const char *>(frame), sizeof(frame), 0);
-    UDT::close(udtSocket);
+    int result = UdtLib::Send(udtSocket, reinterpret_cast<const char *>(frame), sizeof(frame), 0);
+    UdtLib::Close(udtSocket);
     return result;
 }
 

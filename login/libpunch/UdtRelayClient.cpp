@@ -1,23 +1,22 @@
 #include "login/libpunch/UdtRelayClient.h"
 
-#include <udt/udt.h>
-
 #include "login/libpunch/UdpRelayHeaderHandler.h"
+#include "login/libpunch/UdtLib.h"
 
 namespace LibPunch {
 
 UdtRelayClient::UdtRelayClient(int udtSocket, int pollId) : Client(udtSocket), m_pollId(pollId)
 {
     const bool no = false;
-    UDT::setsockopt(udtSocket, 0, UDT_SNDSYN, &no, sizeof(no));
-    UDT::setsockopt(udtSocket, 0, UDT_RCVSYN, &no, sizeof(no));
+    UdtLib::SetSockOpt(udtSocket, 0, UDT_SNDSYN, &no, sizeof(no));
+    UdtLib::SetSockOpt(udtSocket, 0, UDT_RCVSYN, &no, sizeof(no));
 }
 
 UdtRelayClient::~UdtRelayClient()
 {
     if (m_fd >= 0) {
         if (m_pollId >= 0)
-            UDT::epoll_remove_usock(m_pollId, m_fd);
+            UdtLib::EpollRemoveUsock(m_pollId, m_fd);
         UdpRelayHeaderHandler::close_peer(m_fd);
     }
     m_peers.Clear();
@@ -29,8 +28,8 @@ void UdtRelayClient::SetEvent(int mask)
         mask &= ~RELAY_EVENT_READ;
     if (m_fd < 0 || m_pollId < 0)
         return;
-    UDT::epoll_remove_usock(m_pollId, m_fd);
-    UDT::epoll_add_usock(m_pollId, m_fd, &mask);
+    UdtLib::EpollRemoveUsock(m_pollId, m_fd);
+    UdtLib::EpollAddUsock(m_pollId, m_fd, &mask);
     m_event = mask;
 }
 

@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <time.h>
-#include <udt/udt.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "core/VTRYJson.h"
 #include "login/libpunch/CommandHandler.h"
 #include "login/libpunch/Socket.h"
+#include "login/libpunch/UdtLib.h"
 #include "login/libpunch/UdtRelayAgent.h"
 #include "platform/SocketCompat.h"
 
@@ -65,31 +65,31 @@ UdtRelayDaemon::UdtRelayDaemon() : UdtRelayDaemon(RELAYDAEMON_CONFIG())
 UdtRelayDaemon::UdtRelayDaemon(const RELAYDAEMON_CONFIG &config) : m_config(config)
 {
     UdtRelayDaemonFile::GlobalInit();
-    UDT::startup();
+    UdtLib::Startup();
 }
 
 UdtRelayDaemon::~UdtRelayDaemon()
 {
     CloseSockets();
-    UDT::cleanup();
+    UdtLib::Cleanup();
 }
 
 void UdtRelayDaemon::CloseSockets()
 {
     if (m_tcpListen >= 0) {
         if (m_pollId >= 0)
-            UDT::epoll_remove_ssock(m_pollId, m_tcpListen);
+            UdtLib::EpollRemoveSsock(m_pollId, m_tcpListen);
         Socket::close_socket(m_tcpListen);
         m_tcpListen = -1;
     }
     if (m_agent && m_udtSocket >= 0) {
         m_agent->RemoveUdtRelayClient(m_udtSocket);
     } else if (m_udtSocket >= 0) {
-        UDT::close(m_udtSocket);
+        UdtLib::Close(m_udtSocket);
     }
     m_udtSocket = -1;
     if (m_pollId >= 0) {
-        UDT::epoll_release(m_pollId);
+        UdtLib::EpollRelease(m_pollId);
         m_pollId = -1;
     }
     m_agent.reset();
@@ -425,13 +425,13 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
             m_code = code;
         m_status = RELAYDAEMON_STATUS_FAILED;
         if (pollId >= 0)
-            UDT::epoll_release(pollId);
+            UdtLib::EpollRelease(pollId);
         if (rendezvous >= 0)
-            UDT::close(rendezvous);
+            UdtLib::Close(rendezvous);
         if (listener >= 0)
-            UDT::close(listener);
+            UdtLib::Close(listener);
         if (connection >= 0)
-            UDT::close(connection);
+            UdtLib::Close(connection);
         if (tcpListen >= 0)
             Socket::close_socket(tcpListen);
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "punching failed with code %d", m_code.load());
@@ -475,7 +475,7 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     rendezvous = Socket::create_udt_channel_socket(p1);
     if (rendezvous < 0)
         return fail(RELAYDAEMON_CODE_SOCKET);
-    if (UDT::connect(rendezvous, reinterpret_cast<sockaddr *>(&target), sizeof(target)) == UDT::ERROR)
+    if (UdtLib::Connect(rendezvous, reinterpret_cast<sockaddr *>(&target), sizeof(target)) == UdtLib::kError)
         return fail(RELAYDAEMON_CODE_CONNECT);
     // Second exchange: the port the server may connect to instead.
     const int p2 = Socket::get_unused_udp_port();
@@ -488,13 +488,13 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     listener = Socket::create_udt_listen_socket(p2);
     if (listener < 0)
         return fail(RELAYDAEMON_CODE_SOCKET);
-    pollId = UDT::epoll_create();
+    pollId = UdtLib::EpollCreate();
     if (pollId < 0)
         return fail(RELAYDAEMON_CODE_SOCKET);
     const int writeMask = UDT_EPOLL_OUT | UDT_EPOLL_ERR;
     const int readMask = UDT_EPOLL_IN | UDT_EPOLL_ERR;
-    UDT::epoll_add_usock(pollId, rendezvous, &writeMask);
-    UDT::epoll_add_usock(pollId, listener, &readMask);
+    UdtLib::EpollAddUsock(pollId, rendezvous, &writeMask);
+    UdtLib::EpollAddUsock(pollId, listener, &readMask);
     while (connection < 0) {
         const int left = GetNextPreStartMsTimeout();
         if (left < 0)
@@ -503,42 +503,42 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
             return fail(RELAYDAEMON_CODE_STOPPED);
         std::set<UDTSOCKET> readable, writable;
         const int n =
-            UDT::epoll_wait(pollId, &readable, &writable, std::min(left, UdtRelayDaemonFile::kPunchSliceMs));
+            UdtLib::EpollWait(pollId, &readable, &writable, std::min(left, UdtRelayDaemonFile::kPunchSliceMs));
         if (n < 0) {
-            if (UDT::getlasterror_code() == CUDTException::ETIMEOUT)
+            if (UdtLib::GetLastErrorCode() == UdtLib::ETimeout())
                 continue;
             m_code = RELAYDAEMON_CODE_CONNECT;
             return fail();
         }
-        if (rendezvous >= 0 && writable.count(rendezvous) && UDT::getsockstate(rendezvous) == CONNECTED) {
+        if (rendezvous >= 0 && writable.count(rendezvous) && UdtLib::GetSockState(rendezvous) == CONNECTED) {
             connection = rendezvous;
             rendezvous = -1;
         } else if (listener >= 0 && readable.count(listener)) {
             sockaddr_in peer;
             int peerLength = sizeof(peer);
             const UDTSOCKET accepted =
-                UDT::accept(listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
-            if (accepted == UDT::INVALID_SOCK) {
-                if (UDT::getlasterror_code() == CUDTException::EASYNCRCV)
+                UdtLib::Accept(listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
+            if (accepted == UdtLib::kInvalidSock) {
+                if (UdtLib::GetLastErrorCode() == UdtLib::EAsyncRcv())
                     continue;
                 m_code = RELAYDAEMON_CODE_CONNECT;
                 return fail();
             }
             connection = accepted;
-        } else if (rendezvous >= 0 && UDT::getsockstate(rendezvous) > CONNECTED) {
+        } else if (rendezvous >= 0 && UdtLib::GetSockState(rendezvous) > CONNECTED) {
             // The rendezvous attempt broke; the server may still connect to the listener.
-            UDT::epoll_remove_usock(pollId, rendezvous);
-            UDT::close(rendezvous);
+            UdtLib::EpollRemoveUsock(pollId, rendezvous);
+            UdtLib::Close(rendezvous);
             rendezvous = -1;
         }
     }
     if (rendezvous >= 0) {
-        UDT::epoll_remove_usock(pollId, rendezvous);
-        UDT::close(rendezvous);
+        UdtLib::EpollRemoveUsock(pollId, rendezvous);
+        UdtLib::Close(rendezvous);
         rendezvous = -1;
     }
-    UDT::epoll_remove_usock(pollId, listener);
-    UDT::close(listener);
+    UdtLib::EpollRemoveUsock(pollId, listener);
+    UdtLib::Close(listener);
     listener = -1;
 
     m_pollId = pollId;
@@ -549,7 +549,7 @@ int UdtRelayDaemon::PreStart(RELAYDAEMON_OPTIONS &options, RelayDaemonCallback c
     relay->SetEvent(RELAY_EVENT_IDLE);
     m_agent->InsertUdtRelayClient(relay);
     const int listenMask = RELAY_EVENT_IDLE;
-    UDT::epoll_add_ssock(pollId, tcpListen, &listenMask);
+    UdtLib::EpollAddSsock(pollId, tcpListen, &listenMask);
     m_nextSessionId = 1;
     m_code = RELAYDAEMON_CODE_OK;
     m_status = RELAYDAEMON_STATUS_RUNNING;
@@ -591,9 +591,9 @@ void UdtRelayDaemon::EventLoop(const RELAYDAEMON_OPTIONS &options)
     for (;;) {
         std::set<UDTSOCKET> udtRead, udtWrite;
         std::set<int> tcpRead, tcpWrite;
-        const int n = UDT::epoll_wait(m_pollId, &udtRead, &udtWrite, UdtRelayDaemonFile::kEventWaitMs,
+        const int n = UdtLib::EpollWait(m_pollId, &udtRead, &udtWrite, UdtRelayDaemonFile::kEventWaitMs,
                                       &tcpRead, &tcpWrite);
-        if (n < 0 && UDT::getlasterror_code() != CUDTException::ETIMEOUT)
+        if (n < 0 && UdtLib::GetLastErrorCode() != UdtLib::ETimeout())
             break;
         if (m_stop || CheckIdleTimeout() || !m_agent->GetUdtRelayClient(m_udtSocket))
             break;
@@ -696,7 +696,7 @@ void UdtRelayDaemon::HandleUdtRead(UdtRelayClient *relay)
     // While paused the frame buffer keeps what it holds and the server is left to wait; only a
     // broken connection (reported as readable) is acted on.
     if (relay->IsReadPaused()) {
-        const UDTSTATUS state = UDT::getsockstate(udtSocket);
+        const UDTSTATUS state = UdtLib::GetSockState(udtSocket);
         if (state == BROKEN || state == CLOSING || state == CLOSED || state == NONEXIST)
             m_agent->RemoveUdtRelayClient(udtSocket);
         return;
@@ -732,9 +732,9 @@ void UdtRelayDaemon::HandleUdtWrite(UdtRelayClient *relay)
     const int udtSocket = relay->GetSockFd();
     if (BinaryBuffer *buffer = relay->GetBuffer()) {
         const int sent =
-            UDT::send(udtSocket, reinterpret_cast<const char *>(buffer->data.data()), buffer->length, 0);
-        if (sent == UDT::ERROR || sent < 0) {
-            if (UDT::getlasterror_code() != CUDTException::EASYNCSND) {
+            UdtLib::Send(udtSocket, reinterpret_cast<const char *>(buffer->data.data()), buffer->length, 0);
+        if (sent == UdtLib::kError || sent < 0) {
+            if (UdtLib::GetLastErrorCode() != UdtLib::EAsyncSnd()) {
                 m_agent->RemoveUdtRelayClient(udtSocket);
                 return;
             }
