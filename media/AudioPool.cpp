@@ -5,39 +5,48 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include "media/FfmpegLib.h"
+
 AudioPool g_AudioPool;
 
 AudioPool::AudioPool()
 {
-    for (unsigned char *&buffer : m_buffers) {
-        av_samples_alloc(&buffer, nullptr, 1, kSamples, AV_SAMPLE_FMT_S16, 0);
+    // The buffers are allocated when first handed out: the pool is made as the library loads,
+    // and neither its 3 MB nor FFmpeg belong to a client that has not played anything yet.
+    for (unsigned char *&buffer : m_buffers)
         m_free.push_back(&buffer);
-    }
 }
 
 AudioPool::~AudioPool()
 {
-    for (unsigned char *&buffer : m_buffers)
-        av_freep(&buffer);
+    for (unsigned char *&buffer : m_buffers) {
+        if (buffer)
+            FfmpegLib::av_freep(&buffer);
+    }
+}
+
+unsigned char **AudioPool::TakeLocked()
+{
+    unsigned char **handle = m_free.front();
+    m_free.pop_front();
+    if (!*handle)
+        FfmpegLib::av_samples_alloc(handle, nullptr, 1, kSamples, AV_SAMPLE_FMT_S16, 0);
+    return handle;
 }
 
 unsigned char **AudioPool::GetMem()
 {
     std::unique_lock<std::mutex> locker(m_lock);
     m_cond.wait(locker, [this] { return !m_free.empty(); });
-    unsigned char **handle = m_free.front();
-    m_free.pop_front();
-    return handle;
+    return TakeLocked();
 }
 
 void AudioPool::GetMemPair(unsigned char **&first, unsigned char **&second)
 {
     std::unique_lock<std::mutex> locker(m_lock);
     m_cond.wait(locker, [this] { return m_free.size() >= 2; });
-    first = m_free.front();
-    m_free.pop_front();
-    second = m_free.front();
-    m_free.pop_front();
+    first = TakeLocked();
+    second = TakeLocked();
 }
 
 void AudioPool::ReleaseMem(unsigned char **handle)

@@ -27,6 +27,9 @@ public:
     int FreeCount();
 
 private:
+    // Pops a free handle, allocating its buffer on its first use; m_lock is held.
+    unsigned char **TakeLocked();
+
     std::mutex m_lock;
     std::condition_variable m_cond;
     unsigned char *m_buffers[kBufferCount] = {};

@@ -12,6 +12,7 @@ extern "C" {
 #include "media/Clock.h"
 #include "media/FFMpegCodec.h"
 #include "media/FfmpegAttr.h"
+#include "media/FfmpegLib.h"
 #include "media/gpu/Common/FrameExtractorBase.h"
 #include "media/GlobalInfoBase.h"
 #include "media/LogThread.h"
@@ -86,19 +87,19 @@ int DecoderVideoFFMpeg::DoFFMpegInit(unsigned int fourcc, const unsigned char *e
         DECODERVIDEOFFMPEG_LOG(ELOG_LEVEL_ERROR, "Unsupported FourCC...");
         return DECODER_BAD_FORMAT;
     }
-    m_attr->codec = avcodec_find_decoder(entry->codecId);
+    m_attr->codec = FfmpegLib::avcodec_find_decoder(entry->codecId);
     if (!m_attr->codec) {
         DECODERVIDEOFFMPEG_LOG(ELOG_LEVEL_ERROR, "Fail to find codec...");
         return DECODER_NO_CODEC;
     }
-    m_attr->context = avcodec_alloc_context3(m_attr->codec);
+    m_attr->context = FfmpegLib::avcodec_alloc_context3(m_attr->codec);
     if (!m_attr->context) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "DoFFMpegInit: failed to alloc context.");
         return DECODER_NO_OBJECT;
     }
     if (extraSize > 0 && extra) {
         m_attr->context->extradata = static_cast<uint8_t *>(
-            av_mallocz(static_cast<size_t>(extraSize) + DecoderVideoFFMpeg_::kPadding));
+            FfmpegLib::av_mallocz(static_cast<size_t>(extraSize) + DecoderVideoFFMpeg_::kPadding));
         if (m_attr->context->extradata) {
             memcpy(m_attr->context->extradata, extra, static_cast<size_t>(extraSize));
             m_attr->context->extradata_size = extraSize;
@@ -107,14 +108,14 @@ int DecoderVideoFFMpeg::DoFFMpegInit(unsigned int fourcc, const unsigned char *e
     int opened;
     {
         std::lock_guard<std::mutex> locker(FFMpegLock());
-        opened = avcodec_open2(m_attr->context, m_attr->codec, nullptr);
+        opened = FfmpegLib::avcodec_open2(m_attr->context, m_attr->codec, nullptr);
     }
     if (opened < 0) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "DoFFMpegInit: failed to open");
         return DECODER_FAILED;
     }
-    m_attr->frame = av_frame_alloc();
-    m_packet = av_packet_alloc();
+    m_attr->frame = FfmpegLib::av_frame_alloc();
+    m_packet = FfmpegLib::av_packet_alloc();
     if (!m_attr->frame || !m_packet) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "DoFFMpegInit: failed alloc frame");
         return DECODER_NO_OBJECT;
@@ -135,9 +136,9 @@ int DecoderVideoFFMpeg::Copy2Packet(Block *block, AVPacket &packet)
     if (length <= 0 || !block->buffer)
         return DECODER_COPY_FAILED;
     if (length > m_packetCapacity || !m_packetBuffer) {
-        void *grown = av_realloc(m_packetBuffer, static_cast<size_t>(length) + DecoderVideoFFMpeg_::kPadding);
+        void *grown = FfmpegLib::av_realloc(m_packetBuffer, static_cast<size_t>(length) + DecoderVideoFFMpeg_::kPadding);
         if (!grown) {
-            VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Failed to do av_realloc (%d, %d)", length,
+            VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Failed to do FfmpegLib::av_realloc (%d, %d)", length,
                      m_packetCapacity);
             return DECODER_COPY_FAILED;
         }
@@ -172,18 +173,18 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(AVPacket &packet, int &consumed)
     consumed = 0;
     AVCodecContext *ctx = m_attr->context;
     bool picture = false;
-    const int sent = avcodec_send_packet(ctx, &packet);
+    const int sent = FfmpegLib::avcodec_send_packet(ctx, &packet);
     if (sent == 0 || (sent < 0 && sent != AVERROR(EAGAIN))) {
         // A packet the codec refuses as broken is consumed all the same.
         consumed = packet.size;
     }
     for (;;) {
-        const int received = avcodec_receive_frame(ctx, m_attr->frame);
+        const int received = FfmpegLib::avcodec_receive_frame(ctx, m_attr->frame);
         if (received != 0)
             break;
         if (!m_gotKeyFrame) {
             if (!m_attr->frame->key_frame) {
-                av_frame_unref(m_attr->frame);
+                FfmpegLib::av_frame_unref(m_attr->frame);
                 continue;
             }
             m_gotKeyFrame = true;
@@ -258,7 +259,7 @@ bool DecoderVideoFFMpeg::DecodeVideo(Block *block)
     // timing in step with the stream.
     OutputFrame(decoded, sessionId, ptsMs);
     if (decoded)
-        av_frame_unref(m_attr->frame);
+        FfmpegLib::av_frame_unref(m_attr->frame);
     return decoded;
 }
 
@@ -266,11 +267,11 @@ void DecoderVideoFFMpeg::DrainDecoder()
 {
     if (!m_attr->context || !m_videoOutQt)
         return;
-    if (avcodec_send_packet(m_attr->context, nullptr) < 0)
+    if (FfmpegLib::avcodec_send_packet(m_attr->context, nullptr) < 0)
         return;
-    while (avcodec_receive_frame(m_attr->context, m_attr->frame) == 0) {
+    while (FfmpegLib::avcodec_receive_frame(m_attr->context, m_attr->frame) == 0) {
         if (!m_gotKeyFrame && !m_attr->frame->key_frame) {
-            av_frame_unref(m_attr->frame);
+            FfmpegLib::av_frame_unref(m_attr->frame);
             continue;
         }
         m_gotKeyFrame = true;
@@ -278,7 +279,7 @@ void DecoderVideoFFMpeg::DrainDecoder()
         long long ptsMs;
         PictureStamp(sessionId, ptsMs);
         OutputFrame(true, sessionId, ptsMs);
-        av_frame_unref(m_attr->frame);
+        FfmpegLib::av_frame_unref(m_attr->frame);
     }
 }
 
@@ -291,7 +292,7 @@ void DecoderVideoFFMpeg::FlushFfmpegBuffer()
 {
     m_gotKeyFrame = false;
     if (m_attr->context)
-        avcodec_flush_buffers(m_attr->context);
+        FfmpegLib::avcodec_flush_buffers(m_attr->context);
 }
 
 int DecoderVideoFFMpeg::Close()
@@ -299,9 +300,9 @@ int DecoderVideoFFMpeg::Close()
     if (m_videoOut)
         m_videoOut->Close();
     ThreadStop();
-    av_freep(&m_packetBuffer);
+    FfmpegLib::av_freep(&m_packetBuffer);
     m_packetCapacity = 0;
-    av_packet_free(&m_packet);
+    FfmpegLib::av_packet_free(&m_packet);
     delete m_videoOut;
     m_videoOut = nullptr;
     m_videoOutQt = nullptr;

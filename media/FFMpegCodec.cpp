@@ -10,6 +10,7 @@ extern "C" {
 
 #include "core/JournalSender.h"
 #include "media/ESFormat.h"
+#include "media/FfmpegLib.h"
 #include "media/LogThread.h"
 #include "storeutil/StatusStrUtils.h"
 
@@ -157,7 +158,7 @@ void LogCallback(void *avcl, int level, const char *fmt, va_list args)
         return;
     char line[1024];
     int prefix = 1;
-    av_log_format_line2(avcl, level, fmt, args, line, sizeof(line), &prefix);
+    FfmpegLib::av_log_format_line2(avcl, level, fmt, args, line, sizeof(line), &prefix);
     size_t len = strlen(line);
     while (len > 0 && (line[len - 1] == '\n' || line[len - 1] == '\r'))
         line[--len] = '\0';
@@ -235,7 +236,7 @@ void FFMpegInit()
     std::call_once(once, [] {
         std::lock_guard<std::mutex> locker(FFMpegLock());
         // Codecs register themselves in this FFmpeg; what is left is the log routing.
-        av_log_set_level(AV_LOG_INFO);
-        av_log_set_callback(&FFMpegCodec_::LogCallback);
+        FfmpegLib::av_log_set_level(AV_LOG_INFO);
+        FfmpegLib::av_log_set_callback(&FFMpegCodec_::LogCallback);
     });
 }

@@ -1,6 +1,7 @@
 #include "media/FfmpegAttr.h"
 
 #include "media/FFMpegCodec.h"
+#include "media/FfmpegLib.h"
 
 FfmpegAttr::FfmpegAttr(bool allowHw) : allowHwAcc(allowHw)
 {
@@ -15,9 +16,9 @@ void FfmpegAttr::Free()
 {
     if (context) {
         std::lock_guard<std::mutex> locker(FFMpegLock());
-        avcodec_free_context(&context);
+        FfmpegLib::avcodec_free_context(&context);
     }
     if (frame)
-        av_frame_free(&frame);
+        FfmpegLib::av_frame_free(&frame);
     codec = nullptr;
 }

@@ -12,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QTextCodec>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "desktop/HelpUtils.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/AudioPatternThread.h"
+#include "media/FfmpegLib.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "desktop/standin/BorvSystemTrayIcon.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -471,6 +473,9 @@ void Display::Init()
     MainDialog::GetInstance()->Init();
     InitSystemTray();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
+    // FFmpeg is loaded in the background once the event loop runs (the sign-in window is up):
+    // nothing plays before sign-in, and the first stream then finds it loaded.
+    QTimer::singleShot(0, this, [] { FfmpegLib::Preload(); });
     m_initialised = true;
 }
 

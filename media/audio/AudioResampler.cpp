@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "core/JournalSender.h"
+#include "media/FfmpegLib.h"
 
 namespace AudioResampler_ {
 constexpr unsigned int kPoolBytes = AudioPool::kSamples * 2;
@@ -26,7 +27,7 @@ AudioResampler::~AudioResampler()
 
 void AudioResampler::Release()
 {
-    swr_free(&m_context);
+    FfmpegLib::swr_free(&m_context);
 }
 
 bool AudioResampler::Init(int srcRate, int srcChannels, int dstRate, int dstChannels, int srcFormat,
@@ -37,24 +38,24 @@ bool AudioResampler::Init(int srcRate, int srcChannels, int dstRate, int dstChan
     m_dstFormat = dstFormat;
     AVChannelLayout srcLayout;
     AVChannelLayout dstLayout;
-    av_channel_layout_default(&srcLayout, srcChannels);
-    av_channel_layout_default(&dstLayout, dstChannels);
+    FfmpegLib::av_channel_layout_default(&srcLayout, srcChannels);
+    FfmpegLib::av_channel_layout_default(&dstLayout, dstChannels);
     SwrContext *context = nullptr;
     const int result =
-        swr_alloc_set_opts2(&context, &dstLayout, static_cast<AVSampleFormat>(m_dstFormat), dstRate,
+        FfmpegLib::swr_alloc_set_opts2(&context, &dstLayout, static_cast<AVSampleFormat>(m_dstFormat), dstRate,
                             &srcLayout, static_cast<AVSampleFormat>(m_srcFormat), srcRate, 0, nullptr);
-    av_channel_layout_uninit(&srcLayout);
-    av_channel_layout_uninit(&dstLayout);
+    FfmpegLib::av_channel_layout_uninit(&srcLayout);
+    FfmpegLib::av_channel_layout_uninit(&dstLayout);
     if (result < 0 || !context) {
-        swr_free(&context);
+        FfmpegLib::swr_free(&context);
         VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR,
                  "Failed to alloc resampler (%d Hz %d ch -> %d Hz %d ch)", srcRate, srcChannels, dstRate,
                  dstChannels);
         return false;
     }
-    if (swr_init(context) < 0) {
+    if (FfmpegLib::swr_init(context) < 0) {
         // A context that did not initialise converts nothing.
-        swr_free(&context);
+        FfmpegLib::swr_free(&context);
         VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Failed to init resampler (%d Hz %d ch -> %d Hz %d ch)",
                  srcRate, srcChannels, dstRate, dstChannels);
         return false;
@@ -73,20 +74,20 @@ unsigned int AudioResampler::DoResample(const unsigned char *src, unsigned int s
     if (!m_context || !src || !dst || !dstCapacity)
         return 0;
     const int srcFrameBytes =
-        m_srcChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_srcFormat));
+        m_srcChannels * FfmpegLib::av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_srcFormat));
     const int dstFrameBytes =
-        m_dstChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
+        m_dstChannels * FfmpegLib::av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
     if (srcFrameBytes <= 0 || dstFrameBytes <= 0)
         return 0;
     const long long poolFrames = AudioResampler_::kPoolBytes / dstFrameBytes;
     // Input that, with what the converter holds, still fits one pool buffer of output.
-    const long long chunkLimit = av_rescale_rnd(poolFrames, m_srcRate, m_dstRate, AV_ROUND_DOWN);
+    const long long chunkLimit = FfmpegLib::av_rescale_rnd(poolFrames, m_srcRate, m_dstRate, AV_ROUND_DOWN);
     unsigned char **work = g_AudioPool.GetMem();
     long long remaining = srcLen / static_cast<unsigned int>(srcFrameBytes);
     const unsigned char *in = src;
     unsigned int total = 0;
     while (remaining > 0) {
-        const long long delay = swr_get_delay(m_context, m_srcRate);
+        const long long delay = FfmpegLib::swr_get_delay(m_context, m_srcRate);
         const long long frames = qMin(remaining, chunkLimit - delay - 1);
         if (frames <= 0)
             break;
@@ -118,17 +119,17 @@ int AudioResampler::ConvertPlanes(const unsigned char *const *planes, int frames
     if (!m_context || !planes || !out)
         return -1;
     const int dstFrameBytes =
-        m_dstChannels * av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
+        m_dstChannels * FfmpegLib::av_get_bytes_per_sample(static_cast<AVSampleFormat>(m_dstFormat));
     if (dstFrameBytes <= 0)
         return -1;
     const long long capacity = qMin<long long>(
-        av_rescale_rnd(swr_get_delay(m_context, m_srcRate) + frames, m_dstRate, m_srcRate, AV_ROUND_UP),
+        FfmpegLib::av_rescale_rnd(FfmpegLib::swr_get_delay(m_context, m_srcRate) + frames, m_dstRate, m_srcRate, AV_ROUND_UP),
         outBytes / dstFrameBytes);
     unsigned char *output = out;
-    const int produced = swr_convert(m_context, &output, static_cast<int>(capacity),
+    const int produced = FfmpegLib::swr_convert(m_context, &output, static_cast<int>(capacity),
                                      const_cast<const uint8_t **>(planes), frames);
     if (produced < 0)
         return -1;
-    return av_samples_get_buffer_size(nullptr, m_dstChannels, produced,
+    return FfmpegLib::av_samples_get_buffer_size(nullptr, m_dstChannels, produced,
                                       static_cast<AVSampleFormat>(m_dstFormat), 1);
 }

@@ -15,6 +15,7 @@ extern "C" {
 #include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/FFMpegCodec.h"
+#include "media/FfmpegLib.h"
 #include "media/GlobalInfoBase.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioResampler.h"
@@ -70,9 +71,9 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     // never bypass the journal's level cap.
     FFMpegInit();
     if (!m_frame)
-        m_frame = av_frame_alloc();
+        m_frame = FfmpegLib::av_frame_alloc();
     if (!m_packet)
-        m_packet = av_packet_alloc();
+        m_packet = FfmpegLib::av_packet_alloc();
     m_format = format;
     const FFMpegCodec *entry = GetFfmpegCodec(format.codec);
     if (!entry) {
@@ -83,20 +84,20 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     AVCodecID id = entry->codecId;
     if (format.codec == VTRY_FOURCC('g', '7', '2', '6') && m_g726LE)
         id = AV_CODEC_ID_ADPCM_G726LE;
-    m_codec = avcodec_find_decoder(id);
+    m_codec = FfmpegLib::avcodec_find_decoder(id);
     if (!m_codec) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Fail to find codec...");
         return DECODER_NO_CODEC;
     }
     m_outputSetUp = false;
-    m_context = avcodec_alloc_context3(m_codec);
+    m_context = FfmpegLib::avcodec_alloc_context3(m_codec);
     if (!m_context || !m_frame || !m_packet) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "DoFFMpegInit(Audio): failed to alloc context.");
         return DECODER_NO_OBJECT;
     }
     // An unknown channel count (AAC without configuration) is left to the codec.
     if (format.audio.channels > 0)
-        av_channel_layout_default(&m_context->ch_layout, format.audio.channels);
+        FfmpegLib::av_channel_layout_default(&m_context->ch_layout, format.audio.channels);
     m_context->sample_rate = format.audio.rate;
     m_context->bit_rate = format.bitrate;
     m_context->bits_per_coded_sample = format.audio.bitsPerSample;
@@ -104,7 +105,7 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     m_context->block_align = format.audio.blockAlign;
     if (format.extraSize > 0 && format.extra) {
         m_context->extradata = static_cast<uint8_t *>(
-            av_mallocz(static_cast<size_t>(format.extraSize) + AV_INPUT_BUFFER_PADDING_SIZE));
+            FfmpegLib::av_mallocz(static_cast<size_t>(format.extraSize) + AV_INPUT_BUFFER_PADDING_SIZE));
         if (m_context->extradata) {
             memcpy(m_context->extradata, format.extra, static_cast<size_t>(format.extraSize));
             m_context->extradata_size = format.extraSize;
@@ -113,7 +114,7 @@ int DecoderAudioFFMpeg::Open(const ESFormat &format, BlockFifo *fifo)
     int opened;
     {
         std::lock_guard<std::mutex> locker(FFMpegLock());
-        opened = avcodec_open2(m_context, m_codec, nullptr);
+        opened = FfmpegLib::avcodec_open2(m_context, m_codec, nullptr);
     }
     if (opened < 0) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR,
@@ -142,10 +143,10 @@ int DecoderAudioFFMpeg::Close()
     ThreadStop();
     if (m_context) {
         std::lock_guard<std::mutex> locker(FFMpegLock());
-        avcodec_free_context(&m_context);
+        FfmpegLib::avcodec_free_context(&m_context);
     }
-    av_frame_free(&m_frame);
-    av_packet_free(&m_packet);
+    FfmpegLib::av_frame_free(&m_frame);
+    FfmpegLib::av_packet_free(&m_packet);
     m_resampler.Release();
     ClearModReady();
     VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_DEBUG3, "DecoderAudioFFMpeg Close() end.");
@@ -268,7 +269,7 @@ bool DecoderAudioFFMpeg::DecodeAudio(Block *block)
     m_packet->size = block->size - block->offset;
     // Sound before an edit list's start is decoded (the codec's state needs it), not heard.
     m_packet->flags = (block->flags & BLOCK_FLAG_PREROLL) ? AV_PKT_FLAG_DISCARD : 0;
-    const int sent = avcodec_send_packet(m_context, m_packet);
+    const int sent = FfmpegLib::avcodec_send_packet(m_context, m_packet);
     if (sent != AVERROR(EAGAIN))
         block->offset = block->size;
     if (sent < 0 && sent != AVERROR(EAGAIN))
@@ -276,12 +277,12 @@ bool DecoderAudioFFMpeg::DecodeAudio(Block *block)
                  sent);
     int queued = 0;
     long long offsetUs = 0;
-    while (avcodec_receive_frame(m_context, m_frame) == 0) {
+    while (FfmpegLib::avcodec_receive_frame(m_context, m_frame) == 0) {
         if (QueueFrame(block, offsetUs))
             ++queued;
         if (m_frame->sample_rate > 0)
             offsetUs += static_cast<long long>(m_frame->nb_samples) * 1000000 / m_frame->sample_rate;
-        av_frame_unref(m_frame);
+        FfmpegLib::av_frame_unref(m_frame);
     }
     if (queued == 0) {
         VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_DEBUG, "DecoderAudioFFMpeg::DecodeAudio() (0 == GotFrame)");

@@ -12,6 +12,7 @@ extern "C" {
 
 #include "media/ESFormat.h"
 #include "media/FFMpegCodec.h"
+#include "media/FfmpegLib.h"
 
 namespace RtspSession_ {
 
@@ -96,10 +97,10 @@ void RtspSession::Private::Release()
         // TEARDOWN goes out on the way, within a short bound also after a stop.
         closing = true;
         deadline = RtspSession_::SteadyNow() + kCloseTimeoutMs;
-        avformat_close_input(&context);
+        FfmpegLib::avformat_close_input(&context);
         closing = false;
     }
-    av_packet_free(&packet);
+    FfmpegLib::av_packet_free(&packet);
     streams.clear();
     videoIndex = audioIndex = -1;
     playing = false;
@@ -181,39 +182,39 @@ int RtspSession::Open(const RtspTarget &target)
         return RTSP_ERR_STOPPED;
     FFMpegInit();
     static std::once_flag network;
-    std::call_once(network, [] { avformat_network_init(); });
+    std::call_once(network, [] { FfmpegLib::avformat_network_init(); });
 
     d->transport = target.transport == RTSP_TRANSPORT_HTTP && target.tunnelPort <= 0 ? RTSP_TRANSPORT_TCP
                                                                                      : target.transport;
     RtspTarget effective = target;
     effective.transport = d->transport;
-    AVFormatContext *context = avformat_alloc_context();
+    AVFormatContext *context = FfmpegLib::avformat_alloc_context();
     if (!context)
         return RTSP_ERR_SESSION;
     context->interrupt_callback.callback = &Private::Interrupt;
     context->interrupt_callback.opaque = d.get();
     AVDictionary *options = nullptr;
-    av_dict_set(&options, "rtsp_transport", RtspSession_::TransportName(d->transport), 0);
-    av_dict_set_int(&options, "timeout", qint64(kCommandTimeoutMs) * 1000, 0);
-    av_dict_set(&options, "initial_pause", "1", 0);
-    av_dict_set_int(&options, "buffer_size", kVideoReceiveBuffer, 0);
-    av_dict_set_int(&options, "max_delay", kReorderDelayUs, 0);
+    FfmpegLib::av_dict_set(&options, "rtsp_transport", RtspSession_::TransportName(d->transport), 0);
+    FfmpegLib::av_dict_set_int(&options, "timeout", qint64(kCommandTimeoutMs) * 1000, 0);
+    FfmpegLib::av_dict_set(&options, "initial_pause", "1", 0);
+    FfmpegLib::av_dict_set_int(&options, "buffer_size", kVideoReceiveBuffer, 0);
+    FfmpegLib::av_dict_set_int(&options, "max_delay", kReorderDelayUs, 0);
     if (!target.wantAudio)
-        av_dict_set(&options, "allowed_media_types", "video", 0);
+        FfmpegLib::av_dict_set(&options, "allowed_media_types", "video", 0);
     if (!target.userAgent.empty())
-        av_dict_set(&options, "user_agent", target.userAgent.c_str(), 0);
+        FfmpegLib::av_dict_set(&options, "user_agent", target.userAgent.c_str(), 0);
 
     d->deadline = RtspSession_::SteadyNow() + kCommandTimeoutMs;
     const QByteArray url = BuildUrl(effective, true);
-    const int opened = avformat_open_input(&context, url.constData(), av_find_input_format("rtsp"), &options);
+    const int opened = FfmpegLib::avformat_open_input(&context, url.constData(), FfmpegLib::av_find_input_format("rtsp"), &options);
     d->deadline = 0;
-    av_dict_free(&options);
+    FfmpegLib::av_dict_free(&options);
     if (opened < 0) {
         // avformat_open_input freed the context.
         return d->stop.load() ? RTSP_ERR_STOPPED : OpenResult(opened);
     }
     d->context = context;
-    d->packet = av_packet_alloc();
+    d->packet = FfmpegLib::av_packet_alloc();
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVCodecParameters *par = context->streams[i]->codecpar;
         int kind = 0;
@@ -245,7 +246,7 @@ int RtspSession::Play()
     if (d->stop.load())
         return RTSP_ERR_STOPPED;
     d->deadline = RtspSession_::SteadyNow() + kCommandTimeoutMs;
-    const int played = av_read_play(d->context);
+    const int played = FfmpegLib::av_read_play(d->context);
     d->deadline = 0;
     if (played < 0)
         return d->stop.load() ? RTSP_ERR_STOPPED : RTSP_ERR_SESSION;
@@ -259,10 +260,10 @@ int RtspSession::ReadFrame(RtspFrame &frame)
     frame = RtspFrame();
     if (!d->playing)
         return RTSP_ERR_STATE;
-    av_packet_unref(d->packet);
+    FfmpegLib::av_packet_unref(d->packet);
     d->silent = false;
     d->watchSilence = true;
-    const int read = av_read_frame(d->context, d->packet);
+    const int read = FfmpegLib::av_read_frame(d->context, d->packet);
     d->watchSilence = false;
     if (read < 0) {
         if (d->stop.load())
@@ -281,9 +282,9 @@ int RtspSession::ReadFrame(RtspFrame &frame)
     frame.size = d->packet->size;
     if (d->packet->pts != AV_NOPTS_VALUE) {
         const qint64 us =
-            av_rescale_q(d->packet->pts, d->context->streams[index]->time_base, AVRational{1, 1000000});
+            FfmpegLib::av_rescale_q(d->packet->pts, d->context->streams[index]->time_base, AVRational{1, 1000000});
         if (!d->anchored) {
-            d->anchorUs = av_gettime() - us;
+            d->anchorUs = FfmpegLib::av_gettime() - us;
             d->anchored = true;
         }
         frame.timeUs = (d->anchorUs + us) & RtspSession_::kLow56;

@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "desktop/UserSettingMgr.h"
+#include "media/FfmpegLib.h"
 #include "media/VideoFrameQt.h"
 #include "player/imgproc/BorvImgScaleParam.h"
 
@@ -22,7 +23,7 @@ std::atomic<bool> g_highQuality{false};
 struct ThreadScaler
 {
     SwsContext *context = nullptr;
-    ~ThreadScaler() { sws_freeContext(context); }
+    ~ThreadScaler() { FfmpegLib::sws_freeContext(context); }
 };
 
 ThreadScaler &Scaler()
@@ -99,7 +100,7 @@ void BorvImgScaleUtils::PaintWithFFmpegScale(QImage &out, const QImage &in, cons
         return;
     }
     BorvImgScaleUtilsLocal::ThreadScaler &scaler = BorvImgScaleUtilsLocal::Scaler();
-    scaler.context = sws_getCachedContext(scaler.context, source.width(), source.height(), AV_PIX_FMT_BGRA,
+    scaler.context = FfmpegLib::sws_getCachedContext(scaler.context, source.width(), source.height(), AV_PIX_FMT_BGRA,
                                           out.width(), out.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
                                           nullptr, nullptr);
     if (!scaler.context) {
@@ -111,7 +112,7 @@ void BorvImgScaleUtils::PaintWithFFmpegScale(QImage &out, const QImage &in, cons
     const int srcStride[4] = {static_cast<int>(in.bytesPerLine()), 0, 0, 0};
     uint8_t *const dst[4] = {out.bits(), nullptr, nullptr, nullptr};
     const int dstStride[4] = {static_cast<int>(out.bytesPerLine()), 0, 0, 0};
-    sws_scale(scaler.context, srcSlice, srcStride, 0, source.height(), dst, dstStride);
+    FfmpegLib::sws_scale(scaler.context, srcSlice, srcStride, 0, source.height(), dst, dstStride);
 }
 
 int BorvImgScaleUtils::ProcBilinear(const unsigned char *data, int pos, int lineStep, float fx, float fy,

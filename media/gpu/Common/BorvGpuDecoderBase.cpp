@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include "core/JournalDefs.h"
+#include "media/FfmpegLib.h"
 
 namespace BorvGpuDecoderBase_ {
 // Made for every picture buffer handed to FFmpeg; freed by the buffer's release hook.
@@ -57,21 +58,21 @@ AVPixelFormat BorvGpuDecoderBase::GetVaFormat(AVCodecContext *ctx, const AVPixel
         if (!ctx->hwaccel_context)
             ctx->hwaccel_context = SetupHwCtx(ctx);
         if (ctx->hwaccel_context) {
-            VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "Get VA format [%s]", av_get_pix_fmt_name(*f));
+            VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "Get VA format [%s]", FfmpegLib::av_get_pix_fmt_name(*f));
             return *f;
         }
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Hwaccel setup failure");
         break;
     }
     VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Can not find a appropriate format");
-    return avcodec_default_get_format(ctx, formats);
+    return FfmpegLib::avcodec_default_get_format(ctx, formats);
 }
 
 AVPixelFormat BorvGpuDecoderBase::ffmpeg_get_va_format(AVCodecContext *ctx, const AVPixelFormat *formats)
 {
     auto *decoder = ctx ? static_cast<BorvGpuDecoderBase *>(ctx->opaque) : nullptr;
     if (!decoder)
-        return avcodec_default_get_format(ctx, formats);
+        return FfmpegLib::avcodec_default_get_format(ctx, formats);
     return decoder->GetVaFormat(ctx, formats);
 }
 
@@ -80,7 +81,7 @@ int BorvGpuDecoderBase::ffmpeg_get_va_buffer2(AVCodecContext *ctx, AVFrame *fram
     auto *decoder = static_cast<BorvGpuDecoderBase *>(ctx->opaque);
     if (!ctx->hwaccel_context || !decoder) {
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "No hwaccel context");
-        return avcodec_default_get_buffer2(ctx, frame, flags);
+        return FfmpegLib::avcodec_default_get_buffer2(ctx, frame, flags);
     }
     for (int i = 0; i < AV_NUM_DATA_POINTERS; ++i) {
         frame->data[i] = nullptr;
@@ -94,7 +95,7 @@ int BorvGpuDecoderBase::ffmpeg_get_va_buffer2(AVCodecContext *ctx, AVFrame *fram
     // FFmpeg's hardware decoding reads the surface from the fourth data pointer.
     frame->data[3] = frame->data[0];
     auto *record = new BorvGpuDecoderBase_::ReleaseRecord{decoder, frame->opaque};
-    frame->buf[0] = av_buffer_create(frame->data[0], 0, &BorvGpuDecoderBase::ffmpeg_release_va_buffer2, record, 0);
+    frame->buf[0] = FfmpegLib::av_buffer_create(frame->data[0], 0, &BorvGpuDecoderBase::ffmpeg_release_va_buffer2, record, 0);
     if (!frame->buf[0]) {
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Buffer is null");
         ffmpeg_release_va_buffer2(record, frame->data[0]);

@@ -11,16 +11,17 @@ extern "C" {
 
 #include "core/JournalDefs.h"
 #include "media/FfmpegAttr.h"
+#include "media/FfmpegLib.h"
 #include "media/VideoFrameQt.h"
 
-FrameExtractorQt::FrameExtractorQt() : m_dst(av_frame_alloc())
+FrameExtractorQt::FrameExtractorQt() : m_dst(FfmpegLib::av_frame_alloc())
 {
 }
 
 FrameExtractorQt::~FrameExtractorQt()
 {
-    sws_freeContext(m_sws);
-    av_frame_free(&m_dst);
+    FfmpegLib::sws_freeContext(m_sws);
+    FfmpegLib::av_frame_free(&m_dst);
 }
 
 bool FrameExtractorQt::IsValid() const
@@ -50,13 +51,13 @@ bool FrameExtractorQt::UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, F
     }
     const auto format = static_cast<AVPixelFormat>(pic->format);
     SwsContext *previous = m_sws;
-    m_sws = sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
+    m_sws = FfmpegLib::sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
                                  nullptr);
     if (!m_sws)
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Failed to create sws context!");
     else if (m_sws != previous)
-        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "Change format from %s to %s", av_get_pix_fmt_name(format),
-                 av_get_pix_fmt_name(AV_PIX_FMT_BGRA));
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "Change format from %s to %s", FfmpegLib::av_get_pix_fmt_name(format),
+                 FfmpegLib::av_get_pix_fmt_name(AV_PIX_FMT_BGRA));
     return m_sws != nullptr;
 }
 
@@ -72,9 +73,9 @@ bool FrameExtractorQt::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAt
     // The scratch picture is the extractor's own: bits() never copies it.
     uchar *target = direct ? image.bits() : m_scratch.bits();
     const int targetWidth = direct ? image.width() : m_scratch.width();
-    if (av_image_fill_arrays(m_dst->data, m_dst->linesize, target, AV_PIX_FMT_BGRA, targetWidth, pic->height, 4) < 0)
+    if (FfmpegLib::av_image_fill_arrays(m_dst->data, m_dst->linesize, target, AV_PIX_FMT_BGRA, targetWidth, pic->height, 4) < 0)
         return false;
-    if (sws_scale(m_sws, pic->data, pic->linesize, 0, pic->height, m_dst->data, m_dst->linesize) != pic->height)
+    if (FfmpegLib::sws_scale(m_sws, pic->data, pic->linesize, 0, pic->height, m_dst->data, m_dst->linesize) != pic->height)
         return false;
     if (!direct) {
         uchar *out = image.bits();
