@@ -348,7 +348,8 @@ void BorvOsdButtonPanel::SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool 
     }
     if (silent) {
         SetButtonCheckedSilently(button, checked);
-    } else if (!button->isHidden()) {
+    } else if (IsBtnVisible(type)) {
+        // Not isHidden(): a button on another page of the bar is hidden but still offered.
         button->click();
     }
 }

@@ -359,6 +359,26 @@ private slots:
         }
     }
 
+    // A button on another page of the bar is still offered: a click asked for reaches it.
+    void setCheckedReachesAPagedOutButton()
+    {
+        Fixture f(Camera(), VIEW_TYPE_POS, QSize(300, 200));
+        for (OSD_BUTTON_TYPE t : BorvViewUtils::GetOsdBtnTypeList(VIEW_TYPE_POS)) {
+            if (!IsChildButton(t)) {
+                f.bar->SetBtnVisible(t, true, false);
+            }
+        }
+        f.bar->SetBtnVisible(OSD_BTN_PAUSE, true, true);
+        BorvOsdButton *pause = f.Button(OSD_BTN_PAUSE);
+        QVERIFY(f.bar->GetPagedButtons().contains(pause));
+        QCOMPARE(f.bar->GetCurrentPage(), 0);
+        QVERIFY(pause->isHidden());
+        QSignalSpy paused(f.bar, &BorvOsdButtonPanel::SigPause);
+        f.bar->SetBtnChecked(OSD_BTN_PAUSE, true, false);
+        QCOMPARE(paused.count(), 1);
+        QVERIFY(f.bar->IsBtnChecked(OSD_BTN_PAUSE));
+    }
+
     void childPanels_data()
     {
         QTest::addColumn<int>("parent");
