@@ -715,7 +715,15 @@ void BorvOsdButtonPanel::SetCurHoverBtnStyle(QObject *object)
     m_hoveredBtn = button;
     button->setAttribute(Qt::WA_UnderMouse, true);
     if (button->GetBtnType() == OSD_BTN_VOLUME) {
-        SetChildVisible(!button->isChecked(), OSD_BTN_VOLUME, ButtonPoint(button));
+        // Every hover move comes here: the panel changes only when its state is not yet the
+        // one wanted (the slider open over an unmuted button, closed over a muted one).
+        const bool open = !button->isChecked();
+        const BorvSlider *slider = m_sliders.value(button);
+        const bool childShown = !m_childPanel->isHidden();
+        const bool sliderShown = childShown && slider && !slider->isHidden();
+        if (open ? !sliderShown : childShown) {
+            SetChildVisible(open, OSD_BTN_VOLUME, ButtonPoint(button));
+        }
     }
 }
 

@@ -662,6 +662,14 @@ private slots:
         QVERIFY(slider->isVisible());
         QVERIFY(f.ShownChildren().isEmpty());
         QCOMPARE(f.bar->GetHoveredButton(), volume);
+        // Moving over the button leaves the open slider as it is.
+        QSignalSpy childShown(f.bar, &BorvOsdButtonPanel::SigSetChildBtnPanelVisible);
+        const QPointF inside(volume->rect().center());
+        QHoverEvent move(QEvent::HoverMove, inside + QPointF(1, 0), inside);
+        QApplication::sendEvent(volume, &move);
+        QApplication::sendEvent(volume, &move);
+        QVERIFY(child->isVisible());
+        QCOMPARE(childShown.count(), 0);
 
         // From the button onto its slider: the slider stays.
         QCursor::setPos(child->mapToGlobal(child->rect().center()));
