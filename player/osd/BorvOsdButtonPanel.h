@@ -21,7 +21,7 @@
 #include <QWidget>
 
 #include "player/osd/BorvOsdFeatureBase.h"
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 
 class BorvOsdButton;
 class BorvOsdPanel;

@@ -25,9 +25,9 @@
 
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButtonPanel.h"
-#include "player/osd/OsdButtonType.h"
 #include "player/view/BorvViewUtils.h"
 #include "skin/CursorMgr.h"
+#include "store/OsdButtonType.h"
 #include "store/sMediaInfo.h"
 
 class AudioActionHelper;
