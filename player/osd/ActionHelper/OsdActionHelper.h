@@ -4,13 +4,11 @@
 // panel's buttons reach and the answer of a manual-recording request; the requests to the
 // server come with the device actions. GUI thread.
 
-#include <json/json.h>
 #include <QObject>
-#include <QSharedPointer>
+
+#include "core/JsonValuePtr.h"
 
 struct sMediaInfo;
-
-typedef QSharedPointer<Json::Value> JsonValuePtr;
 
 class OsdActionHelper : public QObject
 {
