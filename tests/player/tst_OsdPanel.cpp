@@ -26,6 +26,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/player/OsdTestPlayer.h"
 
@@ -299,7 +300,27 @@ private slots:
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
         panel->InsertToProcessorList(5, nullptr);  // beyond the end: appended
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default,null"));
+        // The dump lists every entry between two rules, the empty one by name.
+        JournalCapture journal;
+        journal.TakeNewLines();
         panel->DumpProcessorList();
+        QStringList dump;
+        for (const QString &line : journal.TakeNewLines()) {
+            if (line.contains(QLatin1String("-----")) || line.contains(QLatin1String("Default[")) ||
+                line.contains(QLatin1String("nullptr"))) {
+                dump << line;
+            }
+        }
+        const BorvOsdProcessorBase *def = panel->GetDefaultProcessor();
+        const QString entry = QStringLiteral("Default[E: %1][L:%2][C:%3]")
+                                  .arg(int(def->IsEnabled()))
+                                  .arg(int(def->IsBlockedProcessor()))
+                                  .arg(int(def->HasControlRight()));
+        QCOMPARE(dump.size(), 4);
+        QVERIFY2(dump.at(0).endsWith(QLatin1String("-------------------------")), qPrintable(dump.at(0)));
+        QVERIFY2(dump.at(1).endsWith(entry), qPrintable(dump.at(1) + QLatin1String(" / ") + entry));
+        QVERIFY2(dump.at(2).endsWith(QLatin1String("nullptr")), qPrintable(dump.at(2)));
+        QVERIFY2(dump.at(3).endsWith(QLatin1String("-------------------------")), qPrintable(dump.at(3)));
     }
 
     // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
