@@ -6,8 +6,6 @@
 #include <QtTest>
 
 #include "player/BorvPlayer.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -15,7 +13,6 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/player/OsdTestPlayer.h"
 #include "widget/BorvSlider.h"
 
@@ -112,17 +109,10 @@ class TestOsdButtonPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(InitKitTestEnv());
-        GlobalStore::InitGlobalStore();
+        QVERIFY(InitOsdTestEnv());
         qRegisterMetaType<UI_STREAM_TYPE>("UI_STREAM_TYPE");
-        BorvVideoOutTimer::CreateInstance();
-        BorvImgProcThreadPool::CreateInstance(2);
     }
-    void cleanupTestCase()
-    {
-        BorvImgProcThreadPool::FreeInstance();
-        BorvVideoOutTimer::FreeInstance();
-    }
+    void cleanupTestCase() { FreeOsdTestEnv(); }
     void init() { SetUser(1, {}); }
 
     void visibilityRules_data()

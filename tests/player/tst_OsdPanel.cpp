@@ -8,9 +8,7 @@
 #include <QWheelEvent>
 
 #include "player/BorvPlayer.h"
-#include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/ActionHelper/AudioActionHelper.h"
 #include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
@@ -23,11 +21,7 @@
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/standin/SnapshotPreviewWidget.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvSessionData.h"
-#include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/player/OsdTestPlayer.h"
 
 namespace {
@@ -108,22 +102,8 @@ class TestOsdPanel : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(InitKitTestEnv());
-        GlobalStore::InitGlobalStore();
-        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
-        // The players' video-out widgets paint through the repaint timer and the image pool.
-        BorvVideoOutTimer::CreateInstance();
-        BorvImgProcThreadPool::CreateInstance(2);
-    }
-    void cleanupTestCase()
-    {
-        BorvImgProcThreadPool::FreeInstance();
-        BorvVideoOutTimer::FreeInstance();
-    }
+    void initTestCase() { QVERIFY(InitOsdTestEnv()); }
+    void cleanupTestCase() { FreeOsdTestEnv(); }
 
     // The list and the holder after the switches a player sets.
     void rebuildAfterSwitches_data()
