@@ -131,6 +131,7 @@ void BorvOsdPanel::InitSignal()
         connect(main, &MainDialogBase::SigNonRecModeChanged, this, &BorvOsdPanel::SlotUpdateBtnPanel);
     }
     connect(m_osdHelper, &OsdActionHelper::SigSendManualRecordingBack, this, &BorvOsdPanel::SlotSendManualRecordingBack);
+    connect(m_osdHelper, &OsdActionHelper::SigNotAvailable, this, &BorvOsdPanel::SlotOsdActionNotAvailable);
     connect(m_ptzHelper, &PtzActionHelper::SigSendZoomReqDone, this, &BorvOsdPanel::SlotSendZoomReqDone);
     connect(m_dragZoomProcessor, &BorvOsdDragZoomProcessor::SigUncheckDragZoom, bp,
             &BorvOsdButtonPanel::SlotUncheckDragZoom);
@@ -791,6 +792,17 @@ void BorvOsdPanel::SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJso
     SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
     const VTRY_WEBAPI_ERR_CODE code = pJsonParam ? GetErrorCode(*pJsonParam) : GetErrorCode(Json::Value());
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(code)), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void BorvOsdPanel::SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type)
+{
+    if (type == OSD_BTN_MANUAL_REC) {
+        // The operator's click turned the button over; nothing was asked of the server, so it
+        // returns to the state the camera's status gave it.
+        SetBtnChecked(type, !IsBtnChecked(type), true);
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::share_folder_not_support), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
 }
 
 void BorvOsdPanel::SlotHideResetZoomBtn()

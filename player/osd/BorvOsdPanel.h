@@ -180,6 +180,9 @@ signals:
 public slots:
     void SlotCloseSnapshotWin();
     void SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJsonParam);
+    // A device command that was not sent: the operator is told so in a message box, and the
+    // manual-recording button undoes the click that asked for it.
+    void SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type);
     void SlotHideResetZoomBtn();
     void SlotSendZoomReqDone();
     void SlotUpdateImageSize(const QSize &RawImgSize);

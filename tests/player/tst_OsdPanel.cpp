@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QLabel>
 #include <QWheelEvent>
 
 #include "player/BorvPlayer.h"
@@ -516,6 +517,39 @@ private slots:
         QVERIFY(!panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
         QCOMPARE(recording.count(), 0);
         QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
+    }
+
+    // Device commands this client does not send yet are told to the operator as not available,
+    // never shown as done: the manual-recording button keeps the state the camera gave it.
+    void unsentCommandsSayNotAvailable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("manual recording, off") << int(OSD_BTN_MANUAL_REC) << false;
+        QTest::newRow("manual recording, on") << int(OSD_BTN_MANUAL_REC) << true;
+        QTest::newRow("wiper on") << int(OSD_BTN_WIPER_ON) << false;
+        QTest::newRow("LED off") << int(OSD_BTN_LED_OFF) << false;
+        QTest::newRow("speed dry") << int(OSD_BTN_SPEED_DRY) << false;
+    }
+    void unsentCommandsSayNotAvailable()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, checked);
+        sMediaInfo info = Camera(0);
+        info.lvInfo.wiperCap = true;
+        info.lvInfo.ledCap = true;
+        info.lvInfo.speedDryCap = true;
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, info);
+        const auto button = static_cast<OSD_BUTTON_TYPE>(type);
+        cell.panel->SetBtnChecked(button, checked, true);
+        DropMsgBoxes();
+        QVERIFY(cell.panel->GetOsdButton(button));
+        cell.panel->GetOsdButton(button)->click();
+        QCOMPARE(cell.panel->IsBtnChecked(button), checked);
+        const QList<BorvMsgWidget *> boxes = MsgBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), QStringLiteral("This action is not supported."));
+        DropMsgBoxes();
     }
 
     void preClickedButtonsFireOnce()
