@@ -10,23 +10,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include <memory>
+#include <cstdio>
 
 #include "BenchRatioReporter.h"
-#include "core/DpiInfo.h"
-#include "player/BorvPlayer.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/view/BorvBaseView.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvSessionData.h"
-#include "store/GlobalStore.h"
-#include "strings/StrTable.h"
+#include "tests/player/OsdTestPlayer.h"
 
 namespace {
 
@@ -70,10 +60,6 @@ BENCHMARK(BM_PushButtonsCreateReference)->Unit(benchmark::kMicrosecond);
 // painted into an image per iteration.
 void BM_OsdBarRepaint(benchmark::State &state)
 {
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
-    view->resize(1280, 400);
-    BorvPlayer &player = *view->GetPlayer();
-    player.HideMask();
     sMediaInfo info;
     info.videoType = VIDEO_TYPE_H264;
     info.itemType = LAYOUT_ITEM_CAMERA;
@@ -85,10 +71,9 @@ void BM_OsdBarRepaint(benchmark::State &state)
     info.audioOut = true;
     info.lvInfo.wiperCap = true;
     info.lvInfo.ledCap = true;
-    player.SetMediaInfo(info);
-    player.SetFocus(true);
-    view->show();
-    BorvOsdButtonPanel *bar = player.GetOsdPanel()->GetBtnPanel();
+    OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, info, QSize(1280, 400));
+    cell.player->SetFocus(true);
+    BorvOsdButtonPanel *bar = cell.panel->GetBtnPanel();
     bar->SlotShowPanel();
     bar->GetHideTimer().stop();
     int shown = 0;
@@ -142,25 +127,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance(2);
-    GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
+    if (!InitOsdTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_OsdPanelCreate", "BM_PushButtonsCreateReference"},
                                  {"BM_OsdBarRepaint", "BM_PushButtonBarRepaintReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    DpiInfo::FreeInstance();
+    FreeOsdTestEnv();
     return 0;
 }

@@ -29,7 +29,7 @@
 #include "media/VideoFrameQt.h"
 #include "player/BorvPlayerDefs.h"
 #include "player/camera/CameraStatusInfo.h"
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 #include "store/sMediaInfo.h"
 
 class BorvBaseView;

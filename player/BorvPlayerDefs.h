@@ -1,6 +1,6 @@
 #pragma once
 // The player's states and the masks views ask it to show. The stream quality an operator picks
-// (UI_STREAM_TYPE) is the on-screen display's (player/osd/OsdButtonType.h).
+// (UI_STREAM_TYPE) is the on-screen display's (store/OsdButtonType.h).
 
 enum PLAYER_STATUS : int
 {

@@ -61,6 +61,20 @@ enum DROP_BLOCK_MODE : int
     DROP_BLOCK_RECORDING = 2,
 };
 
+// The bits of a media description's PTZ capability (LensPtzCap::ptzCap), as the camera's
+// "ptzCap" value sends them.
+enum PTZ_CAP_BIT : int
+{
+    PTZ_CAP_PAN = 0x01,
+    PTZ_CAP_TILT = 0x02,
+    PTZ_CAP_ZOOM = 0x04,
+    PTZ_CAP_HOME = 0x08,
+    PTZ_CAP_ABS_POS = 0x10,
+    PTZ_CAP_FOCUS = 0x20,
+    PTZ_CAP_AUTO_FOCUS = 0x40,
+    PTZ_CAP_IRIS = 0x80,
+};
+
 // The PTZ capability block at the head of a media description.
 struct LensPtzCap
 {

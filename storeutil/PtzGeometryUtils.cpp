@@ -41,7 +41,7 @@ int GetPtzDirFor(int dx, int dy, int ptzCap, int count)
         angle += 360.0;
     }
     const int step = 360 / count;
-    const bool tilt = (count == 2) && (ptzCap & 2);
+    const bool tilt = (count == 2) && (ptzCap & PTZ_CAP_TILT);
     int t = tilt ? static_cast<int>(angle) : static_cast<int>(angle + step / 2.0);
     if (t > 359) {
         t -= 360;

@@ -8,11 +8,9 @@
 #include <QSet>
 #include <QString>
 
-struct sMediaInfo;
+#include "store/OsdButtonType.h"
 
-// The kinds of on-screen display buttons (defined with their names by the player's on-screen
-// display, a layer above).
-enum OSD_BUTTON_TYPE : int;
+struct sMediaInfo;
 
 // IP speaker status as the server and the status stream send it.
 typedef int IPSPEAKER_STATUS;

@@ -27,6 +27,7 @@
 
 #include <functional>
 
+#include "core/JsonValuePtr.h"
 #include "webapi/WebSocketUtils.h"
 
 class Destructible;
@@ -34,7 +35,6 @@ class UpdateQuerier;
 class ReSignInGuard;
 enum BORV_APP : int;
 
-typedef QSharedPointer<Json::Value> JsonValuePtr;
 Q_DECLARE_METATYPE(JsonValuePtr)
 
 class TaskWorker : public QObject

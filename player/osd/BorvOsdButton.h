@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 
 class BorvOsdButton : public QPushButton
 {

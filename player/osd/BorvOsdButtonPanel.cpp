@@ -77,13 +77,6 @@ bool IsPageType(OSD_BUTTON_TYPE type)
     return type == OSD_BTN_PAGE_SPLIT || type == OSD_BTN_PREV_PAGE || type == OSD_BTN_NEXT_PAGE;
 }
 
-// PTZ capability bits of the media description.
-constexpr int kPtzZoom = 0x04;
-constexpr int kPtzHome = 0x08;
-constexpr int kPtzAbsPos = 0x10;
-constexpr int kPtzFocus = 0x20;
-constexpr int kPtzAutoFocus = 0x40;
-constexpr int kPtzIris = 0x80;
 // Auto-pan type of a camera that only starts auto pan.
 constexpr int kAutoPanStartOnly = 3;
 
@@ -348,7 +341,8 @@ void BorvOsdButtonPanel::SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool 
     }
     if (silent) {
         SetButtonCheckedSilently(button, checked);
-    } else if (!button->isHidden()) {
+    } else if (IsBtnVisible(type)) {
+        // Not isHidden(): a button on another page of the bar is hidden but still offered.
         button->click();
     }
 }
@@ -471,7 +465,7 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
         instantPlayback = videoView;
         separator = separator || videoView;
     }
-    const bool home = (live && (info.ptzCap & kPtzHome) != 0) || info.fisheyeRegion.id != -1;
+    const bool home = (live && (info.ptzCap & PTZ_CAP_HOME) != 0) || info.fisheyeRegion.id != -1;
 
     if (BorvOsdButton *autoPan = m_buttons.value(OSD_BTN_AUTO_PAN)) {
         autoPan->setCheckable(info.autoPan != kAutoPanStartOnly);
@@ -490,8 +484,8 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
         {OSD_BTN_DRAG_ZOOM, true},
         {OSD_BTN_VIDEO_INFO, true},
         {OSD_BTN_HOME, home},
-        {OSD_BTN_ZOOM, (info.ptzCap & kPtzZoom) != 0},
-        {OSD_BTN_ABS_POS, (info.ptzCap & kPtzAbsPos) != 0},
+        {OSD_BTN_ZOOM, (info.ptzCap & PTZ_CAP_ZOOM) != 0},
+        {OSD_BTN_ABS_POS, (info.ptzCap & PTZ_CAP_ABS_POS) != 0},
         {OSD_BTN_AUTO_PAN, info.autoPan > 0},
         {OSD_BTN_OBJ_TRACKING, info.objTrack},
         {OSD_BTN_SNAPSHOT, snapshot},
@@ -500,8 +494,8 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
         {OSD_BTN_MICROPHONE, info.audioOut},
         {OSD_BTN_FIX_ASPECT_RATIO, videoView || emapView},
         {OSD_BTN_MANUAL_REC, manualRec},
-        {OSD_BTN_IRIS, (info.ptzCap & kPtzIris) != 0},
-        {OSD_BTN_FOCUS, (info.ptzCap & (kPtzFocus | kPtzAutoFocus)) != 0},
+        {OSD_BTN_IRIS, (info.ptzCap & PTZ_CAP_IRIS) != 0},
+        {OSD_BTN_FOCUS, (info.ptzCap & (PTZ_CAP_FOCUS | PTZ_CAP_AUTO_FOCUS)) != 0},
         {OSD_BTN_DOWNLOAD, download},
         {OSD_BTN_STREAM_PROFILE, true},
         {OSD_BTN_WIPER, info.lvInfo.wiperCap},
@@ -585,10 +579,10 @@ QSet<OSD_BUTTON_TYPE> BorvOsdButtonPanel::ChildTypesOf(OSD_BUTTON_TYPE type) con
         return {OSD_BTN_IRIS_IN, OSD_BTN_IRIS_OUT};
     case OSD_BTN_FOCUS: {
         QSet<OSD_BUTTON_TYPE> set;
-        if (m_mediaInfo.ptzCap & kPtzAutoFocus) {
+        if (m_mediaInfo.ptzCap & PTZ_CAP_AUTO_FOCUS) {
             set.insert(OSD_BTN_AUTO_FOCUS);
         }
-        if (m_mediaInfo.ptzCap & kPtzFocus) {
+        if (m_mediaInfo.ptzCap & PTZ_CAP_FOCUS) {
             set << OSD_BTN_FOCUS_IN << OSD_BTN_FOCUS_OUT;
         }
         return set;
@@ -714,7 +708,15 @@ void BorvOsdButtonPanel::SetCurHoverBtnStyle(QObject *object)
     m_hoveredBtn = button;
     button->setAttribute(Qt::WA_UnderMouse, true);
     if (button->GetBtnType() == OSD_BTN_VOLUME) {
-        SetChildVisible(!button->isChecked(), OSD_BTN_VOLUME, ButtonPoint(button));
+        // Every hover move comes here: the panel changes only when its state is not yet the
+        // one wanted (the slider open over an unmuted button, closed over a muted one).
+        const bool open = !button->isChecked();
+        const BorvSlider *slider = m_sliders.value(button);
+        const bool childShown = !m_childPanel->isHidden();
+        const bool sliderShown = childShown && slider && !slider->isHidden();
+        if (open ? !sliderShown : childShown) {
+            SetChildVisible(open, OSD_BTN_VOLUME, ButtonPoint(button));
+        }
     }
 }
 
@@ -845,7 +847,7 @@ void BorvOsdButtonPanel::EmitClickSignal(OSD_BUTTON_TYPE type, bool checked)
     case OSD_BTN_VA_EDIT: emit SigVAEdit(); break;
     case OSD_BTN_TRANSACTION: emit SigShowTransaction(checked); break;
     case OSD_BTN_HOME:
-        if (m_mediaInfo.ptzCap & kPtzHome) {
+        if (m_mediaInfo.ptzCap & PTZ_CAP_HOME) {
             emit SigPtzHome();
         } else if (m_mediaInfo.fisheyeRegion.id != -1) {
             emit SigFisheyeHome();

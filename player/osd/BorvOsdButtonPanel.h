@@ -21,7 +21,7 @@
 #include <QWidget>
 
 #include "player/osd/BorvOsdFeatureBase.h"
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 
 class BorvOsdButton;
 class BorvOsdPanel;
@@ -67,7 +67,8 @@ public:
     BorvSlider *GetSlider(OSD_BUTTON_TYPE type) const;
     bool IsBtnChecked(OSD_BUTTON_TYPE type) const;
     // Nothing for a missing, not checkable or unchanged button. silent sets the state without a
-    // signal; otherwise the button is clicked as by the user, only when it is not hidden.
+    // signal; otherwise the button is clicked as by the user, only when the bar offers it
+    // (IsBtnVisible; a button paged out of the bar still counts).
     void SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool silent);
     // Only the stream-profile button reacts: it shows the image of the current stream type.
     void UpdateButton(OSD_BUTTON_TYPE type);

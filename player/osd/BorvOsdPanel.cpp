@@ -34,11 +34,6 @@
 #include "widget/MainDialogBase.h"
 
 namespace BorvOsdPanelFile {
-// PTZ capability bits read by the focus switch.
-constexpr int kPtzPanTilt = 0x01 | 0x02;
-constexpr int kPtzZoom = 0x04;
-constexpr int kPtzAbsPos = 0x10;
-
 QByteArray NameOf(const BorvOsdProcessorBase *processor)
 {
     return processor ? processor->GetFeatureName().toUtf8() : QByteArrayLiteral("nullptr");
@@ -136,6 +131,7 @@ void BorvOsdPanel::InitSignal()
         connect(main, &MainDialogBase::SigNonRecModeChanged, this, &BorvOsdPanel::SlotUpdateBtnPanel);
     }
     connect(m_osdHelper, &OsdActionHelper::SigSendManualRecordingBack, this, &BorvOsdPanel::SlotSendManualRecordingBack);
+    connect(m_osdHelper, &OsdActionHelper::SigNotAvailable, this, &BorvOsdPanel::SlotOsdActionNotAvailable);
     connect(m_ptzHelper, &PtzActionHelper::SigSendZoomReqDone, this, &BorvOsdPanel::SlotSendZoomReqDone);
     connect(m_dragZoomProcessor, &BorvOsdDragZoomProcessor::SigUncheckDragZoom, bp,
             &BorvOsdButtonPanel::SlotUncheckDragZoom);
@@ -282,7 +278,6 @@ void BorvOsdPanel::SetDisabledFlag(int flag)
 
 void BorvOsdPanel::SetFocus(bool focus, bool save)
 {
-    using namespace BorvOsdPanelFile;
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "CurEnabled = [%d] Enabled [%d] Save [%d]",
              m_controlPanel->isEnabled(), focus, save);
     if (save) {
@@ -299,10 +294,10 @@ void BorvOsdPanel::SetFocus(bool focus, bool save)
         m_opticalZoomProcessor->SetFocus(false);
     } else {
         const int cap = m_mediaInfo.ptzCap;
-        m_ptzProcessor->SetFocus((cap & kPtzPanTilt) != 0);
+        m_ptzProcessor->SetFocus((cap & (PTZ_CAP_PAN | PTZ_CAP_TILT)) != 0);
         m_dewarpProcessor->SetFocus(m_mediaInfo.fisheyeRegion.param.valid);
-        m_absPosProcessor->SetFocus((cap & kPtzAbsPos) != 0);
-        m_opticalZoomProcessor->SetFocus((cap & kPtzZoom) != 0);
+        m_absPosProcessor->SetFocus((cap & PTZ_CAP_ABS_POS) != 0);
+        m_opticalZoomProcessor->SetFocus((cap & PTZ_CAP_ZOOM) != 0);
     }
     m_digitalZoomProcessor->SetFocus(focus);
     m_dragZoomProcessor->SetFocus(focus);
@@ -797,6 +792,17 @@ void BorvOsdPanel::SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJso
     SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
     const VTRY_WEBAPI_ERR_CODE code = pJsonParam ? GetErrorCode(*pJsonParam) : GetErrorCode(Json::Value());
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(code)), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void BorvOsdPanel::SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type)
+{
+    if (type == OSD_BTN_MANUAL_REC) {
+        // The operator's click turned the button over; nothing was asked of the server, so it
+        // returns to the state the camera's status gave it.
+        SetBtnChecked(type, !IsBtnChecked(type), true);
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::share_folder_not_support), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
 }
 
 void BorvOsdPanel::SlotHideResetZoomBtn()

@@ -25,9 +25,9 @@
 
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButtonPanel.h"
-#include "player/osd/OsdButtonType.h"
 #include "player/view/BorvViewUtils.h"
 #include "skin/CursorMgr.h"
+#include "store/OsdButtonType.h"
 #include "store/sMediaInfo.h"
 
 class AudioActionHelper;
@@ -180,6 +180,9 @@ signals:
 public slots:
     void SlotCloseSnapshotWin();
     void SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJsonParam);
+    // A device command that was not sent: the operator is told so in a message box, and the
+    // manual-recording button undoes the click that asked for it.
+    void SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type);
     void SlotHideResetZoomBtn();
     void SlotSendZoomReqDone();
     void SlotUpdateImageSize(const QSize &RawImgSize);

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 
 class BorvOsdButton;
 class QMovie;

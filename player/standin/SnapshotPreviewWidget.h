@@ -21,6 +21,7 @@ public:
     void SetContent(const QImage &image, int time)
     {
         m_image = image;
+        m_scaled = QImage();
         m_time = time;
         update();
     }
@@ -39,9 +40,12 @@ protected:
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_camName);
         const QRect picture = rect().adjusted(4, 22, -4, -4);
         if (!m_image.isNull() && picture.isValid()) {
-            const QImage scaled =
-                m_image.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawImage(picture.center() - QPoint(scaled.width() / 2, scaled.height() / 2), scaled);
+            // Smooth scaling is slow: done once per picture and size, not on every repaint.
+            if (m_scaled.isNull() || m_scaledFor != picture.size()) {
+                m_scaled = m_image.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                m_scaledFor = picture.size();
+            }
+            painter.drawImage(picture.center() - QPoint(m_scaled.width() / 2, m_scaled.height() / 2), m_scaled);
         }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -54,6 +58,8 @@ protected:
 private:
     QString m_camName;
     QImage m_image;
+    QImage m_scaled;    // m_image scaled into a picture area of m_scaledFor
+    QSize m_scaledFor;
     int m_crvId = 0;
     int m_time = 0;
 };

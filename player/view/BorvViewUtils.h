@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "media/MediaDefs.h"
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 
 enum VIEW_TYPE : int
 {

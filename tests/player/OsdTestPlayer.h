@@ -1,8 +1,10 @@
 #pragma once
-// A real player for the on-screen display's tests: the cell of a view type (CreateView), its
-// player without a stream and without its mask (as while a stream plays: nothing disabled, the
-// bar in its normal mode), shown at a size the player gets whole (the info bar stays hidden),
-// then the camera's description set through the player.
+// A real player for the on-screen display's tests and benchmarks: the cell of a view type
+// (CreateView), its player without a stream and without its mask (as while a stream plays:
+// nothing disabled, the bar in its normal mode), shown at a size the player gets whole (the info
+// bar stays hidden), then the camera's description set through the player.
+// InitOsdTestEnv sets up what such a cell needs, once per program before the first cell;
+// FreeOsdTestEnv ends it after the last. Header-only, GUI thread.
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -10,8 +12,37 @@
 #include <memory>
 
 #include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+
+// The widget kit's environment (InitKitTestEnv), the stores with an administrator signed in
+// whom no operation is denied, and the repaint timer and image pool through which the players'
+// video-out widgets paint. False when the kit's environment could not be set up.
+inline bool InitOsdTestEnv()
+{
+    if (!InitKitTestEnv()) {
+        return false;
+    }
+    GlobalStore::InitGlobalStore();
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance(2);
+    return true;
+}
+
+inline void FreeOsdTestEnv()
+{
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+}
 
 struct OsdTestPlayer
 {

@@ -464,6 +464,9 @@ void TestBorvPlayer::resizeAsksForOnePicture()
         ++made;
         return new BorvImgProcTask();
     });
+    // The maker counts into this frame: it goes when the frame ends, a failed check's early
+    // return included.
+    const auto dropMaker = qScopeGuard([] { BorvVideoOutWidget::SetTaskMaker(nullptr); });
     player->GetVoWidget()->SlotUpdateRawVideoFrame(Frame());
     QTRY_VERIFY(!player->GetVoWidget()->GetProcParam().outFrame.m_image.isNull());
     QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
@@ -473,7 +476,6 @@ void TestBorvPlayer::resizeAsksForOnePicture()
     QCoreApplication::processEvents();
     // The picture is scaled once for the new size.
     QCOMPARE(made, 1);
-    BorvVideoOutWidget::SetTaskMaker(nullptr);
     QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
 }
 

@@ -6,8 +6,6 @@
 #include <QtTest>
 
 #include "player/BorvPlayer.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -15,7 +13,6 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/player/OsdTestPlayer.h"
 #include "widget/BorvSlider.h"
 
@@ -112,17 +109,10 @@ class TestOsdButtonPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(InitKitTestEnv());
-        GlobalStore::InitGlobalStore();
+        QVERIFY(InitOsdTestEnv());
         qRegisterMetaType<UI_STREAM_TYPE>("UI_STREAM_TYPE");
-        BorvVideoOutTimer::CreateInstance();
-        BorvImgProcThreadPool::CreateInstance(2);
     }
-    void cleanupTestCase()
-    {
-        BorvImgProcThreadPool::FreeInstance();
-        BorvVideoOutTimer::FreeInstance();
-    }
+    void cleanupTestCase() { FreeOsdTestEnv(); }
     void init() { SetUser(1, {}); }
 
     void visibilityRules_data()
@@ -357,6 +347,26 @@ private slots:
                                       .arg(f.Button(OSD_BTN_PREV_PAGE)->isHidden() ? '-' : 'P');
             QCOMPARE(state, expected.at(s));
         }
+    }
+
+    // A button on another page of the bar is still offered: a click asked for reaches it.
+    void setCheckedReachesAPagedOutButton()
+    {
+        Fixture f(Camera(), VIEW_TYPE_POS, QSize(300, 200));
+        for (OSD_BUTTON_TYPE t : BorvViewUtils::GetOsdBtnTypeList(VIEW_TYPE_POS)) {
+            if (!IsChildButton(t)) {
+                f.bar->SetBtnVisible(t, true, false);
+            }
+        }
+        f.bar->SetBtnVisible(OSD_BTN_PAUSE, true, true);
+        BorvOsdButton *pause = f.Button(OSD_BTN_PAUSE);
+        QVERIFY(f.bar->GetPagedButtons().contains(pause));
+        QCOMPARE(f.bar->GetCurrentPage(), 0);
+        QVERIFY(pause->isHidden());
+        QSignalSpy paused(f.bar, &BorvOsdButtonPanel::SigPause);
+        f.bar->SetBtnChecked(OSD_BTN_PAUSE, true, false);
+        QCOMPARE(paused.count(), 1);
+        QVERIFY(f.bar->IsBtnChecked(OSD_BTN_PAUSE));
     }
 
     void childPanels_data()
@@ -642,6 +652,14 @@ private slots:
         QVERIFY(slider->isVisible());
         QVERIFY(f.ShownChildren().isEmpty());
         QCOMPARE(f.bar->GetHoveredButton(), volume);
+        // Moving over the button leaves the open slider as it is.
+        QSignalSpy childShown(f.bar, &BorvOsdButtonPanel::SigSetChildBtnPanelVisible);
+        const QPointF inside(volume->rect().center());
+        QHoverEvent move(QEvent::HoverMove, inside + QPointF(1, 0), inside);
+        QApplication::sendEvent(volume, &move);
+        QApplication::sendEvent(volume, &move);
+        QVERIFY(child->isVisible());
+        QCOMPARE(childShown.count(), 0);
 
         // From the button onto its slider: the slider stays.
         QCursor::setPos(child->mapToGlobal(child->rect().center()));

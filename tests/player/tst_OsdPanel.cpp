@@ -5,12 +5,11 @@
 
 #include <QtTest>
 
+#include <QLabel>
 #include <QWheelEvent>
 
 #include "player/BorvPlayer.h"
-#include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/ActionHelper/AudioActionHelper.h"
 #include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
@@ -23,10 +22,7 @@
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/standin/SnapshotPreviewWidget.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvSessionData.h"
-#include "store/GlobalStore.h"
-#include "tests/common/KitTestEnv.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/player/OsdTestPlayer.h"
 
 namespace {
@@ -107,22 +103,8 @@ class TestOsdPanel : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(InitKitTestEnv());
-        GlobalStore::InitGlobalStore();
-        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
-        // The players' video-out widgets paint through the repaint timer and the image pool.
-        BorvVideoOutTimer::CreateInstance();
-        BorvImgProcThreadPool::CreateInstance(2);
-    }
-    void cleanupTestCase()
-    {
-        BorvImgProcThreadPool::FreeInstance();
-        BorvVideoOutTimer::FreeInstance();
-    }
+    void initTestCase() { QVERIFY(InitOsdTestEnv()); }
+    void cleanupTestCase() { FreeOsdTestEnv(); }
 
     // The list and the holder after the switches a player sets.
     void rebuildAfterSwitches_data()
@@ -299,7 +281,27 @@ private slots:
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default"));
         panel->InsertToProcessorList(5, nullptr);  // beyond the end: appended
         QCOMPARE(Names(panel->GetProcessorList()), QStringLiteral("Default,null"));
+        // The dump lists every entry between two rules, the empty one by name.
+        JournalCapture journal;
+        journal.TakeNewLines();
         panel->DumpProcessorList();
+        QStringList dump;
+        for (const QString &line : journal.TakeNewLines()) {
+            if (line.contains(QLatin1String("-----")) || line.contains(QLatin1String("Default[")) ||
+                line.contains(QLatin1String("nullptr"))) {
+                dump << line;
+            }
+        }
+        const BorvOsdProcessorBase *def = panel->GetDefaultProcessor();
+        const QString entry = QStringLiteral("Default[E: %1][L:%2][C:%3]")
+                                  .arg(int(def->IsEnabled()))
+                                  .arg(int(def->IsBlockedProcessor()))
+                                  .arg(int(def->HasControlRight()));
+        QCOMPARE(dump.size(), 4);
+        QVERIFY2(dump.at(0).endsWith(QLatin1String("-------------------------")), qPrintable(dump.at(0)));
+        QVERIFY2(dump.at(1).endsWith(entry), qPrintable(dump.at(1) + QLatin1String(" / ") + entry));
+        QVERIFY2(dump.at(2).endsWith(QLatin1String("nullptr")), qPrintable(dump.at(2)));
+        QVERIFY2(dump.at(3).endsWith(QLatin1String("-------------------------")), qPrintable(dump.at(3)));
     }
 
     // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
@@ -515,6 +517,39 @@ private slots:
         QVERIFY(!panel->IsBtnChecked(OSD_BTN_MANUAL_REC));
         QCOMPARE(recording.count(), 0);
         QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
+    }
+
+    // Device commands this client does not send yet are told to the operator as not available,
+    // never shown as done: the manual-recording button keeps the state the camera gave it.
+    void unsentCommandsSayNotAvailable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("manual recording, off") << int(OSD_BTN_MANUAL_REC) << false;
+        QTest::newRow("manual recording, on") << int(OSD_BTN_MANUAL_REC) << true;
+        QTest::newRow("wiper on") << int(OSD_BTN_WIPER_ON) << false;
+        QTest::newRow("LED off") << int(OSD_BTN_LED_OFF) << false;
+        QTest::newRow("speed dry") << int(OSD_BTN_SPEED_DRY) << false;
+    }
+    void unsentCommandsSayNotAvailable()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, checked);
+        sMediaInfo info = Camera(0);
+        info.lvInfo.wiperCap = true;
+        info.lvInfo.ledCap = true;
+        info.lvInfo.speedDryCap = true;
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, info);
+        const auto button = static_cast<OSD_BUTTON_TYPE>(type);
+        cell.panel->SetBtnChecked(button, checked, true);
+        DropMsgBoxes();
+        QVERIFY(cell.panel->GetOsdButton(button));
+        cell.panel->GetOsdButton(button)->click();
+        QCOMPARE(cell.panel->IsBtnChecked(button), checked);
+        const QList<BorvMsgWidget *> boxes = MsgBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), QStringLiteral("This action is not supported."));
+        DropMsgBoxes();
     }
 
     void preClickedButtonsFireOnce()

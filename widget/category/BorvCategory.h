@@ -28,6 +28,7 @@
 
 #include <string>
 
+#include "core/JsonValuePtr.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiStore.h"
@@ -44,8 +45,6 @@ class QPushButton;
 class QVBoxLayout;
 class WebApiAutoUpdate;
 class WebSocketAutoUpdate;
-
-typedef QSharedPointer<Json::Value> JsonValuePtr;
 
 class BorvCategory : public QWidget
 {

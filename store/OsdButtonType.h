@@ -1,7 +1,9 @@
 #pragma once
 // The vocabulary of a player's on-screen display: the kinds of buttons it can show, the two size
-// classes of its items and the stream profile a view asks for. Plain enumerations; the images,
-// sizes and tooltips that go with them are answered by BorvOsdUtils.
+// classes of its items and the stream profile a view asks for (the value a media description's
+// stream type holds). Plain enumerations, kept beside the records so that the helpers below the
+// player (the speaker items' button sets) name them too; the images, sizes and tooltips that go
+// with them are answered by the player's BorvOsdUtils.
 
 #include <QMetaType>
 
