@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include "core/JournalSender.h"
-#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "skin/Skin.h"
 #include "storeutil/PtzGeometryUtils.h"
 #include "webapi/BorvNetworkRequest.h"
@@ -13,6 +12,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiUtils.h"
 
 namespace CameraControllerFile {
 
@@ -89,9 +89,8 @@ void CameraController::SlotRequestSnapshot(QModelIndex index)
         new RawReplyCallbackAdapter<CameraController>(this, &CameraController::SlotLoadSnapshot));
     QSharedPointer<Destructible> owner(new IdHolder(devId));
     const int camId = crvId != 0 ? GetCamIdOnRec(index) : GetCamIdOnHost(index);
-    // The current time makes every address differ, so that no cache answers it.
-    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
-                                                        QDateTime::currentSecsSinceEpoch());
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                 QDateTime::currentSecsSinceEpoch());
     BorvNetworkRequest request(url.toString(QUrl::FullyEncoded), 0);
     m_pending.insert(devId, SendGetRequest(request, owner, callback, false, false));
 }

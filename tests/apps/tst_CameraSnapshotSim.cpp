@@ -12,7 +12,6 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraController.h"
 #include "common/JournalCapture.h"
-#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "skin/Skin.h"
@@ -20,6 +19,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiUtils.h"
 #include "webapi/WebSocketNotifier.h"
 
 #include <json/json.h>
@@ -201,8 +201,8 @@ void tst_CameraSnapshotSim::snapshotAddresses()
     QFETCH(QString, api);
     QFETCH(QString, embedded);
     // The address the controller asks, on the host's own root.
-    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
-                                                        QDateTime::currentSecsSinceEpoch());
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                 QDateTime::currentSecsSinceEpoch());
     QVERIFY(url.isValid());
     QVERIFY(url.path().endsWith(QLatin1String("entry.cgi")));
     QCOMPARE(url.path().count(QLatin1String("entry.cgi")), 1);
