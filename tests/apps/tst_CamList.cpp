@@ -15,18 +15,14 @@
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
+#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
 
-namespace {
+using TestSupport::ParseJsonOk;
 
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
+namespace {
 
 int R(int number)
 {
@@ -114,7 +110,7 @@ void tst_CamList::itemRoles()
     QFETCH(int, role);
     QFETCH(QVariant, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), -1, -1);
+    CamListWidget::FillItem(&item, ParseJsonOk(record), -1, -1);
     QCOMPARE(item.data(R(role)), expected);
 }
 
@@ -135,8 +131,8 @@ void tst_CamList::snapshotPath()
     QFETCH(QString, refill);
     QFETCH(QString, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(R"({"host":"10.0.0.1","port":80,"snapshot_path":"/old.jpg"})"), -1, -1);
-    CamListWidget::FillItem(&item, Parse(refill.toUtf8().constData()), -1, -1);
+    CamListWidget::FillItem(&item, ParseJsonOk(R"({"host":"10.0.0.1","port":80,"snapshot_path":"/old.jpg"})"), -1, -1);
+    CamListWidget::FillItem(&item, ParseJsonOk(refill), -1, -1);
     QCOMPARE(item.data(R(288)).toString(), expected);
 }
 
@@ -162,7 +158,7 @@ void tst_CamList::orderKeys()
     QFETCH(int, sortOrder);
     QFETCH(QString, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), sortType, sortOrder);
+    CamListWidget::FillItem(&item, ParseJsonOk(record), sortType, sortOrder);
     QCOMPARE(item.data(R(290)).toString(), expected);
 }
 
@@ -185,7 +181,7 @@ void tst_CamList::sortedRows()
     QStandardItemModel model;
     for (const char *record : records) {
         auto *item = new QStandardItem;
-        CamListWidget::FillItem(item, Parse(record), R(290), sortOrder);
+        CamListWidget::FillItem(item, ParseJsonOk(record), R(290), sortOrder);
         model.appendRow(item);
     }
     model.setSortRole(R(290));
@@ -262,10 +258,10 @@ void tst_CamList::requestParams()
     QFETCH(QString, expected);
     QFETCH(bool, conflict);
     bool gotConflict = !conflict;
-    const Json::Value params = CamListWidget::BuildListParams(Parse(filter.toUtf8().constData()),
-                                                              Parse(entry.toUtf8().constData()), sortType, sortOrder,
+    const Json::Value params = CamListWidget::BuildListParams(ParseJsonOk(filter),
+                                                              ParseJsonOk(entry), sortType, sortOrder,
                                                               gotConflict);
-    QCOMPARE(Write(params), Write(Parse(expected.toUtf8().constData())));
+    QCOMPARE(Write(params), Write(ParseJsonOk(expected)));
     QCOMPARE(gotConflict, conflict);
 }
 
@@ -335,8 +331,8 @@ void tst_CamList::inEntry()
     QFETCH(QString, category);
     QFETCH(QString, filter);
     QFETCH(bool, expected);
-    const Json::Value filterValue = Parse(filter.toUtf8().constData());
-    QCOMPARE(CamListWidget::IsCameraInEntry(Parse(camera.toUtf8().constData()), Parse(entry.toUtf8().constData()),
+    const Json::Value filterValue = ParseJsonOk(filter);
+    QCOMPARE(CamListWidget::IsCameraInEntry(ParseJsonOk(camera), ParseJsonOk(entry),
                                             category, filterValue.isNull() ? nullptr : &filterValue),
              expected);
 }

@@ -6,7 +6,6 @@
 // reload the category. The filter's committed parameters per source and row, the user-defined
 // model pruning, chips, and the clearing on server, group and layout changes.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -18,6 +17,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamListWidget.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -46,29 +46,14 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
+using TestSupport::ParseJson;
+using TestSupport::ParseJsonOk;
 
 namespace {
-
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
 
 int R(int number)
 {
     return Qt::UserRole + (number - 256);
-}
-
-template <typename Pred>
-bool WaitFor(Pred pred, int ms = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < ms)
-        QTest::qWait(20);
-    return pred();
 }
 
 }  // namespace
@@ -165,7 +150,7 @@ CamListWidget *tst_CamListSim::Open()
     if (!m_app)
         return nullptr;
     m_app->Activate();
-    if (!WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }))
+    if (!QTest::qWaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
         return nullptr;
     return m_app;
 }
@@ -194,17 +179,19 @@ QList<int> tst_CamListSim::ListedIds() const
 bool tst_CamListSim::OpenPushSocket()
 {
     WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    return WaitFor([this] {
-        int status = 0;
-        QByteArray reply;
-        m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
-        return Parse(reply.constData())["data"]["open"].asInt() == 1;
-    });
+    return QTest::qWaitFor(
+        [this] {
+            int status = 0;
+            QByteArray reply;
+            m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
+            return ParseJson(reply)["data"]["open"].asInt() == 1;
+        },
+        kWaitMs);
 }
 
 void tst_CamListSim::Change(const char *body)
 {
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), Parse(body))["success"].asBool());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), ParseJsonOk(body))["success"].asBool());
 }
 
 void tst_CamListSim::listsTheFixture()
@@ -237,7 +224,7 @@ void tst_CamListSim::listsTheFixture()
     QVERIFY(!m_app->IsShowingEmptyHint());
     // A second load now sends the order the server named.
     m_app->UpdateCamList();
-    QVERIFY(WaitFor([this] { return Requests("List").size() == 2; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() == 2, kWaitMs);
     QCOMPARE(QString::fromStdString(Requests("List").last()["sortInfo"].asString()), QStringLiteral("id,asc"));
 }
 
@@ -266,12 +253,12 @@ void tst_CamListSim::entryParams()
     QVERIFY(Open());
     if (category != m_app->GetCategoryKey()) {
         m_app->SetViewModeParam(category);
-        QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2, kWaitMs);
     }
     const int before = Requests("List").size();
     QVERIFY(!m_app->GetCategory()->ManualSelectEntry(entry));  // found, no fall-back
-    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetCategory()->IsLoading(); }));
-    QVERIFY(WaitFor([&] { return RowCount() == rows; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), rows, kWaitMs);
     const Json::Value params = Requests("List").last();
     QCOMPARE(QString::fromStdString(VTRYJson::Write(params[key.toStdString()])), value);
 }
@@ -284,7 +271,7 @@ void tst_CamListSim::conflictingEntryListsNothing()
     filter->UpdateCheckBox();
     filter->GetStatusBox()->SelectByData(3, -1);
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(m_app->GetConditionBar()->isVisible() || !m_app->GetConditionBar()->isHidden());
     const int before = Requests("List").size();
     // The status tree now holds only the filter's statuses; entry 1 is asked by hand.
@@ -296,8 +283,8 @@ void tst_CamListSim::conflictingEntryListsNothing()
     QVERIFY(conflict);
     m_app->GetFilterParams(entry);
     m_app->GetStore()->Load(m_app->GetFilterParams(entry), m_app->CreateLoadCallback());
-    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetStore()->IsLoading(); }));
-    QVERIFY(WaitFor([this] { return RowCount() == 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetStore()->IsLoading(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), 0, kWaitMs);
     QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
 }
 
@@ -305,7 +292,7 @@ void tst_CamListSim::storageFilterFromTheTaskbar()
 {
     QVERIFY(Open());
     QVERIFY(QMetaObject::invokeMethod(m_app, "FilterByStorage", Qt::DirectConnection));
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     const Json::Value params = Requests("List").last();
     QVERIFY(params["blRecStorageStatusChecked"].asBool());
     QCOMPARE(params["rec_storage_status"].asInt(), 1);
@@ -319,10 +306,12 @@ void tst_CamListSim::pushRefillsAListedRow()
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
     const int lists = Requests("List").size();
+    QSignalSpy loads(m_app->GetStore().data(), &BorvWebApiStore::SigBeforeLoad);
     Change(R"({"update":{"id":1,"name":"Lobby East","camStatus":1}})");
     const int row = ListedIds().indexOf(1);
-    QVERIFY(WaitFor([&] { return m_app->GetModel()->index(row, 0).data(R(259)).toString() == "Lobby East"; }));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetModel()->index(row, 0).data(R(259)).toString() == "Lobby East", kWaitMs);
+    // The push handler refills the row and would start any reload in the same call.
+    QCOMPARE(loads.count(), 0);
     QCOMPARE(Requests("List").size(), lists);
 }
 
@@ -331,11 +320,11 @@ void tst_CamListSim::pushedCameraEnteringReloadsSilently()
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
     m_app->FilterByStorage();
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     const int lists = Requests("List").size();
     Change(R"({"update":{"id":1,"camRecStorageStatus":1,"rec_storage_status":1}})");
-    QVERIFY(WaitFor([&] { return Requests("List").size() > lists; }));
-    QVERIFY(WaitFor([this] { return RowCount() == 3; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), 3, kWaitMs);
     QVERIFY(ListedIds().contains(1));
 }
 
@@ -345,8 +334,8 @@ void tst_CamListSim::deletionReloadsTheCategory()
     QVERIFY(OpenPushSocket());
     const int counts = Requests("CountByCategory").size();
     Change(R"({"delete":5})");
-    QVERIFY(WaitFor([&] { return Requests("CountByCategory").size() > counts; }));
-    QVERIFY(WaitFor([this] { return RowCount() == 13 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() > counts, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 13 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(!ListedIds().contains(5));
     QCOMPARE(m_app->GetCategoryKey(), QStringLiteral("cam_status"));
 }
@@ -396,7 +385,7 @@ void tst_CamListSim::committedParams()
     QFETCH(QStringList, absent);
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0 && filter->GetLayoutBox()->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetModelBoxes()->GetComboBox(0)->count() > 0 && filter->GetLayoutBox()->count() > 0, kWaitMs);
     if (!source.isEmpty()) {
         const QStringList parts = source.split(':');
         BorvSrcComboBox *box = filter->GetSrcComboBox();
@@ -448,7 +437,7 @@ void tst_CamListSim::committedParams()
     QVERIFY(filter->IsFilterValid());
     filter->ProcCommitChange();
     const Json::Value params = filter->GetFilterParams();
-    const Json::Value want = Parse(expected.toUtf8().constData());
+    const Json::Value want = ParseJsonOk(expected);
     for (const std::string &key : want.getMemberNames())
         QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params)).c_str());
     for (const QString &key : absent)
@@ -459,7 +448,7 @@ void tst_CamListSim::userDefinedModelsPruned()
 {
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetVendorModel()->rowCount() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetVendorModel()->rowCount() > 0, kWaitMs);
     QStandardItemModel *model = filter->GetVendorModel();
     QMap<QString, int> children;
     for (int row = 0; row < model->rowCount(); ++row)
@@ -486,14 +475,14 @@ void tst_CamListSim::chipsOfAppliedRows()
 {
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetModelBoxes()->GetComboBox(0)->count() > 0, kWaitMs);
     BorvComboBox *vendors = filter->GetModelBoxes()->GetComboBox(0);
     vendors->setCurrentIndex(vendors->findText("[User Define]"));
     filter->GetFilterCheckbox(filter->GetModelBoxes())->setChecked(true);
     filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
     filter->GetKeywordEdit()->setText("Custom");
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return RowCount() == 1 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     BorvConditionBar *bar = m_app->GetConditionBar();
     QVERIFY(!bar->isHidden());
     QStringList chips;
@@ -527,7 +516,7 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     QFETCH(bool, clears);
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetLayoutBox()->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetLayoutBox()->count() > 0, kWaitMs);
     BorvSrcComboBox *source = filter->GetSrcComboBox();
     for (int i = 0; i < source->GetCount(); ++i) {
         const BorvSrcInfo src = source->GetItemKeyByIdx(i).value<BorvSrcInfo>();
@@ -542,7 +531,7 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     if (applied == "status")
         filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
     QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
     const int layoutLoads = Requests("EnumFilterData").size();
@@ -554,10 +543,10 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
         emit queue->SigLayoutUpdate(QStringLiteral("update"), QStringLiteral("1"), 0);
     QCOMPARE(cleared.count(), clears ? 1 : 0);
     if (change == "layout")
-        QVERIFY(WaitFor([&] { return Requests("EnumFilterData").size() > layoutLoads; }));
+        QTRY_VERIFY_WITH_TIMEOUT(Requests("EnumFilterData").size() > layoutLoads, kWaitMs);
     if (clears) {
         // The list returns to its default: filter reset, chips gone.
-        QVERIFY(WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 14 && !m_app->GetCategory()->IsLoading(), kWaitMs);
         QVERIFY(m_app->GetConditionBar()->isHidden());
     }
 }
