@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include "apps/camera/CamItemRoles.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/PtzGeometryUtils.h"
@@ -43,22 +44,22 @@ int CameraController::ReadRole(const QModelIndex &index, int role) const
 
 int CameraController::GetCamIdOnHost(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 1);
+    return ReadRole(index, CAM_ROLE_ID);
 }
 
 int CameraController::GetCamIdOnRec(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 2);
+    return ReadRole(index, CAM_ROLE_ID_ON_REC);
 }
 
 int CameraController::GetDevId(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 1);
+    return ReadRole(index, CAM_ROLE_ID);
 }
 
 int CameraController::GetCrvId(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 8);
+    return ReadRole(index, CAM_ROLE_OWNER_CRV_ID);
 }
 
 void CameraController::SetClock(std::function<qint64()> clock)

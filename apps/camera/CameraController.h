@@ -11,8 +11,8 @@
 // and forgets every picture and back-off (the camera list connects its model's rowsRemoved).
 //
 // Lists of other items derive from it and override the operations that read ids out of the model
-// (roles counted from Qt::UserRole: 257 id on the host, 258 id on the recording server, 264 owning
-// server). GUI thread only.
+// (of a camera row: CAM_ROLE_ID, CAM_ROLE_ID_ON_REC and CAM_ROLE_OWNER_CRV_ID of CamItemRoles.h).
+// GUI thread only.
 
 #include <QHash>
 #include <QList>

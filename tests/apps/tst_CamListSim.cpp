@@ -16,6 +16,7 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamFilter.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -48,15 +49,6 @@
 using TestSupport::kWaitMs;
 using TestSupport::ParseJson;
 using TestSupport::ParseJsonOk;
-
-namespace {
-
-int R(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
-
-}  // namespace
 
 class tst_CamListSim : public QObject
 {
@@ -172,7 +164,7 @@ QList<int> tst_CamListSim::ListedIds() const
 {
     QList<int> ids;
     for (int row = 0; row < RowCount(); ++row)
-        ids << m_app->GetModel()->index(row, 0).data(R(257)).toInt();
+        ids << m_app->GetModel()->index(row, 0).data(CAM_ROLE_ID).toInt();
     return ids;
 }
 
@@ -213,13 +205,13 @@ void tst_CamListSim::listsTheFixture()
     QVERIFY(!list["blStatusChecked"].asBool());
     QVERIFY(!list.isMember("sortInfo"));  // unknown until the first reply names it
     // The server's order: by server, deleted last, ids ascending.
-    QCOMPARE(m_app->GetSortType(), R(290));
+    QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
     QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
-    QCOMPARE(gate.data(R(258)).toInt(), 1001);
-    QCOMPARE(gate.data(R(266)).toInt(), 15);
+    QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
+    QCOMPARE(gate.data(CAM_ROLE_STATUS).toInt(), 15);
     QCOMPARE(m_app->GetListView()->currentIndex().row(), 0);
     QVERIFY(!m_app->IsShowingEmptyHint());
     // A second load now sends the order the server named.
@@ -309,7 +301,7 @@ void tst_CamListSim::pushRefillsAListedRow()
     QSignalSpy loads(m_app->GetStore().data(), &BorvWebApiStore::SigBeforeLoad);
     Change(R"({"update":{"id":1,"name":"Lobby East","camStatus":1}})");
     const int row = ListedIds().indexOf(1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetModel()->index(row, 0).data(R(259)).toString() == "Lobby East", kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetModel()->index(row, 0).data(CAM_ROLE_NAME).toString() == "Lobby East", kWaitMs);
     // The push handler refills the row and would start any reload in the same call.
     QCOMPARE(loads.count(), 0);
     QCOMPARE(Requests("List").size(), lists);

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraController.h"
 #include "common/JournalCapture.h"
@@ -33,9 +34,9 @@ const int kWaitMs = 20000;
 QList<QStandardItem *> Row(int hostId, int recId, int crvId)
 {
     auto *item = new QStandardItem(QStringLiteral("camera %1").arg(hostId));
-    item->setData(hostId, Qt::UserRole + 1);
-    item->setData(recId, Qt::UserRole + 2);
-    item->setData(crvId, Qt::UserRole + 8);
+    item->setData(hostId, CAM_ROLE_ID);
+    item->setData(recId, CAM_ROLE_ID_ON_REC);
+    item->setData(crvId, CAM_ROLE_OWNER_CRV_ID);
     return {item};
 }
 
