@@ -283,12 +283,11 @@ void CamListWidget::FilterByStorage()
 
 QString CamListWidget::EntryKey(const Json::Value &entry, const QString &def)
 {
-    // A text or a whole number; anything else (a boolean, a real, an object) is no key.
+    // A text, or a number of whole value (3 and 3.0 alike); anything else (a boolean, a fraction,
+    // an object) is no key.
     const Json::Value &key = VTRYJson::MemberOrNull(entry, "entry");
     if (key.isString())
         return QString::fromStdString(key.asString());
-    if (key.isBool())
-        return def;
     if (key.isInt64())
         return QString::number(key.asInt64());
     if (key.isUInt64())
@@ -304,8 +303,7 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
     const QString key = EntryKey(entry, QString());
     if (!key.isEmpty() && key != QLatin1String("-1")) {
         const std::string category = JsonIn(entry, "category", "");
-        bool numeric = false;
-        const int value = key.toInt(&numeric);
+        const int value = key.toInt();
         if (category == "cam_status") {
             conflict = JsonIn(params, "blStatusChecked", false) && JsonIn(params, "camStatus", 0) != value;
             params["blStatusChecked"] = true;
@@ -490,9 +488,8 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
                                 : QStringLiteral("--");
     const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
                                                                         : QStringLiteral("--");
-    item->setData(QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)"),
-                  CAM_ROLE_ROTATION);
-    item->setData(item->data(CAM_ROLE_ROTATION).toString().arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CAM_ROLE_ROTATION);
+    const QString rotation = QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)");
+    item->setData(rotation.arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CAM_ROLE_ROTATION);
     item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CAM_ROLE_REC_SHARE);
     item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CAM_ROLE_REC_VOLUME);
     for (unsigned int stream = 0; stream < 3; ++stream) {

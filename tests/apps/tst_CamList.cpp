@@ -229,12 +229,16 @@ void tst_CamList::requestParams_data()
                                                      << R"({"category":"server","entry":"3"})" << -1 << -1
                                                      << R"({"blServerChecked":true,"ownerCrvId":3})" << true;
     // Entries as the server sends them: a number beyond a signed integer is still a key, a
-    // boolean is none.
+    // whole real too; a boolean or a fraction is none.
     QTest::newRow("brand entry beyond a signed integer")
         << R"({"blVendorChecked":false,"vendor":""})" << R"({"category":"cam_brand","entry":18446744073709551615})"
         << -1 << -1 << R"({"blVendorChecked":true,"vendor":"18446744073709551615"})" << false;
     QTest::newRow("boolean entry adds nothing") << none << R"({"category":"cam_status","entry":true})" << -1 << -1
                                                 << none << false;
+    QTest::newRow("whole real entry is a key") << none << R"({"category":"cam_status","entry":3.0})" << -1 << -1
+                                               << R"({"blStatusChecked":true,"camStatus":3})" << false;
+    QTest::newRow("fraction entry adds nothing") << none << R"({"category":"cam_status","entry":3.5})" << -1 << -1
+                                                 << none << false;
     QTest::newRow("unknown category") << "{}" << R"({"category":"date","entry":"3"})" << -1 << -1 << "{}" << false;
     QTest::newRow("sort by name descending") << "{}" << "null" << int(CAM_ROLE_NAME_KEY) << kDesc << R"({"sortInfo":"name,desc"})"
                                              << false;
