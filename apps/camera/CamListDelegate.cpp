@@ -58,6 +58,13 @@ int FontSize()
     return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
 }
 
+// The title names every status but the normal one and a removed storage (the right side says so).
+bool IsTitleStatus(const CamConnStatusInfo &conn)
+{
+    return conn.text != StrTable::LoadStr(StrTable::camera_conn_status_normal) &&
+           conn.text != StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed);
+}
+
 using CamItemRoles::KeepTipRect;
 
 }  // namespace CamListDelegateFile
@@ -134,10 +141,7 @@ bool CamListDelegate::IsStorageUnavailable(int storageStatus, int ownerCrvId)
 QString CamListDelegate::TitleStatusText(int status, int flags, int storageStatus, bool recDisabled)
 {
     const CamConnStatusInfo conn = GetCamConnStatus(status, flags, storageStatus, recDisabled, status == 2, status != 7);
-    if (conn.text == StrTable::LoadStr(StrTable::camera_conn_status_normal) ||
-        conn.text == StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed))
-        return QString();
-    return conn.text;
+    return CamListDelegateFile::IsTitleStatus(conn) ? conn.text : QString();
 }
 
 void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -195,7 +199,7 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         GetCamConnStatus(status, flags, CamListDelegateFile::IntRole(index, CAM_ROLE_STORAGE_STATUS), index.data(CAM_ROLE_REC_DISABLED).toBool(), status == 2, status != 7);
     const bool unstable = IsCamNoramUnstable(status, flags);
     const bool alert = IsShowAlertSts(status, flags);
-    const bool showStatus = !TitleStatusText(status, flags, CamListDelegateFile::IntRole(index, CAM_ROLE_STORAGE_STATUS), index.data(CAM_ROLE_REC_DISABLED).toBool()).isEmpty();
+    const bool showStatus = CamListDelegateFile::IsTitleStatus(conn);
     const int iconSpace = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING) +
                           CamListDelegateFile::IconSize();
 
