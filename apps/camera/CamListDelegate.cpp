@@ -6,7 +6,6 @@
 
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CameraController.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
@@ -43,7 +42,7 @@ QColor Colour(int module, int key)
 
 QPixmap Picture(int module, int key)
 {
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(module, key), 0));
+    return LoadSkinPixmap(GetSkinInstance()->GetPath(module, key));
 }
 
 // The status icon's edge: the skin keeps it as a size.
