@@ -147,17 +147,7 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
 {
     PainterSaver saver(painter);
     const int status = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS);
-    QPixmap picture;
-    if (m_controller) {
-        if (m_controller->IsContainValidSnapshot(index)) {
-            if (IsValidToGetSnapshot(status))
-                picture = m_controller->GetSnapshot(index);
-            else
-                m_controller->RemoveSnapshot(index);
-        } else if (IsValidToGetSnapshot(status)) {
-            m_controller->LoadSnapshot(index);
-        }
-    }
+    QPixmap picture = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
     if (picture.isNull()) {
         picture = CamListDelegateFile::Picture(SKIN_MODULE::CAMERA,
                           IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);

@@ -110,17 +110,7 @@ void CamThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect, c
         return;
     }
     const int status = IntRole(index, CAM_ROLE_STATUS);
-    QPixmap picture;
-    if (m_controller) {
-        if (m_controller->IsContainValidSnapshot(index)) {
-            if (IsValidToGetSnapshot(status))
-                picture = m_controller->GetSnapshot(index);
-            else
-                m_controller->RemoveSnapshot(index);
-        } else if (IsValidToGetSnapshot(status)) {
-            m_controller->LoadSnapshot(index);
-        }
-    }
+    QPixmap picture = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
     if (picture.isNull()) {
         picture = LoadSkinPicture(SKIN_MODULE::CAMERA, IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_LARGE_PATH
                                                                                   : SKIN_CAMERA::ICON_DISABLE_LARGE_PATH);

@@ -7,6 +7,7 @@
 #include "apps/camera/CamItemRoles.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
+#include "storeutil/CamStatusUtils.h"
 #include "storeutil/PtzGeometryUtils.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApi.h"
@@ -125,6 +126,19 @@ void CameraController::SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkE
 QPixmap CameraController::GetSnapshot(const QModelIndex &index)
 {
     return m_snapshots.value(GetDevId(index));
+}
+
+QPixmap CameraController::GetSnapshotToPaint(const QModelIndex &index, int status)
+{
+    const bool allowed = IsValidToGetSnapshot(status);
+    if (IsContainValidSnapshot(index)) {
+        if (allowed)
+            return GetSnapshot(index);
+        RemoveSnapshot(index);
+    } else if (allowed) {
+        LoadSnapshot(index);
+    }
+    return QPixmap();
 }
 
 bool CameraController::IsContainValidSnapshot(const QModelIndex &index)

@@ -42,6 +42,10 @@ public:
 
     void LoadSnapshot(const QModelIndex &index);
     QPixmap GetSnapshot(const QModelIndex &index);
+    // The picture a painter shows for a row in camera status status: the cached snapshot while the
+    // status allows one (a status that allows none drops it); without one, the snapshot is asked
+    // for (LoadSnapshot) and the picture is null, so that the painter shows its placeholder.
+    QPixmap GetSnapshotToPaint(const QModelIndex &index, int status);
     bool IsContainValidSnapshot(const QModelIndex &index);
     void RemoveSnapshot(const QModelIndex &index);
 
