@@ -216,14 +216,10 @@ void CamListWidget::InitCategoryPage()
     m_listView->SetSelectedBehavior(SLOT(SlotSelected()), this);
     m_delegate->SetListView(m_listView);
     connect(m_model, &QStandardItemModel::rowsRemoved, m_controller, &CameraController::SlotResetSnapshotMaps);
+    // The controller keys its pictures by the row's id on the host, as the camera index does.
     connect(m_controller, &CameraController::SigThumbnailReady, this, [this](int camId) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QModelIndex index = m_model->index(row, 0);
-            if (m_controller->GetCamIdOnHost(index) == camId) {
-                m_listView->update(index);
-                return;
-            }
-        }
+        if (QStandardItem *item = m_camIndex.value(camId))
+            m_listView->update(item->index());
     });
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
