@@ -333,12 +333,11 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
 
 Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
 {
+    // The category frame asks here for its counts too (with no entry): whether a list contradicts
+    // the filter is decided when it arrives (SlotLoad), not by whichever request went last.
     bool conflict = false;
-    const Json::Value params =
-        BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
-                        m_sortOrder, conflict);
-    m_filterConflict = conflict;
-    return params;
+    return BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
+                           m_sortOrder, conflict);
 }
 
 Json::Value CamListWidget::GetJsonCategRule()
@@ -566,7 +565,9 @@ int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
 void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &records)
 {
     const Json::Value entry = m_category->GetCurrentEntry();
-    int shown = m_filterConflict ? 0 : records.size();
+    bool conflict = false;
+    BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, -1, -1, conflict);
+    int shown = conflict ? 0 : records.size();
     m_listView->BackupExpandStatus();
     m_model->removeRows(0, m_model->rowCount());
     m_camIndex.clear();

@@ -139,7 +139,6 @@ private:
     int m_preSelectedCamId = 0;
     bool m_silent = false;
     QHash<int, QStandardItem *> m_camIndex;
-    bool m_filterConflict = false;
     bool m_filterChanged = false;
     BorvFilterButton *m_filterButton = nullptr;
     CamFilter *m_filter = nullptr;

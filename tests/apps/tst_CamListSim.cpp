@@ -265,19 +265,24 @@ void tst_CamListSim::conflictingEntryListsNothing()
     filter->ProcCommitChange();
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(m_app->GetConditionBar()->isVisible() || !m_app->GetConditionBar()->isHidden());
-    const int before = Requests("List").size();
-    // The status tree now holds only the filter's statuses; entry 1 is asked by hand.
-    Json::Value entry(Json::objectValue);
-    entry["category"] = "cam_status";
-    entry["entry"] = "1";
+    // The tree now holds the statuses of the filter's class; entry 15 is one of them, yet not the
+    // filter's status 3.
+    QSignalSpy loaded(m_app->GetStore().data(), &BorvWebApiStore::SigLoad);
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(QStringLiteral("15")));
     bool conflict = false;
-    CamListWidget::BuildListParams(filter->GetFilterParams(), entry, -1, -1, conflict);
+    CamListWidget::BuildListParams(filter->GetFilterParams(), m_app->GetCategory()->GetCurrentEntry(), -1, -1, conflict);
     QVERIFY(conflict);
-    m_app->GetFilterParams(entry);
-    m_app->GetStore()->Load(m_app->GetFilterParams(entry), m_app->CreateLoadCallback());
-    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetStore()->IsLoading(), kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), 0, kWaitMs);
-    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    QCOMPARE(RowCount(), 0);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
+    // A silent reload with a count request behind it (as on a server list update): the count
+    // request does not make the list forget the contradiction.
+    m_app->SilentRefresh();
+    m_app->UpdateCategoryCount();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(RowCount(), 0);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
 }
 
 void tst_CamListSim::storageFilterFromTheTaskbar()
