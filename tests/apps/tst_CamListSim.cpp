@@ -3,8 +3,9 @@
 // server's sort order); each category entry's request parameters in the request log; an entry
 // that contradicts the filter lists nothing; the taskbar's storage filter; pushed camera changes
 // that refill a row, that reload silently when a camera enters the shown set, and deletions that
-// reload the category. The filter's committed parameters per source and row, the user-defined
-// model pruning, chips, and the clearing on server, group and layout changes.
+// reload the category. The filter's committed parameters per source and row, the layout row's
+// cameras, the user-defined model pruning, chips, and the clearing on server, group and layout
+// changes.
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -69,6 +70,7 @@ private slots:
     void deletionReloadsTheCategory();
     void committedParams_data();
     void committedParams();
+    void layoutFilterListsItsCameras();
     void userDefinedModelsPruned();
     void chipsOfAppliedRows();
     void clearedByServerGroupAndLayoutChanges_data();
@@ -232,6 +234,7 @@ void tst_CamListSim::entryParams_data()
     QTest::newRow("group") << "cam_group" << "1" << "groupId" << "1" << 2;
     QTest::newRow("device intercom") << "cam_device" << "128" << "cameraType" << "128" << 1;
     QTest::newRow("brand ONVIF") << "cam_brand" << "ONVIF" << "vendor" << "\"ONVIF\"" << 2;
+    QTest::newRow("brand unrecognized") << "cam_brand" << "unrecognized" << "vendor" << "\"unrecognized\"" << 1;
     QTest::newRow("server 5") << "server" << "5" << "ownerCrvId" << "5" << 2;
 }
 
@@ -439,6 +442,23 @@ void tst_CamListSim::committedParams()
         QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params)).c_str());
     for (const QString &key : absent)
         QVERIFY2(!params.isMember(key.toStdString()), qPrintable(key));
+}
+
+// The layout row lists the cameras of the layout's channels: one of the host, one of recording
+// server 3 (its channel names the camera's id on the host apart from its own id).
+void tst_CamListSim::layoutFilterListsItsCameras()
+{
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetLayoutBox()->count() > 0, kWaitMs);
+    const int grid = filter->GetLayoutBox()->findText(QStringLiteral("Grid 4"));
+    QVERIFY(grid >= 0);
+    filter->GetLayoutBox()->setCurrentIndex(grid);
+    filter->GetFilterCheckbox(filter->GetLayoutBox())->setChecked(true);
+    filter->ProcCommitChange();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(Requests("List").last()["layout"].asInt(), 1);
+    QCOMPARE(ListedIds(), (QList<int>{1, 4}));
 }
 
 void tst_CamListSim::userDefinedModelsPruned()
