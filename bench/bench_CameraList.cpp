@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include <cstdio>
+
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
@@ -21,10 +23,8 @@
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {
@@ -171,12 +171,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_LoadAndSortCameras", "BM_OneRoleModelReference"},
