@@ -16,6 +16,7 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "core/VTRYJson.h"
@@ -82,22 +83,17 @@ QByteArray Png()
     return bytes;
 }
 
-int Role(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
-
 QStandardItemModel *Cells(CameraController *controller)
 {
     auto *model = new QStandardItemModel();
     const QByteArray png = Png();
     for (int i = 1; i <= kCells; ++i) {
         auto *item = new QStandardItem(QStringLiteral("Camera %1").arg(i));
-        item->setData(i, Role(257));
-        item->setData(QStringLiteral("Camera %1").arg(i), Role(259));
-        item->setData(i % 3 == 0 ? 1 : 0, Role(265));
-        item->setData(1, Role(266));
-        item->setData(i % 10 == 0 ? 0x80 : 0, Role(268));
+        item->setData(i, CAM_ROLE_ID);
+        item->setData(QStringLiteral("Camera %1").arg(i), CAM_ROLE_NAME);
+        item->setData(i % 3 == 0 ? 1 : 0, CAM_ROLE_REC_STATUS);
+        item->setData(1, CAM_ROLE_STATUS);
+        item->setData(i % 10 == 0 ? 0x80 : 0, CAM_ROLE_STATUS_FLAGS);
         item->setData(QPixmap::fromImage(QImage::fromData(png)), Qt::DecorationRole);
         model->appendRow(item);
         controller->SlotLoadSnapshot(png, QNetworkReply::NoError, {}, QSharedPointer<Destructible>(new IdHolder(i)));

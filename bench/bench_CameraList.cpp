@@ -14,16 +14,17 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include <cstdio>
+
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {
@@ -31,7 +32,7 @@ namespace {
 constexpr int kCameras = 1000;
 constexpr int kVisibleRows = 50;
 constexpr int kRowWidth = 1000;
-const int kOrderRole = Qt::UserRole + 34;
+const int kOrderRole = CAM_ROLE_ORDER_KEY;
 
 const std::vector<Json::Value> &Records()
 {
@@ -105,7 +106,7 @@ QStandardItemModel &RowModel()
         for (int i = 0; i < kVisibleRows; ++i) {
             auto *item = new QStandardItem;
             CamListWidget::FillItem(item, Records()[size_t(i)], -1, -1);
-            item->setData(item->data(Qt::UserRole + 3), Qt::DisplayRole);
+            item->setData(item->data(CAM_ROLE_NAME), Qt::DisplayRole);
             rows->appendRow(item);
         }
         return rows;
@@ -141,10 +142,10 @@ public:
     {
         QStyledItemDelegate::paint(painter, option, index);
         painter->drawText(option.rect.adjusted(84, 10, 0, -34), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::UserRole + 3).toString());
+                          index.data(CAM_ROLE_NAME).toString());
         painter->drawText(option.rect.adjusted(84, 34, 0, -10), Qt::AlignLeft | Qt::AlignVCenter,
-                          QStringLiteral("%1:%2").arg(index.data(Qt::UserRole + 4).toString())
-                              .arg(index.data(Qt::UserRole + 6).toInt()));
+                          QStringLiteral("%1:%2").arg(index.data(CAM_ROLE_HOST).toString())
+                              .arg(index.data(CAM_ROLE_PORT).toInt()));
     }
 };
 
@@ -170,12 +171,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_LoadAndSortCameras", "BM_OneRoleModelReference"},

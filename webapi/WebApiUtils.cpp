@@ -1,5 +1,7 @@
 #include "webapi/WebApiUtils.h"
 
+#include <QUrl>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -102,6 +104,39 @@ QUrlQuery WebApiUtils::MakeQUrlQuery(const QString &api, const QString &method, 
     text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
     query.addQueryItem(QStringLiteral("webAPI"), text);
     return query;
+}
+
+QUrl WebApiUtils::GetSnapshotUrl(const QString &root, int serverId, int camId, qint64 timestamp)
+{
+    // The root may already name the entry path; only its scheme and authority are kept.
+    QUrl url(root);
+    url.setPath(QStringLiteral("/webapi/_______________________________________________________entry.cgi"));
+    QUrlQuery query;
+    if (serverId == 0) {
+        query.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.Camera"));
+        query.addQueryItem(QStringLiteral("method"), QStringLiteral("GetSnapshot"));
+        query.addQueryItem(QStringLiteral("version"), QStringLiteral("1"));
+        query.addQueryItem(QStringLiteral("cameraId"), QString::number(camId));
+        query.addQueryItem(QStringLiteral("timestamp"), QString::number(timestamp));
+        query.addQueryItem(QStringLiteral("preview"), QStringLiteral("true"));
+        query.addQueryItem(QStringLiteral("camStm"), QStringLiteral("1"));
+    } else {
+        const QString call =
+            QStringLiteral(
+                "{\"api\":\"BORV.Vantory.Camera\",\"method\":\"GetSnapshot\",\"version\":\"1\","
+                "\"cameraId\":\"%1\",\"timestamp\":\"%2\",\"preview\":\"true\", \"camStm\":\"1\"}")
+                .arg(camId)
+                .arg(timestamp);
+        query.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.CMS"));
+        query.addQueryItem(QStringLiteral("version"), QStringLiteral("1"));
+        query.addQueryItem(QStringLiteral("method"), QStringLiteral("Redirect"));
+        query.addQueryItem(QStringLiteral("crvId"), QString::number(serverId));
+        query.addQueryItem(QStringLiteral("isImage"), QStringLiteral("true"));
+        // Encoded as a query value, so its quotes, braces and blank cannot break the URL.
+        query.addQueryItem(QStringLiteral("webAPI"), QString::fromLatin1(QUrl::toPercentEncoding(call)));
+    }
+    url.setQuery(query);
+    return url;
 }
 
 QString WrapString(QString text)

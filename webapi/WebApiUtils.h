@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
 
@@ -19,6 +20,11 @@ public:
     static QUrlQuery MakeQUrlQuery(const QString &api, const QString &method, int version, int serverId,
                                    QMap<QString, QVariant> params, bool blRedirect,
                                    QMap<QString, QVariant> redirectParams);
+    // The snapshot URL of a camera on the root's scheme and authority: the host's GetSnapshot
+    // call, or for a recording server the host's redirect call with the GetSnapshot call as its
+    // (encoded) "webAPI" parameter. The timestamp makes every address differ, so that no cache
+    // answers it.
+    static QUrl GetSnapshotUrl(const QString &root, int serverId, int camId, qint64 timestamp);
 };
 
 // The text in double quotes.

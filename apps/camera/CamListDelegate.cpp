@@ -6,7 +6,6 @@
 
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CameraController.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
@@ -29,7 +28,6 @@ QString Unknown()
 }
 
 using CamItemRoles::IntRole;
-using CamItemRoles::Role;
 using CamItemRoles::TextRole;
 
 int Geometry(int module, int key)
@@ -44,7 +42,7 @@ QColor Colour(int module, int key)
 
 QPixmap Picture(int module, int key)
 {
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(module, key), 0));
+    return LoadSkinPixmap(GetSkinInstance()->GetPath(module, key));
 }
 
 // The status icon's edge: the skin keeps it as a size.
@@ -57,6 +55,13 @@ int IconSize()
 int FontSize()
 {
     return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+}
+
+// The title names every status but the normal one and a removed storage (the right side says so).
+bool IsTitleStatus(const CamConnStatusInfo &conn)
+{
+    return conn.text != StrTable::LoadStr(StrTable::camera_conn_status_normal) &&
+           conn.text != StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed);
 }
 
 using CamItemRoles::KeepTipRect;
@@ -86,12 +91,12 @@ int CamListDelegate::RowHeight(bool expanded, bool thirdStream)
 QSize CamListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int width = QStyledItemDelegate::sizeHint(option, index).width();
-    return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(CamListDelegateFile::Role(303)).toBool()));
+    return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(CAM_ROLE_THIRD_STREAM).toBool()));
 }
 
 bool CamListDelegate::IsShowPlayBtn(const QModelIndex &index) const
 {
-    return CamListDelegateFile::IntRole(index, 266) == 1;
+    return CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS) == 1;
 }
 
 bool CamListDelegate::IsShowExpListBtn(const QModelIndex &) const
@@ -106,7 +111,7 @@ bool CamListDelegate::IsShowExpList(const QModelIndex &index) const
 
 bool CamListDelegate::IsShowCustomTip(const QModelIndex &index, const QPoint &pos)
 {
-    const QVariant rect = index.data(CamListDelegateFile::Role(304));
+    const QVariant rect = index.data(CAM_ROLE_TIP_RECT);
     return rect.isValid() && rect.toRect().contains(pos);
 }
 
@@ -114,8 +119,8 @@ QString CamListDelegate::GetCustomTip(const QModelIndex &index, const QPoint &po
 {
     if (!IsShowCustomTip(index, pos))
         return QString();
-    const int status = CamListDelegateFile::IntRole(index, 266);
-    if (IsCamNoramUnstable(status, CamListDelegateFile::IntRole(index, 268)))
+    const int status = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS);
+    if (IsCamNoramUnstable(status, CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS_FLAGS)))
         return QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_img_unstable));
     return GetDisconnectedStatusTip(status);
 }
@@ -135,27 +140,14 @@ bool CamListDelegate::IsStorageUnavailable(int storageStatus, int ownerCrvId)
 QString CamListDelegate::TitleStatusText(int status, int flags, int storageStatus, bool recDisabled)
 {
     const CamConnStatusInfo conn = GetCamConnStatus(status, flags, storageStatus, recDisabled, status == 2, status != 7);
-    if (conn.text == StrTable::LoadStr(StrTable::camera_conn_status_normal) ||
-        conn.text == StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed))
-        return QString();
-    return conn.text;
+    return CamListDelegateFile::IsTitleStatus(conn) ? conn.text : QString();
 }
 
 void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    const int status = CamListDelegateFile::IntRole(index, 266);
-    QPixmap picture;
-    if (m_controller) {
-        if (m_controller->IsContainValidSnapshot(index)) {
-            if (IsValidToGetSnapshot(status))
-                picture = m_controller->GetSnapshot(index);
-            else
-                m_controller->RemoveSnapshot(index);
-        } else if (IsValidToGetSnapshot(status)) {
-            m_controller->LoadSnapshot(index);
-        }
-    }
+    const int status = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS);
+    QPixmap picture = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
     if (picture.isNull()) {
         picture = CamListDelegateFile::Picture(SKIN_MODULE::CAMERA,
                           IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
@@ -169,7 +161,7 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
 
 void CamListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    if (CamListDelegateFile::IntRole(index, 266) != 1 || CamListDelegateFile::IntRole(index, 265) < 1 || IsCamTransientSts(CamListDelegateFile::IntRole(index, 268)))
+    if (CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS) != 1 || CamListDelegateFile::IntRole(index, CAM_ROLE_REC_STATUS) < 1 || IsCamTransientSts(CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS_FLAGS)))
         return;
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -190,13 +182,13 @@ void CamListDelegate::DrawStatusIcon(QPainter *painter, const QRect &title, int 
 void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    const int status = CamListDelegateFile::IntRole(index, 266);
-    const int flags = CamListDelegateFile::IntRole(index, 268);
+    const int status = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS);
+    const int flags = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS_FLAGS);
     const CamConnStatusInfo conn =
-        GetCamConnStatus(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool(), status == 2, status != 7);
+        GetCamConnStatus(status, flags, CamListDelegateFile::IntRole(index, CAM_ROLE_STORAGE_STATUS), index.data(CAM_ROLE_REC_DISABLED).toBool(), status == 2, status != 7);
     const bool unstable = IsCamNoramUnstable(status, flags);
     const bool alert = IsShowAlertSts(status, flags);
-    const bool showStatus = !TitleStatusText(status, flags, CamListDelegateFile::IntRole(index, 292), index.data(CamListDelegateFile::Role(289)).toBool()).isEmpty();
+    const bool showStatus = CamListDelegateFile::IsTitleStatus(conn);
     const int iconSpace = CamListDelegateFile::Geometry(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_PADDING) +
                           CamListDelegateFile::IconSize();
 
@@ -209,7 +201,7 @@ void CamListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QMod
         nameRect.setRight(rect.right() - reserve);
     }
     SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
-    const QString name = CamListDelegateFile::TextRole(index, 259);
+    const QString name = CamListDelegateFile::TextRole(index, CAM_ROLE_NAME);
     const QPair<int, QString> drawn = DrawText(painter, nameRect, name);
     SetElideToolTip(ELIDE_TOOLTIP_TITLE, nameRect, index, name, drawn.second, true);
     int x = rect.left() + drawn.first;
@@ -239,8 +231,8 @@ void CamListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const QMode
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
-    const QString host = CamListDelegateFile::TextRole(index, 260);
-    const QString text = host.isEmpty() ? QString() : CamListDelegateFile::TextRole(index, 269).arg(host).arg(CamListDelegateFile::IntRole(index, 262));
+    const QString host = CamListDelegateFile::TextRole(index, CAM_ROLE_HOST);
+    const QString text = host.isEmpty() ? QString() : CamListDelegateFile::TextRole(index, CAM_ROLE_ADDRESS_FORMAT).arg(host).arg(CamListDelegateFile::IntRole(index, CAM_ROLE_PORT));
     DrawText(painter, rect, text);
 }
 
@@ -248,13 +240,13 @@ void CamListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
-    if (IsStorageUnavailable(CamListDelegateFile::IntRole(index, 292), CamListDelegateFile::IntRole(index, 264))) {
+    if (IsStorageUnavailable(CamListDelegateFile::IntRole(index, CAM_ROLE_STORAGE_STATUS), CamListDelegateFile::IntRole(index, CAM_ROLE_OWNER_CRV_ID))) {
         painter->setPen(CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR));
         DrawText(painter, rect, StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed), Qt::AlignRight);
         return;
     }
-    const QString text = CamListDelegateFile::TextRole(index, 270).arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
-                                                 QString::number(index.data(CamListDelegateFile::Role(263)).toDouble(), 'f', 1),
+    const QString text = CamListDelegateFile::TextRole(index, CAM_ROLE_OCCUPIED_FORMAT).arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
+                                                 QString::number(index.data(CAM_ROLE_VOLUME_SPACE).toDouble(), 'f', 1),
                                                  StrTable::LoadStr(StrTable::vtry_common_size_gb));
     DrawText(painter, rect, text, Qt::AlignRight);
 }
@@ -263,7 +255,7 @@ void CamListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const 
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
-    const QString text = CamListDelegateFile::TextRole(index, 271).arg(CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, 264)));
+    const QString text = CamListDelegateFile::TextRole(index, CAM_ROLE_SERVER_FORMAT).arg(CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, CAM_ROLE_OWNER_CRV_ID)));
     const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
     SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
 }
@@ -279,9 +271,9 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     const int textHeight = CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
     const int top = rect.top() + CamListDelegateFile::Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT) + topPadding;
     const QColor primary = CamListDelegateFile::Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
-    const int flags = CamListDelegateFile::IntRole(index, 268);
-    const QString vendor = CamListDelegateFile::TextRole(index, 272);
-    const bool thirdStream = index.data(CamListDelegateFile::Role(303)).toBool();
+    const int flags = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS_FLAGS);
+    const QString vendor = CamListDelegateFile::TextRole(index, CAM_ROLE_VENDOR);
+    const bool thirdStream = index.data(CAM_ROLE_THIRD_STREAM).toBool();
 
     painter->setPen(primary);
     SetPainterFont(painter, QFont::Bold, CamListDelegateFile::FontSize());
@@ -293,15 +285,15 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     DrawText(painter, QRect(left, top + 5 * textHeight + topPadding, column, textHeight),
              StrTable::LoadStr(StrTable::vtry_common_stream));
 
-    const QString share = CamListDelegateFile::TextRole(index, 277);
+    const QString share = CamListDelegateFile::TextRole(index, CAM_ROLE_REC_SHARE);
     const QString storage = share.isEmpty()
                                 ? QStringLiteral("--")
-                                : QStringLiteral("%1 (%2)").arg(share, GetFormatedVolumeName(CamListDelegateFile::TextRole(index, 278), CamListDelegateFile::IntRole(index, 293),
-                                                                                             CamListDelegateFile::IntRole(index, 264)));
+                                : QStringLiteral("%1 (%2)").arg(share, GetFormatedVolumeName(CamListDelegateFile::TextRole(index, CAM_ROLE_REC_VOLUME), CamListDelegateFile::IntRole(index, CAM_ROLE_MOUNT_TYPE),
+                                                                                             CamListDelegateFile::IntRole(index, CAM_ROLE_OWNER_CRV_ID)));
     SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
     DrawTexts(painter, QRect(left + column, top, column, textHeight),
-              {GetDisplayVendorModel(flags, vendor, CamListDelegateFile::TextRole(index, 273)), GetDisplayVideoFormat(flags, CamListDelegateFile::TextRole(index, 274)),
-               GetDisplayAudioFormat(flags, CamListDelegateFile::TextRole(index, 275)), CamListDelegateFile::TextRole(index, 276), storage},
+              {GetDisplayVendorModel(flags, vendor, CamListDelegateFile::TextRole(index, CAM_ROLE_MODEL)), GetDisplayVideoFormat(flags, CamListDelegateFile::TextRole(index, CAM_ROLE_VIDEO_CODEC)),
+               GetDisplayAudioFormat(flags, CamListDelegateFile::TextRole(index, CAM_ROLE_AUDIO_CODEC)), CamListDelegateFile::TextRole(index, CAM_ROLE_ROTATION), storage},
               0);
 
     // The stream table: a header row and one row per stream.
@@ -324,13 +316,13 @@ void CamListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QM
     QStringList types{StrTable::LoadStr(StrTable::vtry_common_common_type), StrTable::LoadStr(StrTable::camera_profile_high_quality),
                       StrTable::LoadStr(StrTable::camera_profile_balanced)};
     QStringList resolutions{StrTable::LoadStr(StrTable::camera_camera_attr_resolution),
-                            GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 279)), GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 280))};
-    QStringList rates{StrTable::LoadStr(StrTable::camera_stm_info_fps), GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 282)),
-                      GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 283))};
+                            GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, CAM_ROLE_RESOLUTION)), GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, CAM_ROLE_RESOLUTION + 1))};
+    QStringList rates{StrTable::LoadStr(StrTable::camera_stm_info_fps), GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, CAM_ROLE_FPS)),
+                      GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, CAM_ROLE_FPS + 1))};
     if (thirdStream) {
         types << StrTable::LoadStr(StrTable::camera_profile_low_bandwidth);
-        resolutions << GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, 281));
-        rates << GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, 284));
+        resolutions << GetDisplayResolution(flags, CamListDelegateFile::TextRole(index, CAM_ROLE_RESOLUTION + 2));
+        rates << GetDisplayFps(flags, userDefined, CamListDelegateFile::IntRole(index, CAM_ROLE_FPS + 2));
     }
     const QRect cell(left, tableTop + line, column, grid);
     DrawTexts(painter, cell, types, line, Qt::AlignCenter);

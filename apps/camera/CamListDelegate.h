@@ -4,11 +4,11 @@
 // and its warning or troubleshooting icon on the first line; address and port on the second; the
 // occupied space (or "Storage unavailable") and the owning server's name on the right; an
 // expanded row adds the model, formats, rotation limit, recording storage and the stream table.
-// Every datum comes from the camera list's roles (counted from Qt::UserRole; see CamListWidget.h).
+// Every datum comes from the camera list's roles (CamItemRoles.h).
 //
 // The delegate keeps no per-row state. It writes one role back: the rectangle of the icon after
-// the status in role 304 (for that icon's tooltip), only when it changes, and clears it when a
-// row shows no icon, so a camera that recovered keeps no stale tooltip. The static display
+// the status in CAM_ROLE_TIP_RECT (for that icon's tooltip), only when it changes, and clears it
+// when a row shows no icon, so a camera that recovered keeps no stale tooltip. The static display
 // texts are shared with the thumbnail delegate so that both forms word missing data the same
 // way; status flags of exactly 1 mean the camera's data is not known yet. GUI thread only.
 

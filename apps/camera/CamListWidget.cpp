@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "apps/camera/CamFilter.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "core/JournalSender.h"
@@ -33,11 +34,6 @@
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace CamListWidgetFile {
-
-int R(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
 
 QString Text(const Json::Value &object, const char *key)
 {
@@ -213,21 +209,17 @@ void CamListWidget::InitCategoryPage()
     m_listView = new BorvMultiSelectListView(m_page);
     m_model = new QStandardItemModel(this);
     m_delegate = new CamListDelegate(this, m_controller);
-    m_listView->SetExpandStatusBackupRole(CamListWidgetFile::R(257));
+    m_listView->SetExpandStatusBackupRole(CAM_ROLE_ID);
     m_listView->setModel(m_model);
     m_listView->SetItemDelegate(m_delegate);
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     m_listView->SetSelectedBehavior(SLOT(SlotSelected()), this);
     m_delegate->SetListView(m_listView);
     connect(m_model, &QStandardItemModel::rowsRemoved, m_controller, &CameraController::SlotResetSnapshotMaps);
+    // The controller keys its pictures by the row's id on the host, as the camera index does.
     connect(m_controller, &CameraController::SigThumbnailReady, this, [this](int camId) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QModelIndex index = m_model->index(row, 0);
-            if (m_controller->GetCamIdOnHost(index) == camId) {
-                m_listView->update(index);
-                return;
-            }
-        }
+        if (QStandardItem *item = m_camIndex.value(camId))
+            m_listView->update(item->index());
     });
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
@@ -287,12 +279,11 @@ void CamListWidget::FilterByStorage()
 
 QString CamListWidget::EntryKey(const Json::Value &entry, const QString &def)
 {
-    // A text or a whole number; anything else (a boolean, a real, an object) is no key.
+    // A text, or a number of whole value (3 and 3.0 alike); anything else (a boolean, a fraction,
+    // an object) is no key.
     const Json::Value &key = VTRYJson::MemberOrNull(entry, "entry");
     if (key.isString())
         return QString::fromStdString(key.asString());
-    if (key.isBool())
-        return def;
     if (key.isInt64())
         return QString::number(key.asInt64());
     if (key.isUInt64())
@@ -308,8 +299,7 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
     const QString key = EntryKey(entry, QString());
     if (!key.isEmpty() && key != QLatin1String("-1")) {
         const std::string category = JsonIn(entry, "category", "");
-        bool numeric = false;
-        const int value = key.toInt(&numeric);
+        const int value = key.toInt();
         if (category == "cam_status") {
             conflict = JsonIn(params, "blStatusChecked", false) && JsonIn(params, "camStatus", 0) != value;
             params["blStatusChecked"] = true;
@@ -334,7 +324,7 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
         }
     }
     if (sortType != -1 && sortOrder != -1) {
-        const char *type = sortType == CamListWidgetFile::R(290) ? "id" : sortType == CamListWidgetFile::R(296) ? "name" : sortType == CamListWidgetFile::R(261) ? "ip" : "";
+        const char *type = sortType == CAM_ROLE_ORDER_KEY ? "id" : sortType == CAM_ROLE_NAME_KEY ? "name" : sortType == CAM_ROLE_ADDRESS_KEY ? "ip" : "";
         const char *order = sortOrder == Qt::AscendingOrder ? "asc" : sortOrder == Qt::DescendingOrder ? "desc" : "";
         params["sortInfo"] = QStringLiteral("%1,%2").arg(QLatin1String(type), QLatin1String(order)).toStdString();
     }
@@ -343,12 +333,11 @@ Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, cons
 
 Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
 {
+    // The category frame asks here for its counts too (with no entry): whether a list contradicts
+    // the filter is decided when it arrives (SlotLoad), not by whichever request went last.
     bool conflict = false;
-    const Json::Value params =
-        BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
-                        m_sortOrder, conflict);
-    m_filterConflict = conflict;
-    return params;
+    return BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
+                           m_sortOrder, conflict);
 }
 
 Json::Value CamListWidget::GetJsonCategRule()
@@ -414,7 +403,7 @@ void CamListWidget::SetViewModeParam(const QString &key)
 int CamListWidget::CurrentCamId() const
 {
     const QModelIndex current = m_listView->currentIndex();
-    return current.isValid() ? current.data(CamListWidgetFile::R(257)).toInt() : 0;
+    return current.isValid() ? current.data(CAM_ROLE_ID).toInt() : 0;
 }
 
 // ---- Loading ------------------------------------------------------------------------------------
@@ -466,75 +455,74 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
     const QString name = CamListWidgetFile::Text(camera, "name");
 
     // A refill keeps the snapshot path while the camera's address stays the same.
-    const QString oldSnapshot = item->data(CamListWidgetFile::R(288)).toString();
-    const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CamListWidgetFile::R(260)).isValid() &&
-                              item->data(CamListWidgetFile::R(260)).toString() == host && item->data(CamListWidgetFile::R(262)).toInt() == port;
+    const QString oldSnapshot = item->data(CAM_ROLE_SNAPSHOT_PATH).toString();
+    const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CAM_ROLE_HOST).isValid() &&
+                              item->data(CAM_ROLE_HOST).toString() == host && item->data(CAM_ROLE_PORT).toInt() == port;
 
-    item->setData(id, CamListWidgetFile::R(257));
-    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CamListWidgetFile::R(258));
-    item->setData(name, CamListWidgetFile::R(259));
-    item->setData(host, CamListWidgetFile::R(260));
-    item->setData(QStringLiteral("%1:%2").arg(GetIpWithoutDots(host)).arg(port), CamListWidgetFile::R(261));
-    item->setData(port, CamListWidgetFile::R(262));
-    item->setData(float(JsonIn(camera, "volume_space", 0.0)), CamListWidgetFile::R(263));
-    item->setData(owner, CamListWidgetFile::R(264));
-    item->setData(JsonIn(camera, "recStatus", 0), CamListWidgetFile::R(265));
-    item->setData(status, CamListWidgetFile::R(266));
-    item->setData(JsonIn(camera, "enabled", false), CamListWidgetFile::R(267));
-    item->setData(JsonIn(camera, "status_flags", 0), CamListWidgetFile::R(268));
-    item->setData(QStringLiteral("%1:%2"), CamListWidgetFile::R(269));
-    item->setData(QStringLiteral("%1 : %2 (%3)"), CamListWidgetFile::R(270));
-    item->setData(QStringLiteral("[%1]"), CamListWidgetFile::R(271));
-    item->setData(vendor, CamListWidgetFile::R(272));
-    item->setData(CamListWidgetFile::Text(camera, "model"), CamListWidgetFile::R(273));
-    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), CamListWidgetFile::R(274));
-    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), CamListWidgetFile::R(275));
+    item->setData(id, CAM_ROLE_ID);
+    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CAM_ROLE_ID_ON_REC);
+    item->setData(name, CAM_ROLE_NAME);
+    item->setData(host, CAM_ROLE_HOST);
+    item->setData(QStringLiteral("%1:%2").arg(GetIpWithoutDots(host)).arg(port), CAM_ROLE_ADDRESS_KEY);
+    item->setData(port, CAM_ROLE_PORT);
+    item->setData(float(JsonIn(camera, "volume_space", 0.0)), CAM_ROLE_VOLUME_SPACE);
+    item->setData(owner, CAM_ROLE_OWNER_CRV_ID);
+    item->setData(JsonIn(camera, "recStatus", 0), CAM_ROLE_REC_STATUS);
+    item->setData(status, CAM_ROLE_STATUS);
+    item->setData(JsonIn(camera, "enabled", false), CAM_ROLE_ENABLED);
+    item->setData(JsonIn(camera, "status_flags", 0), CAM_ROLE_STATUS_FLAGS);
+    item->setData(QStringLiteral("%1:%2"), CAM_ROLE_ADDRESS_FORMAT);
+    item->setData(QStringLiteral("%1 : %2 (%3)"), CAM_ROLE_OCCUPIED_FORMAT);
+    item->setData(QStringLiteral("[%1]"), CAM_ROLE_SERVER_FORMAT);
+    item->setData(vendor, CAM_ROLE_VENDOR);
+    item->setData(CamListWidgetFile::Text(camera, "model"), CAM_ROLE_MODEL);
+    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), CAM_ROLE_VIDEO_CODEC);
+    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), CAM_ROLE_AUDIO_CODEC);
     const QString bySpace = JsonIn(camera, "is_rotated_by_space", false)
                                 ? QString::number(JsonIn(camera, "rotation_by_space", 0))
                                 : QStringLiteral("--");
     const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
                                                                         : QStringLiteral("--");
-    item->setData(QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)"),
-                  CamListWidgetFile::R(276));
-    item->setData(item->data(CamListWidgetFile::R(276)).toString().arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CamListWidgetFile::R(276));
-    item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CamListWidgetFile::R(277));
-    item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CamListWidgetFile::R(278));
+    const QString rotation = QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)");
+    item->setData(rotation.arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CAM_ROLE_ROTATION);
+    item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CAM_ROLE_REC_SHARE);
+    item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CAM_ROLE_REC_VOLUME);
     for (unsigned int stream = 0; stream < 3; ++stream) {
         const Json::Value info = CamListWidgetFile::Stream(camera, stream);
-        item->setData(CamListWidgetFile::Text(info, "resolution"), CamListWidgetFile::R(279 + int(stream)));
-        item->setData(JsonIn(info, "fps", 0), CamListWidgetFile::R(282 + int(stream)));
+        item->setData(CamListWidgetFile::Text(info, "resolution"), CAM_ROLE_RESOLUTION + int(stream));
+        item->setData(JsonIn(info, "fps", 0), CAM_ROLE_FPS + int(stream));
     }
-    item->setData(JsonIn(camera, "audioOut", false), CamListWidgetFile::R(285));
-    item->setData(JsonIn(camera, "presetNum", 0), CamListWidgetFile::R(286));
-    item->setData(JsonIn(camera, "ptzCap", 0), CamListWidgetFile::R(287));
-    item->setData(keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path"), CamListWidgetFile::R(288));
-    item->setData(JsonIn(camera, "blDisableRec", false), CamListWidgetFile::R(289));
-    const bool descending = sortType == CamListWidgetFile::R(290) && sortOrder == Qt::DescendingOrder;
+    item->setData(JsonIn(camera, "audioOut", false), CAM_ROLE_AUDIO_OUT);
+    item->setData(JsonIn(camera, "presetNum", 0), CAM_ROLE_PRESET_NUM);
+    item->setData(JsonIn(camera, "ptzCap", 0), CAM_ROLE_PTZ_CAP);
+    item->setData(keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path"), CAM_ROLE_SNAPSHOT_PATH);
+    item->setData(JsonIn(camera, "blDisableRec", false), CAM_ROLE_REC_DISABLED);
+    const bool descending = sortType == CAM_ROLE_ORDER_KEY && sortOrder == Qt::DescendingOrder;
     const int ownerKey = descending ? 99999 - owner : owner;
     const QChar deleted = (status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
     item->setData(QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10, QLatin1Char('0')),
-                  CamListWidgetFile::R(290));
-    item->setData(JsonIn(camera, "update_time", 0), CamListWidgetFile::R(291));
-    item->setData(JsonIn(camera, "camRecStorageStatus", 0), CamListWidgetFile::R(292));
-    item->setData(JsonIn(camera, "camRecShareMountType", 0), CamListWidgetFile::R(293));
-    item->setData(JsonIn(camera, "enableMulticast", false), CamListWidgetFile::R(294));
-    item->setData(JsonIn(camera, "blPtzShowIcon", false), CamListWidgetFile::R(295));
-    item->setData(name.toCaseFolded(), CamListWidgetFile::R(296));
-    item->setData(JsonIn(camera, "privilege", 0), CamListWidgetFile::R(297));
-    item->setData(JsonIn(camera, "DINum", 0), CamListWidgetFile::R(298));
-    item->setData(JsonIn(camera, "DONum", 0), CamListWidgetFile::R(300));
-    item->setData(JsonIn(camera, "blThirdStream", false), CamListWidgetFile::R(303));
-    item->setData(JsonIn(camera, "stmFisheyeType", 0), CamListWidgetFile::R(305));
-    item->setData(JsonIn(camera, "deviceType", 1), CamListWidgetFile::R(306));
+                  CAM_ROLE_ORDER_KEY);
+    item->setData(JsonIn(camera, "update_time", 0), CAM_ROLE_UPDATE_TIME);
+    item->setData(JsonIn(camera, "camRecStorageStatus", 0), CAM_ROLE_STORAGE_STATUS);
+    item->setData(JsonIn(camera, "camRecShareMountType", 0), CAM_ROLE_MOUNT_TYPE);
+    item->setData(JsonIn(camera, "enableMulticast", false), CAM_ROLE_MULTICAST);
+    item->setData(JsonIn(camera, "blPtzShowIcon", false), CAM_ROLE_PTZ_ICON);
+    item->setData(name.toCaseFolded(), CAM_ROLE_NAME_KEY);
+    item->setData(JsonIn(camera, "privilege", 0), CAM_ROLE_PRIVILEGE);
+    item->setData(JsonIn(camera, "DINum", 0), CAM_ROLE_DI_NUM);
+    item->setData(JsonIn(camera, "DONum", 0), CAM_ROLE_DO_NUM);
+    item->setData(JsonIn(camera, "blThirdStream", false), CAM_ROLE_THIRD_STREAM);
+    item->setData(JsonIn(camera, "stmFisheyeType", 0), CAM_ROLE_FISHEYE_TYPE);
+    item->setData(JsonIn(camera, "deviceType", 1), CAM_ROLE_DEVICE_TYPE);
 }
 
 int CamListWidget::MapToSortType(const QString &text)
 {
     if (text == QLatin1String("ip"))
-        return CamListWidgetFile::R(261);
+        return CAM_ROLE_ADDRESS_KEY;
     if (text == QLatin1String("name"))
-        return CamListWidgetFile::R(296);
-    return CamListWidgetFile::R(290);
+        return CAM_ROLE_NAME_KEY;
+    return CAM_ROLE_ORDER_KEY;
 }
 
 int CamListWidget::MapToSortOrder(const QString &text)
@@ -554,7 +542,7 @@ void CamListWidget::AppendRecordToModel(int index, const RecordPtrList &records)
     auto *item = new QStandardItem;
     SetItemData(item, record->data);
     m_model->appendRow(item);
-    m_camIndex.insert(item->data(CamListWidgetFile::R(257)).toInt(), item);
+    m_camIndex.insert(item->data(CAM_ROLE_ID).toInt(), item);
 }
 
 int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
@@ -577,7 +565,9 @@ int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
 void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &records)
 {
     const Json::Value entry = m_category->GetCurrentEntry();
-    int shown = m_filterConflict ? 0 : records.size();
+    bool conflict = false;
+    BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, -1, -1, conflict);
+    int shown = conflict ? 0 : records.size();
     m_listView->BackupExpandStatus();
     m_model->removeRows(0, m_model->rowCount());
     m_camIndex.clear();

@@ -12,16 +12,7 @@
 // Pushed "camUpdate" messages refill listed rows that still belong, reload silently when a
 // camera entered or left the shown set, and reload the category on deletions. GUI thread only.
 //
-// Item roles (Qt::UserRole 256 plus an offset; read with typed defaults):
-//   257 id on the host, 258 id on its recording server, 259 name, 260 host ("" for Netatmo),
-//   261 address sort key, 262 port, 263 volume in GB, 264 owning server, 265 recording status,
-//   266 camera status, 267 enabled, 268 status flags, 269-271 the row's formats, 272 vendor,
-//   273 model, 274 video and 275 audio codec, 276 rotation text, 277 share, 278 volume,
-//   279-281 resolutions, 282-284 frame rates, 285 audio out, 286 presets, 287 PTZ bits,
-//   288 snapshot path, 289 recording disabled, 290 creation-order key, 291 update time,
-//   292 storage status, 293 mount type, 294 multicast, 295 PTZ icon, 296 name key, 297 privilege,
-//   298 inputs, 300 outputs, 303 third stream, 304 icon rectangle (the delegate's), 305 fisheye
-//   type, 306 device type bits.
+// Item roles: CamItemRoles.h (record members read with typed defaults).
 
 #include <QHash>
 #include <QSharedPointer>
@@ -52,14 +43,6 @@ class CamListWidget : public BorvAppWindow, public BorvCategoryDelegate, public 
 {
     Q_OBJECT
 public:
-    enum Role
-    {
-        ROLE_ID = Qt::UserRole + 1,
-        ROLE_NAME_KEY = Qt::UserRole + 40,  // 296
-        ROLE_ADDRESS_KEY = Qt::UserRole + 5,  // 261
-        ROLE_ORDER_KEY = Qt::UserRole + 34,  // 290
-    };
-
     CamListWidget(int crvId, ScreenBaseIf *screen);
     ~CamListWidget() override;
 
@@ -156,7 +139,6 @@ private:
     int m_preSelectedCamId = 0;
     bool m_silent = false;
     QHash<int, QStandardItem *> m_camIndex;
-    bool m_filterConflict = false;
     bool m_filterChanged = false;
     BorvFilterButton *m_filterButton = nullptr;
     CamFilter *m_filter = nullptr;

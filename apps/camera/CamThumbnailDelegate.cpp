@@ -17,7 +17,6 @@
 namespace CamThumbnailDelegateFile {
 
 using CamItemRoles::IntRole;
-using CamItemRoles::Role;
 using CamItemRoles::TextRole;
 
 const Skin *SkinOf()
@@ -40,9 +39,9 @@ using CamItemRoles::KeepTipRect;
 // "Volume 2" for ".../volume2"; "Remote folder" for a remote mount.
 QString StorageKind(const QModelIndex &index)
 {
-    if (IntRole(index, 293) != 0)
+    if (IntRole(index, CAM_ROLE_MOUNT_TYPE) != 0)
         return StrTable::LoadStr(StrTable::share_folder_remote_folder);
-    QString path = TextRole(index, 278);
+    QString path = TextRole(index, CAM_ROLE_REC_VOLUME);
     const int at = path.lastIndexOf(QLatin1String("volume"));
     if (at >= 0)
         path = path.mid(at + 6);
@@ -60,32 +59,32 @@ CamThumbnailDelegate::CamThumbnailDelegate(QObject *parent, CameraController *co
 
 bool CamThumbnailDelegate::IsShowPlayBtn(const QModelIndex &index) const
 {
-    return IntRole(index, 266) == 1;
+    return IntRole(index, CAM_ROLE_STATUS) == 1;
 }
 
 bool CamThumbnailDelegate::IsShowLoadingIcon(const QModelIndex &index) const
 {
-    return IsPreviewShowLoadingIcon(IntRole(index, 266), IntRole(index, 268));
+    return IsPreviewShowLoadingIcon(IntRole(index, CAM_ROLE_STATUS), IntRole(index, CAM_ROLE_STATUS_FLAGS));
 }
 
 QString CamThumbnailDelegate::GetCustomTip(const QModelIndex &index, const QPoint &) const
 {
-    return GetDisconnectedStatusTip(IntRole(index, 266));
+    return GetDisconnectedStatusTip(IntRole(index, CAM_ROLE_STATUS));
 }
 
 bool CamThumbnailDelegate::IsShowCustomTip(const QModelIndex &index, const QPoint &pos) const
 {
-    const QVariant rect = index.data(Role(304));
+    const QVariant rect = index.data(CAM_ROLE_TIP_RECT);
     return rect.isValid() && rect.toRect().contains(pos);
 }
 
 QString CamThumbnailDelegate::GetMouseOverTip(const QModelIndex &index, MOUSEOVER_POS pos) const
 {
     if (pos == MOUSEOVER_TITLE)
-        return TextRole(index, 259);
+        return TextRole(index, CAM_ROLE_NAME);
     if (pos == MOUSEOVER_SUBTITLE) {
-        const int status = IntRole(index, 266);
-        if (IsCamNoramUnstable(status, IntRole(index, 268)))
+        const int status = IntRole(index, CAM_ROLE_STATUS);
+        if (IsCamNoramUnstable(status, IntRole(index, CAM_ROLE_STATUS_FLAGS)))
             return QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_img_unstable));
         return GetDisconnectedStatusTip(status);
     }
@@ -94,7 +93,7 @@ QString CamThumbnailDelegate::GetMouseOverTip(const QModelIndex &index, MOUSEOVE
 
 int CamThumbnailDelegate::GetExpGridRowCnt(const QModelIndex &index) const
 {
-    return index.data(Role(303)).toBool() ? 4 : 3;
+    return index.data(CAM_ROLE_THIRD_STREAM).toBool() ? 4 : 3;
 }
 
 void CamThumbnailDelegate::DrawLoadingIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -110,18 +109,8 @@ void CamThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect, c
         DrawLoadingIcon(painter, rect, index);
         return;
     }
-    const int status = IntRole(index, 266);
-    QPixmap picture;
-    if (m_controller) {
-        if (m_controller->IsContainValidSnapshot(index)) {
-            if (IsValidToGetSnapshot(status))
-                picture = m_controller->GetSnapshot(index);
-            else
-                m_controller->RemoveSnapshot(index);
-        } else if (IsValidToGetSnapshot(status)) {
-            m_controller->LoadSnapshot(index);
-        }
-    }
+    const int status = IntRole(index, CAM_ROLE_STATUS);
+    QPixmap picture = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
     if (picture.isNull()) {
         picture = LoadSkinPicture(SKIN_MODULE::CAMERA, IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_LARGE_PATH
                                                                                   : SKIN_CAMERA::ICON_DISABLE_LARGE_PATH);
@@ -135,9 +124,9 @@ void CamThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect, c
 
 void CamThumbnailDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    if (IntRole(index, 266) != 1)
+    if (IntRole(index, CAM_ROLE_STATUS) != 1)
         return;
-    if (IntRole(index, 265) <= 0 || IsCamTransientSts(IntRole(index, 268)))
+    if (IntRole(index, CAM_ROLE_REC_STATUS) <= 0 || IsCamTransientSts(IntRole(index, CAM_ROLE_STATUS_FLAGS)))
         return;
     const QPixmap icon = LoadSkinPicture(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_RECORDING_PATH);
     if (icon.isNull()) {
@@ -156,17 +145,17 @@ void CamThumbnailDelegate::DrawTitle(QPainter *painter, const QRect &rect, const
                           Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_PADDING_BOTTOM),
                       Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::TITLE_WIDTH),
                       Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::TEXT_HEIGHT));
-    DrawText(painter, title, TextRole(index, 259), Qt::AlignHCenter, color,
+    DrawText(painter, title, TextRole(index, CAM_ROLE_NAME), Qt::AlignHCenter, color,
              Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL), true, true);
 }
 
 void CamThumbnailDelegate::DrawSubTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const QRect sub = GetSubTitleRect(rect);
-    const int status = IntRole(index, 266);
-    const int flags = IntRole(index, 268);
-    const CamConnStatusInfo conn = GetCamConnStatus(status, flags, IntRole(index, 292),
-                                                    index.data(Role(289)).toBool(), status == 2, status != 7);
+    const int status = IntRole(index, CAM_ROLE_STATUS);
+    const int flags = IntRole(index, CAM_ROLE_STATUS_FLAGS);
+    const CamConnStatusInfo conn = GetCamConnStatus(status, flags, IntRole(index, CAM_ROLE_STORAGE_STATUS),
+                                                    index.data(CAM_ROLE_REC_DISABLED).toBool(), status == 2, status != 7);
     QPixmap icon;
     QSize iconSize;
     QRect textRect = sub;
@@ -216,8 +205,8 @@ void CamThumbnailDelegate::DrawExpListBasic(QPainter *painter, const QRect &rect
              QRect(left, headingTop, column, Geometry(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TITLE_LINE_HEIGHT)),
              StrTable::LoadStr(StrTable::vtry_common_stream), Qt::AlignLeft, primary, font, true, true);
 
-    const int flags = IntRole(index, 268);
-    const int status = IntRole(index, 266);
+    const int flags = IntRole(index, CAM_ROLE_STATUS_FLAGS);
+    const int status = IntRole(index, CAM_ROLE_STATUS);
     // Values may use the two columns to the right, so that a share and its volume stay readable.
     const int valueWidth =
         qMax(Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TABLE_COL_CONTENT_WIDTH), 2 * column);
@@ -225,24 +214,24 @@ void CamThumbnailDelegate::DrawExpListBasic(QPainter *painter, const QRect &rect
         DrawText(painter, QRect(left + column, top + row * line, valueWidth, line), text, Qt::AlignLeft, color, font,
                  false, true);
     };
-    value(0, TextRole(index, 260), primary);
-    value(1, CamListDelegate::GetDisplayVendorModel(flags, TextRole(index, 272), TextRole(index, 273)), primary);
-    value(2, CamListDelegate::GetDisplayVideoFormat(flags, TextRole(index, 274)), primary);
-    value(3, CamListDelegate::GetDisplayAudioFormat(flags, TextRole(index, 275)), primary);
-    if (status == 13 || IntRole(index, 292) == 1) {
+    value(0, TextRole(index, CAM_ROLE_HOST), primary);
+    value(1, CamListDelegate::GetDisplayVendorModel(flags, TextRole(index, CAM_ROLE_VENDOR), TextRole(index, CAM_ROLE_MODEL)), primary);
+    value(2, CamListDelegate::GetDisplayVideoFormat(flags, TextRole(index, CAM_ROLE_VIDEO_CODEC)), primary);
+    value(3, CamListDelegate::GetDisplayAudioFormat(flags, TextRole(index, CAM_ROLE_AUDIO_CODEC)), primary);
+    if (status == 13 || IntRole(index, CAM_ROLE_STORAGE_STATUS) == 1) {
         value(4, StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed),
               SkinOf()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR));
     } else {
         value(4,
               QStringLiteral("%1 (%2)")
-                  .arg(QString::number(index.data(Role(263)).toDouble(), 'f', 1),
+                  .arg(QString::number(index.data(CAM_ROLE_VOLUME_SPACE).toDouble(), 'f', 1),
                        StrTable::LoadStr(StrTable::vtry_common_size_gb)),
               primary);
     }
     CmsUtilIf *cms = CmsUtilIf::GetInstance();
-    value(5, cms ? cms->CrvId2Name(IntRole(index, 264)) : QString(), primary);
-    value(6, TextRole(index, 276), primary);
-    const QString share = TextRole(index, 277);
+    value(5, cms ? cms->CrvId2Name(IntRole(index, CAM_ROLE_OWNER_CRV_ID)) : QString(), primary);
+    value(6, TextRole(index, CAM_ROLE_ROTATION), primary);
+    const QString share = TextRole(index, CAM_ROLE_REC_SHARE);
     value(7, share.isEmpty() ? QStringLiteral("--") : QStringLiteral("%1 (%2)").arg(share, StorageKind(index)), primary);
 }
 
@@ -280,8 +269,8 @@ void CamThumbnailDelegate::DrawExpListStm(QPainter *painter, const QRect &rect, 
     painter->drawLine(left + 2 * column, top, left + 2 * column, bottom);
     painter->restore();
 
-    const int flags = IntRole(index, 268);
-    const bool userDefined = IsUserDefinedCamera(TextRole(index, 272));
+    const int flags = IntRole(index, CAM_ROLE_STATUS_FLAGS);
+    const bool userDefined = IsUserDefinedCamera(TextRole(index, CAM_ROLE_VENDOR));
     const int font = Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     const QColor primary = SkinOf()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
     const StrTable::StringID types[] = {StrTable::vtry_common_common_type, StrTable::camera_profile_high_quality,
@@ -295,7 +284,7 @@ void CamThumbnailDelegate::DrawExpListStm(QPainter *painter, const QRect &rect, 
     cell(0, 2, StrTable::LoadStr(StrTable::camera_stm_info_fps));
     for (int row = 1; row < rows; ++row) {
         cell(row, 0, StrTable::LoadStr(types[row]));
-        cell(row, 1, CamListDelegate::GetDisplayResolution(flags, TextRole(index, 278 + row)));
-        cell(row, 2, CamListDelegate::GetDisplayFps(flags, userDefined, IntRole(index, 281 + row)));
+        cell(row, 1, CamListDelegate::GetDisplayResolution(flags, TextRole(index, CAM_ROLE_RESOLUTION - 1 + row)));
+        cell(row, 2, CamListDelegate::GetDisplayFps(flags, userDefined, IntRole(index, CAM_ROLE_FPS - 1 + row)));
     }
 }

@@ -3,12 +3,11 @@
 // current snapshot (from the shared CameraController) or a placeholder picture, the name, the
 // connection status line with its alert icon, the recording icon, the tooltips and the two halves
 // of the expanded detail list (basic information and the stream table). Every datum comes from
-// the camera list model's roles (counted from Qt::UserRole; see CameraController.h and the
-// camera list model).
+// the camera list model's roles (CamItemRoles.h).
 //
-// While painting the subtitle it keeps the alert icon's rectangle in role 304 of the item, for
-// the icon's tooltip; it writes the role only when the rectangle changes, so that painting never
-// asks for another paint. GUI thread only.
+// While painting the subtitle it keeps the alert icon's rectangle in CAM_ROLE_TIP_RECT of the
+// item, for the icon's tooltip; it writes the role only when the rectangle changes, so that
+// painting never asks for another paint. GUI thread only.
 
 #include "widget/itemview/BorvThumbnailDelegate.h"
 

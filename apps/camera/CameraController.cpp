@@ -4,15 +4,17 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include "apps/camera/CamItemRoles.h"
 #include "core/JournalSender.h"
-#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "skin/Skin.h"
+#include "storeutil/CamStatusUtils.h"
 #include "storeutil/PtzGeometryUtils.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiUtils.h"
 
 namespace CameraControllerFile {
 
@@ -43,22 +45,22 @@ int CameraController::ReadRole(const QModelIndex &index, int role) const
 
 int CameraController::GetCamIdOnHost(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 1);
+    return ReadRole(index, CAM_ROLE_ID);
 }
 
 int CameraController::GetCamIdOnRec(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 2);
+    return ReadRole(index, CAM_ROLE_ID_ON_REC);
 }
 
 int CameraController::GetDevId(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 1);
+    return ReadRole(index, CAM_ROLE_ID);
 }
 
 int CameraController::GetCrvId(const QModelIndex &index)
 {
-    return ReadRole(index, Qt::UserRole + 8);
+    return ReadRole(index, CAM_ROLE_OWNER_CRV_ID);
 }
 
 void CameraController::SetClock(std::function<qint64()> clock)
@@ -89,9 +91,8 @@ void CameraController::SlotRequestSnapshot(QModelIndex index)
         new RawReplyCallbackAdapter<CameraController>(this, &CameraController::SlotLoadSnapshot));
     QSharedPointer<Destructible> owner(new IdHolder(devId));
     const int camId = crvId != 0 ? GetCamIdOnRec(index) : GetCamIdOnHost(index);
-    // The current time makes every address differ, so that no cache answers it.
-    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
-                                                        QDateTime::currentSecsSinceEpoch());
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                 QDateTime::currentSecsSinceEpoch());
     BorvNetworkRequest request(url.toString(QUrl::FullyEncoded), 0);
     m_pending.insert(devId, SendGetRequest(request, owner, callback, false, false));
 }
@@ -125,6 +126,19 @@ void CameraController::SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkE
 QPixmap CameraController::GetSnapshot(const QModelIndex &index)
 {
     return m_snapshots.value(GetDevId(index));
+}
+
+QPixmap CameraController::GetSnapshotToPaint(const QModelIndex &index, int status)
+{
+    const bool allowed = IsValidToGetSnapshot(status);
+    if (IsContainValidSnapshot(index)) {
+        if (allowed)
+            return GetSnapshot(index);
+        RemoveSnapshot(index);
+    } else if (allowed) {
+        LoadSnapshot(index);
+    }
+    return QPixmap();
 }
 
 bool CameraController::IsContainValidSnapshot(const QModelIndex &index)

@@ -11,8 +11,8 @@
 // and forgets every picture and back-off (the camera list connects its model's rowsRemoved).
 //
 // Lists of other items derive from it and override the operations that read ids out of the model
-// (roles counted from Qt::UserRole: 257 id on the host, 258 id on the recording server, 264 owning
-// server). GUI thread only.
+// (of a camera row: CAM_ROLE_ID, CAM_ROLE_ID_ON_REC and CAM_ROLE_OWNER_CRV_ID of CamItemRoles.h).
+// GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -42,6 +42,10 @@ public:
 
     void LoadSnapshot(const QModelIndex &index);
     QPixmap GetSnapshot(const QModelIndex &index);
+    // The picture a painter shows for a row in camera status status: the cached snapshot while the
+    // status allows one (a status that allows none drops it); without one, the snapshot is asked
+    // for (LoadSnapshot) and the picture is null, so that the painter shows its placeholder.
+    QPixmap GetSnapshotToPaint(const QModelIndex &index, int status);
     bool IsContainValidSnapshot(const QModelIndex &index);
     void RemoveSnapshot(const QModelIndex &index);
 

@@ -17,6 +17,7 @@
 
 #include "GallerySection.h"
 #include "apps/camera/CamFilter.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
@@ -87,8 +88,8 @@ BorvListView *List(QWidget *parent, const QList<const char *> &records, bool exp
         CamListWidget::FillItem(item, Parse(record), -1, -1);
         item->setData(expanded, BorvListDelegate::kExpandedRole);
         model->appendRow(item);
-        const int id = item->data(Qt::UserRole + 1).toInt();
-        if (item->data(Qt::UserRole + 10).toInt() == 1)
+        const int id = item->data(CAM_ROLE_ID).toInt();
+        if (item->data(CAM_ROLE_STATUS).toInt() == 1)
             controller->SlotLoadSnapshot(Picture(id), QNetworkReply::NoError, {},
                                          QSharedPointer<Destructible>(new IdHolder(id)));
     }

@@ -12,17 +12,13 @@
 #include <QWidget>
 
 #include "GallerySection.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "webapi/Destructible.h"
 #include "widget/itemview/BorvThumbnailView.h"
 
 namespace CameraThumbnailSectionFile {
-
-int Role(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
 
 struct Cell
 {
@@ -38,29 +34,29 @@ struct Cell
 QStandardItem *Camera(const Cell &c)
 {
     auto *item = new QStandardItem();
-    item->setData(c.id, Role(257));
-    item->setData(c.name, Role(259));
-    item->setData(QStringLiteral("192.168.1.%1").arg(20 + c.id), Role(260));
-    item->setData(12.5 * c.id, Role(263));
-    item->setData(0, Role(264));
-    item->setData(c.recording, Role(265));
-    item->setData(c.status, Role(266));
-    item->setData(c.flags, Role(268));
-    item->setData(QStringLiteral("Axis"), Role(272));
-    item->setData(QStringLiteral("P1435-LE"), Role(273));
-    item->setData(QStringLiteral("H.264"), Role(274));
-    item->setData(QStringLiteral("AAC"), Role(275));
-    item->setData(QStringLiteral("7 days"), Role(276));
-    item->setData(QStringLiteral("surveillance"), Role(277));
-    item->setData(QStringLiteral("/volume2"), Role(278));
-    item->setData(QStringLiteral("1920x1080"), Role(279));
-    item->setData(QStringLiteral("1280x720"), Role(280));
-    item->setData(QStringLiteral("640x360"), Role(281));
-    item->setData(25, Role(282));
-    item->setData(15, Role(283));
-    item->setData(10, Role(284));
-    item->setData(c.storage, Role(292));
-    item->setData(c.third, Role(303));
+    item->setData(c.id, CAM_ROLE_ID);
+    item->setData(c.name, CAM_ROLE_NAME);
+    item->setData(QStringLiteral("192.168.1.%1").arg(20 + c.id), CAM_ROLE_HOST);
+    item->setData(12.5 * c.id, CAM_ROLE_VOLUME_SPACE);
+    item->setData(0, CAM_ROLE_OWNER_CRV_ID);
+    item->setData(c.recording, CAM_ROLE_REC_STATUS);
+    item->setData(c.status, CAM_ROLE_STATUS);
+    item->setData(c.flags, CAM_ROLE_STATUS_FLAGS);
+    item->setData(QStringLiteral("Axis"), CAM_ROLE_VENDOR);
+    item->setData(QStringLiteral("P1435-LE"), CAM_ROLE_MODEL);
+    item->setData(QStringLiteral("H.264"), CAM_ROLE_VIDEO_CODEC);
+    item->setData(QStringLiteral("AAC"), CAM_ROLE_AUDIO_CODEC);
+    item->setData(QStringLiteral("7 days"), CAM_ROLE_ROTATION);
+    item->setData(QStringLiteral("surveillance"), CAM_ROLE_REC_SHARE);
+    item->setData(QStringLiteral("/volume2"), CAM_ROLE_REC_VOLUME);
+    item->setData(QStringLiteral("1920x1080"), CAM_ROLE_RESOLUTION);
+    item->setData(QStringLiteral("1280x720"), CAM_ROLE_RESOLUTION + 1);
+    item->setData(QStringLiteral("640x360"), CAM_ROLE_RESOLUTION + 2);
+    item->setData(25, CAM_ROLE_FPS);
+    item->setData(15, CAM_ROLE_FPS + 1);
+    item->setData(10, CAM_ROLE_FPS + 2);
+    item->setData(c.storage, CAM_ROLE_STORAGE_STATUS);
+    item->setData(c.third, CAM_ROLE_THIRD_STREAM);
     return item;
 }
 
@@ -100,7 +96,7 @@ BorvThumbnailView *Grid(QWidget *parent, const QList<Cell> &cells, int expandRow
     delegate->SetThumbnailView(view);
     view->SetExpListBaseHeight(12 + 8 * 28 + 36 + 3 * 32 + 12);
     // A third stream adds one table row.
-    view->SetExpListExtraHeight(Role(303), 32);
+    view->SetExpListExtraHeight(CAM_ROLE_THIRD_STREAM, 32);
     view->setFixedSize(width, height);
     return view;
 }

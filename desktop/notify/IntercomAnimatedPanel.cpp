@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTimeLine>
 #include <QTimer>
-#include <QUrlQuery>
 
 #include <json/json.h>
 
@@ -28,6 +27,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebApiUtils.h"
 
 namespace IntercomAnimatedPanelFile {
 const int kFlashMs = 500;
@@ -122,43 +122,10 @@ void IntercomAnimatedPanel::InitUi()
     setGraphicsEffect(m_opacity);
 }
 
-QUrl IntercomAnimatedPanel::SnapshotUrl(const QString &root, int serverId, int camId, qint64 timestamp)
-{
-    // The root may already name the entry path; only its scheme and authority are kept.
-    QUrl url(root);
-    url.setPath(QStringLiteral("/webapi/_______________________________________________________entry.cgi"));
-    QUrlQuery query;
-    if (serverId == 0) {
-        query.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.Camera"));
-        query.addQueryItem(QStringLiteral("method"), QStringLiteral("GetSnapshot"));
-        query.addQueryItem(QStringLiteral("version"), QStringLiteral("1"));
-        query.addQueryItem(QStringLiteral("cameraId"), QString::number(camId));
-        query.addQueryItem(QStringLiteral("timestamp"), QString::number(timestamp));
-        query.addQueryItem(QStringLiteral("preview"), QStringLiteral("true"));
-        query.addQueryItem(QStringLiteral("camStm"), QStringLiteral("1"));
-    } else {
-        const QString call =
-            QStringLiteral(
-                "{\"api\":\"BORV.Vantory.Camera\",\"method\":\"GetSnapshot\",\"version\":\"1\","
-                "\"cameraId\":\"%1\",\"timestamp\":\"%2\",\"preview\":\"true\", \"camStm\":\"1\"}")
-                .arg(camId)
-                .arg(timestamp);
-        query.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.CMS"));
-        query.addQueryItem(QStringLiteral("version"), QStringLiteral("1"));
-        query.addQueryItem(QStringLiteral("method"), QStringLiteral("Redirect"));
-        query.addQueryItem(QStringLiteral("crvId"), QString::number(serverId));
-        query.addQueryItem(QStringLiteral("isImage"), QStringLiteral("true"));
-        // Encoded as a query value, so its quotes, braces and blank cannot break the URL.
-        query.addQueryItem(QStringLiteral("webAPI"), QString::fromLatin1(QUrl::toPercentEncoding(call)));
-    }
-    url.setQuery(query);
-    return url;
-}
-
 void IntercomAnimatedPanel::GetCamSnapshot()
 {
-    const QUrl url = SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), m_serverId, m_camId,
-                                 QDateTime::currentSecsSinceEpoch());
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), m_serverId, m_camId,
+                                                 QDateTime::currentSecsSinceEpoch());
     QNetworkReply *reply = BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(), 0));
     ReplySizeLimit::Apply(reply, ReplySizeLimit::kImage, QByteArrayLiteral("Intercom snapshot"));
     connect(reply, &QNetworkReply::finished, this, &IntercomAnimatedPanel::SlotGetCamSnapshotDone);

@@ -9,7 +9,6 @@
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 
 #include <QSharedPointer>
-#include <QUrl>
 
 class Destructible;
 class QLabel;
@@ -27,10 +26,6 @@ public:
     bool IsHighlight() const { return m_highlight; }
     void SetHighlight(bool on);
     static int GetTwoLineLableHeight() { return 32; }
-    // The snapshot URL of a camera: the host's GetSnapshot call, or for a recording server the
-    // host's redirect call with the GetSnapshot call as its (encoded) "webAPI" parameter. The
-    // camera list asks its snapshots at this address too.
-    static QUrl SnapshotUrl(const QString &root, int serverId, int camId, qint64 timestamp);
 
     QPushButton *GetSnapshotButton() const { return m_snapshot; }
     QLabel *GetCaption() const { return m_caption; }

@@ -12,26 +12,18 @@
 
 #include <json/json.h>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
+#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
-
-int R(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
 
 QString Write(const Json::Value &value)
 {
@@ -75,37 +67,37 @@ void tst_CamList::itemRoles_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("defaults: id") << "{}" << 257 << QVariant(0);
-    QTest::newRow("defaults: port 80") << "{}" << 262 << QVariant(80);
-    QTest::newRow("defaults: device type 1") << "{}" << 306 << QVariant(1);
-    QTest::newRow("defaults: not enabled") << "{}" << 267 << QVariant(false);
-    QTest::newRow("defaults: no third stream") << "{}" << 303 << QVariant(false);
-    QTest::newRow("258 own id on the host") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":0})" << 258 << QVariant(7);
-    QTest::newRow("258 id on the recording server") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":3})" << 258
+    QTest::newRow("defaults: id") << "{}" << int(CAM_ROLE_ID) << QVariant(0);
+    QTest::newRow("defaults: port 80") << "{}" << int(CAM_ROLE_PORT) << QVariant(80);
+    QTest::newRow("defaults: device type 1") << "{}" << int(CAM_ROLE_DEVICE_TYPE) << QVariant(1);
+    QTest::newRow("defaults: not enabled") << "{}" << int(CAM_ROLE_ENABLED) << QVariant(false);
+    QTest::newRow("defaults: no third stream") << "{}" << int(CAM_ROLE_THIRD_STREAM) << QVariant(false);
+    QTest::newRow("258 own id on the host") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":0})" << int(CAM_ROLE_ID_ON_REC) << QVariant(7);
+    QTest::newRow("258 id on the recording server") << R"({"id":7,"camIdOnRecServer":99,"ownerCrvId":3})" << int(CAM_ROLE_ID_ON_REC)
                                                     << QVariant(99);
-    QTest::newRow("Netatmo has no host") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << 260
+    QTest::newRow("Netatmo has no host") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << int(CAM_ROLE_HOST)
                                          << QVariant(QString());
-    QTest::newRow("Netatmo address key") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << 261
+    QTest::newRow("Netatmo address key") << R"({"vendor":"Netatmo","host":"10.0.0.1","port":443})" << int(CAM_ROLE_ADDRESS_KEY)
                                          << QVariant(QStringLiteral("1:443"));
-    QTest::newRow("address key without dots") << R"({"host":"10.0.0.1","port":8080})" << 261
+    QTest::newRow("address key without dots") << R"({"host":"10.0.0.1","port":8080})" << int(CAM_ROLE_ADDRESS_KEY)
                                               << QVariant(QStringLiteral("0010000000001:8080"));
-    QTest::newRow("volume as a number") << R"({"volume_space":12.5})" << 263 << QVariant(12.5f);
+    QTest::newRow("volume as a number") << R"({"volume_space":12.5})" << int(CAM_ROLE_VOLUME_SPACE) << QVariant(12.5f);
     // A text where a number belongs reads as the default instead of throwing.
-    QTest::newRow("volume as a text") << R"({"volume_space":"12.5"})" << 263 << QVariant(0.0f);
-    QTest::newRow("status of another type") << R"({"camStatus":"1"})" << 266 << QVariant(0);
+    QTest::newRow("volume as a text") << R"({"volume_space":"12.5"})" << int(CAM_ROLE_VOLUME_SPACE) << QVariant(0.0f);
+    QTest::newRow("status of another type") << R"({"camStatus":"1"})" << int(CAM_ROLE_STATUS) << QVariant(0);
     QTest::newRow("rotation both") << R"({"is_rotated_by_space":true,"rotation_by_space":200,
-        "is_rotated_by_date":true,"rotation_by_date":30})" << 276 << QVariant(QStringLiteral("200 (GB) / 30 (days)"));
-    QTest::newRow("rotation none") << R"({"rotation_by_space":200})" << 276 << QVariant(QStringLiteral("-- (GB) / -- (days)"));
-    QTest::newRow("stream 2 resolution") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << 280
+        "is_rotated_by_date":true,"rotation_by_date":30})" << int(CAM_ROLE_ROTATION) << QVariant(QStringLiteral("200 (GB) / 30 (days)"));
+    QTest::newRow("rotation none") << R"({"rotation_by_space":200})" << int(CAM_ROLE_ROTATION) << QVariant(QStringLiteral("-- (GB) / -- (days)"));
+    QTest::newRow("stream 2 resolution") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << int(CAM_ROLE_RESOLUTION + 1)
                                          << QVariant(QStringLiteral("b"));
-    QTest::newRow("stream 2 fps") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << 283
+    QTest::newRow("stream 2 fps") << R"({"stm_info":[{"resolution":"a"},{"resolution":"b","fps":15}]})" << int(CAM_ROLE_FPS + 1)
                                   << QVariant(15);
-    QTest::newRow("stream 3 missing") << R"({"stm_info":[{"fps":1}]})" << 284 << QVariant(0);
-    QTest::newRow("streams not an array") << R"({"stm_info":{"fps":1}})" << 282 << QVariant(0);
-    QTest::newRow("stream not an object") << R"({"stm_info":[5,{"fps":9}]})" << 283 << QVariant(9);
-    QTest::newRow("name key case-folded") << R"({"name":"Straße LOBBY"})" << 296
+    QTest::newRow("stream 3 missing") << R"({"stm_info":[{"fps":1}]})" << int(CAM_ROLE_FPS + 2) << QVariant(0);
+    QTest::newRow("streams not an array") << R"({"stm_info":{"fps":1}})" << int(CAM_ROLE_FPS) << QVariant(0);
+    QTest::newRow("stream not an object") << R"({"stm_info":[5,{"fps":9}]})" << int(CAM_ROLE_FPS + 1) << QVariant(9);
+    QTest::newRow("name key case-folded") << R"({"name":"Straße LOBBY"})" << int(CAM_ROLE_NAME_KEY)
                                           << QVariant(QStringLiteral("straße lobby"));
-    QTest::newRow("constant format") << "{}" << 270 << QVariant(QStringLiteral("%1 : %2 (%3)"));
+    QTest::newRow("constant format") << "{}" << int(CAM_ROLE_OCCUPIED_FORMAT) << QVariant(QStringLiteral("%1 : %2 (%3)"));
 }
 
 void tst_CamList::itemRoles()
@@ -114,8 +106,8 @@ void tst_CamList::itemRoles()
     QFETCH(int, role);
     QFETCH(QVariant, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), -1, -1);
-    QCOMPARE(item.data(R(role)), expected);
+    CamListWidget::FillItem(&item, ParseJsonOk(record), -1, -1);
+    QCOMPARE(item.data(role), expected);
 }
 
 void tst_CamList::snapshotPath_data()
@@ -135,9 +127,9 @@ void tst_CamList::snapshotPath()
     QFETCH(QString, refill);
     QFETCH(QString, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(R"({"host":"10.0.0.1","port":80,"snapshot_path":"/old.jpg"})"), -1, -1);
-    CamListWidget::FillItem(&item, Parse(refill.toUtf8().constData()), -1, -1);
-    QCOMPARE(item.data(R(288)).toString(), expected);
+    CamListWidget::FillItem(&item, ParseJsonOk(R"({"host":"10.0.0.1","port":80,"snapshot_path":"/old.jpg"})"), -1, -1);
+    CamListWidget::FillItem(&item, ParseJsonOk(refill), -1, -1);
+    QCOMPARE(item.data(CAM_ROLE_SNAPSHOT_PATH).toString(), expected);
 }
 
 void tst_CamList::orderKeys_data()
@@ -148,11 +140,11 @@ void tst_CamList::orderKeys_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("unknown order: ascending form") << R"({"id":42,"ownerCrvId":3,"camStatus":1})" << -1 << -1
                                                    << "00003-0-00000042";
-    QTest::newRow("ascending deleted") << R"({"id":42,"camStatus":2})" << R(290) << kAsc << "00000-1-00000042";
-    QTest::newRow("descending deleted") << R"({"id":42,"camStatus":2})" << R(290) << kDesc << "99999-0-00000042";
-    QTest::newRow("descending normal") << R"({"id":42,"camStatus":1})" << R(290) << kDesc << "99999-1-00000042";
+    QTest::newRow("ascending deleted") << R"({"id":42,"camStatus":2})" << int(CAM_ROLE_ORDER_KEY) << kAsc << "00000-1-00000042";
+    QTest::newRow("descending deleted") << R"({"id":42,"camStatus":2})" << int(CAM_ROLE_ORDER_KEY) << kDesc << "99999-0-00000042";
+    QTest::newRow("descending normal") << R"({"id":42,"camStatus":1})" << int(CAM_ROLE_ORDER_KEY) << kDesc << "99999-1-00000042";
     QTest::newRow("descending by name keeps the ascending form") << R"({"id":42,"ownerCrvId":5,"camStatus":2})"
-                                                                 << R(296) << kDesc << "00005-1-00000042";
+                                                                 << int(CAM_ROLE_NAME_KEY) << kDesc << "00005-1-00000042";
 }
 
 void tst_CamList::orderKeys()
@@ -162,8 +154,8 @@ void tst_CamList::orderKeys()
     QFETCH(int, sortOrder);
     QFETCH(QString, expected);
     QStandardItem item;
-    CamListWidget::FillItem(&item, Parse(record.toUtf8().constData()), sortType, sortOrder);
-    QCOMPARE(item.data(R(290)).toString(), expected);
+    CamListWidget::FillItem(&item, ParseJsonOk(record), sortType, sortOrder);
+    QCOMPARE(item.data(CAM_ROLE_ORDER_KEY).toString(), expected);
 }
 
 void tst_CamList::sortedRows_data()
@@ -185,14 +177,14 @@ void tst_CamList::sortedRows()
     QStandardItemModel model;
     for (const char *record : records) {
         auto *item = new QStandardItem;
-        CamListWidget::FillItem(item, Parse(record), R(290), sortOrder);
+        CamListWidget::FillItem(item, ParseJsonOk(record), CAM_ROLE_ORDER_KEY, sortOrder);
         model.appendRow(item);
     }
-    model.setSortRole(R(290));
+    model.setSortRole(CAM_ROLE_ORDER_KEY);
     model.sort(0, Qt::SortOrder(sortOrder));
     QList<int> got;
     for (int row = 0; row < model.rowCount(); ++row)
-        got << model.index(row, 0).data(R(257)).toInt();
+        got << model.index(row, 0).data(CAM_ROLE_ID).toInt();
     QCOMPARE(got, ids);
 }
 
@@ -237,20 +229,24 @@ void tst_CamList::requestParams_data()
                                                      << R"({"category":"server","entry":"3"})" << -1 << -1
                                                      << R"({"blServerChecked":true,"ownerCrvId":3})" << true;
     // Entries as the server sends them: a number beyond a signed integer is still a key, a
-    // boolean is none.
+    // whole real too; a boolean or a fraction is none.
     QTest::newRow("brand entry beyond a signed integer")
         << R"({"blVendorChecked":false,"vendor":""})" << R"({"category":"cam_brand","entry":18446744073709551615})"
         << -1 << -1 << R"({"blVendorChecked":true,"vendor":"18446744073709551615"})" << false;
     QTest::newRow("boolean entry adds nothing") << none << R"({"category":"cam_status","entry":true})" << -1 << -1
                                                 << none << false;
+    QTest::newRow("whole real entry is a key") << none << R"({"category":"cam_status","entry":3.0})" << -1 << -1
+                                               << R"({"blStatusChecked":true,"camStatus":3})" << false;
+    QTest::newRow("fraction entry adds nothing") << none << R"({"category":"cam_status","entry":3.5})" << -1 << -1
+                                                 << none << false;
     QTest::newRow("unknown category") << "{}" << R"({"category":"date","entry":"3"})" << -1 << -1 << "{}" << false;
-    QTest::newRow("sort by name descending") << "{}" << "null" << R(296) << kDesc << R"({"sortInfo":"name,desc"})"
+    QTest::newRow("sort by name descending") << "{}" << "null" << int(CAM_ROLE_NAME_KEY) << kDesc << R"({"sortInfo":"name,desc"})"
                                              << false;
-    QTest::newRow("sort by address ascending") << "{}" << "null" << R(261) << kAsc << R"({"sortInfo":"ip,asc"})"
+    QTest::newRow("sort by address ascending") << "{}" << "null" << int(CAM_ROLE_ADDRESS_KEY) << kAsc << R"({"sortInfo":"ip,asc"})"
                                                << false;
-    QTest::newRow("sort by creation order") << "{}" << "null" << R(290) << kAsc << R"({"sortInfo":"id,asc"})"
+    QTest::newRow("sort by creation order") << "{}" << "null" << int(CAM_ROLE_ORDER_KEY) << kAsc << R"({"sortInfo":"id,asc"})"
                                             << false;
-    QTest::newRow("sort order unknown") << "{}" << "null" << R(290) << -1 << "{}" << false;
+    QTest::newRow("sort order unknown") << "{}" << "null" << int(CAM_ROLE_ORDER_KEY) << -1 << "{}" << false;
 }
 
 void tst_CamList::requestParams()
@@ -262,10 +258,10 @@ void tst_CamList::requestParams()
     QFETCH(QString, expected);
     QFETCH(bool, conflict);
     bool gotConflict = !conflict;
-    const Json::Value params = CamListWidget::BuildListParams(Parse(filter.toUtf8().constData()),
-                                                              Parse(entry.toUtf8().constData()), sortType, sortOrder,
+    const Json::Value params = CamListWidget::BuildListParams(ParseJsonOk(filter),
+                                                              ParseJsonOk(entry), sortType, sortOrder,
                                                               gotConflict);
-    QCOMPARE(Write(params), Write(Parse(expected.toUtf8().constData())));
+    QCOMPARE(Write(params), Write(ParseJsonOk(expected)));
     QCOMPARE(gotConflict, conflict);
 }
 
@@ -335,8 +331,8 @@ void tst_CamList::inEntry()
     QFETCH(QString, category);
     QFETCH(QString, filter);
     QFETCH(bool, expected);
-    const Json::Value filterValue = Parse(filter.toUtf8().constData());
-    QCOMPARE(CamListWidget::IsCameraInEntry(Parse(camera.toUtf8().constData()), Parse(entry.toUtf8().constData()),
+    const Json::Value filterValue = ParseJsonOk(filter);
+    QCOMPARE(CamListWidget::IsCameraInEntry(ParseJsonOk(camera), ParseJsonOk(entry),
                                             category, filterValue.isNull() ? nullptr : &filterValue),
              expected);
 }
@@ -405,7 +401,7 @@ void tst_CamList::rowHeights()
     QStandardItemModel model;
     auto *item = new QStandardItem;
     item->setData(expanded, Qt::UserRole + 5555);
-    item->setData(thirdStream, R(303));
+    item->setData(thirdStream, CAM_ROLE_THIRD_STREAM);
     model.appendRow(item);
     CamListDelegate delegate(nullptr, nullptr);
     QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).height(), height);
@@ -425,12 +421,12 @@ void tst_CamList::iconRectFollowsTheRow()
 {
     QStandardItemModel model;
     auto *item = new QStandardItem;
-    item->setData(QStringLiteral("Gate"), R(259));
-    item->setData(15, R(266));
-    item->setData(0, R(268));
-    item->setData(QStringLiteral("%1:%2"), R(269));
-    item->setData(QStringLiteral("%1 : %2 (%3)"), R(270));
-    item->setData(QStringLiteral("[%1]"), R(271));
+    item->setData(QStringLiteral("Gate"), CAM_ROLE_NAME);
+    item->setData(15, CAM_ROLE_STATUS);
+    item->setData(0, CAM_ROLE_STATUS_FLAGS);
+    item->setData(QStringLiteral("%1:%2"), CAM_ROLE_ADDRESS_FORMAT);
+    item->setData(QStringLiteral("%1 : %2 (%3)"), CAM_ROLE_OCCUPIED_FORMAT);
+    item->setData(QStringLiteral("[%1]"), CAM_ROLE_SERVER_FORMAT);
     model.appendRow(item);
     BorvListView view;
     view.setModel(&model);
@@ -448,21 +444,21 @@ void tst_CamList::iconRectFollowsTheRow()
         delegate.paint(&painter, option, model.index(0, 0));
     };
     paint();
-    const QRect rect = model.index(0, 0).data(R(304)).toRect();
+    const QRect rect = model.index(0, 0).data(CAM_ROLE_TIP_RECT).toRect();
     QVERIFY(rect.isValid());
     QVERIFY(delegate.IsShowCustomTip(model.index(0, 0), rect.center()));
     QVERIFY(delegate.GetCustomTip(model.index(0, 0), rect.center()).contains(QStringLiteral("IP address")));
     QCOMPARE(delegate.GetCustomTip(model.index(0, 0), rect.bottomRight() + QPoint(5, 5)), QString());
 
-    item->setData(1, R(266));
+    item->setData(1, CAM_ROLE_STATUS);
     paint();
-    QVERIFY(!model.index(0, 0).data(R(304)).isValid());
+    QVERIFY(!model.index(0, 0).data(CAM_ROLE_TIP_RECT).isValid());
     QVERIFY(!delegate.IsShowCustomTip(model.index(0, 0), rect.center()));
 
     // Unstable: the troubleshooting icon with the image-quality hint.
-    item->setData(0x80, R(268));
+    item->setData(0x80, CAM_ROLE_STATUS_FLAGS);
     paint();
-    const QRect unstable = model.index(0, 0).data(R(304)).toRect();
+    const QRect unstable = model.index(0, 0).data(CAM_ROLE_TIP_RECT).toRect();
     QVERIFY(unstable.isValid());
     QVERIFY(delegate.GetCustomTip(model.index(0, 0), unstable.center()).contains(QStringLiteral("image quality")));
 }

@@ -3,10 +3,10 @@
 // server's sort order); each category entry's request parameters in the request log; an entry
 // that contradicts the filter lists nothing; the taskbar's storage filter; pushed camera changes
 // that refill a row, that reload silently when a camera enters the shown set, and deletions that
-// reload the category. The filter's committed parameters per source and row, the user-defined
-// model pruning, chips, and the clearing on server, group and layout changes.
+// reload the category. The filter's committed parameters per source and row, the layout row's
+// cameras, the user-defined model pruning, chips, and the clearing on server, group and layout
+// changes.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -17,7 +17,9 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamFilter.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -46,32 +48,8 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
-
-namespace {
-
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
-
-int R(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
-
-template <typename Pred>
-bool WaitFor(Pred pred, int ms = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < ms)
-        QTest::qWait(20);
-    return pred();
-}
-
-}  // namespace
+using TestSupport::ParseJson;
+using TestSupport::ParseJsonOk;
 
 class tst_CamListSim : public QObject
 {
@@ -92,6 +70,7 @@ private slots:
     void deletionReloadsTheCategory();
     void committedParams_data();
     void committedParams();
+    void layoutFilterListsItsCameras();
     void userDefinedModelsPruned();
     void chipsOfAppliedRows();
     void clearedByServerGroupAndLayoutChanges_data();
@@ -165,7 +144,7 @@ CamListWidget *tst_CamListSim::Open()
     if (!m_app)
         return nullptr;
     m_app->Activate();
-    if (!WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }))
+    if (!QTest::qWaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
         return nullptr;
     return m_app;
 }
@@ -187,24 +166,26 @@ QList<int> tst_CamListSim::ListedIds() const
 {
     QList<int> ids;
     for (int row = 0; row < RowCount(); ++row)
-        ids << m_app->GetModel()->index(row, 0).data(R(257)).toInt();
+        ids << m_app->GetModel()->index(row, 0).data(CAM_ROLE_ID).toInt();
     return ids;
 }
 
 bool tst_CamListSim::OpenPushSocket()
 {
     WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    return WaitFor([this] {
-        int status = 0;
-        QByteArray reply;
-        m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
-        return Parse(reply.constData())["data"]["open"].asInt() == 1;
-    });
+    return QTest::qWaitFor(
+        [this] {
+            int status = 0;
+            QByteArray reply;
+            m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
+            return ParseJson(reply)["data"]["open"].asInt() == 1;
+        },
+        kWaitMs);
 }
 
 void tst_CamListSim::Change(const char *body)
 {
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), Parse(body))["success"].asBool());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), ParseJsonOk(body))["success"].asBool());
 }
 
 void tst_CamListSim::listsTheFixture()
@@ -226,18 +207,18 @@ void tst_CamListSim::listsTheFixture()
     QVERIFY(!list["blStatusChecked"].asBool());
     QVERIFY(!list.isMember("sortInfo"));  // unknown until the first reply names it
     // The server's order: by server, deleted last, ids ascending.
-    QCOMPARE(m_app->GetSortType(), R(290));
+    QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
     QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
-    QCOMPARE(gate.data(R(258)).toInt(), 1001);
-    QCOMPARE(gate.data(R(266)).toInt(), 15);
+    QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
+    QCOMPARE(gate.data(CAM_ROLE_STATUS).toInt(), 15);
     QCOMPARE(m_app->GetListView()->currentIndex().row(), 0);
     QVERIFY(!m_app->IsShowingEmptyHint());
     // A second load now sends the order the server named.
     m_app->UpdateCamList();
-    QVERIFY(WaitFor([this] { return Requests("List").size() == 2; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() == 2, kWaitMs);
     QCOMPARE(QString::fromStdString(Requests("List").last()["sortInfo"].asString()), QStringLiteral("id,asc"));
 }
 
@@ -253,6 +234,7 @@ void tst_CamListSim::entryParams_data()
     QTest::newRow("group") << "cam_group" << "1" << "groupId" << "1" << 2;
     QTest::newRow("device intercom") << "cam_device" << "128" << "cameraType" << "128" << 1;
     QTest::newRow("brand ONVIF") << "cam_brand" << "ONVIF" << "vendor" << "\"ONVIF\"" << 2;
+    QTest::newRow("brand unrecognized") << "cam_brand" << "unrecognized" << "vendor" << "\"unrecognized\"" << 1;
     QTest::newRow("server 5") << "server" << "5" << "ownerCrvId" << "5" << 2;
 }
 
@@ -266,12 +248,12 @@ void tst_CamListSim::entryParams()
     QVERIFY(Open());
     if (category != m_app->GetCategoryKey()) {
         m_app->SetViewModeParam(category);
-        QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && Requests("List").size() >= 2, kWaitMs);
     }
     const int before = Requests("List").size();
     QVERIFY(!m_app->GetCategory()->ManualSelectEntry(entry));  // found, no fall-back
-    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetCategory()->IsLoading(); }));
-    QVERIFY(WaitFor([&] { return RowCount() == rows; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), rows, kWaitMs);
     const Json::Value params = Requests("List").last();
     QCOMPARE(QString::fromStdString(VTRYJson::Write(params[key.toStdString()])), value);
 }
@@ -284,28 +266,33 @@ void tst_CamListSim::conflictingEntryListsNothing()
     filter->UpdateCheckBox();
     filter->GetStatusBox()->SelectByData(3, -1);
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(m_app->GetConditionBar()->isVisible() || !m_app->GetConditionBar()->isHidden());
-    const int before = Requests("List").size();
-    // The status tree now holds only the filter's statuses; entry 1 is asked by hand.
-    Json::Value entry(Json::objectValue);
-    entry["category"] = "cam_status";
-    entry["entry"] = "1";
+    // The tree now holds the statuses of the filter's class; entry 15 is one of them, yet not the
+    // filter's status 3.
+    QSignalSpy loaded(m_app->GetStore().data(), &BorvWebApiStore::SigLoad);
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(QStringLiteral("15")));
     bool conflict = false;
-    CamListWidget::BuildListParams(filter->GetFilterParams(), entry, -1, -1, conflict);
+    CamListWidget::BuildListParams(filter->GetFilterParams(), m_app->GetCategory()->GetCurrentEntry(), -1, -1, conflict);
     QVERIFY(conflict);
-    m_app->GetFilterParams(entry);
-    m_app->GetStore()->Load(m_app->GetFilterParams(entry), m_app->CreateLoadCallback());
-    QVERIFY(WaitFor([&] { return Requests("List").size() > before && !m_app->GetStore()->IsLoading(); }));
-    QVERIFY(WaitFor([this] { return RowCount() == 0; }));
-    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    QCOMPARE(RowCount(), 0);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
+    // A silent reload with a count request behind it (as on a server list update): the count
+    // request does not make the list forget the contradiction.
+    m_app->SilentRefresh();
+    m_app->UpdateCategoryCount();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(RowCount(), 0);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
 }
 
 void tst_CamListSim::storageFilterFromTheTaskbar()
 {
     QVERIFY(Open());
     QVERIFY(QMetaObject::invokeMethod(m_app, "FilterByStorage", Qt::DirectConnection));
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     const Json::Value params = Requests("List").last();
     QVERIFY(params["blRecStorageStatusChecked"].asBool());
     QCOMPARE(params["rec_storage_status"].asInt(), 1);
@@ -319,10 +306,12 @@ void tst_CamListSim::pushRefillsAListedRow()
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
     const int lists = Requests("List").size();
+    QSignalSpy loads(m_app->GetStore().data(), &BorvWebApiStore::SigBeforeLoad);
     Change(R"({"update":{"id":1,"name":"Lobby East","camStatus":1}})");
     const int row = ListedIds().indexOf(1);
-    QVERIFY(WaitFor([&] { return m_app->GetModel()->index(row, 0).data(R(259)).toString() == "Lobby East"; }));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetModel()->index(row, 0).data(CAM_ROLE_NAME).toString() == "Lobby East", kWaitMs);
+    // The push handler refills the row and would start any reload in the same call.
+    QCOMPARE(loads.count(), 0);
     QCOMPARE(Requests("List").size(), lists);
 }
 
@@ -331,11 +320,11 @@ void tst_CamListSim::pushedCameraEnteringReloadsSilently()
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
     m_app->FilterByStorage();
-    QVERIFY(WaitFor([this] { return RowCount() == 2 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     const int lists = Requests("List").size();
     Change(R"({"update":{"id":1,"camRecStorageStatus":1,"rec_storage_status":1}})");
-    QVERIFY(WaitFor([&] { return Requests("List").size() > lists; }));
-    QVERIFY(WaitFor([this] { return RowCount() == 3; }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), 3, kWaitMs);
     QVERIFY(ListedIds().contains(1));
 }
 
@@ -345,8 +334,8 @@ void tst_CamListSim::deletionReloadsTheCategory()
     QVERIFY(OpenPushSocket());
     const int counts = Requests("CountByCategory").size();
     Change(R"({"delete":5})");
-    QVERIFY(WaitFor([&] { return Requests("CountByCategory").size() > counts; }));
-    QVERIFY(WaitFor([this] { return RowCount() == 13 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() > counts, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 13 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(!ListedIds().contains(5));
     QCOMPARE(m_app->GetCategoryKey(), QStringLiteral("cam_status"));
 }
@@ -396,7 +385,7 @@ void tst_CamListSim::committedParams()
     QFETCH(QStringList, absent);
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0 && filter->GetLayoutBox()->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetModelBoxes()->GetComboBox(0)->count() > 0 && filter->GetLayoutBox()->count() > 0, kWaitMs);
     if (!source.isEmpty()) {
         const QStringList parts = source.split(':');
         BorvSrcComboBox *box = filter->GetSrcComboBox();
@@ -448,18 +437,35 @@ void tst_CamListSim::committedParams()
     QVERIFY(filter->IsFilterValid());
     filter->ProcCommitChange();
     const Json::Value params = filter->GetFilterParams();
-    const Json::Value want = Parse(expected.toUtf8().constData());
+    const Json::Value want = ParseJsonOk(expected);
     for (const std::string &key : want.getMemberNames())
         QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params)).c_str());
     for (const QString &key : absent)
         QVERIFY2(!params.isMember(key.toStdString()), qPrintable(key));
 }
 
+// The layout row lists the cameras of the layout's channels: one of the host, one of recording
+// server 3 (its channel names the camera's id on the host apart from its own id).
+void tst_CamListSim::layoutFilterListsItsCameras()
+{
+    QVERIFY(Open());
+    CamFilter *filter = m_app->GetFilter();
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetLayoutBox()->count() > 0, kWaitMs);
+    const int grid = filter->GetLayoutBox()->findText(QStringLiteral("Grid 4"));
+    QVERIFY(grid >= 0);
+    filter->GetLayoutBox()->setCurrentIndex(grid);
+    filter->GetFilterCheckbox(filter->GetLayoutBox())->setChecked(true);
+    filter->ProcCommitChange();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(Requests("List").last()["layout"].asInt(), 1);
+    QCOMPARE(ListedIds(), (QList<int>{1, 4}));
+}
+
 void tst_CamListSim::userDefinedModelsPruned()
 {
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetVendorModel()->rowCount() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetVendorModel()->rowCount() > 0, kWaitMs);
     QStandardItemModel *model = filter->GetVendorModel();
     QMap<QString, int> children;
     for (int row = 0; row < model->rowCount(); ++row)
@@ -486,14 +492,14 @@ void tst_CamListSim::chipsOfAppliedRows()
 {
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetModelBoxes()->GetComboBox(0)->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetModelBoxes()->GetComboBox(0)->count() > 0, kWaitMs);
     BorvComboBox *vendors = filter->GetModelBoxes()->GetComboBox(0);
     vendors->setCurrentIndex(vendors->findText("[User Define]"));
     filter->GetFilterCheckbox(filter->GetModelBoxes())->setChecked(true);
     filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
     filter->GetKeywordEdit()->setText("Custom");
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return RowCount() == 1 && !m_app->GetCategory()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     BorvConditionBar *bar = m_app->GetConditionBar();
     QVERIFY(!bar->isHidden());
     QStringList chips;
@@ -527,7 +533,7 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     QFETCH(bool, clears);
     QVERIFY(Open());
     CamFilter *filter = m_app->GetFilter();
-    QVERIFY(WaitFor([&] { return filter->GetLayoutBox()->count() > 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetLayoutBox()->count() > 0, kWaitMs);
     BorvSrcComboBox *source = filter->GetSrcComboBox();
     for (int i = 0; i < source->GetCount(); ++i) {
         const BorvSrcInfo src = source->GetItemKeyByIdx(i).value<BorvSrcInfo>();
@@ -542,7 +548,7 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     if (applied == "status")
         filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
     filter->ProcCommitChange();
-    QVERIFY(WaitFor([this] { return !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
     QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
     const int layoutLoads = Requests("EnumFilterData").size();
@@ -554,10 +560,10 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
         emit queue->SigLayoutUpdate(QStringLiteral("update"), QStringLiteral("1"), 0);
     QCOMPARE(cleared.count(), clears ? 1 : 0);
     if (change == "layout")
-        QVERIFY(WaitFor([&] { return Requests("EnumFilterData").size() > layoutLoads; }));
+        QTRY_VERIFY_WITH_TIMEOUT(Requests("EnumFilterData").size() > layoutLoads, kWaitMs);
     if (clears) {
         // The list returns to its default: filter reset, chips gone.
-        QVERIFY(WaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 14 && !m_app->GetCategory()->IsLoading(), kWaitMs);
         QVERIFY(m_app->GetConditionBar()->isHidden());
     }
 }

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
@@ -19,11 +20,6 @@
 #include "webapi/Destructible.h"
 
 namespace tst_CamThumbnailDelegate_ {
-
-int Role(int number)
-{
-    return Qt::UserRole + (number - 256);
-}
 
 // The painter's protected steps, for the tests.
 class Probe : public CamThumbnailDelegate
@@ -37,10 +33,10 @@ public:
 QStandardItem *Camera(int id, int status, int flags)
 {
     auto *item = new QStandardItem();
-    item->setData(id, Role(257));
-    item->setData(QStringLiteral("Camera %1").arg(id), Role(259));
-    item->setData(status, Role(266));
-    item->setData(flags, Role(268));
+    item->setData(id, CAM_ROLE_ID);
+    item->setData(QStringLiteral("Camera %1").arg(id), CAM_ROLE_NAME);
+    item->setData(status, CAM_ROLE_STATUS);
+    item->setData(flags, CAM_ROLE_STATUS_FLAGS);
     return item;
 }
 
@@ -108,7 +104,7 @@ void tst_CamThumbnailDelegate::answers()
     QFETCH(int, rows);
     QStandardItemModel model;
     QStandardItem *item = Camera(1, status, flags);
-    item->setData(third, Role(303));
+    item->setData(third, CAM_ROLE_THIRD_STREAM);
     model.appendRow(item);
     const QModelIndex index = model.index(0, 0);
     CameraController controller;
@@ -133,7 +129,7 @@ void tst_CamThumbnailDelegate::alertIconRectKeptAndCleared()
     const QRect cell(0, 0, 200, 180);
     QSignalSpy changed(&model, &QStandardItemModel::dataChanged);
     delegate.DrawSubTitle(&painter, cell, index);
-    const QRect icon = index.data(Role(304)).toRect();
+    const QRect icon = index.data(CAM_ROLE_TIP_RECT).toRect();
     QVERIFY(icon.isValid());
     QCOMPARE(changed.count(), 1);
     QVERIFY(delegate.IsShowCustomTip(index, icon.center()));
@@ -142,10 +138,10 @@ void tst_CamThumbnailDelegate::alertIconRectKeptAndCleared()
     delegate.DrawSubTitle(&painter, cell, index);
     QCOMPARE(changed.count(), 1);
     // Recovered: the rectangle goes, and with it the custom tooltip.
-    model.setData(index, 0, Role(268));
+    model.setData(index, 0, CAM_ROLE_STATUS_FLAGS);
     changed.clear();
     delegate.DrawSubTitle(&painter, cell, index);
-    QVERIFY(!index.data(Role(304)).isValid());
+    QVERIFY(!index.data(CAM_ROLE_TIP_RECT).isValid());
     QCOMPARE(changed.count(), 1);
     QVERIFY(!delegate.IsShowCustomTip(index, icon.center()));
     delegate.DrawSubTitle(&painter, cell, index);
@@ -168,7 +164,7 @@ void tst_CamThumbnailDelegate::cachedSnapshotDroppedWhenNotAllowed()
     QCOMPARE(canvas.pixelColor(80, 45), QColor(Qt::green));
     QVERIFY(controller.IsContainValidSnapshot(index));
     // Disconnected: the picture is dropped and the placeholder drawn instead.
-    model.setData(index, 3, Role(266));
+    model.setData(index, 3, CAM_ROLE_STATUS);
     delegate.DrawThumbnail(&painter, QRect(0, 0, 160, 90), index);
     QVERIFY(!controller.IsContainValidSnapshot(index));
     QVERIFY(canvas.pixelColor(80, 45) != QColor(Qt::green));

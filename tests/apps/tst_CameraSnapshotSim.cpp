@@ -9,10 +9,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraController.h"
 #include "common/JournalCapture.h"
-#include "desktop/notify/IntercomAnimatedPanel.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "skin/Skin.h"
@@ -20,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiUtils.h"
 #include "webapi/WebSocketNotifier.h"
 
 #include <json/json.h>
@@ -33,9 +34,9 @@ const int kWaitMs = 20000;
 QList<QStandardItem *> Row(int hostId, int recId, int crvId)
 {
     auto *item = new QStandardItem(QStringLiteral("camera %1").arg(hostId));
-    item->setData(hostId, Qt::UserRole + 1);
-    item->setData(recId, Qt::UserRole + 2);
-    item->setData(crvId, Qt::UserRole + 8);
+    item->setData(hostId, CAM_ROLE_ID);
+    item->setData(recId, CAM_ROLE_ID_ON_REC);
+    item->setData(crvId, CAM_ROLE_OWNER_CRV_ID);
     return {item};
 }
 
@@ -201,8 +202,8 @@ void tst_CameraSnapshotSim::snapshotAddresses()
     QFETCH(QString, api);
     QFETCH(QString, embedded);
     // The address the controller asks, on the host's own root.
-    const QUrl url = IntercomAnimatedPanel::SnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
-                                                        QDateTime::currentSecsSinceEpoch());
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), crvId, camId,
+                                                 QDateTime::currentSecsSinceEpoch());
     QVERIFY(url.isValid());
     QVERIFY(url.path().endsWith(QLatin1String("entry.cgi")));
     QCOMPARE(url.path().count(QLatin1String("entry.cgi")), 1);

@@ -1,6 +1,6 @@
-// The intercom call pop-up against the simulator: the snapshot URL forms (the redirected one
-// encoded), the snapshot, the Unlock and Access links by privilege, the door command in the
-// simulator's log and a refused command shown in the pop-up, which stays.
+// The intercom call pop-up against the simulator: the snapshot, the Unlock and Access links by
+// privilege, the door command in the simulator's log and a refused command shown in the pop-up,
+// which stays.
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,36 +58,6 @@ private slots:
             m_sim.Control("POST", "/__sim/stores/signin", account)["data"]["sid"].asString());
         GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false,
                                                         QString(), QString());
-    }
-
-    void snapshotUrl_data()
-    {
-        QTest::addColumn<int>("serverId");
-        QTest::addColumn<QString>("query");
-        QTest::newRow("host")
-            << 0
-            << "api=BORV.Vantory.Camera&method=GetSnapshot&version=1&cameraId=5&timestamp=99"
-               "&preview=true&camStm=1";
-        QTest::newRow("recording server")
-            << 3
-            << "api=BORV.Vantory.CMS&version=1&method=Redirect&crvId=3&isImage=true&webAPI="
-               "%7B%22api%22%3A%22BORV.Vantory.Camera%22%2C%22method%22%3A%22GetSnapshot%22%2C%22version%22%"
-               "3A%221%22%2C"
-               "%22cameraId%22%3A%225%22%2C%22timestamp%22%3A%2299%22%2C%22preview%22%3A%22true%22%2C%20%"
-               "22camStm%22%3A%221%22%7D";
-    }
-    void snapshotUrl()
-    {
-        QFETCH(int, serverId);
-        QFETCH(QString, query);
-        const QUrl url =
-            IntercomAnimatedPanel::SnapshotUrl(QStringLiteral("http://127.0.0.1:1"), serverId, 5, 99);
-        QCOMPARE(url.query(QUrl::FullyEncoded), query);
-        // The redirected call comes back whole from the query.
-        if (serverId) {
-            QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).left(8),
-                     QStringLiteral("{\"api\":\""));
-        }
     }
 
     void door_data()

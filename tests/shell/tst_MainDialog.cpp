@@ -977,8 +977,9 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
                                   WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
                              kWaitMs);
-    // The host's ten cameras, or all fourteen when the host runs central management.
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() >= 10, kWaitMs);
+    // The host's own ten cameras: this sign-in loads no central-management state, so the list
+    // asks for the cameras of the host alone.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
     QVERIFY(list->isVisible());
     list->GetModel()->setData(list->GetModel()->index(0, 0), true, Qt::UserRole + 5555);

@@ -1,5 +1,5 @@
-// Wire format of web-API calls: form bodies, redirect wrapping, queries, URL roots, the
-// session on a request; reply-shape rules; error texts of failure replies.
+// Wire format of web-API calls: form bodies, redirect wrapping, queries, URL roots, snapshot
+// URLs, the session on a request; reply-shape rules; error texts of failure replies.
 
 #include <QCoreApplication>
 #include <QNetworkCookie>
@@ -47,6 +47,8 @@ private slots:
     void schemeRoot();
     void urlQuery_data();
     void urlQuery();
+    void snapshotUrl_data();
+    void snapshotUrl();
 
     void replyShape_data();
     void replyShape();
@@ -283,6 +285,35 @@ void tst_WebApiWire::urlQuery()
                        QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
     }
     QCOMPARE(decoded, items);
+}
+
+void tst_WebApiWire::snapshotUrl_data()
+{
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("host") << 0
+                          << "api=BORV.Vantory.Camera&method=GetSnapshot&version=1&cameraId=5&timestamp=99"
+                             "&preview=true&camStm=1";
+    QTest::newRow("recording server")
+        << 3
+        << "api=BORV.Vantory.CMS&version=1&method=Redirect&crvId=3&isImage=true&webAPI="
+           "%7B%22api%22%3A%22BORV.Vantory.Camera%22%2C%22method%22%3A%22GetSnapshot%22%2C%22version%22%"
+           "3A%221%22%2C"
+           "%22cameraId%22%3A%225%22%2C%22timestamp%22%3A%2299%22%2C%22preview%22%3A%22true%22%2C%20%"
+           "22camStm%22%3A%221%22%7D";
+}
+
+void tst_WebApiWire::snapshotUrl()
+{
+    QFETCH(int, serverId);
+    QFETCH(QString, query);
+    const QUrl url = WebApiUtils::GetSnapshotUrl(QStringLiteral("http://127.0.0.1:1"), serverId, 5, 99);
+    QCOMPARE(url.query(QUrl::FullyEncoded), query);
+    // The redirected call comes back whole from the query.
+    if (serverId) {
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).left(8),
+                 QStringLiteral("{\"api\":\""));
+    }
 }
 
 void tst_WebApiWire::replyShape_data()

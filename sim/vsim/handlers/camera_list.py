@@ -5,16 +5,18 @@ Fixture data/camera_list.json: "cameras" (cameras in every status and transient 
 unstable one, one without a host address, ONVIF generic and user-defined models, a phone camera
 of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote recording folder,
 disabled recording, cameras of the recording servers 3 and 5 behind the central-management
-host); "groups" (group id -> camera ids); "layouts" (the filter's layout list). A member a camera
-leaves out takes the server's default (see _full). "analyticsType" and "rec_storage_status" are
-what the filter keys of the same names match.
+host). A member a camera leaves out takes the server's default (see _full). "analyticsType" and
+"rec_storage_status" are what the filter keys of the same names match. The groups and layouts are
+those of data/sources.json ("camgroups", "layouts"), as the source and layout stores load them.
 
 Filters of List and CountByCategory (each value key only while its "bl...Checked" key is true):
 "camStatus" (1: 1, 9, 14; 3: 3 and 15-18; 12: 0, 4-6, 8, 10-13; else itself), "vendor" and
-"model" (under "blVendorChecked"; model also with "blModelChecked"), "keyword" (name, vendor,
+"model" (under "blVendorChecked"; model also with "blModelChecked"; the vendor "unrecognized" is
+that of the cameras of status flags 1), "keyword" (name, vendor,
 model, host; any case), "groupId" (0: all groups), "ownerCrvId" (-1: all servers), "deviceType"
 (2: video servers, else the others) and "cameraType" (the device type bits), "analyticsType",
-"layout" (the cameras of the layouts of data/sources.json, by "Channels" "id"), and
+"layout" (the cameras of a layout: its "Channels" of "itemType" 0 by "crvId" and "idOnHost", as
+the client reads them), and
 "rec_storage_status". "sortInfo" "id|name|ip,asc|desc" sorts the reply (by owner, deletion and
 id; the case-folded name; the dotless address) and is echoed; without it "id,asc" is answered.
 "start" and "limit" page the sorted list (limit 0: all).
@@ -29,8 +31,6 @@ Test control (test mode only):
          changes the fixture and pushes "camUpdate" {"camRecord": {"updData": {"data":
          {"cameras": [full record]}}}} or {"camRecord": {"delData": {"data": [{"id": id}]}}};
          answers the message
-    POST /__sim/camlist/taskqueue {"type": n}   pushes a task-queue event of that type
-         (cameras 1, groups 8, layouts 13, servers 4 in the client's table)
     GET  /__sim/camlist/state                    the cameras as served
 """
 
@@ -59,7 +59,7 @@ DEFAULTS = {
 def _runtime(state) -> dict:
     rt = state.get(KEY + "_runtime")
     if rt is None:
-        rt = {"cameras": copy.deepcopy(state[KEY]["cameras"]), "timestamp": int(time.time()), "task_id": 500}
+        rt = {"cameras": copy.deepcopy(state[KEY]["cameras"]), "timestamp": int(time.time())}
         state[KEY + "_runtime"] = rt
     return rt
 
@@ -101,18 +101,30 @@ def _status_ok(wanted: int, status: int) -> bool:
     return status == wanted
 
 
+def _groups(state) -> dict:
+    """Group id (text) -> the host ids of its cameras, from the source list's groups."""
+    return {str(g.get("id")): [c.get("id") for c in g.get("camList", [])]
+            for g in state["sources"]["camgroups"]["data"]}
+
+
 def _in_group(state, cam_id: int, group_id: int) -> bool:
-    groups = state[KEY]["groups"]
+    groups = _groups(state)
     if group_id == 0:
         return any(cam_id in ids for ids in groups.values())
     return cam_id in groups.get(str(group_id), [])
 
 
-def _on_layout(state, cam_id: int, layout_id: int) -> bool:
+def _on_layout(state, cam: dict, layout_id: int) -> bool:
     for layout in state["sources"]["layouts"]:
         if layout.get("id") == layout_id:
-            return any(ch.get("itemType") == 0 and ch.get("id") == cam_id for ch in layout.get("Channels", []))
+            return any(ch.get("itemType") == 0 and ch.get("crvId") == cam["ownerCrvId"]
+                       and ch.get("idOnHost") == cam["id"] for ch in layout.get("Channels", []))
     return False
+
+
+def _brand(cam: dict) -> str:
+    """The brand a camera is counted and listed under."""
+    return "unrecognized" if cam["status_flags"] == 1 else cam["vendor"]
 
 
 def _matches(ctx, cam: dict) -> bool:
@@ -120,7 +132,7 @@ def _matches(ctx, cam: dict) -> bool:
         return False
     if _flag(ctx, "blVendorChecked"):
         vendor = _text(ctx, "vendor")
-        if vendor and vendor != cam["vendor"]:
+        if vendor and vendor != _brand(cam):
             return False
         model = _text(ctx, "model")
         if _flag(ctx, "blModelChecked") and model and model != cam["model"]:
@@ -143,7 +155,7 @@ def _matches(ctx, cam: dict) -> bool:
             return False
     if _flag(ctx, "blAnalyticsTypeChecked") and cam["analyticsType"] != _int(ctx, "analyticsType"):
         return False
-    if _flag(ctx, "blLayoutChecked") and not _on_layout(ctx.state, cam["id"], _int(ctx, "layout")):
+    if _flag(ctx, "blLayoutChecked") and not _on_layout(ctx.state, cam, _int(ctx, "layout")):
         return False
     if _flag(ctx, "blRecStorageStatusChecked") and cam["rec_storage_status"] != _int(ctx, "rec_storage_status"):
         return False
@@ -190,9 +202,9 @@ async def count_by_category(ctx):
     for cam in found:
         add("cam_status", cam["camStatus"])
         add("cam_device", cam["deviceType"])
-        add("cam_brand", "unrecognized" if cam["status_flags"] == 1 else cam["vendor"])
+        add("cam_brand", _brand(cam))
         add("server", cam["ownerCrvId"])
-        for group, ids in ctx.state[KEY]["groups"].items():
+        for group, ids in _groups(ctx.state).items():
             if cam["id"] in ids:
                 add("cam_group", group)
     for categ in counts.values():
@@ -206,7 +218,8 @@ async def count_by_category(ctx):
 async def enum_filter_data(ctx):
     if ctx.version != 8:
         return ctx.fail(104)
-    return ctx.ok({"layout": copy.deepcopy(ctx.state[KEY]["layouts"])})
+    layouts = [{"id": l.get("id"), "name": l.get("name")} for l in ctx.state["sources"]["layouts"]]
+    return ctx.ok({"layout": layouts})
 
 
 async def _read_json(request):
@@ -245,22 +258,10 @@ async def _ctl_change(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
-async def _ctl_taskqueue(request):
-    body = await _read_json(request)
-    if not isinstance(body, dict) or not isinstance(body.get("type"), int):
-        return web.json_response({"success": False}, status=400)
-    rt = _runtime(request.app["vsim"].state)
-    rt["task_id"] += 1
-    message = {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": body["type"]}]}}
-    await _push(message)
-    return web.json_response({"success": True, "data": {"message": message}})
-
-
 async def _ctl_state(request):
     return web.json_response({"success": True, "data": {"cameras": cameras(request.app["vsim"].state)}})
 
 
 def routes(app):
     vsim.add_control_route(app, "POST", "camlist/change", _ctl_change)
-    vsim.add_control_route(app, "POST", "camlist/taskqueue", _ctl_taskqueue)
     vsim.add_control_route(app, "GET", "camlist/state", _ctl_state)

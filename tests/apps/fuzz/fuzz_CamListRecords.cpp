@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -21,10 +22,10 @@ using FuzzSupport::Require;
 void Camera(const Json::Value &camera, const Json::Value &filter)
 {
     QStandardItem item;
-    CamListWidget::FillItem(&item, camera, Qt::UserRole + 34, Qt::DescendingOrder);
+    CamListWidget::FillItem(&item, camera, CAM_ROLE_ORDER_KEY, Qt::DescendingOrder);
     CamListWidget::FillItem(&item, camera, -1, -1);
     // Role 290 always has the fixed "%05d-%1d-%08d" shape for ids and owners in range.
-    const QString key = item.data(Qt::UserRole + 34).toString();
+    const QString key = item.data(CAM_ROLE_ORDER_KEY).toString();
     Require(key.count(QLatin1Char('-')) >= 2);
     Json::Value entry(Json::objectValue);
     entry["entry"] = camera.isObject() ? camera.get("camStatus", "-1") : Json::Value("-1");
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             entry["category"] = name;
             entry["entry"] = value[name];
             bool conflict = false;
-            const Json::Value params = CamListWidget::BuildListParams(filter, entry, Qt::UserRole + 40, 0, conflict);
+            const Json::Value params = CamListWidget::BuildListParams(filter, entry, CAM_ROLE_NAME_KEY, 0, conflict);
             Require(params.isObject());
             CamListWidget::EntryKey(value[name]);
         }
