@@ -1,6 +1,6 @@
 // Conversion of decoded pictures into RGB32 images, at widths that are and are not multiples of
 // the converter's block width, the frame's picture reused from one picture to the next, and the
-// extractor choice on a machine without GPU decoding.
+// extractor every stream gets.
 #include <QtTest>
 
 extern "C" {
@@ -12,7 +12,6 @@ extern "C" {
 
 #include "media/FfmpegAttr.h"
 #include "media/VideoFrameQt.h"
-#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
 
 class tst_FrameExtractorQt : public QObject
@@ -24,7 +23,7 @@ private slots:
     void reusesThePicture_data();
     void reusesThePicture();
     void refusesMissingPictures();
-    void softwareWithoutAvailableGpu();
+    void softwareForEveryStream();
 };
 
 namespace {
@@ -115,19 +114,16 @@ void tst_FrameExtractorQt::refusesMissingPictures()
     QVERIFY(!frame->m_valid);
 }
 
-void tst_FrameExtractorQt::softwareWithoutAvailableGpu()
+void tst_FrameExtractorQt::softwareForEveryStream()
 {
     const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     FfmpegAttr attr(true);
     attr.context = avcodec_alloc_context3(codec);
-    QVERIFY(!FrameExtractorBase::GetType(&attr));  // no device
-    BorvGpuDeviceBase::CreateInstance();
-    QVERIFY(!FrameExtractorBase::GetType(&attr));  // a device that is not available
     std::unique_ptr<FrameExtractorBase> extractor(FrameExtractorBase::GetExtractor(&attr));
     QVERIFY(dynamic_cast<FrameExtractorQt *>(extractor.get()));
+    QVERIFY(extractor->IsValid());
     QVERIFY(!attr.gpuDecoder);
     QVERIFY(!attr.context->opaque);
-    BorvGpuDeviceBase::FreeInstance();
 }
 
 QTEST_GUILESS_MAIN(tst_FrameExtractorQt)
