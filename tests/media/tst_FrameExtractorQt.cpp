@@ -22,6 +22,8 @@ private slots:
     void convertsAtEveryWidth();
     void reusesThePicture_data();
     void reusesThePicture();
+    void leavesASharedPictureAlone_data();
+    void leavesASharedPictureAlone();
     void refusesMissingPictures();
     void softwareForEveryStream();
 };
@@ -100,6 +102,30 @@ void tst_FrameExtractorQt::reusesThePicture()
     QCOMPARE(frame->m_image.size(), QSize(width, height));
     QCOMPARE(qRed(frame->m_image.pixel(5, 5)), 0);
     QCOMPARE(qRed(frame->m_image.pixel(width - 1, height - 1)), 0);
+}
+
+void tst_FrameExtractorQt::leavesASharedPictureAlone_data()
+{
+    reusesThePicture_data();
+}
+
+void tst_FrameExtractorQt::leavesASharedPictureAlone()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    FfmpegAttr attr(false);
+    attr.frame = GreyPicture(width, height, 235);
+    FrameExtractorQt extractor;
+    auto frame = QSharedPointer<VideoFrameQt>::create();
+    QVERIFY(extractor.ExtractFrame(frame, &attr));
+    const QImage shown = frame->m_image;  // the screen keeps the picture it shows
+    for (int row = 0; row < height; ++row)
+        memset(attr.frame->data[0] + row * attr.frame->linesize[0], 16, static_cast<size_t>(width));
+    QVERIFY(extractor.ExtractFrame(frame, &attr));
+    QVERIFY(frame->m_image.constBits() != shown.constBits());
+    QCOMPARE(frame->m_image.size(), QSize(width, height));
+    QCOMPARE(qRed(frame->m_image.pixel(width - 1, height - 1)), 0);
+    QVERIFY(qRed(shown.pixel(width - 1, height - 1)) > 245);
 }
 
 void tst_FrameExtractorQt::refusesMissingPictures()
