@@ -1,7 +1,9 @@
 #pragma once
 // A Google Benchmark console reporter that, after the usual table, prints the CPU-time ratio
-// (project / reference) of each named pair of benchmarks. Header-only: every bench/*.cpp is a
-// program of its own.
+// (project / reference) of each named pair of benchmarks, then the ratio lines of figures that
+// benchmarks measure themselves (their own timers, their slowest run): a benchmark records them
+// by name with SetFigure, the program names the pairs with AddFigureRatios, and each line shows
+// the ratio beside both figures. Header-only: every bench/*.cpp is a program of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,7 @@
 class BenchRatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    explicit BenchRatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
+    explicit BenchRatioReporter(std::vector<std::pair<std::string, std::string>> pairs = {})
         : m_pairs(std::move(pairs))
     {
     }
@@ -37,9 +39,52 @@ public:
                             project->second / reference->second);
             }
         }
+        const std::map<std::string, double> &figures = Figures();
+        for (const FigureLines &group : m_figureLines) {
+            std::printf("\n%s\n", group.heading.c_str());
+            for (const FigureRatio &line : group.lines) {
+                const auto project = figures.find(line.project);
+                const auto reference = figures.find(line.reference);
+                if (project != figures.end() && reference != figures.end() && reference->second > 0) {
+                    std::printf("%-58s %.2f (%.1f %s beside %.1f %s)\n", line.what.c_str(),
+                                project->second / reference->second, project->second, group.unit.c_str(),
+                                reference->second, group.unit.c_str());
+                }
+            }
+        }
     }
 
+    // One ratio line: what it compares, then the names of the project's and the reference's figure.
+    struct FigureRatio
+    {
+        std::string what;
+        std::string project;
+        std::string reference;
+    };
+    // Lines printed under `heading` after the CPU-time ratios, with both figures in `unit`; a line
+    // whose figures were not both recorded is left out.
+    void AddFigureRatios(std::string heading, std::string unit, std::vector<FigureRatio> lines)
+    {
+        m_figureLines.push_back(FigureLines{std::move(heading), std::move(unit), std::move(lines)});
+    }
+    // Records a figure for the ratio lines; a benchmark's last run sets its own.
+    static void SetFigure(const std::string &name, double value) { Figures()[name] = value; }
+
 private:
+    struct FigureLines
+    {
+        std::string heading;
+        std::string unit;
+        std::vector<FigureRatio> lines;
+    };
+
+    static std::map<std::string, double> &Figures()
+    {
+        static std::map<std::string, double> figures;
+        return figures;
+    }
+
     std::vector<std::pair<std::string, std::string>> m_pairs;
     std::map<std::string, double> m_cpu;
+    std::vector<FigureLines> m_figureLines;
 };

@@ -11,7 +11,7 @@
 #include "BenchRatioReporter.h"
 #include "core/DpiInfo.h"
 #include "desktop/desk/DesktopLayer.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 
 namespace {
 const QSize kArea(1920, 1080);
@@ -78,10 +78,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    // The client's texts, skin and cursors, under Qt's own style (no style sheet).
+    UiEnvironment::Init(false);
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 5; ++i) {

@@ -20,10 +20,8 @@
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {
@@ -176,12 +174,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    // The client's texts, skin and cursors, under Qt's own style (no style sheet).
+    UiEnvironment::Init(false);
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     ResourceMeasureWorker::CreateInstance();

@@ -25,10 +25,10 @@ extern "C" {
 #include <QWebSocket>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "BenchRatioReporter.h"
 #include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
@@ -48,8 +48,6 @@ namespace {
 SimServer *g_sim = nullptr;
 QString g_sid;
 constexpr int kFps = 25;
-// Figures of the ratio lines (milliseconds) by name: "<client>/<gop frames>/<mean|max>".
-std::map<std::string, double> g_figures;
 
 bool MakeClip(int camId, int gopFrames)
 {
@@ -77,8 +75,9 @@ void Report(benchmark::State &state, const char *client, double totalMs, double 
 {
     const std::string key = std::string(client) + "/" + std::to_string(gopFrames);
     if (starts > 0) {
-        g_figures[key + "/mean"] = totalMs / starts;
-        g_figures[key + "/max"] = maxMs;
+        // Figures of the ratio lines (milliseconds): "<client>/<gop frames>/<mean|max>".
+        BenchRatioReporter::SetFigure(key + "/mean", totalMs / starts);
+        BenchRatioReporter::SetFigure(key + "/max", maxMs);
     }
     state.counters["max_ms"] = maxMs;
     state.counters["goal_ms"] = gopFrames * 1000.0 / kFps + 100;
@@ -210,15 +209,6 @@ BENCHMARK(BM_BareWsAvcodecFirstFrameReference)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void PrintRatio(const char *what, const std::string &figure)
-{
-    const std::string ours = "cell/" + figure;
-    const std::string reference = "bare/" + figure;
-    if (g_figures.count(ours) && g_figures.count(reference) && g_figures[reference] > 0)
-        printf("%-44s %.2f (%.0f ms beside %.0f ms)\n", what, g_figures[ours] / g_figures[reference],
-               g_figures[ours], g_figures[reference]);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -250,13 +240,15 @@ int main(int argc, char **argv)
     BorvImgProcThreadPool::CreateInstance();
     std::unique_ptr<MainDialogBase> dialog(new MainDialogBase());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BenchRatioReporter reporter;
+    reporter.AddFigureRatios(
+        "Ratios, live view cell / bare QWebSocket and libavcodec (time; below 1 is faster):", "ms",
+        {{"first picture, key every 1 s, mean", "cell/25/mean", "bare/25/mean"},
+         {"first picture, key every 1 s, slowest", "cell/25/max", "bare/25/max"},
+         {"first picture, key every 2 s, mean", "cell/50/mean", "bare/50/mean"},
+         {"first picture, key every 2 s, slowest", "cell/50/max", "bare/50/max"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printf("\nRatios, live view cell / bare QWebSocket and libavcodec (time; below 1 is faster):\n");
-    PrintRatio("first picture, key every 1 s, mean", "25/mean");
-    PrintRatio("first picture, key every 1 s, slowest", "25/max");
-    PrintRatio("first picture, key every 2 s, mean", "50/mean");
-    PrintRatio("first picture, key every 2 s, slowest", "50/max");
     FunctionBase::WaitForAllJobs();
     dialog.reset();
     BorvImgProcThreadPool::FreeInstance();

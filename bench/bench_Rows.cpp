@@ -15,9 +15,7 @@
 
 #include "BenchRatioReporter.h"
 #include "core/DpiInfo.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "skin/UiEnvironment.h"
 #include "widget/itemview/BorvListViewRowSource.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
@@ -169,12 +167,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    // The client's texts, skin and cursors, under Qt's own style (no style sheet).
+    UiEnvironment::Init(false);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_StandardRowsRelayout", "BM_QListViewRelayoutReference"},
                                  {"BM_WrappedRowHeights", "BM_TextLayoutReference"}});

@@ -17,9 +17,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/TaskbarIcon.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
-#include "strings/StrTable.h"
+#include "skin/UiEnvironment.h"
 
 namespace {
 
@@ -134,12 +132,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_color.json"),
-                                QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-    CursorMgr::CreateInstance();
+    // The client's texts, skin and cursors, under Qt's own style (no style sheet).
+    UiEnvironment::Init(false);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_IconRowResize", "BM_HBoxResizeReference"},
                                  {"BM_IconRowResize", "BM_HBoxResizeHideReference"},

@@ -27,9 +27,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "BenchRatioReporter.h"
 #include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -50,8 +50,6 @@ double ThreadCpuSeconds()
 }
 
 SimServer *g_sim = nullptr;
-// Figures of the ratio lines by name (microseconds); a benchmark's last run sets its own.
-std::map<std::string, double> g_figures;
 
 class Receiver : public QObject
 {
@@ -108,8 +106,8 @@ void BM_ClientPath(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
-    g_figures["client_cpu"] = cpu * 1e6 / (state.iterations() * kBatch);
-    g_figures["client_wall"] = wall * 1e6 / (state.iterations() * kBatch);
+    BenchRatioReporter::SetFigure("client_cpu", cpu * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure("client_wall", wall * 1e6 / (state.iterations() * kBatch));
     state.counters["failures"] = failures;
 }
 
@@ -163,8 +161,8 @@ void BM_BareNetworkManager(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
-    g_figures["bare_cpu"] = cpu * 1e6 / (state.iterations() * kBatch);
-    g_figures["bare_wall"] = wall * 1e6 / (state.iterations() * kBatch);
+    BenchRatioReporter::SetFigure("bare_cpu", cpu * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure("bare_wall", wall * 1e6 / (state.iterations() * kBatch));
     state.counters["failures"] = failures;
 }
 
@@ -191,7 +189,7 @@ public:
     ~PostTimer()
     {
         if (m_state.iterations() > 0) {
-            g_figures[m_key] = m_timer.nsecsElapsed() / 1e3 / m_state.iterations();
+            BenchRatioReporter::SetFigure(m_key, m_timer.nsecsElapsed() / 1e3 / m_state.iterations());
         }
     }
 
@@ -329,13 +327,6 @@ BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()
 BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_OneWriteSocket)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
-void PrintRatio(const char *what, const std::string &ours, const std::string &reference)
-{
-    if (g_figures.count(ours) && g_figures.count(reference) && g_figures[reference] > 0)
-        printf("%-58s %.2f (%.1f us beside %.1f us)\n", what, g_figures[ours] / g_figures[reference],
-               g_figures[ours], g_figures[reference]);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -356,14 +347,16 @@ int main(int argc, char **argv)
                                                     QStringLiteral("dev"));
     GlobalStore::GetGlobalInfo()->SetBorvToken(QStringLiteral("tok"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BenchRatioReporter reporter;
+    reporter.AddFigureRatios(
+        "Ratios, ours / reference (cost; below 1 is cheaper):", "us",
+        {{"GUI CPU per reply, client path / bare QNAM pair", "client_cpu", "bare_cpu"},
+         {"time per reply at 12-way, client path / bare QNAM pair", "client_wall", "bare_wall"},
+         {"kept-alive POST, request-path manager / bare Qt", "post_mgr", "post_qt"},
+         {"kept-alive POST, request-path manager / libcurl", "post_mgr", "post_curl"},
+         {"kept-alive POST, request-path manager / one-write socket", "post_mgr", "post_socket"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printf("\nRatios, ours / reference (cost; below 1 is cheaper):\n");
-    PrintRatio("GUI CPU per reply, client path / bare QNAM pair", "client_cpu", "bare_cpu");
-    PrintRatio("time per reply at 12-way, client path / bare QNAM pair", "client_wall", "bare_wall");
-    PrintRatio("kept-alive POST, request-path manager / bare Qt", "post_mgr", "post_qt");
-    PrintRatio("kept-alive POST, request-path manager / libcurl", "post_mgr", "post_curl");
-    PrintRatio("kept-alive POST, request-path manager / one-write socket", "post_mgr", "post_socket");
     BorvWebApiMgr::FreeInstance();
     return 0;
 }

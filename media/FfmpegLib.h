@@ -37,6 +37,7 @@ extern "C" {
     X(avutil, av_frame_alloc)                                                                                      \
     X(avutil, av_frame_free)                                                                                       \
     X(avutil, av_frame_unref)                                                                                      \
+    X(avutil, av_free)                                                                                             \
     X(avutil, av_freep)                                                                                            \
     X(avutil, av_get_bytes_per_sample)                                                                             \
     X(avutil, av_get_pix_fmt_name)                                                                                 \
@@ -45,6 +46,7 @@ extern "C" {
     X(avutil, av_log_format_line2)                                                                                 \
     X(avutil, av_log_set_callback)                                                                                 \
     X(avutil, av_log_set_level)                                                                                    \
+    X(avutil, av_malloc)                                                                                           \
     X(avutil, av_mallocz)                                                                                          \
     X(avutil, av_realloc)                                                                                          \
     X(avutil, av_rescale_q)                                                                                        \

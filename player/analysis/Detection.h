@@ -138,12 +138,14 @@ public:
     void ComputeConnected();
 
 protected:
-    // Grows the 8-connected component of `accept`ed cells of a width x height picture from
-    // (x0, y0) breadth-first, marking them in `visited` (indexed x * height + y); `cells`
-    // receives its members (seed first, in the order reached), `box` its bounding box.
+    // Grows the component of `accept`ed cells of a width x height picture from (x0, y0)
+    // breadth-first, marking them in `visited` (indexed x * height + y); `cells` receives its
+    // members (seed first, in the order reached), `box` its bounding box. Neighbours are the
+    // cells up to `radius` away each way on the lattice of `step` through the seed: 1, 1 is
+    // 8-connectivity; 2, 2 the 8 lattice neighbours of every other cell; 2, 1 the 5 x 5 square.
     template <class Accept>
     static void Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
-                     std::vector<std::pair<int, int>> &cells, QRect &box);
+                     std::vector<std::pair<int, int>> &cells, QRect &box, int radius = 1, int step = 1);
     // Unites pairs of boxes whose centres are no farther apart than half their summed extents
     // plus the gap, each way, until no pair merges.
     static void MergeBoxes(std::list<QRect> &boxes, int gapX = kMergeGapX, int gapY = kMergeGapY);
@@ -179,7 +181,7 @@ private:
 
 template <class Accept>
 void Detection::Grow(int x0, int y0, int width, int height, std::vector<char> &visited, Accept accept,
-                     std::vector<std::pair<int, int>> &cells, QRect &box)
+                     std::vector<std::pair<int, int>> &cells, QRect &box, int radius, int step)
 {
     cells.clear();
     cells.emplace_back(x0, y0);
@@ -192,8 +194,8 @@ void Detection::Grow(int x0, int y0, int width, int height, std::vector<char> &v
         right = std::max(right, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -radius; dx <= radius; dx += step) {
+            for (int dy = -radius; dy <= radius; dy += step) {
                 const int nx = x + dx;
                 const int ny = y + dy;
                 if (nx < 0 || nx >= width || ny < 0 || ny >= height) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 #include "player/analysis/sDetectResult.h"
 
@@ -155,41 +154,22 @@ void TallyCounter::LabelObjects()
     const int width = m_anaWidth;
     const int height = m_anaHeight;
     std::vector<char> visited(static_cast<size_t>(width) * height, 0);
-    std::deque<PixelInfoTC> queue;
+    std::vector<std::pair<int, int>> cells;
+    QRect box;
+    // Object cells lie on the lattice of every other pixel: a blob joins lattice neighbours.
+    auto object = [this](int x, int y) { return m_cells[y][x].state == kStateObject; };
     for (int y0 = 0; y0 < height; y0 += 2) {
         for (int x0 = 0; x0 < width; x0 += 2) {
-            if (visited[y0 * width + x0] || m_cells[y0][x0].state != kStateObject) {
+            if (visited[static_cast<size_t>(x0) * height + y0] || !object(x0, y0)) {
                 continue;
             }
-            visited[y0 * width + x0] = 1;
-            queue.push_back(PixelInfoTC{x0, y0});
-            int n = 0;
-            int left = x0, right = x0, top = y0, bottom = y0;
-            while (!queue.empty()) {
-                const PixelInfoTC p = queue.front();
-                queue.pop_front();
-                ++n;
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
-                for (int dy = -2; dy <= 2; dy += 2) {
-                    for (int dx = -2; dx <= 2; dx += 2) {
-                        const int nx = p.x + dx;
-                        const int ny = p.y + dy;
-                        if (nx < 0 || nx >= width || ny < 0 || ny >= height || visited[ny * width + nx] ||
-                            m_cells[ny][nx].state != kStateObject) {
-                            continue;
-                        }
-                        visited[ny * width + nx] = 1;
-                        queue.push_back(PixelInfoTC{nx, ny});
-                    }
-                }
-            }
+            Grow(x0, y0, width, height, visited, object, cells, box, 2, 2);
+            const int n = static_cast<int>(cells.size());
             if (n >= m_minCells) {
                 ArrayRectTC blob;
                 blob.cellCount = n;
-                blob.rect = QRect(QPoint(left, top), QPoint(std::max(x0 + 1, right), std::max(y0 + 1, bottom)));
+                blob.rect =
+                    QRect(box.topLeft(), QPoint(std::max(x0 + 1, box.right()), std::max(y0 + 1, box.bottom())));
                 m_blobs.push_back(blob);
             }
         }

@@ -18,12 +18,6 @@ struct DetectValueTC
     int state = 0;  // 1 unchanged, 2 changed, 4 object cell
 };
 
-struct PixelInfoTC
-{
-    int x = 0;
-    int y = 0;
-};
-
 struct ArrayRectTC
 {
     QRect rect;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 #include "player/analysis/sDetectResult.h"
 
@@ -82,50 +81,25 @@ void VirtualFence::UpdateObject()
     m_blobs.clear();
     const int width = m_anaWidth;
     const int height = m_anaHeight;
-    std::vector<int> visited(static_cast<size_t>(width) * height, 0);
-    std::deque<PixelInfoVF> queue;
-    std::vector<PixelInfoVF> pixels;
+    std::vector<char> visited(static_cast<size_t>(width) * height, 0);
+    std::vector<std::pair<int, int>> pixels;
+    QRect box;
+    auto foreground = [this](int x, int y) { return m_pixels[y][x].foreground; };
     for (int y0 = 0; y0 < height; ++y0) {
         for (int x0 = 0; x0 < width; ++x0) {
-            if (!m_pixels[y0][x0].foreground || visited[y0 * width + x0]) {
+            if (!foreground(x0, y0) || visited[static_cast<size_t>(x0) * height + y0]) {
                 continue;
             }
-            const int seedLuma = m_pixels[y0][x0].luma;
-            visited[y0 * width + x0] = 1;
-            queue.push_back(PixelInfoVF{x0, y0, seedLuma});
-            pixels.clear();
-            while (!queue.empty()) {
-                const PixelInfoVF p = queue.front();
-                queue.pop_front();
-                pixels.push_back(p);
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const int nx = p.x + dx;
-                        const int ny = p.y + dy;
-                        if (nx < 0 || nx >= width || ny < 0 || ny >= height || visited[ny * width + nx] ||
-                            !m_pixels[ny][nx].foreground) {
-                            continue;
-                        }
-                        visited[ny * width + nx] = 1;
-                        queue.push_back(PixelInfoVF{nx, ny, seedLuma});
-                    }
-                }
-            }
-            if (static_cast<unsigned long>(pixels.size()) < static_cast<unsigned long>(std::max(0, m_minArea))) {
-                for (const PixelInfoVF &p : pixels) {
-                    m_pixels[p.y][p.x].foreground = false;
+            // A blob joins the foreground pixels of each member's 5 x 5 square.
+            Grow(x0, y0, width, height, visited, foreground, pixels, box, 2, 1);
+            if (pixels.size() < static_cast<size_t>(std::max(0, m_minArea))) {
+                for (const auto &p : pixels) {
+                    m_pixels[p.second][p.first].foreground = false;
                 }
                 continue;
-            }
-            int left = x0, right = x0, top = y0, bottom = y0;
-            for (const PixelInfoVF &p : pixels) {
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
             }
             ArrayRectVF blob;
-            blob.rect = QRect(QPoint(left, top), QPoint(right, bottom));
+            blob.rect = box;
             blob.area = static_cast<unsigned long>(pixels.size());
             m_blobs.push_back(blob);
         }

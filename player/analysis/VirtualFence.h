@@ -19,13 +19,6 @@ struct DetectValueVF
     bool foreground = false;
 };
 
-struct PixelInfoVF
-{
-    int x = 0;
-    int y = 0;
-    int luma = 0;
-};
-
 struct ArrayRectVF
 {
     QRect rect;

@@ -95,8 +95,7 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
         if (width <= 0 || visible.isEmpty()) {
             continue;
         }
-        const bool turnMap = FisheyeParamConverter::IsCeilingOrFloor(region.mountType) &&
-                             FisheyeParamConverter::IsPanoramicType(sub.type);
+        const bool turnMap = IsSubregionPanoramic360(region.mountType, sub.type);
         if (!sub.posMap || !sub.posMapReady) {
             InitPosMap(sub, sourceSize, region.param, region.mountType, turnMap, false);
         }
@@ -155,7 +154,7 @@ void BorvImgDewarpUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in,
 
 int BorvImgDewarpUtils::GetPosMapColumns(int mount, FISHEYE_REGION_TYPE type, int width)
 {
-    if (FisheyeParamConverter::IsCeilingOrFloor(mount) && FisheyeParamConverter::IsPanoramicType(type)) {
+    if (IsSubregionPanoramic360(mount, type)) {
         return 2 * (width - 1);
     }
     return width;
@@ -195,7 +194,7 @@ void BorvImgDewarpUtils::CalMapping(FisheyeSubregionInfo &sub, const QSize &sour
     const double z = (zoom >= kZoomMin && zoom <= kZoomMax) ? zoom / 10 : 2.5;
     int px = ClampPosition(posX);
     int py = ClampPosition(posY);
-    if (mount == FISHEYE_MOUNT_WALL && FisheyeParamConverter::IsPanoramicType(type)) {
+    if (IsRegionPanoramic180(mount, type)) {
         px = 500;
         py = 500;
     }

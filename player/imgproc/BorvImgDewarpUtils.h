@@ -21,28 +21,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "player/imgproc/FisheyeDefs.h"
 #include "store/FisheyeRegionInfo.h"
 
 class VideoFrameQt;
 class BorvImgDewarpParam;
-
-enum : int
-{
-    REGION_TYPE_REGION = 0,
-    REGION_TYPE_PANORAMA = 1,
-    REGION_TYPE_DOUBLE_PANORAMA = 2,
-    REGION_TYPE_TRIPLE_VIEW = 3,
-    REGION_TYPE_QUAD_VIEW = 4,
-    REGION_TYPE_SUB_RECTILINEAR = 5,
-    REGION_TYPE_SUB_PANORAMA = 6,
-};
-
-enum : int
-{
-    FISHEYE_MOUNT_CEILING = 0,
-    FISHEYE_MOUNT_WALL = 1,
-    FISHEYE_MOUNT_FLOOR = 2,
-};
 
 class BorvImgDewarpUtils
 {

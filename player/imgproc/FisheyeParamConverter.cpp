@@ -5,7 +5,7 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
-#include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/FisheyeDefs.h"
 
 namespace FisheyeParamConverterLocal {
 

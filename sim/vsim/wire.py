@@ -73,12 +73,14 @@ def decode_params(query_string: str, body: bytes, content_type: str) -> Tuple[di
     return decoded, raw
 
 
-_INTEGER_TEXT = re.compile(r"-?[0-9]+")
+# At most 18 digits: always within 64 bits, and never a text long enough for int() to refuse.
+_INTEGER_TEXT = re.compile(r"-?[0-9]{1,18}")
 
 
 def int_value(value):
-    """An integer parameter: an int (not a bool) as it is, a text of ASCII digits with an
-    optional leading "-" as its number; anything else (other digits, words, floats) None."""
+    """An integer parameter: an int (not a bool) as it is, a text of 1 to 18 ASCII digits with
+    an optional leading "-" as its number; anything else (other digits, longer texts, words,
+    floats) None."""
     if isinstance(value, bool):
         return None
     if isinstance(value, int):

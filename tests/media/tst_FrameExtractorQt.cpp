@@ -1,6 +1,6 @@
 // Conversion of decoded pictures into RGB32 images, at widths that are and are not multiples of
 // the converter's block width, the frame's picture reused from one picture to the next, and the
-// extractor choice on a machine without GPU decoding.
+// extractor every stream gets.
 #include <QtTest>
 
 extern "C" {
@@ -12,7 +12,6 @@ extern "C" {
 
 #include "media/FfmpegAttr.h"
 #include "media/VideoFrameQt.h"
-#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
 
 class tst_FrameExtractorQt : public QObject
@@ -23,8 +22,10 @@ private slots:
     void convertsAtEveryWidth();
     void reusesThePicture_data();
     void reusesThePicture();
+    void leavesASharedPictureAlone_data();
+    void leavesASharedPictureAlone();
     void refusesMissingPictures();
-    void softwareWithoutAvailableGpu();
+    void softwareForEveryStream();
 };
 
 namespace {
@@ -103,6 +104,30 @@ void tst_FrameExtractorQt::reusesThePicture()
     QCOMPARE(qRed(frame->m_image.pixel(width - 1, height - 1)), 0);
 }
 
+void tst_FrameExtractorQt::leavesASharedPictureAlone_data()
+{
+    reusesThePicture_data();
+}
+
+void tst_FrameExtractorQt::leavesASharedPictureAlone()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    FfmpegAttr attr(false);
+    attr.frame = GreyPicture(width, height, 235);
+    FrameExtractorQt extractor;
+    auto frame = QSharedPointer<VideoFrameQt>::create();
+    QVERIFY(extractor.ExtractFrame(frame, &attr));
+    const QImage shown = frame->m_image;  // the screen keeps the picture it shows
+    for (int row = 0; row < height; ++row)
+        memset(attr.frame->data[0] + row * attr.frame->linesize[0], 16, static_cast<size_t>(width));
+    QVERIFY(extractor.ExtractFrame(frame, &attr));
+    QVERIFY(frame->m_image.constBits() != shown.constBits());
+    QCOMPARE(frame->m_image.size(), QSize(width, height));
+    QCOMPARE(qRed(frame->m_image.pixel(width - 1, height - 1)), 0);
+    QVERIFY(qRed(shown.pixel(width - 1, height - 1)) > 245);
+}
+
 void tst_FrameExtractorQt::refusesMissingPictures()
 {
     FrameExtractorQt extractor;
@@ -115,19 +140,16 @@ void tst_FrameExtractorQt::refusesMissingPictures()
     QVERIFY(!frame->m_valid);
 }
 
-void tst_FrameExtractorQt::softwareWithoutAvailableGpu()
+void tst_FrameExtractorQt::softwareForEveryStream()
 {
     const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     FfmpegAttr attr(true);
     attr.context = avcodec_alloc_context3(codec);
-    QVERIFY(!FrameExtractorBase::GetType(&attr));  // no device
-    BorvGpuDeviceBase::CreateInstance();
-    QVERIFY(!FrameExtractorBase::GetType(&attr));  // a device that is not available
     std::unique_ptr<FrameExtractorBase> extractor(FrameExtractorBase::GetExtractor(&attr));
     QVERIFY(dynamic_cast<FrameExtractorQt *>(extractor.get()));
+    QVERIFY(extractor->IsValid());
     QVERIFY(!attr.gpuDecoder);
     QVERIFY(!attr.context->opaque);
-    BorvGpuDeviceBase::FreeInstance();
 }
 
 QTEST_GUILESS_MAIN(tst_FrameExtractorQt)

@@ -72,9 +72,8 @@ private slots:
     void serials();
     void replacedQueuedFrameGoesBackOnce();
     void newerResultGivesBackOlder();
-    void abortedRunningTaskGivesBack_data();
-    void abortedRunningTaskGivesBack();
-    void resentRunningFrameStaysLent();
+    void runningFrameQueuedAgainGoesBackOnce_data();
+    void runningFrameQueuedAgainGoesBackOnce();
     void sameFrameTwiceNotGivenBack();
     void droppedPictureGivesBackAll();
     void destroyedWhileRunning();
@@ -204,58 +203,55 @@ void TestBorvVideoOutWidget::newerResultGivesBackOlder()
     QCOMPARE(widget.GetProcParam().rawFrame, frames.last());
 }
 
-void TestBorvVideoOutWidget::abortedRunningTaskGivesBack_data()
+void TestBorvVideoOutWidget::runningFrameQueuedAgainGoesBackOnce_data()
 {
-    QTest::addColumn<bool>("resetFirst");
-    QTest::newRow("next frame queued, then the reset") << false;
+    QTest::addColumn<bool>("byReset");
+    QTest::addColumn<bool>("againFirst");
+    // A reset aborts the running task and queues its frame again; a resize queues it again and
+    // lets the task finish.
+    QTest::newRow("next frame queued, then the reset") << true << false;
     // The reset queues a again; the next frame drops that copy while the worker still reads a.
-    QTest::newRow("reset, then the next frame") << true;
+    QTest::newRow("reset, then the next frame") << true << true;
+    // The resize queues a again; the next frame replaces it while the worker still reads a.
+    QTest::newRow("resize, then the next frame") << false << true;
 }
 
-void TestBorvVideoOutWidget::abortedRunningTaskGivesBack()
+void TestBorvVideoOutWidget::runningFrameQueuedAgainGoesBackOnce()
 {
-    QFETCH(bool, resetFirst);
+    QFETCH(bool, byReset);
+    QFETCH(bool, againFirst);
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
     widget.show();
     connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
     auto a = Frame();
     auto b = Frame();
+    auto queueAgain = [&]() {
+        if (byReset) {
+            widget.ResetAnlysParam();  // a's task aborted; the current frame queued again
+        } else {
+            widget.resize(40, 20);  // a queued again for the new size
+        }
+    };
     widget.SlotUpdateRawVideoFrame(a);
     QVERIFY(WaitStarted());  // a runs
-    if (resetFirst) {
-        widget.ResetAnlysParam();           // a's task aborted; a queued again
-        widget.SlotUpdateRawVideoFrame(b);  // b replaces the queued a
+    if (againFirst) {
+        queueAgain();
+        widget.SlotUpdateRawVideoFrame(b);  // b replaces the queued a, which the worker still reads
     } else {
         widget.SlotUpdateRawVideoFrame(b);  // b queued
-        widget.ResetAnlysParam();           // a's task aborted; b queued again
+        queueAgain();                       // b queued again
     }
     QVERIFY(m_back.isEmpty());
-    m_gate.release();                        // a's task ends without a result: a goes back
-    QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
+    if (byReset) {
+        m_gate.release();  // a's task ends without a result: a goes back
+        QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
+    } else {
+        FinishRunning(widget);  // a's result is shown
+        QVERIFY(m_back.isEmpty());
+    }
     QVERIFY(WaitStarted());  // b runs
-    FinishRunning(widget);
-    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
-    QCOMPARE(widget.GetProcParam().rawFrame, b);
-}
-
-void TestBorvVideoOutWidget::resentRunningFrameStaysLent()
-{
-    BorvVideoOutWidget widget(nullptr);
-    widget.resize(32, 18);
-    widget.show();
-    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
-    auto a = Frame();
-    auto b = Frame();
-    widget.SlotUpdateRawVideoFrame(a);
-    QVERIFY(WaitStarted());             // a runs
-    widget.resize(40, 20);              // a queued again for the new size
-    widget.SlotUpdateRawVideoFrame(b);  // b replaces the queued a, which the worker still reads
-    QVERIFY(m_back.isEmpty());
-    FinishRunning(widget);  // a's result is shown
-    QVERIFY(m_back.isEmpty());
-    QVERIFY(WaitStarted());  // b runs
-    FinishRunning(widget);   // b's result gives a back
+    FinishRunning(widget);   // b's result gives a back, when it was still lent
     QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{a}));
     QCOMPARE(widget.GetProcParam().rawFrame, b);
 }

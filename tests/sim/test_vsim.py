@@ -78,6 +78,19 @@ class WireTest(unittest.TestCase):
         self.assertEqual(params["photo"]["content_type"], "image/jpeg")
         self.assertEqual(base64.b64decode(params["photo"]["data_base64"]), b"\xff\xd8\x00")
 
+    def test_integer_texts(self):
+        cases = [
+            ("digits", "42", 42),
+            ("negative", "-7", -7),
+            ("18 digits", "9" * 18, 10 ** 18 - 1),
+            ("19 digits", "9" * 19, None),
+            ("past int()'s digit limit", "1" * 5000, None),
+            ("word", "ten", None),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(wire.int_value(text), expected)
+
     def test_duplicate_registration_is_refused(self):
         with self.assertRaises(registry.DuplicateHandler):
             vsim.api("Test.Sim", "Echo")(_echo)

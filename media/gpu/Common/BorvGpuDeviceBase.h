@@ -3,8 +3,9 @@
 // video types it accepts, the decoders it makes for FFmpeg contexts, and the hardware-decoding
 // budget counters (capacity of the GPU, capacity and streams booked by their owners). This base
 // is the device of a machine without GPU decoding: never available, no codec allowed. Creation
-// and release hold a process-wide mutex; GetInstance may be called on any thread (the decoding
-// threads ask for the device when their streams open); the budget runs on the GUI thread only.
+// and release hold a process-wide mutex; GetInstance may be called on any thread (today only the
+// desktop's settings ask, on the GUI thread, whether GPU decoding is available); the budget runs
+// on the GUI thread only.
 
 #include <QPointer>
 #include <QString>

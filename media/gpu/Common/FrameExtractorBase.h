@@ -1,7 +1,9 @@
 #pragma once
-// Turns a decoded picture into a display frame. `GetExtractor` decides per stream, when its decoder
-// opens, between hardware decoding (when the GPU device can take the stream) and conversion in
-// main memory. Extractors run on the stream's decoding thread.
+// Turns a decoded picture into a display frame. `GetExtractor` gives a stream its extractor when
+// its decoder opens: every stream converts in main memory (FrameExtractorQt), since the GPU
+// device of this build is never available; a GPU device that can be available brings the
+// hardware extractor and its decoder set-up with it. Extractors run on the stream's decoding
+// thread.
 
 #include <QSharedPointer>
 
@@ -12,10 +14,9 @@ class FrameExtractorBase
 {
 public:
     virtual ~FrameExtractorBase() = default;
-    // A new extractor for the decoder's state, never null; the caller owns it.
+    // A new extractor for the decoder's state, never null; the caller owns it. Leaves the
+    // decoder's state as it is.
     static FrameExtractorBase *GetExtractor(FfmpegAttr *attr);
-    // Whether the stream is decoded on the GPU; sets up its GPU decoder when it is.
-    static bool GetType(FfmpegAttr *attr);
     virtual bool IsValid() const { return true; }
     // Fills `frame` from the picture held in `attr`; false when it could not.
     virtual bool ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAttr *attr) = 0;

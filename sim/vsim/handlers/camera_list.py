@@ -41,6 +41,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.handlers import push_channel
 
 KEY = "camera_list"
 DEFAULTS = {
@@ -229,11 +230,6 @@ async def _read_json(request):
         return None
 
 
-async def _push(message):
-    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    await push_channel.broadcast(message)
-
-
 async def _ctl_change(request):
     body = await _read_json(request)
     state = request.app["vsim"].state
@@ -254,7 +250,7 @@ async def _ctl_change(request):
         message = {"camUpdate": {"camRecord": {"delData": {"data": [{"id": body["delete"]}]}}}}
     else:
         return web.json_response({"success": False}, status=400)
-    await _push(message)
+    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 

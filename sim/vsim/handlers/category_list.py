@@ -231,12 +231,11 @@ async def _ctl_push(request):
     stamps = state["timestamps"]
     stamps[str(server)] = stamps.get(str(server), 0) + 1
     pushed = dict(record, action=body["action"], recCntTmstmp=stamps[str(server)], crvId=server)
-    frame = json.dumps({body.get("cmd", "eventlogUpdate"): [pushed]})
-    sockets = list(push_channel._SOCKETS)
+    message = {body.get("cmd", "eventlogUpdate"): [pushed]}
+    sockets = 0
     for _ in range(max(1, _int(body.get("repeat"), 1))):
-        for ws in sockets:
-            await ws.send_str(frame)
-    return web.json_response({"success": True, "data": {"pushed": pushed, "sockets": len(sockets)}})
+        sockets = await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"pushed": pushed, "sockets": sockets}})
 
 
 def routes(app):

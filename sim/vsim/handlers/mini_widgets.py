@@ -32,6 +32,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.handlers import push_channel
 
 KEY = "mini_widgets_runtime"
 
@@ -122,7 +123,7 @@ async def kill_session(ctx):
             ctx.state.sessions.pop(record["_sid"], None)
         else:
             rt["removed"].add(record["id"])
-    await _push({"clientUpdate": {"killed": sorted(r["id"] for r in chosen)}})
+    await push_channel.broadcast({"clientUpdate": {"killed": sorted(r["id"] for r in chosen)}})
     return ctx.ok()
 
 
@@ -160,11 +161,6 @@ async def usb_eject(ctx):
     devices[:] = [d for d in devices if d.get("dev_id") != dev_id]
     _runtime(ctx.state)["ejected"].append(dev_id)
     return ctx.ok()
-
-
-async def _push(message):
-    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    await push_channel.broadcast(message)
 
 
 # Test control --------------------------------------------------------------------------------

@@ -32,6 +32,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
 
 KEY = "sources_runtime"
@@ -236,11 +237,6 @@ async def _read_json(request):
         return None
 
 
-async def _push(message):
-    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    await push_channel.broadcast(message)
-
-
 def _ok(data):
     return web.json_response({"success": True, "data": data})
 
@@ -372,7 +368,7 @@ async def _ctl_change(request):
     message = _change_message(request.app["vsim"].state, body)
     if message is None:
         return _bad()
-    await _push(message)
+    await push_channel.broadcast(message)
     return _ok({"message": message})
 
 

@@ -41,6 +41,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import dual_auth
+from vsim.handlers import push_channel
 
 KEY = "stores"
 _SIDS = itertools.count(1)
@@ -152,15 +153,6 @@ async def _read_json(request):
         return None
 
 
-async def _forward_to_push_sockets(message) -> None:
-    """Sends a push message to the open push sockets, when the push channel is loaded."""
-    try:
-        from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    except ImportError:
-        return
-    await push_channel.broadcast(message)
-
-
 async def _ctl_signin(request):
     body = await _read_json(request)
     sim = request.app["vsim"]
@@ -193,7 +185,7 @@ async def _ctl_crv(request):
     else:
         return web.json_response({"success": False}, status=400)
     message = {"crvUpdate": {"crvRecord": group}}
-    await _forward_to_push_sockets(message)
+    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 
@@ -209,7 +201,7 @@ async def _ctl_clock(request):
     message = {"taskqueueUpdate": {"crvTimezone": session["VTRY_TIMEZONE"],
                                    "blDaylightSaving": session["IS_DAYLIGHT_SAVING"],
                                    "crvTime": _server_time_text(data)}}
-    await _forward_to_push_sockets(message)
+    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 
@@ -226,7 +218,7 @@ async def _ctl_apps(request):
         message = {"taskqueueUpdate": {"taskqueue": [
             {"id": next(_TASK_IDS), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
              "param3": "0", "requestFrom": ""}]}}
-        await _forward_to_push_sockets(message)
+        await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"appsStatus": dict(states), "message": message}})
 
 

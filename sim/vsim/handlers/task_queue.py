@@ -28,6 +28,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.handlers import push_channel
 
 KEY = "task_queue"
 def _data(state) -> dict:
@@ -94,11 +95,6 @@ async def _read_json(request):
         return None
 
 
-async def _send(message) -> None:
-    from vsim.handlers import push_channel  # pylint: disable=import-outside-toplevel
-    await push_channel.broadcast(message)
-
-
 async def _ctl_push(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
@@ -107,7 +103,7 @@ async def _ctl_push(request):
     for message in body.get("msgqueue", []):
         data["messages"].append(message)
     message = {"taskqueueUpdate": body}
-    await _send(message)
+    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 
@@ -116,7 +112,7 @@ async def _ctl_intercom(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     message = {"intercomLogUpdate": body}
-    await _send(message)
+    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 

@@ -2,17 +2,35 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
-#include <cstring>
+#include <limits>
 
 #include "core/JournalDefs.h"
 #include "media/FfmpegAttr.h"
 #include "media/FfmpegLib.h"
 #include "media/VideoFrameQt.h"
+
+namespace FrameExtractorQtFile {
+
+// An RGB32 picture of w x h over a buffer of its own, rows of `stride` bytes and one spare row
+// below; null when the memory could not be had.
+QImage PaddedPicture(int w, int h, int stride)
+{
+    const size_t bytes = static_cast<size_t>(stride) * (static_cast<size_t>(h) + 1);
+    auto *buffer = static_cast<uchar *>(FfmpegLib::av_malloc(bytes));
+    if (!buffer)
+        return QImage();
+    QImage image(buffer, w, h, stride, QImage::Format_RGB32, [](void *data) { FfmpegLib::av_free(data); }, buffer);
+    if (image.isNull())
+        FfmpegLib::av_free(buffer);
+    return image;
+}
+
+}  // namespace FrameExtractorQtFile
 
 FrameExtractorQt::FrameExtractorQt() : m_dst(FfmpegLib::av_frame_alloc())
 {
@@ -36,19 +54,17 @@ bool FrameExtractorQt::UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, F
     const AVFrame *pic = attr->frame;
     const int w = pic->width;
     const int h = pic->height;
-    if (w <= 0 || h <= 0 || pic->format < 0)
+    if (w <= 0 || h <= 0 || pic->format < 0 || w > std::numeric_limits<int>::max() / 4 - kBlockWidth)
         return false;
+    const int stride = (w + kBlockWidth - 1) / kBlockWidth * kBlockWidth * 4;
     QImage &image = frame->m_image;
-    if (image.isNull() || image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32)
-        image = QImage(w, h, QImage::Format_RGB32);
+    // A picture that another holder still shares (the screen keeps the one it shows) is left to
+    // it: writing into it would detach it into a copy with rows of another length.
+    if (image.isNull() || !image.isDetached() || image.width() != w || image.height() != h ||
+        image.format() != QImage::Format_RGB32 || image.bytesPerLine() != stride)
+        image = FrameExtractorQtFile::PaddedPicture(w, h, stride);
     if (image.isNull())
         return false;
-    const int paddedW = (w + kBlockWidth - 1) / kBlockWidth * kBlockWidth;
-    if (paddedW != w && (m_scratch.width() != paddedW || m_scratch.height() != h + 1)) {
-        m_scratch = QImage(paddedW, h + 1, QImage::Format_RGB32);
-        if (m_scratch.isNull())
-            return false;
-    }
     const auto format = static_cast<AVPixelFormat>(pic->format);
     SwsContext *previous = m_sws;
     m_sws = FfmpegLib::sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
@@ -69,22 +85,12 @@ bool FrameExtractorQt::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAt
     }
     const AVFrame *pic = attr->frame;
     QImage &image = frame->m_image;
-    const bool direct = pic->width % kBlockWidth == 0;
-    // The scratch picture is the extractor's own: bits() never copies it.
-    uchar *target = direct ? image.bits() : m_scratch.bits();
-    const int targetWidth = direct ? image.width() : m_scratch.width();
-    if (FfmpegLib::av_image_fill_arrays(m_dst->data, m_dst->linesize, target, AV_PIX_FMT_BGRA, targetWidth, pic->height, 4) < 0)
-        return false;
+    // The picture is the frame's alone: bits() never copies it. BGRA in memory is RGB32 on a
+    // little-endian machine.
+    m_dst->data[0] = image.bits();
+    m_dst->linesize[0] = static_cast<int>(image.bytesPerLine());
     if (FfmpegLib::sws_scale(m_sws, pic->data, pic->linesize, 0, pic->height, m_dst->data, m_dst->linesize) != pic->height)
         return false;
-    if (!direct) {
-        uchar *out = image.bits();
-        const int outStride = image.bytesPerLine();
-        const size_t rowBytes = static_cast<size_t>(pic->width) * 4;
-        for (int y = 0; y < pic->height; ++y)
-            std::memcpy(out + static_cast<size_t>(y) * outStride, m_scratch.constScanLine(y), rowBytes);
-    }
-    // BGRA in memory is RGB32 on a little-endian machine.
     frame->m_valid = true;
     return true;
 }

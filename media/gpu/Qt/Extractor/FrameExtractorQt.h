@@ -1,12 +1,10 @@
 #pragma once
 // Converts decoded pictures in main memory, of any FFmpeg pixel format, into 32-bit RGB images,
-// reusing the frame's picture, the cached converter and a scratch picture while size and format
-// stay the same. The converter writes whole blocks of 16 pixels: a picture whose width is no
-// multiple of 16 is converted into the scratch picture (rows padded, one spare row) and copied
-// from there, so that nothing is written past the frame's picture. Runs on the stream's decoding
-// thread.
-
-#include <QImage>
+// reusing the frame's picture and the cached converter while size and format stay the same.
+// The converter writes whole blocks of 16 pixels: the frame's picture is an RGB32 image of the
+// decoded size over a buffer of its own whose rows are padded to the block width (one spare row
+// below), so that the converter writes straight into it and nothing past it. Runs on the
+// stream's decoding thread.
 
 #include "media/gpu/Common/FrameExtractorBase.h"
 
@@ -26,13 +24,11 @@ public:
     // The width of the blocks the converter writes.
     static constexpr int kBlockWidth = 16;
 
-    // Gives the frame an RGB32 picture of the decoded size (and, for a width that is no multiple
-    // of the block width, sizes the scratch picture) and prepares the converter; false when one
-    // of them is missing.
+    // Gives the frame an RGB32 picture of the decoded size with padded rows (keeping its picture
+    // when that already is one) and prepares the converter; false when one of them is missing.
     bool UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, FfmpegAttr *attr);
 
 private:
     SwsContext *m_sws = nullptr;
     AVFrame *m_dst = nullptr;
-    QImage m_scratch;
 };
