@@ -48,7 +48,7 @@
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/standin/ManualRecordConfirmWindow.h"
+#include "player/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/usb/USBDevMgr.h"
