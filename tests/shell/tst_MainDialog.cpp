@@ -786,12 +786,12 @@ void TestMainDialog::manualRecordingCameras()
     GlobalStore::GetSrcList()->Reset();
 }
 
-// Signs in with the simulator's cameras 1 and 3 recording manually and loads the source list
+// Signs in with the simulator's cameras 2 and 1 recording manually and loads the source list
 // the way the sign-in does; the confirmation window the main dialog opens, or null.
 ManualRecordConfirmWindow *TestMainDialog::SignInWithManualRecording()
 {
     Json::Value manual;
-    manual["cameraIds"].append(3);
+    manual["cameraIds"].append(2);
     manual["cameraIds"].append(1);
     if (!m_sim.Control("POST", QStringLiteral("/__sim/external_recording/manual"), manual)["success"].asBool()) {
         return nullptr;
@@ -825,7 +825,7 @@ void TestMainDialog::manualRecordingAtSignIn()
     QVERIFY(window->GetMessageLabel()->text().contains(QStringLiteral("href=\"#2\"")));
     QCOMPARE(window->GetCameras().size(), 2);
     QCOMPARE(window->GetCameras().at(0).id, 1);
-    QCOMPARE(window->GetCameras().at(1).id, 3);
+    QCOMPARE(window->GetCameras().at(1).id, 2);
     QVERIFY(window->GetFirstButton()->isChecked());  // keep
     QSignalSpy stopped(window.data(), &ManualRecordConfirmWindow::SigStopManualRecording);
     QSignalSpy kept(window.data(), &ManualRecordConfirmWindow::SigKeepManualRecording);
@@ -847,7 +847,7 @@ void TestMainDialog::manualRecordingAtSignIn()
     QCOMPARE(QString::fromStdString((*request)["api"].asString()), QStringLiteral("BORV.Vantory.ExternalRecording"));
     QCOMPARE((*request)["version"].asString(), std::string("3"));
     QCOMPARE((*request)["params"]["action"].asString(), std::string("stop"));
-    QCOMPARE((*request)["params"]["cameraIds"].asString(), std::string("1,3"));
+    QCOMPARE((*request)["params"]["cameraIds"].asString(), std::string("1,2"));
     // The server stopped both; no error box.
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/external_recording"), Json::Value())["data"]["manual"].size(),
                               Json::ArrayIndex(0), kWaitMs);

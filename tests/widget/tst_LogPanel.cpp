@@ -12,6 +12,8 @@
 
 #include "strings/StrTable.h"
 #include "widget/BorvFlatButton.h"
+#include "widget/itemview/BorvEmptyWidget.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/logpanel/BorvLogPanel.h"
 #include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
