@@ -58,7 +58,9 @@ QWidget *Confirmation(QWidget *parent, ManualRecordConfirmWindow::TYPE type, int
     auto *cell = new QWidget(parent);
     auto *column = new QVBoxLayout(cell);
     auto *window = new ManualRecordConfirmWindow(type, list);
+    // Drawn in place: a base window is otherwise a child of the main dialog, hidden until shown.
     window->setParent(cell);
+    window->show();
     window->setStyleSheet(QStringLiteral("ManualRecordConfirmWindow { border: 1px solid #D4D8DB; }"));
     column->addWidget(window);
     column->addWidget(new QLabel(caption, cell));

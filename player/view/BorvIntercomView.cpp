@@ -1,6 +1,8 @@
 #include "player/view/BorvIntercomView.h"
 
+#include "player/BorvPlayer.h"
 #include "player/standin/IntercomLogPanel.h"
+#include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/SidePanelCellUtils.h"
 
 BorvIntercomView::BorvIntercomView(QWidget *parent, VIEW_TYPE type) : BorvLiveviewView(parent, type) {}

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
@@ -20,7 +21,6 @@
 #include "player/view/BorvPlayerInfoBar.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
 #include "widget/BorvFlatButton.h"
 #include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
@@ -77,16 +77,11 @@ private slots:
     void foldAndExpandWidths();
     void intercomTakesOwnCameraStatusOnly();
     void stopResetsPanel();
-
-private:
-    QTranslator m_english;
 };
 
 void TestDoorIntercomViews::initTestCase()
 {
-    StrTable::InitStrTable();
-    QVERIFY(m_english.load(QStringLiteral(":/enu.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(InitKitTestEnv());
     AppSignaler::CreateInstance();
     UserSettingMgr::CreateInstance();
     GlobalStore::InitGlobalStore();

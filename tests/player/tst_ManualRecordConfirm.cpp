@@ -114,7 +114,9 @@ void TestManualRecordConfirm::buttons()
     QCOMPARE(window->GetFirstButton()->text(), first);
     QCOMPARE(window->GetSecondButton()->text(), second);
     QVERIFY(window->GetFirstButton()->isChecked());
-    QVERIFY(window->GetFirstButton()->y() < window->GetSecondButton()->y());
+    QBoxLayout *content = window->GetContentLayout();
+    QVERIFY(content->indexOf(window->GetFirstButton()) < content->indexOf(window->GetSecondButton()));
+    QCOMPARE(content->indexOf(window->GetMessageLabel()), 0);
     QCOMPARE(window->GetStopButton(), stopIsFirst ? window->GetFirstButton() : window->GetSecondButton());
     delete window;
 }

@@ -76,7 +76,8 @@ void TestOsdIndicatorPanel::indicatorsRightToLeft()
     QVERIFY(b->x() > c->x());
     // As wide as its contents: three indicators, two spacings of 8, margins of 4.
     QCOMPARE(panel->width(), 20 + 30 + 40 + 2 * 8 + 2 * 4);
-    QCOMPARE(panel->height(), 40);
+    // The layout's fixed-size constraint wins over the skin's fixed height: contents and margins.
+    QCOMPARE(panel->height(), 24 + 2 * 4);
     QVERIFY(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
