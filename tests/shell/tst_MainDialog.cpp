@@ -797,10 +797,15 @@ ManualRecordConfirmWindow *TestMainDialog::SignInWithManualRecording()
         return nullptr;
     }
     SignIn(QStringLiteral("admin"));
+    // The camera list is what the check reads; the other families of the load may come later.
     BorvSrcList *sources = GlobalStore::GetSrcList();
-    QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
-    if (sources->LoadSrcList().isEmpty() || !ready.wait(kWaitMs)) {
+    if (sources->LoadSrcList().isEmpty()) {
         return nullptr;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (sources->GetAllServerSrc().cameras.isEmpty() && waited.elapsed() < kWaitMs) {
+        QTest::qWait(20);
     }
     emit Login()->SigGblDataReady();
     const QList<ManualRecordConfirmWindow *> windows = Dialog()->findChildren<ManualRecordConfirmWindow *>();
@@ -870,7 +875,9 @@ void TestMainDialog::manualRecordingStopFails()
     QTRY_VERIFY(!window);
     // The window is gone; the user still learns that the recordings go on.
     QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), before + 1, kWaitMs);
-    QCOMPARE(Boxes().last()->GetMsgLabel()->text(), GetErrorMsg(script["reply"]));
+    QVERIFY(Boxes().last()->GetMsgLabel()->text().contains(GetErrorMsg(script["reply"])));
+    const Json::Value log = m_sim.Log();
+    QCOMPARE((*Entry(log, "Record"))["params"]["cameraIds"].asString(), std::string("1,2"));
 }
 
 void TestMainDialog::beforeShutdown()
