@@ -37,7 +37,7 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickThread.h"
-#include "desktop/standin/ManualRecordConfirmWindow.h"
+#include "player/ManualRecordConfirmWindow.h"
 #include "desktop/standin/PlatformHelper.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"

@@ -21,6 +21,7 @@
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
+#include "player/gallery/SmallWidgetsPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -78,6 +79,9 @@ int main(int argc, char *argv[])
     parser.addOption(osd);
     const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
     parser.addOption(cells);
+    const QCommandLineOption smallWidgets(QStringLiteral("small-widgets"),
+                                          QStringLiteral("Show the indicator strip and the confirmation windows."));
+    parser.addOption(smallWidgets);
     parser.addHelpOption();
     parser.process(app);
 
@@ -180,6 +184,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(cells)) {
         delete page;
         page = MakePlayerCellsPage();
+        page->setObjectName(QStringLiteral("GalleryPage"));
+        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    }
+    if (parser.isSet(smallWidgets)) {
+        delete page;
+        page = MakeSmallWidgetsPage();
         page->setObjectName(QStringLiteral("GalleryPage"));
         page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
     }

@@ -9,6 +9,8 @@
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/standin/TransOsdMsgWidget.h"
+#include "player/view/BorvDoorView.h"
+#include "player/view/BorvIntercomView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -20,7 +22,20 @@ BorvBaseView *BorvBaseView::CreateView(VIEW_TYPE type, QWidget *parent)
 {
     const int t = static_cast<int>(type);
     const VIEW_TYPE stored = t < 0 || t > VIEW_TYPE_VA_PLAYBACK ? VIEW_TYPE_NONE : type;
-    auto *view = new BorvBaseView(parent, stored);
+    BorvBaseView *view = nullptr;
+    switch (stored) {
+    case VIEW_TYPE_DOOR:
+    case VIEW_TYPE_DOOR_PREVIEW:
+        view = new BorvDoorView(parent, stored);
+        break;
+    case VIEW_TYPE_INTERCOM:
+    case VIEW_TYPE_INTERCOM_PREVIEW:
+        view = new BorvIntercomView(parent, stored);
+        break;
+    default:
+        view = new BorvBaseView(parent, stored);
+        break;
+    }
     view->PostInitialization();
     return view;
 }

@@ -19,9 +19,9 @@ class BorvBaseView : public QWidget
 {
     Q_OBJECT
 public:
-    // The view of a type, its layout built. Kinds without their own class yet (sequence,
-    // e-map, door, intercom, analytics task, playback, live-view cells) are plain base views
-    // of their type for now.
+    // The view of a type, its layout built: a door cell for 5 and 13, an intercom cell for 6
+    // and 14. Kinds without their own class yet (sequence, e-map, analytics task, playback,
+    // live-view cells) are plain base views of their type for now.
     static BorvBaseView *CreateView(VIEW_TYPE type, QWidget *parent);
 
     BorvBaseView(QWidget *parent, VIEW_TYPE type);

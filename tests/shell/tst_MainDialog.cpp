@@ -48,7 +48,7 @@
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/standin/ManualRecordConfirmWindow.h"
+#include "player/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/usb/USBDevMgr.h"
@@ -70,6 +70,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
@@ -199,6 +202,9 @@ private slots:
     void relayReminder();
     void fileSystemHint();
     void manualRecordingCameras();
+    void manualRecordingAtSignIn_data();
+    void manualRecordingAtSignIn();
+    void manualRecordingStopFails();
     void beforeShutdown();
     void fontWeights_data();
     void fontWeights();
@@ -214,6 +220,7 @@ private slots:
 
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
+    ManualRecordConfirmWindow *SignInWithManualRecording();
     void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
     LoginController *Login() { return LoginController::GetInstance(); }
     MainDialog *Dialog() { return MainDialog::GetInstance(); }
@@ -777,6 +784,100 @@ void TestMainDialog::manualRecordingCameras()
     QVERIFY(windows.first()->GetWindowFlag() & 32);
     delete windows.first();
     GlobalStore::GetSrcList()->Reset();
+}
+
+// Signs in with the simulator's cameras 2 and 1 recording manually and loads the source list
+// the way the sign-in does; the confirmation window the main dialog opens, or null.
+ManualRecordConfirmWindow *TestMainDialog::SignInWithManualRecording()
+{
+    Json::Value manual;
+    manual["cameraIds"].append(2);
+    manual["cameraIds"].append(1);
+    if (!m_sim.Control("POST", QStringLiteral("/__sim/external_recording/manual"), manual)["success"].asBool()) {
+        return nullptr;
+    }
+    SignIn(QStringLiteral("admin"));
+    // The camera list is what the check reads; the other families of the load may come later.
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (sources->LoadSrcList().isEmpty()) {
+        return nullptr;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (sources->GetAllServerSrc().cameras.isEmpty() && waited.elapsed() < kWaitMs) {
+        QTest::qWait(20);
+    }
+    emit Login()->SigGblDataReady();
+    const QList<ManualRecordConfirmWindow *> windows = Dialog()->findChildren<ManualRecordConfirmWindow *>();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+void TestMainDialog::manualRecordingAtSignIn_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("keep") << false;
+    QTest::newRow("stop") << true;
+}
+
+void TestMainDialog::manualRecordingAtSignIn()
+{
+    QFETCH(bool, stop);
+    QPointer<ManualRecordConfirmWindow> window = SignInWithManualRecording();
+    QVERIFY(window);
+    QCOMPARE(int(window->GetType()), int(ManualRecordConfirmWindow::TYPE_SIGN_IN));
+    QVERIFY(window->isVisible());
+    // Two cameras: the count is the link to their list, in the order the server listed them.
+    QVERIFY(window->GetMessageLabel()->text().contains(QStringLiteral("href=\"#2\"")));
+    QCOMPARE(window->GetCameras().size(), 2);
+    QCOMPARE(window->GetCameras().at(0).id, 1);
+    QCOMPARE(window->GetCameras().at(1).id, 2);
+    QVERIFY(window->GetFirstButton()->isChecked());  // keep
+    QSignalSpy stopped(window.data(), &ManualRecordConfirmWindow::SigStopManualRecording);
+    QSignalSpy kept(window.data(), &ManualRecordConfirmWindow::SigKeepManualRecording);
+    if (stop) {
+        window->GetSecondButton()->click();
+    }
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(stopped.size(), stop ? 1 : 0);
+    QCOMPARE(kept.size(), stop ? 0 : 1);
+    QTRY_VERIFY(!window);
+    if (!stop) {
+        QTest::qWait(100);
+        QVERIFY(!Entry(m_sim.Log(), "Record"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Entry(m_sim.Log(), "Record"), kWaitMs);
+    const Json::Value log = m_sim.Log();
+    const Json::Value *request = Entry(log, "Record");
+    QCOMPARE(QString::fromStdString((*request)["api"].asString()), QStringLiteral("BORV.Vantory.ExternalRecording"));
+    QCOMPARE((*request)["version"].asString(), std::string("3"));
+    QCOMPARE((*request)["params"]["action"].asString(), std::string("stop"));
+    QCOMPARE((*request)["params"]["cameraIds"].asString(), std::string("1,2"));
+    // The server stopped both; no error box.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/external_recording"), Json::Value())["data"]["manual"].size(),
+                              Json::ArrayIndex(0), kWaitMs);
+    QVERIFY(Boxes().isEmpty());
+}
+
+void TestMainDialog::manualRecordingStopFails()
+{
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.ExternalRecording";
+    script["match"]["method"] = "Record";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 117;
+    QVERIFY(m_sim.Script(script));
+    QPointer<ManualRecordConfirmWindow> window = SignInWithManualRecording();
+    QVERIFY(window);
+    const int before = Boxes().size();
+    window->GetStopButton()->click();
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(!window);
+    // The window is gone; the user still learns that the recordings go on.
+    QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), before + 1, kWaitMs);
+    QVERIFY(Boxes().last()->GetMsgLabel()->text().contains(GetErrorMsg(script["reply"])));
+    const Json::Value log = m_sim.Log();
+    QCOMPARE((*Entry(log, "Record"))["params"]["cameraIds"].asString(), std::string("1,2"));
 }
 
 void TestMainDialog::beforeShutdown()

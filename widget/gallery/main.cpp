@@ -56,6 +56,7 @@
 #include "InputsSection.h"
 #include "TablesSection.h"
 #include "LayoutSection.h"
+#include "LogPanelSection.h"
 #include "ScheduleProgressSection.h"
 #include "MenuTabSection.h"
 #include "SliderColorKeyboardSection.h"
@@ -468,6 +469,7 @@ int main(int argc, char **argv)
     column->addWidget(FilterSection(page));
     column->addWidget(SelectorSection(page));
     column->addWidget(SrcTreeSection(page));
+    column->addWidget(LogPanelSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);
