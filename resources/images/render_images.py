@@ -194,6 +194,23 @@ def badge_svg(w, h, colour, text):
                colour, max(1.0, h * 0.08), w / 2.0, h / 2.0 + size * 0.36, size, text))
 
 
+def disc_svg(w, h, colour):
+    # A round pad: a light disc with a one-pixel rim of the colour.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="#F7F8F9" stroke="%s"/></svg>'
+            % (w, h, w, h, w / 2.0, h / 2.0, w / 2.0 - 0.5, h / 2.0 - 0.5, colour))
+
+
+def tuner_svg(w, h, colour):
+    # A play-position handle: a line across the middle row with a triangle at each end.
+    t = h / 2.0
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0" y="%.2f" width="%d" height="%.2f" fill="%s"/>'
+            '<polygon points="0,0 %.2f,%.2f 0,%d" fill="%s"/>'
+            '<polygon points="%d,0 %.2f,%.2f %d,%d" fill="%s"/></svg>'
+            % (w, h, w, h, t - h / 14.0, w, h / 7.0, colour, t, t, h, colour, w, w - t, t, w, h, colour))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -231,6 +248,10 @@ def render(entry, icons):
             rasterise(cap_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:keycap':
             rasterise(keycap_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:disc':
+            rasterise(disc_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:tuner':
+            rasterise(tuner_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:apptile-'):
