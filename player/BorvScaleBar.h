@@ -6,6 +6,7 @@
 
 class BorvScaleBar : public QWidget
 {
+    Q_OBJECT
 public:
     explicit BorvScaleBar(QWidget *parent = nullptr, bool large = true);
 

@@ -24,6 +24,7 @@ enum EVENT_REC_TYPE : int
 
 class BorvTimelineBar : public QWidget
 {
+    Q_OBJECT
 public:
     static constexpr int kTypeCount = 5;
 

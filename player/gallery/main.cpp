@@ -3,7 +3,8 @@
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
-// paging) instead; with --cells the player cells: the info bar and every mask kind.
+// paging) instead; with --cells the player cells: the info bar and every mask kind; with --small
+// the timeline, PTZ pad, image enhancement panel and analytics overlay.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
+#include "player/gallery/SmallWidgetsPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -78,6 +80,8 @@ int main(int argc, char *argv[])
     parser.addOption(osd);
     const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
     parser.addOption(cells);
+    const QCommandLineOption small(QStringLiteral("small"), QStringLiteral("Show the small player widgets page."));
+    parser.addOption(small);
     parser.addHelpOption();
     parser.process(app);
 
@@ -177,9 +181,9 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
     right->addStretch();
 
-    if (parser.isSet(cells)) {
+    if (parser.isSet(cells) || parser.isSet(small)) {
         delete page;
-        page = MakePlayerCellsPage();
+        page = parser.isSet(small) ? MakeSmallWidgetsPage() : MakePlayerCellsPage();
         page->setObjectName(QStringLiteral("GalleryPage"));
         page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
     }
