@@ -184,7 +184,9 @@ void BorvAnlysResultWidget::DrawDetectionFrame(QPainter &painter) const
         const int y = int(r.y() * sy);
         const int w = int(r.width() * sx);
         const int h = int(r.height() * sy);
-        painter.drawRect(QRect(QPoint(x + 1, y + 1), QPoint(x + w - 3, y + h - 3)));
+        // The outline runs along the columns x + 1 and x + w - 3 (rows alike): drawRect strokes a
+        // rectangle's left edge and the column one past its right.
+        painter.drawRect(QRect(x + 1, y + 1, w - 4, h - 4));
     }
 }
 
@@ -216,6 +218,11 @@ void BorvAnlysResultWidget::DrawVirtualZone(QPainter &painter) const
 
 void StackBlur(QImage &image, QRect rect, int radius)
 {
+    // An empty selection (also one of negative size, which intersected() would turn around)
+    // blurs nothing.
+    if (rect.isEmpty()) {
+        return;
+    }
     rect = rect.intersected(image.rect());
     if (rect.isEmpty()) {
         return;

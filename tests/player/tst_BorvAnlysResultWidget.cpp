@@ -207,9 +207,13 @@ void TestBorvAnlysResultWidget::frameEdges()
     QCOMPARE(image.pixel(right, midY), kCyan);
     QCOMPARE(image.pixel(midX, top), kCyan);
     QCOMPARE(image.pixel(midX, bottom), kCyan);
-    // Three pixels wide, centred on the edge, no antialiasing, no fill.
-    QCOMPARE(image.pixel(left - 2, midY), kBlack);
-    QCOMPARE(image.pixel(right + 2, midY), kBlack);
+    // Three pixels wide around each edge, no antialiasing, no fill.
+    int cyanInRow = 0;
+    for (int x = 0; x < image.width(); ++x)
+        cyanInRow += image.pixel(x, midY) == kCyan;
+    QCOMPARE(cyanInRow, 6);
+    QCOMPARE(image.pixel(left - 3, midY), kBlack);
+    QCOMPARE(image.pixel(right + 3, midY), kBlack);
     QCOMPARE(image.pixel(midX, midY), kBlack);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -363,14 +363,23 @@ void TestTimelineWidgets::pressBesideHandleReachesParent()
     auto *slider = new BorvTimelineSlider(&parent);
     slider->setGeometry(0, 0, 20, 114);
     slider->setRange(0, 1000);
+    slider->setInvertedAppearance(true);  // as its users have it: the minimum at the top
     slider->setValue(0);
     parent.show();
+    // A press the slider does not take (it stays up) is passed on to the parent.
     QMouseEvent beside(QEvent::MouseButtonPress, QPoint(10, 100), slider->mapToGlobal(QPoint(10, 100)),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     beside.accept();
     QCoreApplication::sendEvent(slider, &beside);
     QVERIFY(!slider->isSliderDown());
     QVERIFY(!beside.isAccepted());
+    // A press on the handle takes it.
+    QMouseEvent onHandle(QEvent::MouseButtonPress, QPoint(10, 7), slider->mapToGlobal(QPoint(10, 7)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &onHandle);
+    QVERIFY(slider->isSliderDown());
+    QVERIFY(onHandle.isAccepted());
+    QVERIFY(slider->IsPressed());
 }
 
 void TestTimelineWidgets::scaleTick_data()
