@@ -14,6 +14,9 @@
 #include <QProcess>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavfilter/avfilter.h>
@@ -146,7 +149,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     g_frame = MakeFrame();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_StackBlur1080p", "BM_AvfilterBoxblur1080pReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_StackBlur1080p", "BM_AvfilterBoxblur1080pReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -57,6 +57,18 @@ void SendMove(QWidget *widget, const QPoint &pos)
     QCoreApplication::sendEvent(widget, &move);
 }
 
+// A slider of range 0 .. 1000 over 100 rows of travel (114 high with its 14-row handle), the
+// minimum at the top as the timeline has it, at the given row of a shown parent.
+BorvTimelineSlider *ShownSlider(QWidget &parent, int y = 0)
+{
+    auto *slider = new BorvTimelineSlider(&parent);
+    slider->setGeometry(0, y, 20, 114);
+    slider->setRange(0, 1000);
+    slider->setInvertedAppearance(true);
+    parent.show();
+    return slider;
+}
+
 }  // namespace tst_TimelineWidgets_
 
 using namespace tst_TimelineWidgets_;
@@ -240,9 +252,7 @@ void TestTimelineWidgets::sliderPosition()
     QFETCH(int, value);
     QFETCH(int, top);
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 30, 20, 114);
-    slider->setRange(0, 1000);
+    BorvTimelineSlider *slider = ShownSlider(parent, 30);
     QCOMPARE(slider->GetSliderHeight(), 14);
     QCOMPARE(slider->GetSliderPosFromValue(value), top);
     slider->setValue(value);
@@ -252,10 +262,7 @@ void TestTimelineWidgets::sliderPosition()
 void TestTimelineWidgets::setValueMovesByPixels()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 0, 20, 114);
-    slider->setRange(0, 1000);
-    parent.show();
+    BorvTimelineSlider *slider = ShownSlider(parent);
     QSignalSpy values(slider, &QSlider::valueChanged);
     QSignalSpy leave(slider, &BorvTimelineSlider::SigSliderLeaveHit);
     QSignalSpy hit(slider, &BorvTimelineSlider::SigSliderHitAtPoint);
@@ -281,10 +288,7 @@ void TestTimelineWidgets::setValueMovesByPixels()
 void TestTimelineWidgets::setValueOutsideHides()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 0, 20, 114);
-    slider->setRange(0, 1000);
-    parent.show();
+    BorvTimelineSlider *slider = ShownSlider(parent);
     slider->SetValue(400);
     QVERIFY(slider->InSliderHandle(430));
     QVERIFY(!slider->InSliderHandle(480));
@@ -300,10 +304,7 @@ void TestTimelineWidgets::setValueOutsideHides()
 void TestTimelineWidgets::hover()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 10, 20, 114);
-    slider->setRange(0, 1000);
-    parent.show();
+    BorvTimelineSlider *slider = ShownSlider(parent, 10);
     QSignalSpy leave(slider, &BorvTimelineSlider::SigSliderLeaveHit);
     QSignalSpy hit(slider, &BorvTimelineSlider::SigSliderHitAtPoint);
     // No handle rectangle yet: every move is a leave.
@@ -322,10 +323,7 @@ void TestTimelineWidgets::hover()
 void TestTimelineWidgets::dragReportsHandle()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 0, 20, 114);
-    slider->setRange(0, 1000);
-    parent.show();
+    BorvTimelineSlider *slider = ShownSlider(parent);
     QSignalSpy hit(slider, &BorvTimelineSlider::SigSliderHitAtPoint);
     slider->setValue(100);  // not pressed: nothing
     QCOMPARE(hit.size(), 0);
@@ -342,9 +340,7 @@ void TestTimelineWidgets::dragReportsHandle()
 void TestTimelineWidgets::leaveAndHideClearPress()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 0, 20, 114);
-    parent.show();
+    BorvTimelineSlider *slider = ShownSlider(parent);
     QSignalSpy leave(slider, &BorvTimelineSlider::SigSliderLeaveHit);
     slider->SlotSliderPressed();
     QEvent leaveEvent(QEvent::Leave);
@@ -360,12 +356,8 @@ void TestTimelineWidgets::leaveAndHideClearPress()
 void TestTimelineWidgets::pressBesideHandleReachesParent()
 {
     QWidget parent;
-    auto *slider = new BorvTimelineSlider(&parent);
-    slider->setGeometry(0, 0, 20, 114);
-    slider->setRange(0, 1000);
-    slider->setInvertedAppearance(true);  // as its users have it: the minimum at the top
+    BorvTimelineSlider *slider = ShownSlider(parent);
     slider->setValue(0);
-    parent.show();
     // A press the slider does not take (it stays up) is passed on to the parent.
     QMouseEvent beside(QEvent::MouseButtonPress, QPoint(10, 100), slider->mapToGlobal(QPoint(10, 100)),
                        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
