@@ -33,11 +33,13 @@ const ButtonSpec kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
     {"home", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_HOME, {67, 67}, -1},
 };
 
+// The four state images of a button; the transparent background leaves only the image over the
+// pad (a style-sheet push button otherwise fills its rectangle).
 QString ButtonStyleSheet(const char *image)
 {
     const Skin *skin = GetSkinInstance();
     auto path = [skin](int key) { return skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, key); };
-    QString sheet = QStringLiteral("QPushButton{border-image: url(") + path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL) +
+    QString sheet = QStringLiteral("QPushButton{background: transparent; border-image: url(") + path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL) +
                     QStringLiteral("); }QPushButton:hover:!pressed{border-image: url(") +
                     path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER) +
                     QStringLiteral("); }QPushButton:pressed{border-image: url(") +
