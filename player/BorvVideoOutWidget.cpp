@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 
 #include "media/MediaAgent.h"
+#include "player/BorvAnlysResultWidget.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
@@ -14,7 +15,6 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
 #include "player/standin/AcapDetectionRegion.h"
-#include "player/standin/BorvAnlysResultWidget.h"
 
 namespace BorvVideoOutWidgetFile {
 
@@ -468,13 +468,9 @@ void BorvVideoOutWidget::UpdateBackupVideoFrame()
     m_paintedScaleParam = m_lastResult.scaleParam;
     UpdateAnlysResultWidgetImgSize();
     const sDetectResult &result = m_lastResult.anlysResult;
-    if (!result.objectRects.empty()) {
-        m_anlysWidget->SetDetectionFrame(result.objectRects);
-        m_anlysWidget->SetPathTracking(result.blobs);
-    } else {
-        m_anlysWidget->SetDetectionFrame({});
-        m_anlysWidget->SetPathTracking({});
-    }
+    // A frame without a result hands over empty lists (the result was reset).
+    m_anlysWidget->SetDetectionFrame(result.objectRects);
+    m_anlysWidget->SetPathTracking(result.blobs);
     if (const QSharedPointer<Detection> &detection = m_lastResult.anlysParam.detection) {
         m_anlysWidget->SetVirtualZone(detection->GetDetectionQuad(), detection->IsSetZoneDone());
     }

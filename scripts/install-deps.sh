@@ -13,7 +13,7 @@ PACKAGES=(
   libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libqt5opengl5-dev qtwebengine5-dev libqt5x11extras5-dev
   # media
-  libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev ffmpeg
+  libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev libavfilter-dev ffmpeg
   # libraries
   libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev
   # the desktop's Secret Service (QtKeychain over libsecret; the keyring test's private daemon)

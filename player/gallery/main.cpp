@@ -3,7 +3,9 @@
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
-// paging) instead; with --cells the player cells: the info bar and every mask kind.
+// paging) instead; with --cells the player cells: the info bar and every mask kind; with
+// --small-widgets the indicator strip and the manual recording confirmations; with --timeline
+// the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
+#include "player/gallery/TimelineControlsPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -82,6 +85,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption smallWidgets(QStringLiteral("small-widgets"),
                                           QStringLiteral("Show the indicator strip and the confirmation windows."));
     parser.addOption(smallWidgets);
+    const QCommandLineOption timeline(QStringLiteral("timeline"),
+                                      QStringLiteral("Show the timeline, PTZ pad, enhancement panel and overlay."));
+    parser.addOption(timeline);
     parser.addHelpOption();
     parser.process(app);
 
@@ -190,6 +196,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(smallWidgets)) {
         delete page;
         page = MakeSmallWidgetsPage();
+        page->setObjectName(QStringLiteral("GalleryPage"));
+        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    }
+    if (parser.isSet(timeline)) {
+        delete page;
+        page = MakeTimelineControlsPage();
         page->setObjectName(QStringLiteral("GalleryPage"));
         page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
     }

@@ -194,6 +194,40 @@ def badge_svg(w, h, colour, text):
                colour, max(1.0, h * 0.08), w / 2.0, h / 2.0 + size * 0.36, size, text))
 
 
+def disc_svg(w, h, colour):
+    # A round pad: a light disc with a one-pixel rim of the colour.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="#F7F8F9" stroke="%s"/></svg>'
+            % (w, h, w, h, w / 2.0, h / 2.0, w / 2.0 - 0.5, h / 2.0 - 0.5, colour))
+
+
+def tuner_svg(w, h, colour):
+    # A play-position handle: a line across the middle row with a triangle at each end.
+    t = h / 2.0
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0" y="%.2f" width="%d" height="%.2f" fill="%s"/>'
+            '<polygon points="0,0 %.2f,%.2f 0,%d" fill="%s"/>'
+            '<polygon points="%d,0 %.2f,%.2f %d,%d" fill="%s"/></svg>'
+            % (w, h, w, h, t - h / 14.0, w, h / 7.0, colour, t, t, h, colour, w, w - t, t, w, h, colour))
+
+
+def zoom_half_svg(w, h, colour, sign):
+    # One zoom half of the round PTZ pad: a thin half ring and the sign in its outer part, clear
+    # of the home button that covers the pad's centre ("minus" the left half, "plus" the right).
+    left = sign == 'minus'
+    r = min(w, h / 2.0) - 1
+    cx = w - 0.5 if left else 0.5
+    gx = w * 0.28 if left else w * 0.72
+    arc = ('M %.2f %.2f A %.2f %.2f 0 0 %d %.2f %.2f'
+           % (cx, h / 2.0 - r, r, r, 0 if left else 1, cx, h / 2.0 + r))
+    glyph = '<path d="M %.2f %.2f H %.2f"/>' % (gx - w * 0.18, h / 2.0, gx + w * 0.18)
+    if not left:
+        glyph += '<path d="M %.2f %.2f V %.2f"/>' % (gx, h / 2.0 - w * 0.18, h / 2.0 + w * 0.18)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" fill="none" '
+            'stroke="%s" stroke-linecap="round" stroke-width="%.2f"><path d="%s" stroke-width="%.2f" opacity="0.5"/>%s</svg>'
+            % (w, h, w, h, colour, w / 12.0, arc, w / 38.0, glyph))
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -231,6 +265,12 @@ def render(entry, icons):
             rasterise(cap_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:keycap':
             rasterise(keycap_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:zoom-'):
+            rasterise(zoom_half_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
+        elif icon == 'shape:disc':
+            rasterise(disc_svg(sw, sh, colour), sw, sh, out)
+        elif icon == 'shape:tuner':
+            rasterise(tuner_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:frame':
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:apptile-'):

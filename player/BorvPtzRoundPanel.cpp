@@ -1,0 +1,143 @@
+#include "player/BorvPtzRoundPanel.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalMapper>
+#include <QStyleOption>
+
+#include "skin/Skin.h"
+#include "store/sMediaInfo.h"
+
+namespace BorvPtzRoundPanelFile {
+
+struct ButtonSpec
+{
+    const char *image;
+    int sizeKey;
+    QPoint pos;
+    int code;  // -1: the home button, a click
+};
+
+// In creation order: later buttons lie above earlier ones where they overlap.
+const ButtonSpec kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
+    {"zoom_in", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_ZOOM, {85, 48}, 34},
+    {"zoom_out", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_ZOOM, {47, 48}, 35},
+    {"upright", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {102, 12}, 4},
+    {"downright", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {102, 102}, 28},
+    {"downleft", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {12, 102}, 20},
+    {"upleft", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {12, 12}, 12},
+    {"up", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {57, 0}, 8},
+    {"right", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {114, 56}, 0},
+    {"down", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {57, 114}, 24},
+    {"left", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {0, 56}, 16},
+    {"home", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_HOME, {67, 67}, -1},
+};
+
+// The four state images of a button; the transparent background leaves only the image over the
+// pad (a style-sheet push button otherwise fills its rectangle).
+QString ButtonStyleSheet(const char *image)
+{
+    const Skin *skin = GetSkinInstance();
+    auto path = [skin](int key) { return skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, key); };
+    QString sheet = QStringLiteral("QPushButton{background: transparent; border-image: url(") + path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL) +
+                    QStringLiteral("); }QPushButton:hover:!pressed{border-image: url(") +
+                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER) +
+                    QStringLiteral("); }QPushButton:pressed{border-image: url(") +
+                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_PRESSED) +
+                    QStringLiteral("); }QPushButton:disabled{border-image: url(") +
+                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_DISABLED) + QStringLiteral("); }");
+    return sheet.replace(QStringLiteral("%1"), QLatin1String(image));
+}
+
+}  // namespace BorvPtzRoundPanelFile
+using namespace BorvPtzRoundPanelFile;
+
+BorvPtzRoundPanel::BorvPtzRoundPanel(QWidget *parent, QWidget *receiver) : QWidget(parent), m_receiver(receiver)
+{
+    InitUi();
+    InitLayout();
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QPushButton *BorvPtzRoundPanel::GetButton(BUTTON which) const
+{
+    return which >= 0 && which < BTN_COUNT ? m_buttons[which] : nullptr;
+}
+
+void BorvPtzRoundPanel::InitUi()
+{
+    const Skin *skin = GetSkinInstance();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::ROUND_PANEL_SIZE));
+    setStyleSheet(QStringLiteral(".BorvPtzRoundPanel{background-image: url(") +
+                  skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL) +
+                  QStringLiteral("); }"));
+
+    m_mapper = new QSignalMapper(this);
+    if (m_receiver) {
+        connect(m_mapper, SIGNAL(mappedInt(int)), m_receiver, SLOT(OnPtzPressed(int)));
+    }
+    for (int i = 0; i < BTN_COUNT; ++i) {
+        const ButtonSpec &spec = kButtons[i];
+        const QSize size = skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, spec.sizeKey);
+        if (spec.code >= 0) {
+            m_buttons[i] = InitButton(size, ButtonStyleSheet(spec.image), spec.code);
+            continue;
+        }
+        auto *home = new QPushButton(this);
+        home->setStyleSheet(ButtonStyleSheet(spec.image));
+        home->setFixedSize(size);
+        if (m_receiver) {
+            connect(home, SIGNAL(clicked()), m_receiver, SLOT(OnPtzHome()));
+        }
+        m_buttons[i] = home;
+    }
+}
+
+QPushButton *BorvPtzRoundPanel::InitButton(const QSize &size, const QString &styleSheet, int code)
+{
+    auto *button = new QPushButton(this);
+    button->setStyleSheet(styleSheet);
+    button->setFixedSize(size);
+    button->setFocusPolicy(Qt::ClickFocus);
+    connect(button, &QPushButton::pressed, m_mapper, qOverload<>(&QSignalMapper::map));
+    if (m_receiver) {
+        connect(button, SIGNAL(released()), m_receiver, SLOT(OnPtzEnd()));
+    }
+    m_mapper->setMapping(button, code);
+    return button;
+}
+
+void BorvPtzRoundPanel::InitLayout()
+{
+    for (int i = 0; i < BTN_COUNT; ++i) {
+        m_buttons[i]->move(kButtons[i].pos);
+    }
+}
+
+void BorvPtzRoundPanel::SetBtnEnabled(const LensPtzCap &cap)
+{
+    const bool pan = cap.ptzCap & 0x1;
+    const bool tilt = cap.ptzCap & 0x2;
+    const bool zoom = cap.ptzCap & 0x4;
+    const bool home = cap.ptzCap & 0x8;
+    const bool diagonal = cap.ptzDirection > 7;
+    m_buttons[BTN_LEFT]->setEnabled(pan);
+    m_buttons[BTN_RIGHT]->setEnabled(pan);
+    m_buttons[BTN_UP]->setEnabled(tilt);
+    m_buttons[BTN_DOWN]->setEnabled(tilt);
+    m_buttons[BTN_ZOOM_IN]->setEnabled(zoom);
+    m_buttons[BTN_ZOOM_OUT]->setEnabled(zoom);
+    m_buttons[BTN_HOME]->setEnabled(home);
+    for (BUTTON b : {BTN_UP_RIGHT, BTN_DOWN_RIGHT, BTN_DOWN_LEFT, BTN_UP_LEFT}) {
+        m_buttons[b]->setEnabled(diagonal);
+    }
+}
+
+void BorvPtzRoundPanel::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
