@@ -7,7 +7,7 @@
 // right edge (small or normal margins after the OSD item size) and then emits SigResize; it runs
 // when the parent is resized or moved and when the item size changes. GUI thread only.
 
-#include "player/osd/OsdButtonType.h"
+#include "store/OsdButtonType.h"
 #include "widget/BorvFloatable.h"
 
 class QLayout;
