@@ -3,7 +3,8 @@
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
-// paging) instead; with --cells the player cells: the info bar and every mask kind.
+// paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
+// the layout panel of an irregular layout with its focus frame and the focus frame's four types.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
+#include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
@@ -78,6 +80,8 @@ int main(int argc, char *argv[])
     parser.addOption(osd);
     const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Show the player cells page."));
     parser.addOption(cells);
+    const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
+    parser.addOption(layoutPanel);
     parser.addHelpOption();
     parser.process(app);
 
@@ -180,6 +184,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(cells)) {
         delete page;
         page = MakePlayerCellsPage();
+        page->setObjectName(QStringLiteral("GalleryPage"));
+        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    }
+    if (parser.isSet(layoutPanel)) {
+        delete page;
+        page = MakeLayoutPanelPage();
         page->setObjectName(QStringLiteral("GalleryPage"));
         page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
     }
