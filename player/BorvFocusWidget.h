@@ -11,6 +11,7 @@
 // GUI thread only.
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -70,7 +71,8 @@ private:
     FOCUS_TYPE m_type = FOCUS_TYPE_NORMAL;
     BorvListener *m_listener = nullptr;
     bool m_visibleWish = false;
-    QWidget *m_tracked = nullptr;
+    // Guarded: a tracked cell deleted by its owner leaves the frame tracking nothing.
+    QPointer<QWidget> m_tracked;
     QColor m_innerColor;
     QColor m_outerColor;
 };

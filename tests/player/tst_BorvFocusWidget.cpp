@@ -165,6 +165,21 @@ private slots:
         QCOMPARE(h.frame->GetFocusRect(), before);
     }
 
+    // A tracked cell its owner deletes is forgotten: nothing is left to follow or to ask.
+    void deletedTrackedWidgetIsForgotten()
+    {
+        Host h(FOCUS_TYPE_ALERT);
+        delete h.cell;
+        QCOMPARE(h.frame->GetSizeTrackingWidget(), static_cast<QWidget *>(nullptr));
+        h.frame->SetVisible(true, true);
+        QVERIFY(!h.frame->GetVisibleWish());
+        auto *other = new QWidget(&h.host);
+        other->setGeometry(5, 5, 20, 20);
+        h.frame->SetSizeTrackingWidget(other);
+        const int n = BorvFocusWidget::GetWrapOffset();
+        QCOMPARE(h.frame->geometry(), QRect(5 - n, 5 - n, 20 + 2 * n, 20 + 2 * n));
+    }
+
     void typeChanges()
     {
         Host h(FOCUS_TYPE_NORMAL);

@@ -396,7 +396,9 @@ private slots:
         QTest::mouseDClick(f.cells[0], Qt::LeftButton);
         QVERIFY(!f.panel->IsOneScreenMode());
         QCOMPARE(doubles.size(), 2);
+        // Disabled: the press of the double click focuses, the double click itself does nothing.
         f.panel->SetDoubleClickEnabled(false);
+        QTest::mousePress(f.cells[1], Qt::LeftButton);
         QTest::mouseDClick(f.cells[1], Qt::LeftButton);
         QVERIFY(!f.panel->IsOneScreenMode());
         QCOMPARE(doubles.size(), 2);

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(handler.GetWindow(), static_cast<BorvBaseWindow *>(window));
         QCOMPARE(ReceiverCount::Of(frame.Dialog(), SIGNAL(SigScreenSettingChanged())), 1);
         window->resize(300, 200);
-        window->Show(nullptr);
+        window->show();
         window->setGeometry(120, 90, 320, 210);
         emit frame.Dialog()->SigScreenSettingChanged();
         QCOMPARE(window->geometry(), QRect(120, 90, 320, 210));
