@@ -48,6 +48,8 @@ void BM_LayoutPanelUpdate(benchmark::State &state)
     auto *panel = new BorvPlayerLayoutPanel(&window, views);
     panel->setGeometry(window.rect());
     window.show();
+    // The cells take their sizes once, outside the measure: each round then places them again.
+    panel->UpdateLayout(cells.layout);
     for (auto _ : state) {
         panel->UpdateLayout(cells.layout);
         panel->MoveFocus(Qt::Key_Right);
@@ -68,6 +70,10 @@ void BM_GridLayoutReference(benchmark::State &state)
     host->setGeometry(window.rect());
     auto *grid = new QGridLayout(host);
     window.show();
+    for (const LayoutLocationInfo &cell : qAsConst(cells.layout)) {
+        grid->addWidget(cell.view, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    grid->activate();
     for (auto _ : state) {
         while (QLayoutItem *item = grid->takeAt(0)) {
             delete item;
@@ -91,7 +97,8 @@ int main(int argc, char **argv)
     AppSignaler::CreateInstance();
     UserSettingMgr::CreateInstance();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_LayoutPanelUpdate", "BM_GridLayoutReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_LayoutPanelUpdate", "BM_GridLayoutReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     UserSettingMgr::FreeInstance();

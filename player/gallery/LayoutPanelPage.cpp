@@ -49,7 +49,8 @@ QWidget *FrameSample(FOCUS_TYPE type, const QString &caption)
     auto *column = new QVBoxLayout(box);
     auto *host = new QWidget();
     host->setFixedSize(200, 130);
-    host->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    host->setObjectName(QStringLiteral("FrameHost"));
+    host->setStyleSheet(QStringLiteral("QWidget#FrameHost { background: #FFFFFF; }"));
     BorvBaseView *cell = BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, host);
     cell->setGeometry(12, 12, 176, 106);
     auto *frame = new BorvFocusWidget(host, type);
