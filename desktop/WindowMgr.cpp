@@ -36,6 +36,7 @@
 #include "widget/BorvKbdWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvViewContainer.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/UserSettingMgrIf.h"
@@ -52,7 +53,6 @@ constexpr int kAlertRightGap = 10;
 constexpr int kAlertStep = 60;
 constexpr int kTopViewLayer = 32;
 constexpr int kViewLayerStep = 2;
-const char *const kViewContainerClass = "BorvViewContainer";
 const char *const kSignInAppClass = "LoginApp";
 const char *const kNotifyPanelName = "TaskQueueAnimatedPanelParent";
 const char *const kWidgetPanelClass = "DesktopWidgetPanel";
@@ -1052,13 +1052,15 @@ void WindowMgr::UpdateViewZOrder()
 {
     QHash<ScreenBaseIf *, int> layers;
     for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
-        if (!window || !window->inherits(kViewContainerClass)) {
+        // A container is a mixin beside the window's QObject base: only a cast finds it.
+        auto *container = dynamic_cast<BorvViewContainer *>(window.data());
+        if (!container) {
             continue;
         }
         ScreenBaseIf *screen = window->GetScreen();
         const int layer = layers.value(screen, kTopViewLayer);
         // The video layer of a view follows its window (no native surfaces here: kept and told).
-        QMetaObject::invokeMethod(window, "SetZorder", Q_ARG(int, layer));
+        container->SetZorder(layer);
         d->viewZOrder.insert(window, layer);
         layers.insert(screen, qMax(0, layer - kViewLayerStep));
     }
@@ -1126,7 +1128,7 @@ void WindowMgr::SlotChangeScreen(ScreenBaseIf *, ScreenBaseIf *pNew)
     if (BorvAppWindow *full = GetFullScreenApp(pNew)) {
         full->SetFullScreenStyle(false);
     }
-    if (sender() && sender()->inherits(kViewContainerClass)) {
+    if (dynamic_cast<BorvViewContainer *>(sender())) {
         UpdateViewZOrder();
     }
 }

@@ -64,6 +64,16 @@ void MaskCamPaths(Json::Value &value)
     }
 }
 
+// The address of a server the stores know. The host's record holds a placeholder naming this
+// machine (port 0) until the sign-in gives it the connection: that is no address, so that a
+// player fails with its mask instead of asking this machine. An unknown recording server's
+// record is empty already.
+QString KnownServerAddress(int serverId)
+{
+    const BorvServerInfo info = GlobalStore::GetServerList()->GetServerInfo(serverId);
+    return serverId == 0 && info.GetPort() <= 0 ? QString() : info.GetIp();
+}
+
 void FillPairedSpeaker(sMediaInfo &media, const BorvIpSpeakerInfo &speaker, bool audioOut)
 {
     media.lvInfo.pairedSpeakerEnabled = true;
@@ -209,7 +219,7 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     const int camId = JsonIn(item, "id", 0);
     const int regionId = JsonIn(item, "regionId", 0);
     const int port = serverId != 0 ? GetSlaveCrvHttpPort(serverId) : GetMasterHttpPort();
-    const QString address = serverId != 0 ? GetSlaveCrvIp(serverId) : GetMasterIp();
+    const QString address = MediaInfoUtilsFile::KnownServerAddress(serverId);
     const int itemType = JsonIn(item, "itemType", -2);
 
     const BorvDevInfo cam = sources->GetCamInfo(serverId, 0, camId, 0);
@@ -362,8 +372,9 @@ bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)
     media.serverId = JsonIn(camera, "ownerCrvId", 0);
     media.cameraId = media.serverId != 0 ? JsonIn(camera, "camIdOnRecServer", -1) : JsonIn(camera, "id", -1);
     media.cameraName = MediaInfoUtilsFile::Text(camera, "name");
+    media.vendor = MediaInfoUtilsFile::Text(camera, "vendor");
 
-    media.serverAddress = GetSlaveCrvIp(media.serverId);
+    media.serverAddress = MediaInfoUtilsFile::KnownServerAddress(media.serverId);
     media.serverPort = JsonIn(camera, "crvPort", 5000);
     media.useTls = GlobalStore::GetServerList()->GetServerInfo(media.serverId).IsHttps();
 

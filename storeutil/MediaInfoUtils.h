@@ -11,11 +11,13 @@
 class BorvDevInfo;
 
 // Fills the record from a layout item; server id 0 is the connected host. False, with the
-// record untouched, when the item is not a JSON object.
+// record untouched, when the item is not a JSON object. A server without a known address leaves
+// the address empty, as in ParseMediaInfoFromInfoV8.
 bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &item);
 // Fills the record from the first camera of a "GetInfo" reply. False when the reply has no
-// camera object, or when the camera's server has no known address (the record then keeps an
-// empty address, and nothing is played from a guessed one).
+// camera object, or when the camera's server has no known address: an unknown recording
+// server, or the host before the sign-in gave it its connection (the record then keeps an empty
+// address, and nothing is played from a guessed one, such as this machine's).
 bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media);
 void ParseStmInfo(sMediaInfo &media, const Json::Value &camera);
 void ParseImageAnalysisInfo(sMediaInfo &media, const Json::Value &camera);

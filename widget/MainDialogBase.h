@@ -116,6 +116,9 @@ signals:
     void SigNonRecModeChanged(bool nonRecMode);
     // The list of video-output formats may have changed (DisplayUtils::CheckVoDevFmt).
     void SigVoDevFmtListChanged();
+    // The screen settings changed (the masked output channels of the view containers follow).
+    // This client cannot change them, so nothing emits it yet.
+    void SigScreenSettingChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

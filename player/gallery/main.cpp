@@ -3,9 +3,10 @@
 // POS status texts and the icons of a privilege profile's camera list:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/player-gallery --screenshot status.png
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
-// paging) instead; with --cells the player cells: the info bar and every mask kind; with
-// --small-widgets the indicator strip and the manual recording confirmations; with --timeline
-// the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
+// paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
+// the layout panel of an irregular layout with its focus frame and the focus frame's four types;
+// with --small-widgets the indicator strip and the manual recording confirmations; with
+// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -18,10 +19,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/DpiInfo.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
+#include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
@@ -88,6 +92,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption timeline(QStringLiteral("timeline"),
                                       QStringLiteral("Show the timeline, PTZ pad, enhancement panel and overlay."));
     parser.addOption(timeline);
+    const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
+    parser.addOption(layoutPanel);
     parser.addHelpOption();
     parser.process(app);
 
@@ -187,23 +193,21 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
     right->addStretch();
 
-    if (parser.isSet(cells)) {
-        delete page;
-        page = MakePlayerCellsPage();
-        page->setObjectName(QStringLiteral("GalleryPage"));
-        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
-    }
-    if (parser.isSet(smallWidgets)) {
-        delete page;
-        page = MakeSmallWidgetsPage();
-        page->setObjectName(QStringLiteral("GalleryPage"));
-        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
-    }
-    if (parser.isSet(timeline)) {
-        delete page;
-        page = MakeTimelineControlsPage();
-        page->setObjectName(QStringLiteral("GalleryPage"));
-        page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+    // A page option replaces the status page by its own page.
+    const std::pair<const QCommandLineOption *, QWidget *(*)()> pages[] = {
+        {&cells, MakePlayerCellsPage},
+        {&smallWidgets, MakeSmallWidgetsPage},
+        {&timeline, MakeTimelineControlsPage},
+        {&layoutPanel, MakeLayoutPanelPage},
+    };
+    for (const auto &entry : pages) {
+        if (parser.isSet(*entry.first)) {
+            delete page;
+            page = entry.second();
+            page->setObjectName(QStringLiteral("GalleryPage"));
+            page->setStyleSheet(QStringLiteral("QWidget#GalleryPage { background: #FFFFFF; }"));
+            break;
+        }
     }
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

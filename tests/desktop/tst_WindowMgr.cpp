@@ -26,22 +26,25 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvViewContainer.h"
 #include "widget/UserSettingMgrStandIn.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 
 // A video view window: the manager hands it a layer number; it counts the keys it is given.
-class BorvViewContainer : public BorvAppWindow
+class ViewWindow : public BorvAppWindow, public BorvViewContainer
 {
     Q_OBJECT
 public:
     static int GetMaxInstance() { return 5; }
     static bool CloseLastApp() { return false; }
-    BorvViewContainer(int serverId, ScreenBaseIf *screen) : BorvAppWindow(APP_LIVEVIEW, serverId, screen)
+    ViewWindow(int serverId, ScreenBaseIf *screen)
+        : BorvAppWindow(APP_LIVEVIEW, serverId, screen), BorvViewContainer(this)
     {
         resize(300, 200);
     }
-    Q_INVOKABLE void SetZorder(int layer) { zOrder = layer; }
+    void UpdateViewZOrder(int layer) override { zOrder = layer; }
+    void UpdateViewFocus(bool) override {}
     void KeyPress(int key) override { keys.append(key); }
     int zOrder = -1;
     QList<int> keys;
@@ -386,14 +389,14 @@ private slots:
     void pooledWindowsGoBackToThePool()
     {
         Desk desk;
-        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<ViewWindow>; });
         // The manager builds its factories when it is made.
         WindowMgr::FreeInstance();
         desk.windows = WindowMgr::GetInstance();
         WindowMgr *windows = desk.windows;
         windows->PreInitApp();
         windows->SlotActivatePendingApp();
-        const QList<BorvViewContainer *> before = desk.dialog.findChildren<BorvViewContainer *>();
+        const QList<ViewWindow *> before = desk.dialog.findChildren<ViewWindow *>();
         QCOMPARE(before.size(), 1);
         QPointer<BorvAppWindow> pooled = desk.Open(APP_LIVEVIEW);
         QCOMPARE(pooled.data(), static_cast<BorvAppWindow *>(before.first()));
@@ -758,14 +761,14 @@ private slots:
 
     void videoLayers()
     {
-        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<ViewWindow>; });
         Desk desk;
         desk.windows->SlotActivatePendingApp();
-        auto *one = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
-        auto *two = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
-        auto *other = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 1));
+        auto *one = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW, 0));
+        auto *two = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW, 0));
+        auto *other = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW, 1));
         desk.Open(APP_LOG, 0);
-        auto *three = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW, 0));
+        auto *three = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW, 0));
         QCOMPARE((QList<int>{three->zOrder, two->zOrder, one->zOrder, other->zOrder}),
                  (QList<int>{32, 30, 28, 32}));
         desk.windows->FocusAndShowWin(one);
@@ -775,11 +778,11 @@ private slots:
 
     void keyReleasesGoToTheTopWindowOnly()
     {
-        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<BorvViewContainer>; });
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<ViewWindow>; });
         Desk desk;
         desk.windows->SlotActivatePendingApp();
-        auto *below = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW));
-        auto *top = qobject_cast<BorvViewContainer *>(desk.Open(APP_LIVEVIEW));
+        auto *below = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW));
+        auto *top = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
         desk.windows->HandleKeyEvent(&press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);

@@ -220,6 +220,92 @@ private slots:
         QCOMPARE(m.serverAddress, QString());
     }
 
+    // Before the sign-in gives the host its connection, its record is a placeholder naming this
+    // machine with port 0: no address for a player, which must fail rather than ask this machine.
+    void hostWithoutConnectionHasNoAddress()
+    {
+        GlobalStore::GetServerList()->SetLocalhostConnectionInfo("127.0.0.1", 0, QString(), false);
+        Json::Value reply;
+        reply["cameras"].append(ParseJson(R"({"id": 4, "ownerCrvId": 0, "crvPort": 5000, "vendor": "Axis"})"));
+        sMediaInfo fromReply;
+        const bool parsed = ParseMediaInfoFromInfoV8(reply, fromReply);
+        sMediaInfo fromItem;
+        const bool filled = FillMediaInfoByJson(0, fromItem, ParseJson(R"({"id": 4, "itemType": 0})"));
+        GlobalStore::GetServerList()->SetLocalhostConnectionInfo("192.0.2.10", 5000, "sid", true);
+        QVERIFY(!parsed);
+        QCOMPARE(fromReply.serverAddress, QString());
+        QVERIFY(filled);
+        QCOMPARE(fromItem.serverAddress, QString());
+        // With the connection known, both name the host.
+        QVERIFY(ParseMediaInfoFromInfoV8(reply, fromReply));
+        QCOMPARE(fromReply.serverAddress, QString("192.0.2.10"));
+        QCOMPARE(fromReply.vendor, QString("Axis"));
+        QVERIFY(FillMediaInfoByJson(0, fromItem, ParseJson(R"({"id": 4, "itemType": 0})")));
+        QCOMPARE(fromItem.serverAddress, QString("192.0.2.10"));
+    }
+
+    void mediaInfoDefaults()
+    {
+        const sMediaInfo m;
+        QCOMPARE(m.itemType, LAYOUT_ITEM_UNSET);
+        QCOMPARE(m.ptzSpeedConfig, -1);
+        QCOMPARE(m.autoPanInitPos, -2);
+        QCOMPARE(m.autoPanPreSleepTime, 3);
+        QCOMPARE(m.lvInfo.rtspProtocol, 4);
+        QCOMPARE(m.lvInfo.status, 1);
+        QCOMPARE(m.lvInfo.taskStreamProfile, 1);
+        QVERIFY(m.stopWhenEOF);
+        QCOMPARE(m.dropFrameMode, DROP_BLOCK_LIVE);
+        QCOMPARE(m.deviceType, 1);
+        QCOMPARE(m.reserved3, -1);
+        QCOMPARE(m.streamInfo.profile, CAM_PROFILE_BALANCED);
+        QCOMPARE(m.streamInfo.advLiveMinDuration, 10);
+        QVERIFY(m.audioCodec.isNull());
+        // The lens capability block copies out with the same defaults.
+        const LensPtzCap lens = m;
+        QCOMPARE(lens.ptzSpeedConfig, -1);
+        QCOMPARE(lens.autoPanPreSleepTime, 3);
+    }
+
+    // Stream numbers 1 (1920 wide) and 0 (640 wide) have profiles; high maps to 1, low to 7
+    // (which has none); balanced has no stream number.
+    void streamProfileLookup_data()
+    {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<bool>("stream0");
+        QTest::addColumn<int>("width");
+        QTest::newRow("mapped profile") << int(CAM_PROFILE_HIGH) << true << 1920;
+        QTest::newRow("mapped to a stream without profile") << int(CAM_PROFILE_LOW) << true << 0;
+        QTest::newRow("unmapped falls to stream 0") << int(CAM_PROFILE_BALANCED) << true << 640;
+        QTest::newRow("unmapped, stream 0 without profile") << int(CAM_PROFILE_BALANCED) << false << 0;
+    }
+    void streamProfileLookup()
+    {
+        QFETCH(int, profile);
+        QFETCH(bool, stream0);
+        QFETCH(int, width);
+        StreamInfo info;
+        info.profileToStm.insert(CAM_PROFILE_HIGH, 1);
+        info.profileToStm.insert(CAM_PROFILE_LOW, 7);
+        info.stmProfiles.insert(1, StreamProfile{1, 1920, 1080, 30, QString("a")});
+        if (stream0) {
+            info.stmProfiles.insert(0, StreamProfile{0, 640, 360, 10, QString("b")});
+        }
+        const StreamInfo before = info;
+        const StreamProfile found = info.GetStreamProfile(static_cast<CAM_PROFILE_TYPE>(profile));
+        QCOMPARE(found.width, width);
+        if (width == 0) {
+            QCOMPARE(found.stmNo, 0);
+            QCOMPARE(found.fps, 0);
+            QVERIFY(found.camPath.isEmpty());
+        }
+        // The lookup by the stream number in use.
+        info.stmNo = stream0 ? 0 : 5;
+        QCOMPARE(info.GetStreamProfile().width, stream0 ? 640 : 0);
+        QCOMPARE(info.profileToStm, before.profileToStm);
+        QCOMPARE(info.stmProfiles.size(), before.stmProfiles.size());
+    }
+
     void infoV8WrongShapes_data()
     {
         QTest::addColumn<QString>("reply");

@@ -1,0 +1,163 @@
+#include "player/BorvFocusWidget.h"
+
+#include <QPainter>
+
+#include "skin/Skin.h"
+#include "widget/BorvListener.h"
+
+BorvFocusWidget::BorvFocusWidget(QWidget *parent, FOCUS_TYPE type)
+    : QWidget(parent), m_rect(0, 0, -1, -1), m_type(type), m_tracked(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // The listener watches the frame itself too (it is its child): the frame's own resize and
+    // move re-wrap, which changes nothing while the tracked geometry stays.
+    m_listener = new BorvListener(this);
+    connect(m_listener, &BorvListener::SigResizeListened, this, &BorvFocusWidget::SlotResizeListened);
+    connect(m_listener, &BorvListener::SigMoveListened, this, &BorvFocusWidget::SlotMoveListened);
+    connect(m_listener, &BorvListener::SigHideListened, this, &BorvFocusWidget::SlotHideListened);
+    connect(m_listener, &BorvListener::SigShowListened, this, &BorvFocusWidget::SlotShowListened);
+    SetFocusType(type, true);
+    if (m_tracked) {
+        m_visibleWish = false;
+        hide();
+    }
+}
+
+int BorvFocusWidget::GetWrapOffset()
+{
+    Skin *skin = GetSkinInstance();
+    return skin ? qMax(0, skin->GetInt(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::WRAP_OFFSET)) : 0;
+}
+
+void BorvFocusWidget::SetFocusType(FOCUS_TYPE type, bool force)
+{
+    if (!force && type == m_type) {
+        return;
+    }
+    m_type = type;
+    if (Skin *skin = GetSkinInstance()) {
+        switch (type) {
+            case FOCUS_TYPE_NORMAL:
+                m_innerColor = skin->GetColor(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::NORMAL_COLOR);
+                m_outerColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BLACK);
+                break;
+            case FOCUS_TYPE_ALERT:
+                m_innerColor = skin->GetColor(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::ALERT_COLOR);
+                m_outerColor =
+                    skin->GetColor(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::ALERT_BORDER_COLOR);
+                break;
+            case FOCUS_TYPE_JOYSTICK:
+                m_innerColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_GREEN_COLOR);
+                m_outerColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BLACK);
+                break;
+            case FOCUS_TYPE_VA_SIMULATION:
+                m_innerColor =
+                    skin->GetColor(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::BLUE_INNER_COLOR);
+                m_outerColor =
+                    skin->GetColor(SKIN_MODULE::BORV_FOCUS_WIDGET, SKIN_BORV_FOCUS_WIDGET::BLUE_OUTER_COLOR);
+                break;
+            default:
+                break;
+        }
+    }
+    update();
+}
+
+void BorvFocusWidget::SetVisible(bool visible, bool remember)
+{
+    if (!m_tracked) {
+        return;
+    }
+    if (remember) {
+        m_visibleWish = visible;
+    }
+    setVisible(visible && !m_tracked->isHidden());
+}
+
+void BorvFocusWidget::SetSizeTrackingWidget(QWidget *widget)
+{
+    if (m_tracked) {
+        m_tracked->removeEventFilter(m_listener);
+    }
+    m_tracked = widget;
+    if (m_tracked) {
+        m_tracked->installEventFilter(m_listener);
+        SlotWrapWidget();
+    }
+}
+
+void BorvFocusWidget::SetFocusRect(const QRect &rect)
+{
+    if (rect == m_rect) {
+        return;
+    }
+    m_rect = rect;
+    setGeometry(rect);
+}
+
+void BorvFocusWidget::SlotWrapWidget()
+{
+    if (!m_tracked) {
+        return;
+    }
+    const QRect tracked = m_tracked->geometry();
+    const int offset = GetWrapOffset();
+    SetFocusRect(QRect(QPoint(tracked.left() - offset, tracked.top() - offset),
+                       QPoint(tracked.right() + offset, tracked.bottom() + offset)));
+    raise();
+}
+
+void BorvFocusWidget::SlotResizeListened(QWidget *, QResizeEvent *)
+{
+    SlotWrapWidget();
+}
+
+void BorvFocusWidget::SlotMoveListened(QWidget *, QMoveEvent *)
+{
+    SlotWrapWidget();
+}
+
+// The alert frame follows its cell's visibility by itself. Only the tracked widget's own show and
+// hide count: the frame's own would otherwise undo a show the owner asked for without remember.
+void BorvFocusWidget::SlotHideListened(QWidget *pListeneWidget, QHideEvent *)
+{
+    if (m_type == FOCUS_TYPE_ALERT && m_tracked && pListeneWidget == m_tracked) {
+        hide();
+    }
+}
+
+void BorvFocusWidget::SlotShowListened(QWidget *pListeneWidget, QShowEvent *)
+{
+    if (m_type == FOCUS_TYPE_ALERT && m_tracked && pListeneWidget == m_tracked) {
+        setVisible(m_visibleWish && !m_tracked->isHidden());
+    }
+}
+
+void BorvFocusWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    DrawRect(&painter, QRectF(0, 0, w, h), m_outerColor);
+    const int offset = GetWrapOffset();
+    for (int k = 1; k <= offset; ++k) {
+        DrawRect(&painter, QRectF(k, k, w - 2 * k, h - 2 * k), m_innerColor);
+    }
+}
+
+void BorvFocusWidget::DrawRect(QPainter *painter, const QRectF &rect, const QColor &color)
+{
+    QPen pen = painter->pen();
+    pen.setColor(color);
+    painter->setPen(pen);
+    const qreal left = rect.x() + 0.5;
+    const qreal top = rect.y() + 0.5;
+    const qreal right = rect.x() + rect.width() - 0.5;
+    const qreal bottom = rect.y() + rect.height() - 0.5;
+    painter->drawLine(QPointF(left, top), QPointF(right, top));
+    painter->drawLine(QPointF(right, top), QPointF(right, bottom));
+    painter->drawLine(QPointF(right, bottom), QPointF(left, bottom));
+    painter->drawLine(QPointF(left, bottom), QPointF(left, top));
+}

@@ -1,0 +1,39 @@
+#include "widget/MaskChnHandler.h"
+
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvListener.h"
+#include "widget/MainDialogBase.h"
+
+MaskChnHandler::MaskChnHandler(const int &zorder) : m_zorder(zorder) {}
+
+MaskChnHandler::~MaskChnHandler() = default;
+
+void MaskChnHandler::RegListener(BorvBaseWindow *window)
+{
+    if (!window) {
+        return;
+    }
+    m_window = window;
+    if (QWidget *content = window->GetContent()) {
+        m_listener = new BorvListener(content);
+        connect(m_listener, &BorvListener::SigResizeListened, this, &MaskChnHandler::SlotUpdateMaskChnGeo);
+        connect(m_listener, &BorvListener::SigShowListened, this, &MaskChnHandler::SlotShowMaskChn);
+        connect(m_listener, &BorvListener::SigHideListened, this, &MaskChnHandler::SlotHideMaskChn);
+    }
+    auto *moves = new BorvListener(window);
+    connect(moves, &BorvListener::SigMoveListened, this, &MaskChnHandler::SlotUpdateMaskChnGeo);
+    if (MainDialogBase *dialog = GetMainDialog()) {
+        connect(dialog, &MainDialogBase::SigScreenSettingChanged, this, &MaskChnHandler::SlotUpdateMaskChnOutput);
+    }
+}
+
+// No separate video output in this client: nothing to move, show, hide or re-assign.
+void MaskChnHandler::UpdateZOrder() {}
+
+void MaskChnHandler::SlotUpdateMaskChnGeo() {}
+
+void MaskChnHandler::SlotShowMaskChn() {}
+
+void MaskChnHandler::SlotHideMaskChn() {}
+
+void MaskChnHandler::SlotUpdateMaskChnOutput() {}
