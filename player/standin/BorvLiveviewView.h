@@ -28,7 +28,8 @@ public:
         m_item = ItemIdentifier();
     }
 
-    ItemIdentifier GetItemIdentifier() const { return m_item; }
+    // Invokable: the layout panel finds live-view cells by it.
+    Q_INVOKABLE ItemIdentifier GetItemIdentifier() const { return m_item; }
     QSet<ItemIdentifier> GetUpdateItemSet() const
     {
         return m_item.GetDevId() > 0 ? QSet<ItemIdentifier>{m_item} : QSet<ItemIdentifier>();
