@@ -92,6 +92,14 @@ bool UpdateDownloader::Download()
         emit SigError();
         return false;
     }
+    QCryptographicHash::Algorithm algorithm;
+    if (!UpdateDownloaderFile::DigestOf(m_checksum, algorithm)) {
+        // Nothing fetched could pass the test.
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR,
+                 "No usable checksum for '%s' (expected MD5 or SHA-256 in hex).", qUtf8Printable(m_savePath));
+        emit SigError();
+        return false;
+    }
     auto file = std::make_unique<QFile>(GetTmpFilePath());
     const bool exists = file->exists();
     if (!file->open(exists ? QIODevice::Append : QIODevice::WriteOnly)) {
@@ -109,12 +117,6 @@ bool UpdateDownloader::Download()
     }
     m_resumeOffset = file->size();
     m_file = std::move(file);
-    QCryptographicHash::Algorithm algorithm;
-    if (!UpdateDownloaderFile::DigestOf(m_checksum, algorithm)) {
-        // Fetched all the same: the test of the finished file fails.
-        DoDownload();
-        return true;
-    }
     if (m_resumeOffset == 0) {
         m_hash = std::make_shared<QCryptographicHash>(algorithm);
         DoDownload();

@@ -307,23 +307,26 @@ private slots:
 
     // ---- installer download -------------------------------------------------------------------
 
+    // A checksum of no known form is refused before anything is fetched.
     void checksums_data()
     {
         QTest::addColumn<QString>("checksum");
         QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");  // of RunDownload
         const QByteArray file = Pattern(1000000);
-        QTest::newRow("md5") << Md5(file) << true;
-        QTest::newRow("md5 in upper case") << Md5(file).toUpper() << true;
-        QTest::newRow("sha-256") << Sha256(file) << true;
-        QTest::newRow("wrong md5") << Md5("other") << false;
-        QTest::newRow("none") << QString() << false;
-        QTest::newRow("not hex") << QString(32, QLatin1Char('z')) << false;
-        QTest::newRow("md5 cut short") << Md5(file).left(31) << false;
+        QTest::newRow("md5") << Md5(file) << true << 1;
+        QTest::newRow("md5 in upper case") << Md5(file).toUpper() << true << 1;
+        QTest::newRow("sha-256") << Sha256(file) << true << 1;
+        QTest::newRow("wrong md5") << Md5("other") << false << 0;
+        QTest::newRow("none") << QString() << false << -1;
+        QTest::newRow("not hex") << QString(32, QLatin1Char('z')) << false << -1;
+        QTest::newRow("md5 cut short") << Md5(file).left(31) << false << -1;
     }
     void checksums()
     {
         QFETCH(QString, checksum);
         QFETCH(bool, ok);
+        QFETCH(int, result);
         QTemporaryDir dir;
         const QString save = dir.filePath(QStringLiteral("client.deb"));
         QFile old(save);
@@ -334,7 +337,10 @@ private slots:
         downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
         downloader.SetSavePath(save);
         downloader.SetExpectChecksum(checksum);
-        QCOMPARE(RunDownload(downloader), ok ? 1 : 0);
+        QSignalSpy failed(&downloader, &UpdateDownloader::SigError);
+        QCOMPARE(RunDownload(downloader), result);
+        QCOMPARE(failed.count(), ok ? 0 : 1);
+        QCOMPARE(m_service.Requests().isEmpty(), result == -1);
         QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
         QCOMPARE(ReadAll(save), ok ? Pattern(1000000) : QByteArray("an older installer"));
     }
