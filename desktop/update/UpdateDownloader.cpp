@@ -294,8 +294,15 @@ void UpdateDownloader::SlotCheckDownloadResult()
     }
     if (reply->error() != QNetworkReply::NoError) {
         // A range from the partial file's end on (every byte came, the end did not) is never
-        // satisfied: a new start gets the file. Without a range a 416 is an error like any other.
+        // satisfied: the partial file is the whole file when it passes the test, else a new
+        // start gets the file. Without a range a 416 is an error like any other.
         if (m_resumeOffset != 0 && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 416) {
+            if (IsChecksumMatched()) {
+                VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG,
+                         "Range refused by the server; the file is complete.");
+                KeepFinishedFile();
+                return;
+            }
             VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range refused by the server; restarting from 0.");
             RestartFile();
             DoDownload();
@@ -321,12 +328,17 @@ void UpdateDownloader::SlotCheckDownloadResult()
         HandleError(reason);
         return;
     }
-    m_file->close();
     if (!IsChecksumMatched()) {
         ClearTmpFile();
         HandleError(QStringLiteral("Checksum not matched"));
         return;
     }
+    KeepFinishedFile();
+}
+
+void UpdateDownloader::KeepFinishedFile()
+{
+    m_file->close();
     if (QFile::exists(m_savePath)) {
         QFile::remove(m_savePath);
     }
