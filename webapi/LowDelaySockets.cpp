@@ -62,6 +62,12 @@ void ForEachWaiting(Visit visit)
     ::closedir(dir);
 }
 
+bool SetLowDelay(int fd)
+{
+    const int on = 1;
+    return ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0;
+}
+
 bool SameAddress(const QHostAddress &a, const QHostAddress &b)
 {
     return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
@@ -104,43 +110,53 @@ void LowDelaySockets::Prepare(const Endpoint &endpoint)
 void LowDelaySockets::ApplyTo(const QList<Endpoint> &endpoints)
 {
     using namespace LowDelaySocketsFile;
-    QList<quint16> ports;
+    // Each endpoint's known peers; whether a socket matched them, and whether one to its port did not.
+    struct Known
+    {
+        QList<Peer> peers;
+        bool matched = false;
+        bool unknown = false;
+    };
+    QList<Known> known;
     for (const Endpoint &endpoint : endpoints) {
-        ports.append(endpoint.second);
-    }
-    const QList<Peer> waiting = Waiting(ports);
-    if (waiting.isEmpty()) {
-        return;
-    }
-    QList<Peer> peers;
-    for (const Endpoint &endpoint : endpoints) {
-        if (endpoint.first.isEmpty()) {
-            continue;
-        }
         const QHostAddress literal(endpoint.first);
-        if (literal.isNull()) {
+        if (!endpoint.first.isEmpty() && literal.isNull()) {
             m_ports[endpoint.first].insert(endpoint.second);
         }
-        const QList<Peer> own =
-            PeersOf(literal.isNull() ? m_addresses.value(endpoint.first) : QList<QHostAddress>{literal}, endpoint.second);
-        bool unknown = false;
-        for (const Peer &socket : waiting) {
-            if (socket.port != endpoint.second) {
-                continue;
-            }
-            if (Matches(own, socket)) {
-                peers.append(socket);
-            } else {
-                unknown = true;
-            }
+        Known entry;
+        if (!endpoint.first.isEmpty()) {
+            entry.peers =
+                PeersOf(literal.isNull() ? m_addresses.value(endpoint.first) : QList<QHostAddress>{literal},
+                        endpoint.second);
         }
-        // Another host's connection to the same port, or the name's addresses changed.
-        if (unknown && literal.isNull()) {
-            LookUp(endpoint.first);
-        }
+        known.append(entry);
     }
-    if (!peers.isEmpty()) {
-        Apply(peers);
+    ForEachWaiting([&](int fd, const Peer &socket) {
+        bool matched = false;
+        for (Known &entry : known) {
+            if (Matches(entry.peers, socket)) {
+                entry.matched = true;
+                matched = true;
+            }
+        }
+        if (matched) {
+            SetLowDelay(fd);
+            return;
+        }
+        for (int i = 0; i < endpoints.size(); ++i) {
+            if (endpoints.at(i).second == socket.port) {
+                known[i].unknown = true;
+            }
+        }
+    });
+    // A connection to the port that none of the name's addresses explains: the name's addresses
+    // may have changed, or it is another host's. Only when none matched, and not too often, as
+    // every answer comes here while another host's connection to the same port waits.
+    for (int i = 0; i < endpoints.size(); ++i) {
+        const QString &name = endpoints.at(i).first;
+        if (known.at(i).unknown && !known.at(i).matched && !name.isEmpty() && QHostAddress(name).isNull()) {
+            LookUp(name);
+        }
     }
 }
 
@@ -149,6 +165,15 @@ void LowDelaySockets::LookUp(const QString &name)
     if (m_lookingUp.contains(name)) {
         return;
     }
+    // Not again within kLookUpGapMs of the last look-up of the name, answered or not.
+    const auto last = m_lastLookUp.constFind(name);
+    if (last != m_lastLookUp.constEnd() && !last->hasExpired(kLookUpGapMs)) {
+        return;
+    }
+    QElapsedTimer started;
+    started.start();
+    m_lastLookUp.insert(name, started);
+    ++m_lookUps;
     m_lookingUp.insert(name);
     QHostInfo::lookupHost(name, this, [this, name](const QHostInfo &info) {
         m_lookingUp.remove(name);
@@ -163,17 +188,6 @@ void LowDelaySockets::LookUp(const QString &name)
         }
         Apply(peers);
     });
-}
-
-QList<LowDelaySockets::Peer> LowDelaySockets::Waiting(const QList<quint16> &ports)
-{
-    QList<Peer> waiting;
-    LowDelaySocketsFile::ForEachWaiting([&](int, const Peer &peer) {
-        if (ports.contains(peer.port)) {
-            waiting.append(peer);
-        }
-    });
-    return waiting;
 }
 
 bool LowDelaySockets::IsLowDelay(int fd)
@@ -193,8 +207,7 @@ int LowDelaySockets::Apply(const QList<Peer> &peers)
         if (!LowDelaySocketsFile::Matches(peers, peer)) {
             return;
         }
-        const int on = 1;
-        if (::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0) {
+        if (LowDelaySocketsFile::SetLowDelay(fd)) {
             ++changed;
         }
     });

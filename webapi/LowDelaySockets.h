@@ -11,9 +11,11 @@
 // addresses of the host names that manager connects to, so that a connection to a name is
 // matched at once. Qt connects to whatever address its own look-up gave: a name is looked up
 // when a request to it is made (Qt's host cache answers for a name it has just resolved), and
-// again when a waiting socket to its port matches none of the known addresses. The static
-// functions serve any thread.
+// again when sockets to its port wait and none of them matches the known addresses; a name is
+// looked up at most once in kLookUpGapMs, since another host's connection to the same port
+// waits on every answer. The static functions serve any thread.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -35,6 +37,9 @@ public:
     // A host as a request names it (an address or a name) and the port.
     using Endpoint = QPair<QString, quint16>;
 
+    // The least time between two look-ups of one name.
+    static constexpr qint64 kLookUpGapMs = 10000;
+
     explicit LowDelaySockets(QObject *parent = nullptr);
 
     // A request to the endpoint is made: a name not known yet is looked up (asynchronously).
@@ -42,10 +47,9 @@ public:
     // Sets TCP_NODELAY on the process's connections to the endpoints that do not have it yet:
     // at once where the endpoint's addresses are known, else when their look-up answers.
     void ApplyTo(const QList<Endpoint> &endpoints);
+    // The number of name look-ups started so far.
+    int LookUpCount() const { return m_lookUps; }
 
-    // The peers of the process's connected TCP sockets to one of ports without TCP_NODELAY,
-    // one entry per socket.
-    static QList<Peer> Waiting(const QList<quint16> &ports);
     // Sets TCP_NODELAY on every TCP socket of the process whose peer is one of peers (address,
     // an IPv4 address also in its IPv4-mapped IPv6 form, and port) that does not have it yet;
     // the number of sockets changed.
@@ -59,4 +63,6 @@ private:
     QHash<QString, QList<QHostAddress>> m_addresses;
     QHash<QString, QSet<quint16>> m_ports;  // of the requests to each name
     QSet<QString> m_lookingUp;
+    QHash<QString, QElapsedTimer> m_lastLookUp;  // since the start of each name's last look-up
+    int m_lookUps = 0;
 };

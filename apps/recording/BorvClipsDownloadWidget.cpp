@@ -361,7 +361,13 @@ QString BorvClipsDownloadWidget::CleanFileName(const QString &name)
             kept.append(c);
         }
     }
-    return DownloadInfo::CleanFileName(kept);
+    QString clean = DownloadInfo::CleanFileName(kept);
+    // The suffix follows a dot: a dot at the end would make "..", which the download manager
+    // drops ("clip." would be saved as "clipmp4"); a space before it would stay in the name.
+    while (clean.endsWith(QLatin1Char('.')) || clean.endsWith(QLatin1Char(' '))) {
+        clean.chop(1);
+    }
+    return clean.isEmpty() ? DownloadInfo::CleanFileName(clean) : clean;
 }
 
 bool BorvClipsDownloadWidget::StaysInFolder(const QString &folder, const QString &name)

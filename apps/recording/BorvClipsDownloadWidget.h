@@ -41,8 +41,9 @@ public:
 
     // "Invalid time range." and the other texts of a range check; empty when from..to is legal.
     static QString CheckTmRange(int from, int to);
-    // The typed name without the characters <>:"|?*, which other file systems reserve, and then
-    // cleaned as the download manager cleans every name (DownloadInfo::CleanFileName).
+    // The typed name without the characters <>:"|?*, which other file systems reserve, cleaned
+    // as the download manager cleans every name (DownloadInfo::CleanFileName), and without dots
+    // and spaces at its end, since the suffix and its dot follow.
     static QString CleanFileName(const QString &name);
     // Whether folder/name stays inside folder once made canonical (no folder: true).
     static bool StaysInFolder(const QString &folder, const QString &name);

@@ -92,6 +92,14 @@ bool UpdateDownloader::Download()
         emit SigError();
         return false;
     }
+    QCryptographicHash::Algorithm algorithm;
+    if (!UpdateDownloaderFile::DigestOf(m_checksum, algorithm)) {
+        // Nothing fetched could pass the test.
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR,
+                 "No usable checksum for '%s' (expected MD5 or SHA-256 in hex).", qUtf8Printable(m_savePath));
+        emit SigError();
+        return false;
+    }
     auto file = std::make_unique<QFile>(GetTmpFilePath());
     const bool exists = file->exists();
     if (!file->open(exists ? QIODevice::Append : QIODevice::WriteOnly)) {
@@ -109,12 +117,6 @@ bool UpdateDownloader::Download()
     }
     m_resumeOffset = file->size();
     m_file = std::move(file);
-    QCryptographicHash::Algorithm algorithm;
-    if (!UpdateDownloaderFile::DigestOf(m_checksum, algorithm)) {
-        // Fetched all the same: the test of the finished file fails.
-        DoDownload();
-        return true;
-    }
     if (m_resumeOffset == 0) {
         m_hash = std::make_shared<QCryptographicHash>(algorithm);
         DoDownload();
@@ -292,8 +294,15 @@ void UpdateDownloader::SlotCheckDownloadResult()
     }
     if (reply->error() != QNetworkReply::NoError) {
         // A range from the partial file's end on (every byte came, the end did not) is never
-        // satisfied: a new start gets the file. Without a range a 416 is an error like any other.
+        // satisfied: the partial file is the whole file when it passes the test, else a new
+        // start gets the file. Without a range a 416 is an error like any other.
         if (m_resumeOffset != 0 && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 416) {
+            if (IsChecksumMatched()) {
+                VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG,
+                         "Range refused by the server; the file is complete.");
+                KeepFinishedFile();
+                return;
+            }
             VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Range refused by the server; restarting from 0.");
             RestartFile();
             DoDownload();
@@ -319,12 +328,17 @@ void UpdateDownloader::SlotCheckDownloadResult()
         HandleError(reason);
         return;
     }
-    m_file->close();
     if (!IsChecksumMatched()) {
         ClearTmpFile();
         HandleError(QStringLiteral("Checksum not matched"));
         return;
     }
+    KeepFinishedFile();
+}
+
+void UpdateDownloader::KeepFinishedFile()
+{
+    m_file->close();
     if (QFile::exists(m_savePath)) {
         QFile::remove(m_savePath);
     }

@@ -3,17 +3,19 @@
 // file with a range request, tests the finished file against the expected digest and only then
 // gives it its final name (an existing file of that name is replaced).
 //
-// The digest is required: 32 hex digits are MD5, 64 are SHA-256 (either letter case); none, or
-// any other form, fails the test. The digest grows with every piece written, so the finished
-// file is never read again; what an earlier attempt wrote is read once, on a worker thread,
-// before the rest is asked for. Only https is fetched, also on every redirect hop (a hop
-// elsewhere fails like a network error); at most 33 redirects are followed; 30 s without data
-// end the download. On a resume, a 206 whose range starts at the partial file's size appends; a
-// 200 starts the file again from byte 0, and so does a refused range (416: the partial file
-// already holds every byte, but the transfer ended before the test); any other range fails and
-// removes the partial file.
+// The digest is required: 32 hex digits are MD5, 64 are SHA-256 (either letter case); with none,
+// or any other form, Download() fails at once, before any file or request. The digest grows
+// with every piece written, so the finished file is never read again; what an earlier attempt
+// wrote is read once, on a worker thread, before the rest is asked for. Only https is fetched,
+// also on every redirect hop (a hop elsewhere fails like a network error); at most 33 redirects
+// are followed; 30 s without data end the download. On a resume, a 206 whose range starts at
+// the partial file's size appends; a 200 starts the file again from byte 0; a refused range
+// (416: the partial file already holds every byte, but the transfer ended before the test) keeps
+// the partial file when it passes the test and else starts it again from byte 0; any other range
+// fails and removes the partial file.
 // Bodies of redirects and error replies never reach the file. After Download() returned true
-// exactly one of SigFinished and SigError follows unless the downloader is destroyed first.
+// exactly one of SigFinished and SigError follows unless the downloader is destroyed first;
+// when it returns false it has emitted SigError.
 // The partial file stays after a network failure (for a resume) and is removed after a failed
 // test, a failed rename and ClearTmpFile. GUI thread only.
 
@@ -76,6 +78,8 @@ private:
     void HandleError(const QString &reason);
     // Whether the digest of what was written equals the expected checksum (any letter case).
     bool IsChecksumMatched() const;
+    // Gives the partial file, which passed the test, its final name; SigFinished or SigError.
+    void KeepFinishedFile();
 
     QNetworkAccessManager *m_manager = nullptr;
     QTimer m_timer;

@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("backslashes dropped") << "..\\..\\x" << "x";
         QTest::newRow("reserved characters") << "a<b>c:d\"e|f?g*h" << "abcdefgh";
         QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << "abc";
+        // The suffix's dot follows: no ".." before it, which the manager would drop.
+        QTest::newRow("trailing dot") << "clip." << "clip";
+        QTest::newRow("trailing dots and spaces") << "clip . . " << "clip";
+        QTest::newRow("dots and spaces only") << ". ." << "download";
         // Nothing usable left: the download manager's name for it.
         QTest::newRow("two dots") << ".." << "download";
         QTest::newRow("dot") << " . " << "download";

@@ -16,6 +16,7 @@
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/standin/Bookmark.h"
+#include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"

@@ -10,14 +10,8 @@
 #include <QFont>
 #include <QPointer>
 #include <QTextDocument>
-#include <QTranslator>
 
-#include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
-#include "skin/CursorMgr.h"
-#include "skin/Skin.h"
 #include "skin/UiEnvironment.h"
-#include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvMsgWidget.h"
 
@@ -77,12 +71,9 @@ inline QList<BorvMsgWidget *> MsgBoxes(QWidget *parent = nullptr)
 // The first message box of MsgBoxes(parent) that is shown now; null when none is.
 inline BorvMsgWidget *ShownMsgBox(QWidget *parent = nullptr)
 {
-    for (BorvMsgWidget *box : MsgBoxes(parent)) {
-        if (box->isVisible()) {
-            return box;
-        }
-    }
-    return nullptr;
+    const QList<BorvMsgWidget *> shown =
+        parent ? VisibleChildren<BorvMsgWidget>(parent) : VisibleWidgets<BorvMsgWidget>();
+    return shown.isEmpty() ? nullptr : shown.first();
 }
 
 // Deletes every message box of MsgBoxes(parent), so that the next case finds only the boxes it

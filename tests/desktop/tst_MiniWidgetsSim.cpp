@@ -4,6 +4,7 @@
 // server-side USB list and eject.
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -296,6 +297,11 @@ private slots:
         ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
         worker->Stop();
         worker->SetIntervalMs(20);
+        // Whatever the outcome, later cases find the worker stopped, at its usual interval.
+        auto restore = qScopeGuard([worker] {
+            worker->Stop();
+            worker->SetIntervalMs(5000);
+        });
         const auto calls = [this] {
             return m_sim.Control("GET", "/__sim/mini_widgets")["data"]["utilization_calls"].asInt();
         };
@@ -331,16 +337,20 @@ private slots:
         // Stopped with a request outstanding: nothing more is asked, nothing measured.
         fail["fail"] = false;
         m_sim.Control("POST", "/__sim/mini_widgets/utilization", fail);
+        QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
         worker->Start();
         worker->Stop();
         QVERIFY(!worker->IsMeasuring());
-        QTest::qWait(300);  // the old request's answer and fifteen intervals have passed by now
+        // The outstanding request leaves at once, aborted: no answer of it reaches the worker.
+        QCOMPARE(removed.count(), 1);
+        // A request asked for after all (each one leaves through the same signal) would show
+        // within fifteen intervals.
+        QVERIFY(!removed.wait(300));
         const int stopped = calls();
-        QTest::qWait(200);
+        QVERIFY(!removed.wait(200));
         QCOMPARE(calls(), stopped);
         QCOMPARE(measured.count(), 0);
         QVERIFY(worker->GetNetTxMap()->isEmpty());
-        worker->SetIntervalMs(5000);
     }
 };
 

@@ -307,23 +307,26 @@ private slots:
 
     // ---- installer download -------------------------------------------------------------------
 
+    // A checksum of no known form is refused before anything is fetched.
     void checksums_data()
     {
         QTest::addColumn<QString>("checksum");
         QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");  // of RunDownload
         const QByteArray file = Pattern(1000000);
-        QTest::newRow("md5") << Md5(file) << true;
-        QTest::newRow("md5 in upper case") << Md5(file).toUpper() << true;
-        QTest::newRow("sha-256") << Sha256(file) << true;
-        QTest::newRow("wrong md5") << Md5("other") << false;
-        QTest::newRow("none") << QString() << false;
-        QTest::newRow("not hex") << QString(32, QLatin1Char('z')) << false;
-        QTest::newRow("md5 cut short") << Md5(file).left(31) << false;
+        QTest::newRow("md5") << Md5(file) << true << 1;
+        QTest::newRow("md5 in upper case") << Md5(file).toUpper() << true << 1;
+        QTest::newRow("sha-256") << Sha256(file) << true << 1;
+        QTest::newRow("wrong md5") << Md5("other") << false << 0;
+        QTest::newRow("none") << QString() << false << -1;
+        QTest::newRow("not hex") << QString(32, QLatin1Char('z')) << false << -1;
+        QTest::newRow("md5 cut short") << Md5(file).left(31) << false << -1;
     }
     void checksums()
     {
         QFETCH(QString, checksum);
         QFETCH(bool, ok);
+        QFETCH(int, result);
         QTemporaryDir dir;
         const QString save = dir.filePath(QStringLiteral("client.deb"));
         QFile old(save);
@@ -334,7 +337,10 @@ private slots:
         downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
         downloader.SetSavePath(save);
         downloader.SetExpectChecksum(checksum);
-        QCOMPARE(RunDownload(downloader), ok ? 1 : 0);
+        QSignalSpy failed(&downloader, &UpdateDownloader::SigError);
+        QCOMPARE(RunDownload(downloader), result);
+        QCOMPARE(failed.count(), ok ? 0 : 1);
+        QCOMPARE(m_service.Requests().isEmpty(), result == -1);
         QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
         QCOMPARE(ReadAll(save), ok ? Pattern(1000000) : QByteArray("an older installer"));
     }
@@ -363,59 +369,52 @@ private slots:
     }
 
     // On a resume, a server that sends the whole file (200) restarts it from byte 0; a range
-    // that starts elsewhere fails and removes the partial file.
+    // that starts elsewhere fails and removes the partial file. A partial file that holds every
+    // byte (the transfer dropped before its end) asks for a range the server refuses (416): it
+    // is kept when it passes the test, else the file starts again at once, in the same attempt.
     void resumeAnswers_data()
     {
+        QTest::addColumn<QByteArray>("partial");
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<int>("result");
-        QTest::newRow("range ignored") << QByteArray(R"({"ignore_range":true})") << 1;
-        QTest::newRow("range moved") << QByteArray(R"({"bad_range":true})") << 0;
+        QTest::addColumn<int>("requests");  // the last one without a range when more than one
+        QByteArray damaged = Pattern(1000000);
+        damaged[500000] = char(damaged.at(500000) + 1);
+        QTest::newRow("range ignored") << Pattern(1000) << QByteArray(R"({"ignore_range":true})") << 1 << 1;
+        QTest::newRow("range moved") << Pattern(1000) << QByteArray(R"({"bad_range":true})") << 0 << 1;
+        QTest::newRow("every byte there") << Pattern(1000000) << QByteArray("{}") << 1 << 1;
+        QTest::newRow("every byte there, damaged") << damaged << QByteArray("{}") << 1 << 2;
     }
     void resumeAnswers()
     {
+        QFETCH(QByteArray, partial);
         QFETCH(QByteArray, config);
         QFETCH(int, result);
+        QFETCH(int, requests);
         QTemporaryDir dir;
         const QString save = dir.filePath(QStringLiteral("client.deb"));
-        QFile partial(save + QStringLiteral(".download"));
-        QVERIFY(partial.open(QIODevice::WriteOnly));
-        partial.write(Pattern(1000));
-        partial.close();
+        QFile file(save + QStringLiteral(".download"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(partial);
+        file.close();
         QVERIFY(m_service.Configure(config));
         UpdateDownloader downloader;
         downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
         downloader.SetSavePath(save);
         downloader.SetExpectChecksum(Md5(Pattern(1000000)));
         QCOMPARE(RunDownload(downloader), result);
-        QCOMPARE(m_service.Requests().last().value(QStringLiteral("range")).toString(), QStringLiteral("bytes=1000-"));
+        const QList<QJsonObject> sent = m_service.Requests();
+        QCOMPARE(sent.size(), requests);
+        QCOMPARE(sent.first().value(QStringLiteral("range")).toString(),
+                 QStringLiteral("bytes=%1-").arg(partial.size()));
+        if (requests > 1) {
+            QVERIFY(sent.last().value(QStringLiteral("range")).isNull());
+        }
         QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
         QCOMPARE(QFile::exists(save), result == 1);
         if (result == 1) {
             QCOMPARE(ReadAll(save), Pattern(1000000));
         }
-    }
-
-    // A partial file that holds every byte (the transfer dropped before its end) asks for a
-    // range the server refuses (416): the file starts again at once, in the same attempt.
-    void resumeFromTheEnd()
-    {
-        QTemporaryDir dir;
-        const QString save = dir.filePath(QStringLiteral("client.deb"));
-        QFile partial(save + QStringLiteral(".download"));
-        QVERIFY(partial.open(QIODevice::WriteOnly));
-        partial.write(Pattern(1000000));
-        partial.close();
-        UpdateDownloader downloader;
-        downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
-        downloader.SetSavePath(save);
-        downloader.SetExpectChecksum(Md5(Pattern(1000000)));
-        QCOMPARE(RunDownload(downloader), 1);
-        const QList<QJsonObject> requests = m_service.Requests();
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.first().value(QStringLiteral("range")).toString(), QStringLiteral("bytes=1000000-"));
-        QVERIFY(requests.last().value(QStringLiteral("range")).isNull());
-        QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
-        QCOMPARE(ReadAll(save), Pattern(1000000));
     }
 
     void downloadRedirects_data()

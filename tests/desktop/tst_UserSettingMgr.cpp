@@ -15,6 +15,7 @@
 #include "desktop/PlaceholderAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"

@@ -39,6 +39,8 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "apps/camera/CamListWidget.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/ScreenBase.h"
@@ -1083,8 +1085,11 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
     QVERIFY(list->isVisible());
-    list->GetModel()->setData(list->GetModel()->index(0, 0), true, Qt::UserRole + 5555);
-    QTest::qWait(300);
+    // The first row expanded; the pictures wait until the view has laid it out at its new height.
+    const QModelIndex first = list->GetModel()->index(0, 0);
+    const int collapsed = list->GetListView()->visualRect(first).height();
+    list->GetModel()->setData(first, true, BorvListDelegate::kExpandedRole);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetListView()->visualRect(first).height() > collapsed, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("camera-list.png"));
     SaveShot(list, QStringLiteral("camera-list-window.png"));
     list->close();

@@ -4,7 +4,8 @@
 // header came. On a kept-alive connection every POST must leave in one segment or with
 // TCP_NODELAY (else Nagle holds the body until the server's delayed ACK of the header, about
 // 40 ms). The option goes only on connections to the server's address and port: another host's
-// connection to the same port keeps Nagle on.
+// connection to the same port keeps Nagle on, and does not have the name looked up on every
+// answer.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -324,6 +325,15 @@ void tst_LowDelaySockets::nameMatchesItsAddressesOnly()
     QVERIFY(!LowDelaySockets::IsLowDelay(int(again.socketDescriptor())));
     lowDelay.ApplyTo({endpoint});
     QVERIFY(LowDelaySockets::IsLowDelay(int(again.socketDescriptor())));
+    QVERIFY(!LowDelaySockets::IsLowDelay(hosts.SecondFd()));
+    // The other host's connection waits on every answer: a socket that matched spares the
+    // look-up, and without one the name is not looked up again so soon.
+    QCOMPARE(lowDelay.LookUpCount(), 1);
+    for (int i = 0; i < 3; ++i) {
+        lowDelay.ApplyTo({endpoint});
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(lowDelay.LookUpCount(), 1);
     QVERIFY(!LowDelaySockets::IsLowDelay(hosts.SecondFd()));
 }
 

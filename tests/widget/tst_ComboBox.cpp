@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvComboBoxDelegate.h"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/DpiUtils.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvIconLabel.h"
 #include "widget/BorvLoadingWidget.h"

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "core/DpiUtils.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButtonShadow.h"
 #include "widget/BorvDropShadowEffect.h"
