@@ -5,8 +5,8 @@
 // that refill a row, that reload silently when a camera enters the shown set, and deletions that
 // reload the category. The filter's committed parameters per source and row, the layout row's
 // cameras, the user-defined model pruning, chips, and the clearing on server, group and layout
-// changes. The row delegate's storage-unavailable rule per camera (a recording server in the
-// mode without recording).
+// changes made on the simulator and passed on by the task queue. The row delegate's
+// storage-unavailable rule per camera (a recording server in the mode without recording).
 //
 // The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
@@ -149,6 +149,7 @@ void tst_CamListSim::init()
 
 void tst_CamListSim::cleanup()
 {
+    TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
     BorvAppFactory::Uninstall();
@@ -569,15 +570,35 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
     filter->ProcCommitChange();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
 
-    QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
+    // The change is made on the server; its event task reaches the filter through the push
+    // channel and the task queue, which sets its baseline from the first list it reads.
+    QVERIFY(OpenPushSocket());
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+    QSignalSpy firstList(queue, &TaskQueueMgr::SigGetTaskQueueMsg);
+    queue->SlotStart();
+    QTRY_VERIFY_WITH_TIMEOUT(firstList.count() >= 1, kWaitMs);
+    QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
+    QSignalSpy crvEvents(queue, &TaskQueueMgr::SigUpdateCrv);
+    QSignalSpy groupEvents(queue, &TaskQueueMgr::SigUpdateCamGrp);
+    QSignalSpy layoutEvents(queue, &TaskQueueMgr::SigLayoutUpdate);
     const int layoutLoads = Requests("EnumFilterData").size();
+    Json::Value reply;
     if (change == "server")
-        emit queue->SigUpdateCrv(QList<int>{3});
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), ParseJsonOk(R"({"update":{"id":3,"name":"Lobby NVR"}})"));
     else if (change == "group")
-        emit queue->SigUpdateCamGrp(QStringLiteral("1"));
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), ParseJsonOk(R"({"kind":"camgroup","update":{"id":1}})"));
     else
-        emit queue->SigLayoutUpdate(QStringLiteral("update"), QStringLiteral("1"), 0);
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), ParseJsonOk(R"({"kind":"layout","update":{"id":1}})"));
+    QVERIFY(reply["success"].asBool());
+    QVERIFY(reply["data"]["task"]["taskqueueUpdate"].isObject());
+    QSignalSpy &events = change == "server" ? crvEvents : change == "group" ? groupEvents : layoutEvents;
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, kWaitMs);
+    if (change == "server")
+        QCOMPARE(crvEvents[0][0].value<QList<int>>(), QList<int>{3});
+    else if (change == "group")
+        QCOMPARE(groupEvents[0][0].toString(), QStringLiteral("1"));
+    else
+        QCOMPARE(layoutEvents[0][1].toString(), QStringLiteral("1"));
     QCOMPARE(cleared.count(), clears ? 1 : 0);
     if (change == "layout")
         QTRY_VERIFY_WITH_TIMEOUT(Requests("EnumFilterData").size() > layoutLoads, kWaitMs);
