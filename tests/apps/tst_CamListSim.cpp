@@ -6,7 +6,8 @@
 // reload the category. The filter's committed parameters per source and row, the layout row's
 // cameras, the user-defined model pruning, chips, and the clearing on server, group and layout
 // changes made on the simulator and passed on by the task queue. The row delegate's
-// storage-unavailable rule per camera (a recording server in the mode without recording).
+// storage-unavailable rule per camera (a recording server in the mode without recording), and
+// the default source that follows central-management information arriving after the list opened.
 //
 // The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
@@ -61,6 +62,7 @@ using TestSupport::ParseJsonOk;
 namespace {
 
 const int kAllCameras = 15;
+const int kHostCameras = 10;
 
 }  // namespace
 
@@ -90,6 +92,7 @@ private slots:
     void clearedByServerGroupAndLayoutChanges();
     void storageUnavailableRows_data();
     void storageUnavailableRows();
+    void centralStateArrivingAfterTheListOpened();
 
 private:
     CamListWidget *Open(int rows = kAllCameras);
@@ -634,6 +637,31 @@ void tst_CamListSim::storageUnavailableRows()
     QCOMPARE(CamListDelegate::IsStorageUnavailable(index.data(CAM_ROLE_STORAGE_STATUS).toInt(),
                                                    index.data(CAM_ROLE_OWNER_CRV_ID).toInt()),
              unavailable);
+}
+
+// A list opened before the host is known as a central-management host lists the host's cameras
+// (the host is then the default source); once the central-management information arrives, the
+// default becomes all servers and the list reloads with every server's cameras.
+void tst_CamListSim::centralStateArrivingAfterTheListOpened()
+{
+    CMSInfo::GetInstance()->Reset();
+    QVERIFY(!CMSInfo::GetInstance()->IsCmsHost());
+    QVERIFY(Open(kHostCameras));
+    QCOMPARE(Requests("List").last()["ownerCrvId"].asInt(), 0);
+    CamFilter *filter = m_app->GetFilter();
+    QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_HOST));
+
+    QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
+    CMSInfo::GetInstance()->Refresh();
+    QVERIFY(cmsDone.wait(kWaitMs));
+    QVERIFY(CMSInfo::GetInstance()->IsCmsHost());
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
+    QCOMPARE(Requests("List").last()["ownerCrvId"].asInt(), -1);
+    QCOMPARE(filter->GetFilterParams()["ownerCrvId"].asInt(), -1);
+    QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_SERVER));
+    QCOMPARE(filter->GetCurrentSrc().id, -1);
+    QVERIFY(m_app->GetConditionBar()->isHidden());
 }
 
 QTEST_MAIN(tst_CamListSim)
