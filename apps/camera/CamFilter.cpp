@@ -9,6 +9,7 @@
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "store/BorvSrcInfo.h"
+#include "store/CMSInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/BorvWebApiStore.h"
@@ -89,6 +90,7 @@ CamFilter::CamFilter(BorvFilterButton *button) : BorvFilterWidget(button, false)
         connect(queue, &TaskQueueMgr::SigUpdateCamera, this, &CamFilter::SlotUpdateModelStore);
         connect(queue, &TaskQueueMgr::SigLayoutUpdate, this, &CamFilter::SlotLayoutChanged);
     }
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this, &CamFilter::SlotCmsStatusChanged);
 }
 
 CamFilter::~CamFilter() = default;
@@ -289,6 +291,38 @@ BorvSrcInfo CamFilter::GetCurrentSrc() const
 {
     const QVariant key = m_source->GetCurrentKey();
     return key.userType() == qMetaTypeId<BorvSrcInfo>() ? key.value<BorvSrcInfo>() : BorvSrcInfo();
+}
+
+int CamFilter::DefaultSourceIndex() const
+{
+    for (int i = 0; i < m_source->GetCount(); ++i) {
+        if (m_source->GetItemKeyByIdx(i).userType() == qMetaTypeId<BorvSrcInfo>())
+            return i;
+    }
+    return -1;
+}
+
+void CamFilter::SlotCmsStatusChanged()
+{
+    const Json::Value committed = GetCommittedParams();
+    const Json::Value shown = GetUiFilterParams();
+    // Only a default that is both shown and committed follows; a chosen source stays.
+    const bool onDefault = m_source->GetCurrentIndex() == DefaultSourceIndex() && !committed.isMember("blGroupChecked") &&
+                           committed["blServerChecked"] == shown["blServerChecked"] &&
+                           committed["ownerCrvId"] == shown["ownerCrvId"];
+    m_source->SlotUpdateSourceList();
+    if (!onDefault)
+        return;
+    m_source->SetCurrentIndex(DefaultSourceIndex());
+    const Json::Value now = GetUiFilterParams();
+    if (now["blServerChecked"] == committed["blServerChecked"] && now["ownerCrvId"] == committed["ownerCrvId"])
+        return;
+    // The other rows keep what was committed: unconfirmed edits in the panel are not applied.
+    Json::Value params = committed;
+    params["blServerChecked"] = now["blServerChecked"];
+    params["ownerCrvId"] = now["ownerCrvId"];
+    SetCommittedParams(params);
+    emit SigDefaultSourceChanged();
 }
 
 void CamFilter::SlotCrvChanged()

@@ -12,7 +12,13 @@
 // models come from a camera list request (models of user-defined cameras are not offered),
 // layouts from "EnumFilterData"; both reload on the task queue's camera and layout signals. A
 // server-list change while a server is the source, a group change while a group is, and a
-// layout change while the layout row is applied clear the filter (SigFilterClear). GUI thread.
+// layout change while the layout row is applied clear the filter (SigFilterClear).
+//
+// The default source depends on the central-management state: all servers on a central host,
+// the host elsewhere. That state may arrive after the panel was built (a client whose app opens
+// right after sign-in); when it changes while the default source is both shown and committed,
+// the panel moves to the new default, commits the source's keys alone and emits
+// SigDefaultSourceChanged, on which the list reloads. GUI thread.
 
 #include <QSharedPointer>
 
@@ -67,7 +73,11 @@ public:
     // ("Please select"). Public for checks.
     static void PruneUserDefinedModels(QStandardItemModel *model);
 
+signals:
+    void SigDefaultSourceChanged();
+
 public slots:
+    void SlotCmsStatusChanged();
     void SlotCrvChanged();
     void SlotGrpChanged();
     void SlotLayoutChanged();
@@ -86,6 +96,8 @@ private:
     void InitLayout();
     void InitStorage();
     BorvComboBox *MakeList(const QList<QPair<int, int>> &items);
+    // The source combo box's first selectable row (the default source), or -1.
+    int DefaultSourceIndex() const;
 
     BorvSrcComboBox *m_source = nullptr;
     BorvMultiLayerComboBoxes *m_model = nullptr;

@@ -126,10 +126,7 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     if (MainDialogBase *dialog = MainDialogBase::GetInstance())
         connect(dialog, &MainDialogBase::SigNonRecModeChanged, this, &CamListWidget::SlotRefresh);
     if (BorvServerList *servers = GlobalStore::GetServerList()) {
-        connect(servers, &BorvServerList::SigServerListUpdated, this, [this] {
-            SilentRefresh();
-            UpdateCategoryCount();
-        });
+        connect(servers, &BorvServerList::SigServerListUpdated, this, &CamListWidget::RefreshListAndCounts);
     }
 }
 
@@ -147,6 +144,7 @@ void CamListWidget::InitButtonBarComponent()
     m_filter = new CamFilter(m_filterButton);
     connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
     connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
+    connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
     m_conditionBar = new BorvConditionBar(GetContent());
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
@@ -375,6 +373,12 @@ void CamListWidget::SilentRefresh()
     m_silent = true;
     UpdateCamList();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "CamId = [%d]", m_preSelectedCamId);
+}
+
+void CamListWidget::RefreshListAndCounts()
+{
+    SilentRefresh();
+    UpdateCategoryCount();
 }
 
 void CamListWidget::SetAsDefaultUi()
@@ -783,13 +787,11 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
     }
     if (m_categKey == QLatin1String("cam_group") && JsonIn(entry, "count", int(m_camIndex.size())) != m_camIndex.size()) {
         SlotSelected();
-        SilentRefresh();
-        UpdateCategoryCount();
+        RefreshListAndCounts();
     } else {
         SlotSelected();
         if (refresh) {
-            SilentRefresh();
-            UpdateCategoryCount();
+            RefreshListAndCounts();
         } else if (m_categKey == QLatin1String("cam_status")) {
             UpdateCategoryCount();
         }

@@ -56,6 +56,8 @@ public:
 
     virtual bool IsInEntry(const Json::Value &camera, const Json::Value &entry);
     virtual void SilentRefresh();
+    // A silent list reload with the category counts behind it (the shown set may have changed).
+    void RefreshListAndCounts();
 
     void SetSkipNonRecFilter(bool skip) { m_skipNonRecFilter = skip; }
     void SetAsDefaultUi();

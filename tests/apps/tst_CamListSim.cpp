@@ -5,7 +5,12 @@
 // that refill a row, that reload silently when a camera enters the shown set, and deletions that
 // reload the category. The filter's committed parameters per source and row, the layout row's
 // cameras, the user-defined model pruning, chips, and the clearing on server, group and layout
-// changes.
+// changes made on the simulator and passed on by the task queue. The row delegate's
+// storage-unavailable rule per camera (a recording server in the mode without recording), and
+// the default source that follows central-management information arriving after the list opened.
+//
+// The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
+// 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -18,6 +23,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -27,12 +33,14 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
@@ -50,6 +58,13 @@
 using TestSupport::kWaitMs;
 using TestSupport::ParseJson;
 using TestSupport::ParseJsonOk;
+
+namespace {
+
+const int kAllCameras = 15;
+const int kHostCameras = 10;
+
+}  // namespace
 
 class tst_CamListSim : public QObject
 {
@@ -75,9 +90,12 @@ private slots:
     void chipsOfAppliedRows();
     void clearedByServerGroupAndLayoutChanges_data();
     void clearedByServerGroupAndLayoutChanges();
+    void storageUnavailableRows_data();
+    void storageUnavailableRows();
+    void centralStateArrivingAfterTheListOpened();
 
 private:
-    CamListWidget *Open();
+    CamListWidget *Open(int rows = kAllCameras);
     // The "List" requests of the camera list app in the log, oldest first.
     QList<Json::Value> Requests(const char *method, bool camListOnly = true);
     int RowCount() const { return m_app ? m_app->GetModel()->rowCount() : -1; }
@@ -111,6 +129,10 @@ void tst_CamListSim::init()
     GlobalStore::Reset();
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
+    // Recording server 8, of camera 15, runs without recording.
+    const Json::Value server = ParseJsonOk(R"({"update": {"id": 8, "name": "Yard NVR", "ip": "192.168.10.35",
+        "port": 5000, "status": 14, "enable": true, "slave_mode": 0}})");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), server)["success"].asBool());
     QVERIFY(SimSignIn::SignIn(m_sim));
     QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
     CMSInfo::GetInstance()->Refresh();
@@ -130,6 +152,7 @@ void tst_CamListSim::init()
 
 void tst_CamListSim::cleanup()
 {
+    TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
     BorvAppFactory::Uninstall();
@@ -138,13 +161,13 @@ void tst_CamListSim::cleanup()
     m_dialog = nullptr;
 }
 
-CamListWidget *tst_CamListSim::Open()
+CamListWidget *tst_CamListSim::Open(int rows)
 {
     m_app = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     if (!m_app)
         return nullptr;
     m_app->Activate();
-    if (!QTest::qWaitFor([this] { return RowCount() == 14 && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
+    if (!QTest::qWaitFor([this, rows] { return RowCount() == rows && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
         return nullptr;
     return m_app;
 }
@@ -194,8 +217,8 @@ void tst_CamListSim::listsTheFixture()
     // Counts first, by status, with the filter's parameters.
     const QList<Json::Value> counts = Requests("CountByCategory");
     QVERIFY(!counts.isEmpty());
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), 14);
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 6);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 7);
     const QList<Json::Value> lists = Requests("List");
     QCOMPARE(lists.size(), 1);
     const Json::Value &list = lists.first();
@@ -209,7 +232,7 @@ void tst_CamListSim::listsTheFixture()
     // The server's order: by server, deleted last, ids ascending.
     QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
-    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12}));
+    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
     QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
@@ -335,7 +358,7 @@ void tst_CamListSim::deletionReloadsTheCategory()
     const int counts = Requests("CountByCategory").size();
     Change(R"({"delete":5})");
     QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() > counts, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 13 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras - 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(!ListedIds().contains(5));
     QCOMPARE(m_app->GetCategoryKey(), QStringLiteral("cam_status"));
 }
@@ -549,23 +572,96 @@ void tst_CamListSim::clearedByServerGroupAndLayoutChanges()
         filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
     filter->ProcCommitChange();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
-    QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
+
+    // The change is made on the server; its event task reaches the filter through the push
+    // channel and the task queue, which sets its baseline from the first list it reads.
+    QVERIFY(OpenPushSocket());
     TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+    QSignalSpy firstList(queue, &TaskQueueMgr::SigGetTaskQueueMsg);
+    queue->SlotStart();
+    QTRY_VERIFY_WITH_TIMEOUT(firstList.count() >= 1, kWaitMs);
+    QSignalSpy cleared(filter, &BorvFilterWidget::SigFilterClear);
+    QSignalSpy crvEvents(queue, &TaskQueueMgr::SigUpdateCrv);
+    QSignalSpy groupEvents(queue, &TaskQueueMgr::SigUpdateCamGrp);
+    QSignalSpy layoutEvents(queue, &TaskQueueMgr::SigLayoutUpdate);
     const int layoutLoads = Requests("EnumFilterData").size();
+    Json::Value reply;
     if (change == "server")
-        emit queue->SigUpdateCrv(QList<int>{3});
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), ParseJsonOk(R"({"update":{"id":3,"name":"Lobby NVR"}})"));
     else if (change == "group")
-        emit queue->SigUpdateCamGrp(QStringLiteral("1"));
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), ParseJsonOk(R"({"kind":"camgroup","update":{"id":1}})"));
     else
-        emit queue->SigLayoutUpdate(QStringLiteral("update"), QStringLiteral("1"), 0);
+        reply = m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), ParseJsonOk(R"({"kind":"layout","update":{"id":1}})"));
+    QVERIFY(reply["success"].asBool());
+    QVERIFY(reply["data"]["task"]["taskqueueUpdate"].isObject());
+    QSignalSpy &events = change == "server" ? crvEvents : change == "group" ? groupEvents : layoutEvents;
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, kWaitMs);
+    if (change == "server")
+        QCOMPARE(crvEvents[0][0].value<QList<int>>(), QList<int>{3});
+    else if (change == "group")
+        QCOMPARE(groupEvents[0][0].toString(), QStringLiteral("1"));
+    else
+        QCOMPARE(layoutEvents[0][1].toString(), QStringLiteral("1"));
     QCOMPARE(cleared.count(), clears ? 1 : 0);
     if (change == "layout")
         QTRY_VERIFY_WITH_TIMEOUT(Requests("EnumFilterData").size() > layoutLoads, kWaitMs);
     if (clears) {
         // The list returns to its default: filter reset, chips gone.
-        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 14 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(), kWaitMs);
         QVERIFY(m_app->GetConditionBar()->isHidden());
     }
+}
+
+// The storage text of a row: "unavailable" for a camera whose recording storage is gone and for
+// every camera of a recording server running without recording; the host's and a recording
+// server's other cameras show their occupied space.
+void tst_CamListSim::storageUnavailableRows_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<bool>("unavailable");
+    QTest::newRow("host camera") << 1 << false;
+    QTest::newRow("host camera, storage removed") << 9 << true;
+    QTest::newRow("recording server 3") << 4 << false;
+    QTest::newRow("recording server 3, storage removed") << 14 << true;
+    QTest::newRow("recording server 8 without recording") << 15 << true;
+}
+
+void tst_CamListSim::storageUnavailableRows()
+{
+    QFETCH(int, camId);
+    QFETCH(bool, unavailable);
+    QVERIFY(GlobalStore::GetServerList()->GetServerInfo(8).IsNonRecMode());
+    QVERIFY(Open());
+    const QModelIndex index = m_app->GetModel()->index(ListedIds().indexOf(camId), 0);
+    QVERIFY(index.isValid());
+    QCOMPARE(CamListDelegate::IsStorageUnavailable(index.data(CAM_ROLE_STORAGE_STATUS).toInt(),
+                                                   index.data(CAM_ROLE_OWNER_CRV_ID).toInt()),
+             unavailable);
+}
+
+// A list opened before the host is known as a central-management host lists the host's cameras
+// (the host is then the default source); once the central-management information arrives, the
+// default becomes all servers and the list reloads with every server's cameras.
+void tst_CamListSim::centralStateArrivingAfterTheListOpened()
+{
+    CMSInfo::GetInstance()->Reset();
+    QVERIFY(!CMSInfo::GetInstance()->IsCmsHost());
+    QVERIFY(Open(kHostCameras));
+    QCOMPARE(Requests("List").last()["ownerCrvId"].asInt(), 0);
+    CamFilter *filter = m_app->GetFilter();
+    QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_HOST));
+
+    QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
+    CMSInfo::GetInstance()->Refresh();
+    QVERIFY(cmsDone.wait(kWaitMs));
+    QVERIFY(CMSInfo::GetInstance()->IsCmsHost());
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
+    QCOMPARE(Requests("List").last()["ownerCrvId"].asInt(), -1);
+    QCOMPARE(filter->GetFilterParams()["ownerCrvId"].asInt(), -1);
+    QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_SERVER));
+    QCOMPARE(filter->GetCurrentSrc().id, -1);
+    QVERIFY(m_app->GetConditionBar()->isHidden());
 }
 
 QTEST_MAIN(tst_CamListSim)

@@ -22,7 +22,9 @@ Test control (test mode only):
                     changes one record of family k (camera, camgroup, layout, tllayout,
                     iomodule, emap, pos, archiving, timelapse, speaker, speakergroup, iva,
                     preset, patrol, feregion, homemode) and pushes the message the host sends
-                    for it to every open push socket; answers {"message": ...}
+                    for it to every open push socket, then for camgroup and layout the
+                    event task (types 15 and 5, see task_queue.event_message); answers
+                    {"message": ..., "task": the event task's message or null}
 """
 
 import copy
@@ -365,11 +367,27 @@ async def _ctl_change(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
         return _bad()
-    message = _change_message(request.app["vsim"].state, body)
+    state = request.app["vsim"].state
+    message = _change_message(state, body)
     if message is None:
         return _bad()
     await push_channel.broadcast(message)
-    return _ok({"message": message})
+    task = _event_task(state, body)
+    if task is not None:
+        await push_channel.broadcast(task)
+    return _ok({"message": message, "task": task})
+
+
+def _event_task(state, body):
+    """The event task the host queues after a camera group or layout change, or None."""
+    from vsim.handlers import task_queue  # pylint: disable=import-outside-toplevel
+    kind, update = body.get("kind"), body.get("update")
+    changed = update.get("id") if isinstance(update, dict) else body.get("delete")
+    if kind == "camgroup":
+        return task_queue.event_message(state, 15, changed)
+    if kind == "layout":
+        return task_queue.event_message(state, 5, "update" if isinstance(update, dict) else "delete", changed, 0)
+    return None
 
 
 def routes(app):

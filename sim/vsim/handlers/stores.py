@@ -13,7 +13,8 @@ Test control (test mode only):
                     changes one recording server (update by "id", merged into the record;
                     an unknown id adds it) and answers {"message": push message} with the
                     "crvUpdate" record group the host pushes for it; the message also goes
-                    to every open push socket when the push channel is loaded
+                    to every open push socket when the push channel is loaded, followed by
+                    the servers' event task (type 3, param1 the id; answered as "task")
     POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
                     moves the server's zone and clock and answers the "taskqueueUpdate"
                     push message that carries them
@@ -186,7 +187,11 @@ async def _ctl_crv(request):
         return web.json_response({"success": False}, status=400)
     message = {"crvUpdate": {"crvRecord": group}}
     await push_channel.broadcast(message)
-    return web.json_response({"success": True, "data": {"message": message}})
+    from vsim.handlers import task_queue  # pylint: disable=import-outside-toplevel
+    changed = body["update"]["id"] if "updData" in group else body["delete"]
+    task = task_queue.event_message(request.app["vsim"].state, 3, changed)
+    await push_channel.broadcast(task)
+    return web.json_response({"success": True, "data": {"message": message, "task": task}})
 
 
 async def _ctl_clock(request):

@@ -12,6 +12,9 @@ firmware, add-on update count, shares, the intercom camera with its calling-noti
 with "isReading" true every message becomes read. "Clear" empties the messages.
 "DoorControl" is recorded in "door_controls" and fails with code 117 while "door_fail" is set.
 
+event_message() queues the event task of a changed record family; the change calls of
+stores.py ("stores/crv") and sources.py ("sources/change" of camgroup and layout) push it.
+
 Test control (test mode only):
     POST /__sim/taskqueue/push {"taskqueue": [...], "msgqueue": [...], ...}
                     sends {"taskqueueUpdate": body} to every open push socket; messages of
@@ -93,6 +96,18 @@ async def _read_json(request):
         return json.loads(await request.read())
     except ValueError:
         return None
+
+
+def event_message(state, task_type: int, param1="", param2="", param3="") -> dict:
+    """Queues one event task, as the host does when a record family changes (3: recording
+    servers, param1 their ids; 5: layouts, param1 "update" or "delete", param2 the id, param3
+    the server; 15: camera groups, param1 the id), and answers the "taskqueueUpdate" message
+    that carries it. Ids follow the highest queued one, so the client passes it on."""
+    tasks = _data(state)["tasks"]
+    task = {"id": max((t.get("id", 0) for t in tasks), default=0) + 1, "type": task_type,
+            "param1": str(param1), "param2": str(param2), "param3": str(param3), "requestFrom": ""}
+    tasks.append(task)
+    return {"taskqueueUpdate": {"taskqueue": [task]}}
 
 
 async def _ctl_push(request):
