@@ -13,6 +13,7 @@
 #include "common/KitTestEnv.h"
 #include "player/ManualRecDevicesWin.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "skin/CursorMgr.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/BorvWrapLabel.h"
