@@ -242,7 +242,7 @@ class SimAppTest(AioHTTPTestCase):
     async def test_camera_list_app(self):
         cookies = self.sign_in("admin")
         base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}
-        cases = [("all by creation", {}, [1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12], "id,asc"),
+        cases = [("all by creation", {}, [1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15], "id,asc"),
                  ("disconnected class", {"blStatusChecked": True, "camStatus": 3}, [5, 4], "id,asc"),
                  ("unchecked status ignored", {"blStatusChecked": False, "camStatus": 3}, None, "id,asc"),
                  ("keyword any case", {"blKeywordChecked": True, "keyword": "LOBBY"}, [1, 6], "id,asc"),
@@ -254,7 +254,7 @@ class SimAppTest(AioHTTPTestCase):
                  ("camera type", {"blDeviceTypeChecked": True, "blCameraTypeChecked": True,
                                   "cameraType": 4096}, [8], "id,asc"),
                  ("analytics", {"blAnalyticsTypeChecked": True, "analyticsType": 2}, [4], "id,asc"),
-                 ("layout 1", {"blLayoutChecked": True, "layout": 1}, [1], "id,asc"),
+                 ("layout 1", {"blLayoutChecked": True, "layout": 1}, [1, 4], "id,asc"),
                  ("storage abnormal", {"blRecStorageStatusChecked": True, "rec_storage_status": 1}, [9, 14],
                   "id,asc"),
                  ("name descending", {"sortInfo": "name,desc", "blServerChecked": True, "ownerCrvId": 3},
@@ -277,11 +277,11 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry("BORV.Vantory.Camera", "CountByCategory", 8,
                                       form(blServerChecked=True, ownerCrvId=-1), cookies=cookies)
         counts = json.loads(body)["data"]
-        self.assertEqual(counts["total"], 14)
-        self.assertEqual(counts["cam_status"]["1"], 6)
+        self.assertEqual(counts["total"], 15)
+        self.assertEqual(counts["cam_status"]["1"], 7)
         self.assertEqual(counts["cam_brand"]["unrecognized"], 1)
-        self.assertEqual(counts["server"], {"-1": 14, "0": 10, "3": 2, "5": 2})
-        self.assertEqual(counts["cam_group"], {"-1": 14, "1": 2, "2": 2})
+        self.assertEqual(counts["server"], {"-1": 15, "0": 10, "3": 2, "5": 2, "8": 1})
+        self.assertEqual(counts["cam_group"], {"-1": 15, "1": 2, "2": 2})
         _, body, _ = await self.entry("BORV.Vantory.Camera", "EnumFilterData", 8, form(), cookies=cookies)
         self.assertEqual([l["id"] for l in json.loads(body)["data"]["layout"]], [1, 2, 3])
 
