@@ -592,11 +592,14 @@ private slots:
         QSignalSpy loaded(app->frame, &BorvCategory::SigLoad);
         QSignalSpy stored(app->store.data(), &BorvWebApiStore::SigLoad);
         app->frame->Load(false, false);
-        // A pre-selected entry: the list waits for the counts and is that entry's.
-        // (Asking the simulator runs the event loop: the answers can arrive while it is asked.)
-        QCOMPARE(Calls("CategList").size(), 0);
+        // A pre-selected entry: the list waits for the counts and is that entry's. (The log is
+        // read afterwards: asking the simulator runs the event loop, so answers arrive meanwhile.)
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, kWaitMs);
+        const QList<Json::Value> firstCounts = Calls("CountByCategory");
+        const QList<Json::Value> firstLists = Calls("CategList");
+        QVERIFY(!firstCounts.isEmpty() && !firstLists.isEmpty());
+        QVERIFY(firstLists.first()["received_ms"].asDouble() >= firstCounts.first()["finished_ms"].asDouble());
         QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME), QStringLiteral("Disabled"));
         QCOMPARE(Calls("CategList").last()["params"]["status"].asInt(), 7);
         app->frame->ManualSelectEntry(QStringLiteral("3"));
