@@ -10,7 +10,7 @@
 
 namespace BorvPtzRoundPanelFile {
 
-struct ButtonSpec
+struct ButtonDef
 {
     const char *image;
     int sizeKey;
@@ -19,7 +19,7 @@ struct ButtonSpec
 };
 
 // In creation order: later buttons lie above earlier ones where they overlap.
-const ButtonSpec kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
+const ButtonDef kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
     {"zoom_in", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_ZOOM, {85, 48}, 34},
     {"zoom_out", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_ZOOM, {47, 48}, 35},
     {"upright", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_UP_DOWN, {102, 12}, 4},
@@ -78,14 +78,14 @@ void BorvPtzRoundPanel::InitUi()
         connect(m_mapper, SIGNAL(mappedInt(int)), m_receiver, SLOT(OnPtzPressed(int)));
     }
     for (int i = 0; i < BTN_COUNT; ++i) {
-        const ButtonSpec &spec = kButtons[i];
-        const QSize size = skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, spec.sizeKey);
-        if (spec.code >= 0) {
-            m_buttons[i] = InitButton(size, ButtonStyleSheet(spec.image), spec.code);
+        const ButtonDef &button = kButtons[i];
+        const QSize size = skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, button.sizeKey);
+        if (button.code >= 0) {
+            m_buttons[i] = InitButton(size, ButtonStyleSheet(button.image), button.code);
             continue;
         }
         auto *home = new QPushButton(this);
-        home->setStyleSheet(ButtonStyleSheet(spec.image));
+        home->setStyleSheet(ButtonStyleSheet(button.image));
         home->setFixedSize(size);
         if (m_receiver) {
             connect(home, SIGNAL(clicked()), m_receiver, SLOT(OnPtzHome()));
