@@ -53,7 +53,7 @@ const TypeText kTypes[OSD_BTN_TYPE_TOTAL] = {
     {"bt_pause", StrTable::event_event_pause, StrTable::event_event_play},
     {"bt_volume", StrTable::liveview_audio_off, StrTable::liveview_audio_on},
     {"bt_microphone", StrTable::camera_two_way_audio, kNone},
-    {"bt_aspect_lock", StrTable::liveview_fix_aspect_ratio, kNone},
+    {"bt_ratio_lock", StrTable::liveview_fix_aspect_ratio, kNone},
     {"bt_manual_recording", StrTable::camera_camera_manual_recording, StrTable::camera_stop_manual_record},
     {"bt_iris", StrTable::liveview_iris, kNone},
     {"bt_zoomin", kNone, kNone},
@@ -160,7 +160,7 @@ QString BorvOsdUtils::GetImgFolderName(OSD_ITEM_SIZE size)
 QString BorvOsdUtils::GetBtnImgPrefix(OSD_BUTTON_TYPE type)
 {
     if (!BorvOsdUtilsFile::InRange(type)) {
-        return QStringLiteral("bt_aspect_lock");
+        return QStringLiteral("bt_ratio_lock");
     }
     return QLatin1String(BorvOsdUtilsFile::kTypes[type].prefix);
 }

@@ -99,8 +99,8 @@ private slots:
         QTest::newRow("page separator") << int(OSD_BTN_PAGE_SPLIT) << "split";
         QTest::newRow("previous page") << int(OSD_BTN_PREV_PAGE) << "bt_prev";
         QTest::newRow("reset zoom") << int(OSD_BTN_ZOOM_RESET) << "bt_zoom_reset";
-        QTest::newRow("beyond the vocabulary") << 52 << "bt_aspect_lock";
-        QTest::newRow("negative") << -1 << "bt_aspect_lock";
+        QTest::newRow("beyond the vocabulary") << 52 << "bt_ratio_lock";
+        QTest::newRow("negative") << -1 << "bt_ratio_lock";
     }
     void prefixes()
     {
