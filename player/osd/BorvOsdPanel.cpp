@@ -801,7 +801,7 @@ void BorvOsdPanel::SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type)
         // returns to the state the camera's status gave it.
         SetBtnChecked(type, !IsBtnChecked(type), true);
     }
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::share_folder_not_support), ICON_TYPE_NONE,
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::osd_action_not_supported), ICON_TYPE_NONE,
                               MSG_BTNS_OK);
 }
 
