@@ -14,6 +14,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "login/libpunch/CommandHandler.h"
+#include "login/libpunch/CurlLib.h"
 #include "login/libpunch/Socket.h"
 #include "login/libpunch/UdtLib.h"
 #include "login/libpunch/UdtRelayAgent.h"
@@ -51,11 +52,6 @@ int ProgressCallback(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<std::atomic<bool> *>(user)->load() ? 1 : 0;
 }
 
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 }  // namespace UdtRelayDaemonFile
 
 UdtRelayDaemon::UdtRelayDaemon() : UdtRelayDaemon(RELAYDAEMON_CONFIG())
@@ -64,7 +60,7 @@ UdtRelayDaemon::UdtRelayDaemon() : UdtRelayDaemon(RELAYDAEMON_CONFIG())
 
 UdtRelayDaemon::UdtRelayDaemon(const RELAYDAEMON_CONFIG &config) : m_config(config)
 {
-    UdtRelayDaemonFile::GlobalInit();
+    CurlLib::Load();  // its global set-up, before any worker thread runs
     UdtLib::Startup();
 }
 
@@ -251,14 +247,14 @@ int UdtRelayDaemon::GetPunchServerList(const std::string &url, std::vector<IpPor
     }
     if (!CheckPoint())
         return -1;
-    CURL *curl = curl_easy_init();
+    CURL *curl = CurlLib::EasyInit();
     if (!curl) {
         m_code = RELAYDAEMON_CODE_LIST_SETUP;
         return -1;
     }
     const int left = GetNextPreStartMsTimeout();
     if (left < 0) {
-        curl_easy_cleanup(curl);
+        CurlLib::EasyCleanup(curl);
         m_code = RELAYDAEMON_CODE_PRESTART_TIMEOUT;
         return -1;
     }
@@ -267,34 +263,34 @@ int UdtRelayDaemon::GetPunchServerList(const std::string &url, std::vector<IpPor
     static const char kBody[] = "{\n\"version\":\"1\",\n\"command\":\"get_echo_list\"\n}\n";
     std::string reply;
     bool ok =
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(sizeof(kBody) - 1)) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSec) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalSec) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, UdtRelayDaemonFile::WriteMemoryCallback) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, UdtRelayDaemonFile::ProgressCallback) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_stop) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+        CurlLib::EasySetopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_POSTFIELDS, kBody) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_POSTFIELDSIZE, long(sizeof(kBody) - 1)) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_CONNECTTIMEOUT, connectSec) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_TIMEOUT, totalSec) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_WRITEFUNCTION, UdtRelayDaemonFile::WriteMemoryCallback) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_WRITEDATA, &reply) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, UdtRelayDaemonFile::ProgressCallback) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_XFERINFODATA, &m_stop) == CURLE_OK &&
+        CurlLib::EasySetopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     if (ok && !m_config.caBundlePath.empty())
-        ok = curl_easy_setopt(curl, CURLOPT_CAINFO, m_config.caBundlePath.c_str()) == CURLE_OK;
+        ok = CurlLib::EasySetopt(curl, CURLOPT_CAINFO, m_config.caBundlePath.c_str()) == CURLE_OK;
     if (!ok) {
-        curl_easy_cleanup(curl);
+        CurlLib::EasyCleanup(curl);
         m_code = RELAYDAEMON_CODE_LIST_SETUP;
         return -1;
     }
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    const CURLcode rc = CurlLib::EasyPerform(curl);
+    CurlLib::EasyCleanup(curl);
     if (rc != CURLE_OK) {
         if (m_stop) {
             m_code = RELAYDAEMON_CODE_STOPPED;
         } else {
             VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "punch-server list request failed: %s",
-                     curl_easy_strerror(rc));
+                     CurlLib::EasyStrerror(rc));
             m_code = RELAYDAEMON_CODE_LIST_REQUEST;
         }
         return -1;

@@ -1,12 +1,14 @@
-// The client starts without FFmpeg's and UDT's libraries: they (and the hundred-odd libraries
-// FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps neither;
-// the event loop then preloads FFmpeg in the background, and the first relay loads UDT.
+// The client starts without FFmpeg's, UDT's and libcurl's libraries: they (and the hundred-odd
+// libraries FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps
+// none of them; the event loop then preloads FFmpeg in the background, and the first relay loads
+// UDT and libcurl.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <link.h>
 
 #include "core/JournalSender.h"
+#include "login/libpunch/CurlLib.h"
 #include "login/libpunch/UdtLib.h"
 #include "media/FfmpegLib.h"
 #include "shell/Display.h"
@@ -46,7 +48,7 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
 {
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
-    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt"})
+    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
 
@@ -59,6 +61,15 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QVERIFY(UdtLib::Load());
     QVERIFY(IsMapped("libudt"));
     QVERIFY(UdtLib::ETimeout() != UdtLib::EAsyncRcv());
+
+    QVERIFY(CurlLib::Load());
+    QVERIFY(IsMapped("libcurl"));
+    QCOMPARE(QString::fromLatin1(CurlLib::EasyStrerror(CURLE_OK)), QStringLiteral("No error"));
+    CURL *curl = CurlLib::EasyInit();
+    QVERIFY(curl);
+    QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_TIMEOUT, 1L), CURLE_OK);
+    QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_URL, "http://127.0.0.1:1/"), CURLE_OK);
+    CurlLib::EasyCleanup(curl);
 }
 
 int main(int argc, char **argv)

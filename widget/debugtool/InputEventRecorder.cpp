@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QtTest/QTest>
+#include <QWindow>
 
 #include "widget/MainDialogBase.h"
 
@@ -39,6 +39,7 @@ void InputEventRecorder::SlotReplay(float speedFactor)
         return;
     }
     m_replayIndex = 0;
+    m_heldButtons = Qt::NoButton;
     m_speedFactor = speedFactor;
     m_timer.start(0);
 }
@@ -79,13 +80,16 @@ void InputEventRecorder::SlotReplay()
         auto *mouse = static_cast<QMouseEvent *>(delivery.event.data());
         const QPoint global(qRound(mouse->screenPos().x()), qRound(mouse->screenPos().y()));
         const QPoint point = window->mapFromGlobal(global);
+        // Delivered to the window as the platform would: it picks the widget under the point and
+        // keeps the grab of a pressed button.
         if (type == QEvent::MouseButtonPress) {
-            QTest::mousePress(window, mouse->button(), Qt::NoModifier, point);
+            m_heldButtons |= mouse->button();
         } else if (type == QEvent::MouseButtonRelease) {
-            QTest::mouseRelease(window, mouse->button(), Qt::NoModifier, point);
-        } else {
-            QTest::mouseMove(window, point);
+            m_heldButtons &= ~mouse->button();
         }
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : mouse->button();
+        QMouseEvent replayed(type, point, window->mapToGlobal(point), button, m_heldButtons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &replayed);
     }
     if (m_replayIndex >= int(m_recording.size())) {
         emit SigReplayDone();

@@ -74,6 +74,7 @@ private:
     QTimer m_timer;
     QDateTime m_startTime;
     float m_speedFactor = 0.0f;
+    Qt::MouseButtons m_heldButtons;  // pressed by the replay so far
     QPointer<QWindow> m_target;
     std::function<QDateTime()> m_clock;
     QElapsedTimer m_elapsed;
