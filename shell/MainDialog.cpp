@@ -89,6 +89,7 @@
 #include "widget/selector/TreeComboRegistry.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/DebugToolKeys.h"
 #include "widget/debugtool/VtrycDebugWidget.h"
 #include "widget/ClientSettingsIf.h"
 
@@ -1323,6 +1324,10 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
     if (MainDialogFile::g_mouseTrackWindow) {
         MainDialogFile::g_mouseTrackWindow->HandleEvent(event);
     }
+    if (!MainDialogFile::g_vtrycDebugWidget && event->type() == QEvent::KeyPress &&
+        DebugToolKeys::IsKeyPress(static_cast<QKeyEvent *>(event), DebugToolKeys::kDebugToolKey)) {
+        MainDialogFile::g_vtrycDebugWidget = new VtrycDebugWidget(this);
+    }
     if (MainDialogFile::g_vtrycDebugWidget) {
         MainDialogFile::g_vtrycDebugWidget->HandleEvent(event);
     }
@@ -1367,9 +1372,7 @@ void MainDialog::InitDebugTool()
     if (!MainDialogFile::g_mouseTrackWindow) {
         MainDialogFile::g_mouseTrackWindow = new BorvMouseTrackWindow(nullptr);
     }
-    if (!MainDialogFile::g_vtrycDebugWidget) {
-        MainDialogFile::g_vtrycDebugWidget = new VtrycDebugWidget(this);
-    }
+    // The client debug tool's window (a dozen pages of settings) is built at its key's first press.
 }
 
 void MainDialog::SetLanguage(const QString &code)

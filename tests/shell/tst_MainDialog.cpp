@@ -90,6 +90,7 @@
 #include "widget/WindowLookups.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/VtrycDebugWidget.h"
 #include "widget/debugtool/DebugToolKeys.h"
 
 namespace {
@@ -1252,6 +1253,24 @@ void TestMainDialog::debugToolsInTheSignedInClient()
     levels->SetLevel(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG);
     QTRY_VERIFY(VTRY_LOG_ENABLED(LOG_CATEG_MOUSEREC, LOG_LEVEL_DEBUG));
     QTRY_VERIFY(VTRY_LOG_ENABLED(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG));
+
+    // The client debug tool's window is built at its key's first press, not with the client.
+    const auto clientTools = [] {
+        QList<VtrycDebugWidget *> found;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *tool = qobject_cast<VtrycDebugWidget *>(top)) {
+                found << tool;
+            }
+        }
+        return found;
+    };
+    QVERIFY(clientTools().isEmpty());
+    QTest::keyClick(Dialog(), Qt::Key(kDebugToolKey), kModifiers);
+    QCOMPARE(clientTools().size(), 1);
+    QVERIFY(clientTools().first()->isVisible());
+    QTest::keyClick(Dialog(), Qt::Key(kDebugToolKey), kModifiers);
+    QCOMPARE(clientTools().size(), 1);
+    QVERIFY(!clientTools().first()->isVisible());
 
     ScreenBase *screen = Dialog()->GetScreenBase(0);
     QVERIFY(screen);
