@@ -72,17 +72,14 @@ QString CursorMgr::ImagePathFor(CURSOR_TYPE type, const QString &root)
 
 void CursorMgr::InitCursors()
 {
+    // The image cursors (seventy-odd pictures) are read when first asked for, not at start-up.
     Skin *skin = GetSkinInstance();
-    const QString root = skin ? skin->GetPath(SKIN_MODULE::CURSOR, SKIN_CURSOR::CURSOR_PATH) : QString();
+    m_imageRoot = skin ? skin->GetPath(SKIN_MODULE::CURSOR, SKIN_CURSOR::CURSOR_PATH) : QString();
     m_cursors.assign(CURSOR_TYPE_TOTAL, nullptr);
     const Qt::CursorShape shapes[] = {Qt::ArrowCursor,        Qt::OpenHandCursor, Qt::ClosedHandCursor,
                                       Qt::PointingHandCursor, Qt::WaitCursor,     Qt::CrossCursor};
     for (int i = 0; i <= CURSOR_CROSS; ++i) {
         m_cursors[i] = new QCursor(shapes[i]);
-    }
-    for (int t = CURSOR_PTZ_ABSOLUTE; t < CURSOR_TYPE_TOTAL; ++t) {
-        const QPixmap pixmap(ImagePathFor(static_cast<CURSOR_TYPE>(t), root));
-        m_cursors[t] = new QCursor(pixmap, 23, 23);
     }
 }
 
@@ -97,8 +94,12 @@ void CursorMgr::ReleaseCursors()
 QCursor CursorMgr::GetCursor(CURSOR_TYPE type) const
 {
     const int t = static_cast<int>(type);
-    if (t < 0 || t >= static_cast<int>(m_cursors.size()) || !m_cursors[t]) {
+    if (t < 0 || t >= static_cast<int>(m_cursors.size())) {
         return QCursor();
+    }
+    if (!m_cursors[t]) {
+        const QPixmap pixmap(ImagePathFor(type, m_imageRoot));
+        m_cursors[t] = new QCursor(pixmap, 23, 23);
     }
     return *m_cursors[t];
 }

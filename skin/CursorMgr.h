@@ -49,7 +49,9 @@ private:
     ~CursorMgr() override;
     void InitCursors();
 
-    std::vector<QCursor *> m_cursors;
+    // Image cursors are made on the GUI thread at their first GetCursor, hence mutable.
+    mutable std::vector<QCursor *> m_cursors;
+    QString m_imageRoot;
     static CursorMgr *m_pCursorMgr;
     static QMutex g_Lock;
 };
