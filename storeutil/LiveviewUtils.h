@@ -1,0 +1,12 @@
+#pragma once
+// Questions about layout items that the live view and its cells share.
+
+#include "store/sMediaInfo.h"
+
+namespace LiveviewUtils {
+
+// The item kinds a live-view cell can show: cameras, e-maps, doors, camera groups, point-of-sale
+// devices, analytics tasks, IP speakers and speaker groups.
+bool IsLayoutItemTypeSupported(LAYOUT_ITEM_TYPE type);
+
+}  // namespace LiveviewUtils
