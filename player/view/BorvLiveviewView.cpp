@@ -550,7 +550,7 @@ void BorvLiveviewView::UpdateCamStatus(CameraStatusInfo status)
         if (m_recordIndicator) {
             m_recordIndicator->UpdateConnectStatus(value);
             m_recordIndicator->setVisible(m_mediaInfo.lvInfo.speakerHasCamera && value != 0 &&
-                                          SpeakerUtils::IsValidPairedCamStatus(GetPlayer()->GetMediaInfo().lvInfo.status));
+                                          SpeakerUtils::IsValidPairedCamStatus(m_mediaInfo.lvInfo.status));
         }
     } else if (IsItemPlayable()) {
         if (m_recordIndicator) {

@@ -23,12 +23,12 @@
 #include "player/view/AlertIndicator.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/RecordIndicator.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MainDialogBase.h"
 
-Q_DECLARE_METATYPE(ItemIdentifier)
 
 namespace tst_BorvLiveviewView_ {
 
@@ -301,21 +301,38 @@ void TestBorvLiveviewView::savedAudioEcho()
 void TestBorvLiveviewView::speakerRecordIndicator_data()
 {
     QTest::addColumn<bool>("paired");
+    QTest::addColumn<int>("speakerStatus");
     QTest::addColumn<int>("camStatus");
     QTest::addColumn<int>("itemStatus");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("paired, camera normal") << true << 1 << 1 << true;
-    QTest::newRow("paired, no status") << true << 0 << 1 << false;
-    QTest::newRow("paired, camera deleted") << true << 1 << 2 << false;
-    QTest::newRow("not paired") << false << 1 << 1 << false;
+    // speakerStatus -1: the speaker is not in the source list.
+    QTest::newRow("paired, speaker and camera normal") << true << 0 << 1 << 1 << true;
+    QTest::newRow("paired, speaker unknown") << true << -1 << 1 << 1 << false;
+    QTest::newRow("paired, speaker disconnected") << true << 2 << 1 << 1 << false;
+    QTest::newRow("paired, camera without status") << true << 0 << 0 << 1 << false;
+    QTest::newRow("paired, camera deleted") << true << 0 << 1 << 2 << false;
+    QTest::newRow("not paired") << false << 0 << 1 << 1 << false;
 }
 
 void TestBorvLiveviewView::speakerRecordIndicator()
 {
     QFETCH(bool, paired);
+    QFETCH(int, speakerStatus);
     QFETCH(int, camStatus);
     QFETCH(int, itemStatus);
     QFETCH(bool, shown);
+    // Speaker 31 of recording server 3.
+    Json::Value speakers(Json::objectValue);
+    speakers["ipSpeakers"] = Json::Value(Json::arrayValue);
+    if (speakerStatus >= 0) {
+        Json::Value speaker;
+        speaker["id"] = 131;
+        speaker["ownerCrvId"] = 3;
+        speaker["idOnRecServer"] = 31;
+        speaker["status"] = speakerStatus;
+        speakers["ipSpeakers"].append(speaker);
+    }
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
     std::unique_ptr<BorvLiveviewView> cell = Cell(8);
     LayoutChnConf conf = Channel(8, paired);
     conf.lvInfo.status = itemStatus;
@@ -326,6 +343,9 @@ void TestBorvLiveviewView::speakerRecordIndicator()
     status.connStatus = camStatus;
     cell->UpdateCamStatus(status);
     QCOMPARE(!cell->GetRecordIndicator()->isHidden(), shown);
+    if (shown) {
+        QCOMPARE(cell->GetRecordIndicator()->GetRecordType(), int(RecordIndicator::kConnected));
+    }
 }
 
 void TestBorvLiveviewView::posStatusReachesOverlay()

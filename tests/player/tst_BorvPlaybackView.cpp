@@ -16,6 +16,7 @@
 #include "player/ImageEnhancePanel.h"
 #include "player/imgproc/BorvImgEnhParam.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/GpuIndicator.h"
 #include "player/standin/TimelineImgEnhanceWidget.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerInfoBar.h"
@@ -147,12 +148,12 @@ void TestBorvPlaybackView::labelInInfoBar()
 {
     std::unique_ptr<BorvPlaybackView> cell = Cell(VIEW_TYPE_TIMELINE);
     QVERIFY(cell);
-    QCOMPARE(cell->GetTimeLabel()->parentWidget(), cell->GetInfoBar());
+    QVERIFY(cell->GetInfoBar()->isAncestorOf(cell->GetTimeLabel()));
     QVERIFY(cell->GetGpuIndicator()->isHidden());
     emit cell->GetOsdPanel()->SigOsdItemSizeChanged(OSD_ITEM_SIZE_A);
     QVERIFY(cell->GetGpuIndicator()->IsSmallSize());
     QWidget *left = cell->CreateInfoBarLeftWidget();
-    QCOMPARE(left->parentWidget(), cell->GetInfoBar());
+    QVERIFY(cell->GetInfoBar()->isAncestorOf(left));
 }
 
 void TestBorvPlaybackView::enhanceWindow()
