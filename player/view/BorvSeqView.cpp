@@ -70,6 +70,9 @@ void BorvSeqView::InitLayout()
     layout->setSpacing(0);
     layout->addWidget(GetInfoBar());
     m_stack = new QStackedLayout();
+    // Both players keep the cell's size and stay on screen, the current one on top: the next
+    // channel's picture is processed at its size before the switch raises it.
+    m_stack->setStackingMode(QStackedLayout::StackAll);
     m_stack->addWidget(GetPlayerAt(0));
     m_stack->addWidget(GetPlayerAt(1));
     m_stack->setCurrentIndex(m_curPlayer);

@@ -8,8 +8,9 @@
 //
 // The timers are single-shot QTimers the cell exposes (GetSwitchTimer, GetPrepareTimer), so tests
 // read their intervals and fire SlotPreparePlayer and SlotSwitchView themselves, without waiting.
-// Status: only the current channel's key is taken; its item status is kept in the channel list
-// for the next time it is shown. GUI thread only.
+// Both players stay on screen (stacked, the current one on top), so the prepared one processes
+// its pictures at the cell's size. Status: only the current channel's key is taken; its item
+// status is kept in the channel list for the next time it is shown. GUI thread only.
 
 #include <QList>
 #include <QMap>

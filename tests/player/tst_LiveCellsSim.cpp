@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "SimSignIn.h"
+#include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -90,6 +91,7 @@ private:
 void TestLiveCellsSim::initTestCase()
 {
     UTIL_Init();
+    QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     AppSignaler::CreateInstance();
     BorvWebApiMgr::CreateInstance();
