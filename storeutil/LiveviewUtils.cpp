@@ -16,3 +16,8 @@ bool LiveviewUtils::IsLayoutItemTypeSupported(LAYOUT_ITEM_TYPE type)
         return false;
     }
 }
+
+QString LiveviewUtils::GetDisplayName(const sMediaInfo &info)
+{
+    return info.name.isEmpty() ? info.cameraName : info.name;
+}

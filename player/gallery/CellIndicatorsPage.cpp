@@ -8,6 +8,11 @@
 #include <QVBoxLayout>
 
 #include "player/BorvFocusWidget.h"
+#include "player/BorvPlayer.h"
+#include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvPlaybackView.h"
+#include "player/view/BorvSeqView.h"
+#include "storeutil/LayoutChnConf.h"
 #include "player/view/AlertIndicator.h"
 #include "player/view/AudioIndicator.h"
 #include "player/view/BitrateIndicator.h"
@@ -150,6 +155,53 @@ QWidget *MakeCellIndicatorsPage()
     }
     frameLayout->addStretch();
     column->addWidget(frameBox);
+
+    // A grid of cells that play nothing here: a live cell of an item it cannot play, alerting
+    // with its frame; a point-of-sale cell without camera; a speaker group without camera; a
+    // sequence of nothing; and a recording cell with its time label.
+    auto *gridBox = new QGroupBox(QStringLiteral("Cells"));
+    auto *gridHolder = new QWidget();
+    gridHolder->setFixedSize(3 * 300 + 40, 2 * 190 + 30);
+    auto *gridLayout = new QVBoxLayout(gridBox);
+    gridLayout->addWidget(gridHolder);
+    static LayoutChnConf channels[3];
+    const struct
+    {
+        VIEW_TYPE type;
+        LAYOUT_ITEM_TYPE item;
+        const char *name;
+    } kinds[] = {{VIEW_TYPE_LIVEVIEW, LAYOUT_ITEM_IOMODULE, "Lobby IO"},
+                 {VIEW_TYPE_POS, LAYOUT_ITEM_POS, "Till 1"},
+                 {VIEW_TYPE_SPEAKER_GROUP, LAYOUT_ITEM_IPSPEAKER_GRP, "Hall speakers"}};
+    for (int i = 0; i < 3; ++i) {
+        auto *cell = qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(kinds[i].type, gridHolder));
+        channels[i].itemType = kinds[i].item;
+        channels[i].name = QLatin1String(kinds[i].name);
+        channels[i].lvInfo.itemId = 1;
+        cell->SetChannelConf(&channels[i]);
+        cell->SetInfoBarTitle(QLatin1String(kinds[i].name), QString());
+        cell->ShowInfoBar(true);
+        cell->setGeometry(10 + i * 310, 10, 300, 190);
+        cell->PlayVideo(channels[i]);
+        if (i == 0) {
+            cell->GetAlertIndicator()->SetStatus(true, true, false, false);
+            cell->UpdateItemAlerting({ItemIdentifier(LAYOUT_ITEM_IOMODULE, 0, 0)});
+            cell->GetAlertIndicator()->SetAlerting(true);
+            cell->SetItemAlertPaintable(true, true);
+        }
+    }
+    auto *sequence = BorvBaseView::CreateView(VIEW_TYPE_SEQUENCE, gridHolder);
+    sequence->ShowInfoBar(true);
+    sequence->setGeometry(10, 210, 300, 190);
+    sequence->PlayVideo(sMediaInfo());
+    auto *recording = qobject_cast<BorvPlaybackView *>(BorvBaseView::CreateView(VIEW_TYPE_RECORDING, gridHolder));
+    recording->ShowInfoBar(true);
+    recording->SetInfoBarTitle(QStringLiteral("Parking Lot"), QString());
+    recording->GetPlayerTimeLabel()->SetTime(QDateTime(QDate(2026, 12, 18), QTime(9, 41, 7)));
+    recording->GetPlayerTimeLabel()->SetPlayRate(6);
+    recording->GetPlayer()->ShowMask(MASK_NO_REC);
+    recording->setGeometry(320, 210, 300, 190);
+    column->addWidget(gridBox);
     column->addStretch();
     return page;
 }

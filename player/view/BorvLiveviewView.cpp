@@ -44,11 +44,6 @@
 
 namespace BorvLiveviewViewFile {
 
-QString DisplayName(const sMediaInfo &info)
-{
-    return info.name.isEmpty() ? info.cameraName : info.name;
-}
-
 // The speaker record of an id on a server (the host's by its own id).
 BorvIpSpeakerInfo SpeakerOf(int serverId, int speakerId)
 {
@@ -726,7 +721,7 @@ void BorvLiveviewView::LoadRecordingBack(bool ok, const Json::Value &data, const
                                          QSharedPointer<Destructible> owner)
 {
     Q_UNUSED(owner)
-    QString name = DisplayName(m_mediaInfo);
+    QString name = LiveviewUtils::GetDisplayName(m_mediaInfo);
     if (m_mediaInfo.lvInfo.speakerHasCamera) {
         if (const BorvSrcList *sources = GlobalStore::GetSrcList()) {
             const BorvDevInfo camera = sources->GetCamInfo(m_mediaInfo.serverId, 0, m_mediaInfo.cameraId, 0);

@@ -107,7 +107,7 @@ public:
     BitrateIndicator *GetBitrateIndicator() const { return m_bitrateIndicator; }
     GpuIndicator *GetGpuIndicator() const { return m_gpuIndicator; }
     BorvOsdIndicatorPanel *GetIndicatorPanel() const { return m_indicatorPanel; }
-    void ShowJoyStickIndicator(bool show);
+    Q_INVOKABLE void ShowJoyStickIndicator(bool show);
 
     // Alerting.
     QSet<ItemIdentifier> UpdateItemAlerting(const QSet<ItemIdentifier> &alerting);

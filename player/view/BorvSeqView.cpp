@@ -19,15 +19,6 @@
 #include "storeutil/LiveviewUtils.h"
 #include "storeutil/MediaInfoUtils.h"
 
-namespace BorvSeqViewFile {
-
-QString DisplayName(const sMediaInfo &info)
-{
-    return info.name.isEmpty() ? info.cameraName : info.name;
-}
-
-}  // namespace BorvSeqViewFile
-
 BorvSeqView::BorvSeqView(QWidget *parent, VIEW_TYPE type) : BorvBaseView(parent, type)
 {
     m_switchTimer = new QTimer(this);
@@ -135,7 +126,7 @@ void BorvSeqView::SetChannelConf(const QMap<int, LayoutChnConf> &channels)
         }
         m_channels.append(it.value());
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "ChnConfPtr->CamName : (%s)",
-                 BorvSeqViewFile::DisplayName(it.value()).toUtf8().constData());
+                 LiveviewUtils::GetDisplayName(it.value()).toUtf8().constData());
     }
 }
 
@@ -227,7 +218,7 @@ void BorvSeqView::SwitchViewAndPlay()
     if (!channel) {
         return;
     }
-    QString title = BorvSeqViewFile::DisplayName(*channel);
+    QString title = LiveviewUtils::GetDisplayName(*channel);
     if (channel->fisheyeRegion.id > 0) {
         title += QStringLiteral(" - ") + channel->fisheyeRegion.name;
     }

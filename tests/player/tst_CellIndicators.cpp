@@ -10,6 +10,8 @@
 #include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/standin/JoystickController.h"
+#include "desktop/standin/JoystickWorker.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
@@ -80,6 +82,7 @@ private slots:
     void cellIndicatorSets();
     void sizeAndPause();
     void infoBarIconsFollowPlayAndStop();
+    void joystickMarkFollowsActiveCell();
 };
 
 void TestCellIndicators::alertVisibility_data()
@@ -308,6 +311,31 @@ void TestCellIndicators::infoBarIconsFollowPlayAndStop()
     QVERIFY(cell->GetAudioIndicator()->isHidden());
     QVERIFY(cell->GetRecordIndicator()->isHidden());
     QVERIFY(!cell->GetRecordIndicator()->IsAnimating() || cell->GetRecordIndicator()->isHidden());
+}
+
+void TestCellIndicators::joystickMarkFollowsActiveCell()
+{
+    JoystickController::CreateInstance();
+    JoystickController *joystick = JoystickController::GetInstance();
+    std::unique_ptr<BorvLiveviewView> first = Cell(VIEW_TYPE_LIVEVIEW);
+    std::unique_ptr<BorvLiveviewView> second = Cell(VIEW_TYPE_LIVEVIEW);
+    // No joystick: the active cell shows nothing.
+    joystick->SetActiveView(first.get(), false);
+    QVERIFY(first->GetJoystickIndicator()->isHidden());
+    JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-1 pad"));
+    joystick->ReloadActiveView(first.get());
+    QVERIFY(!first->GetJoystickIndicator()->isHidden());
+    joystick->SetActiveView(second.get(), false);
+    QVERIFY(first->GetJoystickIndicator()->isHidden());
+    QVERIFY(!second->GetJoystickIndicator()->isHidden());
+    // Removing a cell that is not the active one changes nothing.
+    joystick->RemoveActiveView(first.get());
+    QVERIFY(!second->GetJoystickIndicator()->isHidden());
+    joystick->RemoveActiveView(second.get());
+    QVERIFY(second->GetJoystickIndicator()->isHidden());
+    QVERIFY(!joystick->GetActiveView());
+    JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-1 pad"));
+    JoystickController::FreeInstance();
 }
 
 QTEST_MAIN(TestCellIndicators)
