@@ -24,6 +24,7 @@
 #include "player/view/AlertIndicator.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/RecordIndicator.h"
+#include "skin/UiEnvironment.h"
 #include "storeutil/LayoutChnConf.h"
 
 namespace {
@@ -146,6 +147,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Skin, strings and style sheet, as the client has them: the indicators' sizes and pictures.
+    UiEnvironment::Init();
     AppSignaler::CreateInstance();
     UserSettingMgr::CreateInstance();
     BorvVideoOutTimer::CreateInstance();

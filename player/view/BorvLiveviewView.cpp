@@ -662,33 +662,28 @@ void BorvLiveviewView::SlotUpdateDevState(int PrevOutState)
 
 void BorvLiveviewView::SlotCamEdit()
 {
-    WindowMgrIf *windows = WindowMgrIf::GetInstance();
-    BorvAppWindow *base = GetAppWindow(this);
-    if (!windows) {
-        return;
-    }
-    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_CAMERA, 0);
-    BorvAppWindow *app = !open.isEmpty() ? open.first()
-                                         : qobject_cast<BorvAppWindow *>(windows->CreateApp(
-                                               base ? base->GetScreen() : nullptr, APP_CAMERA, 0, base));
-    if (app) {
-        windows->ShowApp(app);
-    }
+    OpenApp(APP_CAMERA);
 }
 
 void BorvLiveviewView::SlotSpeakerEdit()
 {
+    OpenApp(APP_IP_SPEAKER);
+}
+
+void BorvLiveviewView::OpenApp(int app)
+{
     WindowMgrIf *windows = WindowMgrIf::GetInstance();
-    BorvAppWindow *base = GetAppWindow(this);
     if (!windows) {
         return;
     }
-    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_IP_SPEAKER, 0);
-    BorvAppWindow *app = !open.isEmpty() ? open.first()
-                                         : qobject_cast<BorvAppWindow *>(windows->CreateApp(
-                                               base ? base->GetScreen() : nullptr, APP_IP_SPEAKER, 0, base));
-    if (app) {
-        windows->ShowApp(app);
+    BorvAppWindow *base = GetAppWindow(this);
+    const BORV_APP type = static_cast<BORV_APP>(app);
+    const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(type, 0);
+    BorvAppWindow *window =
+        !open.isEmpty() ? open.first()
+                        : qobject_cast<BorvAppWindow *>(windows->CreateApp(base ? base->GetScreen() : nullptr, type, 0, base));
+    if (window) {
+        windows->ShowApp(window);
     }
 }
 

@@ -149,6 +149,8 @@ protected:
 private:
     void InitSignal();
     void AddCommonIndicators();
+    // Brings up the app (a BORV_APP) on the cell's screen, opening it when none is open.
+    void OpenApp(int app);
     void LoadRecordingBack(bool ok, const Json::Value &data, const Json::Value &params,
                            QSharedPointer<Destructible> owner);
     // The message for the control's device state, empty when none is due.
