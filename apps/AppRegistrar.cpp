@@ -3,6 +3,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/InterimLiveviewWindow.h"
 #include "apps/recording/RecordingLoader.h"
+#include "apps/recording/standin/InterimRecordingPlayerWindow.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
@@ -13,6 +14,7 @@ void AppRegistrar::RegisterAll()
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
     RecordingLoader::Install();
+    BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });

@@ -7,6 +7,7 @@
 #include "store/sMediaInfo.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace SpeakerUtilsFile {
 constexpr int kSpeakerDeviceType = 512;
@@ -54,6 +55,35 @@ int SpeakerUtils::SpeakerStatus2ConnectionStatus(IPSPEAKER_STATUS status)
     if (status < 0 || status >= int(sizeof(kConnStatus) / sizeof(kConnStatus[0])))
         return 0;
     return kConnStatus[status];
+}
+
+int SpeakerUtils::MapStatusToSpeakerListEntry(IPSPEAKER_STATUS status)
+{
+    switch (status) {
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+        return 3;
+    case 2:
+        return 2;
+    case 1:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+QString SpeakerUtils::GetAudioOutErrorMsg(int itemType)
+{
+    if (itemType == LAYOUT_ITEM_IPSPEAKER) {
+        return StrTable::LoadStr(StrTable::ipspeaker_audio_out_err_paired_speaker);
+    }
+    if (itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
+        return StrTable::LoadStr(StrTable::ipspeaker_audio_out_err_speaker_grp);
+    }
+    return StrTable::LoadStr(GetErrorStrId(static_cast<VTRY_WEBAPI_ERR_CODE>(402)));
 }
 
 QString SpeakerUtils::GetSpeakerStatusStr(IPSPEAKER_STATUS status)

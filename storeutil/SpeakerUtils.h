@@ -39,6 +39,15 @@ public:
     // 3 "Others", 5 "Activating", 8 "Stopping", 9 "Unrecognized", 10 "Unknown - server
     // disconnected"; any other status "Unknown".
     static QString GetSpeakerStatusStr(IPSPEAKER_STATUS status);
+    // The entry of the speaker list's status category: 3, 4, 9, 10 and 11 give 3, 2 gives 2, 1
+    // gives 1, any other 0.
+    static int MapStatusToSpeakerListEntry(IPSPEAKER_STATUS status);
+
+    // ---- Talk-back messages ----
+    // The message of a failed audio output: the paired speaker's (item type 8) or the speaker
+    // group's (9), each with "{0}" and "{1}" around the link text; for any other item type the
+    // text of web-API error 402.
+    static QString GetAudioOutErrorMsg(int itemType);
 
     // ---- Speaker status (marked stand-in: storeutil/standin/SpeakerUtilsStandIn.cpp) ---------
     // The device status of a speaker status: 0:1, 1:7, 2:3, 3:12, 4:8, 5:9, 6..9:8, 10:10;

@@ -4,10 +4,12 @@
 #include "core/JournalSender.h"
 #include "desktop/BorvAppFactory.h"
 #include "player/BorvPlayer.h"
-#include "player/view/BorvBaseView.h"
+#include "player/camera/CamStatusMgr.h"
+#include "player/view/BorvLiveviewView.h"
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "storeutil/LayoutChnConf.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -102,8 +104,26 @@ void InterimLiveviewWindow::GetInfoBack(bool ok, const Json::Value &data, const 
         return;
     }
     info.websocket = true;
+    if (info.itemType == LAYOUT_ITEM_UNSET) {
+        info.itemType = LAYOUT_ITEM_CAMERA;
+    }
+    m_channel.reset(new LayoutChnConf());
+    static_cast<sMediaInfo &>(*m_channel) = info;
+    if (auto *cell = qobject_cast<BorvLiveviewView *>(m_view)) {
+        cell->SetLiveviewWidget(this);
+        cell->SetChannelConf(m_channel.get());
+    }
+    if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
+        connect(statuses, &CamStatusMgr::SigCamStatusChanged, this, &InterimLiveviewWindow::SlotCamStatus,
+                Qt::UniqueConnection);
+    }
     m_view->SetInfoBarTitle(info.cameraName, QString());
     emit SigPlayStarted(m_view->PlayVideo(info));
+}
+
+void InterimLiveviewWindow::SlotCamStatus(const CameraStatusInfo &status)
+{
+    m_view->UpdateCamStatus(status);
 }
 
 void InterimLiveviewWindow::RetranslateUi()

@@ -6,7 +6,8 @@
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
 // with --small-widgets the indicator strip and the manual recording confirmations; with
-// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
+// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
+// --indicators the cell indicators, time labels and the alert frame.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "core/DpiInfo.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/CellIndicatorsPage.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
@@ -94,6 +96,9 @@ int main(int argc, char *argv[])
     parser.addOption(timeline);
     const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
     parser.addOption(layoutPanel);
+    const QCommandLineOption indicators(QStringLiteral("indicators"),
+                                       QStringLiteral("Show the cell indicators, time labels and alert frame."));
+    parser.addOption(indicators);
     parser.addHelpOption();
     parser.process(app);
 
@@ -199,6 +204,7 @@ int main(int argc, char *argv[])
         {&smallWidgets, MakeSmallWidgetsPage},
         {&timeline, MakeTimelineControlsPage},
         {&layoutPanel, MakeLayoutPanelPage},
+        {&indicators, MakeCellIndicatorsPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

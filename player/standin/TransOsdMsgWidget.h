@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: the overlay that draws point-of-sale transaction text over a player. Replaced by the
-// transactions layer's TransOsdMsgWidget; until then it keeps its device and enabled state and
-// draws nothing.
+// transactions layer's TransOsdMsgWidget; until then it keeps its device, its device's status and
+// its enabled state and draws nothing.
 
 #include <QWidget>
 
@@ -21,6 +21,9 @@ public:
     void CloseTransMsg() { ++m_closed; }
     int GetCloseCount() const { return m_closed; }
     bool IsTransEnabled() const { return m_enabled; }
+    // POS_STATUS of the bound device.
+    void SetPosStatus(int status) { m_posStatus = status; }
+    int GetPosStatus() const { return m_posStatus; }
 
 public slots:
     void SlotSetEnabled(bool enabled) { m_enabled = enabled; }
@@ -29,4 +32,5 @@ private:
     BorvPosInfo m_pos;
     bool m_enabled = false;
     int m_closed = 0;
+    int m_posStatus = 1;
 };

@@ -11,6 +11,9 @@
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvDoorView.h"
 #include "player/view/BorvIntercomView.h"
+#include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvPlaybackView.h"
+#include "player/view/BorvSeqView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -31,6 +34,30 @@ BorvBaseView *BorvBaseView::CreateView(VIEW_TYPE type, QWidget *parent)
     case VIEW_TYPE_INTERCOM:
     case VIEW_TYPE_INTERCOM_PREVIEW:
         view = new BorvIntercomView(parent, stored);
+        break;
+    case VIEW_TYPE_SEQUENCE:
+        view = new BorvSeqView(parent, stored);
+        break;
+    case VIEW_TYPE_LIVEVIEW:
+    case VIEW_TYPE_POS:
+    case VIEW_TYPE_SPEAKER:
+    case VIEW_TYPE_SPEAKER_GROUP:
+    case VIEW_TYPE_PREVIEW:
+    case VIEW_TYPE_POS_PREVIEW:
+    case VIEW_TYPE_PTZ_APP:
+    case VIEW_TYPE_PATROL_PREVIEW:
+    case VIEW_TYPE_FISHEYE_SETTING:
+    case VIEW_TYPE_VA_SIMULATION:
+    case VIEW_TYPE_SPEAKER_PREVIEW:
+    case VIEW_TYPE_SPEAKER_GROUP_PREVIEW:
+        view = new BorvLiveviewView(parent, stored);
+        break;
+    case VIEW_TYPE_TIMELINE:
+    case VIEW_TYPE_RECORDING:
+    case VIEW_TYPE_TRANSACTION_RECORDING:
+    case VIEW_TYPE_SMART_SEARCH:
+    case VIEW_TYPE_PLAYBACK_OTHER:
+        view = new BorvPlaybackView(parent, stored);
         break;
     default:
         view = new BorvBaseView(parent, stored);

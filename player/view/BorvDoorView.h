@@ -7,7 +7,7 @@
 // StopVideo resets the panel. The panel starts folded; when it folds or expands the cell tells
 // its owner the change of the panel's width (SigLogPanelWidthChanged). GUI thread only.
 
-#include "player/standin/BorvLiveviewView.h"
+#include "player/view/BorvLiveviewView.h"
 
 class DoorLogPanel;
 

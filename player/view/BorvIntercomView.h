@@ -6,7 +6,7 @@
 // items do not. StopVideo resets the panel. The panel starts folded; folding and expanding are
 // reported to the owner as a change of width (SigLogPanelWidthChanged). GUI thread only.
 
-#include "player/standin/BorvLiveviewView.h"
+#include "player/view/BorvLiveviewView.h"
 
 class IntercomLogPanel;
 

@@ -21,6 +21,7 @@
 #include "player/view/BorvPlayerInfoBar.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "storeutil/LayoutChnConf.h"
 #include "widget/BorvFlatButton.h"
 #include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
@@ -95,7 +96,7 @@ void TestDoorIntercomViews::factoryTypes_data()
     QTest::newRow("door preview") << 13 << "BorvDoorView";
     QTest::newRow("intercom") << 6 << "BorvIntercomView";
     QTest::newRow("intercom preview") << 14 << "BorvIntercomView";
-    QTest::newRow("live view") << 2 << "BorvBaseView";
+    QTest::newRow("live view") << 2 << "BorvLiveviewView";
 }
 
 void TestDoorIntercomViews::factoryTypes()
@@ -195,7 +196,11 @@ void TestDoorIntercomViews::intercomTakesOwnCameraStatusOnly()
 {
     std::unique_ptr<BorvBaseView> base(BorvBaseView::CreateView(VIEW_TYPE_INTERCOM, nullptr));
     auto *view = qobject_cast<BorvIntercomView *>(base.get());
-    view->PlayVideo(Item(LAYOUT_ITEM_CAMERA, 0, 4));
+    // A live intercom cell shows a layout channel, whose camera's status it takes.
+    LayoutChnConf channel;
+    static_cast<sMediaInfo &>(channel) = Item(LAYOUT_ITEM_CAMERA, 0, 4);
+    view->SetChannelConf(&channel);
+    view->PlayVideo(channel);
     IntercomLogPanel *panel = view->GetLogPanel();
     QCOMPARE(panel->GetCameraId(), 4);
     QCOMPARE(panel->GetCameraName(), QStringLiteral("Front camera"));

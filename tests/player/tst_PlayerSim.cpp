@@ -296,9 +296,10 @@ void TestPlayerSim::plays_data()
 {
     QTest::addColumn<QByteArray>("codec");
     QTest::addColumn<int>("viewType");
-    QTest::newRow("live H.264") << QByteArray("h264") << int(VIEW_TYPE_LIVEVIEW);
-    QTest::newRow("live H.265") << QByteArray("hevc") << int(VIEW_TYPE_LIVEVIEW);
-    QTest::newRow("live MJPEG") << QByteArray("mjpeg") << int(VIEW_TYPE_LIVEVIEW);
+    // Live cameras in camera preview cells: a live-view cell plays only a layout channel.
+    QTest::newRow("live H.264") << QByteArray("h264") << int(VIEW_TYPE_PREVIEW);
+    QTest::newRow("live H.265") << QByteArray("hevc") << int(VIEW_TYPE_PREVIEW);
+    QTest::newRow("live MJPEG") << QByteArray("mjpeg") << int(VIEW_TYPE_PREVIEW);
     QTest::newRow("recorded H.264") << QByteArray("h264") << int(VIEW_TYPE_RECORDING);
     QTest::newRow("recorded H.265") << QByteArray("hevc") << int(VIEW_TYPE_RECORDING);
     QTest::newRow("recorded MJPEG") << QByteArray("mjpeg") << int(VIEW_TYPE_RECORDING);
@@ -342,7 +343,7 @@ void TestPlayerSim::profileFollowsCellSize()
     QVERIFY(Clip(1, "h264", 320, 180, 0));
     QVERIFY(Clip(1, "h264", 256, 144, 1));
     QVERIFY(Clip(1, "h264", 160, 90, 2));
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_PREVIEW, nullptr));
     view->resize(1000, 600);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
@@ -360,7 +361,7 @@ void TestPlayerSim::profileFollowsCellSize()
 void TestPlayerSim::disabledCameraMaskAndReturn()
 {
     QVERIFY(Clip(1, "h264", 320, 180));
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_PREVIEW, nullptr));
     view->resize(320, 200);
     view->show();
     BorvPlayer *player = view->GetPlayer();
@@ -384,7 +385,7 @@ void TestPlayerSim::disabledCameraMaskAndReturn()
 void TestPlayerSim::snapshotOddWidth()
 {
     QVERIFY(Clip(1, "mjpeg", 321, 181));
-    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_PREVIEW, nullptr));
     view->resize(200, 150);
     view->show();
     BorvPlayer *player = view->GetPlayer();

@@ -1,0 +1,15 @@
+#pragma once
+// What the cell indicators share: drawing themselves through the application style sheet (the
+// pictures are keyed by class name and properties) and re-polishing after a property change so
+// that the style sheet picks the new picture. GUI thread only.
+
+class QWidget;
+
+namespace IndicatorStyle {
+
+// Draws the widget's style-sheet background (QStyle::PE_Widget).
+void PaintStyled(QWidget *widget);
+// unpolish, polish, update.
+void Repolish(QWidget *widget);
+
+}  // namespace IndicatorStyle

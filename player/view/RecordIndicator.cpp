@@ -1,0 +1,85 @@
+#include "player/view/RecordIndicator.h"
+
+#include <QMovie>
+
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "player/view/IndicatorStyle.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+
+RecordIndicator::RecordIndicator(QWidget *parent) : QLabel(parent)
+{
+    Skin *skin = GetSkinInstance();
+    setFixedSize(skin->GetSize(SKIN_MODULE::BORV_BASE_VIEW, SKIN_BORV_BASE_VIEW::ICON_INDICATOR_SIZE));
+    m_connecting = new QMovie(skin->GetPath(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::GIF_TRY_TO_CONNECT),
+                              QByteArrayLiteral("GIF"), this);
+}
+
+void RecordIndicator::SetRecordType(int type)
+{
+    m_recordType = type;
+    IndicatorStyle::Repolish(this);
+    repaint();
+}
+
+bool RecordIndicator::IsAnimating() const
+{
+    return movie() == m_connecting && m_connecting->state() == QMovie::Running;
+}
+
+void RecordIndicator::StopAnimation()
+{
+    m_connecting->stop();
+    if (movie() == m_connecting) {
+        // QLabel::clear() forgets the movie without deleting it.
+        clear();
+    }
+}
+
+void RecordIndicator::UpdateConnectStatus(int status)
+{
+    QString tip;
+    int type = m_recordType;
+    switch (status) {
+    case 0:
+    case 5:
+    case 6:
+        type = kNone;
+        break;
+    case 1:
+        tip = StrTable::LoadStr(StrTable::camera_conn_status_normal);
+        type = kConnected;
+        break;
+    case 2:
+    case 4:
+        tip = StrTable::LoadStr(StrTable::camera_recording);
+        type = kRecording;
+        break;
+    case 3:
+        tip = StrTable::LoadStr(StrTable::camera_camera_manual_recording);
+        type = kManualRecording;
+        break;
+    case 7:
+        tip = StrTable::LoadStr(StrTable::camera_cam_rec_storage_removed);
+        type = kStorageRemoved;
+        break;
+    case 8:
+    case -2:
+        setToolTip(StrTable::LoadStr(StrTable::camera_conn_status_connecting));
+        SetRecordType(kConnecting);
+        setMovie(m_connecting);
+        m_connecting->start();
+        return;
+    case -100:
+        tip = StrTable::LoadStr(StrTable::camera_camera_deleted);
+        type = kDeleted;
+        break;
+    default:
+        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR, "Unhandled connection status '%d'", status);
+        break;
+    }
+    StopAnimation();
+    setToolTip(tip);
+    SetRecordType(type);
+}

@@ -1,0 +1,294 @@
+// Live view cells against the simulator: a camera cell's record mark, a speaker cell and a
+// point-of-sale cell follow the statuses the status stream pushes, and a sequence cell switches
+// between two playing cameras without a black gap (the next camera's picture is on its player
+// before the switch shows it).
+
+#include <QtTest>
+
+#include <QTimer>
+
+#include <memory>
+
+#include "SimSignIn.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "media/EngineInit.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/FunctionBase.h"
+#include "player/camera/CamStatusMgr.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/standin/TransOsdMsgWidget.h"
+#include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvSeqView.h"
+#include "player/view/RecordIndicator.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/LayoutChnConf.h"
+#include "storeutil/MediaInfoUtils.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/MainDialogBase.h"
+
+namespace tst_LiveCellsSim_ {
+const int kWaitMs = 20000;
+
+class ReplyReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    void Back(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        success = ok;
+        reply = data;
+        emit SigDone();
+    }
+    bool success = false;
+    Json::Value reply;
+
+signals:
+    void SigDone();
+};
+
+bool HasPicture(BorvPlayer *player)
+{
+    return !player->GetVoWidget()->GetProcParam().outFrame.m_image.isNull();
+}
+
+}  // namespace tst_LiveCellsSim_
+
+using namespace tst_LiveCellsSim_;
+
+class TestLiveCellsSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void cameraCellFollowsStatus();
+    void speakerAndPosCellsFollowStatus();
+    void sequenceSwitchesWithoutGap();
+
+private:
+    bool Clip(int camId);
+    bool SetStatus(const Json::Value &item);
+    LayoutChnConf CameraChannel(int cameraId);
+    // Registers the cell's keys with the status manager and passes it every record, as the live
+    // view does.
+    void Follow(BorvBaseView *cell, const QSet<ItemIdentifier> &keys);
+
+    SimServer m_sim;
+    std::unique_ptr<MainDialogBase> m_dialog;
+    QObject m_client;
+};
+
+void TestLiveCellsSim::initTestCase()
+{
+    UTIL_Init();
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    m_dialog.reset(new MainDialogBase());
+}
+
+void TestLiveCellsSim::cleanupTestCase()
+{
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    m_dialog.reset();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void TestLiveCellsSim::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignIn(m_sim));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(ready.wait(kWaitMs));
+    CamStatusMgr::CreateInstance();
+    CamStatusMgr::GetInstance()->SetActivate(true);
+    CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
+    Json::Value fast;
+    fast["cycle_ms"] = 100;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), fast), "success", false));
+}
+
+void TestLiveCellsSim::cleanup()
+{
+    CamStatusMgr::FreeInstance();
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+}
+
+bool TestLiveCellsSim::Clip(int camId)
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = "h264";
+    recipe["width"] = 160;
+    recipe["height"] = 90;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 4;
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
+}
+
+bool TestLiveCellsSim::SetStatus(const Json::Value &item)
+{
+    Json::Value body(Json::objectValue);
+    body["item"] = item;
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
+}
+
+LayoutChnConf TestLiveCellsSim::CameraChannel(int cameraId)
+{
+    Json::Value params;
+    params["cameraIds"] = std::to_string(cameraId);
+    ReplyReceiver receiver;
+    QSignalSpy done(&receiver, &ReplyReceiver::SigDone);
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), 8, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ReplyReceiver>(&receiver, &ReplyReceiver::Back)));
+    LayoutChnConf channel;
+    sMediaInfo &info = channel;
+    if (done.wait(kWaitMs) && receiver.success) {
+        ParseMediaInfoFromInfoV8(receiver.reply, info);
+    }
+    info.websocket = true;
+    info.itemType = LAYOUT_ITEM_CAMERA;
+    return channel;
+}
+
+void TestLiveCellsSim::Follow(BorvBaseView *cell, const QSet<ItemIdentifier> &keys)
+{
+    CamStatusMgr *mgr = CamStatusMgr::GetInstance();
+    connect(mgr, &CamStatusMgr::SigCamStatusChanged, cell, &BorvBaseView::UpdateCamStatus);
+    mgr->RegisterClient(&m_client, keys, nullptr);
+}
+
+void TestLiveCellsSim::cameraCellFollowsStatus()
+{
+    QVERIFY(Clip(1));
+    std::unique_ptr<BorvLiveviewView> cell(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
+    LayoutChnConf channel = CameraChannel(1);
+    QCOMPARE(channel.cameraId, 1);
+    cell->SetChannelConf(&channel);
+    cell->resize(320, 200);
+    cell->show();
+    Follow(cell.get(), cell->GetUpdateItemSet());
+    QVERIFY(cell->PlayVideo(channel));
+    RecordIndicator *record = cell->GetRecordIndicator();
+    QVERIFY(!record->isHidden());
+    // Recording, then manual recording, as the server reports them.
+    Json::Value item;
+    item["crvId"] = 0;
+    item["type"] = "camera";
+    item["id"] = 1;
+    item["connStatus"] = 2;
+    QVERIFY(SetStatus(item));
+    QTRY_COMPARE_WITH_TIMEOUT(record->GetRecordType(), int(RecordIndicator::kRecording), kWaitMs);
+    item["connStatus"] = 3;
+    QVERIFY(SetStatus(item));
+    QTRY_COMPARE_WITH_TIMEOUT(record->GetRecordType(), int(RecordIndicator::kManualRecording), kWaitMs);
+    QCOMPARE(record->toolTip(), QStringLiteral("Manual recording"));
+    QVERIFY(!record->IsAnimating());
+    cell->StopVideo();
+    QVERIFY(record->isHidden());
+}
+
+void TestLiveCellsSim::speakerAndPosCellsFollowStatus()
+{
+    // Speaker 41 and POS device 31 of the host, shown here without a paired camera.
+    std::unique_ptr<BorvLiveviewView> speaker(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_SPEAKER, nullptr)));
+    LayoutChnConf speakerChannel;
+    speakerChannel.itemType = LAYOUT_ITEM_IPSPEAKER;
+    speakerChannel.lvInfo.speakerId = 41;
+    speaker->SetChannelConf(&speakerChannel);
+    std::unique_ptr<BorvLiveviewView> pos(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_POS, nullptr)));
+    LayoutChnConf posChannel;
+    posChannel.itemType = LAYOUT_ITEM_POS;
+    posChannel.lvInfo.itemId = 31;
+    pos->SetChannelConf(&posChannel);
+    QVERIFY(!pos->PlayVideo(posChannel));
+    QCOMPARE(pos->GetPlayer()->GetMaskHintType(), MASK_POS_NORMAL);
+
+    QSet<ItemIdentifier> keys = speaker->GetUpdateItemSet();
+    keys.unite(pos->GetUpdateItemSet());
+    QCOMPARE(keys, (QSet<ItemIdentifier>{ItemIdentifier(LAYOUT_ITEM_IPSPEAKER, 41, 0),
+                                         ItemIdentifier(LAYOUT_ITEM_POS, 31, 0)}));
+    CamStatusMgr *mgr = CamStatusMgr::GetInstance();
+    connect(mgr, &CamStatusMgr::SigCamStatusChanged, speaker.get(), &BorvBaseView::UpdateCamStatus);
+    connect(mgr, &CamStatusMgr::SigCamStatusChanged, pos.get(), &BorvBaseView::UpdateCamStatus);
+    mgr->RegisterClient(&m_client, keys, nullptr);
+
+    Json::Value item;
+    item["crvId"] = 0;
+    item["type"] = "speaker";
+    item["id"] = 41;
+    item["status"] = 5;  // activating: connecting
+    QVERIFY(SetStatus(item));
+    QTRY_COMPARE_WITH_TIMEOUT(speaker->GetLatestCameraStatus(), 8, kWaitMs);
+    item["type"] = "pos";
+    item["id"] = 31;
+    item["status"] = 2;
+    item.removeMember("flags");
+    QVERIFY(SetStatus(item));
+    QTRY_COMPARE_WITH_TIMEOUT(pos->GetPlayer()->GetTransOsdRegion()->GetPosStatus(), 2, kWaitMs);
+    // The speaker cell takes no POS status and the other way round.
+    QCOMPARE(speaker->GetLatestCameraStatus(), 8);
+}
+
+void TestLiveCellsSim::sequenceSwitchesWithoutGap()
+{
+    QVERIFY(Clip(1));
+    QVERIFY(Clip(2));
+    std::unique_ptr<BorvSeqView> cell(qobject_cast<BorvSeqView *>(BorvBaseView::CreateView(VIEW_TYPE_SEQUENCE, nullptr)));
+    cell->resize(320, 200);
+    cell->show();
+    cell->SetChannelConf({{0, CameraChannel(1)}, {1, CameraChannel(2)}});
+    cell->SetIntervalSec(5);
+    cell->PlayVideo(sMediaInfo());
+    // The timers are the test's: stop them and fire the slots by hand.
+    cell->GetSwitchTimer()->stop();
+    cell->GetPrepareTimer()->stop();
+    BorvPlayer *first = cell->GetPlayerAt(0);
+    BorvPlayer *second = cell->GetPlayerAt(1);
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(first), kWaitMs);
+    cell->SlotPreparePlayer();
+    QCOMPARE(cell->GetPlayer(), first);
+    QCOMPARE(second->GetMediaInfo().cameraId, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(second), kWaitMs);
+    // Still showing the first camera while the second is ready.
+    QCOMPARE(cell->GetPlayer(), first);
+    QVERIFY(HasPicture(first));
+    cell->SlotSwitchView();
+    QCOMPARE(cell->GetPlayer(), second);
+    QVERIFY(HasPicture(second));
+    QCOMPARE(first->GetPlayerStatus(), PLAYER_STATUS_STOP);
+    QCOMPARE(cell->GetInfoBarTitle(), cell->GetChnConf(1)->name.isEmpty() ? cell->GetChnConf(1)->cameraName
+                                                                            : cell->GetChnConf(1)->name);
+    cell->StopVideo();
+}
+
+QTEST_MAIN(TestLiveCellsSim)
+#include "tst_LiveCellsSim.moc"
