@@ -20,8 +20,9 @@ class BorvBaseView : public QWidget
     Q_OBJECT
 public:
     // The view of a type, its layout built: a door cell for 5 and 13, an intercom cell for 6
-    // and 14. Kinds without their own class yet (sequence, e-map, analytics task, playback,
-    // live-view cells) are plain base views of their type for now.
+    // and 14, an e-map cell for 4 and 12, an analytics task cell for 10, 22 and 24. Kinds
+    // without their own class yet (sequence, playback, live-view cells) are plain base views of
+    // their type for now.
     static BorvBaseView *CreateView(VIEW_TYPE type, QWidget *parent);
 
     BorvBaseView(QWidget *parent, VIEW_TYPE type);
