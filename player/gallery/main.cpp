@@ -6,7 +6,8 @@
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
 // with --small-widgets the indicator strip and the manual recording confirmations; with
-// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
+// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
+// --emap the e-map and analytics task cells; with --outlines the fisheye subregion outlines.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include "core/DpiInfo.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/EmapCellsPage.h"
+#include "player/gallery/FisheyeOutlinesPage.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
@@ -94,6 +97,10 @@ int main(int argc, char *argv[])
     parser.addOption(timeline);
     const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
     parser.addOption(layoutPanel);
+    const QCommandLineOption emap(QStringLiteral("emap"), QStringLiteral("Show the e-map and analytics task cells."));
+    parser.addOption(emap);
+    const QCommandLineOption outlines(QStringLiteral("outlines"), QStringLiteral("Show the fisheye subregion outlines."));
+    parser.addOption(outlines);
     parser.addHelpOption();
     parser.process(app);
 
@@ -199,6 +206,8 @@ int main(int argc, char *argv[])
         {&smallWidgets, MakeSmallWidgetsPage},
         {&timeline, MakeTimelineControlsPage},
         {&layoutPanel, MakeLayoutPanelPage},
+        {&emap, MakeEmapCellsPage},
+        {&outlines, MakeFisheyeOutlinesPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -90,6 +90,7 @@ public:
     QPushButton *GetNextButton() const { return m_nextBtn; }
     EmapViewWidget *GetEmapViewer() const { return m_viewer; }
     bool IsWaitingForEmapSetting() const { return m_settingWait.active; }
+    bool IsMapRequestPending() const { return m_mapReqId > 0; }
 
 signals:
     void SigSetFocus(const ItemIdentifier &Identifier);

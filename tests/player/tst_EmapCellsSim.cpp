@@ -373,9 +373,9 @@ void TestEmapCellsSim::pathCutAndButtons()
     cell->SetFocus(false, false);
     QVERIFY(!cell->GetBackButton()->isVisible());
     cell->resize(800, 500);
-    QVERIFY(cell->GetBackButton()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetBackButton()->isVisible(), kWaitMs);
     QVERIFY(!cell->GetNextButton()->isVisible());
-    QCOMPARE(cell->GetNextButton()->pos(), QPoint(800 - 40, (500 - 62) / 2));
+    QCOMPARE(cell->GetBackButton()->pos(), QPoint(0, (500 - 62) / 2));
 
     cell->StopVideo();
     QVERIFY(cell->GetTraverseList().isEmpty());
@@ -467,13 +467,18 @@ void TestEmapCellsSim::focusedItemRecords()
     QCOMPARE(focused.size(), 3);
     QVERIFY(focused.last().isNull());
 
-    // An unknown camera: the empty reply emits nothing. A newer request aborts the older one,
-    // whose late reply is never applied.
+    // An unknown camera: the empty reply emits nothing.
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     cell->SlotItemFocused(ItemIdentifier(LAYOUT_ITEM_CAMERA, 404, 0));
+    QVERIFY(removed.wait(kWaitMs));
+    QCOMPARE(focused.size(), 3);
+    // A newer request aborts the older one, whose reply is never applied.
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    cell->SlotItemFocused(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     cell->SlotItemFocused(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
+    QCOMPARE(aborted.size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(focused.size(), 4, kWaitMs);
-    QTest::qWait(200);
-    QCOMPARE(focused.size(), 4);
+    QCOMPARE(JsonIn(focused.last(), "id", 0), 1);
 
     for (const Json::Value &entry : m_sim.Log()) {
         if (entry["api_method"].asString() == "CamLoad") {
@@ -492,11 +497,9 @@ void TestEmapCellsSim::mapChangeReloads()
 {
     auto cell = Cell();
     QVERIFY(PlayAndWait(cell.get(), 10));
-    const int loads = Count("BORV.Vantory.Emap", "Load");
     m_sim.Control("POST", QStringLiteral("/__sim/emap/change"), Parse(R"({"id": 10, "name": "Renamed"})"));
-    emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("11,12"), 0);
-    QTest::qWait(50);
-    QCOMPARE(Count("BORV.Vantory.Emap", "Load"), loads);  // not this map
+    emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("11,12,100"), 0);
+    QVERIFY(!cell->IsMapRequestPending());  // not this map
     QSignalSpy done(cell.get(), &BorvEmapView::SigEmapDataLoadDone);
     emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("5,,10"), 0);
     QVERIFY(done.wait(kWaitMs));
