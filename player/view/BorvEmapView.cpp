@@ -20,6 +20,7 @@
 #include "player/standin/EmapItemWidget.h"
 #include "player/standin/EmapPreviewWidget.h"
 #include "player/standin/EmapViewWidget.h"
+#include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
