@@ -429,14 +429,22 @@ QSet<ItemIdentifier> BorvEmapView::GetStatusItemSet() const
     return set;
 }
 
-void BorvEmapView::RegisterCamStatusClient()
+bool BorvEmapView::CanRegisterStatus() const
 {
     if (GetViewType() != VIEW_TYPE_EMAP) {
-        return;
+        return false;
     }
     if (!m_liveview) {
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR,
                  "Channel conf or liveview widget is not available, abort registering cam status client");
+        return false;
+    }
+    return true;
+}
+
+void BorvEmapView::RegisterCamStatusClient()
+{
+    if (!CanRegisterStatus()) {
         return;
     }
     UnregisterCamStatusClient();
@@ -460,12 +468,7 @@ void BorvEmapView::UnregisterCamStatusClient()
 
 void BorvEmapView::CheckReregisterCamStatus(const QList<int> &serverIds)
 {
-    if (GetViewType() != VIEW_TYPE_EMAP) {
-        return;
-    }
-    if (!m_liveview) {
-        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR,
-                 "Channel conf or liveview widget is not available, abort registering cam status client");
+    if (!CanRegisterStatus()) {
         return;
     }
     for (const EmapItemWidget *item : m_viewer->GetItems()) {

@@ -131,6 +131,8 @@ private:
         QString name;
     };
 
+    // Only a layout cell registers, beside its live view widget (logged when it has none).
+    bool CanRegisterStatus() const;
     void InitEmapTraverse();
     void InitSignal();
     void AskEmapSetting();

@@ -130,24 +130,22 @@ def _records(state, crv_id, kind) -> list:
             if m.get("owner_crv_id", 0) == crv_id or crv_id == 0]
 
 
-@vsim.api("BORV.Vantory.Layout", "CamLoad")
-async def cam_load(ctx):
+def _device_records(ctx, kind, key):
     if ctx.version != 1:
         return ctx.fail(104)
-    crv_id = ctx.param("crvId", 0)
     ids = _ids(ctx.param("idList"))
-    found = [copy.deepcopy(c) for c in _records(ctx.state, crv_id, "camera") if c.get("id") in ids]
-    return ctx.ok({"camera": found, "total": len(found)})
+    found = [copy.deepcopy(r) for r in _records(ctx.state, ctx.param("crvId", 0), kind) if r.get("id") in ids]
+    return ctx.ok({key: found, "total": len(found)})
+
+
+@vsim.api("BORV.Vantory.Layout", "CamLoad")
+async def cam_load(ctx):
+    return _device_records(ctx, "camera", "camera")
 
 
 @vsim.api("BORV.Vantory.Layout", "IOModuleLoad")
 async def iomodule_load(ctx):
-    if ctx.version != 1:
-        return ctx.fail(104)
-    crv_id = ctx.param("crvId", 0)
-    ids = _ids(ctx.param("idList"))
-    found = [copy.deepcopy(m) for m in _records(ctx.state, crv_id, "iomodule") if m.get("id") in ids]
-    return ctx.ok({"iomodule": found, "total": len(found)})
+    return _device_records(ctx, "iomodule", "iomodule")
 
 
 async def _read_json(request):
