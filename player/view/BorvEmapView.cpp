@@ -83,6 +83,7 @@ BorvEmapView::BorvEmapView(QWidget *parent, VIEW_TYPE type) : BorvLiveviewView(p
 
 BorvEmapView::~BorvEmapView()
 {
+    GetOsdPanel()->removeEventFilter(this);
     StopVideo();
 }
 

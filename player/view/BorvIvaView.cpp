@@ -21,6 +21,12 @@ BorvIvaView::BorvIvaView(QWidget *parent, VIEW_TYPE type)
     });
 }
 
+BorvIvaView::~BorvIvaView()
+{
+    // The player stops while the base class deletes it: nothing of this cell may run then.
+    disconnect(GetPlayer(), nullptr, this, nullptr);
+}
+
 void BorvIvaView::PostInitialization()
 {
     BorvLiveviewView::PostInitialization();

@@ -20,6 +20,7 @@ class BorvIvaView : public BorvLiveviewView
     Q_OBJECT
 public:
     BorvIvaView(QWidget *parent, VIEW_TYPE type);
+    ~BorvIvaView() override;
 
     void PostInitialization() override;
     bool PlayVideo(const sMediaInfo &info) override;

@@ -28,6 +28,7 @@
 #include "player/standin/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
+#include "player/view/BorvPlayerInfoBar.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSessionData.h"

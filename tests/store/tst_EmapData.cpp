@@ -57,7 +57,7 @@ void TestEmapData::parse_data()
     QTest::newRow("a picture too large") << R"({"emap": [{"image": "iVBORw0KGgoAAAANSUhEUgABhqAAAYagCAIAAAAnMJyfAAAAC0lEQVR4nGNggAEAAAoAAX+AdF4=", "item": [{"type": 0}]}]})" << true
                                          << QSize() << 0 << false << false;
     QTest::newRow("members of other types")
-        << R"({"emap": [{"image": 7, "hideItemName": "yes", "smallItemSize": 2, "item": {"type": 0}}]})" << true
+        << R"({"emap": [{"image": 7, "hideItemName": "yes", "smallItemSize": [true], "item": {"type": 0}}]})" << true
         << QSize() << 0 << false << false;
     QTest::newRow("item list of another type") << R"({"emap": [{"image": "%1", "item": {"type": 0}}]})" << true
                                                << QSize(40, 30) << 0 << false << false;
@@ -76,7 +76,10 @@ void TestEmapData::parse()
     QFETCH(bool, hideItemName);
     QFETCH(bool, smallItemSize);
     Json::Value data;
-    QCOMPARE(VTRYJson::Parse(reply.arg(QString::fromStdString(Png(40, 30))).toStdString(), data), 0);
+    if (reply.contains(QLatin1String("%1"))) {
+        reply = reply.arg(QString::fromStdString(Png(40, 30)));
+    }
+    QCOMPARE(VTRYJson::Parse(reply.toStdString(), data), 0);
     // The outputs come back reset whatever they held.
     QImage image(5, 5, QImage::Format_RGB32);
     QList<Json::Value> list{Json::Value(1)};
