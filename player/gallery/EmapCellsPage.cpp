@@ -64,7 +64,7 @@ BorvEmapView *WalkingCell(QWidget *parent)
     viewer->SetImage(FloorPlan());
     viewer->SetViewItemsAndAttr({Item(0, 1, 0, "Front camera", 110, 80), Item(0, 2, 0, "Lobby camera", 330, 70),
                                  Item(0, 3, 0, "Yard camera", 400, 120), Item(3, 21, 0, "Lobby IO", 300, 120),
-                                 Item(2, 31, 0, "Main door", 240, 300), Item(5, 41, 0, "Hall speaker", 60, 250),
+                                 Item(2, 31, 0, "Main door", 240, 280), Item(5, 41, 0, "Hall speaker", 60, 250),
                                  Item(1, 12, 0, "Room 101", 420, 250)},
                                 false, false);
     cell->UpdateCamStatus(CameraStatus(1, 1));
@@ -100,8 +100,9 @@ BorvIvaView *TaskCell(QWidget *parent, const char *name, int taskStatus)
     info.itemType = LAYOUT_ITEM_IVA_TASK;
     info.cameraId = 1;
     info.lvInfo.itemId = 71;
-    info.lvInfo.status = 2;
-    cell->PlayVideo(info);
+    // No stream: the cell shows the state of its task and camera only.
+    cell->GetPlayer()->SetMediaInfo(info);
+    cell->GetPlayer()->HideMask();
     cell->SetVaTaskSts(taskStatus);
     cell->UpdateCamStatus(CameraStatus(1, 1));
     cell->SetInfoBarTitle(QString::fromLatin1(name), QString());
@@ -131,9 +132,9 @@ QWidget *MakeEmapCellsPage()
     auto *emapColumn = new QVBoxLayout(emapBox);
     emapColumn->addWidget(Captioned(WalkingCell(nullptr),
                                     QStringLiteral("Floor 1 in a walk (focused): front camera selected, lobby camera "
-                                                   "disconnected, yard camera alerting, I/O module and door normal")));
+                                                   "disabled, yard camera alerting, I/O module and door normal")));
     emapColumn->addWidget(
-        Captioned(MissingMapCell(nullptr), QStringLiteral("viewer cell: a map without image, black background")));
+        Captioned(MissingMapCell(nullptr), QStringLiteral("viewer cell: a map without image")));
     row->addWidget(emapBox);
 
     auto *rightColumn = new QVBoxLayout();
