@@ -84,6 +84,7 @@ private slots:
 
     void showsMapItemsAndStatuses();
     void statusKeysOfItems();
+    void alertOfEnabledPortCountsForDevice();
     void doorStatusFromPush();
     void walksIntoSubMapsByMouse();
     void pathCutAndButtons();
@@ -264,6 +265,27 @@ void TestEmapCellsSim::statusKeysOfItems()
                                         ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0), port,
                                         ItemIdentifier(LAYOUT_ITEM_IPSPEAKER, 9, 5)};
     QCOMPARE(cell->GetStatusItemSet(), expected);
+}
+
+void TestEmapCellsSim::alertOfEnabledPortCountsForDevice()
+{
+    // I/O module 21: input 0 checked for alerts (mask 1), output 1 not.
+    GlobalStore::GetSrcList()->UpdateIOModule(Parse(R"({"modules": [{"id": 21, "name": "Lobby IO",
+        "owner_crv_id": 0, "alertEvents": 1, "io_list": [{"idx": 0, "name": "Door contact", "io_type": 3},
+        {"idx": 1, "name": "Siren", "io_type": 2}]}]})"),
+                                               true);
+    auto cell = Cell();
+    QVERIFY(PlayAndWait(cell.get(), 10));
+    const ItemIdentifier module(LAYOUT_ITEM_IOMODULE, 21, 0);
+    ItemIdentifier input(module);
+    input.SetDIPortIdx(1);
+    input.SetPortType(3);
+    QVERIFY(!cell->HasAlertItem(module));
+    // Only the input's item alerts on the map; the module counts as alerting through it.
+    QCOMPARE(cell->GetIntersectedAlertItemSet({input}), QSet<ItemIdentifier>{input});
+    QVERIFY(cell->HasAlertItem(module));
+    QVERIFY(cell->HasAlertItem(input));
+    QVERIFY(!cell->HasAlertItem(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 22, 0)));
 }
 
 void TestEmapCellsSim::doorStatusFromPush()
