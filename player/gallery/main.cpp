@@ -7,7 +7,8 @@
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
 // with --small-widgets the indicator strip and the manual recording confirmations; with
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
-// --indicators the cell indicators, time labels and the alert frame.
+// --indicators the cell indicators, time labels and the alert frame; with
+// --emap the e-map and analytics task cells; with --outlines the fisheye subregion outlines.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/CellIndicatorsPage.h"
+#include "player/gallery/EmapCellsPage.h"
+#include "player/gallery/FisheyeOutlinesPage.h"
 #include "player/gallery/OsdGalleryPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
@@ -99,6 +102,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption indicators(QStringLiteral("indicators"),
                                        QStringLiteral("Show the cell indicators, time labels and alert frame."));
     parser.addOption(indicators);
+    const QCommandLineOption emap(QStringLiteral("emap"), QStringLiteral("Show the e-map and analytics task cells."));
+    parser.addOption(emap);
+    const QCommandLineOption outlines(QStringLiteral("outlines"), QStringLiteral("Show the fisheye subregion outlines."));
+    parser.addOption(outlines);
     parser.addHelpOption();
     parser.process(app);
 
@@ -205,6 +212,8 @@ int main(int argc, char *argv[])
         {&timeline, MakeTimelineControlsPage},
         {&layoutPanel, MakeLayoutPanelPage},
         {&indicators, MakeCellIndicatorsPage},
+        {&emap, MakeEmapCellsPage},
+        {&outlines, MakeFisheyeOutlinesPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

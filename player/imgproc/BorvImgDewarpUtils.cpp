@@ -14,6 +14,7 @@
 #include "player/imgproc/CalMappingAlgorithm.h"
 #include "player/imgproc/FisheyeHemiPosMap.h"
 #include "player/imgproc/FisheyeParamConverter.h"
+#include "player/imgproc/FisheyeSubregionPolygon.h"
 #include "player/imgproc/Trigonometric.h"
 
 namespace BorvImgDewarpUtilsLocal {
@@ -471,4 +472,35 @@ QPointF BorvImgDewarpUtils::TransformSpace(QPointF point, QSize from, QSize to)
         return QPointF(0, 0);
     }
     return QPointF(to.width() * point.x() / from.width(), to.height() * point.y() / from.height());
+}
+
+// ---- outlines ----------------------------------------------------------------------------------
+
+void BorvImgDewarpUtils::CalSubregionPolygon(FisheyeSubregionPolygon &polygon, FisheyeSubregionInfo &sub,
+                                             const QSize &source, const FisheyeParameter &param, int mount)
+{
+    const int width = sub.rect.width();
+    const int height = sub.rect.height();
+    if (IsSubregionPanoramic360(mount, sub.type)) {
+        if (!sub.posMap) {
+            InitPosMap(sub, source, param, mount, true, true);
+        }
+        if (!sub.posMap) {
+            polygon.ClearPoint();
+            return;
+        }
+        // The column offset follows the subregion's position.
+        const FisheyeHemiPosMap view(sub);
+        polygon.AddPoint(view, width, height, source);
+        return;
+    }
+    if (!sub.posMap) {
+        InitPosMap(sub, source, param, mount, false, true);
+    }
+    if (!sub.posMap) {
+        polygon.ClearPoint();
+        return;
+    }
+    const Point2D *map = sub.posMap.data();
+    polygon.AddPoint(map, width, height, source);
 }

@@ -26,6 +26,7 @@
 
 class VideoFrameQt;
 class BorvImgDewarpParam;
+class FisheyeSubregionPolygon;
 
 class BorvImgDewarpUtils
 {
@@ -72,4 +73,8 @@ public:
     // Columns of the map of a subregion type and rectangle width: 2(W - 1) for a 360-degree
     // panorama, W otherwise.
     static int GetPosMapColumns(int mount, FISHEYE_REGION_TYPE type, int width);
+    // The outline of a subregion on the source picture from the border of its position map
+    // (given an outline-only map when it has none; an existing map is reused).
+    static void CalSubregionPolygon(FisheyeSubregionPolygon &polygon, FisheyeSubregionInfo &subregion,
+                                    const QSize &source, const FisheyeParameter &param, int mount);
 };

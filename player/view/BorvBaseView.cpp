@@ -10,10 +10,12 @@
 #include "player/BorvPlayer.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvDoorView.h"
+#include "player/view/BorvEmapView.h"
 #include "player/view/BorvIntercomView.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvSeqView.h"
+#include "player/view/BorvIvaView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -58,6 +60,15 @@ BorvBaseView *BorvBaseView::CreateView(VIEW_TYPE type, QWidget *parent)
     case VIEW_TYPE_SMART_SEARCH:
     case VIEW_TYPE_PLAYBACK_OTHER:
         view = new BorvPlaybackView(parent, stored);
+        break;
+    case VIEW_TYPE_EMAP:
+    case VIEW_TYPE_EMAP_PREVIEW:
+        view = new BorvEmapView(parent, stored);
+        break;
+    case VIEW_TYPE_IVA:
+    case VIEW_TYPE_IVA_PREVIEW:
+    case VIEW_TYPE_VA_PARAM:
+        view = new BorvIvaView(parent, stored);
         break;
     default:
         view = new BorvBaseView(parent, stored);

@@ -20,9 +20,9 @@ class BorvBaseView : public QWidget
     Q_OBJECT
 public:
     // The view of a type, its layout built: a door cell for 5 and 13, an intercom cell for 6
-    // and 14, a sequence cell for 3, a live-view cell for the other live and preview types, a
-    // playback cell for 25 to 29. Kinds without their own class yet (e-map, analytics task) are
-    // plain base views of their type for now.
+    // and 14, a sequence cell for 3, an e-map cell for 4 and 12, an analytics task cell for 10,
+    // 22 and 24, a live-view cell for the other live and preview types, a playback cell for 25
+    // to 29.
     static BorvBaseView *CreateView(VIEW_TYPE type, QWidget *parent);
 
     BorvBaseView(QWidget *parent, VIEW_TYPE type);

@@ -1,6 +1,47 @@
 #include "store/standin/EmapUtils.h"
 
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiMgr.h"
+
+namespace EmapUtilsLocal {
+
+QImage DecodeImage(const Json::Value &element)
+{
+    const Json::Value &text = VTRYJson::MemberOrNull(element, "image");
+    if (!text.isString()) {
+        return QImage();
+    }
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    text.getString(&begin, &end);
+    // Four base64 characters carry three bytes: refuse what could not fit the bound anyway.
+    if (!begin || (end - begin) / 4 * 3 > EmapUtils::kMaxImageBytes) {
+        return QImage();
+    }
+    QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(begin, static_cast<int>(end - begin)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > EmapUtils::kMaxImagePixels) {
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        return QImage();
+    }
+    return image;
+}
+
+}  // namespace EmapUtilsLocal
 
 LAYOUT_ITEM_TYPE EmapUtils::EmapType2LayoutType(EMAP_ITEM_TYPE type)
 {
@@ -23,4 +64,49 @@ LAYOUT_ITEM_TYPE EmapUtils::EmapType2LayoutType(EMAP_ITEM_TYPE type)
             VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Unhandled emap type '%d'", static_cast<int>(type));
             return LAYOUT_ITEM_NONE;
     }
+}
+
+int EmapUtils::LoadEmapData(int emapId, int serverId, QSharedPointer<BorvWebApiCallback> callback)
+{
+    Json::Value params(Json::objectValue);
+    params["emapIds"] = emapId;
+    params["includeItems"] = true;
+    // Every map of this client comes from a server: the image is always asked for.
+    params["includeImage"] = true;
+    return SendWebApi(QStringLiteral("BORV.Vantory.Emap"), QStringLiteral("Load"), 1, serverId, params, callback);
+}
+
+bool EmapUtils::ParseEmapData(const Json::Value &data, QImage &image, QList<Json::Value> &items, bool &hideItemName,
+                              bool &smallItemSize)
+{
+    using namespace EmapUtilsLocal;
+    image = QImage();
+    items.clear();
+    hideItemName = false;
+    smallItemSize = false;
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "emap");
+    if (!list.isArray() || list.empty()) {
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Invalid emap data format");
+        return false;
+    }
+    const Json::Value &element = list[0];
+    hideItemName = JsonIn(element, "hideItemName", false);
+    smallItemSize = JsonIn(element, "smallItemSize", false);
+    image = DecodeImage(element);
+    if (image.isNull()) {
+        return true;
+    }
+    const Json::Value &placed = VTRYJson::MemberOrNull(element, "item");
+    if (!placed.isArray()) {
+        return true;
+    }
+    for (const Json::Value &item : placed) {
+        if (items.size() >= kMaxItems) {
+            break;
+        }
+        if (item.isObject()) {
+            items.append(item);
+        }
+    }
+    return true;
 }

@@ -108,19 +108,22 @@ void TestBorvBaseView::createView()
 void TestBorvBaseView::nothingPlaysInEmptyAndEmapCells_data()
 {
     QTest::addColumn<int>("type");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("e-map") << 4;
+    QTest::addColumn<bool>("shown");  // an e-map cell shows its map instead of a stream
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("e-map") << 4 << true;
 }
 
 void TestBorvBaseView::nothingPlaysInEmptyAndEmapCells()
 {
     QFETCH(int, type);
+    QFETCH(bool, shown);
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(type), nullptr));
     sMediaInfo info;
     info.cameraId = 3;
     info.lvInfo.status = 1;
     QSignalSpy stopped(view->GetPlayer(), &BorvPlayer::SigPlayerStopped);
-    QVERIFY(!view->PlayVideo(info));
+    QCOMPARE(view->PlayVideo(info), shown);
+    QCOMPARE(view->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_STOP);
     view->StopVideo();
     QCOMPARE(stopped.size(), 0);
     QCOMPARE(view->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_STOP);

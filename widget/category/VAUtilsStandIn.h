@@ -61,3 +61,20 @@ inline bool IsShowWait4ScheduleString(const Json::Value &task)
 }
 
 }  // namespace VAUtils
+
+// ---- the analytics task cell's helpers ----------------------------------------------------------
+
+namespace VAUtils {
+
+// The status a cell shows for an analytics task (a CAM_CONN_STATUS): 6 when deleted
+// ("deleted", default false), 1 when enabled ("enable", default false) and inside its schedule
+// ("scheduleOn", default true: a task without a schedule runs whenever enabled), else 5.
+inline int GetVAConnStatus(const Json::Value &task)
+{
+    if (JsonIn(task, "deleted", false)) {
+        return 6;
+    }
+    return JsonIn(task, "enable", false) && JsonIn(task, "scheduleOn", true) ? 1 : 5;
+}
+
+}  // namespace VAUtils

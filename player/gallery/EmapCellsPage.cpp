@@ -1,0 +1,176 @@
+#include "player/gallery/EmapCellsPage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "player/BorvPlayer.h"
+#include "player/camera/CameraUtils.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/standin/EmapItemWidget.h"
+#include "player/standin/EmapViewWidget.h"
+#include "player/view/BorvEmapView.h"
+#include "player/view/BorvIvaView.h"
+#include "skin/Skin.h"
+
+namespace EmapCellsPageFile {
+
+// A floor plan: rooms framed by walls on a light floor.
+QImage FloorPlan()
+{
+    QImage image(480, 320, QImage::Format_RGB32);
+    image.fill(QColor(0xF2, 0xEF, 0xE6));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0x5B, 0x67, 0x70), 4));
+    for (const QRect &room : {QRect(20, 20, 200, 140), QRect(220, 20, 240, 140), QRect(20, 160, 440, 140)}) {
+        painter.drawRect(room);
+    }
+    return image;
+}
+
+Json::Value Item(int type, int id, int crvId, const char *name, int x, int y)
+{
+    Json::Value item;
+    item["type"] = type;
+    item["id"] = id;
+    item["uniqueId"] = id;
+    item["crvId"] = crvId;
+    item["name"] = name;
+    item["x"] = x;
+    item["y"] = y;
+    return item;
+}
+
+CameraStatusInfo CameraStatus(int id, int conn)
+{
+    CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, id, 0));
+    status.connStatus = conn;
+    return status;
+}
+
+BorvEmapView *WalkingCell(QWidget *parent)
+{
+    auto *cell = qobject_cast<BorvEmapView *>(BorvBaseView::CreateView(VIEW_TYPE_EMAP, parent));
+    cell->setFixedSize(520, 380);
+    // Building > Floor 1 > Room 101, back on Floor 1: both buttons apply.
+    cell->SetRootEmapId(10);
+    cell->TraverseEmap(11);
+    cell->TraverseEmap(12);
+    cell->SlotEmapPrev();
+    EmapViewWidget *viewer = cell->GetEmapViewer();
+    viewer->SetImage(FloorPlan());
+    viewer->SetViewItemsAndAttr({Item(0, 1, 0, "Front camera", 110, 80), Item(0, 2, 0, "Lobby camera", 330, 70),
+                                 Item(0, 3, 0, "Yard camera", 400, 120), Item(3, 21, 0, "Lobby IO", 300, 120),
+                                 Item(2, 31, 0, "Main door", 240, 280), Item(5, 41, 0, "Hall speaker", 60, 250),
+                                 Item(1, 12, 0, "Room 101", 420, 250)},
+                                false, false);
+    cell->UpdateCamStatus(CameraStatus(1, 1));
+    cell->UpdateCamStatus(CameraStatus(2, 2));
+    cell->UpdateCamStatus(CameraStatus(3, 1));
+    IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
+    io.status = 1;
+    cell->UpdateIoModuleStatus(io);
+    viewer->UpdateItemStatus(ItemIdentifier(LAYOUT_ITEM_DOOR, 31, 0), 1);
+    cell->GetIntersectedAlertItemSet({ItemIdentifier(LAYOUT_ITEM_CAMERA, 3, 0)});
+    cell->SlotHighlightSelect(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
+    cell->GetPlayer()->HideMask();
+    cell->SlotUpdateEmapName(QStringLiteral("Floor 1"));
+    cell->ShowInfoBar(true);
+    cell->SetFocus(true, true);
+    return cell;
+}
+
+BorvEmapView *MissingMapCell(QWidget *parent)
+{
+    auto *cell = qobject_cast<BorvEmapView *>(BorvBaseView::CreateView(VIEW_TYPE_EMAP_PREVIEW, parent));
+    cell->setFixedSize(300, 200);
+    cell->SlotPlayerBgColorChanged(1);
+    cell->ShowNotExist();
+    return cell;
+}
+
+BorvIvaView *TaskCell(QWidget *parent, const char *name, int taskStatus)
+{
+    auto *cell = qobject_cast<BorvIvaView *>(BorvBaseView::CreateView(VIEW_TYPE_IVA, parent));
+    cell->setFixedSize(300, 200);
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_IVA_TASK;
+    info.cameraId = 1;
+    info.lvInfo.itemId = 71;
+    // No stream: the cell shows the state of its task and camera only.
+    cell->GetPlayer()->SetMediaInfo(info);
+    cell->GetPlayer()->HideMask();
+    cell->SetVaTaskSts(taskStatus);
+    cell->UpdateCamStatus(CameraStatus(1, 1));
+    cell->SetInfoBarTitle(QString::fromLatin1(name), QString());
+    cell->ShowInfoBar(true);
+    return cell;
+}
+
+QWidget *Captioned(QWidget *widget, const QString &caption)
+{
+    auto *box = new QWidget();
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(widget);
+    column->addWidget(new QLabel(caption));
+    return box;
+}
+
+}  // namespace EmapCellsPageFile
+
+using namespace EmapCellsPageFile;
+
+QWidget *MakeEmapCellsPage()
+{
+    auto *page = new QWidget();
+    auto *row = new QHBoxLayout(page);
+
+    auto *emapBox = new QGroupBox(QStringLiteral("E-map cells"));
+    auto *emapColumn = new QVBoxLayout(emapBox);
+    emapColumn->addWidget(Captioned(WalkingCell(nullptr),
+                                    QStringLiteral("Floor 1 in a walk (focused): front camera selected, lobby camera "
+                                                   "disabled, yard camera alerting, I/O module and door normal")));
+    emapColumn->addWidget(
+        Captioned(MissingMapCell(nullptr), QStringLiteral("viewer cell: a map without image")));
+    row->addWidget(emapBox);
+
+    auto *rightColumn = new QVBoxLayout();
+    auto *taskBox = new QGroupBox(QStringLiteral("Analytics task cells"));
+    auto *taskColumn = new QVBoxLayout(taskBox);
+    BorvIvaView *running = TaskCell(nullptr, "Door count (running)", 1);
+    taskColumn->addWidget(Captioned(running, QStringLiteral("task running: analytics panel %1")
+                                                 .arg(running->GetVAPanel()->IsShownByView() ? "shown" : "hidden")));
+    BorvIvaView *stopped = TaskCell(nullptr, "Door count (out of schedule)", 5);
+    taskColumn->addWidget(Captioned(stopped, QStringLiteral("task stopped, camera normal: status %1, panel %2")
+                                                 .arg(stopped->GetLatestCameraStatus())
+                                                 .arg(stopped->GetVAPanel()->IsShownByView() ? "shown" : "hidden")));
+    rightColumn->addWidget(taskBox);
+
+    auto *buttonBox = new QGroupBox(QStringLiteral("Traversal buttons"));
+    auto *grid = new QGridLayout(buttonBox);
+    QString pattern;
+    if (Skin *skin = GetSkinInstance()) {
+        pattern = skin->GetPath(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::BTN_EMAP_TRAVERSE);
+    }
+    int column = 0;
+    for (const char *state : {"normal", "hover", "pressed"}) {
+        grid->addWidget(new QLabel(QString::fromLatin1(state)), 0, column);
+        int r = 1;
+        for (const char *direction : {"back", "next"}) {
+            auto *button = new QLabel();
+            button->setFixedSize(BorvEmapView::kTraverseBtnWidth, BorvEmapView::kTraverseBtnHeight);
+            button->setAlignment(Qt::AlignCenter);
+            button->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0.5); border: 1px solid #C8CDD1;"));
+            button->setPixmap(QPixmap(pattern.arg(QLatin1String(direction), QLatin1String(state))));
+            grid->addWidget(button, r++, column);
+        }
+        ++column;
+    }
+    rightColumn->addWidget(buttonBox);
+    rightColumn->addStretch();
+    row->addLayout(rightColumn);
+    return page;
+}

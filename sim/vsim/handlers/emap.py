@@ -1,0 +1,194 @@
+"""E-maps as a map cell shows them and the records of the items pressed on them:
+"BORV.Vantory.Emap" "Load" v1 and "BORV.Vantory.Layout" "CamLoad" and "IOModuleLoad" v1.
+
+Fixture: data/emap_load.json, the maps "Load" serves beside those of the e-map list
+(sources.json "emaps", which have no image): map 10 "Building" with cameras of the host and of
+server 3, the I/O module 21 and its first input, door 31, speaker 41 (paired with camera 1),
+speaker 42 of server 5, speaker group 51 (no paired camera) and the sub-map 11; map 11
+"Floor 1" with the sub-maps 12, 10 (a cycle) and 13; map 12 "Room 101" leading back to 11;
+map 13 "Storage" without image. An image is described by its size, floor and wall colours and
+rooms (x, y, width, height) and drawn into a PNG file when asked for; a map of the list gets a
+plain image. "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
+stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
+
+Test control (test mode only):
+    POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
+                             "push": true}
+                    changes a map of the fixture (members given replace its own; "image" null
+                    removes the image) and, with "push", sends the event task the server sends
+                    when maps changed ("taskqueueUpdate", type 2, param1 the id) to every open
+                    push socket; answers {"message": push message or null}
+    POST /__sim/emap/door {"doorStatus": [{"id": n, "status": n}, ...]}
+                    sends a "doorUpdate" with that data to every open push socket; answers
+                    {"message": push message}
+"""
+
+import base64
+import copy
+import itertools
+import json
+import struct
+import zlib
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import push_channel
+
+KEY = "emap_load"
+_TASK_IDS = itertools.count(9500)
+
+
+def _maps(state) -> list:
+    return state[KEY]["maps"]
+
+
+def _colour(text, default):
+    if isinstance(text, str) and len(text) == 7 and text.startswith("#"):
+        try:
+            return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+        except ValueError:
+            pass
+    return default
+
+
+def _png(spec) -> bytes:
+    """A floor plan: the floor colour with each room framed by 4-pixel walls."""
+    width = max(1, min(int(spec.get("width", 320)), 2000))
+    height = max(1, min(int(spec.get("height", 240)), 2000))
+    floor = _colour(spec.get("floor"), (240, 240, 240))
+    wall = _colour(spec.get("wall"), (80, 80, 80))
+    rows = [bytearray(bytes(floor) * width) for _ in range(height)]
+    for room in spec.get("rooms", []):
+        x, y, w, h = (int(v) for v in room)
+        for yy in range(max(0, y), min(height, y + h)):
+            on_wall_row = yy < y + 4 or yy >= y + h - 4
+            for xx in range(max(0, x), min(width, x + w)):
+                if on_wall_row or xx < x + 4 or xx >= x + w - 4:
+                    rows[yy][xx * 3:xx * 3 + 3] = bytes(wall)
+    raw = b"".join(b"\x00" + bytes(r) for r in rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
+            chunk(b"IEND", b""))
+
+
+def _find(state, emap_id):
+    for record in _maps(state):
+        if record.get("id") == emap_id:
+            return record, True
+    for record in state["sources"]["emaps"]:
+        if record.get("id") == emap_id:
+            return record, False
+    return None, False
+
+
+def _ids(value) -> list:
+    if isinstance(value, int) and not isinstance(value, bool):
+        return [value]
+    if isinstance(value, str):
+        return [int(p) for p in value.split(",") if p.strip().lstrip("-").isdigit()]
+    if isinstance(value, list):
+        return [v for v in value if isinstance(v, int) and not isinstance(v, bool)]
+    return []
+
+
+@vsim.api("BORV.Vantory.Emap", "Load")
+async def load(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    include_items = ctx.param("includeItems", False) is True
+    include_image = ctx.param("includeImage", False) is True
+    out = []
+    for emap_id in _ids(ctx.param("emapIds")):
+        record, ours = _find(ctx.state, emap_id)
+        if record is None:
+            continue
+        element = {k: copy.deepcopy(v) for k, v in record.items() if k not in ("image", "item")}
+        element.setdefault("privilege", 0)
+        if include_items:
+            element["item"] = copy.deepcopy(record.get("item", []))
+        if include_image:
+            spec = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
+            if isinstance(spec, dict):
+                element["image"] = base64.b64encode(_png(spec)).decode("ascii")
+        out.append(element)
+    if not out:
+        return ctx.fail(418)
+    return ctx.ok({"emap": out, "total": len(out)})
+
+
+def _records(state, crv_id, kind) -> list:
+    if kind == "camera":
+        cameras = state["cameras"]["cameras"]
+        return [c for c in cameras if c.get("ownerCrvId", c.get("owner_crv_id", 0)) == crv_id or crv_id == 0]
+    return [m for m in state["sources"]["iomodules"]["modules"]
+            if m.get("owner_crv_id", 0) == crv_id or crv_id == 0]
+
+
+def _device_records(ctx, kind, key):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    ids = _ids(ctx.param("idList"))
+    found = [copy.deepcopy(r) for r in _records(ctx.state, ctx.param("crvId", 0), kind) if r.get("id") in ids]
+    return ctx.ok({key: found, "total": len(found)})
+
+
+@vsim.api("BORV.Vantory.Layout", "CamLoad")
+async def cam_load(ctx):
+    return _device_records(ctx, "camera", "camera")
+
+
+@vsim.api("BORV.Vantory.Layout", "IOModuleLoad")
+async def iomodule_load(ctx):
+    return _device_records(ctx, "iomodule", "iomodule")
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _ctl_change(request):
+    body = await _read_json(request)
+    state = request.app["vsim"].state
+    if not isinstance(body, dict) or not isinstance(body.get("id"), int):
+        return web.json_response({"success": False}, status=400)
+    record = next((m for m in _maps(state) if m.get("id") == body["id"]), None)
+    if record is None:
+        record = {"id": body["id"], "item": []}
+        _maps(state).append(record)
+    for key, value in body.items():
+        if key in ("id", "push"):
+            continue
+        if key == "image" and value is None:
+            record.pop("image", None)
+        else:
+            record[key] = value
+    message = None
+    if body.get("push"):
+        message = {"taskqueueUpdate": {"taskqueue": [
+            {"id": next(_TASK_IDS), "type": 2, "param1": str(body["id"]), "param2": "", "param3": "0",
+             "requestFrom": ""}]}}
+        await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+async def _ctl_door(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("doorStatus"), list):
+        return web.json_response({"success": False}, status=400)
+    message = {"doorUpdate": {"doorStatus": body["doorStatus"]}}
+    await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"message": message}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "emap/change", _ctl_change)
+    vsim.add_control_route(app, "POST", "emap/door", _ctl_door)

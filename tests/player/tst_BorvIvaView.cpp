@@ -1,0 +1,261 @@
+// The analytics task cell: the factory's types, the task's own status kept apart from its
+// camera's (a stopped or deleted task shows as such whatever the camera does), the analytics
+// panel and its result websocket following the status in force, task imports refused for a
+// stopped task, and the alert key that the cell takes.
+
+#include <QtTest>
+
+#include <memory>
+
+#include "common/KitTestEnv.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/UserSettingMgr.h"
+#include "player/BorvPlayer.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/standin/VAPanelOps.h"
+#include "player/view/BorvIvaView.h"
+#include "store/GlobalStore.h"
+#include "widget/category/VAUtilsStandIn.h"
+
+namespace tst_BorvIvaView_ {
+
+constexpr int kTask = 71;
+constexpr int kCamera = 1;
+constexpr int kServer = 0;
+
+// A task cell's item; camera status 2 (deleted) makes the cell refuse to open a stream.
+sMediaInfo TaskItem(const Json::Value &task = Json::Value())
+{
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_IVA_TASK;
+    info.serverId = kServer;
+    info.cameraId = kCamera;
+    info.lvInfo.itemId = kTask;
+    info.lvInfo.analyticsTask = true;
+    info.lvInfo.status = 2;
+    info.lvInfo.taskJson = task;
+    return info;
+}
+
+CameraStatusInfo Status(LAYOUT_ITEM_TYPE type, int id, int conn)
+{
+    CameraStatusInfo status(ItemIdentifier(type, id, kServer));
+    status.connStatus = conn;
+    return status;
+}
+
+std::unique_ptr<BorvIvaView> MakeCell(VIEW_TYPE type = VIEW_TYPE_IVA)
+{
+    std::unique_ptr<BorvBaseView> base(BorvBaseView::CreateView(type, nullptr));
+    auto *cell = qobject_cast<BorvIvaView *>(base.get());
+    if (!cell) {
+        return nullptr;
+    }
+    base.release();
+    return std::unique_ptr<BorvIvaView>(cell);
+}
+
+}  // namespace tst_BorvIvaView_
+
+using namespace tst_BorvIvaView_;
+
+class TestBorvIvaView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { UserSettingMgr::FreeInstance(); }
+
+    void factoryTypes_data();
+    void factoryTypes();
+    void taskStatusApartFromCamera_data();
+    void taskStatusApartFromCamera();
+    void playerEventsSwitchWebSocket();
+    void importsFollowTaskStatus();
+    void alertKeyIsTaskOnHost_data();
+    void alertKeyIsTaskOnHost();
+    void connStatusOfTaskRecord_data();
+    void connStatusOfTaskRecord();
+};
+
+void TestBorvIvaView::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    AppSignaler::CreateInstance();
+    UserSettingMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+}
+
+void TestBorvIvaView::factoryTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("layout cell") << 10 << "BorvIvaView";
+    QTest::newRow("preview") << 22 << "BorvIvaView";
+    QTest::newRow("task parameter page") << 24 << "BorvIvaView";
+    QTest::newRow("e-map cell") << 4 << "BorvEmapView";
+    QTest::newRow("e-map viewer") << 12 << "BorvEmapView";
+}
+
+void TestBorvIvaView::factoryTypes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, className);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(type), nullptr));
+    QCOMPARE(QString::fromLatin1(view->metaObject()->className()), className);
+    QCOMPARE(int(view->GetViewType()), type);
+}
+
+void TestBorvIvaView::taskStatusApartFromCamera_data()
+{
+    QTest::addColumn<int>("taskStatus");  // 0: no task status arrives
+    QTest::addColumn<int>("cameraStatus");  // 0: no camera status arrives
+    QTest::addColumn<int>("shown");        // the status the cell passes on
+    QTest::addColumn<bool>("panelOn");
+    QTest::newRow("camera normal, task not running") << 5 << 1 << 5 << false;
+    QTest::newRow("camera normal, task deleted") << 6 << 1 << 6 << false;
+    QTest::newRow("camera normal, task running") << 1 << 1 << 1 << true;
+    QTest::newRow("camera unplugged, task running") << 1 << 8 << 8 << false;
+    QTest::newRow("camera status alone") << 0 << 1 << 1 << true;
+    QTest::newRow("task running alone turns the panel on") << 1 << 0 << 1 << true;
+    QTest::newRow("task stopped alone turns it off") << 5 << 0 << 5 << false;
+    QTest::newRow("task deleted after the camera") << -6 << 1 << 6 << false;
+}
+
+void TestBorvIvaView::taskStatusApartFromCamera()
+{
+    QFETCH(int, taskStatus);
+    QFETCH(int, cameraStatus);
+    QFETCH(int, shown);
+    QFETCH(bool, panelOn);
+    std::unique_ptr<BorvIvaView> cell = MakeCell();
+    QVERIFY(cell);
+    cell->PlayVideo(TaskItem());
+    BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
+    QVERIFY(panel);
+
+    // A negative task status arrives after the camera's.
+    if (taskStatus > 0) {
+        cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, taskStatus));
+    }
+    if (cameraStatus > 0) {
+        cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera, cameraStatus));
+    }
+    if (taskStatus < 0) {
+        cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, -taskStatus));
+    }
+    QCOMPARE(cell->GetLatestCameraStatus(), shown);
+    QCOMPARE(panel->IsShownByView(), panelOn);
+    QCOMPARE(VAPanelOps::IsWebSocketOn(panel), panelOn);
+
+    // Statuses of other items leave the cell as it is.
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera + 1, 1));
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask + 1, 1));
+    QCOMPARE(cell->GetLatestCameraStatus(), shown);
+    QCOMPARE(panel->IsShownByView(), panelOn);
+}
+
+void TestBorvIvaView::playerEventsSwitchWebSocket()
+{
+    std::unique_ptr<BorvIvaView> cell = MakeCell();
+    cell->PlayVideo(TaskItem());
+    BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera, 1));
+    QVERIFY(VAPanelOps::IsWebSocketOn(panel));
+
+    emit cell->GetPlayer()->SigPlayerStopped();
+    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
+    const int counted = VAPanelOps::PeopleCountingEmits(panel);
+    emit cell->GetPlayer()->SigPlayVideoDone(false);
+    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
+    emit cell->GetPlayer()->SigPlayVideoDone(true);  // by the latest status: running
+    QVERIFY(VAPanelOps::IsWebSocketOn(panel));
+    QCOMPARE(VAPanelOps::PeopleCountingEmits(panel), counted + 1);
+
+    // The live view's task status: stopped, then running again.
+    cell->SetVaTaskSts(5);
+    QCOMPARE(cell->GetVaTaskSts(), 5);
+    QVERIFY(!panel->IsShownByView());
+    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera, 1));
+    QCOMPARE(cell->GetLatestCameraStatus(), 5);
+    cell->SetVaTaskSts(1);
+    QVERIFY(panel->IsShownByView());
+}
+
+void TestBorvIvaView::importsFollowTaskStatus()
+{
+    std::unique_ptr<BorvIvaView> cell = MakeCell(VIEW_TYPE_IVA_PREVIEW);
+    BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
+    cell->PlayVideo(TaskItem());  // no task data: nothing imported
+    QCOMPARE(VAPanelOps::ImportCount(panel), 0);
+    Json::Value task;
+    task["id"] = kTask;
+    cell->PlayVideo(TaskItem(task));
+    QCOMPARE(VAPanelOps::ImportCount(panel), 1);
+
+    cell->UpdateIvaInfo(task);
+    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, 6));
+    cell->UpdateIvaInfo(task);  // deleted: the panel keeps what it has
+    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+    cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, 5));
+    cell->UpdateIvaInfo(task);
+    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+
+    // A new play forgets the task's status.
+    cell->PlayVideo(TaskItem(task));
+    cell->UpdateIvaInfo(task);
+    QCOMPARE(VAPanelOps::ImportCount(panel), 4);
+}
+
+void TestBorvIvaView::alertKeyIsTaskOnHost_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the task on the host") << 7 << kTask << 0 << true;
+    QTest::newRow("the task on another server") << 7 << kTask << 3 << false;
+    QTest::newRow("another task") << 7 << kTask + 1 << 0 << false;
+    QTest::newRow("the task's camera") << 0 << kCamera << 0 << false;
+}
+
+void TestBorvIvaView::alertKeyIsTaskOnHost()
+{
+    QFETCH(int, type);
+    QFETCH(int, id);
+    QFETCH(int, server);
+    QFETCH(bool, taken);
+    std::unique_ptr<BorvIvaView> cell = MakeCell();
+    cell->PlayVideo(TaskItem());
+    const ItemIdentifier key(static_cast<LAYOUT_ITEM_TYPE>(type), id, server);
+    QCOMPARE(cell->HasAlertItem(key), taken);
+    const QSet<ItemIdentifier> alerting{key, ItemIdentifier(LAYOUT_ITEM_CAMERA, 9, 0)};
+    QCOMPARE(cell->GetIntersectedAlertItemSet(alerting), taken ? QSet<ItemIdentifier>{key} : QSet<ItemIdentifier>());
+}
+
+void TestBorvIvaView::connStatusOfTaskRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("status");
+    QTest::newRow("enabled, in schedule") << R"({"enable":true,"scheduleOn":true})" << 1;
+    QTest::newRow("enabled, no schedule member") << R"({"enable":1})" << 1;
+    QTest::newRow("enabled, out of schedule") << R"({"enable":true,"scheduleOn":false})" << 5;
+    QTest::newRow("disabled") << R"({"enable":false,"scheduleOn":true})" << 5;
+    QTest::newRow("deleted wins") << R"({"enable":true,"scheduleOn":true,"deleted":true})" << 6;
+    QTest::newRow("members of other types") << R"({"enable":"yes","deleted":"no"})" << 5;
+    QTest::newRow("no object") << R"([1,2])" << 5;
+}
+
+void TestBorvIvaView::connStatusOfTaskRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(int, status);
+    Json::Value task;
+    QCOMPARE(VTRYJson::Parse(record.toStdString(), task), 0);
+    QCOMPARE(VAUtils::GetVAConnStatus(task), status);
+}
+
+QTEST_MAIN(TestBorvIvaView)
+#include "tst_BorvIvaView.moc"
