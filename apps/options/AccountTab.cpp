@@ -193,7 +193,7 @@ void AccountTab::RetranslateUi()
                                       StrTable::vtry_common_password, StrTable::options_account_confirm_password,
                                       StrTable::options_account_display_language};
     for (int i = 0; i < m_rowLabels.size(); ++i) {
-        m_rowLabels[i]->setText(StrTable::LoadStrColon(ids[i]));
+        m_rowLabels[i]->setText(LoadStrColon(ids[i]));
     }
     m_password->SetKbdType(KBD_TYPE_ALL);
     m_confirm->SetKbdType(KBD_TYPE_ALL);

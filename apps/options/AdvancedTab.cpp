@@ -75,13 +75,13 @@ QWidget *AdvancedTab::BuildVideoPanel()
     m_bgLabel = new BorvElideLabel(content);
     m_bgColor = new BorvComboBox(content);
     m_bgColor->setFixedWidth(fieldWidth);
-    m_bgColor->addItem(QString(), 0);
-    m_bgColor->addItem(QString(), 1);
+    m_bgColor->addItem(StrTable::LoadStr(StrTable::options_adv_light_gray), 0);
+    m_bgColor->addItem(StrTable::LoadStr(StrTable::options_adv_black), 1);
     m_scalingLabel = new BorvElideLabel(content);
     m_scaling = new BorvComboBox(content);
     m_scaling->setFixedWidth(fieldWidth);
-    m_scaling->addItem(QString(), false);
-    m_scaling->addItem(QString(), true);
+    m_scaling->addItem(StrTable::LoadStr(StrTable::options_adv_high_performance), false);
+    m_scaling->addItem(StrTable::LoadStr(StrTable::options_adv_high_quality), true);
     m_scalingHint = new BorvInfoIcon(content);
     m_thumbnail = new BorvCheckBox(content);
     m_thumbnailDuration = new BorvComboBox(content);
@@ -89,7 +89,7 @@ QWidget *AdvancedTab::BuildVideoPanel()
     for (int seconds : AdvancedTabFile::kThumbnailSeconds) {
         m_thumbnailDuration->addItem(QString::number(seconds));
     }
-    m_thumbnailDuration->addItem(QString());
+    m_thumbnailDuration->addItem(StrTable::LoadStr(StrTable::options_adv_forever));
     m_hideMouse = new BorvWordWrapCheckBox(content);
     m_hideDuration = new BorvComboBox(content);
     m_hideDuration->setFixedWidth(fieldWidth);
@@ -140,10 +140,10 @@ void AdvancedTab::RetranslateUi()
 {
     m_videoSet->SetTitle(StrTable::LoadStr(StrTable::options_adv_video_settings));
     m_logoutSet->SetTitle(StrTable::LoadStr(StrTable::options_adv_auto_logout));
-    m_bgLabel->setText(StrTable::LoadStrColon(StrTable::options_adv_bg_color));
+    m_bgLabel->setText(LoadStrColon(StrTable::options_adv_bg_color));
     m_bgColor->setItemText(0, StrTable::LoadStr(StrTable::options_adv_light_gray));
     m_bgColor->setItemText(1, StrTable::LoadStr(StrTable::options_adv_black));
-    m_scalingLabel->setText(StrTable::LoadStrColon(StrTable::options_adv_scaling));
+    m_scalingLabel->setText(LoadStrColon(StrTable::options_adv_scaling));
     m_scaling->setItemText(0, StrTable::LoadStr(StrTable::options_adv_high_performance));
     m_scaling->setItemText(1, StrTable::LoadStr(StrTable::options_adv_high_quality));
     m_scalingHint->setToolTip(StrTable::LoadStr(StrTable::options_video_scaling_hint));
@@ -188,12 +188,11 @@ AdvancedParam AdvancedTab::GetAdvancedParam() const
     param.videoBgColor = m_bgColor->GetCurrentData(0).toInt();
     param.useFFmpegScale = m_scaling->GetCurrentData(false).toBool();
     param.dispSnapshot = m_thumbnail->isChecked();
-    // Without a current item the stored duration stays.
-    if (m_thumbnailDuration->currentIndex() >= 0) {
-        param.dispDuration = m_thumbnailDuration->currentIndex() + 1;
-    }
+    // Without a current item this is 0, which the thumbnail reads as its middle duration.
+    param.dispDuration = m_thumbnailDuration->currentIndex() + 1;
     param.preservePlayRate = m_playRate->isChecked();
     param.hideMouse = m_hideMouse->IsChecked();
+    // Without a current item the stored duration stays: 0 seconds would hide the cursor at once.
     if (m_hideDuration->currentIndex() >= 0) {
         param.hideMouseDuration = m_hideDuration->GetCurrentData().toInt();
     }

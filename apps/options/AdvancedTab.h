@@ -6,9 +6,10 @@
 // store (the window passes it to UserSettingMgr::UpdateAdvanced); FixInvalidValue first puts
 // back the last committed minutes when the field holds an illegal value.
 //
-// A stored value that no chooser item carries leaves that chooser without a current item. The
-// record then keeps the stored value for it (a hide duration of 0 seconds would hide the cursor
-// at once). A duration or the minutes under an unchecked box do not make the tab dirty.
+// A stored value that no chooser item carries leaves that chooser without a current item; read
+// back, such a chooser gives its fallback (background 0, scaling off, thumbnail duration 0),
+// except the hide duration, which keeps the stored value (0 seconds would hide the cursor at
+// once). A duration or the minutes under an unchecked box do not make the tab dirty.
 // GUI thread only.
 
 #include "desktop/UserSettingParams.h"

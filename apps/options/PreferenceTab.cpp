@@ -120,11 +120,11 @@ void PreferenceTab::RetranslateUi()
     m_restore->setText(StrTable::LoadStr(StrTable::options_pref_restore_windows));
     m_noHelp->setText(StrTable::LoadStr(StrTable::options_pref_no_help));
     m_runDefApp->setText(StrTable::LoadStr(StrTable::options_pref_run_default_app));
-    m_appLabel->setText(StrTable::LoadStrColon(StrTable::vtry_common_application));
+    m_appLabel->setText(LoadStrColon(StrTable::vtry_common_application));
     m_alertPanel->setText(StrTable::LoadStr(StrTable::options_pref_expand_alert_panel));
-    m_timeLabel->setText(StrTable::LoadStrColon(StrTable::options_pref_time_source));
+    m_timeLabel->setText(LoadStrColon(StrTable::options_pref_time_source));
     m_timeHint->setToolTip(StrTable::LoadStr(StrTable::options_pref_time_hint));
-    m_resetLabel->setText(StrTable::LoadStrColon(StrTable::options_pref_reset_label));
+    m_resetLabel->setText(LoadStrColon(StrTable::options_pref_reset_label));
     m_reset->setText(StrTable::LoadStr(StrTable::options_pref_reset_button));
     m_defApp->setItemText(0, StrTable::LoadStr(StrTable::vtry_common_common_liveview));
     m_defApp->setItemText(1, FullScreenLiveViewText());
@@ -170,7 +170,6 @@ void PreferenceTab::ApplyUserSetting()
             break;
     }
     m_defApp->SelectByText(text, 0);
-    SlotDefAppChanged();
     m_timeSource->SelectByData(param.displayTimeFromClient ? PreferenceTabFile::kTimeFromClient
                                                            : PreferenceTabFile::kTimeFromServer,
                                0);

@@ -5,6 +5,7 @@
 // description sent unchanged, a refused save shown and still reported, and no password in the
 // journal.
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <json/json.h>

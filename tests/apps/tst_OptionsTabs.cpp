@@ -322,7 +322,7 @@ void tst_OptionsTabs::preferenceFill_data()
     QTest::newRow("camera") << QStringLiteral(R"({"defaultApp":"%1","helpOnLaunch":true})").arg(camera)
                             << "IP Camera" << false << false << false;
     QTest::newRow("another app") << QStringLiteral(R"({"defaultApp":"%1"})").arg(BorvAppFactory::GetAppClassName(APP_LOG))
-                                 << "Live View" << true << false << false;
+                                 << "Live View" << false << false << false;
 }
 
 void tst_OptionsTabs::preferenceFill()
@@ -434,12 +434,12 @@ void tst_OptionsTabs::advancedFill()
     QCOMPARE(tab.GetHideCombo()->currentIndex(), hideIndex);
     QCOMPARE(tab.GetMinutesEdit()->text(), minutes);
     QVERIFY(!tab.IsDirty());
-    // Read back: what no item carries stays as stored; only the choosers' own fallbacks apply
-    // (a background without an item is 0).
+    // Read back: a chooser without an item gives its fallback, but the hide duration stays as
+    // stored (0 seconds would hide the cursor at once).
     const AdvancedParam stored = UserSettingMgr::GetInstance()->GetAdvancedParam();
     const AdvancedParam read = tab.GetAdvancedParam();
     QCOMPARE(read.videoBgColor, bgIndex < 0 ? 0 : stored.videoBgColor);
-    QCOMPARE(read.dispDuration, stored.dispDuration);
+    QCOMPARE(read.dispDuration, thumbIndex < 0 ? 0 : stored.dispDuration);
     QCOMPARE(read.hideMouseDuration, stored.hideMouseDuration);
     QCOMPARE(read.autoLogoutIdleDuration, stored.autoLogoutIdleDuration);
     QCOMPARE(read.hideMouse, stored.hideMouse);
