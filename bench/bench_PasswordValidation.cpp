@@ -136,7 +136,8 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_PasswordValidatorTyping", "BM_RegularExpressionTypingReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_PasswordValidatorTyping", "BM_RegularExpressionTypingReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

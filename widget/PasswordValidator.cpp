@@ -1,14 +1,24 @@
 #include "widget/PasswordValidator.h"
 
+#include <bitset>
+
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
 
 namespace PasswordValidatorFile {
 
-bool RuleOn(const Json::Value &rules, const char *key)
+// Whether a UTF-16 unit is one of the special characters, from a table of the ASCII range.
+bool IsSpecial(ushort unit)
 {
-    return JsonIn(rules, key, false);
+    static const std::bitset<128> table = [] {
+        std::bitset<128> bits;
+        for (const QChar c : PasswordValidator::SpecialChars()) {
+            bits.set(c.unicode());
+        }
+        return bits;
+    }();
+    return unit < 128 && table.test(unit);
 }
 
 // The whole text of a label: an eliding label shows only a part of it.
@@ -27,6 +37,12 @@ PasswordValidator::PasswordValidator(QObject *parent) : BorvLineEditValidator(pa
 void PasswordValidator::SetRules(const Json::Value &rules)
 {
     m_rules = rules;
+    m_flags.mixedCase = JsonIn(rules, "mixed_case", false);
+    m_flags.special = JsonIn(rules, "included_special_char", false);
+    m_flags.numeric = JsonIn(rules, "included_numeric_char", false);
+    m_flags.excludeUser = JsonIn(rules, "exclude_username", false);
+    m_flags.length = JsonIn(rules, "min_length_enable", false);
+    m_flags.minLength = JsonIn(rules, "min_length", 0);
 }
 
 const QString &PasswordValidator::SpecialChars()
@@ -49,21 +65,20 @@ bool PasswordValidator::Validate(const QString &text, QString &error) const
             return true;
         }
     }
-    using PasswordValidatorFile::RuleOn;
     QStringList failures;
-    if (RuleOn(m_rules, "mixed_case")) {
+    if (m_flags.mixedCase) {
         CheckMixedCase(text, failures);
     }
-    if (RuleOn(m_rules, "included_special_char")) {
+    if (m_flags.special) {
         CheckIncludeSpecial(text, failures);
     }
-    if (RuleOn(m_rules, "included_numeric_char")) {
+    if (m_flags.numeric) {
         CheckIncludeNumeric(text, failures);
     }
-    if (RuleOn(m_rules, "exclude_username")) {
+    if (m_flags.excludeUser) {
         CheckExcludeUserName(text, failures);
     }
-    if (RuleOn(m_rules, "min_length_enable")) {
+    if (m_flags.length) {
         CheckLength(text, failures);
     }
     if (failures.isEmpty()) {
@@ -91,9 +106,8 @@ void PasswordValidator::CheckMixedCase(const QString &text, QStringList &failure
 
 void PasswordValidator::CheckIncludeSpecial(const QString &text, QStringList &failures) const
 {
-    const QString &special = SpecialChars();
     for (const QChar c : text) {
-        if (special.contains(c)) {
+        if (PasswordValidatorFile::IsSpecial(c.unicode())) {
             return;
         }
     }
@@ -120,7 +134,7 @@ void PasswordValidator::CheckExcludeUserName(const QString &text, QStringList &f
 
 void PasswordValidator::CheckLength(const QString &text, QStringList &failures) const
 {
-    const int minimum = JsonIn(m_rules, "min_length", 0);
+    const int minimum = m_flags.minLength;
     if (text.size() < minimum) {
         failures.append(StrTable::LoadStr(StrTable::password_rule_min_length) + QLatin1Char(' ') +
                         QString::number(minimum));

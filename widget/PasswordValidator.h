@@ -55,7 +55,19 @@ public:
     static const QString &SpecialChars();
 
 private:
+    // The rule object read once: Validate runs on every keystroke.
+    struct RuleFlags
+    {
+        bool mixedCase = false;
+        bool special = false;
+        bool numeric = false;
+        bool excludeUser = false;
+        bool length = false;
+        int minLength = 0;
+    };
+
     Json::Value m_rules;
+    RuleFlags m_flags;
     QPointer<QLabel> m_userNameLabel;
     QPointer<QLineEdit> m_userNameEdit;
     QPointer<QLabel> m_userDescLabel;

@@ -105,6 +105,7 @@ QWidget *OptionsTabsPage(QWidget *parent)
     advanced->GetMinutesEdit()->setText(QStringLiteral("0"));
     advanced->IsLegal();
     Framed(advanced, QStringLiteral("Advanced (auto logout minutes illegal)"), page, grid, 2, 1);
+    advanced->setFixedSize(kTabWidth + 60, 470);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(2, 1);
     return page;

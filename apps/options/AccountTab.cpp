@@ -21,6 +21,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLangComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 
@@ -70,23 +71,9 @@ AccountTab::~AccountTab()
 
 void AccountTab::InitLangTable()
 {
-    using S = StrTable::StringID;
-    const QList<QPair<const char *, S>> table{
-        {"def", StrTable::options_account_lang_default}, {"dan", StrTable::vtry_common_language_dan},
-        {"ger", StrTable::vtry_common_language_ger},      {"enu", StrTable::vtry_common_language_enu},
-        {"spn", StrTable::vtry_common_language_spn},      {"fre", StrTable::vtry_common_language_fre},
-        {"ita", StrTable::vtry_common_language_ita},      {"hun", StrTable::vtry_common_language_hun},
-        {"nld", StrTable::vtry_common_language_nld},      {"nor", StrTable::vtry_common_language_nor},
-        {"plk", StrTable::vtry_common_language_plk},      {"ptg", StrTable::vtry_common_language_ptg},
-        {"ptb", StrTable::vtry_common_language_ptb},      {"sve", StrTable::vtry_common_language_sve},
-        {"trk", StrTable::vtry_common_language_trk},      {"csy", StrTable::vtry_common_language_csy},
-        {"rus", StrTable::vtry_common_language_rus},      {"tha", StrTable::vtry_common_language_tha},
-        {"jpn", StrTable::vtry_common_language_jpn},      {"chs", StrTable::vtry_common_language_chs},
-        {"cht", StrTable::vtry_common_language_cht},      {"krn", StrTable::vtry_common_language_krn},
-    };
     m_langTable.clear();
-    for (const auto &entry : table) {
-        m_langTable.append({QString::fromLatin1(entry.first), StrTable::LoadStr(entry.second)});
+    for (const auto &entry : BorvLangComboBox::LangTable()) {
+        m_langTable.append(entry);
     }
 }
 
