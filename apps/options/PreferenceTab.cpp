@@ -79,6 +79,8 @@ PreferenceTab::PreferenceTab(QWidget *parent, QWidget *owner) : QWidget(parent),
     resetRow->addWidget(m_reset);
     resetRow->addStretch(1);
     grid->addLayout(resetRow, 7, 0, 1, -1);
+    // An empty row takes no stretch: the spacer keeps the rows at the top.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0);
     grid->setRowStretch(8, 1);
     // The time source is chosen here only off a recorder's own local display.
     const bool showTime = !LocalDevice::IsNvr();
