@@ -38,6 +38,11 @@ QVector<QPair<QString, QString>> InitLangCombVec()
 
 }  // namespace BorvLangComboBoxLocal
 
+QVector<QPair<QString, QString>> BorvLangComboBox::LangTable()
+{
+    return BorvLangComboBoxLocal::InitLangCombVec();
+}
+
 BorvLangComboBox::BorvLangComboBox(QWidget *parent) : BorvComboBox(parent)
 {
     InitItems();

@@ -67,6 +67,7 @@
 #include "ItemViewsSection.h"
 #include "FilterSection.h"
 #include "SrcTreeSection.h"
+#include "PasswordSection.h"
 
 namespace {
 
@@ -470,6 +471,7 @@ int main(int argc, char **argv)
     column->addWidget(SelectorSection(page));
     column->addWidget(SrcTreeSection(page));
     column->addWidget(LogPanelSection(page));
+    column->addWidget(PasswordSection(page));
     column->addStretch();
     scroll.setWidget(page);
     scroll.setWidgetResizable(true);

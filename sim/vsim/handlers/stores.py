@@ -43,6 +43,7 @@ from aiohttp import web
 import vsim
 from vsim.handlers import dual_auth
 from vsim.handlers import push_channel
+from vsim.handlers import user_options
 
 KEY = "stores"
 _SIDS = itertools.count(1)
@@ -82,6 +83,7 @@ async def get_session(ctx):
     session["INA_OPER"] = user.get("operations", data["privileges"].get(str(user["userPriv"]), ""))
     session["VTRY_CRV_TIME"] = _server_time_text(data)
     dual_auth.apply_to_session(ctx.state, ctx.sid, session)
+    user_options.apply_to_session(ctx.state, user, session)
     body = ("var BORV = BORV || {}; BORV.BQX = BORV.BQX || {};\n"
             "BORV.BQX.Session = " + json.dumps(session) + ";\n"
             "BORV.BQX.Ready = true;\n")
