@@ -98,7 +98,7 @@ void UpdateVtrycDownloadPage::InitializePage()
     m_busyBar->hide();
 
     QString finishText;
-    const int mode = Field(UpdateVtrycWizard::kFieldDownloadMode).toInt();
+    const int mode = Field(this, UpdateVtrycWizard::kFieldDownloadMode).toInt();
     if (mode == UpdateVtrycWizard::DOWNLOAD_MODE_PORTABLE) {
         m_openFolder->show();
         finishText = StrTable::LoadStr(StrTable::vtry_common_common_finish);

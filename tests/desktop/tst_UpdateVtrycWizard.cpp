@@ -153,7 +153,8 @@ private slots:
             }
         }
     }
-    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(VisibleBoxes().isEmpty() || (qDeleteAll(VisibleBoxes()), true), kWaitMs); }
+    // A box a failed step left open must not answer for the next one.
+    void cleanup() { qDeleteAll(VisibleBoxes()); }
 
     // ---- the four paths --------------------------------------------------------------------
 
@@ -332,16 +333,16 @@ private slots:
 
     void closeConfirmation_data()
     {
-        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("close button, yes") << false << true;
-        QTest::newRow("close button, no") << false << false;
-        QTest::newRow("escape, yes") << true << true;
-        QTest::newRow("cancel button, no") << true << false;
+        QTest::newRow("close button, yes") << "close" << true;
+        QTest::newRow("close button, no") << "close" << false;
+        QTest::newRow("escape, yes") << "escape" << true;
+        QTest::newRow("cancel button, no") << "cancel" << false;
     }
     void closeConfirmation()
     {
-        QFETCH(bool, escape);
+        QFETCH(QString, how);
         QFETCH(bool, yes);
         QPointer<UpdateVntClientDialog> dialog = new UpdateVntClientDialog(m_main, Offer(), false);
         QSignalSpy cancelLogin(dialog.data(), &UpdateVntClientDialog::SigCancelLogin);
@@ -350,9 +351,9 @@ private slots:
         const QString savePath = QDir(Downloads()).filePath(QStringLiteral("vantory-client.deb"));
         QVERIFY(wizard->IsDownloading());
         QVERIFY(QFile::exists(savePath + QStringLiteral(".download")));
-        if (escape) {
+        if (how == QLatin1String("escape")) {
             QTest::keyClick(dialog.data(), Qt::Key_Escape);
-        } else if (QTest::currentDataTag() == QLatin1String("cancel button, no")) {
+        } else if (how == QLatin1String("cancel")) {
             wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
         } else {
             dialog->close();
