@@ -16,22 +16,6 @@
 #include "widget/BorvProgressBar.h"
 
 namespace UpdateVtrycDownloadPageFile {
-BorvElideLabel *CreateLabel(QWidget *parent)
-{
-    auto *label = new BorvElideLabel(parent);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setWordWrap(true);
-    return label;
-}
-
-QVBoxLayout *FormLayout(QWidget *form)
-{
-    auto *layout = new QVBoxLayout(form);
-    layout->setSpacing(4);
-    layout->setContentsMargins(0, 20, 0, 20);
-    return layout;
-}
-
 QString Field(const BorvWizardPage *page, const char *name)
 {
     return page->Field(QString::fromLatin1(name)).toString();
@@ -41,12 +25,11 @@ QString Field(const BorvWizardPage *page, const char *name)
 UpdateVtrycDownloadPage::UpdateVtrycDownloadPage(QWidget *parent)
     : BorvWizardPage(parent), m_downloader(new UpdateDownloader(this))
 {
-    using namespace UpdateVtrycDownloadPageFile;
     auto *content = new QWidget(this);
     m_forms = new QStackedLayout(content);
     m_downloadForm = new QWidget(content);
-    QVBoxLayout *downloadLayout = FormLayout(m_downloadForm);
-    m_downloadLabel = CreateLabel(m_downloadForm);
+    QVBoxLayout *downloadLayout = UpdateVtrycWizard::CreatePageLayout(m_downloadForm);
+    m_downloadLabel = UpdateVtrycWizard::CreateLabel(m_downloadForm);
     m_bar = new BorvProgressBar(m_downloadForm);
     m_bar->setTextVisible(true);
     // While the total is unknown a percentage means nothing: a busy bar stands in.
@@ -59,8 +42,8 @@ UpdateVtrycDownloadPage::UpdateVtrycDownloadPage(QWidget *parent)
     downloadLayout->addWidget(m_busyBar);
     downloadLayout->addStretch();
     m_finishForm = new QWidget(content);
-    QVBoxLayout *finishLayout = FormLayout(m_finishForm);
-    m_finishLabel = CreateLabel(m_finishForm);
+    QVBoxLayout *finishLayout = UpdateVtrycWizard::CreatePageLayout(m_finishForm);
+    m_finishLabel = UpdateVtrycWizard::CreateLabel(m_finishForm);
     m_openFolder = new BorvCheckBox(StrTable::LoadStr(StrTable::vtry_client_upgrade_open_download_dir), m_finishForm);
     m_openFolder->setChecked(true);
     m_openFolder->hide();

@@ -14,13 +14,9 @@
 UpdateVtrycSelectDownloadPathPage::UpdateVtrycSelectDownloadPathPage(QWidget *parent) : BorvWizardPage(parent)
 {
     auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setSpacing(4);
-    layout->setContentsMargins(0, 20, 0, 20);
-    auto *label = new BorvElideLabel(content);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setWordWrap(true);
-    label->setText(StrTable::LoadStr(StrTable::vtry_client_upgrade_select_download_dir));
+    QVBoxLayout *layout = UpdateVtrycWizard::CreatePageLayout(content);
+    BorvElideLabel *label =
+        UpdateVtrycWizard::CreateLabel(content, StrTable::LoadStr(StrTable::vtry_client_upgrade_select_download_dir));
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     m_edit = new BorvLineEdit(content);

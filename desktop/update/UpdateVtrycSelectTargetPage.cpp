@@ -13,13 +13,9 @@ UpdateVtrycSelectTargetPage::UpdateVtrycSelectTargetPage(bool portableClient, QW
     : BorvWizardPage(parent), m_group(new QButtonGroup(this)), m_querier(new UpdateQuerier(this))
 {
     auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setSpacing(4);
-    layout->setContentsMargins(0, 20, 0, 20);
-    auto *label = new BorvElideLabel(content);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setWordWrap(true);
-    label->setText(StrTable::LoadStr(StrTable::vtry_client_upgrade_select_action));
+    QVBoxLayout *layout = UpdateVtrycWizard::CreatePageLayout(content);
+    BorvElideLabel *label =
+        UpdateVtrycWizard::CreateLabel(content, StrTable::LoadStr(StrTable::vtry_client_upgrade_select_action));
     m_install = new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_client_upgrade_select_install_version), content);
     m_portable =
         new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_client_upgrade_select_portable_version), content);

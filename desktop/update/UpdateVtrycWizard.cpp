@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/JournalSender.h"
 #include "desktop/update/UpdateVtrycDownloadPage.h"
@@ -15,6 +16,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvDialogMsgBox.h"
+#include "widget/BorvElideLabel.h"
 
 const char *const UpdateVtrycWizard::kFieldInstallerName = "FieldInstallerName";
 const char *const UpdateVtrycWizard::kFieldInstallerVersion = "FieldInstallerVersion";
@@ -124,6 +126,25 @@ void UpdateVtrycWizard::RevealFile(const QString &filePath)
     }
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
     FileManagerShow::ShowItem(filePath, [folder] { QDesktopServices::openUrl(folder); });
+}
+
+QVBoxLayout *UpdateVtrycWizard::CreatePageLayout(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setSpacing(4);
+    layout->setContentsMargins(0, 20, 0, 20);
+    return layout;
+}
+
+BorvElideLabel *UpdateVtrycWizard::CreateLabel(QWidget *parent, const QString &text)
+{
+    auto *label = new BorvElideLabel(parent);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setWordWrap(true);
+    if (!text.isEmpty()) {
+        label->setText(text);
+    }
+    return label;
 }
 
 BorvBaseButton *UpdateVtrycWizard::FinishButton()

@@ -24,6 +24,9 @@
 #include "desktop/update/UpdateQuerier.h"
 #include "widget/BorvWizard.h"
 
+class BorvElideLabel;
+class QVBoxLayout;
+
 class UpdateVtrycWizard : public BorvWizard
 {
     Q_OBJECT
@@ -66,6 +69,11 @@ public:
     using RevealFunc = std::function<void(const QString &filePath)>;
     static void SetRevealFunction(RevealFunc reveal);
     static void RevealFile(const QString &filePath);
+
+    // The pages' building blocks: a vertical layout with spacing 4 and 20 pixels above and below,
+    // and a top-left aligned, word-wrapped label (its text set only when not empty).
+    static QVBoxLayout *CreatePageLayout(QWidget *content);
+    static BorvElideLabel *CreateLabel(QWidget *parent, const QString &text = QString());
 
 signals:
     void SigCloseWizard();

@@ -140,9 +140,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, buttons);
         if (config.isEmpty()) {
+            // A port nobody listens on any more: the connection is refused.
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
-            UpdateSettings::SetServerUrl(QStringLiteral("https://127.0.0.1:%1/update").arg(closed.serverPort()));
+            const quint16 port = closed.serverPort();
+            closed.close();
+            UpdateSettings::SetServerUrl(QStringLiteral("https://127.0.0.1:%1/update").arg(port));
         } else {
             QVERIFY(m_service.Configure(config));
         }
