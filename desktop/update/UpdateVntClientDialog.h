@@ -10,9 +10,9 @@
 #include <QPointer>
 
 #include "desktop/update/UpdateQuerier.h"
+#include "widget/BorvDialogMsgBox.h"
 
 class UpdateVtrycWizard;
-class BorvDialogMsgBox;
 
 class UpdateVntClientDialog : public QDialog
 {

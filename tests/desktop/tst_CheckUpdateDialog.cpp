@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(querying->GetQueryTimer()->interval(), 1000);
         QTest::qWait(100);
         QVERIFY(m_service.Requests().isEmpty());
-        emit querying->GetQueryTimer()->timeout();
+        querying->GetQueryTimer()->start(0);
         QTRY_COMPARE_WITH_TIMEOUT(controller->GetCurrentStateId(), 1, kWaitMs);
         delete dialog;
     }

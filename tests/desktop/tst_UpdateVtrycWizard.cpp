@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -27,6 +28,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvDialogMsgBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFileButton.h"
 #include "widget/BorvProgressBar.h"
 #include "widget/BorvRadioButton.h"
@@ -64,9 +66,10 @@ QList<BorvDialogMsgBox *> VisibleBoxes()
     return boxes;
 }
 
+// The box's text without the paragraph it is shown in.
 QString BoxText(BorvDialogMsgBox *box)
 {
-    return box->GetMsgWidget()->GetMsgLabel()->text();
+    return QTextDocumentFragment::fromHtml(box->GetMsgWidget()->GetMsgLabel()->text()).toPlainText();
 }
 
 // The visible buttons of the wizard's bar with their enabled state, e.g. "Cancel+ OK-".

@@ -243,7 +243,7 @@ private slots:
         QVERIFY(check);
         auto *querying = static_cast<QueryingState *>(
             check->GetController()->GetState(CheckUpdateController::STATE_QUERYING));
-        emit querying->GetQueryTimer()->timeout();
+        querying->GetQueryTimer()->start(0);
         QTRY_COMPARE_WITH_TIMEOUT(check->GetController()->GetCurrentStateId(), 1, kWaitMs);
         check->GetBottomButton(BOTTOM_BTN_OK)->click();
         QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), kWaitMs);
