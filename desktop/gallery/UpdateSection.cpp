@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "desktop/AboutWindow.h"
 #include "desktop/taskbar/VtrycSettingMenu.h"
 #include "desktop/update/CheckUpdateController.h"
 #include "desktop/update/CheckUpdateDialog.h"
@@ -132,5 +133,9 @@ QWidget *DesktopGalleryUpdate::UpdatePage(QWidget *parent)
     for (int i = 0; i < wizard.size(); ++i) {
         grid->addWidget(Captioned(Picture(wizard[i], QString(), page), wizardCaptions[i], page), 3 + i / 2, i % 2);
     }
+    // The About window shows itself: taken as drawn, then closed.
+    auto *about = new AboutWindow(nullptr);
+    grid->addWidget(Captioned(Picture(about->grab(), QString(), page), QStringLiteral("About"), page), 5, 0);
+    delete about;
     return page;
 }
