@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     anchor.show();
     g_anchor = &anchor;
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_UserMenuFirstOpen", "BM_BareQMenuFirstOpen"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"BM_UserMenuFirstOpen", "BM_BareQMenuFirstOpen"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
