@@ -85,7 +85,10 @@ void VtrycSettingMenu::SlotOpenDowloadHist()
 
 void VtrycSettingMenu::SlotOpenCheckUpdateDialog()
 {
-    auto *dialog = new CheckUpdateDialog(this);
+    // Over the main window rather than the menu: the menu's style rules would reach into the
+    // dialog's plain widgets.
+    MainDialogBase *main = GetMainDialog();
+    auto *dialog = new CheckUpdateDialog(main ? static_cast<QWidget *>(main) : this);
     dialog->show();
     dialog->raise();
 }

@@ -209,7 +209,7 @@ private slots:
             m_menu->GetUpdateButton()->click();
             QVERIFY(!m_menu->isVisible());
         }
-        const QList<CheckUpdateDialog *> checks = m_menu->findChildren<CheckUpdateDialog *>();
+        const QList<CheckUpdateDialog *> checks = m_main->findChildren<CheckUpdateDialog *>();
         QCOMPARE(checks.size(), 2);
         for (CheckUpdateDialog *check : checks) {
             QVERIFY(check->isVisible());
@@ -239,7 +239,7 @@ private slots:
 
         Open();
         m_menu->GetUpdateButton()->click();
-        QPointer<CheckUpdateDialog> check = m_menu->findChild<CheckUpdateDialog *>();
+        QPointer<CheckUpdateDialog> check = m_main->findChild<CheckUpdateDialog *>();
         QVERIFY(check);
         auto *querying = static_cast<QueryingState *>(
             check->GetController()->GetState(CheckUpdateController::STATE_QUERYING));
