@@ -19,6 +19,7 @@
 #include "login/settings/ClientSettingManager.h"
 #include "login/standin/ClientAppUtils.h"
 #include "desktop/update/UpdateQuerier.h"
+#include "desktop/update/UpdateVntClientDialog.h"
 #include "login/ui/LoginHelperBase.h"
 #include "login/ui/LoginUiBase.h"
 #include "login/standin/LocalDevice.h"
@@ -983,8 +984,11 @@ void LoginController::HandleVtrycVersionIncompatible(const QString &compatibleVe
 
 void LoginController::SlotShowUpgradeVtrycWizard()
 {
-    // The client-update dialog comes with the client settings and self-update layer.
-    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Client update asked for; no update dialog in this build");
+    // No offer: the wizard asks the kind of client and queries the update service itself. The
+    // sign-in attempt ended when the question was asked, so closing the dialog cancels nothing.
+    auto *dialog = new UpdateVntClientDialog(LoginUiWidget(), UpdateQuerier::InstallerInfo());
+    dialog->show();
+    dialog->raise();
 }
 
 void LoginController::SetDualAuthLogin(const DualAuthSetLoginInfo &info)

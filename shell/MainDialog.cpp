@@ -29,7 +29,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/standin/AboutWindow.h"
+#include "desktop/AboutWindow.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"

@@ -119,6 +119,7 @@ public:
     void RetranslateUi();
     ClientSettingsDialog *GetClientSettingsDialog();
     QWidget *GetClientSettingsWindow() override;
+    void ShowAboutWindow() override { SlotShowAboutDialog(); }
     void InitDebugTool();
 
 signals:

@@ -90,6 +90,8 @@ public:
     virtual void FakeReSignIn(bool ignoreRestoreParam) { Q_UNUSED(ignoreRestoreParam) }
     // The client settings dialog (made on demand), for the login window; null when none exists.
     virtual QWidget *GetClientSettingsWindow() { return nullptr; }
+    // Opens the About window, or raises the open one. The default does nothing.
+    virtual void ShowAboutWindow() {}
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

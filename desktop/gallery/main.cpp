@@ -2,7 +2,7 @@
 // badges), the banner at one and two lines, the recording-server lock panel, the report-bug
 // button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
-// With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
+// With --update the user menu and the update dialogs' pages are shot. With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
 // --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
 // the desktop lock panel; --menu <filter> opens the main menu on it ("-": unfiltered);
 // --settings <tab> shoots the client settings dialog on that tab. Without --screenshot the page
@@ -20,6 +20,7 @@
 #include "MainMenuSection.h"
 #include "DownloadsSection.h"
 #include "TutorialSection.h"
+#include "UpdateSection.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -201,6 +202,9 @@ int main(int argc, char **argv)
     QCommandLineOption downloadsOption(QStringLiteral("downloads"),
                                        QStringLiteral("Shoot the download list with a row in every status."));
     parser.addOption(downloadsOption);
+    QCommandLineOption updateOption(QStringLiteral("update"),
+                                    QStringLiteral("Shoot the user menu and the update dialogs' pages."));
+    parser.addOption(updateOption);
     parser.process(app);
 
     UiEnvironment::Init();
@@ -298,12 +302,20 @@ int main(int argc, char **argv)
         downloads->show();
     }
 
+    QWidget *update = nullptr;
+    if (parser.isSet(updateOption)) {
+        page->hide();
+        update = DesktopGalleryUpdate::UpdatePage(nullptr);
+        update->show();
+    }
+
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
-            const QPixmap shot = settings    ? settings->grab()
+            const QPixmap shot = update      ? update->grab()
+                                 : settings  ? settings->grab()
                                  : downloads ? downloads->grab()
                                  : parser.isSet(screenOnly) ? main.grab()
                                                             : page->grab();
@@ -316,6 +328,7 @@ int main(int argc, char **argv)
     }
     delete settings;
     delete downloads;
+    delete update;
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     TaskQueueMgr::FreeInstance();

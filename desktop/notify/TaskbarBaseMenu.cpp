@@ -54,25 +54,29 @@ void TaskbarBaseMenu::RegSignals()
     connect(m_rebootHelper, &BorvRebootHelper::SigHide, this, &BorvFloatMenu::SlotHide);
 }
 
-QPushButton *TaskbarBaseMenu::AddButton(const QString &imageName)
+QString TaskbarBaseMenu::EntryStyle(const QString &imageName)
 {
-    using namespace TaskbarBaseMenuFile;
     Skin *skin = GetSkinInstance();
     auto image = [&](int key) {
         return skin->GetPath(SKIN_MODULE::DESKTOP, key).replace(QStringLiteral("%1"), imageName);
     };
+    return QStringLiteral("QPushButton{background-image:url(%1);padding-left:27px;padding-right:21px;}"
+                          "QPushButton:hover{background-image:url(%2);}"
+                          "QPushButton:pressed{background-image:url(%3);color:%4;}")
+        .arg(image(SKIN_DESKTOP::TASKBAR_BTN_NORMAL), image(SKIN_DESKTOP::TASKBAR_BTN_HOVER),
+             image(SKIN_DESKTOP::TASKBAR_BTN_PRESSED),
+             skin->GetColor(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASKBAR_BTN_TEXT_COLOR).name());
+}
+
+QPushButton *TaskbarBaseMenu::AddButton(const QString &imageName)
+{
+    using namespace TaskbarBaseMenuFile;
     auto *button = new QPushButton(this);
     button->setCheckable(true);
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setFixedHeight(kEntryHeight);
     button->setMinimumWidth(kEntryMinWidth);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{background-image:url(%1);padding-left:27px;padding-right:21px;}"
-                       "QPushButton:hover{background-image:url(%2);}"
-                       "QPushButton:pressed{background-image:url(%3);color:%4;}")
-            .arg(image(SKIN_DESKTOP::TASKBAR_BTN_NORMAL), image(SKIN_DESKTOP::TASKBAR_BTN_HOVER),
-                 image(SKIN_DESKTOP::TASKBAR_BTN_PRESSED),
-                 skin->GetColor(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::TASKBAR_BTN_TEXT_COLOR).name()));
+    button->setStyleSheet(EntryStyle(imageName));
     if (CursorMgr *cursors = CursorMgr::GetInstance()) {
         button->setCursor(cursors->GetCursor(CURSOR_POINTING_HAND));
     }

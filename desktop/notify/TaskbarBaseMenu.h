@@ -20,6 +20,8 @@ public:
     // Appends an entry whose images are "<imageName>_normal/_hover/_pressed"; the caller sets its
     // text and connects it.
     QPushButton *AddButton(const QString &imageName);
+    // The style sheet AddButton gives an entry of the image set imageName.
+    static QString EntryStyle(const QString &imageName);
     QWidget *AddSeperator();
     void SetTitleText(const QString &text);
 

@@ -2,7 +2,7 @@
 
 #include "desktop/ScreenBase.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/VtrycSettingMenu.h"
+#include "desktop/taskbar/VtrycSettingMenu.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
 

@@ -26,6 +26,9 @@
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
 #include "common/UpdateService.h"
+#include "desktop/update/UpdateVntClientDialog.h"
+#include "desktop/update/UpdateVtrycWizard.h"
+#include "widget/BorvBaseButton.h"
 #include "core/VTRYJson.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -736,6 +739,18 @@ void tst_LoginController::versionChecks()
         const QString shown = boxes[0]->GetMsgWidget()->GetMsgLabel()->text();
         QVERIFY2(shown.contains(QStringLiteral("9.9.9-9999")), qPrintable(shown));
         QVERIFY2(shown.contains(VersionUtils::GetPlatformVersion()), qPrintable(shown));
+        // Yes opens the update wizard without an offer: it asks the kind of client first.
+        boxes[0]->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
+        UpdateVntClientDialog *update = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<UpdateVntClientDialog *>(widget)) {
+                update = dialog->isVisible() ? dialog : update;
+            }
+        }
+        QVERIFY(update);
+        QCOMPARE(update->GetWizard()->GetHistory(), QList<int>{UpdateVtrycWizard::PAGE_SELECT_TARGET});
+        QVERIFY(update->GetWizard()->Field(QStringLiteral("FieldInstallerName")).toString().isEmpty());
+        delete update;
     }
     QVERIFY(Sessions()["sessions"].empty());
 }
