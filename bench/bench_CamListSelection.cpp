@@ -82,7 +82,8 @@ int main(int argc, char **argv)
     // Every operation allowed, as for an administrator.
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(67, QLatin1Char('0')));
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_SlotSelected", "BM_WalkSelectionReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_SlotSelected", "BM_WalkSelectionReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

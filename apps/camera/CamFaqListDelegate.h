@@ -14,6 +14,7 @@
 #include <QRect>
 
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvListView.h"
 
 class CamFaqListDelegate : public BorvListDelegate
 {

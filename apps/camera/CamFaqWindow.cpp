@@ -58,7 +58,7 @@ void CamFaqWindow::InitUi()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::FAQ_WIN_SIZE));
-    SetTitle(StrTable::LoadStr(StrTable::vtry_common_faq));
+    SetTitle(Title());
 
     m_desc = new BorvElideLabel(GetContent());
     m_desc->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 12px; color: #505A64;"));

@@ -17,6 +17,10 @@ public:
     CamFaqWindow();
     ~CamFaqWindow() override;
 
+    // "FAQ", the window's title and the camera list's button; it has no string-table key yet and
+    // shows untranslated.
+    static QString Title() { return QStringLiteral("FAQ"); }
+
     BorvElideLabel *GetDescLabel() const { return m_desc; }
     CamFaqListWidget *GetListWidget() const { return m_list; }
 

@@ -85,9 +85,9 @@ CamListRules::Commands CamListRules::EvaluateCommands(const QList<Selected> &sel
     return out;
 }
 
-int CamListRules::DeleteTextId(bool allPhone, bool anyPhoneNotDeleted)
+QString CamListRules::DeleteText(bool allPhone, bool anyPhoneNotDeleted)
 {
-    return allPhone && anyPhoneNotDeleted ? StrTable::camera_unpair : StrTable::vtry_common_common_delete;
+    return allPhone && anyPhoneNotDeleted ? UnpairText() : StrTable::LoadStr(StrTable::vtry_common_common_delete);
 }
 
 std::array<CamListRules::IconState, CamListRules::APP_ICON_COUNT> CamListRules::EvaluateAppIcons(

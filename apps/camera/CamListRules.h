@@ -53,7 +53,9 @@ public:
     static Commands EvaluateCommands(const QList<Selected> &selection, const Rights &rights, bool batchSources);
     // The Delete button's text: "Unpair" when only phone cameras are selected and one of them is
     // not deleted.
-    static int DeleteTextId(bool allPhone, bool anyPhoneNotDeleted);
+    static QString DeleteText(bool allPhone, bool anyPhoneNotDeleted);
+    // "Unpair" has no string-table key yet: it shows untranslated.
+    static QString UnpairText() { return QStringLiteral("Unpair"); }
     static bool IsPhoneCamera(const QString &vendor) { return vendor == QLatin1String("Borvath"); }
 
     enum APP_ICON : int

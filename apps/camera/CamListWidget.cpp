@@ -243,7 +243,7 @@ void CamListWidget::InitButtonBarComponent()
     m_streamPathBtn->setEnabled(false);
     m_streamPathBtn->hide();
 
-    m_faqBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_faq), m_buttonBar);
+    m_faqBtn = new BorvButton(CamFaqWindow::Title(), m_buttonBar);
     connect(m_faqBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotFaq);
     m_buttonBar->AddButton(m_faqBtn);
 
@@ -1104,7 +1104,12 @@ void CamListWidget::SlotViewModeToggled(int id)
     m_viewBtn->update();
     m_viewItems.at(0)->setChecked(id == 0);
     m_viewItems.at(1)->setChecked(id == 1);
-    m_page->SetGridWidget(id == 1 ? static_cast<QWidget *>(m_thumbView) : m_listView);
+    QWidget *shown = id == 1 ? static_cast<QWidget *>(m_thumbView) : m_listView;
+    QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
+    m_page->SetGridWidget(shown);
+    // The page's stack lets the view it takes out go, but does not hide it.
+    hidden->hide();
+    shown->show();
     QAbstractItemView *view = GetCurrentView();
     if (!view)
         return;
@@ -1249,20 +1254,18 @@ void CamListWidget::SlotSelected()
 void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted)
 {
     const QString deleteText = StrTable::LoadStr(StrTable::vtry_common_common_delete);
-    const QString unpairText = StrTable::LoadStr(StrTable::camera_unpair);
+    const QString unpairText = CamListRules::UnpairText();
     QList<BorvContextMenu *> menus;
     if (m_listView->GetContextMenu())
         menus << m_listView->GetContextMenu();
     if (m_thumbView->GetContextMenu())
         menus << m_thumbView->GetContextMenu();
     if (allPhone) {
-        const int id = CamListRules::DeleteTextId(allPhone, anyNotDeleted);
-        m_deleteBtn->setText(StrTable::LoadStr(id));
+        const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);
+        m_deleteBtn->setText(text);
         for (BorvContextMenu *menu : menus) {
-            if (QWidget *item = menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)) {
-                if (auto *button = qobject_cast<QAbstractButton *>(item))
-                    button->setText(StrTable::LoadStr(id));
-            }
+            if (auto *button = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
+                button->setText(text);
         }
     } else {
         m_enableBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
@@ -1288,7 +1291,7 @@ void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge
     const int value = merge ? (old | flag) : flag;
     if (!m_model->setData(index, value, CAM_ROLE_STATUS_FLAGS))
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to set camera flags");
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG1, "Set camera status (flag [%d] | sts [%d]) = [%d]", old, flag,
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Set camera status (flag [%d] | sts [%d]) = [%d]", old, flag,
              index.data(CAM_ROLE_STATUS_FLAGS).toInt());
 }
 

@@ -25,6 +25,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QModelIndexList>
 #include <QSharedPointer>
 
 #include <json/json.h>

@@ -18,6 +18,26 @@ CustomShortcutCreator::CustomShortcutCreator(QWidget *parent)
 {
 }
 
+void CustomShortcutCreator::SetCategory(BorvCategory *category)
+{
+    m_category = category;
+}
+
+void CustomShortcutCreator::SetAbstractItemView(QAbstractItemView *view)
+{
+    m_view = view;
+}
+
+QAbstractItemView *CustomShortcutCreator::GetAbstractItemView() const
+{
+    return m_view;
+}
+
+QWidget *CustomShortcutCreator::GetParentWidget() const
+{
+    return m_parent;
+}
+
 Json::Value CustomShortcutCreator::CommonRecord() const
 {
     Json::Value record(Json::objectValue);

@@ -26,9 +26,9 @@ class CustomShortcutCreator : public QObject
 public:
     explicit CustomShortcutCreator(QWidget *parent);
 
-    void SetCategory(BorvCategory *category) { m_category = category; }
-    void SetAbstractItemView(QAbstractItemView *view) { m_view = view; }
-    QAbstractItemView *GetAbstractItemView() const { return m_view; }
+    void SetCategory(BorvCategory *category);
+    void SetAbstractItemView(QAbstractItemView *view);
+    QAbstractItemView *GetAbstractItemView() const;
 
     // The records SlotAddListItemShortcut hands to the desktop, one per selected row.
     QList<Json::Value> MakeListItemShortcuts();
@@ -43,7 +43,7 @@ public slots:
     void SlotAddCategItemShortcut();
 
 protected:
-    QWidget *GetParentWidget() const { return m_parent; }
+    QWidget *GetParentWidget() const;
 
 private:
     Json::Value CommonRecord() const;

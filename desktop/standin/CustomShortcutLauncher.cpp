@@ -53,6 +53,16 @@ void CustomShortcutLauncher::SetCategory(BorvCategory *category)
     }
 }
 
+void CustomShortcutLauncher::SetAbstractItemView(QAbstractItemView *view)
+{
+    m_view = view;
+}
+
+QWidget *CustomShortcutLauncher::GetWidget() const
+{
+    return m_widget;
+}
+
 void CustomShortcutLauncher::Launch(const Json::Value &shortcut)
 {
     using namespace CustomShortcutLauncherFile;

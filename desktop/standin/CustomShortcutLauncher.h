@@ -33,7 +33,7 @@ public:
     explicit CustomShortcutLauncher(QWidget *widget);
 
     void SetCategory(BorvCategory *category);
-    void SetAbstractItemView(QAbstractItemView *view) { m_view = view; }
+    void SetAbstractItemView(QAbstractItemView *view);
     void SetItemIdRole(int role) { m_itemIdRole = role; }
 
     void Launch(const Json::Value &shortcut);
@@ -53,7 +53,7 @@ public:
     virtual void PatchCategoryInfoFromWebJson(const Json::Value &) {}
 
 protected:
-    QWidget *GetWidget() const { return m_widget; }
+    QWidget *GetWidget() const;
 
 private slots:
     void SlotTrySelectItem();

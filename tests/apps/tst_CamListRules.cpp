@@ -227,7 +227,7 @@ void tst_CamListRules::phoneWording()
     const CamListRules::Commands c = CamListRules::EvaluateCommands(Selection(selection), Rights("ream"), true);
     QCOMPARE(c.applyWording, applied);
     if (applied)
-        QCOMPARE(StrTable::LoadStr(CamListRules::DeleteTextId(c.allPhone, c.anyPhoneNotDeleted)), deleteText);
+        QCOMPARE(CamListRules::DeleteText(c.allPhone, c.anyPhoneNotDeleted), deleteText);
 }
 
 void tst_CamListRules::appIcons_data()
