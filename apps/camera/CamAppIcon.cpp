@@ -49,6 +49,7 @@ CamAppIcon::CamAppIcon(QWidget *parent, QString iconName, QString text)
         QStringLiteral("QWidget:disabled{background-color: rgba(238, 238, 238, 0.5)}QWidget{background-color: transparent}"));
     m_overlay->setAttribute(Qt::WA_StyledBackground);
     m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_overlay->setGeometry(rect());
     m_overlay->raise();
 
     hide();

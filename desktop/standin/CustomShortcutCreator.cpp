@@ -41,7 +41,10 @@ QWidget *CustomShortcutCreator::GetParentWidget() const
 Json::Value CustomShortcutCreator::CommonRecord() const
 {
     Json::Value record(Json::objectValue);
-    auto *window = m_parent ? qobject_cast<BorvAppWindow *>(m_parent->window()) : nullptr;
+    BorvAppWindow *window = nullptr;
+    for (QWidget *widget = m_parent; widget && !window; widget = widget->parentWidget()) {
+        window = qobject_cast<BorvAppWindow *>(widget);
+    }
     if (window) {
         record["className"] = BorvAppFactory::GetAppClassName(window->GetType()).toStdString();
     }
@@ -95,7 +98,10 @@ void CustomShortcutCreator::GetCategItemShortcutParam(Json::Value &shortcut)
 
 void CustomShortcutCreator::HandToDesktop(const QList<Json::Value> &records)
 {
-    auto *window = m_parent ? qobject_cast<BorvBaseWindow *>(m_parent->window()) : nullptr;
+    BorvBaseWindow *window = nullptr;
+    for (QWidget *widget = m_parent; widget && !window; widget = widget->parentWidget()) {
+        window = qobject_cast<BorvBaseWindow *>(widget);
+    }
     auto *screen = window ? dynamic_cast<ScreenBase *>(window->GetScreen()) : nullptr;
     DesktopBase *desktop = screen ? screen->GetDesktop() : nullptr;
     if (!desktop || records.isEmpty()) {

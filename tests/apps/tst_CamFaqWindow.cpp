@@ -229,12 +229,16 @@ void tst_CamFaqWindow::clicksOnQuestions()
 
 void tst_CamFaqWindow::doubleClickToggles()
 {
-    const QPoint title = RowRect(2).topLeft() + QPoint(40, 20);
-    QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, title);
-    Settle();
+    // A real double click: a click, then the second press arriving as a double click.
+    const auto doubleClick = [this](const QPoint &point) {
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(View()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+    };
+    doubleClick(RowRect(2).topLeft() + QPoint(40, 20));
     QCOMPARE(RowRect(2).height(), 150);
-    QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, RowRect(2).topLeft() + QPoint(40, 20));
-    Settle();
+    doubleClick(RowRect(2).topLeft() + QPoint(40, 20));
     QCOMPARE(RowRect(2).height(), 74);
     QVERIFY(m_recorder.urls.isEmpty());
 }

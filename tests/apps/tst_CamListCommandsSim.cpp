@@ -8,6 +8,7 @@
 // the preview with and without the live-view privilege; shortcut launches for each item state.
 
 #include <QAbstractButton>
+#include <QTextDocumentFragment>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -21,6 +22,8 @@
 #include "apps/camera/CamCategoryCompare.h"
 #include "apps/camera/CamCustomShortcutCreator.h"
 #include "apps/camera/CamCustomShortcutLauncher.h"
+#include "apps/camera/CamFaqListWidget.h"
+#include "apps/camera/CamFaqWindow.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListRules.h"
 #include "apps/camera/CamListWidget.h"
@@ -94,6 +97,7 @@ private slots:
     void shortcutLaunches_data();
     void shortcutLaunches();
     void shortcutRecordsOfSelectedRows();
+    void screenshots();
 
 private:
     bool SignIn(const QString &account);
@@ -139,16 +143,10 @@ void tst_CamListCommandsSim::init()
 
 bool tst_CamListCommandsSim::SignIn(const QString &account)
 {
-    if (!SimSignIn::SignIn(m_sim, account))
+    if (!SimSignIn::SignInWithStores(m_sim, account))
         return false;
-    QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
-    CMSInfo::GetInstance()->Refresh();
-    if (!cmsDone.wait(kWaitMs))
-        return false;
-    BorvSrcList *src = GlobalStore::GetSrcList();
-    QSignalSpy ready(src, &BorvSrcList::SigAllSrcReady);
-    if (src->LoadSrcList().isEmpty() || !ready.wait(kWaitMs))
-        return false;
+    // The user's class, as the sign-in's user information gives it.
+    GlobalStore::GetGlobalInfo()->SetUserPriv(account == QLatin1String("viewer") ? 4 : 1);
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
@@ -241,6 +239,11 @@ bool tst_CamListCommandsSim::Hold(bool hold)
     return m_sim.Control("POST", QStringLiteral("/__sim/camcmd"), body)["success"].asBool();
 }
 
+QString BoxText(BorvMsgWidget *box)
+{
+    return QTextDocumentFragment::fromHtml(box->GetMsgLabel()->text()).toPlainText();
+}
+
 QList<BorvMsgWidget *> tst_CamListCommandsSim::Boxes() const
 {
     QList<BorvMsgWidget *> shown;
@@ -312,6 +315,7 @@ void tst_CamListCommandsSim::nothingSentWhenNoCameraQualifies()
 {
     QVERIFY(SignIn(QStringLiteral("admin")));
     QVERIFY(Open());
+    const int unstable = Row(2).data(CAM_ROLE_STATUS_FLAGS).toInt();  // camera 2's picture is unstable
     Select({1, 2});  // both enabled
     m_app->SlotSetEnable();
     Select({3});     // disabled already
@@ -324,8 +328,9 @@ void tst_CamListCommandsSim::nothingSentWhenNoCameraQualifies()
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(Requests("Enable").isEmpty());
     QVERIFY(Requests("Disable").isEmpty());
-    for (int camId : {1, 2, 3})
-        QCOMPARE(Row(camId).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
+    QCOMPARE(Row(1).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
+    QCOMPARE(Row(2).data(CAM_ROLE_STATUS_FLAGS).toInt(), unstable);
+    QCOMPARE(Row(3).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
 }
 
 void tst_CamListCommandsSim::failureResetsTheFlags_data()
@@ -360,7 +365,7 @@ void tst_CamListCommandsSim::failureResetsTheFlags()
     for (int camId : selected)
         QVERIFY(Row(camId).data(CAM_ROLE_STATUS_FLAGS).toInt() != 0);
     QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
-    QCOMPARE(Boxes().first()->GetMsgLabel()->text(), StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105))));
+    QCOMPARE(BoxText(Boxes().first()), StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105))));
     for (int camId : selected)
         QCOMPARE(Row(camId).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
     // A failed deletion keeps the rows it was about.
@@ -406,9 +411,9 @@ void tst_CamListCommandsSim::deleteOptions()
         QList<BorvMsgWidget *> boxes = Boxes();
         QCOMPARE(boxes.size(), 1);
         if (how == QLatin1String("confirm"))
-            QVERIFY(boxes.first()->GetMsgLabel()->text().startsWith(QStringLiteral("Deleting the selected camera(s)")));
+            QVERIFY(BoxText(boxes.first()).startsWith(QStringLiteral("Deleting the selected camera(s)")));
         else
-            QCOMPARE(boxes.first()->GetMsgLabel()->text(), QStringLiteral("Are you sure you want to delete the selected camera(s)?"));
+            QCOMPARE(BoxText(boxes.first()), QStringLiteral("Are you sure you want to delete the selected camera(s)?"));
         boxes.first()->GetButton(MSG_BTN_YES)->click();
     }
     QCOMPARE(Row(camId).data(CAM_ROLE_STATUS_FLAGS).toInt() & 16, 16);
@@ -497,7 +502,7 @@ void tst_CamListCommandsSim::emptyHint()
     QVERIFY(SignIn(account));
     QVERIFY(Open(0));
     QTRY_VERIFY_WITH_TIMEOUT(m_app->IsShowingEmptyHint(), kWaitMs);
-    const QString text = m_app->GetEmptyHint()->findChild<QLabel *>()->text();
+    const QString text = m_app->GetEmptyHint()->GetText();
     if (!link) {
         QCOMPARE(text, QStringLiteral("No IP cameras available."));
         return;
@@ -618,7 +623,7 @@ void tst_CamListCommandsSim::preview()
     }
     if (message) {
         QCOMPARE(Boxes().size(), 1);
-        QVERIFY(Boxes().first()->GetMsgLabel()->text().startsWith(QStringLiteral("You do not have the privilege")));
+        QVERIFY(BoxText(Boxes().first()).startsWith(QStringLiteral("You do not have the privilege")));
     } else {
         QVERIFY(Boxes().isEmpty());
     }
@@ -663,7 +668,7 @@ void tst_CamListCommandsSim::shortcutLaunches()
     QCOMPARE(Requests("CheckCamValid").first()["version"].asInt(), 7);
     if (!message.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
-        QCOMPARE(Boxes().first()->GetMsgLabel()->text(), message);
+        QCOMPARE(BoxText(Boxes().first()), message);
         // The list stays as it was.
         QCOMPARE(m_app->GetCategoryKey(), QStringLiteral("cam_status"));
         QCOMPARE(m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), 1);
@@ -697,6 +702,43 @@ void tst_CamListCommandsSim::shortcutRecordsOfSelectedRows()
     QCOMPARE(gate["param"]["categInfo"]["entryVal"].asInt(), 3);
     QCOMPARE(gate["launchParams"]["menu:menu_recording"]["categInfo"]["entryVal"].asString(),
              std::string("00000003-00000004"));
+}
+
+// With VANTORY_SCREENSHOT_DIR set (run under an X server, e.g. xvfb-run with
+// QT_QPA_PLATFORM=xcb, and QT_SCALE_FACTOR=2 for the doubled scale): the camera list in the
+// thumbnail view with the applications tab, the delete window and the help window.
+void tst_CamListCommandsSim::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("VANTORY_SCREENSHOT_DIR is not set");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QVERIFY(Open());
+    m_app->resize(1300, 820);
+    m_app->move(40, 20);
+    m_app->show();
+    m_app->SlotViewModeToggled(1);
+    Select({2});
+    QTest::qWait(300);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/camlist-thumbnails-x%1.png").arg(scale)));
+    Select({9});
+    m_app->SlotDelete();
+    QTest::qWait(200);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/camlist-delete-x%1.png").arg(scale)));
+    m_app->GetDeleteWindow()->GetButton(BOTTOM_BTN_CANCEL)->click();
+    m_app->SlotFaq();
+    QTest::qWait(200);
+    CamFaqWindow *faq = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<CamFaqWindow *>(widget); window && window->isVisible())
+            faq = window;
+    }
+    QVERIFY(faq);
+    faq->GetListWidget()->SlotToggleExpList(faq->GetListWidget()->GetModel()->index(0, 0));
+    QTest::qWait(200);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/camlist-help-x%1.png").arg(scale)));
+    faq->close();
 }
 
 QTEST_MAIN(tst_CamListCommandsSim)
