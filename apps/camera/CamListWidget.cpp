@@ -1248,7 +1248,7 @@ void CamListWidget::SlotSelected()
 
     const bool emptyResult = m_conditionBar->isHidden() && m_category->GetTotalCount() == 0;
     m_exportItem->setEnabled(PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
-    UpdateCamAppTabPanel();
+    UpdateCamAppTabPanel(selected);
 }
 
 void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted)
@@ -1723,9 +1723,13 @@ CamAppIcon *CamListWidget::GetAppIcon(int icon) const
 
 void CamListWidget::UpdateCamAppTabPanel()
 {
+    UpdateCamAppTabPanel(SelectedIndexes());
+}
+
+void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
+{
     if (m_appIcons.isEmpty())
         return;
-    const QModelIndexList selected = SelectedIndexes();
     CamListRules::AppCamera camera;
     const CamListRules::AppCamera *single = nullptr;
     if (selected.size() == 1) {

@@ -252,6 +252,8 @@ private:
     void WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     QModelIndexList SelectedIndexes() const;
+    // The tab for a selection already read.
+    void UpdateCamAppTabPanel(const QModelIndexList &selected);
     QModelIndex CurrentIndex() const;
     void ModalOverApp(BorvBaseWindow *window);
     void AppendRecordToModel(int index, const RecordPtrList &records);

@@ -29,6 +29,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
 #include "apps/camera/standin/CameraAddWizard.h"
+#include "apps/camera/standin/FullCameraEdit.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -85,6 +86,7 @@ private slots:
     void deleteOptions_data();
     void deleteOptions();
     void deleteCancelledSendsNothing();
+    void editing();
     void sortChoicesExchanged();
     void emptyHint_data();
     void emptyHint();
@@ -452,6 +454,29 @@ void tst_CamListCommandsSim::deleteCancelledSendsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(Requests("Delete").isEmpty());
     QCOMPARE(Row(9).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
+}
+
+void tst_CamListCommandsSim::editing()
+{
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QVERIFY(Open());
+    // An unrecognized device cannot be edited: a double click explains instead.
+    Select({7});
+    QVERIFY(!m_app->GetEditButton()->isEnabled());
+    m_app->SlotEditCamSingle();
+    QCOMPARE(Boxes().size(), 1);
+    QCOMPARE(BoxText(Boxes().first()), QStringLiteral("It is suggested to delete this unrecognized device."));
+    Boxes().first()->close();
+    // One editor per camera: a second edit shows the same window; closing it forgets it.
+    Select({1});
+    m_app->SlotEditCamSingle();
+    FullCameraEdit *editor = m_app->GetOpenEditor(1);
+    QVERIFY(editor);
+    QCOMPARE(editor->GetCamId(), 1);
+    m_app->SlotEditCamSingle();
+    QCOMPARE(m_app->GetOpenEditor(1), editor);
+    editor->close();
+    QVERIFY(!m_app->GetOpenEditor(1));
 }
 
 void tst_CamListCommandsSim::sortChoicesExchanged()
