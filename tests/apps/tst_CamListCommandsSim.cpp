@@ -86,6 +86,7 @@ private slots:
     void deleteOptions_data();
     void deleteOptions();
     void deleteCancelledSendsNothing();
+    void deleteOnAnAnalyticsServer();
     void editing();
     void sortChoicesExchanged();
     void emptyHint_data();
@@ -454,6 +455,26 @@ void tst_CamListCommandsSim::deleteCancelledSendsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(Requests("Delete").isEmpty());
     QCOMPARE(Row(9).data(CAM_ROLE_STATUS_FLAGS).toInt(), 0);
+}
+
+void tst_CamListCommandsSim::deleteOnAnAnalyticsServer()
+{
+    // Recording server 8, of camera 15, is a deep-learning analytics recorder.
+    const Json::Value server = ParseJsonOk(R"({"update": {"id": 8, "name": "Yard NVR", "ip": "192.168.10.35",
+        "port": 5000, "status": 0, "enable": true, "slave_mode": 0, "crv_model": "NV-DL8"}})");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), server)["success"].asBool());
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QVERIFY(Open());
+    Select({15});
+    m_app->SlotDelete();
+    QVERIFY(m_app->GetDeleteWindow()->isVisible());
+    QCOMPARE(m_app->GetRemoveOption()->text(), QStringLiteral("Remove all recorded files and detection results"));
+    QCOMPARE(m_app->GetKeepOption()->text(), QStringLiteral("Keep all recorded files and detection results"));
+    m_app->GetDeleteWindow()->GetButton(BOTTOM_BTN_CANCEL)->click();
+    // A camera of the host keeps the plain wording.
+    Select({1});
+    m_app->SlotDelete();
+    QCOMPARE(m_app->GetRemoveOption()->text(), QStringLiteral("Remove all recorded files (including locked items)"));
 }
 
 void tst_CamListCommandsSim::editing()
