@@ -193,7 +193,14 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     }
 }
 
-CamListWidget::~CamListWidget() = default;
+CamListWidget::~CamListWidget()
+{
+    // The delete window and the confirm box may still be shown modal over this window: they go
+    // while it is whole, so that releasing their mask finds it.
+    delete m_deleteWin;
+    if (m_confirmGuard)
+        delete m_confirmBox;
+}
 
 void CamListWidget::InitButtonBarComponent()
 {
@@ -1380,6 +1387,7 @@ void CamListWidget::InitMessageBox()
 void CamListWidget::InitConfirmBox()
 {
     m_confirmBox = new BorvMsgWidget(this);
+    m_confirmGuard = m_confirmBox;
     connect(m_confirmBox, &BorvMsgWidget::SigYesClicked, this, [this] {
         SlotMsgBtnOK();
         SlotCloseWindow();

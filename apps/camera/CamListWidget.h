@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndexList>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <json/json.h>
@@ -317,6 +318,7 @@ private:
     BorvRadioButton *m_removeOpt = nullptr;
     BorvRadioButton *m_keepOpt = nullptr;
     BorvMsgWidget *m_confirmBox = nullptr;
+    QPointer<QObject> m_confirmGuard;  // the box belongs to the main dialog, which may delete it first
     QList<QSharedPointer<QStandardItem>> m_pendingDeletes;
     CamBatchAddHelper *m_batchHelper = nullptr;
     BorvProgressWidget *m_progress = nullptr;
