@@ -1,15 +1,39 @@
 #include "apps/camera/CamListWidget.h"
 
 #include <QBoxLayout>
+#include <QItemSelectionModel>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
+#include "apps/camera/CamAppIcon.h"
+#include "apps/camera/CamCategoryCompare.h"
+#include "apps/camera/CamCustomShortcutCreator.h"
+#include "apps/camera/CamCustomShortcutLauncher.h"
+#include "apps/camera/CamFaqWindow.h"
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
+#include "apps/camera/CamListRules.h"
+#include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
+#include "apps/camera/standin/AnalyticsApp.h"
+#include "apps/camera/standin/AudioApp.h"
+#include "apps/camera/standin/CamBatchAddHelper.h"
+#include "apps/camera/standin/CamBatchAddWizard.h"
+#include "apps/camera/standin/CamBatchEditWizard.h"
+#include "apps/camera/standin/CamExportWizard.h"
+#include "apps/camera/standin/CamImportWizard.h"
+#include "apps/camera/standin/CamListStreamPathWin.h"
+#include "apps/camera/standin/CameraAddWizard.h"
+#include "apps/camera/standin/FisheyeApp.h"
+#include "apps/camera/standin/FullCameraEdit.h"
+#include "apps/camera/standin/IntercomApp.h"
+#include "apps/camera/standin/PtzAppMain.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/taskbar/TaskbarBase.h"
@@ -19,10 +43,32 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "store/sMediaInfo.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvFlowLayout.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvScrollArea.h"
+#include "widget/BorvTickButton.h"
+#include "widget/BorvWindow.h"
+#include "widget/WindowLookups.h"
+#include "widget/standin/PreviewPlayerWidget.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLoadingMask.h"
@@ -32,8 +78,22 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvThumbnailView.h"
 
 namespace CamListWidgetFile {
+
+// The user's operations the commands ask for.
+const PRIV_OPER_SETTING kOperRemoveRecordings = 5;
+const PRIV_OPER_SETTING kOperEdit = 17;
+const PRIV_OPER_SETTING kOperAdd = 18;
+
+// A plain entry of a button's menu.
+QPushButton *MenuItem(StrTable::StringID text, QObject *receiver, const char *slot)
+{
+    auto *item = new QPushButton(StrTable::LoadStr(text));
+    QObject::connect(item, SIGNAL(clicked()), receiver, slot);
+    return item;
+}
 
 QString Text(const Json::Value &object, const char *key)
 {
@@ -121,6 +181,9 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     m_controller = new CameraController(this);
     GetContent()->setUpdatesEnabled(false);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_MIN_SIZE));
+    m_shortcutItemAllowed = PrivUtils::HasMgrPriv();
+    m_shortcutCreator = new CamCustomShortcutCreator(this);
+    m_shortcutLauncher = new CamCustomShortcutLauncher(this);
     InitButtonBarComponent();
     InitCategoryComponent();
     if (MainDialogBase *dialog = MainDialogBase::GetInstance())
@@ -130,25 +193,148 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     }
 }
 
-CamListWidget::~CamListWidget() = default;
+CamListWidget::~CamListWidget()
+{
+    // The delete window and the confirm box may still be shown modal over this window: they go
+    // while it is whole, so that releasing their mask finds it.
+    delete m_deleteWin;
+    if (m_confirmGuard)
+        delete m_confirmBox;
+}
 
 void CamListWidget::InitButtonBarComponent()
 {
-    auto *bar = new QWidget(GetContent());
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 6);
-    row->addStretch(1);
-    m_filterButton = new BorvFilterButton(bar);
-    row->addWidget(m_filterButton);
-    GetContentLayout()->addWidget(bar);
+    using namespace CamListWidgetFile;
+    m_buttonBar = new BorvButtonBar(GetContent());
+    GetContentLayout()->addWidget(m_buttonBar);
+
+    m_addBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
+    m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
+    m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
+    m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
+    m_addBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
+    m_buttonBar->AddButton(m_addBtn);
+
+    m_deleteBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_delete), m_buttonBar);
+    connect(m_deleteBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotDelete);
+    m_deleteBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
+    m_buttonBar->AddButton(m_deleteBtn);
+
+    m_editBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_edit), m_buttonBar);
+    m_editItem = MenuItem(StrTable::vtry_common_common_edit, this, SLOT(SlotEditCamSingle()));
+    m_editBatchItem = MenuItem(StrTable::vtry_common_batch_edit, this, SLOT(SlotEditCamBatch()));
+    m_editItem->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
+    m_editBatchItem->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
+    m_editBtn->UpdateBtnList({m_editItem, m_editBatchItem});
+    m_editBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
+    m_buttonBar->AddButton(m_editBtn);
+
+    m_enableBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_enable), m_buttonBar);
+    m_enableItem = MenuItem(StrTable::vtry_common_common_enable, this, SLOT(SlotSetEnable()));
+    m_disableItem = MenuItem(StrTable::vtry_common_common_disable, this, SLOT(SlotSetDisable()));
+    m_enableBtn->UpdateBtnList({m_enableItem, m_disableItem});
+    m_enableBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
+    m_buttonBar->AddButton(m_enableBtn);
+
+    m_configBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
+    m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
+    m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
+    m_exportItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
+    m_importItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
+    m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
+    m_configBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
+    m_buttonBar->AddButton(m_configBtn);
+
+    // Holds only the enabled state of the context menu's "Share stream path".
+    m_streamPathBtn = new BorvButton(m_buttonBar);
+    m_streamPathBtn->setEnabled(false);
+    m_streamPathBtn->hide();
+
+    m_faqBtn = new BorvButton(CamFaqWindow::Title(), m_buttonBar);
+    connect(m_faqBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotFaq);
+    m_buttonBar->AddButton(m_faqBtn);
+
+    m_filterButton = new BorvFilterButton(m_buttonBar);
+    m_filterButton->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
+    m_filterButton->setFixedWidth(200);
+    m_buttonBar->AddRightButton(m_filterButton);
     m_filter = new CamFilter(m_filterButton);
     connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
     connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
     connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
+
+    m_viewBtn = new BorvMenuButton(m_buttonBar);
+    InitViewModeMenu();
+    m_buttonBar->AddRightButton(m_viewBtn);
+
     m_conditionBar = new BorvConditionBar(GetContent());
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
     GetContentLayout()->addWidget(m_conditionBar);
+}
+
+void CamListWidget::InitViewModeMenu()
+{
+    using namespace CamListWidgetFile;
+    m_viewItems = {new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_list_view)),
+                   new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_icon_view))};
+    m_viewItems.at(0)->setChecked(true);
+    // The two entries are the view-mode button's cycle list, an exclusive group of its own (a
+    // button belongs to one group only): their clicks carry the ids 0 and 1 here.
+    for (int id = 0; id < m_viewItems.size(); ++id) {
+        connect(m_viewItems.at(id), &QAbstractButton::clicked, this, [this, id] { SlotViewModeToggled(id); });
+    }
+
+    m_categMenuBtn = new BorvRightMenuButton;
+    m_categMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    const struct
+    {
+        StrTable::StringID text;
+        const char *slot;
+    } categs[] = {{StrTable::vtry_common_status, SLOT(SlotViewStatus())},
+                  {StrTable::camera_group, SLOT(SlotViewGroup())},
+                  {StrTable::menu_menu_device, SLOT(SlotViewDevice())},
+                  {StrTable::camera_camera_attr_vendor, SLOT(SlotViewBrand())},
+                  {StrTable::vtry_common_wardex_server, SLOT(SlotViewServer())}};
+    QList<QPushButton *> categList;
+    for (const auto &categ : categs) {
+        auto *item = new BorvTickButton(StrTable::LoadStr(categ.text));
+        connect(item, SIGNAL(clicked()), this, categ.slot);
+        m_categItems << item;
+        categList << item;
+    }
+    m_categItems.at(0)->setChecked(true);
+    m_categItems.at(4)->setVisible(CmsUtil::IsCmsHost());
+    m_categMenuBtn->UpdateBtnList(categList);
+
+    m_sortMenuBtn = new BorvRightMenuButton;
+    m_sortMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    const struct
+    {
+        StrTable::StringID text;
+        const char *slot;
+    } sorts[] = {{StrTable::vtry_common_common_name, SLOT(SlotNameSort())},
+                 {StrTable::vtry_common_ip_address, SLOT(SlotIpSort())},
+                 {StrTable::vtry_common_time_order, SLOT(SlotAddOrderSort())},
+                 {StrTable::vtry_common_order_asc, SLOT(SlotSortAscending())},
+                 {StrTable::vtry_common_order_desc, SLOT(SlotSortDescending())}};
+    QList<QPushButton *> sortList;
+    for (const auto &sort : sorts) {
+        auto *item = new BorvTickButton(StrTable::LoadStr(sort.text));
+        connect(item, SIGNAL(clicked()), this, sort.slot);
+        if (m_sortItems.size() == 3) {
+            sortList << nullptr;
+        }
+        m_sortItems << item;
+        sortList << item;
+    }
+    m_sortItems.at(2)->setChecked(true);
+    m_sortItems.at(3)->setChecked(true);
+    m_sortMenuBtn->UpdateBtnList(sortList);
+
+    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1), nullptr, m_categMenuBtn, nullptr, m_sortMenuBtn});
+    m_viewBtn->UpdateCycleList({m_viewItems.at(0), m_viewItems.at(1)});
+    m_viewBtn->SetDropDownType(2);
 }
 
 void CamListWidget::InitCategoryComponent()
@@ -196,6 +382,10 @@ void CamListWidget::InitCategory()
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     m_category->SetCurrentCateg(m_categKey);
     m_category->SetCheckTotalCount(true);
+    m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()), nullptr,
+                                   m_shortcutCreator);
+    m_shortcutCreator->SetCategory(m_category);
+    m_shortcutLauncher->SetCategory(m_category);
     connect(m_category, &BorvCategory::SigBeforeLoad, this, &CamListWidget::SlotBeforeCategoryLoad);
     connect(m_category, &BorvCategory::SigLoad, this, &CamListWidget::SlotCategoryLoad);
 }
@@ -210,25 +400,67 @@ void CamListWidget::InitCategoryPage()
     m_listView->SetExpandStatusBackupRole(CAM_ROLE_ID);
     m_listView->setModel(m_model);
     m_listView->SetItemDelegate(m_delegate);
+    m_listView->SetPlayBehavior(SLOT(SlotPlayPreview(QModelIndex)), this);
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     m_listView->SetSelectedBehavior(SLOT(SlotSelected()), this);
+    m_listView->SetDblClickBehavior(SLOT(SlotEditCamSingle()), this);
     m_delegate->SetListView(m_listView);
+    m_shortcutCreator->SetAbstractItemView(m_listView);
+    m_shortcutLauncher->SetAbstractItemView(m_listView);
+    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_model, &QStandardItemModel::rowsRemoved, m_controller, &CameraController::SlotResetSnapshotMaps);
-    // The controller keys its pictures by the row's id on the host, as the camera index does.
+    InitThumbnailView();
+    // The controller keys its pictures by the row's id on the host.
     connect(m_controller, &CameraController::SigThumbnailReady, this, [this](int camId) {
-        if (QStandardItem *item = m_camIndex.value(camId))
-            m_listView->update(item->index());
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QModelIndex index = m_model->index(row, 0);
+            if (m_controller->GetCamIdOnHost(index) == camId) {
+                m_listView->update(index);
+                m_thumbView->update(index);
+                return;
+            }
+        }
     });
+    InitContextMenu();
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
     m_loadingMask = new BorvLoadingMask(m_page);
+    InitTabPanel();
+}
+
+void CamListWidget::InitThumbnailView()
+{
+    const Skin *skin = GetSkinInstance();
+    m_thumbView = new BorvThumbnailView(this);
+    m_thumbDelegate = new CamThumbnailDelegate(this, m_controller);
+    m_thumbView->SetExpandStatusBackupRole(CAM_ROLE_ID);
+    m_thumbView->SetExpListBaseHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_BASE_HEIGHT) +
+                                      skin->GetInt(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TRIANGLE_H));
+    m_thumbView->SetExpListExtraHeight(CAM_ROLE_THIRD_STREAM,
+                                       skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EXPLIST_GRID_HEIGHT));
+    m_thumbView->SetModel(m_model);
+    m_thumbView->SetItemDelegate(m_thumbDelegate);
+    m_thumbView->SetPlayBehavior(SLOT(SlotPlayPreview(QModelIndex)), this);
+    m_thumbView->SetSelectedBehavior(SLOT(SlotSelected()), this);
+    m_thumbView->SetDblClickBehavior(SLOT(SlotEditCamSingle()), this);
+    m_thumbView->hide();
+    m_thumbDelegate->SetThumbnailView(m_thumbView);
+    m_thumbDelegate->EnableLoadingAnimation(true);
 }
 
 void CamListWidget::InitEmptyWidget()
 {
     m_emptyHint = new BorvHintPanel(m_container);
     m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
+    if (PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd)) {
+        m_emptyHint->SetText(FillHyperText(
+            StrTable::LoadStr(StrTable::camera_no_camera_item_tip), QStringLiteral("#CAM_ADD"),
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+            QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+        connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &CamListWidget::SlotAddCamSingle);
+    } else {
+        m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
+    }
 }
 
 // ---- Activation ------------------------------------------------------------------------------
@@ -397,6 +629,9 @@ void CamListWidget::ResetFilter()
 
 void CamListWidget::SetViewModeParam(const QString &key)
 {
+    static const char *const kKeys[] = {"cam_status", "cam_group", "cam_device", "cam_brand", "server"};
+    for (int i = 0; i < m_categItems.size(); ++i)
+        m_categItems.at(i)->setChecked(key == QLatin1String(kKeys[i]));
     if (key == m_categKey)
         return;
     m_categKey = key;
@@ -404,9 +639,75 @@ void CamListWidget::SetViewModeParam(const QString &key)
     m_category->Load(false, false);
 }
 
+void CamListWidget::SetCategoryType(const QString &key)
+{
+    SetViewModeParam(key);
+}
+
+void CamListWidget::SetSortTypeParam(int sortType)
+{
+    // Name, address and creation time, as the "Sort by" menu lists them.
+    m_sortItems.at(0)->setChecked(sortType == CAM_ROLE_NAME_KEY);
+    m_sortItems.at(1)->setChecked(sortType == CAM_ROLE_ADDRESS_KEY);
+    m_sortItems.at(2)->setChecked(sortType == CAM_ROLE_ORDER_KEY);
+    if (sortType == m_sortType)
+        return;
+    m_category->SetCurrentCateg(m_categKey);
+    m_sortType = sortType;
+    m_category->Refresh();
+}
+
+void CamListWidget::SetSortOrderParam(int sortOrder)
+{
+    m_sortItems.at(3)->setChecked(sortOrder == 0);
+    m_sortItems.at(4)->setChecked(sortOrder == 1);
+    if (sortOrder == m_sortOrder)
+        return;
+    m_sortOrder = sortOrder;
+    m_category->SetCurrentCateg(m_categKey);
+    m_category->Refresh();
+}
+
+BorvCategoryDelegate::CompareFn CamListWidget::GetCompareFunc()
+{
+    return CamCategoryCompareOf(m_categKey);
+}
+
+QAbstractItemView *CamListWidget::GetCurrentView() const
+{
+    switch (m_viewBtn->CurrentIconIndex()) {
+        case 0:
+            return m_listView;
+        case 1:
+            return m_thumbView;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandle view mode %d", m_viewBtn->CurrentIconIndex());
+            return nullptr;
+    }
+}
+
+QModelIndexList CamListWidget::SelectedIndexes() const
+{
+    QAbstractItemView *view = GetCurrentView();
+    if (!view || !view->selectionModel())
+        return {};
+    QModelIndexList selected;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0)
+            selected << index;
+    }
+    return selected;
+}
+
+QModelIndex CamListWidget::CurrentIndex() const
+{
+    QAbstractItemView *view = GetCurrentView();
+    return view ? view->currentIndex() : QModelIndex();
+}
+
 int CamListWidget::CurrentCamId() const
 {
-    const QModelIndex current = m_listView->currentIndex();
+    const QModelIndex current = CurrentIndex();
     return current.isValid() ? current.data(CAM_ROLE_ID).toInt() : 0;
 }
 
@@ -590,17 +891,21 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     if (sortInfo.size() == 2) {
         m_sortType = MapToSortType(sortInfo.at(0));
         m_sortOrder = MapToSortOrder(sortInfo.at(1));
+        // The reply's order only ticks the menus: the values are already the current ones.
+        SetSortTypeParam(m_sortType);
+        SetSortOrderParam(m_sortOrder);
     }
     if (m_sortType != -1 && m_sortOrder != -1) {
         m_model->setSortRole(m_sortType);
         m_model->sort(0, Qt::SortOrder(m_sortOrder));
     }
 
-    m_listView->clearSelection();
+    QAbstractItemView *view = GetCurrentView();
+    view->clearSelection();
     if (m_camIndex.contains(m_preSelectedCamId))
-        m_listView->setCurrentIndex(m_camIndex.value(m_preSelectedCamId)->index());
+        view->setCurrentIndex(m_camIndex.value(m_preSelectedCamId)->index());
     else if (m_model->rowCount() > 0)
-        m_listView->setCurrentIndex(m_model->index(0, 0));
+        view->setCurrentIndex(m_model->index(0, 0));
     m_preSelectedCamId = 0;
     if (m_filterChanged) {
         UpdateConditionBar();
@@ -620,7 +925,6 @@ void CamListWidget::SlotToggleExpList(QModelIndex index)
     m_listView->UpdateExpList();
 }
 
-void CamListWidget::SlotSelected() {}
 
 void CamListWidget::SlotRefresh()
 {
@@ -797,4 +1101,710 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
         }
     }
     UpdateEmptyWidget();
+}
+
+// ---- Views --------------------------------------------------------------------------------------
+
+void CamListWidget::SlotViewModeToggled(int id)
+{
+    m_viewBtn->SetCurrentIconIndex(id);
+    m_viewBtn->update();
+    m_viewItems.at(0)->setChecked(id == 0);
+    m_viewItems.at(1)->setChecked(id == 1);
+    QWidget *shown = id == 1 ? static_cast<QWidget *>(m_thumbView) : m_listView;
+    QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
+    m_page->SetGridWidget(shown);
+    // The page's stack lets the view it takes out go, but does not hide it.
+    hidden->hide();
+    shown->show();
+    QAbstractItemView *view = GetCurrentView();
+    if (!view)
+        return;
+    if (view->selectionModel() && !view->selectionModel()->hasSelection() && m_model->rowCount() > 0)
+        view->setCurrentIndex(m_model->index(0, 0));
+    m_shortcutCreator->SetAbstractItemView(view);
+    m_shortcutLauncher->SetAbstractItemView(view);
+    SlotSelected();
+}
+
+void CamListWidget::SlotViewStatus()
+{
+    SetViewModeParam(QStringLiteral("cam_status"));
+}
+
+void CamListWidget::SlotViewGroup()
+{
+    SetViewModeParam(QStringLiteral("cam_group"));
+}
+
+void CamListWidget::SlotViewDevice()
+{
+    SetViewModeParam(QStringLiteral("cam_device"));
+}
+
+void CamListWidget::SlotViewBrand()
+{
+    SetViewModeParam(QStringLiteral("cam_brand"));
+}
+
+void CamListWidget::SlotViewServer()
+{
+    SetViewModeParam(QStringLiteral("server"));
+}
+
+void CamListWidget::SlotAddOrderSort()
+{
+    SetSortTypeParam(CAM_ROLE_ORDER_KEY);
+}
+
+void CamListWidget::SlotNameSort()
+{
+    SetSortTypeParam(CAM_ROLE_NAME_KEY);
+}
+
+void CamListWidget::SlotIpSort()
+{
+    SetSortTypeParam(CAM_ROLE_ADDRESS_KEY);
+}
+
+void CamListWidget::SlotSortAscending()
+{
+    SetSortOrderParam(0);
+}
+
+void CamListWidget::SlotSortDescending()
+{
+    SetSortOrderParam(1);
+}
+
+void CamListWidget::InitContextMenu()
+{
+    InitContextMenu(m_listView);
+    InitContextMenu(m_thumbView);
+}
+
+void CamListWidget::InitContextMenu(QAbstractItemView *view)
+{
+    auto *list = qobject_cast<BorvListView *>(view);
+    auto *grid = qobject_cast<BorvThumbnailView *>(view);
+    const auto add = [list, grid, this](StrTable::StringID id, const char *slot, QWidget *reference) {
+        if (list)
+            list->AddContextMenuItem(id, slot, reference, this);
+        else if (grid)
+            grid->AddContextMenuItem(id, slot, reference, this);
+    };
+    add(StrTable::vtry_common_common_edit, SLOT(SlotEditCamSingle()), m_editItem);
+    add(StrTable::vtry_common_common_enable, SLOT(SlotSetEnable()), m_enableItem);
+    add(StrTable::vtry_common_common_disable, SLOT(SlotSetDisable()), m_disableItem);
+    add(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteBtn);
+    if (list)
+        list->AddContextMenuSeparator();
+    else if (grid)
+        grid->AddContextMenuSeparator();
+    add(StrTable::camera_batch_batch_edit, SLOT(SlotEditCamBatch()), m_editBatchItem);
+    add(StrTable::rtsp_get_stream_path, SLOT(SlotStreamPath()), m_streamPathBtn);
+    if (!m_shortcutItemAllowed)
+        return;
+    // Shown while something is selected and no selected camera's server is disconnected.
+    const std::function<bool()> shortcutShown = [this] {
+        const QModelIndexList selected = SelectedIndexes();
+        if (selected.isEmpty())
+            return false;
+        for (const QModelIndex &index : selected) {
+            if (index.data(CAM_ROLE_STATUS).toInt() == 10)
+                return false;
+        }
+        return true;
+    };
+    if (list)
+        list->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
+                                 m_shortcutCreator);
+    else if (grid)
+        grid->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
+                                 m_shortcutCreator);
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void CamListWidget::SlotSelected()
+{
+    const QModelIndexList selected = SelectedIndexes();
+    QList<CamListRules::Selected> cameras;
+    for (const QModelIndex &index : selected)
+        cameras << CamListRules::Selected{index.data(CAM_ROLE_STATUS).toInt(), index.data(CAM_ROLE_STATUS_FLAGS).toInt(),
+                                          index.data(CAM_ROLE_VENDOR).toString()};
+    CamListRules::Rights rights;
+    rights.removeRecordings = PrivUtils::IsOperAllow(CamListWidgetFile::kOperRemoveRecordings);
+    rights.edit = PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit);
+    rights.add = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
+    rights.manager = PrivUtils::HasMgrPriv();
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const bool batchSources = sources && sources->GetAllServerSrc().cameras.size() >= 2;
+    const CamListRules::Commands commands = CamListRules::EvaluateCommands(cameras, rights, batchSources);
+
+    m_deleteBtn->setEnabled(commands.deleteBtn);
+    m_editBtn->setEnabled(commands.edit);
+    m_editItem->setEnabled(commands.edit);
+    m_editBatchItem->setEnabled(commands.editBatch);
+    m_streamPathBtn->setEnabled(commands.streamPath);
+    m_enableItem->setEnabled(commands.enableItem);
+    m_disableItem->setEnabled(commands.disableItem);
+    m_enableBtn->setEnabled(commands.enableBtn);
+    if (commands.applyWording)
+        UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
+
+    const bool emptyResult = m_conditionBar->isHidden() && m_category->GetTotalCount() == 0;
+    m_exportItem->setEnabled(PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
+    UpdateCamAppTabPanel(selected);
+}
+
+void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted)
+{
+    const QString deleteText = StrTable::LoadStr(StrTable::vtry_common_common_delete);
+    const QString unpairText = CamListRules::UnpairText();
+    QList<BorvContextMenu *> menus;
+    if (m_listView->GetContextMenu())
+        menus << m_listView->GetContextMenu();
+    if (m_thumbView->GetContextMenu())
+        menus << m_thumbView->GetContextMenu();
+    if (allPhone) {
+        const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);
+        m_deleteBtn->setText(text);
+        for (BorvContextMenu *menu : menus) {
+            if (auto *button = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
+                button->setText(text);
+        }
+    } else {
+        m_enableBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+        m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+        m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+        m_deleteBtn->setText(deleteText);
+        for (BorvContextMenu *menu : menus) {
+            if (auto *button = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_delete))) {
+                if (button->text() == unpairText)
+                    button->setText(deleteText);
+            }
+        }
+    }
+    m_enableItem->adjustSize();
+    m_disableItem->adjustSize();
+}
+
+void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge)
+{
+    if (!index.isValid())
+        return;
+    const int old = index.data(CAM_ROLE_STATUS_FLAGS).toInt();
+    const int value = merge ? (old | flag) : flag;
+    if (!m_model->setData(index, value, CAM_ROLE_STATUS_FLAGS))
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to set camera flags");
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Set camera status (flag [%d] | sts [%d]) = [%d]", old, flag,
+             index.data(CAM_ROLE_STATUS_FLAGS).toInt());
+}
+
+void CamListWidget::SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents)
+{
+    Json::Value params(Json::objectValue);
+    params["cameraIds"] = ids.join(QLatin1Char(',')).toStdString();
+    if (method == QLatin1String("Delete"))
+        params["keepEvents"] = keepEvents;
+    params["blIncludeDeletedCam"] = false;
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), method, 8, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<CamListWidget>(this, &CamListWidget::WebapiCallback)));
+}
+
+void CamListWidget::SetEnableOrDisable(bool enable)
+{
+    if (!PrivUtils::HasMgrPriv())
+        return;
+    QStringList ids;
+    for (const QModelIndex &index : SelectedIndexes()) {
+        if (IsCamTransientSts(index.data(CAM_ROLE_STATUS_FLAGS).toInt()))
+            continue;
+        if (index.data(CAM_ROLE_ENABLED).toBool() == enable)
+            continue;
+        ids << QString::number(index.data(CAM_ROLE_ID).toInt());
+        SetCamStsFlag(index, enable ? 4 : 2, true);
+    }
+    // A request naming no camera would only be refused: nothing qualifies, nothing is sent.
+    if (!ids.isEmpty())
+        SendCamCommand(enable ? QStringLiteral("Enable") : QStringLiteral("Disable"), ids, false);
+    SlotSelected();
+}
+
+void CamListWidget::SlotSetEnable()
+{
+    SetEnableOrDisable(true);
+}
+
+void CamListWidget::SlotSetDisable()
+{
+    SetEnableOrDisable(false);
+}
+
+void CamListWidget::InitMessageBox()
+{
+    const Skin *skin = GetSkinInstance();
+    m_deleteWin = new BorvWindow;
+    m_deleteWin->setParent(this, m_deleteWin->windowFlags());
+    m_deleteWin->SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    auto *content = new QWidget(m_deleteWin->GetContent());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->setAlignment(Qt::AlignTop);
+    auto *warning = new BorvElideLabel(StrTable::LoadStr(StrTable::camera_camera_del_warning), content);
+    warning->setWordWrap(true);
+    warning->setStyleSheet(QStringLiteral("QLabel{background: transparent; ") + QStringLiteral("font-size: ") +
+                           QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
+                           QStringLiteral("px; ") + QStringLiteral("color: ") +
+                           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX).name() + QStringLiteral("; ") +
+                           QStringLiteral("}"));
+    m_removeOpt = new BorvRadioButton(content);
+    m_keepOpt = new BorvRadioButton(content);
+    column->addWidget(warning);
+    column->addWidget(m_removeOpt);
+    column->addWidget(m_keepOpt);
+    auto *holder = new QVBoxLayout(m_deleteWin->GetContent());
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(content);
+    QSize minimum = skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::DELETE_WIN_MIN_SIZE);
+    const int wide = content->sizeHint().width() + 2 * skin->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
+    minimum.setWidth(qMax(minimum.width(), wide));
+    m_deleteWin->setMinimumSize(minimum);
+    m_deleteWin->AddRightBtn(BOTTOM_BTN_CANCEL);
+    m_deleteWin->AddRightBtn(BOTTOM_BTN_OK);
+    connect(m_deleteWin->GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, [this] {
+        SlotMsgBtnOK();
+        SlotCloseWindow();
+    });
+    connect(m_deleteWin->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &CamListWidget::SlotCloseWindow);
+    connect(m_deleteWin, &BorvBaseWindow::SigCloseClicked, this, &CamListWidget::SlotCloseWindow);
+    m_deleteWin->hide();
+}
+
+void CamListWidget::InitConfirmBox()
+{
+    m_confirmBox = new BorvMsgWidget(this);
+    m_confirmGuard = m_confirmBox;
+    connect(m_confirmBox, &BorvMsgWidget::SigYesClicked, this, [this] {
+        SlotMsgBtnOK();
+        SlotCloseWindow();
+    });
+    connect(m_confirmBox, &BorvMsgWidget::SigNoClicked, this, &CamListWidget::SlotCloseWindow);
+    m_confirmBox->hide();
+}
+
+void CamListWidget::SlotCloseWindow()
+{
+    if (m_deleteWin && m_deleteWin->isVisible())
+        m_deleteWin->close();
+    if (m_confirmBox && m_confirmBox->isVisible())
+        m_confirmBox->close();
+}
+
+bool CamListWidget::IsSelectedCamOnQvaCrv() const
+{
+    for (const QSharedPointer<QStandardItem> &item : m_pendingDeletes) {
+        if (AppUtils::IsCrvHasQva(item->data(CAM_ROLE_OWNER_CRV_ID).toInt()))
+            return true;
+    }
+    return false;
+}
+
+void CamListWidget::SlotDelete()
+{
+    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd))
+        return;
+    if (!m_deleteWin)
+        InitMessageBox();
+    if (!m_confirmBox)
+        InitConfirmBox();
+    m_removeOpt->setChecked(true);
+    m_pendingDeletes.clear();
+    bool anyLive = false;
+    for (const QModelIndex &index : SelectedIndexes()) {
+        const int camId = index.data(CAM_ROLE_ID).toInt();
+        QStandardItem *item = m_camIndex.value(camId);
+        if (!item)
+            continue;
+        m_pendingDeletes << QSharedPointer<QStandardItem>(item->clone());
+        if (index.data(CAM_ROLE_STATUS).toInt() != 2 && index.data(CAM_ROLE_STATUS_FLAGS).toInt() != 1)
+            anyLive = true;
+    }
+    const bool removeRecordings = PrivUtils::IsOperAllow(CamListWidgetFile::kOperRemoveRecordings);
+    const bool analytics = IsSelectedCamOnQvaCrv();
+    if (anyLive) {
+        if (removeRecordings) {
+            m_removeOpt->setText(StrTable::LoadStr(CamListRules::RemoveOptionId(analytics)));
+            m_keepOpt->setText(StrTable::LoadStr(CamListRules::KeepOptionId(analytics)));
+            m_deleteWin->ShowAsModalWindow(this);
+        } else {
+            m_keepOpt->setChecked(true);
+            BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_camera_del_warning),
+                                                           ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+            connect(box, &BorvMsgWidget::SigYesClicked, this, &CamListWidget::SlotMsgBtnOK);
+        }
+        return;
+    }
+    if (removeRecordings && !m_pendingDeletes.isEmpty()) {
+        m_confirmBox->SetParam(ICON_TYPE_QUESTION, MSG_BTNS_YES_NO,
+                               StrTable::LoadStr(CamListRules::DeletedConfirmId(analytics)), SCREEN_MASK_PRIORITY(0));
+        m_confirmBox->ShowAsModalWindow(this);
+    }
+}
+
+void CamListWidget::SlotMsgBtnOK()
+{
+    QStringList ids;
+    for (const QSharedPointer<QStandardItem> &pending : m_pendingDeletes) {
+        const int camId = pending->data(CAM_ROLE_ID).toInt();
+        if (QStandardItem *item = m_camIndex.value(camId)) {
+            ids << QString::number(camId);
+            SetCamStsFlag(item->index(), 16, true);
+        }
+    }
+    if (ids.isEmpty())
+        return;
+    SendCamCommand(QStringLiteral("Delete"), ids, !m_removeOpt->isChecked());
+    SlotSelected();
+}
+
+void CamListWidget::WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
+                                   QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load webapi");
+        const Json::Value *error = VTRYJson::FindMember(reply, "error");
+        const int code = error ? JsonIn(*error, "code", -1) : -1;
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+        const QStringList ids = QString::fromStdString(JsonIn(params, "cameraIds", "")).split(QLatin1Char(','));
+        for (const QString &id : ids) {
+            if (QStandardItem *item = m_camIndex.value(id.toInt()))
+                SetCamStsFlag(item->index(), 0, false);
+        }
+        SlotSelected();
+    } else if (params.isObject() && params.isMember("keepEvents")) {
+        // Only a deletion carries "keepEvents".
+        m_pendingDeletes.clear();
+    }
+    if (AppSignaler *signaler = AppSignaler::GetInstance())
+        signaler->NotifyCamAppListUpdate();
+}
+
+bool CamListWidget::IsAddDeviceAllowed() const
+{
+    return PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
+}
+
+void CamListWidget::ModalOverApp(BorvBaseWindow *window)
+{
+    OpenModalWin(this, window);
+}
+
+void CamListWidget::SlotAddCamSingle()
+{
+    if (!IsAddDeviceAllowed())
+        return;
+    auto *wizard = new CameraAddWizard;
+    connect(wizard, &CameraAddWizard::SigAddCameraDone, this, &CamListWidget::SlotRefresh);
+    ModalOverApp(wizard);
+}
+
+void CamListWidget::SlotAddCamBatch()
+{
+    if (!IsAddDeviceAllowed())
+        return;
+    auto *wizard = new CamBatchAddWizard;
+    connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, &CamListWidget::SlotBatchProcessStart);
+    ModalOverApp(wizard);
+}
+
+void CamListWidget::SlotCamImport()
+{
+    if (!IsAddDeviceAllowed())
+        return;
+    auto *wizard = new CamImportWizard;
+    connect(wizard, &CamImportWizard::SigImportDone, this, &CamListWidget::SlotRefresh);
+    ModalOverApp(wizard);
+}
+
+void CamListWidget::SlotCamExport()
+{
+    ModalOverApp(new CamExportWizard);
+}
+
+void CamListWidget::SlotFaq()
+{
+    ModalOverApp(new CamFaqWindow);
+}
+
+void CamListWidget::SlotStreamPath()
+{
+    const QModelIndex index = CurrentIndex();
+    if (!index.isValid())
+        return;
+    auto *window = new CamListStreamPathWin(index);
+    window->ShowAsModalWindow(this);
+}
+
+void CamListWidget::SlotEditCamBatch()
+{
+    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
+        return;
+    const QModelIndex index = CurrentIndex();
+    CamEditorParams params;
+    params.camId = index.data(CAM_ROLE_ID).toInt();
+    params.ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
+    params.camStatus = index.data(CAM_ROLE_STATUS).toInt();
+    auto *wizard = new CamBatchEditWizard(params);
+    connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, this, &CamListWidget::SlotBatchProcessStart);
+    ModalOverApp(wizard);
+}
+
+void CamListWidget::SlotEditCamSingle()
+{
+    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
+        return;
+    const QModelIndex index = CurrentIndex();
+    if (!m_editBtn->isEnabled()) {
+        if (!index.isValid())
+            return;
+        if (index.data(CAM_ROLE_STATUS_FLAGS).toInt() == 1)
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_unrecognized_suggestion), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+        else if (index.data(CAM_ROLE_STATUS).toInt() == 10)
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_server_disconn_suggestion), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+        return;
+    }
+    const int camId = index.data(CAM_ROLE_ID).toInt();
+    const int ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
+    if (FullCameraEdit *open = m_editors.value(camId)) {
+        open->Show(this);
+        return;
+    }
+    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    connect(editor, &FullCameraEdit::SigSave, this, &CamListWidget::SlotRefreshCamList);
+    connect(editor, &BorvBaseWindow::SigClose, this, &CamListWidget::SlotChildWinClosed);
+    editor->InitUi();
+    editor->SetCamId(camId);
+    editor->SetCrvId(ownerCrvId);
+    editor->Refresh();
+    editor->SetAnchorWidget(this);
+    m_editors.insert(camId, editor);
+    editor->Show(this);
+}
+
+void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win)
+{
+    auto *editor = qobject_cast<FullCameraEdit *>(win);
+    if (!editor)
+        return;
+    const int camId = editor->GetCamId();
+    m_editors.remove(camId);
+}
+
+void CamListWidget::SlotRefreshCamList()
+{
+    SlotRefresh();
+}
+
+CamBatchAddHelper *CamListWidget::GetBatchAddHelper()
+{
+    if (!m_batchHelper) {
+        m_batchHelper = new CamBatchAddHelper(this);
+        connect(m_batchHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
+    }
+    return m_batchHelper;
+}
+
+BorvProgressWidget *CamListWidget::GetProgressWidget()
+{
+    if (!m_progress) {
+        m_progress = BorvProgressWidget::Create(this, StrTable::LoadStr(StrTable::vtry_common_msg_waiting),
+                                                BorvProgressWidget::MANUAL_UPDATE);
+        connect(GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress, m_progress,
+                &BorvProgressWidget::SlotUpdateProgress);
+    }
+    return m_progress;
+}
+
+void CamListWidget::SlotBatchProcessStart(int processId)
+{
+    GetBatchAddHelper()->StartAddProgressPolling(processId);
+    GetProgressWidget()->show();
+}
+
+void CamListWidget::SlotBatchProcessDone()
+{
+    GetProgressWidget()->hide();
+    if (AppSignaler *signaler = AppSignaler::GetInstance())
+        signaler->NotifyCamAppListUpdate();
+}
+
+void CamListWidget::ManualSelect(const int &serverId, const int &camId, const QString &vendor)
+{
+    const bool cms = CmsUtil::IsCmsHost();
+    const QString category = cms ? QStringLiteral("server") : QStringLiteral("cam_brand");
+    const QString entry = cms ? QString::number(serverId) : vendor;
+    if (m_categKey == category && EntryKey(m_category->GetCurrentEntry()) == entry && m_conditionBar->isHidden() &&
+        !m_category->IsLoading()) {
+        if (QStandardItem *item = m_camIndex.value(camId)) {
+            QAbstractItemView *view = GetCurrentView();
+            view->clearSelection();
+            view->setCurrentIndex(item->index());
+            SlotSelected();
+        }
+        return;
+    }
+    m_categKey.clear();
+    ResetFilter();
+    m_preSelectedCamId = camId;
+    m_category->SetPreSelectedEntryId(entry);
+    SetViewModeParam(category);
+}
+
+void CamListWidget::ManualSelect(const sMediaInfo &media)
+{
+    if (media.cameraId == 0)
+        return;
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const int camId = sources ? sources->GetCamIdOnHost(media.serverId, media.cameraId) : media.cameraId;
+    ManualSelect(media.serverId, camId, media.vendor);
+}
+
+void CamListWidget::LaunchCustom(const Json::Value &launch)
+{
+    m_shortcutLauncher->Launch(launch);
+}
+
+// ---- Applications tab and preview -----------------------------------------------------------------
+
+void CamListWidget::InitTabPanel()
+{
+    const Skin *skin = GetSkinInstance();
+    QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
+    auto *scroll = new BorvScrollArea(tab, true);
+    auto *holder = new QWidget(scroll->viewport());
+    auto *flow = new BorvFlowLayout(holder, 0, 0, true);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(0);
+    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const struct
+    {
+        const char *icon;
+        StrTable::StringID text;
+        const char *slot;
+    } icons[CamListRules::APP_ICON_COUNT] = {
+        {"AudioOutput_48.png", StrTable::camera_two_way_audio, SLOT(SlotTwoWayAudio())},
+        {"PTZ_48.png", StrTable::camera_edit_ptz_control, SLOT(SlotLaunchPtzApp())},
+        {"Fisheye_48.png", StrTable::camera_edit_fisheye_dewarping, SLOT(SlotLaunchFisheyeApp())},
+        {"Intercom_48.png", StrTable::camera_intercom_acs_log, SLOT(SlotLaunchIntercomApp())},
+        {"Analytics_48.png", StrTable::vtry_common_common_liveview_analytics, SLOT(SlotLaunchAnlysApp())},
+    };
+    for (const auto &icon : icons) {
+        auto *button = new CamAppIcon(holder, QLatin1String(icon.icon), StrTable::LoadStr(icon.text));
+        connect(button, SIGNAL(clicked()), this, icon.slot);
+        m_appIcons << button;
+    }
+    m_appIcons.at(CamListRules::APP_ICON_FISHEYE)->SetDisabledTooltip(StrTable::LoadStr(StrTable::camera_edit_fisheye_dewarping));
+    m_appIcons.at(CamListRules::APP_ICON_ANALYTICS)
+        ->SetDisabledTooltip(StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics));
+    for (int icon : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
+                     CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS})
+        flow->addWidget(m_appIcons.at(icon));
+    holder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
+    scroll->setWidget(holder);
+    scroll->setWidgetResizable(true);
+    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_PANEL_HEIGHT));
+    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
+    m_page->RestoreTabCollapsed();
+}
+
+CamAppIcon *CamListWidget::GetAppIcon(int icon) const
+{
+    return icon >= 0 && icon < m_appIcons.size() ? m_appIcons.at(icon) : nullptr;
+}
+
+void CamListWidget::UpdateCamAppTabPanel()
+{
+    UpdateCamAppTabPanel(SelectedIndexes());
+}
+
+void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
+{
+    if (m_appIcons.isEmpty())
+        return;
+    CamListRules::AppCamera camera;
+    const CamListRules::AppCamera *single = nullptr;
+    if (selected.size() == 1) {
+        const QModelIndex &index = selected.first();
+        camera.status = index.data(CAM_ROLE_STATUS).toInt();
+        camera.flags = index.data(CAM_ROLE_STATUS_FLAGS).toInt();
+        camera.audioOut = index.data(CAM_ROLE_AUDIO_OUT).toBool();
+        camera.ptzIcon = index.data(CAM_ROLE_PTZ_ICON).toBool();
+        camera.fisheyeType = index.data(CAM_ROLE_FISHEYE_TYPE).toInt();
+        camera.deviceType = index.data(CAM_ROLE_DEVICE_TYPE).toInt();
+        single = &camera;
+    }
+    const auto states = CamListRules::EvaluateAppIcons(single, PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit));
+    bool allHidden = true;
+    for (int i = 0; i < CamListRules::APP_ICON_COUNT; ++i) {
+        m_appIcons.at(i)->setEnabled(states[i].enabled);
+        m_appIcons.at(i)->setVisible(states[i].visible);
+        allHidden = allHidden && !states[i].visible;
+    }
+    m_page->ShowTabEmptyStyle(allHidden);
+}
+
+void CamListWidget::SlotTwoWayAudio()
+{
+    const QModelIndex index = CurrentIndex();
+    AudioApp::StartTwoWayAudio(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
+                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotLaunchPtzApp()
+{
+    const QModelIndex index = CurrentIndex();
+    PtzAppMain::OpenPtzApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotLaunchFisheyeApp()
+{
+    const QModelIndex index = CurrentIndex();
+    FisheyeApp::OpenFisheyeApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
+                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotLaunchIntercomApp()
+{
+    const QModelIndex index = CurrentIndex();
+    IntercomApp::OpenIntercomApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID_ON_REC).toInt(),
+                                 index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotLaunchAnlysApp()
+{
+    const QModelIndex index = CurrentIndex();
+    AnalyticsApp::OpenAnalyticsApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotPlayPreview(QModelIndex index)
+{
+    if (!CamListRules::IsPreviewPlayable(index.data(CAM_ROLE_STATUS).toInt()))
+        return;
+    if (!CamListRules::HasLiveViewPriv(index.data(CAM_ROLE_PRIVILEGE).toInt())) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_privilege_no_privilege_watch_liveview),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
+        return;
+    }
+    PreviewPlayerParam param;
+    param.camId = index.data(CAM_ROLE_ID).toInt();
+    param.name = index.data(CAM_ROLE_NAME).toString();
+    param.type = PREVIEW_PLAYER_TYPE(CamListRules::PreviewItemType(index.data(CAM_ROLE_DEVICE_TYPE).toInt()));
+    PreviewPlayerWidget::OpenPreviewerWin(this, param);
 }

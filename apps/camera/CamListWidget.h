@@ -12,9 +12,21 @@
 // Pushed "camUpdate" messages refill listed rows that still belong, reload silently when a
 // camera entered or left the shown set, and reload the category on deletions. GUI thread only.
 //
+// Views and order: the category frame groups by status, group, device, brand or server (entry
+// orders: CamCategoryCompare.h); a list and a thumbnail view show the same model; the sort type
+// and order go to the server in "sortInfo" and its reply sets them. Commands: the button bar,
+// its menus and the context menus are enabled from the selection and the user's operations
+// (CamListRules); enabling, disabling and deleting mark the rows' status flags until the
+// server's push refills them (a failed request clears them). The applications tab offers the
+// selected camera's per-camera apps; a row's play button opens the live preview; cameras go on
+// the desktop as shortcuts that open the list at them.
+//
 // Item roles: CamItemRoles.h (record members read with typed defaults).
 
 #include <QHash>
+#include <QList>
+#include <QModelIndexList>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <json/json.h>
@@ -24,20 +36,41 @@
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
 
+class BorvBaseButton;
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
 class BorvCategory;
 class BorvCategoryPage;
 class BorvConditionBar;
 class BorvFilterButton;
 class BorvHintPanel;
 class BorvLoadingMask;
+class BorvMenuButton;
+class BorvMsgWidget;
 class BorvMultiSelectListView;
+class BorvProgressWidget;
+class BorvRadioButton;
+class BorvRightMenuButton;
+class BorvThumbnailView;
+class BorvTickButton;
+class BorvWindow;
+class CamAppIcon;
+class CamBatchAddHelper;
+class CamCustomShortcutCreator;
+class CamCustomShortcutLauncher;
 class CamFilter;
 class CamListDelegate;
+class CamThumbnailDelegate;
 class CameraController;
+class FullCameraEdit;
+class QAbstractItemView;
+class QPushButton;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class ScreenBaseIf;
+struct sMediaInfo;
 
 class CamListWidget : public BorvAppWindow, public BorvCategoryDelegate, public BorvWsUpdateDelegate
 {
@@ -51,8 +84,11 @@ public:
     Json::Value GetFilterParams(const Json::Value &entry) override;
     Json::Value GetJsonCategRule() override;
     Json::Value CreateEmptyCateg() override;
+    CompareFn GetCompareFunc() override;
     // BorvWsUpdateDelegate
     void UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data) override;
+    // Shortcut launches reach the camera list here.
+    void LaunchCustom(const Json::Value &launch) override;
 
     virtual bool IsInEntry(const Json::Value &camera, const Json::Value &entry);
     virtual void SilentRefresh();
@@ -94,6 +130,52 @@ public:
     int GetSortOrder() const { return m_sortOrder; }
     QString GetCategoryKey() const { return m_categKey; }
     void SetViewModeParam(const QString &key);
+    // A desktop shortcut's category ("cam_brand", "server").
+    void SetCategoryType(const QString &key);
+    void SetSortTypeParam(int sortType);
+    void SetSortOrderParam(int sortOrder);
+    // The list view (view mode 0) or the thumbnail view (1), as the view-mode button shows.
+    QAbstractItemView *GetCurrentView() const;
+    BorvThumbnailView *GetThumbnailView() const { return m_thumbView; }
+    BorvMenuButton *GetViewModeButton() const { return m_viewBtn; }
+
+    // Shows and selects one camera for another app: by its recording server on a
+    // central-management host, else by its brand.
+    void ManualSelect(const int &serverId, const int &camId, const QString &vendor);
+    void ManualSelect(const sMediaInfo &media);
+
+    // Sets a row's status flags (merged with the old ones, or replacing them).
+    void SetCamStsFlag(const QModelIndex &index, int flag, bool merge);
+    void UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted);
+    void UpdateCamAppTabPanel();
+
+    // The widgets the commands live in, for the app's checks and the gallery.
+    BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
+    BorvMenuButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvMenuButton *GetEditButton() const { return m_editBtn; }
+    BorvMenuButton *GetEnableButton() const { return m_enableBtn; }
+    BorvMenuButton *GetConfigButton() const { return m_configBtn; }
+    BorvButton *GetStreamPathButton() const { return m_streamPathBtn; }
+    QPushButton *GetEditItem() const { return m_editItem; }
+    QPushButton *GetEditBatchItem() const { return m_editBatchItem; }
+    QPushButton *GetEnableItem() const { return m_enableItem; }
+    QPushButton *GetDisableItem() const { return m_disableItem; }
+    QPushButton *GetExportItem() const { return m_exportItem; }
+    QList<BorvTickButton *> GetCategoryItems() const { return m_categItems; }
+    QList<BorvTickButton *> GetSortItems() const { return m_sortItems; }
+    QList<BorvTickButton *> GetViewItems() const { return m_viewItems; }
+    CamAppIcon *GetAppIcon(int icon) const;
+    BorvWindow *GetDeleteWindow() const { return m_deleteWin; }
+    BorvRadioButton *GetRemoveOption() const { return m_removeOpt; }
+    BorvRadioButton *GetKeepOption() const { return m_keepOpt; }
+    BorvMsgWidget *GetConfirmBox() const { return m_confirmBox; }
+    int GetPendingDeleteCount() const { return m_pendingDeletes.size(); }
+    CamBatchAddHelper *GetBatchAddHelper();
+    BorvProgressWidget *GetProgressWidget();
+    CamCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
+    CamCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
+    FullCameraEdit *GetOpenEditor(int camId) const { return m_editors.value(camId); }
 
 public slots:
     void Activate() override;
@@ -110,8 +192,45 @@ public slots:
     void SlotToggleExpList(QModelIndex index);
     void SlotSelected();
     void SlotRefresh();
+    void SlotRefreshCamList();
     void SlotResultClose();
     void SlotFilterChange();
+
+    void SlotViewModeToggled(int id);
+    void SlotViewStatus();
+    void SlotViewGroup();
+    void SlotViewDevice();
+    void SlotViewBrand();
+    void SlotViewServer();
+    void SlotAddOrderSort();
+    void SlotNameSort();
+    void SlotIpSort();
+    void SlotSortAscending();
+    void SlotSortDescending();
+
+    void SlotAddCamSingle();
+    void SlotAddCamBatch();
+    void SlotEditCamSingle();
+    void SlotEditCamBatch();
+    void SlotSetEnable();
+    void SlotSetDisable();
+    void SlotDelete();
+    void SlotMsgBtnOK();
+    void SlotCloseWindow();
+    void SlotCamExport();
+    void SlotCamImport();
+    void SlotStreamPath();
+    void SlotFaq();
+    void SlotChildWinClosed(BorvBaseWindow *win);
+    void SlotBatchProcessStart(int processId);
+    void SlotBatchProcessDone();
+
+    void SlotTwoWayAudio();
+    void SlotLaunchPtzApp();
+    void SlotLaunchFisheyeApp();
+    void SlotLaunchIntercomApp();
+    void SlotLaunchAnlysApp();
+    void SlotPlayPreview(QModelIndex index);
 
 private:
     void InitButtonBarComponent();
@@ -120,6 +239,24 @@ private:
     void InitCategory();
     void InitCategoryPage();
     void InitEmptyWidget();
+    void InitViewModeMenu();
+    void InitThumbnailView();
+    void InitContextMenu();
+    void InitContextMenu(QAbstractItemView *view);
+    void InitTabPanel();
+    void InitMessageBox();
+    void InitConfirmBox();
+    void SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents);
+    void SetEnableOrDisable(bool enable);
+    bool IsAddDeviceAllowed() const;
+    bool IsSelectedCamOnQvaCrv() const;
+    void WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    QModelIndexList SelectedIndexes() const;
+    // The tab for a selection already read.
+    void UpdateCamAppTabPanel(const QModelIndexList &selected);
+    QModelIndex CurrentIndex() const;
+    void ModalOverApp(BorvBaseWindow *window);
     void AppendRecordToModel(int index, const RecordPtrList &records);
     int AppendRecordForCamGroupCateg(const RecordPtrList &records);
     void UpdateConditionBar();
@@ -151,4 +288,42 @@ private:
     BorvLoadingMask *m_loadingMask = nullptr;
     int m_maskFlags = 0;
     bool m_skipNonRecFilter = false;
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvMenuButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvMenuButton *m_editBtn = nullptr;
+    BorvMenuButton *m_enableBtn = nullptr;
+    BorvMenuButton *m_configBtn = nullptr;
+    BorvButton *m_streamPathBtn = nullptr;
+    BorvButton *m_faqBtn = nullptr;
+    BorvMenuButton *m_viewBtn = nullptr;
+    QPushButton *m_addCamItem = nullptr;
+    QPushButton *m_addBatchItem = nullptr;
+    QPushButton *m_editItem = nullptr;
+    QPushButton *m_editBatchItem = nullptr;
+    QPushButton *m_enableItem = nullptr;
+    QPushButton *m_disableItem = nullptr;
+    QPushButton *m_exportItem = nullptr;
+    QPushButton *m_importItem = nullptr;
+    QList<BorvTickButton *> m_viewItems;  // list, thumbnail
+    BorvRightMenuButton *m_categMenuBtn = nullptr;
+    BorvRightMenuButton *m_sortMenuBtn = nullptr;
+    QList<BorvTickButton *> m_categItems;  // status, group, device, brand, server
+    QList<BorvTickButton *> m_sortItems;   // name, address, creation time, ascending, descending
+    BorvThumbnailView *m_thumbView = nullptr;
+    CamThumbnailDelegate *m_thumbDelegate = nullptr;
+    QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
+    BorvWindow *m_deleteWin = nullptr;
+    BorvRadioButton *m_removeOpt = nullptr;
+    BorvRadioButton *m_keepOpt = nullptr;
+    BorvMsgWidget *m_confirmBox = nullptr;
+    QPointer<QObject> m_confirmGuard;  // the box belongs to the main dialog, which may delete it first
+    QList<QSharedPointer<QStandardItem>> m_pendingDeletes;
+    CamBatchAddHelper *m_batchHelper = nullptr;
+    BorvProgressWidget *m_progress = nullptr;
+    QHash<int, FullCameraEdit *> m_editors;
+    CamCustomShortcutCreator *m_shortcutCreator = nullptr;
+    CamCustomShortcutLauncher *m_shortcutLauncher = nullptr;
+    bool m_shortcutItemAllowed = false;
 };

@@ -328,7 +328,8 @@ class SimAppTest(AioHTTPTestCase):
 
     async def test_users_without_single_operations(self):
         denied = {"no-manual-rec": 0, "no-live-snapshot": 1, "no-instant-playback": 2, "no-download": 3,
-                  "no-playback-snapshot": 9, "no-camera-edit": 17, "no-task-edit": 30}
+                  "no-playback-snapshot": 9, "no-camera-edit": 17, "no-task-edit": 30,
+                  "no-recording-removal": 5, "no-camera-add": 18}
         for account, operation in denied.items():
             with self.subTest(account):
                 _, body, _ = await self.entry("BORV.Vantory.Preload", "GetSession", 1,
@@ -341,6 +342,45 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry("BORV.Vantory.Preload", "GetSession", 1, cookies=self.sign_in("viewer"))
         text = body.decode() if isinstance(body, bytes) else body
         self.assertIn("\"INA_OPER\": \"001011", text)
+
+    async def test_camera_commands_check_parameters_and_rights(self):
+        admin = self.sign_in("admin")
+        cases = [
+            ("Enable", 8, {"cameraIds": '"1,x"', "blIncludeDeletedCam": "false"}, admin, 101),
+            ("Enable", 8, {"cameraIds": '"99"', "blIncludeDeletedCam": "false"}, admin, 101),
+            ("Enable", 8, {"cameraIds": '"6"', "blIncludeDeletedCam": "false"}, admin, 101),  # deleted
+            ("Disable", 8, {"cameraIds": '"1"'}, admin, 101),
+            ("Disable", 7, {"cameraIds": '"1"', "blIncludeDeletedCam": "false"}, admin, 104),
+            ("Delete", 8, {"cameraIds": '"1"', "blIncludeDeletedCam": "false"}, admin, 101),
+            ("Disable", 8, {"cameraIds": '"1"', "blIncludeDeletedCam": "false"}, self.sign_in("no-camera-edit"), 105),
+            ("Delete", 8, {"cameraIds": '"1"', "blIncludeDeletedCam": "false", "keepEvents": "true"},
+             self.sign_in("no-camera-add"), 105),
+            ("Delete", 8, {"cameraIds": '"1"', "blIncludeDeletedCam": "false", "keepEvents": "false"},
+             self.sign_in("no-recording-removal"), 105),
+        ]
+        for method, version, data, cookies, code in cases:
+            with self.subTest(method=method, data=data):
+                _, body, _ = await self.entry("BORV.Vantory.Camera", method, version, data=data, cookies=cookies)
+                self.assertEqual(json.loads(body)["error"]["code"], code)
+        # Accepted: Disable, then Delete keeping the recordings (status 2), then removing them.
+        for method, extra, status in (("Disable", {}, 7), ("Delete", {"keepEvents": "true"}, 2),
+                                      ("Delete", {"keepEvents": "false"}, None)):
+            data = {"cameraIds": '"1"', "blIncludeDeletedCam": "false", **extra}
+            _, body, _ = await self.entry("BORV.Vantory.Camera", method, 8, data=data, cookies=admin)
+            self.assertTrue(json.loads(body)["success"], method)
+            cams = {c["id"]: c for c in self.sim.state["camera_list_runtime"]["cameras"]}
+            self.assertEqual(cams[1]["camStatus"] if 1 in cams else None, status)
+
+    async def test_check_cam_valid_item_states(self):
+        for account, cam, status in (("admin", 1, 0), ("admin", 6, 1), ("admin", 99, 1), ("viewer", 13, 2),
+                                     ("admin", 13, 0)):
+            with self.subTest(account=account, cam=cam):
+                _, body, _ = await self.entry("BORV.Vantory.Camera", "CheckCamValid", 7, data={"cameraId": cam},
+                                              cookies=self.sign_in(account))
+                self.assertEqual(json.loads(body)["data"]["itemStatus"], status)
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "CheckCamValid", 7, data={"cameraId": '"1"'},
+                                      cookies=self.sign_in("admin"))
+        self.assertEqual(json.loads(body)["error"]["code"], 101)
 
     async def test_script_serves_count_calls_then_the_handler(self):
         status, _ = await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "count": 2,

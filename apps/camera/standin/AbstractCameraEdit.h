@@ -29,6 +29,7 @@ public:
 
     // The recording server the edited camera belongs to (0 for the host and until set).
     virtual int GetCrvId() const { return m_crvId; }
+    void SetCrvId(int crvId) { m_crvId = crvId; }
     // The editor widget of an index, or null when the editor has none.
     virtual QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args) = 0;
     virtual int GetCamId() = 0;

@@ -190,6 +190,11 @@ def camera_list(ctx):
     sort_info = _sort(found, ctx.param("sortInfo", ""))
     page = found[start:start + limit] if limit else found[start:]
     served = [{k: v for k, v in c.items() if k not in ("analyticsType", "rec_storage_status")} for c in page]
+    # Per-account camera privileges of data/camera_commands.json (handlers/camera_commands.py).
+    account = (ctx.user or {}).get("name", "")
+    overrides = ctx.state.get("camera_commands", {}).get("privilege", {}).get(account, {})
+    for record in served:
+        record["privilege"] = overrides.get(str(record["id"]), record["privilege"])
     return ctx.ok({"cameras": served, "total": len(found), "sortInfo": sort_info})
 
 

@@ -1,0 +1,32 @@
+#include "apps/camera/CamCustomShortcutLauncher.h"
+
+#include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamListWidget.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+
+CamCustomShortcutLauncher::CamCustomShortcutLauncher(CamListWidget *window)
+    : CustomShortcutLauncher(window)
+    , m_window(window)
+{
+    SetItemIdRole(CAM_ROLE_ID);
+}
+
+void CamCustomShortcutLauncher::CheckShortcutValid()
+{
+    Json::Value params(Json::objectValue);
+    params["cameraId"] = GetItemId();
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("CheckCamValid"), 7, 0, params,
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CustomShortcutLauncher>(
+                   this, &CustomShortcutLauncher::CheckValidCallback)));
+}
+
+void CamCustomShortcutLauncher::CloseFilter()
+{
+    m_window->SetAsDefaultUi();
+}
+
+void CamCustomShortcutLauncher::ChangeCategoryType()
+{
+    m_window->SetCategoryType(GetCategType());
+}
