@@ -5,6 +5,7 @@
 // are client settings (CamFaqSettings). Deleted when closed; the camera list shows it modal.
 // GUI thread only.
 
+#include "strings/StrTable.h"
 #include "widget/BorvWindow.h"
 
 class BorvElideLabel;
@@ -17,9 +18,8 @@ public:
     CamFaqWindow();
     ~CamFaqWindow() override;
 
-    // "FAQ", the window's title and the camera list's button; it has no string-table key yet and
-    // shows untranslated.
-    static QString Title() { return QStringLiteral("FAQ"); }
+    // The window's title and the camera list's button.
+    static QString Title() { return StrTable::LoadStr(StrTable::vtry_common_faq); }
 
     BorvElideLabel *GetDescLabel() const { return m_desc; }
     CamFaqListWidget *GetListWidget() const { return m_list; }

@@ -54,8 +54,7 @@ public:
     // The Delete button's text: "Unpair" when only phone cameras are selected and one of them is
     // not deleted.
     static QString DeleteText(bool allPhone, bool anyPhoneNotDeleted);
-    // "Unpair" has no string-table key yet: it shows untranslated.
-    static QString UnpairText() { return QStringLiteral("Unpair"); }
+    static QString UnpairText() { return StrTable::LoadStr(StrTable::camera_unpair); }
     static bool IsPhoneCamera(const QString &vendor) { return vendor == QLatin1String("Borvath"); }
 
     enum APP_ICON : int
