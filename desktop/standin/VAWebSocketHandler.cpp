@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/CMSInfo.h"
 #include "storeutil/ServerLookupUtils.h"

@@ -5,6 +5,7 @@
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
+// with --va-overlay the analytics overlay (people counting edited and viewed, bounding boxes);
 // with --small-widgets the indicator strip and the manual recording confirmations; with
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
@@ -29,6 +30,7 @@
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
+#include "player/gallery/VAOverlayPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -94,6 +96,8 @@ int main(int argc, char *argv[])
     parser.addOption(timeline);
     const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
     parser.addOption(layoutPanel);
+    const QCommandLineOption vaOverlay(QStringLiteral("va-overlay"), QStringLiteral("Show the analytics overlay page."));
+    parser.addOption(vaOverlay);
     parser.addHelpOption();
     parser.process(app);
 
@@ -199,6 +203,7 @@ int main(int argc, char *argv[])
         {&smallWidgets, MakeSmallWidgetsPage},
         {&timeline, MakeTimelineControlsPage},
         {&layoutPanel, MakeLayoutPanelPage},
+        {&vaOverlay, MakeVAOverlayPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
@@ -59,7 +59,7 @@ private:
 
 }  // namespace BorvOsdVideoAnalysisPanel_cpp
 
-using BorvOsdVideoAnalysisPanel_cpp::PlayerClock;
+
 
 BorvOsdVideoAnalysisPanel::BorvOsdVideoAnalysisPanel(BorvOsdPanel *osd)
     : QWidget(osd), BorvOsdFeatureBase(QStringLiteral("VideoAnalysis")), m_osd(osd)
@@ -298,7 +298,7 @@ void BorvOsdVideoAnalysisPanel::SlotWebSocketUpdate(const Json::Value &message)
         return;
     }
     const VideoClock *clock = m_clock;
-    PlayerClock playerClock(m_osd);
+    BorvOsdVideoAnalysisPanel_cpp::PlayerClock playerClock(m_osd);
     if (!clock) {
         clock = &playerClock;
     }
@@ -412,7 +412,7 @@ bool BorvOsdVideoAnalysisPanel::IsResultTimerActive() const
 
 qint64 BorvOsdVideoAnalysisPanel::GetPtsMs() const
 {
-    PlayerClock playerClock(m_osd);
+    BorvOsdVideoAnalysisPanel_cpp::PlayerClock playerClock(m_osd);
     const VideoClock *clock = m_clock ? m_clock : &playerClock;
     const qint64 pts = clock->GetLastVideoOutPts();
     if (pts < 0) {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/osd/VAGeometry.h"
 #include "skin/Skin.h"
@@ -52,18 +52,17 @@ QFont MeasureFont(bool bold)
 
 QStringList SplitParts(const std::string &text)
 {
-    return QString::fromStdString(text).split(QLatin1Char(','), QString::SkipEmptyParts);
+    return QString::fromStdString(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 }  // namespace VAElementPeopleCount_cpp
 
-using namespace VAElementPeopleCount_cpp;
 
 VAElementPeopleCount::VAElementPeopleCount(QWidget *panel, bool live) : VAElementBase(panel)
 {
-    m_pxVertices.resize(kCount);
-    m_hints.resize(kCount);
-    m_rotationTypes.resize(kCount);
+    m_pxVertices.resize(VAElementPeopleCount_cpp::kCount);
+    m_hints.resize(VAElementPeopleCount_cpp::kCount);
+    m_rotationTypes.resize(VAElementPeopleCount_cpp::kCount);
     BorvSessionData *session = GlobalStore::GetSession();
     m_showCounters = live || (session && session->GetBoolData(QStringLiteral("IS_QVA_DEBUG_MODE"), false));
     UpdateStdPoint();
@@ -82,7 +81,7 @@ void VAElementPeopleCount::SetPeopleMode(int mode)
 
 void VAElementPeopleCount::SetFlowIndex(VA_PPL_DIRECTION side, int edge)
 {
-    if (edge < 0 || edge >= kCount) {
+    if (edge < 0 || edge >= VAElementPeopleCount_cpp::kCount) {
         return;
     }
     if (side == VA_PPL_ENTER) {
@@ -98,7 +97,7 @@ void VAElementPeopleCount::SetFlowIndex(VA_PPL_DIRECTION side, int edge)
 void VAElementPeopleCount::UpdateRotationType()
 {
     m_rotationSum = 0;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         const QPointF a = Px(i) - Px(i + 3);
         const QPointF b = Px(i + 1) - Px(i);
         const double turn = a.y() * b.x() - a.x() * b.y();
@@ -114,7 +113,7 @@ bool VAElementPeopleCount::IsConvexPolygon() const
 
 int VAElementPeopleCount::GetExcellentAngleIdx() const
 {
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         if (m_rotationTypes[i] * m_rotationSum <= 0) {
             return i;
         }
@@ -124,7 +123,7 @@ int VAElementPeopleCount::GetExcellentAngleIdx() const
 
 int VAElementPeopleCount::ReflexVertex() const
 {
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         if (m_rotationTypes[i] * m_rotationSum < 1) {
             return i;
         }
@@ -135,25 +134,25 @@ int VAElementPeopleCount::ReflexVertex() const
 void VAElementPeopleCount::UpdateHintPoint()
 {
     const QSize size = PanelSize();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         const QPointF a = Px(i);
         const QPointF b = Px(i + 1);
         const QPointF d = b - a;
-        const double len = Length(d);
-        QPointF hint = Mid(a, b);
+        const double len = VAElementPeopleCount_cpp::Length(d);
+        QPointF hint = VAElementPeopleCount_cpp::Mid(a, b);
         // An edge whose ends meet has no outward direction: its handle stays on it.
         if (len > 0.0) {
             const QPointF offset = m_rotationSum < 0 ? QPointF(d.y(), -d.x()) : QPointF(-d.y(), d.x());
-            hint += offset * kHintOffset / len;
+            hint += offset * VAElementPeopleCount_cpp::kHintOffset / len;
         }
-        m_hints[i] = GetPointInRange(hint, size, QMarginsF(kHintBorder, kHintBorder, kHintBorder, kHintBorder));
+        m_hints[i] = GetPointInRange(hint, size, QMarginsF(VAElementPeopleCount_cpp::kHintBorder, VAElementPeopleCount_cpp::kHintBorder, VAElementPeopleCount_cpp::kHintBorder, VAElementPeopleCount_cpp::kHintBorder));
     }
 }
 
 void VAElementPeopleCount::UpdateArrowCenter()
 {
     m_arrowCenter = GetPointInRange(m_hints[ArrowEdge()], PanelSize(),
-                                    QMarginsF(kArrowBorder, kArrowBorder, kArrowBorder, kArrowBorder));
+                                    QMarginsF(VAElementPeopleCount_cpp::kArrowBorder, VAElementPeopleCount_cpp::kArrowBorder, VAElementPeopleCount_cpp::kArrowBorder, VAElementPeopleCount_cpp::kArrowBorder));
 }
 
 QPointF VAElementPeopleCount::GetCenterPoint() const
@@ -166,12 +165,12 @@ QPointF VAElementPeopleCount::GetCenterPoint() const
         return m_pxVertices.isEmpty() ? QPointF() : sum / m_pxVertices.size();
     }
     const int c = ReflexVertex();
-    return Mid(Px(c), Px(c + 2));
+    return VAElementPeopleCount_cpp::Mid(Px(c), Px(c + 2));
 }
 
 QVector<QPointF> VAElementPeopleCount::GetMovableHintPointVector() const
 {
-    QVector<QPointF> handles(kCount, VAGeometry::InvalidPoint());
+    QVector<QPointF> handles(VAElementPeopleCount_cpp::kCount, VAGeometry::InvalidPoint());
     handles[ArrowEdge()] = m_arrowCenter;
     handles[EndEdge()] = m_hints[EndEdge()];
     return handles;
@@ -195,7 +194,7 @@ int VAElementPeopleCount::GetNearestElement(const QPointF &p)
     }
     int edge = -1;
     bestDist = VAGeometry::kPickDist2;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         const double d = VAGeometry::Dist2(ProjectPoint(Px(i), Px(i + 1), p, true), p);
         if (d < bestDist) {
             edge = i;
@@ -203,7 +202,7 @@ int VAElementPeopleCount::GetNearestElement(const QPointF &p)
         }
     }
     if (edge >= 0 && edge != m_enterEdge && edge != m_exitEdge) {
-        return 2 * kCount + edge;
+        return 2 * VAElementPeopleCount_cpp::kCount + edge;
     }
     return QPolygonF(m_pxVertices).containsPoint(p, Qt::WindingFill) ? -2 : -1;
 }
@@ -212,15 +211,15 @@ int VAElementPeopleCount::GetHintpointIdxByRegion(const QPointF &p)
 {
     const QPointF c = GetCenterPoint();
     const QPointF v = p - c;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         const QPointF a = Px(i) - c;
         const QPointF b = Px(i + 1) - c;
-        const double den = Cross(a, b);
+        const double den = VAElementPeopleCount_cpp::Cross(a, b);
         if (den == 0.0) {
             continue;
         }
-        const double s = Cross(v, b) / den;
-        const double t = Cross(a, v) / den;
+        const double s = VAElementPeopleCount_cpp::Cross(v, b) / den;
+        const double t = VAElementPeopleCount_cpp::Cross(a, v) / den;
         if (s > 0.0 && t > 0.0) {
             return i;
         }
@@ -233,8 +232,8 @@ QPointF VAElementPeopleCount::UpdateLimitTunnelDist(int vertex, QPointF &pos) co
     const bool first = vertex == m_enterEdge || vertex == m_exitEdge;
     const QPointF nb = Px(first ? vertex + 3 : vertex + 1);
     const QPointF d = pos - nb;
-    if (VAGeometry::Dist2(pos, nb) > kTunnelLength * kTunnelLength) {
-        pos = nb + d * kTunnelLength / Length(d);
+    if (VAGeometry::Dist2(pos, nb) > VAElementPeopleCount_cpp::kTunnelLength * VAElementPeopleCount_cpp::kTunnelLength) {
+        pos = nb + d * VAElementPeopleCount_cpp::kTunnelLength / VAElementPeopleCount_cpp::Length(d);
     }
     return nb;
 }
@@ -256,7 +255,7 @@ void VAElementPeopleCount::UpdateLabelPos()
     for (int side = 0; side < 2; ++side) {
         const int e = edges[side];
         const QPointF d = Px(e + 1) - Px(e);
-        const double len = Length(d);
+        const double len = VAElementPeopleCount_cpp::Length(d);
         // An edge whose ends meet gives no direction: its label stays where it was.
         if (!(len > 0.0)) {
             continue;
@@ -304,7 +303,7 @@ void VAElementPeopleCount::UpdateStdPoint()
 void VAElementPeopleCount::UpdateUIComponent()
 {
     const QSize size = PanelSize();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         m_pxVertices[i] = GetPixelPoint(m_vertices[i], size);
     }
     m_enterLabelRect.moveTopLeft(GetPixelPoint(m_enterLabelPos, size));
@@ -421,22 +420,22 @@ Json::Value VAElementPeopleCount::Export()
 
 void VAElementPeopleCount::Import(const Json::Value &task, int displayInfo)
 {
-    const QStringList region = SplitParts(JsonIn(task, "people_region", ""));
-    const QStringList hints = SplitParts(JsonIn(task, "people_hint_pos", ""));
+    const QStringList region = VAElementPeopleCount_cpp::SplitParts(JsonIn(task, "people_region", ""));
+    const QStringList hints = VAElementPeopleCount_cpp::SplitParts(JsonIn(task, "people_hint_pos", ""));
     const int enter = JsonIn(task, "people_enter", 0);
-    if (region.size() != 2 * kCount) {
+    if (region.size() != 2 * VAElementPeopleCount_cpp::kCount) {
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR, "Wrong number of vertexs in ppl");
         return;
     }
     m_groupEnabled = JsonIn(task, "isGroupEnabled", false);
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < VAElementPeopleCount_cpp::kCount; ++i) {
         m_vertices[i] = GetStdPointFromString(region[2 * i], region[2 * i + 1]);
     }
     if (hints.size() == 4) {
         m_enterLabelPos = GetStdPointFromString(hints[0], hints[1]);
         m_exitLabelPos = GetStdPointFromString(hints[2], hints[3]);
     }
-    if (enter >= 0 && enter < kCount) {
+    if (enter >= 0 && enter < VAElementPeopleCount_cpp::kCount) {
         m_enterEdge = enter;
         m_exitEdge = GetOppositeIdx(enter);
         UpdateArrowCenter();
@@ -529,8 +528,8 @@ void VAElementPeopleCount::DrawPreviewComponent(QPainter &painter) const
     QPointF m1;
     QPointF m2;
     if (IsConvexPolygon()) {
-        m1 = Mid(Px(e + 3), Px(e));
-        m2 = Mid(Px(e + 1), Px(e + 2));
+        m1 = VAElementPeopleCount_cpp::Mid(Px(e + 3), Px(e));
+        m2 = VAElementPeopleCount_cpp::Mid(Px(e + 1), Px(e + 2));
     } else {
         const int r = ReflexVertex();
         const bool rOnEnterSide = (r == (e & 3)) || (r == ((e + 3) & 3));
@@ -699,8 +698,8 @@ void VAElementPeopleCount::UpdatePanelItemVisible()
 
 void VAElementPeopleCount::UpdateLabelPanelSize()
 {
-    const QFontMetrics regular(MeasureFont(false));
-    const QFontMetrics bold(MeasureFont(true));
+    const QFontMetrics regular(VAElementPeopleCount_cpp::MeasureFont(false));
+    const QFontMetrics bold(VAElementPeopleCount_cpp::MeasureFont(true));
     UpdatePanelItemString();
     UpdatePanelItemVisible();
     m_enterLabelRect.setSize(QSizeF(qMax(50, regular.boundingRect(m_itemTexts[1]).width() + 16), 20));
@@ -712,7 +711,7 @@ void VAElementPeopleCount::UpdateLabelPanelSize()
         if (!m_itemShown[i]) {
             continue;
         }
-        height += kLineHeight;
+        height += VAElementPeopleCount_cpp::kLineHeight;
         const QFontMetrics &fm = IsNameItem(i) ? bold : regular;
         widest = qMax(widest, fm.boundingRect(m_itemTexts[i]).width() + 1);
         any = true;
@@ -787,7 +786,7 @@ void VAElementPeopleCount::DrawPanel(QPainter &painter) const
     painter.setPen(Qt::NoPen);
     painter.fillRect(m_panelRect, VaColor(SKIN_VIDEO_ANLYSIS::PANEL_DEFAULT_COLOR));
     QRect line(static_cast<int>(m_panelRect.x() + 12), static_cast<int>(m_panelRect.y()),
-               static_cast<int>(m_panelRect.width() - 24), kLineHeight);
+               static_cast<int>(m_panelRect.width() - 24), VAElementPeopleCount_cpp::kLineHeight);
     const QColor word = VaColor(SKIN_VIDEO_ANLYSIS::WORD_COLOR);
     for (int i = 0; i < kItemCount; ++i) {
         if (!m_itemShown[i]) {
@@ -806,7 +805,7 @@ void VAElementPeopleCount::DrawPanel(QPainter &painter) const
         painter.setPen(word);
         const QString text = painter.fontMetrics().elidedText(m_itemTexts[i], Qt::ElideRight, line.width());
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
-        line.translate(0, kLineHeight);
+        line.translate(0, VAElementPeopleCount_cpp::kLineHeight);
     }
     painter.restore();
 }

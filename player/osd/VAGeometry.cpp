@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 
 namespace VAGeometry {
 
@@ -51,8 +51,6 @@ bool InsideMargin(const QPointF &p, const QSize &size)
 
 }  // namespace VAGeometry_cpp
 
-using namespace VAGeometry;
-using namespace VAGeometry_cpp;
 
 QPointF GetPointInRange(double x, double y, const QSize &size, const QMarginsF &margins)
 {
@@ -77,19 +75,19 @@ QPointF GetPixelPoint(const QPointF &std, const QSize &size)
 {
     const double w = size.width();
     const double h = size.height();
-    return QPointF(RoundClamp(w * std.x() / kStdMax, w), RoundClamp(h * std.y() / kStdMax, h));
+    return QPointF(VAGeometry_cpp::RoundClamp(w * std.x() / VAGeometry::kStdMax, w), VAGeometry_cpp::RoundClamp(h * std.y() / VAGeometry::kStdMax, h));
 }
 
 QPointF GetStdPointFromPixel(const QPointF &px, const QSize &size)
 {
     const double w = size.width() > 0 ? size.width() : 1;
     const double h = size.height() > 0 ? size.height() : 1;
-    return QPointF(RoundClamp(px.x() * kStdMax / w, kStdMax), RoundClamp(px.y() * kStdMax / h, kStdMax));
+    return QPointF(VAGeometry_cpp::RoundClamp(px.x() * VAGeometry::kStdMax / w, VAGeometry::kStdMax), VAGeometry_cpp::RoundClamp(px.y() * VAGeometry::kStdMax / h, VAGeometry::kStdMax));
 }
 
 QPointF GetStdPointFromRatio(const QPair<double, double> &ratio)
 {
-    return QPointF(RoundClamp(ratio.first * kStdMax, kStdMax), RoundClamp(ratio.second * kStdMax, kStdMax));
+    return QPointF(VAGeometry_cpp::RoundClamp(ratio.first * VAGeometry::kStdMax, VAGeometry::kStdMax), VAGeometry_cpp::RoundClamp(ratio.second * VAGeometry::kStdMax, VAGeometry::kStdMax));
 }
 
 QPointF GetStdPointFromString(const QString &xText, const QString &yText)
@@ -100,13 +98,13 @@ QPointF GetStdPointFromString(const QString &xText, const QString &yText)
 
 QString GetStringFromStdPoint(const QPointF &std)
 {
-    return QString::number(std.x() / kStdMax, 'f', 4) + QLatin1Char(',') +
-           QString::number(std.y() / kStdMax, 'f', 4);
+    return QString::number(std.x() / VAGeometry::kStdMax, 'f', 4) + QLatin1Char(',') +
+           QString::number(std.y() / VAGeometry::kStdMax, 'f', 4);
 }
 
 void SetPoint(QPointF &px, QPointF &std, QPointF newPx, const QSize &size)
 {
-    if (!InsideMargin(newPx, size)) {
+    if (!VAGeometry_cpp::InsideMargin(newPx, size)) {
         return;
     }
     px = newPx;
@@ -118,7 +116,7 @@ void SetPolygon(QVector<QPointF> &px, QVector<QPointF> &std, const QPointF &delt
     const int n = qMin(px.size(), std.size());
     for (int i = 0; i < n; ++i) {
         const QPointF q = px[i] + delta;
-        if (InsideMargin(q, size)) {
+        if (VAGeometry_cpp::InsideMargin(q, size)) {
             px[i] = q;
             std[i] = GetStdPointFromPixel(q, size);
         }
@@ -135,8 +133,8 @@ bool IsVertexOverlap(const QVector<QPointF> &px, int idx, bool closed)
     const QPointF &v = px[idx];
     const QPointF &next = px[idx == n - 1 ? 0 : idx + 1];
     const QPointF &prev = px[idx == 0 ? n - 1 : idx - 1];
-    const bool onNext = Dist2(v, next) < kOverlapDist2;
-    const bool onPrev = Dist2(v, prev) < kOverlapDist2;
+    const bool onNext = VAGeometry::Dist2(v, next) < VAGeometry::kOverlapDist2;
+    const bool onPrev = VAGeometry::Dist2(v, prev) < VAGeometry::kOverlapDist2;
     if (closed) {
         return onNext || onPrev;
     }
@@ -148,7 +146,7 @@ bool IsVertexOverlap(const QVector<QPointF> &px, int idx, bool closed)
 
 QPointF ProjectPoint(const QPointF &a, const QPointF &b, const QPointF &p, bool clamp)
 {
-    if (IsSamePoint(a, b)) {
+    if (VAGeometry::IsSamePoint(a, b)) {
         return a;
     }
     const QPointF ab = b - a;
@@ -170,17 +168,17 @@ QPointF GetInterectPoint(const QPointF &a1, const QPointF &a2, const QPointF &b1
     const QPointF dB = b2 - b1;
     const double den = dA.y() * dB.x() - dA.x() * dB.y();
     if (den == 0.0) {
-        return InvalidPoint();
+        return VAGeometry::InvalidPoint();
     }
-    if (IsSamePoint(b1, a1) || IsSamePoint(b1, a2)) {
-        return InvalidPoint();
+    if (VAGeometry::IsSamePoint(b1, a1) || VAGeometry::IsSamePoint(b1, a2)) {
+        return VAGeometry::InvalidPoint();
     }
     const double t = ((a1.x() - b1.x()) * dB.y() + (b1.y() - a1.y()) * dB.x()) / den;
     const double u = ((a1.x() - b1.x()) * dA.y() + (b1.y() - a1.y()) * dA.x()) / den;
     if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) {
         return a1 + t * dA;
     }
-    return InvalidPoint();
+    return VAGeometry::InvalidPoint();
 }
 
 QVector<QLineF> GetLines(const QVector<QPointF> &px, int skipIdx, bool closed)
@@ -214,8 +212,8 @@ QMarginsF GetPolygonDraggableMargins(const QVector<QPointF> &px, const QPointF &
         maxX = qMax(maxX, p.x());
         maxY = qMax(maxY, p.y());
     }
-    return QMarginsF(grab.x() - minX + kEdgeMargin, grab.y() - minY + kEdgeMargin, maxX - grab.x() + kEdgeMargin,
-                     maxY - grab.y() + kEdgeMargin);
+    return QMarginsF(grab.x() - minX + VAGeometry::kEdgeMargin, grab.y() - minY + VAGeometry::kEdgeMargin, maxX - grab.x() + VAGeometry::kEdgeMargin,
+                     maxY - grab.y() + VAGeometry::kEdgeMargin);
 }
 
 namespace VAGeometry_cpp {
@@ -237,18 +235,18 @@ QPointF Pick(const QVector<Crossing> &list, const QVector<QLineF> &others, const
         const double d = std::sqrt(QPointF::dotProduct(away, away));
         if (d == 0.0) {
             done = true;
-            return InvalidPoint();
+            return VAGeometry::InvalidPoint();
         }
         const QPointF pushed = c.projected + 2.0 * away / d;
         bool ok = true;
         for (const QLineF &e : others) {
-            if (!IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), next, pushed)) ||
-                !IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), prev, pushed))) {
+            if (!VAGeometry::IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), next, pushed)) ||
+                !VAGeometry::IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), prev, pushed))) {
                 ok = false;
                 break;
             }
         }
-        if (ok && !IsInvalidPoint(anchor) && Dist2(pushed, anchor) > kAnchorDist2) {
+        if (ok && !VAGeometry::IsInvalidPoint(anchor) && VAGeometry::Dist2(pushed, anchor) > VAGeometry::kAnchorDist2) {
             ok = false;
         }
         if (ok) {
@@ -256,7 +254,7 @@ QPointF Pick(const QVector<Crossing> &list, const QVector<QLineF> &others, const
             return pushed;
         }
     }
-    return InvalidPoint();
+    return VAGeometry::InvalidPoint();
 }
 
 }  // namespace VAGeometry_cpp
@@ -265,7 +263,7 @@ QPointF GetValidPoint(const QVector<QPointF> &px, int idx, const QPointF &candid
 {
     const int n = px.size();
     if (idx < 0 || idx >= n) {
-        return InvalidPoint();
+        return VAGeometry::InvalidPoint();
     }
     const QPointF next = px[idx == n - 1 ? 0 : idx + 1];
     const QPointF prev = px[idx == 0 ? n - 1 : idx - 1];
@@ -273,28 +271,28 @@ QPointF GetValidPoint(const QVector<QPointF> &px, int idx, const QPointF &candid
     const bool checkPrev = closed || idx > 0;
     const QVector<QLineF> others = GetLines(px, idx, closed);
 
-    QVector<Crossing> nextList;
-    QVector<Crossing> prevList;
+    QVector<VAGeometry_cpp::Crossing> nextList;
+    QVector<VAGeometry_cpp::Crossing> prevList;
     for (const QLineF &e : others) {
-        if (checkNext && !IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), next, candidate))) {
+        if (checkNext && !VAGeometry::IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), next, candidate))) {
             nextList.append({e, ProjectPoint(e.p1(), e.p2(), candidate, false)});
         }
-        if (checkPrev && !IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), prev, candidate))) {
+        if (checkPrev && !VAGeometry::IsInvalidPoint(GetInterectPoint(e.p1(), e.p2(), prev, candidate))) {
             prevList.append({e, ProjectPoint(e.p1(), e.p2(), candidate, false)});
         }
     }
     bool found = false;
     bool done = false;
-    QPointF p = Pick(prevList, others, candidate, prev, next, anchor, found, done);
+    QPointF p = VAGeometry_cpp::Pick(prevList, others, candidate, prev, next, anchor, found, done);
     if (found || done) {
         return p;
     }
-    p = Pick(nextList, others, candidate, prev, next, anchor, found, done);
+    p = VAGeometry_cpp::Pick(nextList, others, candidate, prev, next, anchor, found, done);
     if (found || done) {
         return p;
     }
     if (!nextList.isEmpty() || !prevList.isEmpty()) {
-        return InvalidPoint();
+        return VAGeometry::InvalidPoint();
     }
     return candidate;
 }
