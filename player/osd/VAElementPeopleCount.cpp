@@ -60,6 +60,7 @@ QStringList SplitParts(const std::string &text)
 
 VAElementPeopleCount::VAElementPeopleCount(QWidget *panel, bool live) : VAElementBase(panel)
 {
+    qRegisterMetaType<VARect>("VARect");
     m_pxVertices.resize(VAElementPeopleCount_cpp::kCount);
     m_hints.resize(VAElementPeopleCount_cpp::kCount);
     m_rotationTypes.resize(VAElementPeopleCount_cpp::kCount);

@@ -93,6 +93,14 @@ QString Counts(int in, int out, bool inChange = false)
         .arg(inChange ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+void Send(QWidget &widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    QMouseEvent event(type, pos, widget.mapToGlobal(pos), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button) | Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
 QList<int> QueuedIds(const BorvOsdVideoAnalysisPanel &panel)
 {
     QList<int> ids;
@@ -230,8 +238,7 @@ private slots:
         z.element->SetMode(VA_PANEL_MODE_EDIT_PEOPLE_COUNTING);
         bool handled = false;
         CURSOR_TYPE cursor = CURSOR_ARROW;
-        // Vertex 3 (440, 135) starts the exit edge 2..3? No: edge 2 runs 2 -> 3, so vertex 3 is
-        // its second vertex and its side edge is 3 -> 0, with vertex 0 (360, 135) as neighbour.
+        // Vertex 3 (440, 135) ends the exit edge (2 -> 3); its side edge runs to vertex 0 (360, 135).
         z.element->MousePress(handled, cursor, QPointF(440, 135), false);
         QCOMPARE(z.element->GetPressedTarget(), 3);
         z.element->MouseMove(handled, cursor, QPointF(600, 135));
@@ -247,6 +254,10 @@ private slots:
     {
         Zone z;
         z.element->SetMode(VA_PANEL_MODE_EDIT_PEOPLE_COUNTING);
+        // The opposite side edge slants: 3 (440, 100) to 0 (360, 135).
+        Json::Value task = Parse(CountingTask());
+        task["people_region"] = "0.4500,0.3000,0.4500,0.7000,0.5500,0.7000,0.5500,0.2222";
+        z.element->Import(task, 0);
         bool handled = false;
         CURSOR_TYPE cursor = CURSOR_ARROW;
         // Side edge 1 is the bottom edge (360, 315) - (440, 315); grab its middle.
@@ -255,8 +266,8 @@ private slots:
         z.element->MouseMove(handled, cursor, QPointF(400, 250));
         QCOMPARE(z.element->GetPixelVertices()[1], QPointF(360, 250));
         QCOMPARE(z.element->GetPixelVertices()[2], QPointF(440, 250));
-        // Past the opposite edge (y = 135): refused whole, the edge stays at its last place.
-        z.element->MouseMove(handled, cursor, QPointF(400, 100));
+        // Across the opposite edge: refused whole, the edge stays at its last place.
+        z.element->MouseMove(handled, cursor, QPointF(400, 120));
         QCOMPARE(z.element->GetPixelVertices()[1], QPointF(360, 250));
         QCOMPARE(z.element->GetPixelVertices()[2], QPointF(440, 250));
         z.element->MouseRelease();
@@ -283,18 +294,24 @@ private slots:
         // Vertex 2 pushed inwards past the diagonal 1-3: a reflex turn at vertex 2.
         task["people_region"] = "0.4000,0.3000,0.4000,0.7000,0.4500,0.5000,0.6000,0.3000";
         z.element->SetMode(VA_PANEL_MODE_VIEW_PEOPLE_COUNTING);
-        z.element->Import(task, 0);
+        z.element->Import(task, 2);  // pass colouring
         QVERIFY(!z.element->IsConvexPolygon());
         QCOMPARE(z.element->GetExcellentAngleIdx(), 2);
-        // The centre is the middle of the diagonal through the reflex vertex: (360,225)-(480,135)... of 2 and 0.
-        QCOMPARE(z.element->GetCenterPoint(), (z.element->GetPixelVertices()[2] + z.element->GetPixelVertices()[0]) / 2);
+        // The centre is the middle of the diagonal through the reflex vertex 2 and vertex 0.
+        QCOMPARE(z.element->GetCenterPoint(), QPointF(340, 180));
+        // Someone enters: the enter half (0, 1 and the diagonal) lights, the exit half does not.
+        z.element->SetActivate(1000, true, false, false, false);
         QImage image(800, 450, QImage::Format_ARGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
         z.element->DrawPreviewComponent(painter);
         painter.end();
-        // The reflex vertex's own pixel lies on the dividing line, drawn in the line colour.
-        QVERIFY(image.pixelColor(380, 230) != QColor(Qt::black));
+        const QColor enterHalf = image.pixelColor(330, 200);
+        const QColor exitHalf = image.pixelColor(400, 160);
+        QVERIFY(enterHalf != QColor(Qt::black));
+        QVERIFY(exitHalf != QColor(Qt::black));
+        QVERIFY(enterHalf != exitHalf);
+        QCOMPARE(image.pixelColor(500, 300), QColor(Qt::black));
     }
 
     void importErrors()
@@ -624,8 +641,8 @@ private slots:
         panel.SlotExtractLastResult();
         QCOMPARE(panel.GetPeopleCountElement()->GetPeopleIn(), 6);
         QCOMPARE(panel.GetQueueSize(), 5);  // recorded results stay
-        // Seeking back replays from 2000 ms before the new place.
-        clock.pts = -400;
+        // Seeking back (to frame 1600) replays from 2000 ms before the new place.
+        clock.pts = 100;
         panel.SlotExtractLastResult();
         QCOMPARE(panel.GetPeopleCountElement()->GetPeopleIn(), 4);
         QCOMPARE(panel.GetBoundingBoxElement()->GetBoxes().size(), 0);
@@ -677,10 +694,10 @@ private slots:
         BorvOsdVideoAnalysisPanel panel(nullptr);
         panel.resize(800, 450);
         panel.Import(Parse(CountingTask()), true, -1);
-        QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(400, 225));
-        QTest::mouseMove(&panel, QPoint(420, 245));
+        Send(panel, QEvent::MouseButtonPress, QPoint(400, 225), Qt::LeftButton);
+        Send(panel, QEvent::MouseMove, QPoint(420, 245), Qt::NoButton);
         QCOMPARE(panel.GetCursorType(), CURSOR_POINTING_HAND);
-        QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(420, 245));
+        Send(panel, QEvent::MouseButtonRelease, QPoint(420, 245), Qt::LeftButton);
         QCOMPARE(panel.GetPeopleCountElement()->GetPixelVertices()[0], QPointF(380, 155));
         QVERIFY(panel.GetRevertableGroup().IsDirty());
         const Json::Value out = panel.Export();
