@@ -14,6 +14,7 @@
 #include "widget/category/VAUtilsStandIn.h"
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
+Q_DECLARE_METATYPE(QMarginsF)
 
 namespace tst_VAGeometry_ {
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include "core/VTRYJson.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
@@ -19,6 +20,7 @@
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VAElementPeopleCount.h"
 #include "player/standin/VASettingForm.h"
+#include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
