@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -79,16 +80,23 @@ QWidget *MakeVAOverlayPage()
 
     grid->addWidget(Cell(QStringLiteral("Editing: labels on both sides, the arrow dragged to edge 1"), &panel), 0, 0);
     panel->Import(Task(3, 0, 32 | 128), true, -1);
-    VAElementPeopleCount *ppl = panel->GetPeopleCountElement();
-    bool handled = false;
-    CURSOR_TYPE cursor = CURSOR_ARROW;
-    ppl->MousePress(handled, cursor, ppl->GetArrowCenter(), false);
-    ppl->MouseMove(handled, cursor, QPointF(250, 190));
+    // The pointer is played once the page is shown: showing resizes the overlay, which ends a drag.
+    QTimer::singleShot(100, panel, [panel]() {
+        VAElementPeopleCount *ppl = panel->GetPeopleCountElement();
+        bool handled = false;
+        CURSOR_TYPE cursor = CURSOR_ARROW;
+        ppl->MousePress(handled, cursor, ppl->GetArrowCenter(), false);
+        ppl->MouseMove(handled, cursor, QPointF(250, 190));
+    });
 
-    grid->addWidget(Cell(QStringLiteral("Editing: a hovered side edge and vertex"), &panel), 0, 1);
+    grid->addWidget(Cell(QStringLiteral("Editing: entering only, a hovered vertex"), &panel), 0, 1);
     panel->Import(Task(6, 2, 32), true, -1);
-    ppl = panel->GetPeopleCountElement();
-    ppl->MouseMove(handled, cursor, ppl->GetPixelVertices()[1]);
+    QTimer::singleShot(100, panel, [panel]() {
+        VAElementPeopleCount *ppl = panel->GetPeopleCountElement();
+        bool handled = false;
+        CURSOR_TYPE cursor = CURSOR_ARROW;
+        ppl->MouseMove(handled, cursor, ppl->GetPixelVertices()[1]);
+    });
 
     const char *corners[] = {"top right", "bottom right", "top left", "bottom left"};
     for (int position = 0; position < 4; ++position) {
