@@ -5,6 +5,7 @@
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
+// with --va-overlay the analytics overlay (people counting edited and viewed, bounding boxes);
 // with --small-widgets the indicator strip and the manual recording confirmations; with
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
 // --indicators the cell indicators, time labels and the alert frame; with
@@ -34,6 +35,7 @@
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
+#include "player/gallery/VAOverlayPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -106,6 +108,8 @@ int main(int argc, char *argv[])
     parser.addOption(emap);
     const QCommandLineOption outlines(QStringLiteral("outlines"), QStringLiteral("Show the fisheye subregion outlines."));
     parser.addOption(outlines);
+    const QCommandLineOption vaOverlay(QStringLiteral("va-overlay"), QStringLiteral("Show the analytics overlay page."));
+    parser.addOption(vaOverlay);
     parser.addHelpOption();
     parser.process(app);
 
@@ -214,6 +218,7 @@ int main(int argc, char *argv[])
         {&indicators, MakeCellIndicatorsPage},
         {&emap, MakeEmapCellsPage},
         {&outlines, MakeFisheyeOutlinesPage},
+        {&vaOverlay, MakeVAOverlayPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -7,8 +7,11 @@
 
 #include <json/json.h>
 
+#include <cmath>
+
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
+#include "widget/category/VAPanelMode.h"
 
 typedef int IVA_ANALYZE_TYPE;
 
@@ -75,6 +78,53 @@ inline int GetVAConnStatus(const Json::Value &task)
         return 6;
     }
     return JsonIn(task, "enable", false) && JsonIn(task, "scheduleOn", true) ? 1 : 5;
+}
+
+}  // namespace VAUtils
+
+// ---- Overlay helpers: modes, people counting, frame ids, percentages ----
+namespace VAUtils {
+
+// Frame ids are presentation times in milliseconds taken modulo this cycle.
+constexpr int kFrameIdCycle = 0x0FFFFFFF;
+
+// The editing modes 0 to 3 (the mode taken as unsigned is below 4, so -1 is none).
+inline bool IsEditPanelMode(VA_PANEL_MODE mode)
+{
+    return static_cast<unsigned int>(mode) < 4u;
+}
+
+// The viewing modes 4 to 6.
+inline bool IsViewPanelMode(VA_PANEL_MODE mode)
+{
+    return mode >= VA_PANEL_MODE_VIEW_MULTI_REGION && mode <= VA_PANEL_MODE_VIEW_INTRUSION;
+}
+
+// Wall-mount (3) and ceiling-mount (6) people counting.
+inline bool IsPeopleCountingType(IVA_ANALYZE_TYPE type)
+{
+    return type == 3 || type == 6;
+}
+
+// The frame id of a time in milliseconds. A negative time (nothing shown yet) stays negative,
+// so that it reaches no result.
+inline int GetFrameId(qint64 ms)
+{
+    return static_cast<int>(ms % kFrameIdCycle);
+}
+
+// A value with at most one decimal, the decimal dropped when it is 0 (25 with "%" gives "25%",
+// 3.14 gives "3.1%").
+inline QString GetPercentString(double value, const QString &suffix)
+{
+    const double tenths = value * 10.0;
+    if (!std::isfinite(tenths) || std::fabs(tenths) > 2e9) {
+        return QStringLiteral("0") + suffix;
+    }
+    const int b = qRound(tenths);
+    const QString text = b % 10 <= 0 ? QString::number(b / 10)
+                                     : QStringLiteral("%1.%2").arg(b / 10).arg(b % 10);
+    return text + suffix;
 }
 
 }  // namespace VAUtils

@@ -294,6 +294,9 @@ class Stream:
 
 
 async def _socket(request):
+    if request.query.get("method") == "IVAResult":
+        from vsim.handlers import va_results
+        return await va_results.socket(request)
     sim = request.app["vsim"]
     data = _data(sim)
     if sim.state.session_user(request.cookies.get("id")) is None:
@@ -313,6 +316,7 @@ async def _socket(request):
     await ws.prepare(request)
     data["opened"] += 1
     stream = Stream(sim, request, ws, clip, dict(request.query))
+    stream.cam = cam
     _STREAMS.add(stream)
     sender = asyncio.ensure_future(stream.run())
     try:

@@ -1,0 +1,189 @@
+"""The analytics result websocket: "/vtry_webstream_task/?method=IVAResult&crvId=R&camIdList=C"
+(the stream service's path; webstream.py hands such requests here). The cookie "id" must name a
+signed-in session, else HTTP 403.
+
+Fixture: data/va_results.json "tasks", analytics tasks of the host's cameras: wall-mount people
+counting (zone, label positions, flow edge, people mode, counter position, display bits, names,
+group switch on), ceiling-mount people counting (group switch off, entering only) and object
+detection. The tasks of the socket's camera send result frames.
+
+Frames: one binary frame per shown video frame, a JSON object {"taskId", "frameId",
+"analyzeTimeUs", "result": [...]} per task of the camera. The frame id is the presentation time
+of the live stream the simulator serves for that camera (the "msec" of its last sent frame;
+the wall clock when none plays) modulo 268435455, moved by the script below. People counting
+(types 3, 6) sends one item of type 1: "peopleIn" = the position in ms // count_every_ms,
+"peopleOut" = position // (2 * count_every_ms), group counts twice those, change flags set in
+the frame whose count changed, "peopleUIReachStayMax" while in - out >= 3. Object detection
+sends one item of type 0: a red box (colorId 1) 0.2 x 0.3 of the frame that moves from x = 0 to
+0.8 every 4 s. Frames are sent every 40 ms when no stream of the camera plays.
+
+Test control (test mode only):
+    POST /__sim/va_results/script {...}   changes the frames of open and later sockets:
+            "ahead_ms": n      frame ids n ms ahead of the video (negative: late frames)
+            "back_ms": n       once: the next frame id goes back by n ms
+            "other_task": id   also send each frame under this task id
+            "unknown_type": t  append an item of type t to every frame (0 to stop)
+            "count_every_ms": n  one more person every n ms (default 1000)
+            "silent": true     send nothing
+    GET  /__sim/va_results/tasks          {"tasks": the fixture tasks}
+    GET  /__sim/va_results/state          {"open", "opened", "refused", "sent", "last_frame_id"}
+"""
+
+import asyncio
+import json
+import time
+
+from aiohttp import web
+
+import vsim
+
+KEY = "va_results_runtime"
+CYCLE = 0x0FFFFFFF
+_SOCKETS = set()
+
+
+def _data(sim) -> dict:
+    data = sim.state.get(KEY)
+    if data is None:
+        tasks = sim.state.get("va_results", {}).get("tasks", [])
+        data = {"tasks": tasks, "script": {}, "opened": 0, "refused": 0, "sent": 0,
+                "last_frame_id": None}
+        sim.state[KEY] = data
+    return data
+
+
+def _now_ms() -> int:
+    return int(time.time() * 1000)
+
+
+def _served_msec(cam: str):
+    """The msec of the last frame the live stream of the camera sent, or None."""
+    from vsim.handlers import webstream
+    for stream in list(webstream._STREAMS):
+        if stream.recorded or getattr(stream, "cam", None) != cam or stream.index == 0:
+            continue
+        frames = stream.clip.frames
+        frame = frames[min(stream.index, len(frames)) - 1]
+        return stream.live_base + frame.pos + stream.loop_offset
+    return None
+
+
+def _items(task: dict, position: int, previous, script: dict) -> list:
+    every = max(1, int(script.get("count_every_ms", 1000)))
+    items = []
+    if task.get("analyze_type") in (3, 6):
+        people_in = position // every
+        people_out = position // (2 * every)
+        prev_in = previous // every if previous is not None else people_in
+        prev_out = previous // (2 * every) if previous is not None else people_out
+        items.append({"type": 1, "peopleIn": people_in, "peopleOut": people_out,
+                      "peopleGroupIn": 2 * people_in, "peopleGroupOut": 2 * people_out,
+                      "peopleInChange": people_in != prev_in, "peopleOutChange": people_out != prev_out,
+                      "peopleGroupInChange": people_in != prev_in,
+                      "peopleGroupOutChange": people_out != prev_out,
+                      "peopleUIReachStayMax": people_in - people_out >= 3,
+                      "peopleUIGroupReachStayMax": False,
+                      "peopleInEnterRegion": False, "peopleInExitRegion": False})
+    else:
+        x = (position % 4000) / 4000.0 * 0.8
+        items.append({"type": 0, "x": round(x, 4), "y": 0.35, "width": 0.2, "height": 0.3, "colorId": 1})
+    unknown = script.get("unknown_type", 0)
+    if unknown:
+        items.append({"type": unknown, "x": 0.5})
+    return items
+
+
+async def _run(sim, ws, server: int, cams: list) -> None:
+    data = _data(sim)
+    opened_ms = _now_ms()
+    previous = {}
+    last_msec = {}
+    while not ws.closed:
+        await asyncio.sleep(0.01)
+        script = data["script"]
+        for cam in cams:
+            msec = _served_msec(cam)
+            if msec is None:
+                now = _now_ms()
+                if now - last_msec.get(cam, 0) < 40:
+                    continue
+                msec = now
+            if msec == last_msec.get(cam) or script.get("silent"):
+                continue
+            last_msec[cam] = msec
+            frame_id = (msec + int(script.get("ahead_ms", 0))) % CYCLE
+            back = script.pop("back_ms", 0)
+            if back:
+                frame_id = (frame_id - int(back)) % CYCLE
+            tasks = [t for t in data["tasks"] if str(t.get("camera_id")) == cam
+                     and int(t.get("owner_crv_id", 0)) == server]
+            for task in tasks:
+                position = msec - opened_ms
+                key = (cam, task["id"])
+                items = _items(task, position, previous.get(key), script)
+                previous[key] = position
+                ids = [task["id"]] + ([script["other_task"]] if script.get("other_task") else [])
+                for task_id in ids:
+                    message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200,
+                               "result": items}
+                    await ws.send_bytes(json.dumps(message).encode("utf-8"))
+                    data["sent"] += 1
+                    data["last_frame_id"] = frame_id
+
+
+async def socket(request):
+    sim = request.app["vsim"]
+    data = _data(sim)
+    if sim.state.session_user(request.cookies.get("id")) is None:
+        data["refused"] += 1
+        return web.Response(status=403, text="session refused")
+    query = request.query
+    try:
+        server = int(query.get("crvId", "0"))
+    except ValueError:
+        server = 0
+    cams = [c for c in query.get("camIdList", "").split(",") if c]
+    ws = web.WebSocketResponse(max_msg_size=0)
+    await ws.prepare(request)
+    data["opened"] += 1
+    _SOCKETS.add(ws)
+    sender = asyncio.ensure_future(_run(sim, ws, server, cams))
+    try:
+        async for _ in ws:
+            pass  # "keepAlive" texts
+    finally:
+        _SOCKETS.discard(ws)
+        sender.cancel()
+        try:
+            await sender
+        except (asyncio.CancelledError, ConnectionError):
+            pass
+    return ws
+
+
+async def _ctl_script(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
+    _data(request.app["vsim"])["script"].update(body)
+    return web.json_response({"success": True})
+
+
+async def _ctl_tasks(request):
+    return web.json_response({"success": True, "data": {"tasks": _data(request.app["vsim"])["tasks"]}})
+
+
+async def _ctl_state(request):
+    data = _data(request.app["vsim"])
+    return web.json_response({"success": True, "data": {
+        "open": len(_SOCKETS), "opened": data["opened"], "refused": data["refused"],
+        "sent": data["sent"], "last_frame_id": data["last_frame_id"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "va_results/script", _ctl_script)
+    vsim.add_control_route(app, "GET", "va_results/tasks", _ctl_tasks)
+    vsim.add_control_route(app, "GET", "va_results/state", _ctl_state)

@@ -1,0 +1,212 @@
+// The analytics overlay end to end: the result channel's websocket against the simulator's
+// result stream, whose frame ids follow the served video's presentation times (here the wall
+// clock, as no stream plays), into a live overlay whose video clock is the wall clock too:
+// counts and boxes follow the picture, frames ahead of the video wait, late frames show at once,
+// frame ids going back empty the queue, another task's frames and unknown items are left out,
+// and stopping closes the shared socket.
+
+#include <QtTest>
+
+#include "common/JournalCapture.h"
+#include "common/SimServer.h"
+#include "desktop/standin/VAWebSocketHandler.h"
+#include "desktop/standin/VAWebSocketNotifier.h"
+#include "media/MediaUtils.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementBoundingBox.h"
+#include "player/osd/VAElementPeopleCount.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/category/VAUtilsStandIn.h"
+
+namespace tst_VAResultsSim_ {
+
+const int kWaitMs = 15000;
+
+// The video's clock: what the simulator's live stream would show now.
+class WallClock : public BorvOsdVideoAnalysisPanel::VideoClock
+{
+public:
+    qint64 GetLastVideoOutPts() const override { return UTIL_GetCurrentTimeMS() + offset; }
+    qint64 GetPlayerCurrentTime(qint64 now) const override { return now; }
+    int GetPlayerStatus() const override { return 1; }
+    qint64 offset = 0;
+};
+
+}  // namespace tst_VAResultsSim_
+
+using namespace tst_VAResultsSim_;
+
+class TestVAResultsSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        VAWebSocketNotifier::CreateInstance();
+    }
+    void cleanupTestCase()
+    {
+        VAWebSocketNotifier::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+    void init()
+    {
+        GlobalStore::Reset();
+        QVERIFY(m_sim.Reset());
+        SignIn();
+    }
+    void cleanup()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(State()["open"].asInt(), 0, kWaitMs);
+    }
+
+    void countsFollowTheVideo()
+    {
+        QVERIFY(Script(R"({"count_every_ms": 300})"));
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 81);
+        VAElementPeopleCount *ppl = panel.GetPeopleCountElement();
+        QTRY_VERIFY_WITH_TIMEOUT(ppl->GetPeopleIn() >= 3, kWaitMs);
+        QVERIFY(ppl->GetPeopleOut() >= 1);
+        QCOMPARE(ppl->GetItemText(1), QStringLiteral("Enter: %1").arg(ppl->GetPeopleIn()));
+        // The group of task 81 is on: its name and counts show too.
+        QCOMPARE(ppl->GetItemText(4), QStringLiteral("Ground floor"));
+        QVERIFY(ppl->IsItemShown(4));
+        // Shown as the video reaches them: nothing waits longer than a few frames.
+        QVERIFY(panel.GetQueueSize() <= 5);
+        QVERIFY(qAbs(panel.GetReachedFrameId() - VAUtils::GetFrameId(UTIL_GetCurrentTimeMS())) < 1000);
+        panel.SlotStopWebSocket();
+        QVERIFY(!panel.IsLive());
+    }
+
+    void boxesFollowTheVideo()
+    {
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 83);
+        VAElementBoundingBox *boxes = panel.GetBoundingBoxElement();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes->GetBoxes().isEmpty(), kWaitMs);
+        const double firstX = boxes->GetBoxes()[0].points[0].x();
+        QCOMPARE(boxes->GetBoxes()[0].colorId, 1);
+        QVERIFY(boxes->IsActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes->GetBoxes().isEmpty() && boxes->GetBoxes()[0].points[0].x() != firstX, kWaitMs);
+        // Height 0.3 of the frame in standard coordinates.
+        QCOMPARE(boxes->GetBoxes()[0].points[3].y() - boxes->GetBoxes()[0].points[0].y(), 3000.0);
+        panel.SlotStopWebSocket();
+    }
+
+    void framesAheadWaitAndGoingBackEmpties()
+    {
+        JournalCapture journal;
+        QVERIFY(Script(R"({"ahead_ms": 600})"));
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 81);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.GetQueueSize() >= 5, kWaitMs);
+        for (const VAResult &r : panel.GetQueue()) {
+            QVERIFY(r.frameId > panel.GetReachedFrameId() - 100);
+        }
+        QVERIFY(Script(R"({"back_ms": 5000})"));
+        QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Clean m_FrameReulstList")), kWaitMs);
+        // The frame that went back lies before the video: it was shown at once.
+        QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Result late for")), kWaitMs);
+        panel.SlotStopWebSocket();
+    }
+
+    void otherTasksAndUnknownItemsLeftOut()
+    {
+        JournalCapture journal;
+        QVERIFY(Script(R"({"other_task": 99, "unknown_type": 7, "count_every_ms": 200})"));
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 81);
+        QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Unhandle Result Type [7]")), kWaitMs);
+        // Each frame is sent twice (task 81 and 99); only the own task's frame is queued, so
+        // a queued frame id never repeats.
+        QTRY_VERIFY_WITH_TIMEOUT(panel.GetPeopleCountElement()->GetPeopleIn() >= 2, kWaitMs);
+        QVERIFY(!journal.Contains(QStringLiteral("Clean m_FrameReulstList")));
+        panel.SlotStopWebSocket();
+    }
+
+    void twoOverlaysShareOneSocket()
+    {
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel a(nullptr);
+        BorvOsdVideoAnalysisPanel b(nullptr);
+        Start(a, clock, 81);
+        Start(b, clock, 83);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["open"].asInt(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.GetBoundingBoxElement()->GetBoxes().isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(a.GetPeopleCountElement()->GetPeopleIn() >= 1, kWaitMs);
+        a.SlotStopWebSocket();
+        QTest::qWait(200);
+        QCOMPARE(State()["open"].asInt(), 1);
+        b.SlotStopWebSocket();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["open"].asInt(), 0, kWaitMs);
+        QCOMPARE(State()["opened"].asInt(), 1);
+    }
+
+private:
+    void SignIn()
+    {
+        Json::Value account;
+        account["account"] = "admin";
+        const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
+        const QString sid = QString::fromStdString(data["data"]["sid"].asString());
+        QVERIFY(!sid.isEmpty());
+        BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+        info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
+        info->SetUserName(QStringLiteral("admin"));
+        BorvServerList *servers = GlobalStore::GetServerList();
+        QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+        servers->LoadServerList();
+        QVERIFY(serversDone.wait(kWaitMs));
+    }
+
+    Json::Value Task(int id)
+    {
+        const Json::Value tasks = m_sim.Control("GET", QStringLiteral("/__sim/va_results/tasks"))["data"]["tasks"];
+        for (const Json::Value &task : tasks) {
+            if (task["id"].asInt() == id) {
+                return task;
+            }
+        }
+        return Json::Value();
+    }
+
+    void Start(BorvOsdVideoAnalysisPanel &panel, WallClock &clock, int taskId)
+    {
+        panel.resize(800, 450);
+        panel.SetVideoClock(&clock);
+        const Json::Value task = Task(taskId);
+        QVERIFY(task.isObject());
+        panel.Import(task, false, -1);
+        panel.StartWebSocket();
+        QVERIFY(panel.IsLive());
+    }
+
+    bool Script(const char *body)
+    {
+        Json::Value v;
+        Json::Reader().parse(body, v);
+        return m_sim.Control("POST", QStringLiteral("/__sim/va_results/script"), v)["success"].asBool();
+    }
+
+    Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/va_results/state"))["data"]; }
+
+    SimServer m_sim;
+};
+
+QTEST_MAIN(TestVAResultsSim)
+#include "tst_VAResultsSim.moc"
