@@ -6,7 +6,8 @@
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
 // with --small-widgets the indicator strip and the manual recording confirmations; with
-// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay.
+// --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
+// --osd-indicators the display's zoom, loading, snapshot, label and manual-recording indicators.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/gallery/OsdGalleryPage.h"
+#include "player/gallery/OsdIndicatorsPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
@@ -94,6 +96,9 @@ int main(int argc, char *argv[])
     parser.addOption(timeline);
     const QCommandLineOption layoutPanel(QStringLiteral("layout"), QStringLiteral("Show the layout panel page."));
     parser.addOption(layoutPanel);
+    const QCommandLineOption osdIndicators(QStringLiteral("osd-indicators"),
+                                           QStringLiteral("Show the zoom, loading, snapshot, label and recording indicators."));
+    parser.addOption(osdIndicators);
     parser.addHelpOption();
     parser.process(app);
 
@@ -199,6 +204,7 @@ int main(int argc, char *argv[])
         {&smallWidgets, MakeSmallWidgetsPage},
         {&timeline, MakeTimelineControlsPage},
         {&layoutPanel, MakeLayoutPanelPage},
+        {&osdIndicators, MakeOsdIndicatorsPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

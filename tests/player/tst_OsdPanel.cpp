@@ -24,6 +24,7 @@
 #include "player/standin/SnapshotPreviewWidget.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/player/OsdTestPlayer.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace {
 // A processor that counts what the panel tells it.
@@ -519,9 +520,9 @@ private slots:
         QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
     }
 
-    // Device commands this client does not send yet are told to the operator as not available,
-    // never shown as done: the manual-recording button keeps the state the camera gave it.
-    void unsentCommandsSayNotAvailable_data()
+    // Device commands that cannot reach a server (here: no request path at all) are told to the
+    // operator, never shown as done: the manual-recording button keeps the state the camera gave it.
+    void unsentCommandsAreReported_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("checked");
@@ -531,7 +532,7 @@ private slots:
         QTest::newRow("LED off") << int(OSD_BTN_LED_OFF) << false;
         QTest::newRow("speed dry") << int(OSD_BTN_SPEED_DRY) << false;
     }
-    void unsentCommandsSayNotAvailable()
+    void unsentCommandsAreReported()
     {
         QFETCH(int, type);
         QFETCH(bool, checked);
@@ -548,7 +549,8 @@ private slots:
         QCOMPARE(cell.panel->IsBtnChecked(button), checked);
         const QList<BorvMsgWidget *> boxes = MsgBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), QStringLiteral("This action is not supported."));
+        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), GetErrorMsg(Json::Value()));
+        QVERIFY(!GetErrorMsg(Json::Value()).isEmpty());
         DropMsgBoxes();
     }
 
