@@ -17,6 +17,7 @@
 #include "BenchRatioReporter.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/processor/BorvOsdDragZoomProcessor.h"
+#include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "tests/player/OsdTestPlayer.h"
 
 namespace {

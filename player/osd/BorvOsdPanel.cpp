@@ -150,6 +150,15 @@ void BorvOsdPanel::InitSignal()
     connect(bp, &BorvOsdButtonPanel::SigSetChildBtnPanelVisible, m_defaultProcessor,
             &BorvOsdDefaultProcessor::SlotSetChildBtnPanelVisible);
     if (m_viewFlags & VIEW_FLAG_LIVE_PREVIEW) {
+        // First of all the bar's audio connections: the player still has the settings from before
+        // the change, which are what a refused save returns to.
+        auto keepSaved = [this] {
+            if (m_player) {
+                m_audioHelper->SetSavedAudio(m_player->IsAudioMute(), m_player->GetAudioVolume());
+            }
+        };
+        connect(bp, &BorvOsdButtonPanel::SigAudioMuteChanged, m_audioHelper, keepSaved);
+        connect(bp, &BorvOsdButtonPanel::SigAudioVolumeChanged, m_audioHelper, keepSaved);
         connect(bp, &BorvOsdButtonPanel::SigAudioMuteChanged, m_audioHelper, &AudioActionHelper::SlotSyncAudioMute);
         connect(bp, &BorvOsdButtonPanel::SigAudioVolumeChanged, m_audioHelper,
                 &AudioActionHelper::SlotSyncAudioVolume);
@@ -742,7 +751,7 @@ void BorvOsdPanel::GenMouseMoveEvent()
     }
     QMouseEvent move(QEvent::MouseMove, QPointF(m_controlPanel->mapFrom(this, pos)), QPointF(QCursor::pos()),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    move.setSpontaneous(false);
+    // Sent, not posted: it is not spontaneous, and it passes the event filter at once.
     QCoreApplication::sendEvent(m_controlPanel, &move);
 }
 

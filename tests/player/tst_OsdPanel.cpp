@@ -20,6 +20,7 @@
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
+#include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/standin/SnapshotPreviewWidget.h"
 #include "tests/common/JournalCapture.h"
@@ -306,7 +307,8 @@ private slots:
     }
 
     // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
-    // first while zoomed, and an open child panel sends the wheel to the holder instead.
+    // first while zoomed, the optical zoom of a zooming camera takes it unzoomed, and an open
+    // child panel sends the wheel to the holder instead.
     void wheelChain_data()
     {
         QTest::addColumn<bool>("fisheye");
@@ -314,12 +316,14 @@ private slots:
         QTest::addColumn<bool>("childOpen");
         QTest::addColumn<int>("support");
         QTest::addColumn<int>("requests");
-        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 1;
-        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1;
-        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1;
-        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 1;
-        QTest::newRow("child panel open") << false << false << true << 31 << 0;
-        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0;
+        QTest::addColumn<int>("optical");
+        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 0 << 1;
+        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1 << 0;
+        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1 << 0;
+        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 0 << 1;
+        QTest::newRow("child panel open") << false << false << true << 31 << 0 << 0;
+        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0 << 1;
+        QTest::newRow("PTZ not supported, unzoomed") << false << false << false << 29 << 1 << 0;
     }
     void wheelChain()
     {
@@ -338,8 +342,10 @@ private slots:
             panel->GetOsdButton(OSD_BTN_ZOOM)->click();
         }
         QSignalSpy requests(panel->GetDigitalZoom(), &BorvOsdDigitalZoomProcessor::SigZoomRequest);
+        QSignalSpy optical(panel->GetOpticalZoom(), &BorvOsdOpticalZoomProcessor::SigZoom);
         SendWheel(panel->GetControlPanel(), 120);
         QTEST(int(requests.count()), "requests");
+        QTEST(int(optical.count()) / 2, "optical");
         if (requests.count() == 1) {
             QCOMPARE(requests.at(0).at(0).toBool(), true);
             QCOMPARE(player.GetZoomLevel(), 5);
@@ -448,12 +454,14 @@ private slots:
         emit panel->GetBtnPanel()->SigSnapshot();
         QVERIFY(panel->GetSnapshotPreview());
         QCOMPARE(panel->GetSnapshotPreview()->GetCamName(), info.name);
-        // The video-information command checks the button silently and shows the label.
+        // The video-information command checks the button silently and switches the label on;
+        // it shows once there is video to describe (this player plays nothing).
         QSignalSpy label(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigVideoLabel);
         emit panel->GetBtnPanel()->SigVideoLabel(true);
         QCOMPARE(label.count(), 1);
         QVERIFY(panel->IsBtnChecked(OSD_BTN_VIDEO_INFO));
-        QVERIFY(!panel->GetVideoLabel()->isHidden());
+        QVERIFY(panel->GetVideoLabel()->IsShownByUser());
+        QVERIFY(panel->GetVideoLabel()->isHidden());
         // Without the bar supported the preview closes and nothing reaches the player.
         panel->SetSupportedFlag(30);
         QVERIFY(!panel->GetSnapshotPreview());

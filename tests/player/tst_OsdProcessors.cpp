@@ -254,12 +254,11 @@ private slots:
                 GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
             const QString path = folder + BorvOsdPanel::GetItemSizeString(panel->GetItemSize()) +
                                  QStringLiteral("/zoom_in_ratio/icon_zoom_number_") + number + QStringLiteral(".png");
-            const QImage expected(path);
+            const QPixmap expected(path);
             QVERIFY2(!expected.isNull(), qPrintable(path));
             panel->UpdateZoomInRatio(level);
             const QPixmap shown = panel->GetZoomRatioLabel()->pixmap() ? *panel->GetZoomRatioLabel()->pixmap() : QPixmap();
-            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-                     expected.convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(shown.toImage(), expected.toImage());
             QCOMPARE(panel->GetZoomRatioLabel()->size(), BorvOsdUtils::GetZoomInRatioLabelSize(panel->GetItemSize()));
         }
     }
@@ -680,7 +679,8 @@ private slots:
             data.playerStatus = 1;
             return data;
         });
-        label->SlotSetVisible(true);
+        // The player's video-information command: it keeps the choice through its resizes.
+        live.cell.player->SlotShowVideoLabel(true);
         QVERIFY(!label->isHidden());
         const QSize box = label->size();
         QVERIFY(box.width() > 24 && box.height() >= 96);
@@ -699,10 +699,10 @@ private slots:
         QCOMPARE(label->pos(), QPoint(4, 4));
 
         live.cell.Show(QSize(box.width() + 8, 400));
-        label->SlotUpdateText();
+        QCOMPARE(live.panel->width(), box.width() + 8);
         QVERIFY(!label->isHidden());
         live.cell.Show(QSize(box.width() + 7, 400));
-        label->SlotUpdateText();
+        QCOMPARE(live.panel->width(), box.width() + 7);
         QVERIFY(label->isHidden());
     }
 };

@@ -33,8 +33,6 @@ const int kMaxMinutes = 240;
 const int kWarningMs = 5000;
 }  // namespace ManualRecWinFile
 
-using namespace ManualRecWinFile;
-
 ManualRecWin::ManualRecWin(const sMediaInfo &mediaInfo) : m_mediaInfo(mediaInfo), m_startTime(NowUtc())
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,13 +41,13 @@ ManualRecWin::ManualRecWin(const sMediaInfo &mediaInfo) : m_mediaInfo(mediaInfo)
 
 void ManualRecWin::SetNowSource(std::function<qint64()> now)
 {
-    NowSource() = std::move(now);
+    ManualRecWinFile::NowSource() = std::move(now);
 }
 
 qint64 ManualRecWin::NowUtc()
 {
-    if (NowSource()) {
-        return NowSource()();
+    if (ManualRecWinFile::NowSource()) {
+        return ManualRecWinFile::NowSource()();
     }
     if (const TimeInfo *time = GlobalStore::GetTimeInfo()) {
         return time->CurrentDateTime().toSecsSinceEpoch();
@@ -84,13 +82,13 @@ void ManualRecWin::InitUi()
     m_customRdo = new BorvRadioButton(StrTable::LoadStr(StrTable::osd_manual_rec_custom_minute), m_content);
     m_customRdo->setChecked(true);
     m_manualRdo = new BorvRadioButton(StrTable::LoadStr(StrTable::osd_manual_rec_stop_manually), m_content);
-    const int rdoWidth = SkinInt(SKIN_BORV_OSD_PANEL::MANUAL_REC_RDO_WIDTH, 240);
+    const int rdoWidth = ManualRecWinFile::SkinInt(SKIN_BORV_OSD_PANEL::MANUAL_REC_RDO_WIDTH, 240);
     m_customRdo->setFixedWidth(rdoWidth);
     m_manualRdo->setFixedWidth(rdoWidth);
     m_minutesEdit = new BorvLineEdit(m_content, VTYPE_NUMBER, false);
-    m_minutesEdit->SetIntRange(kMinMinutes, kMaxMinutes);
+    m_minutesEdit->SetIntRange(ManualRecWinFile::kMinMinutes, ManualRecWinFile::kMaxMinutes);
     m_minutesEdit->setText(QStringLiteral("5"));
-    m_minutesEdit->setFixedWidth(SkinInt(SKIN_BORV_OSD_PANEL::MANUAL_REC_EDIT_WIDTH, 60));
+    m_minutesEdit->setFixedWidth(ManualRecWinFile::SkinInt(SKIN_BORV_OSD_PANEL::MANUAL_REC_EDIT_WIDTH, 60));
 
     grid->addWidget(startLabel, 0, 0, 1, 3);
     grid->addWidget(lengthLabel, 1, 0, 1, 3);
@@ -132,7 +130,7 @@ void ManualRecWin::SlotOk()
         return;
     }
     if (m_minutesEdit->Validate() != REASON_NONE) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), kWarningMs);
+        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), ManualRecWinFile::kWarningMs);
         return;
     }
     const qint64 minutes = m_minutesEdit->text().toInt();

@@ -54,8 +54,6 @@ const char *InOut(LMX_PTZ_TYPE type)
 }
 }  // namespace PtzActionHelperFile
 
-using namespace PtzActionHelperFile;
-
 PtzActionHelper::PtzActionHelper(QObject *parent, const sMediaInfo &mediaInfo)
     : QObject(parent), m_mediaInfo(mediaInfo), m_clock(&UTIL_GetCurrentTimeMS)
 {
@@ -149,21 +147,21 @@ void PtzActionHelper::SlotSendPtzAutoFocus()
 
 void PtzActionHelper::SlotSendPtzAutoPan(bool start)
 {
-    Json::Value params = CameraParams(m_mediaInfo.cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(m_mediaInfo.cameraId);
     params["moveType"] = start ? "Step" : "Stop";
     SendPtzWebapi(m_mediaInfo.serverId, QStringLiteral("AutoPan"), params, 5, false, start);
 }
 
 void PtzActionHelper::SlotSendPtzObjTracking(bool start)
 {
-    Json::Value params = CameraParams(m_mediaInfo.cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(m_mediaInfo.cameraId);
     params["moveType"] = start ? "Step" : "Stop";
     SendPtzWebapi(m_mediaInfo.serverId, QStringLiteral("ObjTracking"), params, 5, false, start);
 }
 
 void PtzActionHelper::SlotSendPtzAbsPos(QPoint pos)
 {
-    Json::Value params = CameraParams(m_mediaInfo.cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(m_mediaInfo.cameraId);
     params["posX"] = pos.x();
     params["posY"] = pos.y();
     SendPtzWebapi(m_mediaInfo.serverId, QStringLiteral("AbsPtz"), params, 4, false, false);
@@ -171,14 +169,14 @@ void PtzActionHelper::SlotSendPtzAbsPos(QPoint pos)
 
 void PtzActionHelper::LensPresetForLv(int serverId, int cameraId, int presetId)
 {
-    Json::Value params = CameraParams(cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(cameraId);
     params["presetId"] = presetId;
     SendPtzWebapi(serverId, QStringLiteral("GoPreset"), params, 3, false, true);
 }
 
 void PtzActionHelper::LensPreset(const PtzPresetInfo &preset)
 {
-    Json::Value params = CameraParams(preset.camId);
+    Json::Value params = PtzActionHelperFile::CameraParams(preset.camId);
     params["position"] = preset.position;
     params["speed"] = preset.speed;
     params["type"] = preset.type;
@@ -189,7 +187,7 @@ void PtzActionHelper::LensPreset(const PtzPresetInfo &preset)
 
 void PtzActionHelper::LensPatrol(int serverId, int cameraId, int patrolId)
 {
-    Json::Value params = CameraParams(cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(cameraId);
     params["patrolId"] = patrolId;
     SendPtzWebapi(serverId, QStringLiteral("RunPatrol"), params, 4, false, true);
     m_patrolStarted = true;
@@ -257,7 +255,7 @@ void PtzActionHelper::LensPtz(LMX_PTZ_TYPE type, int direction, int speed, bool 
 {
     VTRY_LOG(LOG_CATEG_PTZ, LOG_LEVEL_DEBUG, "Server[%d] Cam[%d] Type[%d] Dir[%d] Speed[%d] Cont[%d] Start[%d]",
              m_mediaInfo.serverId, m_mediaInfo.cameraId, static_cast<int>(type), direction, speed, continuous, start);
-    Json::Value params = CameraParams(m_mediaInfo.cameraId);
+    Json::Value params = PtzActionHelperFile::CameraParams(m_mediaInfo.cameraId);
     QString method;
     bool zoom = false;
     bool oneShot = false;
@@ -270,18 +268,18 @@ void PtzActionHelper::LensPtz(LMX_PTZ_TYPE type, int direction, int speed, bool 
     case LMX_PTZ_ZOOM_IN:
     case LMX_PTZ_ZOOM_OUT:
         method = QStringLiteral("Zoom");
-        params["control"] = InOut(type);
+        params["control"] = PtzActionHelperFile::InOut(type);
         zoom = true;
         break;
     case LMX_PTZ_IRIS_IN:
     case LMX_PTZ_IRIS_OUT:
         method = QStringLiteral("Iris");
-        params["control"] = InOut(type);
+        params["control"] = PtzActionHelperFile::InOut(type);
         break;
     case LMX_PTZ_FOCUS_IN:
     case LMX_PTZ_FOCUS_OUT:
         method = QStringLiteral("Focus");
-        params["control"] = InOut(type);
+        params["control"] = PtzActionHelperFile::InOut(type);
         break;
     case LMX_PTZ_AUTO_FOCUS:
         method = QStringLiteral("AutoFocus");
@@ -301,15 +299,15 @@ void PtzActionHelper::LensPtz(LMX_PTZ_TYPE type, int direction, int speed, bool 
 int PtzActionHelper::SendPtzWebapi(int serverId, const QString &method, const Json::Value &params, int version,
                                    bool zoom, bool oneShot)
 {
-    const int kind = zoom ? CALLBACK_ZOOM : oneShot ? CALLBACK_ONE_SHOT : CALLBACK_NONE;
+    const int kind = zoom ? PtzActionHelperFile::CALLBACK_ZOOM : oneShot ? PtzActionHelperFile::CALLBACK_ONE_SHOT : PtzActionHelperFile::CALLBACK_NONE;
     QSharedPointer<BorvWebApiCallback> callback;
     if (zoom) {
         callback.reset(new BorvWebApiCallbackAdapter<PtzActionHelper>(this, &PtzActionHelper::PtzZoomReqCallback));
     } else if (oneShot) {
         callback.reset(new BorvWebApiCallbackAdapter<PtzActionHelper>(this, &PtzActionHelper::OneShotCallback));
     }
-    QSharedPointer<CallbackPtr> owner(new CallbackPtr(kind));
-    const int reqId = SendWebApi(QLatin1String(kApi), method, version, serverId, params, owner, callback, nullptr,
+    QSharedPointer<PtzActionHelperFile::CallbackPtr> owner(new PtzActionHelperFile::CallbackPtr(kind));
+    const int reqId = SendWebApi(QLatin1String(PtzActionHelperFile::kApi), method, version, serverId, params, owner, callback, nullptr,
                                  BorvWebApi::REDIRECT_NONE, false, false);
     owner->SetReqId(reqId);
     if (zoom && reqId > 0) {
@@ -324,7 +322,7 @@ void PtzActionHelper::PtzZoomReqCallback(bool success, const Json::Value &data, 
     Q_UNUSED(success)
     Q_UNUSED(data)
     Q_UNUSED(params)
-    if (auto *sent = dynamic_cast<CallbackPtr *>(owner.data())) {
+    if (auto *sent = dynamic_cast<PtzActionHelperFile::CallbackPtr *>(owner.data())) {
         m_pending.remove(sent->GetReqId());
     }
     emit SigSendZoomReqDone();

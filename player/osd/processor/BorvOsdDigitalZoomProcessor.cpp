@@ -11,8 +11,6 @@ namespace BorvOsdDigitalZoomProcessorFile {
 const QPoint kNoPoint(-1, -1);
 }  // namespace BorvOsdDigitalZoomProcessorFile
 
-using BorvOsdDigitalZoomProcessorFile::kNoPoint;
-
 BorvOsdDigitalZoomProcessor::BorvOsdDigitalZoomProcessor(BorvOsdPanel *panel)
     : BorvOsdProcessorBase(panel, QStringLiteral("DigitalZoom"))
 {
@@ -29,11 +27,11 @@ void BorvOsdDigitalZoomProcessor::HandleEvent(QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         ChangeCursorType(false);
-        m_lastPoint = kNoPoint;
+        m_lastPoint = BorvOsdDigitalZoomProcessorFile::kNoPoint;
         emit SigShowOsdBtnPanel();
         break;
     case QEvent::MouseMove:
-        if (m_lastPoint == kNoPoint) {
+        if (m_lastPoint == BorvOsdDigitalZoomProcessorFile::kNoPoint) {
             emit SigShowOsdBtnPanel();
         } else {
             emit SigHideOsdBtnPanel();
@@ -73,7 +71,7 @@ void BorvOsdDigitalZoomProcessor::SendZoomInOutRequest(int delta)
 
 void BorvOsdDigitalZoomProcessor::SendZoomDragRequest(QPoint point)
 {
-    if (m_lastPoint == kNoPoint) {
+    if (m_lastPoint == BorvOsdDigitalZoomProcessorFile::kNoPoint) {
         return;
     }
     emit SigMoveZoomRect(m_lastPoint - point);
@@ -83,10 +81,10 @@ void BorvOsdDigitalZoomProcessor::SendZoomDragRequest(QPoint point)
 void BorvOsdDigitalZoomProcessor::JoystickMoveRequest(QPoint vector)
 {
     if (vector.isNull()) {
-        m_lastPoint = kNoPoint;
+        m_lastPoint = BorvOsdDigitalZoomProcessorFile::kNoPoint;
         return;
     }
-    if (m_lastPoint == kNoPoint) {
+    if (m_lastPoint == BorvOsdDigitalZoomProcessorFile::kNoPoint) {
         const BorvOsdPanel *panel = GetOsdPanel();
         m_lastPoint = panel ? QPoint((panel->width() - 1) / 2, (panel->height() - 1) / 2) : QPoint(0, 0);
     }
@@ -109,7 +107,7 @@ void BorvOsdDigitalZoomProcessor::SlotAfterDigitalZoom(int level)
         TakeControlRight(false);
         return;
     }
-    m_lastPoint = kNoPoint;
+    m_lastPoint = BorvOsdDigitalZoomProcessorFile::kNoPoint;
     if (panel) {
         panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, false);
     }

@@ -44,8 +44,6 @@ double EdgeFactor(double x, double y, QPoint s, int right, int bottom)
 }
 }  // namespace BorvOsdDragZoomProcessorFile
 
-using namespace BorvOsdDragZoomProcessorFile;
-
 BorvOsdDragZoomProcessor::BorvOsdDragZoomProcessor(BorvOsdPanel *panel)
     : BorvOsdProcessorBase(panel, QStringLiteral("DragZoom"))
 {
@@ -53,7 +51,7 @@ BorvOsdDragZoomProcessor::BorvOsdDragZoomProcessor(BorvOsdPanel *panel)
     m_rectWidget = new QWidget(panel);
     m_rectWidget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_rectWidget->setAttribute(Qt::WA_StyledBackground, true);
-    m_rectWidget->setStyleSheet(RectStyleSheet());
+    m_rectWidget->setStyleSheet(BorvOsdDragZoomProcessorFile::RectStyleSheet());
     m_rectWidget->hide();
 }
 
@@ -68,7 +66,7 @@ void BorvOsdDragZoomProcessor::HandleEvent(QEvent *event)
         UpdateMouseStatus(false, static_cast<QMouseEvent *>(event)->localPos().toPoint());
         break;
     case QEvent::MouseMove:
-        if (m_start == kNoPoint) {
+        if (m_start == BorvOsdDragZoomProcessorFile::kNoPoint) {
             emit SigShowOsdBtnPanel();
         } else {
             DrawZoomInRect(static_cast<QMouseEvent *>(event)->localPos().toPoint());
@@ -89,7 +87,7 @@ void BorvOsdDragZoomProcessor::Activate()
 
 void BorvOsdDragZoomProcessor::Deactivate()
 {
-    m_start = kNoPoint;
+    m_start = BorvOsdDragZoomProcessorFile::kNoPoint;
 }
 
 void BorvOsdDragZoomProcessor::UpdateMouseStatus(bool pressed, QPoint point)
@@ -103,7 +101,7 @@ void BorvOsdDragZoomProcessor::UpdateMouseStatus(bool pressed, QPoint point)
     if (m_rectWidget->isVisible() && rect.right() >= rect.left() && rect.bottom() >= rect.top()) {
         emit SigDragZoom(rect);
     }
-    m_start = kNoPoint;
+    m_start = BorvOsdDragZoomProcessorFile::kNoPoint;
     m_rectWidget->hide();
     if (BorvOsdPanel *panel = GetOsdPanel()) {
         panel->GenMouseMoveEvent();
@@ -129,7 +127,7 @@ QRect BorvOsdDragZoomProcessor::ZoomRect(QPoint s, QPoint p, int width, int heig
     const double vy = std::round(y);
     QPoint end(s.x() + static_cast<int>(vx), s.y() + static_cast<int>(vy));
     if (!QRect(0, 0, width, height).contains(end)) {
-        const double k = EdgeFactor(x, y, s, width - 1, height - 1);
+        const double k = BorvOsdDragZoomProcessorFile::EdgeFactor(x, y, s, width - 1, height - 1);
         end = QPoint(s.x() + static_cast<int>(std::round(k * vx)), s.y() + static_cast<int>(std::round(k * vy)));
     }
     return QRect(s, end).normalized();
@@ -138,7 +136,7 @@ QRect BorvOsdDragZoomProcessor::ZoomRect(QPoint s, QPoint p, int width, int heig
 void BorvOsdDragZoomProcessor::DrawZoomInRect(QPoint point)
 {
     const BorvOsdPanel *panel = GetOsdPanel();
-    if (!panel || m_start == kNoPoint || panel->width() - 1 < 0 || panel->height() - 1 < 0) {
+    if (!panel || m_start == BorvOsdDragZoomProcessorFile::kNoPoint || panel->width() - 1 < 0 || panel->height() - 1 < 0) {
         return;
     }
     if (m_rectWidget->isHidden()) {
