@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "player/BorvPlayer.h"
@@ -781,10 +782,12 @@ void BorvOsdPanel::UpdateZoomInRatio(int level)
     const QString path =
         folder + GetItemSizeString(m_itemSize) +
         QStringLiteral("/zoom_in_ratio/icon_zoom_number_%1.png").arg(tenths, 3, 10, QLatin1Char('0'));
-    const QPixmap image(path);
+    QPixmap image(path);
     if (image.isNull()) {
         return;
     }
+    // The image of the scale folder in use: drawn at the label's size on a high-density screen.
+    image.setDevicePixelRatio(DpiUtils::GetImageDpr());
     m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(m_itemSize));
     m_zoomRatioLabel->setPixmap(image);
 }
