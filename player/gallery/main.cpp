@@ -9,7 +9,8 @@
 // with --small-widgets the indicator strip and the manual recording confirmations; with
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
 // --indicators the cell indicators, time labels and the alert frame; with
-// --emap the e-map and analytics task cells; with --outlines the fisheye subregion outlines.
+// --emap the e-map and analytics task cells; with --outlines the fisheye subregion outlines; with
+// --osd-indicators the display's zoom, loading, snapshot, label and manual-recording indicators.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "player/gallery/EmapCellsPage.h"
 #include "player/gallery/FisheyeOutlinesPage.h"
 #include "player/gallery/OsdGalleryPage.h"
+#include "player/gallery/OsdIndicatorsPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
@@ -110,6 +112,9 @@ int main(int argc, char *argv[])
     parser.addOption(outlines);
     const QCommandLineOption vaOverlay(QStringLiteral("va-overlay"), QStringLiteral("Show the analytics overlay page."));
     parser.addOption(vaOverlay);
+    const QCommandLineOption osdIndicators(QStringLiteral("osd-indicators"),
+                                           QStringLiteral("Show the zoom, loading, snapshot, label and recording indicators."));
+    parser.addOption(osdIndicators);
     parser.addHelpOption();
     parser.process(app);
 
@@ -219,6 +224,7 @@ int main(int argc, char *argv[])
         {&emap, MakeEmapCellsPage},
         {&outlines, MakeFisheyeOutlinesPage},
         {&vaOverlay, MakeVAOverlayPage},
+        {&osdIndicators, MakeOsdIndicatorsPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "player/BorvPlayer.h"
@@ -56,9 +57,17 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     m_loadingIcon = new QLabel(this);
     m_loadingIcon->setMovie(new QMovie(m_loadingIcon));
     m_loadingIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_loadingIcon->setAlignment(Qt::AlignCenter);
+    m_loadingIcon->setStyleSheet(QStringLiteral("QLabel{background-color: transparent; border: 0px;}"));
     m_zoomRatioLabel = new QLabel(this);
     m_zoomRatioLabel->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_zoomRatioLabel->hide();
+    if (const Skin *skin = GetSkinInstance()) {
+        const QPoint topLeft =
+            skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT);
+        m_resetZoomBtn->move(topLeft);
+        m_zoomRatioLabel->move(topLeft);
+    }
 
     m_defaultProcessor = new BorvOsdDefaultProcessor(this);
     m_ptzProcessor = new BorvOsdPtzProcessor(this, &m_mediaInfo, (m_viewFlags & VIEW_FLAG_LIVE) != 0);
@@ -131,7 +140,9 @@ void BorvOsdPanel::InitSignal()
         connect(main, &MainDialogBase::SigNonRecModeChanged, this, &BorvOsdPanel::SlotUpdateBtnPanel);
     }
     connect(m_osdHelper, &OsdActionHelper::SigSendManualRecordingBack, this, &BorvOsdPanel::SlotSendManualRecordingBack);
-    connect(m_osdHelper, &OsdActionHelper::SigNotAvailable, this, &BorvOsdPanel::SlotOsdActionNotAvailable);
+    connect(m_osdHelper, &OsdActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
+    connect(m_osdHelper, &OsdActionHelper::SigNotSent, this, &BorvOsdPanel::SlotOsdActionNotSent);
+    connect(m_ptzHelper, &PtzActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
     connect(m_ptzHelper, &PtzActionHelper::SigSendZoomReqDone, this, &BorvOsdPanel::SlotSendZoomReqDone);
     connect(m_dragZoomProcessor, &BorvOsdDragZoomProcessor::SigUncheckDragZoom, bp,
             &BorvOsdButtonPanel::SlotUncheckDragZoom);
@@ -140,12 +151,24 @@ void BorvOsdPanel::InitSignal()
     connect(bp, &BorvOsdButtonPanel::SigSetChildBtnPanelVisible, m_defaultProcessor,
             &BorvOsdDefaultProcessor::SlotSetChildBtnPanelVisible);
     if (m_viewFlags & VIEW_FLAG_LIVE_PREVIEW) {
+        // First of all the bar's audio connections: the player still has the settings from before
+        // the change, which are what a refused save returns to.
+        auto keepSaved = [this] {
+            if (m_player) {
+                m_audioHelper->SetSavedAudio(m_player->IsAudioMute(), m_player->GetAudioVolume());
+            }
+        };
+        connect(bp, &BorvOsdButtonPanel::SigAudioMuteChanged, m_audioHelper, keepSaved);
+        connect(bp, &BorvOsdButtonPanel::SigAudioVolumeChanged, m_audioHelper, keepSaved);
         connect(bp, &BorvOsdButtonPanel::SigAudioMuteChanged, m_audioHelper, &AudioActionHelper::SlotSyncAudioMute);
         connect(bp, &BorvOsdButtonPanel::SigAudioVolumeChanged, m_audioHelper,
                 &AudioActionHelper::SlotSyncAudioVolume);
         connect(m_audioHelper, &AudioActionHelper::SigAudioSaved, this, &BorvOsdPanel::SigAudioSaved);
+        connect(m_audioHelper, &AudioActionHelper::SigAudioSaveFailed, this, &BorvOsdPanel::SlotAudioSaveFailed);
     }
-    connect(m_ptzProcessor, &BorvOsdPtzProcessor::SigPtzRequest, m_ptzHelper, &PtzActionHelper::SlotSendPtzReq);
+    PtzActionHelper *ptz = m_ptzHelper;
+    connect(m_ptzProcessor, &BorvOsdPtzProcessor::SigPtzRequest, ptz,
+            [ptz](LMX_PTZ_TYPE type, bool start) { ptz->SlotSendPtzReq(type, start); });
     connect(m_ptzProcessor, &BorvOsdPtzProcessor::SigAutoPanRequest, m_ptzHelper,
             &PtzActionHelper::SlotSendPtzAutoPan);
     connect(m_absPosProcessor, &BorvOsdAbsPosProcessor::SigAbsRequest, m_ptzHelper, &PtzActionHelper::SlotSendPtzAbsPos);
@@ -371,6 +394,7 @@ void BorvOsdPanel::SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool silent
 void BorvOsdPanel::ConfigAudio(bool mute, int volume)
 {
     m_btnPanel->ConfigAudio(mute, volume);
+    m_audioHelper->SetSavedAudio(mute, volume);
 }
 
 BorvSlider *BorvOsdPanel::GetSlider(OSD_BUTTON_TYPE type) const
@@ -578,7 +602,8 @@ void BorvOsdPanel::DumpProcessorList() const
 
 void BorvOsdPanel::SetControlPanelCursor(CURSOR_TYPE type)
 {
-    m_controlPanel->setCursor(GetCursor(m_waitingForZoom ? CURSOR_WAIT : type));
+    m_cursorType = m_waitingForZoom ? CURSOR_WAIT : type;
+    m_controlPanel->setCursor(GetCursor(m_cursorType));
 }
 
 void BorvOsdPanel::UpdateControlPanelRect()
@@ -587,14 +612,22 @@ void BorvOsdPanel::UpdateControlPanelRect()
     // The bar keeps its place while it is off, so that its pages are right when it comes back.
     const int h = qMin(m_btnPanel->GetPanelHeight(), all.height());
     m_btnPanel->setGeometry(0, all.height() - h, all.width(), h);
+    // While two-way audio is on, its strip stays reserved even when the bar is off (a mask).
+    const BorvOsdButton *microphone = m_btnPanel->GetButton(OSD_BTN_MICROPHONE);
+    const bool talking = microphone && !microphone->isHidden() && microphone->isChecked();
+    int reserved = 0;
     if (m_btnPanel->IsEnabled()) {
         m_btnPanel->show();
-        m_controlPanel->setGeometry(0, 0, all.width(), all.height() - h);
+        reserved = h;
     } else {
         m_btnPanel->SlotHidePanel();
         m_btnPanel->hide();
-        m_controlPanel->setGeometry(all);
+        reserved = talking ? h : 0;
     }
+    m_controlPanel->setGeometry(0, 0, all.width(), all.height() - reserved);
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2,
+             "Width = [%d] Height = [%d] BtnPanelHeight = [%d] BtnPanel enabled = [%d]", all.width(),
+             all.height() - reserved, reserved, m_btnPanel->IsEnabled());
 }
 
 bool BorvOsdPanel::eventFilter(QObject *watched, QEvent *event)
@@ -661,23 +694,66 @@ void BorvOsdPanel::resizeEvent(QResizeEvent *event)
         m_itemSize = size;
         m_btnPanel->UpdateItemSize();
         m_resetZoomBtn->SetItemSize(size);
-        m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(size));
-        m_loadingIcon->setFixedSize(BorvOsdUtils::GetIconLoadingSize(size));
-        BorvOsdUtils::SetLoadingStyle(m_loadingIcon->movie(), size);
+        const Skin *skin = GetSkinInstance();
+        const int top = skin ? skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT).y()
+                             : 0;
+        m_zoomRatioLabel->move(BorvOsdUtils::GetResetZoomBtnSize(size).width() + 5, top);
         UpdateZoomInRatio(m_player ? m_player->GetZoomLevel() : 4);
+        ConfigLoadingIconStyle();
         emit SigOsdItemSizeChanged(size);
     }
+    UpdateControlPanelRect();
+    UpdateLoadingIconRect();
+    UpdateSnapshotWidgetRect();
     const QRect all = rect();
     m_vaPanel->setGeometry(all);
     m_dewarpPanel->setGeometry(all);
     m_anlysPanel->setGeometry(all);
-    const int margin = BorvOsdUtils::GetResetZoomMargin(m_itemSize);
-    m_resetZoomBtn->move(margin, margin);
-    m_zoomRatioLabel->move(m_resetZoomBtn->geometry().right() + 1 + margin, margin);
-    m_loadingIcon->move((all.width() - m_loadingIcon->width()) / 2, (all.height() - m_loadingIcon->height()) / 2);
-    UpdateControlPanelRect();
-    UpdateSnapshotWidgetRect();
     emit SigOsdPanelResized();
+}
+
+void BorvOsdPanel::UpdateLoadingIconRect()
+{
+    const int w = m_loadingIcon->width();
+    const int h = m_loadingIcon->height();
+    m_loadingIcon->move((width() - 1) / 2 - (w - 1) / 2, (height() - 1) / 2 - (h - 1) / 2);
+}
+
+void BorvOsdPanel::ConfigLoadingIconStyle()
+{
+    QMovie *movie = m_loadingIcon->movie();
+    BorvOsdUtils::SetLoadingStyle(movie, m_itemSize);
+    m_loadingIcon->setFixedSize(BorvOsdUtils::GetIconLoadingSize(m_itemSize));
+    if (!m_loadingIcon->isHidden() && movie->state() != QMovie::Running) {
+        movie->start();
+    }
+}
+
+double BorvOsdPanel::GetScaleRatio(int level)
+{
+    return level <= 4 ? 1.0 : (level - 4) * 0.25 + 1.0;
+}
+
+QString BorvOsdPanel::GetItemSizeString(OSD_ITEM_SIZE size)
+{
+    return size == OSD_ITEM_SIZE_A ? QStringLiteral("A") : QStringLiteral("B");
+}
+
+bool BorvOsdPanel::IsDigitalZoomed() const
+{
+    return !m_resetZoomBtn->isHidden();
+}
+
+void BorvOsdPanel::GenMouseMoveEvent()
+{
+    const QPoint pos = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(pos)) {
+        return;
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(m_controlPanel->mapFrom(this, pos)), QPointF(QCursor::pos()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    // Sent, not posted: it is not spontaneous, and it passes the event filter at once.
+    QCoreApplication::sendEvent(m_controlPanel, &move);
 }
 
 void BorvOsdPanel::SetLoadingIconVisible(bool visible)
@@ -700,16 +776,18 @@ bool BorvOsdPanel::IsLoadingIconHidden() const
 void BorvOsdPanel::UpdateZoomInRatio(int level)
 {
     // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.
-    const int tenths = level <= 4 ? 10 : static_cast<int>(std::floor(((level - 4) * 0.25 + 1.0) * 10 + 0.5));
+    const int tenths = static_cast<int>(std::floor(GetScaleRatio(level) * 10 + 0.5));
     const QString folder =
         GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
     const QString path =
-        folder + BorvOsdUtils::GetImgFolderName(m_itemSize) +
+        folder + GetItemSizeString(m_itemSize) +
         QStringLiteral("/zoom_in_ratio/icon_zoom_number_%1.png").arg(tenths, 3, 10, QLatin1Char('0'));
-    const QPixmap image(path);
+    QPixmap image(path);
     if (image.isNull()) {
         return;
     }
+    // The image of the scale folder in use: drawn at the label's size on a high-density screen.
+    image.setDevicePixelRatio(DpiUtils::GetImageDpr());
     m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(m_itemSize));
     m_zoomRatioLabel->setPixmap(image);
 }
@@ -794,15 +872,30 @@ void BorvOsdPanel::SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJso
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(code)), ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
-void BorvOsdPanel::SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type)
+void BorvOsdPanel::SlotOsdActionNotSent(OSD_BUTTON_TYPE type)
 {
     if (type == OSD_BTN_MANUAL_REC) {
-        // The operator's click turned the button over; nothing was asked of the server, so it
+        // The operator's click turned the button over; nothing reached the server, so it
         // returns to the state the camera's status gave it.
         SetBtnChecked(type, !IsBtnChecked(type), true);
     }
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::osd_action_not_supported), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
+    SlotShowActionError(GetErrorMsg(Json::Value()));
+}
+
+void BorvOsdPanel::SlotShowActionError(const QString &text)
+{
+    BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void BorvOsdPanel::SlotAudioSaveFailed(bool mute, int volume, const QString &text)
+{
+    ConfigAudio(mute, volume);
+    if (m_player) {
+        // The player plays what the bar shows.
+        m_player->SlotSetAudioMute(mute);
+        m_player->SlotSetAudioVolume(volume);
+    }
+    BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
 void BorvOsdPanel::SlotHideResetZoomBtn()

@@ -112,8 +112,22 @@ public:
     // or hidden with the movie stopped.
     void SetLoadingIconVisible(bool visible);
     bool IsLoadingIconHidden() const;
-    // The zoom-ratio image for the player's digital zoom level (4 is unzoomed).
+    // The zoom-ratio image for the player's digital zoom level (4 is unzoomed): image n of the
+    // size class's folder, n the zoom factor in tenths (10 up to level 4, 13 at level 5).
     void UpdateZoomInRatio(int level);
+    // The loading icon's movie and size for the item size; a shown icon keeps running.
+    void ConfigLoadingIconStyle();
+    // The zoom factor of a digital zoom level: 1.0 up to level 4, a quarter more per level above.
+    static double GetScaleRatio(int level);
+    // The image folder of an item size: "A" for size A, "B" for any other.
+    static QString GetItemSizeString(OSD_ITEM_SIZE size);
+    // Whether the picture is digitally zoomed (the reset-zoom button shows).
+    bool IsDigitalZoomed() const;
+    // A mouse move at the cursor's present place, sent to the control panel (through the event
+    // filter to the control-right holder) when the cursor is over the panel, so that hover state
+    // and cursor follow a change under a still mouse.
+    void GenMouseMoveEvent();
+    QLabel *GetLoadingIcon() const { return m_loadingIcon; }
     // Shows a snapshot the player took, titled with the camera (and dewarped region) name; time is
     // the recording time in seconds of a played-back frame, 0 for live video.
     void SetSnapshotImage(const QImage &image, int time);
@@ -132,6 +146,8 @@ public:
     QList<BorvOsdProcessorBase *> GetProcessorList() const { return m_processors; }
     BorvOsdProcessorBase *GetControlRightHolder() const { return m_holder; }
     void SetControlPanelCursor(CURSOR_TYPE type);
+    // The cursor type the control panel shows now (the wait cursor while a zoom request waits).
+    CURSOR_TYPE GetControlPanelCursorType() const { return m_cursorType; }
     // Lays the button bar along the bottom (while it is enabled) and the control panel above.
     void UpdateControlPanelRect();
 
@@ -180,9 +196,13 @@ signals:
 public slots:
     void SlotCloseSnapshotWin();
     void SlotSendManualRecordingBack(bool blSuccess, JsonValuePtr pJsonParam);
-    // A device command that was not sent: the operator is told so in a message box, and the
+    // A command that could not be queued: the operator is told in a message box, and the
     // manual-recording button undoes the click that asked for it.
-    void SlotOsdActionNotAvailable(OSD_BUTTON_TYPE type);
+    void SlotOsdActionNotSent(OSD_BUTTON_TYPE type);
+    // A camera command failed: the server's error text in a message box over the panel.
+    void SlotShowActionError(const QString &text);
+    // Saving the audio settings failed: the bar shows what the camera kept again.
+    void SlotAudioSaveFailed(bool mute, int volume, const QString &text);
     void SlotHideResetZoomBtn();
     void SlotSendZoomReqDone();
     void SlotUpdateImageSize(const QSize &RawImgSize);
@@ -206,6 +226,7 @@ private:
     void RegDragZoomProcessorEventWithPlayer();
     void HandleWheel(QEvent *event);
     void UpdateSnapshotWidgetRect();
+    void UpdateLoadingIconRect();
 
     int m_viewFlags;
     int m_supportedFlag = 0;
@@ -237,6 +258,7 @@ private:
     OSD_ITEM_SIZE m_itemSize = OSD_ITEM_SIZE_NONE;
     bool m_savedFocus = false;
     bool m_waitingForZoom = false;
+    CURSOR_TYPE m_cursorType = CURSOR_ARROW;
     QSet<OSD_BUTTON_TYPE> m_preClickBtns;
     VIEW_TYPE m_viewType;
 };

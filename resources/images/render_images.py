@@ -194,6 +194,16 @@ def badge_svg(w, h, colour, text):
                colour, max(1.0, h * 0.08), w / 2.0, h / 2.0 + size * 0.36, size, text))
 
 
+def ratio_svg(w, h, colour, text):
+    # A zoom factor ("x1.3"): bold white text on a rounded plate of the colour.
+    size = h * 0.62
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0" y="0" width="%d" height="%d" rx="%.2f" fill="%s" fill-opacity="0.7"/>'
+            '<text x="%.2f" y="%.2f" font-family="DejaVu Sans" font-weight="bold" font-size="%.2f" '
+            'fill="#FFFFFF" text-anchor="middle">x%s</text></svg>'
+            % (w, h, w, h, w, h, h / 4.0, colour, w / 2.0, h / 2.0 + size * 0.36, size, text))
+
+
 def disc_svg(w, h, colour):
     # A round pad: a light disc with a one-pixel rim of the colour.
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
@@ -275,6 +285,8 @@ def render(entry, icons):
             rasterise(frame_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:apptile-'):
             rasterise(apptile_svg(icons, icon.split('-', 1)[1], sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:ratio-'):
+            rasterise(ratio_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon.startswith('shape:badge-'):
             rasterise(badge_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:glow':

@@ -20,10 +20,12 @@
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
+#include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/standin/SnapshotPreviewWidget.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/player/OsdTestPlayer.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace {
 // A processor that counts what the panel tells it.
@@ -305,7 +307,8 @@ private slots:
     }
 
     // One wheel step zooms once: the chain stops at the first taker; the digital zoom comes
-    // first while zoomed, and an open child panel sends the wheel to the holder instead.
+    // first while zoomed, the optical zoom of a zooming camera takes it unzoomed, and an open
+    // child panel sends the wheel to the holder instead.
     void wheelChain_data()
     {
         QTest::addColumn<bool>("fisheye");
@@ -313,12 +316,14 @@ private slots:
         QTest::addColumn<bool>("childOpen");
         QTest::addColumn<int>("support");
         QTest::addColumn<int>("requests");
-        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 1;
-        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1;
-        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1;
-        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 1;
-        QTest::newRow("child panel open") << false << false << true << 31 << 0;
-        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0;
+        QTest::addColumn<int>("optical");
+        QTest::newRow("plain camera, unzoomed") << false << false << false << 31 << 0 << 1;
+        QTest::newRow("plain camera, zoomed") << false << true << false << 31 << 1 << 0;
+        QTest::newRow("fisheye, zoomed") << true << true << false << 31 << 1 << 0;
+        QTest::newRow("fisheye, unzoomed") << true << false << false << 31 << 0 << 1;
+        QTest::newRow("child panel open") << false << false << true << 31 << 0 << 0;
+        QTest::newRow("digital zoom not supported") << false << true << false << 7 << 0 << 1;
+        QTest::newRow("PTZ not supported, unzoomed") << false << false << false << 29 << 1 << 0;
     }
     void wheelChain()
     {
@@ -337,8 +342,10 @@ private slots:
             panel->GetOsdButton(OSD_BTN_ZOOM)->click();
         }
         QSignalSpy requests(panel->GetDigitalZoom(), &BorvOsdDigitalZoomProcessor::SigZoomRequest);
+        QSignalSpy optical(panel->GetOpticalZoom(), &BorvOsdOpticalZoomProcessor::SigZoom);
         SendWheel(panel->GetControlPanel(), 120);
         QTEST(int(requests.count()), "requests");
+        QTEST(int(optical.count()) / 2, "optical");
         if (requests.count() == 1) {
             QCOMPARE(requests.at(0).at(0).toBool(), true);
             QCOMPARE(player.GetZoomLevel(), 5);
@@ -447,12 +454,14 @@ private slots:
         emit panel->GetBtnPanel()->SigSnapshot();
         QVERIFY(panel->GetSnapshotPreview());
         QCOMPARE(panel->GetSnapshotPreview()->GetCamName(), info.name);
-        // The video-information command checks the button silently and shows the label.
+        // The video-information command checks the button silently and switches the label on;
+        // it shows once there is video to describe (this player plays nothing).
         QSignalSpy label(panel->GetBtnPanel(), &BorvOsdButtonPanel::SigVideoLabel);
         emit panel->GetBtnPanel()->SigVideoLabel(true);
         QCOMPARE(label.count(), 1);
         QVERIFY(panel->IsBtnChecked(OSD_BTN_VIDEO_INFO));
-        QVERIFY(!panel->GetVideoLabel()->isHidden());
+        QVERIFY(panel->GetVideoLabel()->IsShownByUser());
+        QVERIFY(panel->GetVideoLabel()->isHidden());
         // Without the bar supported the preview closes and nothing reaches the player.
         panel->SetSupportedFlag(30);
         QVERIFY(!panel->GetSnapshotPreview());
@@ -519,9 +528,9 @@ private slots:
         QCOMPARE(panel->GetOsdButton(OSD_BTN_MANUAL_REC)->toolTip(), QStringLiteral("Manual recording"));
     }
 
-    // Device commands this client does not send yet are told to the operator as not available,
-    // never shown as done: the manual-recording button keeps the state the camera gave it.
-    void unsentCommandsSayNotAvailable_data()
+    // Device commands that cannot reach a server (here: no request path at all) are told to the
+    // operator, never shown as done: the manual-recording button keeps the state the camera gave it.
+    void unsentCommandsAreReported_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("checked");
@@ -531,7 +540,7 @@ private slots:
         QTest::newRow("LED off") << int(OSD_BTN_LED_OFF) << false;
         QTest::newRow("speed dry") << int(OSD_BTN_SPEED_DRY) << false;
     }
-    void unsentCommandsSayNotAvailable()
+    void unsentCommandsAreReported()
     {
         QFETCH(int, type);
         QFETCH(bool, checked);
@@ -548,7 +557,8 @@ private slots:
         QCOMPARE(cell.panel->IsBtnChecked(button), checked);
         const QList<BorvMsgWidget *> boxes = MsgBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), QStringLiteral("This action is not supported."));
+        QCOMPARE(ShownRichText(boxes.first()->GetMsgLabel()->text()), GetErrorMsg(Json::Value()));
+        QVERIFY(!GetErrorMsg(Json::Value()).isEmpty());
         DropMsgBoxes();
     }
 

@@ -15,10 +15,15 @@ void BorvOsdDefaultProcessor::HandleEvent(QEvent *event)
         emit SigShowOsdBtnPanel();
         break;
     case QEvent::MouseButtonPress:
+        // The panel closes at the press already, so the release does not land on a bar that
+        // has just moved.
         if (m_childPanelVisible && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             emit SigHideChildBtnPanel();
         }
         emit SigShowOsdBtnPanel();
+        break;
+    case QEvent::MouseButtonRelease:
+        emit SigHideChildBtnPanel();
         break;
     default:
         break;
@@ -34,5 +39,13 @@ void BorvOsdDefaultProcessor::Deactivate() {}
 
 void BorvOsdDefaultProcessor::SlotSetChildBtnPanelVisible(bool visible)
 {
+    if (visible == m_childPanelVisible) {
+        return;
+    }
     m_childPanelVisible = visible;
+    if (visible) {
+        TakeControlRight(true);
+    } else {
+        LoseControlRight();
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The processor that holds the control right when no other one does: mouse movement over the
-// video shows the button bar, and a press on the video while a child button panel is open
-// closes that panel. The zoom-ratio and cursor work of the full processor come with the zoom
-// processors. Always supported and focused, priority high. GUI thread.
+// video shows the button bar, and a click on the video closes an open child button panel. While
+// a child button panel is open it holds the right, blocked, so the video's other processors wait
+// until the panel closes and then get the right back. Always supported and focused, priority
+// high. GUI thread.
 
 #include "player/osd/BorvOsdProcessorBase.h"
 
@@ -19,6 +20,7 @@ public:
     bool IsChildBtnPanelVisible() const { return m_childPanelVisible; }
 
 public slots:
+    // The button bar opened (true) or closed (false) a child panel.
     void SlotSetChildBtnPanelVisible(bool visible);
 
 signals:

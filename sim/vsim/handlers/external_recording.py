@@ -5,6 +5,12 @@ camera records manually, is what the client reads at sign-in to ask whether to k
 recordings).
 
 Calls (session needed):
+    "Record" v1 {"cameraId": n, "action": "start" | "stop", "delayTime": ms}
+                    one camera, from a player: "start" starts manual recording, "stop" ends it
+                    now or, with "delayTime" (a positive number of ms), that much later (kept
+                    in the requests as "delayTime"; the recording stays on meanwhile); error
+                    101 for another action, a missing id or a "delayTime" that is not a positive
+                    number, 117 for an unknown camera
     "Record" v3 {"action": "start" | "stop", "cameraIds": "1,2,3"}
                     starts or stops manual recording on the listed host cameras: their
                     "recStatus" becomes 6 or 0 in the camera list; error 101 for another
@@ -58,8 +64,29 @@ def _parse_ids(value):
     return [int(v) for v in value.split(",")]
 
 
+def _record_one(ctx):
+    action = ctx.param("action")
+    cam_id = ctx.param("cameraId")
+    delay = ctx.param("delayTime")
+    if action not in ("start", "stop") or not isinstance(cam_id, int) or isinstance(cam_id, bool):
+        return ctx.fail(101)
+    if delay is not None and (action != "stop" or not isinstance(delay, int) or isinstance(delay, bool)
+                              or delay <= 0):
+        return ctx.fail(101)
+    entry = {"action": action, "cameraIds": str(cam_id)}
+    if delay is not None:
+        entry["delayTime"] = delay
+    _runtime(ctx.state)["requests"].append(entry)
+    # A delayed stop leaves the recording on; the server ends it later.
+    if not _set_manual(ctx.state, [cam_id], action == "start" or delay is not None):
+        return ctx.fail(117)
+    return ctx.ok()
+
+
 @vsim.api("BORV.Vantory.ExternalRecording", "Record")
 async def record(ctx):
+    if ctx.version == 1:
+        return _record_one(ctx)
     action = ctx.param("action")
     raw = ctx.param("cameraIds")
     ids = _parse_ids(raw)
