@@ -9,6 +9,7 @@
 #include "apps/options/OptionsPwdValidator.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "login/standin/LocalDevice.h"
 #include "skin/Skin.h"

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "skin/Skin.h"

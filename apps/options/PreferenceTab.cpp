@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "login/standin/LocalDevice.h"

@@ -790,6 +790,10 @@ void BorvOsdPanel::UpdateZoomInRatio(int level)
     image.setDevicePixelRatio(DpiUtils::GetImageDpr());
     m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(m_itemSize));
     m_zoomRatioLabel->setPixmap(image);
+    // Analytics shapes are drawn for the whole picture: hidden while it is zoomed in.
+    if (m_vaPanel) {
+        m_vaPanel->UpdateVibilityByZoom(level <= 4);
+    }
 }
 
 void BorvOsdPanel::SetSnapshotImage(const QImage &image, int time)

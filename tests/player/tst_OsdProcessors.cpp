@@ -16,6 +16,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/BorvOsdUtils.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
@@ -256,10 +257,17 @@ private slots:
                                  QStringLiteral("/zoom_in_ratio/icon_zoom_number_") + number + QStringLiteral(".png");
             const QPixmap expected(path);
             QVERIFY2(!expected.isNull(), qPrintable(path));
+            BorvOsdVideoAnalysisPanel *analytics = panel->GetVAPanel();
+            QVERIFY(analytics);
+            analytics->UpdateVibilityByShow(true);
             panel->UpdateZoomInRatio(level);
             const QPixmap shown = panel->GetZoomRatioLabel()->pixmap() ? *panel->GetZoomRatioLabel()->pixmap() : QPixmap();
             QCOMPARE(shown.toImage(), expected.toImage());
             QCOMPARE(panel->GetZoomRatioLabel()->size(), BorvOsdUtils::GetZoomInRatioLabelSize(panel->GetItemSize()));
+            // The analytics shapes hide while the picture is zoomed in and come back unzoomed.
+            QCOMPARE(analytics->isVisibleTo(panel), level == 4);
+            panel->UpdateZoomInRatio(4);
+            QVERIFY(analytics->isVisibleTo(panel));
         }
     }
 

@@ -1093,6 +1093,14 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(list->GetListView()->visualRect(first).height() > collapsed, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("camera-list.png"));
     SaveShot(list, QStringLiteral("camera-list-window.png"));
+    // The thumbnail view with a camera selected: the applications tab offers its apps.
+    list->SlotViewModeToggled(1);
+    QVERIFY(list->GetCurrentView() != list->GetListView());
+    QAbstractItemView *thumbnails = list->GetCurrentView();
+    thumbnails->selectionModel()->select(list->GetModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    thumbnails->selectionModel()->setCurrentIndex(list->GetModel()->index(1, 0), QItemSelectionModel::NoUpdate);
+    list->SlotSelected();
+    SaveShot(Dialog(), QStringLiteral("camera-list-thumbnails.png"));
     list->close();
 }
 
