@@ -338,7 +338,8 @@ private slots:
         QVERIFY(History()->GetRecord(id, record));
         QSignalSpy created(Mgr(), &FileDownloadMgr::SigNewTaskCreated);
         Mgr()->ResumeTask(record);
-        QCOMPARE(created.count(), 1);
+        // A paused transfer whose aborted reply has not ended yet defers the resume to that end.
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(StatusOf(id), int(DOWNLOAD_TASK_COMPLETED), kWaitMs);
         QVERIFY(ReadFile(Final(QStringLiteral("pr.bin"))) == ReadFile(served));
         QVERIFY(!QFile::exists(partial));
