@@ -52,14 +52,14 @@ def _colour(text, default):
     return default
 
 
-def _png(spec) -> bytes:
+def _png(plan) -> bytes:
     """A floor plan: the floor colour with each room framed by 4-pixel walls."""
-    width = max(1, min(int(spec.get("width", 320)), 2000))
-    height = max(1, min(int(spec.get("height", 240)), 2000))
-    floor = _colour(spec.get("floor"), (240, 240, 240))
-    wall = _colour(spec.get("wall"), (80, 80, 80))
+    width = max(1, min(int(plan.get("width", 320)), 2000))
+    height = max(1, min(int(plan.get("height", 240)), 2000))
+    floor = _colour(plan.get("floor"), (240, 240, 240))
+    wall = _colour(plan.get("wall"), (80, 80, 80))
     rows = [bytearray(bytes(floor) * width) for _ in range(height)]
-    for room in spec.get("rooms", []):
+    for room in plan.get("rooms", []):
         x, y, w, h = (int(v) for v in room)
         for yy in range(max(0, y), min(height, y + h)):
             on_wall_row = yy < y + 4 or yy >= y + h - 4
@@ -113,9 +113,9 @@ async def load(ctx):
         if include_items:
             element["item"] = copy.deepcopy(record.get("item", []))
         if include_image:
-            spec = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
-            if isinstance(spec, dict):
-                element["image"] = base64.b64encode(_png(spec)).decode("ascii")
+            plan = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
+            if isinstance(plan, dict):
+                element["image"] = base64.b64encode(_png(plan)).decode("ascii")
         out.append(element)
     if not out:
         return ctx.fail(418)
