@@ -1,13 +1,13 @@
 #include "media/audio/AudioDeviceBase.h"
 
-#include "media/audio/AudioDeviceQt.h"
+#include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioUtils.h"
 
 std::atomic<AudioDeviceBase *> AudioDeviceBase::m_pAudioDevice{nullptr};
 
 void AudioDeviceBase::CreateInstance()
 {
-    SetInstance(new AudioDeviceQt());
+    SetInstance(new AudioDeviceDeferred());
 }
 
 AudioDeviceBase *AudioDeviceBase::GetInstance()

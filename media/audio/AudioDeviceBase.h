@@ -2,8 +2,9 @@
 // The process-wide audio device: the one speaker output and the one microphone input of the
 // client, their PCM formats, and the registry of everybody who wants microphone data.
 //
-// Contract: CreateInstance (application start-up, before the audio mixer) builds the Qt
-// Multimedia device; GetInstance is null before that and after FreeInstance. The microphone
+// Contract: CreateInstance (application start-up, before the audio mixer) installs the device
+// that loads the Qt Multimedia one in the background (AudioDeviceDeferred); GetInstance is
+// null before that and after FreeInstance. The microphone
 // runs exactly while at least one owner is registered; SlotAiCallback hands each chunk to
 // every registered callback in ascending order of owner address.
 //
@@ -28,7 +29,8 @@ class AudioDeviceBase : public QObject
 public:
     typedef std::function<void(QByteArray)> AiCallback;
 
-    // Builds the Qt Multimedia device (AudioDeviceQt) and keeps it as the singleton.
+    // Installs an AudioDeviceDeferred, which brings up the Qt Multimedia device (AudioDeviceQt)
+    // without making start-up wait for it, and keeps it as the singleton.
     static void CreateInstance();
     static AudioDeviceBase *GetInstance();
     static void FreeInstance();

@@ -202,3 +202,10 @@ void AudioDeviceQt::SlotCheckAiDevice()
     }
     emit SigAiDeviceChanged();
 }
+
+// The entry point of the module this device is built into: the client loads the module when
+// it starts and makes the device with it (AudioDeviceDeferred).
+extern "C" __attribute__((visibility("default"))) AudioDeviceBase *VantoryCreateAudioDeviceQt()
+{
+    return new AudioDeviceQt();
+}

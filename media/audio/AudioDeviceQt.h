@@ -1,11 +1,12 @@
 #pragma once
-// The client's audio device on Qt Multimedia: the speaker (48000 Hz, two channels, signed
-// 16-bit) that the audio mixer writes to in push mode, and the microphone (8000 Hz, one
-// channel, signed 16-bit) whose data goes to every registered owner. Both follow the
-// system's default device: the mixer reopens the speaker when IsDefaultAoDeviceChanged says
-// so, and while the microphone has owners a timer checks the default input about once a
-// second and moves the microphone to a new one (and emits SigAiDeviceChanged); the first
-// owner's registration checks it too.
+// The client's audio device on Qt Multimedia, built into a module of its own
+// (libvantory_media_audioqt) that the client loads after start-up through AudioDeviceDeferred:
+// the speaker (48000 Hz, two channels, signed 16-bit) that the audio mixer writes to in push
+// mode, and the microphone (8000 Hz, one channel, signed 16-bit) whose data goes to every
+// registered owner. Both follow the system's default device: the mixer reopens the speaker
+// when IsDefaultAoDeviceChanged says so, and while the microphone has owners a timer checks
+// the default input about once a second and moves the microphone to a new one (and emits
+// SigAiDeviceChanged); the first owner's registration checks it too.
 //
 // Threads: built on the GUI thread, where the timer, the microphone and its callbacks live.
 // The speaker is opened, written and closed by the mixer thread only; its QAudioOutput lives

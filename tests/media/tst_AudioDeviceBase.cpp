@@ -1,11 +1,14 @@
 // The audio device layer without sound hardware: the speaker's byte sizes, the microphone
-// registry (order, one callback per owner, unknown owners) and the default-device watcher,
-// which reports each change once.
+// registry (order, one callback per owner, unknown owners), the default-device watcher, which
+// reports each change once, and the start-up device that stands silent until the real one is
+// loaded and then hands everything over to it.
 #include <QAudioDeviceInfo>
 #include <QtTest>
 
 #include "RecordingAudioDevice.h"
+#include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioDeviceWatcherBase.h"
+#include "media/audio/AudioMixerThread.h"
 
 namespace tst_AudioDeviceBase_ {
 
@@ -36,6 +39,11 @@ private slots:
     void watcherReportsOnce_data();
     void watcherReportsOnce();
     void watcherDirectionsApart();
+    void deferredSilentUntilAdopted();
+    void deferredHandsOverMicrophone();
+    void deferredFailedLoadStaysSilent();
+    void deferredMixerOpensAdoptedSpeaker();
+    void deferredLoadsQtModule();
 };
 
 void tst_AudioDeviceBase::speakerSizes()
@@ -140,6 +148,139 @@ void tst_AudioDeviceBase::watcherDirectionsApart()
     QVERIFY(!watcher.Ask(QStringLiteral("a"), QAudio::AudioOutput));
     QVERIFY(!watcher.Ask(QStringLiteral("a"), QAudio::AudioInput));
     QCOMPARE(AudioDeviceWatcherBase::DeviceKey(QAudioDeviceInfo()), QString());
+}
+
+namespace tst_AudioDeviceBase_ {
+
+// A loader whose device is a recording one, kept for the test to look at.
+AudioDeviceDeferred::Loader RecordingLoader(QPointer<RecordingAudioDevice> *made)
+{
+    return [made] {
+        return std::function<AudioDeviceBase *()>([made] {
+            auto *device = new RecordingAudioDevice();
+            *made = device;
+            return device;
+        });
+    };
+}
+
+}  // namespace tst_AudioDeviceBase_
+
+void tst_AudioDeviceBase::deferredSilentUntilAdopted()
+{
+    QPointer<RecordingAudioDevice> real;
+    AudioDeviceDeferred device(RecordingLoader(&real));
+    QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    // The formats the Qt device will have, from the start.
+    QCOMPARE(device.GetAiPcmFormat().channelCount, 1);
+    QCOMPARE(device.GetAiPcmFormat().sampleRate, 8000);
+    QCOMPARE(device.GetAoPcmFormat().sampleRate, 48000);
+    const unsigned char period[7680] = {};
+    int written = -1;
+    // No event loop has run: nothing is adopted, the speaker is closed.
+    device.OpenAoDevice();
+    QVERIFY(!device.WriteAoData(written, period, sizeof period, false));
+    QVERIFY(!device.IsDefaultAoDeviceChanged());
+    QVERIFY(!device.GetRealDevice());
+
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(real);
+    QCOMPARE(device.GetRealDevice(), real.data());
+    QCOMPARE(real->Opens(), 0);
+    // Announced once, then the real device's own answers.
+    QVERIFY(device.IsDefaultAoDeviceChanged());
+    QVERIFY(!device.IsDefaultAoDeviceChanged());
+    real->ChangeDefault();
+    QVERIFY(device.IsDefaultAoDeviceChanged());
+    device.OpenAoDevice();
+    QVERIFY(device.WriteAoData(written, period, sizeof period, false));
+    QCOMPARE(written, int(sizeof period));
+    QCOMPARE(real->Writes(), 1);
+    device.CloseAoDevice();
+    QCOMPARE(real->Closes(), 1);
+}
+
+void tst_AudioDeviceBase::deferredHandsOverMicrophone()
+{
+    QPointer<RecordingAudioDevice> real;
+    AudioDeviceDeferred device(RecordingLoader(&real));
+    QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    QSignalSpy changed(&device, &AudioDeviceBase::SigAiDeviceChanged);
+    int early = 0;
+    int late = 0;
+    QStringList heard;
+    device.RegAiDevice(&early, [&](QByteArray d) { heard << QStringLiteral("early:") + QString::fromLatin1(d); });
+    QVERIFY(finished.wait(5000));
+    QVERIFY(real);
+    // The owner registered before adoption is served by the real microphone.
+    QCOMPARE(real->GetAiOwnerCount(), 1);
+    device.RegAiDevice(&late, [&](QByteArray d) { heard << QStringLiteral("late:") + QString::fromLatin1(d); });
+    QCOMPARE(real->GetAiOwnerCount(), 1);
+    real->SlotAiCallback("pcm");
+    QCOMPARE(heard.size(), 2);
+    QVERIFY(heard.contains(QStringLiteral("early:pcm")) && heard.contains(QStringLiteral("late:pcm")));
+    emit real->SigAiDeviceChanged();
+    QCOMPARE(changed.count(), 1);
+    device.UnregAiDevice(&early);
+    QCOMPARE(real->GetAiOwnerCount(), 1);
+    device.UnregAiDevice(&late);
+    QCOMPARE(real->GetAiOwnerCount(), 0);
+}
+
+void tst_AudioDeviceBase::deferredFailedLoadStaysSilent()
+{
+    AudioDeviceDeferred device([] { return std::function<AudioDeviceBase *()>(); });
+    QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(device.IsLoadFinished());
+    QVERIFY(!device.GetRealDevice());
+    const unsigned char period[7680] = {};
+    int written = 0;
+    device.OpenAoDevice();
+    QVERIFY(!device.IsDefaultAoDeviceChanged());
+    QVERIFY(!device.WriteAoData(written, period, sizeof period, false));
+    int owner = 0;
+    device.RegAiDevice(&owner, [](QByteArray) {});
+    QCOMPARE(device.GetAiOwnerCount(), 1);
+}
+
+void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
+{
+    // The mixer starts on the silent device and moves to the real speaker once it is there.
+    QPointer<RecordingAudioDevice> real;
+    auto *device = new AudioDeviceDeferred(RecordingLoader(&real));
+    QSignalSpy finished(device, &AudioDeviceDeferred::SigLoadFinished);
+    AudioDeviceBase::SetInstance(device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    mixer->SetDeviceCheckInterval(10);
+    mixer->Start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(real);
+    QTRY_VERIFY_WITH_TIMEOUT(real->IsOpen(), 5000);
+    int owner = 0;
+    PcmFormat format = device->GetAoPcmFormat();
+    QVERIFY(mixer->SetFocus(&owner, MIXER_INPUT_PLAYER, format, 100));
+    QByteArray sound(7680 * 4, char(1));
+    mixer->WriteData(&owner, MIXER_INPUT_PLAYER, reinterpret_cast<const unsigned char *>(sound.constData()),
+                     sound.size());
+    QTRY_VERIFY_WITH_TIMEOUT(real->BytesWritten() > 0, 5000);
+    mixer->Stop();
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
+}
+
+void tst_AudioDeviceBase::deferredLoadsQtModule()
+{
+    // The module built beside the media library makes the Qt Multimedia device.
+    AudioDeviceDeferred device;
+    QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(device.GetRealDevice());
+    QCOMPARE(device.GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
 }
 
 QTEST_GUILESS_MAIN(tst_AudioDeviceBase)

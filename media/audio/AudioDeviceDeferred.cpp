@@ -1,0 +1,189 @@
+#include "media/audio/AudioDeviceDeferred.h"
+
+#include <dlfcn.h>
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+#include <atomic>
+#include <thread>
+
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+
+#ifdef VANTORY_AUDIO_QT_BUILTIN
+extern "C" AudioDeviceBase *VantoryCreateAudioDeviceQt();
+#endif
+
+namespace AudioDeviceDeferred_ {
+
+const char kModuleName[] = "libvantory_media_audioqt.so";
+const char kFactoryName[] = "VantoryCreateAudioDeviceQt";
+
+// Where this library sits: the module is built beside it.
+void Anchor() {}
+
+QString ModulePath()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&Anchor), &info) || !info.dli_fname)
+        return QString::fromLatin1(kModuleName);
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/') +
+           QLatin1String(kModuleName);
+}
+
+}  // namespace AudioDeviceDeferred_
+
+class AudioDeviceDeferred::Private
+{
+public:
+    std::thread loading;
+    std::atomic<AudioDeviceBase *> real{nullptr};
+    std::unique_ptr<AudioDeviceBase> owned;
+    // The mixer learns once that the speaker should be (re)opened on the real device.
+    std::atomic<bool> announce{false};
+    std::atomic<bool> finished{false};
+};
+
+AudioDeviceDeferred::AudioDeviceDeferred() : AudioDeviceDeferred(ModuleLoader()) {}
+
+AudioDeviceDeferred::AudioDeviceDeferred(Loader loader) : d(new Private)
+{
+    // The formats of the Qt Multimedia device, so nobody sees them change on adoption.
+    m_aiFormat.channelCount = 1;
+    m_aiFormat.sampleRate = 8000;
+    m_aoFormat.channelCount = 2;
+    m_aoFormat.sampleRate = 48000;
+    d->loading = std::thread([this, loader] {
+        std::function<AudioDeviceBase *()> make = loader ? loader() : std::function<AudioDeviceBase *()>();
+        // Dropped with this object if it goes first.
+        QMetaObject::invokeMethod(this, [this, make] { Adopt(make); }, Qt::QueuedConnection);
+    });
+}
+
+AudioDeviceDeferred::~AudioDeviceDeferred()
+{
+    if (d->loading.joinable())
+        d->loading.join();
+    d->real.store(nullptr);
+    d->owned.reset();
+}
+
+AudioDeviceDeferred::Loader AudioDeviceDeferred::ModuleLoader()
+{
+#ifdef VANTORY_AUDIO_QT_BUILTIN
+    return [] { return std::function<AudioDeviceBase *()>(&VantoryCreateAudioDeviceQt); };
+#else
+    return []() -> std::function<AudioDeviceBase *()> {
+        const QByteArray path = AudioDeviceDeferred_::ModulePath().toLocal8Bit();
+        // Kept loaded for the life of the process: its code may run until exit.
+        void *handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char *error = dlerror();
+            VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Audio device module not loaded: %s",
+                     error ? error : path.constData());
+            return {};
+        }
+        auto create =
+            reinterpret_cast<AudioDeviceBase *(*)()>(dlsym(handle, AudioDeviceDeferred_::kFactoryName));
+        if (!create) {
+            VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Audio device module without its factory: %s",
+                     path.constData());
+            return {};
+        }
+        return create;
+    };
+#endif
+}
+
+void AudioDeviceDeferred::Adopt(std::function<AudioDeviceBase *()> make)
+{
+    AudioDeviceBase *device = make ? make() : nullptr;
+    d->finished.store(true);
+    if (!device) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "No audio device; sound is discarded");
+        emit SigLoadFinished(false);
+        return;
+    }
+    d->owned.reset(device);
+    connect(device, &AudioDeviceBase::SigAiDeviceChanged, this, &AudioDeviceBase::SigAiDeviceChanged);
+    if (GetAiOwnerCount() > 0)
+        device->RegAiDevice(this, [this](QByteArray data) { SlotAiCallback(data); });
+    d->announce.store(true);
+    d->real.store(device);
+    emit SigLoadFinished(true);
+}
+
+AudioDeviceBase *AudioDeviceDeferred::GetRealDevice() const
+{
+    return d->real.load();
+}
+
+bool AudioDeviceDeferred::IsLoadFinished() const
+{
+    return d->finished.load();
+}
+
+PcmFormat AudioDeviceDeferred::GetAiPcmFormat() const
+{
+    AudioDeviceBase *real = d->real.load();
+    return real ? real->GetAiPcmFormat() : AudioDeviceBase::GetAiPcmFormat();
+}
+
+void AudioDeviceDeferred::RegAiDevice(void *owner, AiCallback callback)
+{
+    const bool first = GetAiOwnerCount() == 0;
+    AudioDeviceBase::RegAiDevice(owner, std::move(callback));
+    AudioDeviceBase *real = d->real.load();
+    if (real && first)
+        real->RegAiDevice(this, [this](QByteArray data) { SlotAiCallback(data); });
+}
+
+void AudioDeviceDeferred::UnregAiDevice(void *owner)
+{
+    const int before = GetAiOwnerCount();
+    AudioDeviceBase::UnregAiDevice(owner);
+    AudioDeviceBase *real = d->real.load();
+    if (real && before > 0 && GetAiOwnerCount() == 0)
+        real->UnregAiDevice(this);
+}
+
+PcmFormat AudioDeviceDeferred::GetAoPcmFormat() const
+{
+    AudioDeviceBase *real = d->real.load();
+    return real ? real->GetAoPcmFormat() : AudioDeviceBase::GetAoPcmFormat();
+}
+
+int AudioDeviceDeferred::GetAoBufferSizePerCycle() const
+{
+    AudioDeviceBase *real = d->real.load();
+    return real ? real->GetAoBufferSizePerCycle() : AudioDeviceBase::GetAoBufferSizePerCycle();
+}
+
+void AudioDeviceDeferred::OpenAoDevice()
+{
+    if (AudioDeviceBase *real = d->real.load())
+        real->OpenAoDevice();
+}
+
+void AudioDeviceDeferred::CloseAoDevice()
+{
+    if (AudioDeviceBase *real = d->real.load())
+        real->CloseAoDevice();
+}
+
+bool AudioDeviceDeferred::IsDefaultAoDeviceChanged()
+{
+    AudioDeviceBase *real = d->real.load();
+    if (!real)
+        return false;
+    if (d->announce.exchange(false))
+        return true;
+    return real->IsDefaultAoDeviceChanged();
+}
+
+bool AudioDeviceDeferred::WriteAoData(int &written, const unsigned char *data, int len, bool partial)
+{
+    AudioDeviceBase *real = d->real.load();
+    return real && real->WriteAoData(written, data, len, partial);
+}

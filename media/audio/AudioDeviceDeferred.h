@@ -1,0 +1,65 @@
+#pragma once
+// The audio device the client starts with: it answers at once, while the real device (Qt
+// Multimedia and the sound server's libraries, a module of its own that nothing links) is
+// loaded off the GUI thread and then built on it. Start-up so never waits for the sound
+// libraries: they are mapped while the sign-in window is being shown.
+//
+// Contract: the constructor starts the load. Until the real device is adopted the speaker is
+// closed (every write returns false, so the mixer discards sound without blocking) and the
+// formats are those the real device uses. Adoption happens in the GUI thread's event loop;
+// from then on every call goes to the real device, the next IsDefaultAoDeviceChanged answers
+// true once (the mixer then opens the real speaker), microphone owners registered earlier are
+// served, and the real device's SigAiDeviceChanged is passed on. A load that fails is logged
+// once and leaves the device silent for good.
+//
+// Threads: as AudioDeviceBase. The load runs on a thread of its own that the destructor joins;
+// the real device is made and deleted on the GUI thread; the mixer thread sees it through an
+// atomic pointer (it is freed only after the mixer has stopped, as the device itself is).
+
+#include <functional>
+#include <memory>
+
+#include "media/audio/AudioDeviceBase.h"
+
+class AudioDeviceDeferred : public AudioDeviceBase
+{
+    Q_OBJECT
+public:
+    // Runs on the loading thread: makes the real device's code ready (maps the module) and
+    // returns what builds the device on the GUI thread, or an empty function when it failed.
+    typedef std::function<std::function<AudioDeviceBase *()>()> Loader;
+
+    // Loads the Qt Multimedia module that sits beside this library.
+    AudioDeviceDeferred();
+    // Loads through `loader` (tests).
+    explicit AudioDeviceDeferred(Loader loader);
+    ~AudioDeviceDeferred() override;
+
+    // The real device once adopted, else null.
+    AudioDeviceBase *GetRealDevice() const;
+    // True once the load has ended, adopted or failed.
+    bool IsLoadFinished() const;
+
+    PcmFormat GetAiPcmFormat() const override;
+    void RegAiDevice(void *owner, AiCallback callback) override;
+    void UnregAiDevice(void *owner) override;
+    PcmFormat GetAoPcmFormat() const override;
+    int GetAoBufferSizePerCycle() const override;
+    void OpenAoDevice() override;
+    void CloseAoDevice() override;
+    bool IsDefaultAoDeviceChanged() override;
+    bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) override;
+
+    // The loader that maps the Qt Multimedia module beside this library.
+    static Loader ModuleLoader();
+
+signals:
+    // The load ended (adopted or failed), on the GUI thread.
+    void SigLoadFinished(bool adopted);
+
+private:
+    void Adopt(std::function<AudioDeviceBase *()> make);
+
+    class Private;
+    std::unique_ptr<Private> d;
+};
