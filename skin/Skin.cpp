@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
@@ -65,11 +66,21 @@ void Skin::GetJsonSkinData(Json::Value &document, const QString &path) const
         VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_ERROR, "Failed to open file %s", path.toUtf8().constData());
         return;
     }
+    const QByteArray all = file.readAll();
     std::string buffer;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        const int nul = line.indexOf('\0');
-        buffer.append(line.constData(), nul < 0 ? line.size() : nul);
+    if (!all.contains('\0')) {
+        buffer.assign(all.constData(), static_cast<size_t>(all.size()));
+    } else {
+        // A line ends at its first NUL.
+        int start = 0;
+        while (start < all.size()) {
+            const int newline = all.indexOf('\n', start);
+            const int end = newline < 0 ? all.size() : newline + 1;
+            const int nul = all.indexOf('\0', start);
+            const int stop = nul >= 0 && nul < end ? nul : end;
+            buffer.append(all.constData() + start, static_cast<size_t>(stop - start));
+            start = end;
+        }
     }
     if (VTRYJson::Parse(buffer, document, true) != 0) {
         VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_ERROR, "Failed to load json for %s", path.toUtf8().constData());
@@ -89,7 +100,7 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
     std::set<std::string> duplicated;
     Json::Value merged(Json::objectValue);
     for (int i = 0; i < 3; ++i) {
-        const Json::Value &doc = documents[i];
+        Json::Value &doc = documents[i];
         const QByteArray path = paths[i].toUtf8();
         if (!doc.isObject()) {
             VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) must be an object",
@@ -98,7 +109,7 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
             continue;
         }
         for (const std::string &moduleName : doc.getMemberNames()) {  // ascending byte order
-            const Json::Value &module = doc[moduleName];
+            Json::Value &module = doc[moduleName];
             if (!module.isObject()) {
                 VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) module(%s) must be an object",
                          path.constData(), moduleName.c_str());
@@ -110,7 +121,8 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
                     duplicated.insert(joined);
                 }
                 seen.insert(joined);
-                merged[moduleName][keyName] = module[keyName];
+                // Each document is read once: its values move over rather than being copied.
+                merged[moduleName][keyName] = std::move(module[keyName]);
             }
         }
     }
@@ -123,7 +135,7 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
         VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are duplicated keys of the skin: %s",
                  list.c_str());
     }
-    LoadJson(merged);
+    LoadJson(std::move(merged));
 }
 
 void Skin::LoadJson(Json::Value document)

@@ -270,6 +270,18 @@ private slots:
         QCOMPARE(skin.GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL), 0);
     }
 
+    void nulEndsItsLine()
+    {
+        // What follows a NUL on its line is not read; the next line is.
+        QString geometry = QStringLiteral("{\"general\":\n{\"font_size_normal\": 3}");
+        geometry += QChar(0);
+        geometry += QStringLiteral(", \"junk\": [\n}");
+        Skin skin;
+        skin.LoadSkin(Write("nul.json", geometry), Write("c.json", "{}"), Write("i.json", "{}"));
+        QVERIFY(skin.GetLoadReport().unreadable.isEmpty());
+        QCOMPARE(skin.GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL), 3);
+    }
+
 private:
     QString Write(const char *name, const QString &text)
     {
