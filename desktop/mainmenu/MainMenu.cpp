@@ -665,6 +665,9 @@ void MainMenu::RetranslateUi()
     for (AppViewIcon *icon : GetAppIcons()) {
         icon->RetranslateUi();
     }
-    GetContextMenu()->RetranslateUi();
+    // The context menu is made on its first use, in the language of that moment.
+    if (m_contextMenu) {
+        m_contextMenu->RetranslateUi();
+    }
     m_searchResult->setText(StrTable::LoadStr(StrTable::desktop_mainmenu_search_result));
 }
