@@ -38,6 +38,8 @@ extern "C" {
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
+#include "player/view/BorvLiveviewView.h"
+#include "storeutil/LayoutChnConf.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -104,6 +106,10 @@ void BM_PlayerFirstFrame(benchmark::State &state)
     const int gopFrames = static_cast<int>(state.range(0));
     const int camId = gopFrames == kFps ? 1 : 2;
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    // A live view cell plays the channel of its layout cell.
+    LayoutChnConf channel;
+    static_cast<sMediaInfo &>(channel) = LiveInfo(camId);
+    qobject_cast<BorvLiveviewView *>(view.get())->SetChannelConf(&channel);
     view->resize(960, 560);
     view->show();
     QCoreApplication::processEvents();
