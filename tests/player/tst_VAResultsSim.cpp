@@ -3,24 +3,35 @@
 // clock, as no stream plays), into a live overlay whose video clock is the wall clock too:
 // counts and boxes follow the picture, frames ahead of the video wait, late frames show at once,
 // frame ids going back empty the queue, another task's frames and unknown items are left out,
-// and stopping closes the shared socket.
+// and stopping closes the shared socket. Then the same with the picture itself: a live view cell
+// plays the simulator's served stream, and its own analytics panel, on the cell's player's clock,
+// shows the counts of the picture on screen.
 
 #include <QtTest>
 
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "desktop/AppSignaler.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "media/MediaUtils.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementBoundingBox.h"
 #include "player/osd/VAElementPeopleCount.h"
+#include "player/view/BorvLiveviewView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "storeutil/LayoutChnConf.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/MainDialogBase.h"
 #include "widget/category/VAUtilsStandIn.h"
 
 namespace tst_VAResultsSim_ {
@@ -49,12 +60,21 @@ private slots:
     {
         QVERIFY(InitKitTestEnv());
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        AppSignaler::CreateInstance();
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         VAWebSocketNotifier::CreateInstance();
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance();
+        m_dialog.reset(new MainDialogBase());
     }
     void cleanupTestCase()
     {
+        FunctionBase::WaitForAllJobs();
+        QCoreApplication::sendPostedEvents();
+        m_dialog.reset();
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
         VAWebSocketNotifier::FreeInstance();
         BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
@@ -157,6 +177,61 @@ private slots:
         QCOMPARE(State()["opened"].asInt(), 1);
     }
 
+    void countsFollowTheServedPicture()
+    {
+        // Camera 1 streams live; task 81 counts on it.
+        Json::Value recipe(Json::objectValue);
+        recipe["camId"] = 1;
+        recipe["video"] = "h264";
+        recipe["width"] = 160;
+        recipe["height"] = 90;
+        recipe["fps"] = 10;
+        recipe["gop"] = 10;
+        recipe["seconds"] = 4;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+        QVERIFY(Script(R"({"count_every_ms": 300})"));
+        LayoutChnConf channel;
+        sMediaInfo &info = channel;
+        info.itemType = LAYOUT_ITEM_CAMERA;
+        info.cameraId = 1;
+        info.cameraName = QStringLiteral("Entrance");
+        info.videoType = VIDEO_TYPE_H264;
+        info.websocket = true;
+        info.lvInfo.status = 1;
+        info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = 1;
+        info.streamInfo.stmProfiles[1] = StreamProfile{1, 160, 90, 10, QString()};
+        std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+        auto *cell = qobject_cast<BorvLiveviewView *>(view.get());
+        QVERIFY(cell);
+        cell->resize(800, 450);
+        cell->show();
+        cell->SetChannelConf(&channel);
+        QVERIFY(cell->PlayVideo(channel));
+        BorvPlayer *player = cell->GetPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(player->GetLastVideoOutPts() > 0, kWaitMs);
+
+        BorvOsdVideoAnalysisPanel *panel = cell->GetOsdPanel()->GetVAPanel();
+        QVERIFY(panel);
+        const Json::Value task = Task(81);
+        QVERIFY(task.isObject());
+        panel->Import(task, false, -1);
+        panel->StartWebSocket();
+        QVERIFY(panel->IsLive());
+        VAElementPeopleCount *ppl = panel->GetPeopleCountElement();
+        QTRY_VERIFY_WITH_TIMEOUT(ppl->GetPeopleIn() >= 2, kWaitMs);
+        // What is shown belongs to the picture on screen: the result reached is the frame the
+        // player shows, give or take the frames of one result tick.
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(150);
+            const int shown = VAUtils::GetFrameId(player->GetLastVideoOutPts());
+            const int reached = panel->GetReachedFrameId();
+            QVERIFY2(qAbs(shown - reached) <= 300, qPrintable(QStringLiteral("shown %1, reached %2").arg(shown).arg(reached)));
+        }
+        panel->SlotStopWebSocket();
+        cell->StopVideo();
+        FunctionBase::WaitForAllJobs();
+    }
+
 private:
     void SignIn()
     {
@@ -206,6 +281,7 @@ private:
     Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/va_results/state"))["data"]; }
 
     SimServer m_sim;
+    std::unique_ptr<MainDialogBase> m_dialog;
 };
 
 QTEST_MAIN(TestVAResultsSim)
