@@ -1318,6 +1318,14 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
         return;
     }
     d->treeCombos.HandleEvent(receiver, event);
+    if (!MainDialogFile::g_debugWidget && VTRY_LOG_ENABLED(LOG_CATEG_DEBUGTOOL, LOG_LEVEL_DEBUG)) {
+        // The inspection tool answers only while its journal category logs debug lines: it is
+        // made when that is first so, not at start-up.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+            MainDialogFile::g_debugWidget = new BorvDebugWidget(this);
+        }
+    }
     if (MainDialogFile::g_debugWidget) {
         MainDialogFile::g_debugWidget->HandleEvent(event);
     }
@@ -1365,9 +1373,6 @@ void MainDialog::InitDebugTool()
     static ClientSettingsAccess settingsAccess;
     if (!ClientSettingsIf::GetInstance()) {
         ClientSettingsIf::Install(&settingsAccess);
-    }
-    if (!MainDialogFile::g_debugWidget) {
-        MainDialogFile::g_debugWidget = new BorvDebugWidget(this);
     }
     if (!MainDialogFile::g_mouseTrackWindow) {
         MainDialogFile::g_mouseTrackWindow = new BorvMouseTrackWindow(nullptr);

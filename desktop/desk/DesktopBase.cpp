@@ -83,7 +83,6 @@ DesktopBase::DesktopBase(QWidget *parent, ScreenBase *screen) : QWidget(parent),
     const bool primary = !screen || screen->GetScreenId() == 0;
     setAcceptDrops(primary);
     InitUi();
-    InitContextMenu();
     RegSignal();
     m_dragMoveTimer.setSingleShot(true);
     m_dragMoveTimer.setInterval(DesktopBaseFile::kDragMoveMs);
@@ -179,6 +178,10 @@ void DesktopBase::UpdateWatermarkSpace()
 
 void DesktopBase::InitContextMenu()
 {
+    // Made at the first right click on a shortcut.
+    if (m_contextMenu) {
+        return;
+    }
     m_contextMenu = new BorvContextMenu(this);
     const std::function<bool(QWidget *)> filter = [this](QWidget *action) {
         return IsContextMenuActAllow(action);
@@ -268,7 +271,6 @@ AppIconBase *DesktopBase::CreateShortcut(const Json::Value &json)
         icon = new ShortcutIcon(this, type, m_screen, json, false);
     }
     connect(icon, &AppIconBase::SigRightClicked, this, &DesktopBase::SlotShortcutRightClicked);
-    connect(icon, &QObject::destroyed, m_contextMenu, &QWidget::hide);
     m_shortcutLayout->addWidget(icon);
     return icon;
 }
@@ -396,7 +398,9 @@ void DesktopBase::NotifySignOut()
 
 void DesktopBase::RetranslateUi()
 {
-    m_contextMenu->RetranslateUi();
+    if (m_contextMenu) {
+        m_contextMenu->RetranslateUi();
+    }
 }
 
 // Banners -------------------------------------------------------------------------------------
@@ -528,6 +532,11 @@ bool DesktopBase::IsContextMenuActAllow(QWidget *action) const
 void DesktopBase::SlotShortcutRightClicked(AppIconBase *icon, QPoint pos)
 {
     m_rightClickedIcon = icon;
+    InitContextMenu();
+    // The menu goes with the shortcut it was opened for.
+    if (icon) {
+        connect(icon, &QObject::destroyed, m_contextMenu, &QWidget::hide, Qt::UniqueConnection);
+    }
     QWidget *main = GetMainDialog();
     m_contextMenu->ShowByPos(main ? main->mapToGlobal(pos) : pos, main);
 }

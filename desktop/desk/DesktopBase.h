@@ -59,6 +59,7 @@ public:
     // The icons in layout order.
     QList<AppIconBase *> GetShortcutIcons() const;
     BorvFlowLayout *GetShortcutLayout() const { return m_shortcutLayout; }
+    // Null until the first right click on a shortcut makes it.
     BorvContextMenu *GetContextMenu() const { return m_contextMenu; }
     DesktopAlertWidget *GetFailoverAlert() const { return m_failoverAlert; }
     DesktopAlertWidget *GetDualAuthAlert() const { return m_dualAuthAlert; }

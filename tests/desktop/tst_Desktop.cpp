@@ -456,7 +456,7 @@ private slots:
         SignInWith(doc);
         QCOMPARE(Desk()->GetShortcutIcons().size(), 1);
         Desk()->SlotShortcutRightClicked(Desk()->GetShortcutIcons()[0], QPoint(50, 50));
-        QTRY_VERIFY(Desk()->GetContextMenu()->isVisible());
+        QTRY_VERIFY(Desk()->GetContextMenu() && Desk()->GetContextMenu()->isVisible());
         QStringList visible;
         for (BorvAction *action : Desk()->GetContextMenu()->findChildren<BorvAction *>()) {
             if (action->isVisibleTo(Desk()->GetContextMenu())) {
@@ -474,7 +474,7 @@ private slots:
         SignInWith(Parse(R"({"Desktop":{"ShortcutItems":[{"className":"BORV.BQX.VirtualGroup","title":"G",
             "subItems":[{"className":"BORV.VTRY.App.Event.Instance"}]}]}})"));
         Desk()->SlotShortcutRightClicked(Desk()->GetShortcutIcons()[0], QPoint(50, 50));
-        QTRY_VERIFY(Desk()->GetContextMenu()->isVisible());
+        QTRY_VERIFY(Desk()->GetContextMenu() && Desk()->GetContextMenu()->isVisible());
         int visible = 0;
         for (BorvAction *action : Desk()->GetContextMenu()->findChildren<BorvAction *>()) {
             if (action->isVisibleTo(Desk()->GetContextMenu())) {

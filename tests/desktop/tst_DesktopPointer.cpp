@@ -204,7 +204,7 @@ private slots:
         QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
         desk.windows->CloseAllApp({});
         QVERIFY(XvfbDisplay::Click(Desk::Centre(event), 3));
-        QTRY_VERIFY(desk.desktop->GetContextMenu()->isVisible());
+        QTRY_VERIFY(desk.desktop->GetContextMenu() && desk.desktop->GetContextMenu()->isVisible());
         QVERIFY(XvfbDisplay::PressKey("Escape"));
     }
 

@@ -170,12 +170,26 @@ private slots:
         QVERIFY2(QFile::exists(path), qPrintable(path));
     }
 
-    // The settings button follows the daily check: its own icon and the menu's entry.
+    // The settings button follows the daily check: its own icon and the menu's entry. Its menu
+    // is made when first needed, and takes the mark announced before it existed.
     void settingButton()
     {
         auto *button = new VtrycSettingBtn(m_main);
+        QVERIFY(!button->GetPopup());
+        button->SlotSetSettingMenuNewUpdate(true);
+        QCOMPARE(button->GetIconName(), QStringLiteral("advance_dot"));
+        // The first check makes the menu and shows it; unchecking hides it.
+        button->setChecked(true);
         auto *menu = qobject_cast<VtrycSettingMenu *>(button->GetPopup());
         QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->GetUpdateButton()->styleSheet(), TaskbarBaseMenu::EntryStyle("bt_user_menu_update_dot"));
+        button->setChecked(false);
+        QVERIFY(!menu->isVisible());
+        button->setChecked(true);
+        QVERIFY(menu->isVisible());
+        button->setChecked(false);
+        QCOMPARE(button->GetMenu(), menu);
         button->SlotSetSettingMenuNewUpdate(true);
         QCOMPARE(button->GetIconName(), QStringLiteral("advance_dot"));
         QCOMPARE(menu->GetUpdateButton()->styleSheet(), TaskbarBaseMenu::EntryStyle("bt_user_menu_update_dot"));
