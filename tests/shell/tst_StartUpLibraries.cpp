@@ -1,15 +1,21 @@
 // The client starts without FFmpeg's, UDT's and libcurl's libraries: they (and the hundred-odd
 // libraries FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps
 // none of them; the event loop then preloads FFmpeg in the background, and the first relay loads
-// UDT and libcurl.
+// UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is linked by no
+// library of the client but the audio device's module, which is loaded beside start-up and
+// brings up the Qt Multimedia device once the event loop runs.
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <elf.h>
 #include <link.h>
+
+#include <cstring>
 
 #include "core/JournalSender.h"
 #include "login/libpunch/CurlLib.h"
 #include "login/libpunch/UdtLib.h"
+#include "media/audio/AudioDeviceDeferred.h"
 #include "media/FfmpegLib.h"
 #include "shell/Display.h"
 
@@ -33,6 +39,60 @@ bool IsMapped(const char *name)
     return search.found;
 }
 
+// The paths of the mapped shared objects whose file name contains `name`.
+QStringList MappedPaths(const char *name)
+{
+    struct Search {
+        const char *name;
+        QStringList paths;
+    } search{name, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *s = static_cast<Search *>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, s->name))
+                s->paths.append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &search);
+    return search.paths;
+}
+
+// The libraries an ELF file names as needed (its DT_NEEDED entries), read from the file.
+QStringList NeededLibraries(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray elf = file.readAll();
+    const auto size = static_cast<quint64>(elf.size());
+    if (size < sizeof(Elf64_Ehdr) || std::memcmp(elf.constData(), ELFMAG, SELFMAG) != 0)
+        return {};
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    auto section = [&](int index, Elf64_Shdr &out) {
+        const quint64 at = header.e_shoff + quint64(index) * header.e_shentsize;
+        if (index < 0 || index >= header.e_shnum || at + sizeof out > size)
+            return false;
+        std::memcpy(&out, elf.constData() + at, sizeof out);
+        return out.sh_offset + out.sh_size <= size;
+    };
+    QStringList needed;
+    for (int i = 0; i < header.e_shnum; ++i) {
+        Elf64_Shdr dynamic;
+        Elf64_Shdr strings;
+        if (!section(i, dynamic) || dynamic.sh_type != SHT_DYNAMIC || !section(int(dynamic.sh_link), strings))
+            continue;
+        for (quint64 at = dynamic.sh_offset; at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
+             at += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            std::memcpy(&entry, elf.constData() + at, sizeof entry);
+            if (entry.d_tag == DT_NEEDED && entry.d_un.d_val < strings.sh_size)
+                needed.append(QString::fromLatin1(elf.constData() + strings.sh_offset + entry.d_un.d_val));
+        }
+    }
+    return needed;
+}
+
 Display *g_app = nullptr;
 
 }  // namespace
@@ -42,6 +102,7 @@ class TestStartUpLibraries : public QObject
     Q_OBJECT
 private slots:
     void startUpLeavesMediaLibrariesUnloaded();
+    void qtMultimediaOnlyInTheAudioModule();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -70,6 +131,31 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_TIMEOUT, 1L), CURLE_OK);
     QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_URL, "http://127.0.0.1:1/"), CURLE_OK);
     CurlLib::EasyCleanup(curl);
+}
+
+void TestStartUpLibraries::qtMultimediaOnlyInTheAudioModule()
+{
+    const QStringList libraries = MappedPaths("libvantory_");
+    QVERIFY(libraries.size() >= 10);
+    for (const QString &library : libraries) {
+        if (library.contains(QLatin1String("audioqt")))
+            continue;
+        const QStringList needed = NeededLibraries(library);
+        QVERIFY2(!needed.isEmpty(), qPrintable(library));
+        for (const QString &name : needed)
+            QVERIFY2(!name.contains(QLatin1String("Multimedia")), qPrintable(library + QLatin1String(": ") + name));
+    }
+
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    auto *device = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance());
+    QVERIFY(device);
+    // The event loop brings up the Qt Multimedia device from the module.
+    QTRY_VERIFY_WITH_TIMEOUT(device->IsLoadFinished(), 30000);
+    QVERIFY(device->GetRealDevice());
+    QCOMPARE(device->GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
+    QVERIFY(!MappedPaths("libvantory_media_audioqt").isEmpty());
+    QVERIFY(!MappedPaths("libQt5Multimedia").isEmpty());
 }
 
 int main(int argc, char **argv)
