@@ -1,7 +1,8 @@
 // Live view cells against the simulator: a camera cell's record mark, a speaker cell and a
-// point-of-sale cell follow the statuses the status stream pushes, and a sequence cell switches
+// point-of-sale cell follow the statuses the status stream pushes, a sequence cell switches
 // between two playing cameras without a black gap (the next camera's picture is on its player
-// before the switch shows it).
+// before the switch shows it), and the whole view of the simulator's fisheye camera follows the
+// dewarped cell that has the focus.
 
 #include <QtTest>
 
@@ -23,6 +24,7 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
 #include "store/BorvSrcList.h"
@@ -74,6 +76,7 @@ private slots:
     void cameraCellFollowsStatus();
     void speakerAndPosCellsFollowStatus();
     void sequenceSwitchesWithoutGap();
+    void fisheyeWholeViewFollowsDewarpedCell();
 
 private:
     bool Clip(int camId);
@@ -288,6 +291,69 @@ void TestLiveCellsSim::sequenceSwitchesWithoutGap()
     QCOMPARE(cell->GetInfoBarTitle(), cell->GetChnConf(1)->name.isEmpty() ? cell->GetChnConf(1)->cameraName
                                                                             : cell->GetChnConf(1)->name);
     cell->StopVideo();
+}
+
+void TestLiveCellsSim::fisheyeWholeViewFollowsDewarpedCell()
+{
+    // Camera 3 is the host's fisheye camera (ceiling mount, MJPEG); its lens comes from GetInfo.
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 3;
+    recipe["video"] = "mjpeg";
+    recipe["width"] = 320;
+    recipe["height"] = 180;
+    recipe["fps"] = 10;
+    recipe["seconds"] = 2;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false));
+    LayoutChnConf wholeChannel = CameraChannel(3);
+    QVERIFY(wholeChannel.fisheyeRegion.param.valid);
+    wholeChannel.fisheyeRegion.type = -1;
+    LayoutChnConf regionChannels[2] = {wholeChannel, wholeChannel};
+    regionChannels[0].fisheyeRegion.type = 4;
+    regionChannels[1].fisheyeRegion.type = 1;
+    std::unique_ptr<BorvLiveviewView> whole(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
+    std::unique_ptr<BorvLiveviewView> regions[2] = {
+        std::unique_ptr<BorvLiveviewView>(
+            qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr))),
+        std::unique_ptr<BorvLiveviewView>(
+            qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)))};
+    whole->resize(320, 200);
+    whole->show();
+    whole->SetChannelConf(&wholeChannel);
+    QVERIFY(whole->PlayVideo(wholeChannel));
+    for (int i = 0; i < 2; ++i) {
+        regions[i]->resize(320, 200);
+        regions[i]->show();
+        regions[i]->SetChannelConf(&regionChannels[i]);
+        QVERIFY(regions[i]->PlayVideo(regionChannels[i]));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(whole->GetPlayer()), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(regions[0]->GetPlayer()), kWaitMs);
+
+    // The window registers its whole view; focusing a dewarped cell links it, another region of
+    // the same camera moves the link, the whole view itself or a stopped link hides it.
+    BorvDewarpInteractor interactor;
+    interactor.InsertOriginalPlayerMap(regions[0]->GetPlayer());
+    QCOMPARE(interactor.GetOriginalPlayerCount(), 0);
+    interactor.InsertOriginalPlayerMap(whole->GetPlayer());
+    QCOMPARE(interactor.GetOriginalPlayerCount(), 1);
+    interactor.ConnectOriginalPlayer(regions[0]->GetPlayer());
+    QCOMPARE(interactor.GetLinkedPlayer(), whole->GetPlayer());
+    QCOMPARE(whole->GetPlayer()->GetDewarpPlayer(), regions[0]->GetPlayer());
+    interactor.ConnectOriginalPlayer(regions[1]->GetPlayer());
+    QCOMPARE(whole->GetPlayer()->GetDewarpPlayer(), regions[1]->GetPlayer());
+    // Both keep playing while linked.
+    QVERIFY(HasPicture(whole->GetPlayer()));
+    QVERIFY(HasPicture(regions[0]->GetPlayer()));
+    interactor.ConnectOriginalPlayer(whole->GetPlayer());
+    QVERIFY(!whole->GetPlayer()->GetDewarpPlayer());
+    interactor.ConnectOriginalPlayer(regions[0]->GetPlayer());
+    regions[0].reset();
+    QVERIFY(!whole->GetPlayer()->GetDewarpPlayer());
+    interactor.RemoveOriginalPlayerMap(whole->GetPlayer());
+    QCOMPARE(interactor.GetOriginalPlayerCount(), 0);
+    whole->StopVideo();
+    regions[1]->StopVideo();
 }
 
 QTEST_MAIN(TestLiveCellsSim)
