@@ -39,6 +39,10 @@ void BorvGpuDecoderBase::close(AVCodecContext *)
 {
 }
 
+void BorvGpuDecoderBase::DescribeVaBuffer(AVFrame *)
+{
+}
+
 AVCodecContext *BorvGpuDecoderBase::SetupCodecCtx(AVCodecContext *ctx)
 {
     if (!ctx)
@@ -94,6 +98,7 @@ int BorvGpuDecoderBase::ffmpeg_get_va_buffer2(AVCodecContext *ctx, AVFrame *fram
     }
     // FFmpeg's hardware decoding reads the surface from the fourth data pointer.
     frame->data[3] = frame->data[0];
+    decoder->DescribeVaBuffer(frame);
     auto *record = new BorvGpuDecoderBase_::ReleaseRecord{decoder, frame->opaque};
     frame->buf[0] = FfmpegLib::av_buffer_create(frame->data[0], 0, &BorvGpuDecoderBase::ffmpeg_release_va_buffer2, record, 0);
     if (!frame->buf[0]) {
