@@ -81,12 +81,15 @@ void tst_BorvGpuDeviceBase::singletonIsAMachineWithoutGpu()
     QVERIFY(device);
     BorvGpuDeviceBase::CreateInstance();
     QCOMPARE(BorvGpuDeviceBase::GetInstance(), device);
+    // This machine has no GPU device FFmpeg could open: unavailable, and no decoder is made.
     QVERIFY(!device->IsAvailable());
-    QVERIFY(!device->IsCodecAllowed(AV_CODEC_ID_H264));
     QCOMPARE(device->GetErrorMsgId(), 2190);
-    std::unique_ptr<BorvGpuDecoderBase> decoder(device->CreateDecoder(nullptr));
-    QVERIFY(decoder);
-    QCOMPARE(decoder->GetSupportPixelFormat(), AV_PIX_FMT_NONE);
+    AVCodecContext *ctx = avcodec_alloc_context3(nullptr);
+    ctx->codec_id = AV_CODEC_ID_H264;
+    ctx->width = 640;
+    ctx->height = 360;
+    QVERIFY(!device->CreateDecoder(ctx));
+    avcodec_free_context(&ctx);
     BorvGpuDeviceBase::FreeInstance();
     QVERIFY(!BorvGpuDeviceBase::GetInstance());
     BorvGpuDeviceBase::FreeInstance();

@@ -113,10 +113,12 @@ private:
         const QString out = m_dir.filePath(name);
         if (QFile::exists(out))
             return out;
-        QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                         QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                          QStringLiteral("testsrc=size=%1x%2:rate=25").arg(size.width()).arg(size.height()),
                          QStringLiteral("-frames:v"), QStringLiteral("2"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
         args += codecArgs;
+        args << out;
         return MediaFixtures::RunFfmpeg(args, out) ? out : QString();
     }
 
@@ -192,6 +194,8 @@ private slots:
             << (QByteArray("\0\0\0\1\x68\xee\x3c\x80", 8) + QByteArray("\0\0\1", 3) + QByteArray("\x67", 1) +
                 EscapeRbsp(sps1080))
             << QSize(1920, 1080);
+        QTest::newRow("3-byte start code, as FFmpeg's own extradata")
+            << (QByteArray("\0\0\1\x67", 4) + EscapeRbsp(sps1080)) << QSize(1920, 1080);
         QTest::newRow("access unit delimiter first")
             << (QByteArray("\0\0\0\1\x09\xf0", 6) + AnnexBUnit("\x67", sps1080)) << QSize(1920, 1080);
         // A start code followed by an SEI is no Annex B here: read as avcC, whose ninth byte is the SPS header.
@@ -203,8 +207,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QSize(0, 0);
         QTest::newRow("annex B without SPS") << QByteArray("\0\0\0\1\x09\xf0\0\0\1\x68\xee\x3c\x80", 13) << QSize(0, 0);
 
-        // max_num_ref_frames of 2^20 codes as 20 zero bits: 00 00 in the payload, escaped by 03.
-        const QByteArray escaped = AnnexBUnit("\x67", H264Sps(66, 79, 44, true, nullptr, 1u << 20));
+        // max_num_ref_frames of 2^30 codes as 30 zero bits: 00 00 in the payload, escaped by 03.
+        const QByteArray escaped = AnnexBUnit("\x67", H264Sps(66, 79, 44, true, nullptr, 1u << 30));
         QTest::newRow("emulation prevention inside a code") << escaped << QSize(1280, 720);
         QTest::newRow("width past FFmpeg's limit") << AnnexBUnit("\x67", H264Sps(66, 0x7ffffff0, 44, true, nullptr))
                                                    << QSize(0, 0);

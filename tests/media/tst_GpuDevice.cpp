@@ -90,7 +90,7 @@ class tst_GpuDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void init_data()
+    void initDevice_data()
     {
         QTest::addColumn<SoftGpuDriver::Script>("script");
         QTest::addColumn<bool>("available");
@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("no interface") << s << false << 2190 << "" << false;
         s = ok;
         s.device = false;
-        QTest::newRow("no device") << s << false << 2190 << "Soft GPU" << false;
+        QTest::newRow("no device") << s << false << 2190 << "Soft GPU" << true;
         s = ok;
         s.adapters = {};
         QTest::newRow("no adapter") << s << false << 2190 << "" << false;
@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("Intel device with HEVC") << s << true << 2190 << "Intel HD 530" << true;
     }
 
-    void init()
+    void initDevice()
     {
         QFETCH(SoftGpuDriver::Script, script);
         QFETCH(bool, available);
@@ -507,7 +507,7 @@ private slots:
         for (const auto &info : decoder->GetSurfaceInfos())
             QCOMPARE(info->useCount.load(), 0);
         delete decoder;
-        QCOMPARE(SoftGpuDriver::LiveSurfaces(), liveBefore - 18);
+        QCOMPARE(SoftGpuDriver::LiveSurfaces(), liveBefore);
     }
 
 private:
@@ -527,6 +527,7 @@ private:
         AVCodecContext *ctx = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(ctx, par);
         ctx->thread_count = 1;
+        ctx->thread_type = FF_THREAD_SLICE;
         GpuDecoder *decoder = nullptr;
         if (device) {
             // What the GPU frame extractor does: the size from the extradata, then the decoder.

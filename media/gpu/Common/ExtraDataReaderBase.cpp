@@ -83,3 +83,12 @@ bool ExtraDataReaderBase::SkipToNextNal()
     }
     return !IsPastEnd();
 }
+
+int ExtraDataReaderBase::StartCodeLength(const unsigned char *data, uint32_t size)
+{
+    if (size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1)
+        return 4;
+    if (size >= 3 && data[0] == 0 && data[1] == 0 && data[2] == 1)
+        return 3;
+    return 0;
+}

@@ -23,6 +23,8 @@ public:
     // Moves just past the next 00 00 01 start code; false when that is past the data.
     bool SkipToNextNal();
     void CheckEmulatePrevention();
+    // 4 for data opening with 00 00 00 01, 3 for 00 00 01, else 0.
+    static int StartCodeLength(const unsigned char *data, uint32_t size);
     bool IsPastEnd() const { return m_bitPos >= static_cast<uint64_t>(m_size) * 8; }
 
 protected:

@@ -1,6 +1,6 @@
 #include "media/gpu/Common/ExtraDataReaderH264.h"
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/FfmpegLib.h"
 
 namespace ExtraDataReaderH264_ {
@@ -27,10 +27,14 @@ void ExtraDataReaderH264::Init(const unsigned char *data, int size)
     ExtraDataReaderBase::Init(data, size);
     if (m_size < 5)
         return;
-    const bool annexB = data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1 &&
-                        ((data[4] & 0x1f) == 7 || (data[4] & 0x1f) == 9);
+    // A byte stream opens with a start code (FFmpeg's own extradata often with the 3-byte one) and
+    // its SPS, an access unit delimiter, or a PPS before the SPS; a start code followed by anything
+    // else (an SEI) is taken for an avcC record.
+    const int startLen = ExtraDataReaderBase::StartCodeLength(data, m_size);
+    const int firstType = startLen ? data[startLen] & 0x1f : 0;
+    const bool annexB = startLen && (firstType == 7 || firstType == 8 || firstType == 9);
     if (annexB) {
-        SkipBits(32);
+        SkipBits(8 * startLen);
         uint32_t header = ReadBits(8);
         while ((header & 0x1f) != 7) {
             if (IsPastEnd()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the picture size of an H.264 stream from its extradata: the sequence parameter set of an
-// Annex B byte stream (starting 00 00 00 01 with an SPS or access unit delimiter) or of an avcC
+// Annex B byte stream (a start code, then an SPS, PPS or access unit delimiter) or of an avcC
 // record (anything else), parsed as far as the frame cropping. The size is the cropped frame
 // size for 4:2:0; 0 x 0 when no SPS is found, the data end early, or the size is not a picture
 // size FFmpeg would accept. The GPU frame extractor creates a GPU decoder only for a positive size.

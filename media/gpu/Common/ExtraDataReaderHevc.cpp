@@ -1,6 +1,5 @@
 #include "media/gpu/Common/ExtraDataReaderHevc.h"
 
-#include "core/JournalDefs.h"
 #include "media/FfmpegLib.h"
 
 namespace ExtraDataReaderHevc_ {
@@ -18,8 +17,8 @@ void ExtraDataReaderHevc::Init(const unsigned char *data, int size)
     ExtraDataReaderBase::Init(data, size);
     if (m_size < 5)
         return;
-    if (data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1) {
-        SkipBits(32);
+    if (const int startLen = ExtraDataReaderBase::StartCodeLength(data, m_size)) {
+        SkipBits(8 * startLen);
         uint32_t header = ReadBits(16);
         while (ExtraDataReaderHevc_::NalType(header) != ExtraDataReaderHevc_::kSpsNut) {
             if (IsPastEnd())

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the picture size of an H.265 stream from its extradata: the sequence parameter set of an
-// Annex B byte stream (starting 00 00 00 01) or of an hvcC record, parsed as far as the coded luma
+// Annex B byte stream (starting with a start code) or of an hvcC record, parsed as far as the coded luma
 // size (the conformance window is not applied). 0 x 0 when no SPS is found, the data end early,
 // or the size is not a picture size FFmpeg would accept.
 

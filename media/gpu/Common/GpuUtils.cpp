@@ -5,14 +5,17 @@
 #include <memory>
 #include <QMetaObject>
 #include <QObject>
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <vector>
 #include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "platform/ClientSettingsStore.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Common/GpuDriver.h"

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/gpu/Common/GpuDriver.h"
 #include "media/gpu/Hw/InteropResource.h"
 

@@ -4,7 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "media/gpu/Common/SurfaceInfo.h"
 #include "media/gpu/Hw/InteropResource.h"

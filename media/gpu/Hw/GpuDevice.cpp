@@ -6,7 +6,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/FfmpegLib.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "media/gpu/Hw/FfmpegHwDriver.h"

@@ -3,7 +3,7 @@
 #include <QThread>
 #include <atomic>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/gpu/Common/GpuDriver.h"
 
 namespace InteropResource_ {

@@ -11,7 +11,7 @@ namespace {
 std::atomic<int> g_live{0};
 
 // A surface in main memory: 4:2:0 planes (NV12: two) or one 32-bit RGB plane, rows padded for
-// FFmpeg's decoders (stride aligned to 64, 32 spare rows, spare bytes after each plane).
+// FFmpeg's decoders (strides aligned to 64, 32 spare rows, spare bytes after each plane).
 class SoftSurface : public GpuSurface
 {
 public:
@@ -23,11 +23,11 @@ public:
             m_pitch[0] = (width * 4 + 63) / 64 * 64;
             m_plane[0] = Alloc(static_cast<size_t>(m_pitch[0]) * rows);
         } else if (format == SoftGpuDriver::kNV12) {
-            m_pitch[0] = m_pitch[1] = (width + 63) / 64 * 64 + 64;
+            m_pitch[0] = m_pitch[1] = (width + 63) / 64 * 64 + 128;
             m_plane[0] = Alloc(static_cast<size_t>(m_pitch[0]) * rows);
             m_plane[1] = Alloc(static_cast<size_t>(m_pitch[1]) * rows / 2);
         } else {
-            m_pitch[0] = (width + 63) / 64 * 64 + 64;
+            m_pitch[0] = (width + 127) / 128 * 128 + 128;
             m_pitch[1] = m_pitch[2] = m_pitch[0] / 2;
             m_plane[0] = Alloc(static_cast<size_t>(m_pitch[0]) * rows);
             m_plane[1] = Alloc(static_cast<size_t>(m_pitch[1]) * rows / 2);

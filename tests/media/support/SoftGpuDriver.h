@@ -16,33 +16,39 @@
 
 #include "media/gpu/Common/GpuDriver.h"
 
+// DXVA2_NoEncrypt.
+constexpr GpuGuid kSoftNoEncrypt{0x1b81bed0, 0xa0c7, 0x11d3, {0xb9, 0x84, 0x00, 0xc0, 0x4f, 0x2e, 0x73, 0xc5}};
+
+// What a SoftGpuDriver answers.
+struct SoftGpuScript
+{
+    bool libraries = true;
+    bool interface = true;
+    // One entry per adapter; an empty one cannot be read.
+    std::vector<std::optional<GpuAdapterInfo>> adapters{GpuAdapterInfo{QStringLiteral("Soft GPU"), 0x10DE, 0x1C82}};
+    bool device = true;
+    bool guidsFail = false;
+    std::vector<GpuGuid> guids;
+    // Render targets per mode GUID (Data1 as key); a mode without an entry offers YV12.
+    QHash<uint32_t, std::vector<uint32_t>> targets;
+    bool targetsFail = false;
+    bool surfacesFail = false;
+    std::vector<GpuDecoderConfig> configs{GpuDecoderConfig{kSoftNoEncrypt, 1, 0, 0}};
+    bool configsFail = false;
+    bool decoderFail = false;
+    bool interop = true;
+    bool alpha = false;
+    bool renderTargetFail = false;
+    // Render targets larger than this are refused; empty: any size.
+    QSize largestTarget;
+    // Stretches fail from this one on (counted from 1); 0: never.
+    int stretchFailsFrom = 0;
+};
+
 class SoftGpuDriver : public GpuDriver
 {
 public:
-    struct Script
-    {
-        bool libraries = true;
-        bool interface = true;
-        // One entry per adapter; an empty one cannot be read.
-        std::vector<std::optional<GpuAdapterInfo>> adapters{GpuAdapterInfo{QStringLiteral("Soft GPU"), 0x10DE, 0x1C82}};
-        bool device = true;
-        bool guidsFail = false;
-        std::vector<GpuGuid> guids;
-        // Render targets per mode GUID (Data1 as key); a mode without an entry offers YV12.
-        QHash<uint32_t, std::vector<uint32_t>> targets;
-        bool targetsFail = false;
-        bool surfacesFail = false;
-        std::vector<GpuDecoderConfig> configs{GpuDecoderConfig{NoEncrypt(), 1, 0, 0}};
-        bool configsFail = false;
-        bool decoderFail = false;
-        bool interop = true;
-        bool alpha = false;
-        bool renderTargetFail = false;
-        // Render targets larger than this are refused; empty: any size.
-        QSize largestTarget;
-        // Stretches fail from this one on (counted from 1); 0: never.
-        int stretchFailsFrom = 0;
-    };
+    using Script = SoftGpuScript;
 
     explicit SoftGpuDriver(const Script &script = Script());
     ~SoftGpuDriver() override;
