@@ -200,6 +200,9 @@ void tst_BorvGpuDeviceBase::buffersComeBackOnce()
     AVFrame *first = av_frame_alloc();
     AVFrame *second = av_frame_alloc();
     AVFrame *third = av_frame_alloc();
+    // FFmpeg gives every picture the negotiated format before asking for its buffer.
+    for (AVFrame *f : {first, second, third})
+        f->format = AV_PIX_FMT_NV12;
     QCOMPARE(ctx->get_buffer2(ctx, first, 0), 0);
     QCOMPARE(first->data[3], first->data[0]);
     QVERIFY(first->buf[0]);
