@@ -71,6 +71,7 @@ private slots:
     void formatChoice();
     void buffersComeBackOnce();
     void noHwContextGetsDefaultBuffers();
+    void softwareFormatGetsDefaultBuffers();
 };
 
 void tst_BorvGpuDeviceBase::singletonIsAMachineWithoutGpu()
@@ -246,6 +247,29 @@ void tst_BorvGpuDeviceBase::noHwContextGetsDefaultBuffers()
     av_frame_free(&reference);
     QVERIFY(journal.Contains("No hwaccel context"));
     av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+}
+
+// The hardware context is in place before FFmpeg negotiates; when it settled on a software format
+// after all, its pictures must not land in the decoder's surfaces.
+void tst_BorvGpuDeviceBase::softwareFormatGetsDefaultBuffers()
+{
+    PoolDecoder decoder(1);
+    const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext *ctx = avcodec_alloc_context3(codec);
+    QCOMPARE(avcodec_open2(ctx, codec, nullptr), 0);
+    decoder.SetupCodecCtx(ctx);
+    int hwCtx = 0;
+    ctx->hwaccel_context = &hwCtx;
+    AVFrame *frame = av_frame_alloc();
+    frame->width = 64;
+    frame->height = 32;
+    frame->format = AV_PIX_FMT_YUV420P;
+    QCOMPARE(ctx->get_buffer2(ctx, frame, 0), 0);
+    QCOMPARE(decoder.lent, 0);
+    QVERIFY(frame->data[0] && frame->data[1] && frame->data[2]);
+    av_frame_free(&frame);
+    ctx->hwaccel_context = nullptr;
     avcodec_free_context(&ctx);
 }
 
