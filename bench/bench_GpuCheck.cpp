@@ -4,7 +4,8 @@
 //   conversion) beside the same 60 conversions by libswscale alone: the checker's own cost,
 //   including its waits for the GPU's completion query;
 // - reading the picture size from a 1080p H.264 stream's Annex B extradata (made by ffmpeg at
-//   start) with ExtraDataReaderH264, beside FFmpeg's H.264 parser reading the same bytes.
+//   start) with ExtraDataReaderH264, beside FFmpeg's H.264 parser, which needs the first key
+//   picture after the parameter sets to report a size.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -25,6 +26,9 @@ extern "C" {
 namespace {
 
 QByteArray g_extradata;
+// The extradata followed by the first key picture: FFmpeg's parser reads the size only once it has
+// a slice.
+QByteArray g_withPicture;
 
 void CapabilityStretch(benchmark::State &state)
 {
@@ -89,10 +93,11 @@ void BareH264Parser(benchmark::State &state)
     int w = 0;
     for (auto _ : state) {
         AVCodecParserContext *parser = av_parser_init(AV_CODEC_ID_H264);
+        parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
         uint8_t *out = nullptr;
         int outSize = 0;
-        av_parser_parse2(parser, ctx, &out, &outSize, reinterpret_cast<const uint8_t *>(g_extradata.constData()),
-                         g_extradata.size(), AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        av_parser_parse2(parser, ctx, &out, &outSize, reinterpret_cast<const uint8_t *>(g_withPicture.constData()),
+                         g_withPicture.size(), AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
         w = parser->width;
         av_parser_close(parser);
         benchmark::DoNotOptimize(w);
@@ -117,6 +122,16 @@ QByteArray MakeExtradata(const QString &folder)
     if (avformat_find_stream_info(fmt, nullptr) >= 0 && fmt->nb_streams > 0) {
         const AVCodecParameters *par = fmt->streams[0]->codecpar;
         extradata = QByteArray(reinterpret_cast<const char *>(par->extradata), par->extradata_size);
+        AVPacket *pkt = av_packet_alloc();
+        while (av_read_frame(fmt, pkt) >= 0) {
+            const bool key = pkt->stream_index == 0 && (pkt->flags & AV_PKT_FLAG_KEY);
+            if (key)
+                g_withPicture = extradata + QByteArray(reinterpret_cast<const char *>(pkt->data), pkt->size);
+            av_packet_unref(pkt);
+            if (key)
+                break;
+        }
+        av_packet_free(&pkt);
     }
     avformat_close_input(&fmt);
     return extradata;
