@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class GpuDeviceStatus
 {
 public:
@@ -15,6 +17,9 @@ public:
     virtual QString GetGpuName() const = 0;
     // String id of the device's state text ("{0}" and "{1}" surround a link).
     virtual int GetErrorMsgId() const = 0;
+    // Measures, once, the GPU's decoding capacity with `parent` (a shown sign-in window); only
+    // while the device is available. The built-in answer has no device and does nothing.
+    virtual void CheckCapability(QWidget *parent) const { Q_UNUSED(parent); }
 
     // The installed answer, else the built-in "unavailable" one; never null.
     static const GpuDeviceStatus *Get();

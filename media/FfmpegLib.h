@@ -15,6 +15,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 #include <libavutil/frame.h>
+#include <libavutil/hwcontext.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
 #include <libavutil/mathematics.h>
@@ -29,6 +30,7 @@ extern "C" {
 // Every FFmpeg call of the client, with the library that holds it.
 #define VANTORY_FFMPEG_CALLS(X)                                                                                     \
     X(avutil, av_buffer_create)                                                                                    \
+    X(avutil, av_buffer_unref)                                                                                     \
     X(avutil, av_channel_layout_default)                                                                           \
     X(avutil, av_channel_layout_uninit)                                                                            \
     X(avutil, av_dict_free)                                                                                        \
@@ -42,6 +44,10 @@ extern "C" {
     X(avutil, av_get_bytes_per_sample)                                                                             \
     X(avutil, av_get_pix_fmt_name)                                                                                 \
     X(avutil, av_gettime)                                                                                          \
+    X(avutil, av_hwdevice_ctx_create)                                                                              \
+    X(avutil, av_hwdevice_get_type_name)                                                                           \
+    X(avutil, av_hwdevice_iterate_types)                                                                           \
+    X(avutil, av_image_check_size)                                                                                 \
     X(avutil, av_image_fill_arrays)                                                                                \
     X(avutil, av_log_format_line2)                                                                                 \
     X(avutil, av_log_set_callback)                                                                                 \

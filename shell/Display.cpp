@@ -259,6 +259,12 @@ public:
         BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
         return device ? device->GetErrorMsgId() : int(StrTable::vtry_client_setting_gpu_unavailable);
     }
+    void CheckCapability(QWidget *parent) const override
+    {
+        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
+        if (device && device->IsAvailable())
+            device->CheckCapability(parent);
+    }
 };
 
 const GpuDeviceAnswer g_gpuAnswer;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/ClientSettings.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "login/dualauth/DualAuthDialog.h"
 #include "login/dualauth/DualAuthInitHelper.h"
 #include "login/ui/LoginPanel.h"
@@ -92,7 +93,6 @@ void LoginWindow::SlotShowSslErrorMsg(QObject *pObject, QString strSlotOk, QStri
 
 void LoginWindow::showEvent(QShowEvent *event)
 {
-    // The GPU device of this build never initialises, so there is no capability to test with
-    // the shown window.
     QWidget::showEvent(event);
+    GpuDeviceStatus::Get()->CheckCapability(this);
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/JournalSender.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "login/LoginController.h"
 #include "login/ui/LoginWindowUtils.h"
 #include "strings/StrTable.h"
@@ -114,10 +115,10 @@ void OpenInNewWinLoginDialog::SlotCancel()
 
 void OpenInNewWinLoginDialog::showEvent(QShowEvent *event)
 {
-    // No GPU capability test: the GPU device of this build never initialises.
     if (LoginController *controller = LoginController::GetInstance()) {
         controller->GetPrevSignInStatus();
         controller->LoginUiShowed();
     }
     QWidget::showEvent(event);
+    GpuDeviceStatus::Get()->CheckCapability(this);
 }

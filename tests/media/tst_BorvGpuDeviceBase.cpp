@@ -71,6 +71,7 @@ private slots:
     void formatChoice();
     void buffersComeBackOnce();
     void noHwContextGetsDefaultBuffers();
+    void softwareFormatGetsDefaultBuffers();
 };
 
 void tst_BorvGpuDeviceBase::singletonIsAMachineWithoutGpu()
@@ -81,12 +82,15 @@ void tst_BorvGpuDeviceBase::singletonIsAMachineWithoutGpu()
     QVERIFY(device);
     BorvGpuDeviceBase::CreateInstance();
     QCOMPARE(BorvGpuDeviceBase::GetInstance(), device);
+    // This machine has no GPU device FFmpeg could open: unavailable, and no decoder is made.
     QVERIFY(!device->IsAvailable());
-    QVERIFY(!device->IsCodecAllowed(AV_CODEC_ID_H264));
     QCOMPARE(device->GetErrorMsgId(), 2190);
-    std::unique_ptr<BorvGpuDecoderBase> decoder(device->CreateDecoder(nullptr));
-    QVERIFY(decoder);
-    QCOMPARE(decoder->GetSupportPixelFormat(), AV_PIX_FMT_NONE);
+    AVCodecContext *ctx = avcodec_alloc_context3(nullptr);
+    ctx->codec_id = AV_CODEC_ID_H264;
+    ctx->width = 640;
+    ctx->height = 360;
+    QVERIFY(!device->CreateDecoder(ctx));
+    avcodec_free_context(&ctx);
     BorvGpuDeviceBase::FreeInstance();
     QVERIFY(!BorvGpuDeviceBase::GetInstance());
     BorvGpuDeviceBase::FreeInstance();
@@ -197,6 +201,9 @@ void tst_BorvGpuDeviceBase::buffersComeBackOnce()
     AVFrame *first = av_frame_alloc();
     AVFrame *second = av_frame_alloc();
     AVFrame *third = av_frame_alloc();
+    // FFmpeg gives every picture the negotiated format before asking for its buffer.
+    for (AVFrame *f : {first, second, third})
+        f->format = AV_PIX_FMT_NV12;
     QCOMPARE(ctx->get_buffer2(ctx, first, 0), 0);
     QCOMPARE(first->data[3], first->data[0]);
     QVERIFY(first->buf[0]);
@@ -240,6 +247,34 @@ void tst_BorvGpuDeviceBase::noHwContextGetsDefaultBuffers()
     av_frame_free(&reference);
     QVERIFY(journal.Contains("No hwaccel context"));
     av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+}
+
+// The hardware context is in place before FFmpeg negotiates; when it settled on a software format
+// after all, its pictures must not land in the decoder's surfaces.
+void tst_BorvGpuDeviceBase::softwareFormatGetsDefaultBuffers()
+{
+    PoolDecoder decoder(1);
+    const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext *ctx = avcodec_alloc_context3(codec);
+    QCOMPARE(avcodec_open2(ctx, codec, nullptr), 0);
+    decoder.SetupCodecCtx(ctx);
+    int hwCtx = 0;
+    ctx->hwaccel_context = &hwCtx;
+    AVFrame *frame = av_frame_alloc();
+    frame->width = 64;
+    frame->height = 32;
+    frame->format = AV_PIX_FMT_YUV420P;
+    AVFrame *reference = av_frame_alloc();
+    reference->width = frame->width;
+    reference->height = frame->height;
+    reference->format = frame->format;
+    // FFmpeg's own answer for the same picture, and no surface of the decoder.
+    QCOMPARE(ctx->get_buffer2(ctx, frame, 0), avcodec_default_get_buffer2(ctx, reference, 0));
+    QCOMPARE(decoder.lent, 0);
+    av_frame_free(&reference);
+    av_frame_free(&frame);
+    ctx->hwaccel_context = nullptr;
     avcodec_free_context(&ctx);
 }
 

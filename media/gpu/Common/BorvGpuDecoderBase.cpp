@@ -39,6 +39,10 @@ void BorvGpuDecoderBase::close(AVCodecContext *)
 {
 }
 
+void BorvGpuDecoderBase::DescribeVaBuffer(AVFrame *)
+{
+}
+
 AVCodecContext *BorvGpuDecoderBase::SetupCodecCtx(AVCodecContext *ctx)
 {
     if (!ctx)
@@ -83,6 +87,10 @@ int BorvGpuDecoderBase::ffmpeg_get_va_buffer2(AVCodecContext *ctx, AVFrame *fram
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "No hwaccel context");
         return FfmpegLib::avcodec_default_get_buffer2(ctx, frame, flags);
     }
+    // The hardware context is installed before FFmpeg negotiates the format: when it chose a
+    // software format after all, a surface would take a picture it cannot hold.
+    if (frame->format != decoder->GetSupportPixelFormat())
+        return FfmpegLib::avcodec_default_get_buffer2(ctx, frame, flags);
     for (int i = 0; i < AV_NUM_DATA_POINTERS; ++i) {
         frame->data[i] = nullptr;
         frame->linesize[i] = 0;
@@ -94,6 +102,9 @@ int BorvGpuDecoderBase::ffmpeg_get_va_buffer2(AVCodecContext *ctx, AVFrame *fram
     }
     // FFmpeg's hardware decoding reads the surface from the fourth data pointer.
     frame->data[3] = frame->data[0];
+    // FFmpeg's buffer contract: a picture's extended_data is its data (av_frame_ref relies on it).
+    frame->extended_data = frame->data;
+    decoder->DescribeVaBuffer(frame);
     auto *record = new BorvGpuDecoderBase_::ReleaseRecord{decoder, frame->opaque};
     frame->buf[0] = FfmpegLib::av_buffer_create(frame->data[0], 0, &BorvGpuDecoderBase::ffmpeg_release_va_buffer2, record, 0);
     if (!frame->buf[0]) {

@@ -24,6 +24,9 @@ public:
     virtual void ReleaseVaBuffer(void *opaque, uint8_t *data);
     virtual AVPixelFormat GetSupportPixelFormat();
     virtual void close(AVCodecContext *ctx);
+    // Completes a picture buffer just lent by GetVaBuffer (its handle in frame->opaque): a
+    // hardware surface needs nothing more, a surface in main memory gives its planes.
+    virtual void DescribeVaBuffer(AVFrame *frame);
 
     // Installs this decoder and its hooks in `ctx` (before the codec decodes); returns `ctx`.
     AVCodecContext *SetupCodecCtx(AVCodecContext *ctx);

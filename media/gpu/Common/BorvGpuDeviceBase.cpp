@@ -7,6 +7,7 @@
 
 #include "core/JournalDefs.h"
 #include "media/gpu/Common/BorvGpuDecoderBase.h"
+#include "media/gpu/Hw/GpuDevice.h"
 #include "strings/StrTable.h"
 
 namespace BorvGpuDeviceBase_ {
@@ -65,8 +66,7 @@ void BorvGpuDeviceBase::CreateInstance()
     std::lock_guard<std::mutex> locker(BorvGpuDeviceBase_::InstanceLock());
     if (g_pGpuDevice.load())
         return;
-    // This build has no hardware device: the base is the device of a machine without GPU decoding.
-    auto *device = new BorvGpuDeviceBase();
+    auto *device = new GpuDevice(GpuDevice::MakeDriver());
     device->Init();
     g_pGpuDevice.store(device);
 }
