@@ -7,7 +7,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/StreamPathPage.h"
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

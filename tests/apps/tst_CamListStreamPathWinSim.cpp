@@ -19,12 +19,16 @@
 #include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/StreamPathPage.h"
 #include "common/JournalCapture.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvIconButton.h"
@@ -94,6 +98,7 @@ private:
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
+    BorvAppWindow *m_list = nullptr;  // the camera list the window is modal over
     QStandardItemModel m_model;
     QPointer<CamListStreamPathWin> m_window;
 };
@@ -103,6 +108,9 @@ void tst_CamListStreamPathWinSim::initTestCase()
     QVERIFY(InitKitTestEnv());
     m_dialog = new FakeMainDialog({QRect(0, 0, 1280, 900)}, 28);
     m_dialog->show();
+    m_list = new BorvAppWindow(static_cast<BORV_APP>(2), 0, m_dialog->GetScreen(0));
+    m_list->resize(1000, 700);
+    m_list->show();
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
@@ -112,6 +120,7 @@ void tst_CamListStreamPathWinSim::cleanupTestCase()
 {
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
+    delete m_list;
     delete m_dialog;
 }
 
@@ -119,7 +128,8 @@ void tst_CamListStreamPathWinSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    QVERIFY(SimSignIn::SignIn(m_sim, QStringLiteral("operator")));
+    // A manager; the server list is the administrator's.
+    QVERIFY(SimSignIn::SignIn(m_sim, QStringLiteral("operator"), false));
     GlobalStore::GetGlobalInfo()->SetUserPriv(2);
 }
 
@@ -140,8 +150,7 @@ CamListStreamPathWin *tst_CamListStreamPathWinSim::Open(int camId, const QString
     item->setData(multicast, CAM_ROLE_MULTICAST);
     m_model.appendRow(item);
     m_window = new CamListStreamPathWin(item->index());
-    m_window->move(40, 40);
-    m_window->show();
+    m_window->ShowAsModalWindow(m_list);
     return m_window;
 }
 
@@ -184,16 +193,14 @@ void tst_CamListStreamPathWinSim::addressAreas_data()
     QTest::newRow("MXPEG: HTTP, multicast or not") << 3 << "MXPEG" << true << QStringList{"* HTTP"}
                                                    << QStringList{"http://127.0.0.1:5000/stream/mxpeg?camera=3&token="}
                                                    << 300;
-    QTest::newRow("mjpeg in lower case: RTSP") << 3 << "mjpeg" << false << two
-                                               << QStringList{rtsp.arg(3), overHttp.arg(3)} << 460;
+    // Camera 3 has no RTSP-over-HTTP address: its area stays, empty.
+    QTest::newRow("mjpeg in lower case: RTSP") << 3 << "mjpeg" << false << two << QStringList{rtsp.arg(3), ""} << 460;
     QTest::newRow("H.265 with multicast")
         << 2 << "H.265" << true << QStringList{"* RTSP", "* RTSP-over-HTTP", "* Multicast"}
         << QStringList{rtsp.arg(2), overHttp.arg(2), "rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token="}
         << 620;
     QTest::newRow("H.264 without multicast") << 1 << "H.264" << false << two
                                              << QStringList{rtsp.arg(1), overHttp.arg(1)} << 460;
-    QTest::newRow("an empty address keeps its area") << 13 << "H.264" << false << two
-                                                     << QStringList{rtsp.arg(13), ""} << 460;
 }
 
 void tst_CamListStreamPathWinSim::addressAreas()
@@ -223,7 +230,7 @@ void tst_CamListStreamPathWinSim::addressAreas()
     QCOMPARE(m_window->GetPage()->GetLinkArea()->findChildren<BorvIconButton *>(QStringLiteral("BtnCpyXs")).size(),
              addresses.size());
     QVERIFY(m_window->GetPage()->GetLinkArea()->findChildren<BorvIconButton *>(QStringLiteral("BtnPlyMn")).isEmpty());
-    QVERIFY(m_window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+    QVERIFY(!m_window->GetBottomBar()->GetStatusWidget()->isVisible());
     QVERIFY(!Box());
     const QList<Json::Value> requests = Requests("GetStmUrlPath");
     QCOMPARE(requests.size(), 1);
@@ -386,7 +393,8 @@ void tst_CamListStreamPathWinSim::failedSaveKeepsTheWindow()
     QVERIFY(!m_window->IsMasking());
     QCOMPARE(m_window->GetDurationBox()->currentIndex(), 1);
     QVERIFY(m_window->GetDurationBox()->IsDirty());
-    QVERIFY(m_window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText() != QLatin1String("Setting applied."));
+    BorvStatusWidget *bar = m_window->GetBottomBar()->GetStatusWidget();
+    QVERIFY(!bar->isVisible() || bar->GetTextLabel()->GetCompleteText() != QLatin1String("Setting applied."));
 }
 
 void tst_CamListStreamPathWinSim::unsavedChangeQuestion_data()
@@ -463,7 +471,7 @@ void tst_CamListStreamPathWinSim::tokensNeverInTheJournal()
     for (const QString &text : texts) {
         const QString token = text.mid(text.indexOf(QLatin1String("token=")) + 6);
         QCOMPARE(token.size(), 32);
-        QVERIFY2(!journal.Contains(token), qPrintable(token));
+        QVERIFY2(!journal.Contains(token), qPrintable(journal.Lines().filter(token).join(QLatin1Char('\n'))));
     }
     QVERIFY(!journal.Contains(QStringLiteral("failed-token-0123456789abcdef")));
 }

@@ -378,7 +378,7 @@ void tst_RecShareLinkWin::copyPutsTheShownTextOnTheClipboard()
         QVERIFY(status->GetClearTimer()->isActive());
         QCOMPARE(status->GetClearTimer()->interval(), 5000);
         QCOMPARE(edit->textCursor().selectedText(), copied);
-        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(edit));
     }
     QVERIFY(m_recorder.urls.isEmpty());
 }

@@ -14,8 +14,8 @@ Members other than these two are refused with 101: this module serves the stream
 save only.
 
 Fixture: data/stream_paths.json: the RTSP and HTTP ports, the multicast group, the token seed and
-"blankPaths" (camera id -> address members answered empty; camera 13 has no RTSP-over-HTTP
-address). Known cameras: those of cameras.json, camera_list.json and camera_detail.json.
+"blankPaths" (camera id -> address members answered empty; camera 3, the MJPEG camera, has no
+RTSP-over-HTTP address). Known cameras: those of cameras.json, camera_list.json and camera_detail.json.
 
 Failures and delays come from scripts (/__sim/script); the calls are in the request log.
 """
@@ -28,7 +28,6 @@ from vsim.handlers import camera_info
 
 KEY = "stream_paths"
 API = "BORV.Vantory.Camera"
-MEMBERS = ("unicastPath", "unicastOverHttpPath", "multicstPath", "mjpegHttpPath", "mxpegHttpPath")
 
 
 def _is_manager(ctx) -> bool:
@@ -101,6 +100,9 @@ async def save_camera(ctx):
     if detail is not None:
         detail["rtspPathTimeout"] = timeout
     else:
-        records = ctx.state.setdefault(camera_info.KEY, {"overrides": {}})
+        records = ctx.state.get(camera_info.KEY)
+        if records is None:
+            records = {"overrides": {}}
+            ctx.state[camera_info.KEY] = records
         records["overrides"].setdefault(cam_id, {})["rtspPathTimeout"] = timeout
     return ctx.ok()
