@@ -462,7 +462,7 @@ void tst_CamListStreamPathWinSim::tokensNeverInTheJournal()
     script["match"]["api"] = "BORV.Vantory.Camera";
     script["match"]["method"] = "GetStmUrlPath";
     script["reply"] = TestSupport::ParseJsonOk(R"({"success": false, "error": {"code": 117}, "data": {"pathInfos": [
-        {"unicastPath": "rtsp://127.0.0.1/failed-token-0123456789abcdef"}]}})");
+        {"unicastPath": "rtsp://127.0.0.1/Sms=2.unicast?token=failed0123456789abcdef"}]}})");
     QVERIFY(m_sim.Script(script));
     QVERIFY(Open(2, QStringLiteral("H.265"), true));
     QTRY_VERIFY_WITH_TIMEOUT(Box(), kWaitMs);
@@ -473,7 +473,7 @@ void tst_CamListStreamPathWinSim::tokensNeverInTheJournal()
         QCOMPARE(token.size(), 32);
         QVERIFY2(!journal.Contains(token), qPrintable(journal.Lines().filter(token).join(QLatin1Char('\n'))));
     }
-    QVERIFY(!journal.Contains(QStringLiteral("failed-token-0123456789abcdef")));
+    QVERIFY(!journal.Contains(QStringLiteral("failed0123456789abcdef")));
 }
 
 void tst_CamListStreamPathWinSim::screenshots()
