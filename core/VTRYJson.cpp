@@ -93,8 +93,44 @@ bool ParsesQuietly(const std::string &text, Json::Value &out)
     }
 }
 
-// A string member: the passwords of the URLs in it hidden, and JSON inside it redacted as such
-// (a parameter the web API carries as JSON text).
+// The values of the query parameters with secret names in every URL of the text hidden: a
+// shared stream or share address carries its access token as "?token=..." or "&sid=...".
+std::string RedactUrlQuerySecrets(const std::string &text)
+{
+    std::string out;
+    size_t done = 0;
+    for (size_t scheme = text.find("://"); scheme != std::string::npos; scheme = text.find("://", scheme + 3)) {
+        size_t end = scheme + 3;
+        while (end < text.size() && std::strchr("\"'<> \t\r\n", text[end]) == nullptr)
+            ++end;
+        size_t pos = text.find('?', scheme + 3);
+        if (pos == std::string::npos || pos >= end)
+            continue;
+        const size_t fragment = text.find('#', pos);
+        if (fragment != std::string::npos && fragment < end)
+            end = fragment;
+        while (pos < end) {
+            const size_t start = pos + 1;
+            size_t next = start;
+            while (next < end && text[next] != '&' && text[next] != ';')
+                ++next;
+            const size_t equals = text.find('=', start);
+            if (equals != std::string::npos && equals < next && next > equals + 1 &&
+                VTRYJson::IsSecretMemberName(text.substr(start, equals - start))) {
+                out.append(text, done, equals + 1 - done);
+                out += "***";
+                done = next;
+            }
+            pos = next;
+        }
+        scheme = end > scheme + 3 ? end - 3 : scheme;
+    }
+    out.append(text, done, std::string::npos);
+    return out;
+}
+
+// A string member: the passwords and secret query values of the URLs in it hidden, and JSON
+// inside it redacted as such (a parameter the web API carries as JSON text).
 void RedactString(Json::Value &value)
 {
     const std::string text = value.asString();
@@ -107,7 +143,7 @@ void RedactString(Json::Value &value)
         }
     }
     if (text.find("://") != std::string::npos)
-        value = VTRYJson::RedactUrlPasswords(text);
+        value = RedactUrlQuerySecrets(VTRYJson::RedactUrlPasswords(text));
 }
 
 void Redact(Json::Value &value)

@@ -15,6 +15,7 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListRules.h"
+#include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
 #include "apps/camera/standin/AnalyticsApp.h"
@@ -24,7 +25,6 @@
 #include "apps/camera/standin/CamBatchEditWizard.h"
 #include "apps/camera/standin/CamExportWizard.h"
 #include "apps/camera/standin/CamImportWizard.h"
-#include "apps/camera/standin/CamListStreamPathWin.h"
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "apps/camera/standin/FisheyeApp.h"
 #include "apps/camera/standin/FullCameraEdit.h"
@@ -1543,6 +1543,10 @@ void CamListWidget::SlotFaq()
 
 void CamListWidget::SlotStreamPath()
 {
+    // The addresses carry access tokens and their validity can be set to "forever": managers
+    // only, also when the slot is reached while the command is disabled.
+    if (!PrivUtils::HasMgrPriv())
+        return;
     const QModelIndex index = CurrentIndex();
     if (!index.isValid())
         return;

@@ -26,6 +26,7 @@
 #include "apps/camera/CamFaqWindow.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListRules.h"
+#include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
 #include "apps/camera/standin/CameraAddWizard.h"
@@ -53,6 +54,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindow.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvThumbnailView.h"
@@ -92,6 +94,8 @@ private slots:
     void emptyHint_data();
     void emptyHint();
     void manualSelect();
+    void streamPathForManagers_data();
+    void streamPathForManagers();
     void serverEntryOrder();
     void thumbnailViewSelectsFirst();
     void applicationsTab();
@@ -560,6 +564,37 @@ void tst_CamListCommandsSim::emptyHint()
     for (QWidget *top : QApplication::allWidgets())
         shown = shown || (qobject_cast<CameraAddWizard *>(top) && top->isVisible());
     QVERIFY(shown);
+}
+
+void tst_CamListCommandsSim::streamPathForManagers_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("administrator") << "admin" << true;
+    // Reached while the command is disabled for the user, the slot still opens nothing.
+    QTest::newRow("viewer") << "viewer" << false;
+}
+
+void tst_CamListCommandsSim::streamPathForManagers()
+{
+    QFETCH(QString, account);
+    QFETCH(bool, opens);
+    QVERIFY(SignIn(account));
+    QVERIFY(Open());
+    Select({1});
+    m_app->SlotStreamPath();
+    QCoreApplication::processEvents();
+    const QList<CamListStreamPathWin *> windows = VisibleWidgets<CamListStreamPathWin>();
+    QCOMPARE(windows.size(), opens ? 1 : 0);
+    if (!opens)
+        return;
+    QPointer<CamListStreamPathWin> window = windows.first();
+    QCOMPARE(window->GetCamId(), 1);
+    QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Stream Path - Lobby"));
+    QCOMPARE(window->GetModalWinPair().second, static_cast<BorvBaseWindow *>(m_app.data()));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+    window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY(window.isNull());
 }
 
 void tst_CamListCommandsSim::manualSelect()

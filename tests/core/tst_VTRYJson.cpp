@@ -162,6 +162,10 @@ void TestVTRYJson::writeRedacted_data()
     QTest::newRow("password inside a URL")
         << R"({"url":"rtsp://cam:Pa55@10.0.0.1:554/live?a=b@c","plain":"http://host/a:b@c","two":"x http://u:p@h y https://v:q@i/"})"
         << R"({"plain":"http://host/a:b@c","two":"x http://u:***@h y https://v:***@i/","url":"rtsp://cam:***@10.0.0.1:554/live?a=b@c"})";
+    // Shared stream and share addresses carry their access token in the query.
+    QTest::newRow("secret query values of a URL")
+        << R"({"path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=ab12","two":"x http://h/p?sid=1;apiKey=2#token=3 y https://i/?Token=4","plain":"http://h/p?camera=2&tokenless&token=","noUrl":"token=5"})"
+        << R"({"noUrl":"token=5","path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=***","plain":"http://h/p?camera=2&tokenless&token=","two":"x http://h/p?sid=***;apiKey=***#token=3 y https://i/?Token=***"})";
     QTest::newRow("JSON inside a string member")
         << R"({"params":"{\"passwd\":\"x\",\"n\":[{\"token\":1}]}","text":"[no json"})"
         << R"({"params":"{\"n\":[{\"token\":\"***\"}],\"passwd\":\"***\"}","text":"[no json"})";
