@@ -14,27 +14,6 @@ namespace VAElementIntrusionDetection_cpp {
 
 const QColor kTransparent(0, 0, 0, 0);
 
-QMarginsF EdgeMargins()
-{
-    const double m = VAGeometry::kEdgeMargin;
-    return QMarginsF(m, m, m, m);
-}
-
-// The index of the nearest point within the pick radius (the lower index wins ties) and its
-// squared distance.
-int Nearest(const QVector<QPointF> &points, const QPointF &p)
-{
-    int best = -1;
-    double bestDist = VAGeometry::kPickDist2;
-    for (int i = 0; i < points.size(); ++i) {
-        const double d = VAGeometry::Dist2(points[i], p);
-        if (d < bestDist) {
-            best = i;
-            bestDist = d;
-        }
-    }
-    return best;
-}
 
 }  // namespace VAElementIntrusionDetection_cpp
 
@@ -133,7 +112,7 @@ void VAElementIntrusionDetection::UpdateHintPoint(int i)
         const QPointF offset = m_direction == 2 ? QPointF(-d.y(), d.x()) : QPointF(d.y(), -d.x());
         hint += offset * VaInt(SKIN_VIDEO_ANLYSIS::ARROW_TAIL_DIRECTION_LENGTH) / len;
     }
-    m_hints[i] = GetPointInRange(hint, PanelSize(), VAElementIntrusionDetection_cpp::EdgeMargins());
+    m_hints[i] = GetPointInRange(hint, PanelSize(), VAGeometry::EdgeMargins());
 }
 
 void VAElementIntrusionDetection::UpdateAllHintPoints()
@@ -147,12 +126,12 @@ void VAElementIntrusionDetection::UpdateAllHintPoints()
 int VAElementIntrusionDetection::GetNearestElement(const QPointF &p) const
 {
     const int n = m_pxVertices.size();
-    const int vertex = VAElementIntrusionDetection_cpp::Nearest(m_pxVertices, p);
+    const int vertex = VAGeometry::NearestWithin(m_pxVertices, p);
     if (vertex >= 0) {
         return vertex;
     }
     if (m_direction != 3) {
-        const int hint = VAElementIntrusionDetection_cpp::Nearest(m_hints, p);
+        const int hint = VAGeometry::NearestWithin(m_hints, p);
         if (hint >= 0) {
             return 2 * n - 1 + hint;
         }
@@ -164,7 +143,7 @@ int VAElementIntrusionDetection::GetNearestElement(const QPointF &p) const
     for (int i = 0; i + 1 < n; ++i) {
         projections.append(ProjectPoint(m_pxVertices[i], m_pxVertices[i + 1], p, true));
     }
-    const int segment = VAElementIntrusionDetection_cpp::Nearest(projections, p);
+    const int segment = VAGeometry::NearestWithin(projections, p);
     return segment >= 0 ? n + segment : -1;
 }
 
@@ -178,7 +157,7 @@ int VAElementIntrusionDetection::AddVertex(int segment, const QPointF &pos)
     // Kept inside the 3 px margin: a point SetPoint refuses would leave the new vertex at the
     // origin.
     const QPointF p = GetPointInRange(ProjectPoint(m_pxVertices[segment], m_pxVertices[segment + 1], pos, true), size,
-                                      VAElementIntrusionDetection_cpp::EdgeMargins());
+                                      VAGeometry::EdgeMargins());
     const int index = segment + 1;
     m_vertices.insert(index, QPointF());
     m_pxVertices.insert(index, QPointF());
@@ -243,7 +222,7 @@ void VAElementIntrusionDetection::MouseMove(bool &handled, CURSOR_TYPE &cursor, 
     const int v = GetVertexIndex(m_pressedTarget);
     if (v >= 0) {
         const QSize size = PanelSize();
-        const QPointF q = GetPointInRange(pos, size, VAElementIntrusionDetection_cpp::EdgeMargins());
+        const QPointF q = GetPointInRange(pos, size, VAGeometry::EdgeMargins());
         const QPointF r = GetValidPoint(m_pxVertices, v, q, false, VAGeometry::InvalidPoint());
         if (!VAGeometry::IsInvalidPoint(r)) {
             SetPoint(m_pxVertices[v], m_vertices[v], r, size);

@@ -17,29 +17,6 @@ namespace VAElementMuitiRegion_cpp {
 
 const QColor kTransparent(0, 0, 0, 0);
 
-QMarginsF EdgeMargins()
-{
-    const double m = VAGeometry::kEdgeMargin;
-    return QMarginsF(m, m, m, m);
-}
-
-// The nearest of the points that lies within the pick radius of p; the lower index wins ties.
-int NearestWithin(const QVector<QPointF> &points, const QPointF &p, double *dist)
-{
-    int best = -1;
-    double bestDist = VAGeometry::kPickDist2;
-    for (int i = 0; i < points.size(); ++i) {
-        const double d = VAGeometry::Dist2(points[i], p);
-        if (d < bestDist) {
-            best = i;
-            bestDist = d;
-        }
-    }
-    if (dist) {
-        *dist = bestDist;
-    }
-    return best;
-}
 
 // The points of the closed polygon's edges nearest to p.
 QVector<QPointF> EdgeProjections(const QVector<QPointF> &px, const QPointF &p)
@@ -141,7 +118,7 @@ int VAElementMuitiRegion::GetNearestPointInRegion(int zone, const QPointF &p) co
     if (!IsCounted(zone)) {
         return -1;
     }
-    return VAElementMuitiRegion_cpp::NearestWithin(m_pxZones[zone], p, nullptr);
+    return VAGeometry::NearestWithin(m_pxZones[zone], p, nullptr);
 }
 
 int VAElementMuitiRegion::GetNearestLineInRegion(int zone, const QPointF &p) const
@@ -149,7 +126,7 @@ int VAElementMuitiRegion::GetNearestLineInRegion(int zone, const QPointF &p) con
     if (!IsCounted(zone)) {
         return -1;
     }
-    return VAElementMuitiRegion_cpp::NearestWithin(VAElementMuitiRegion_cpp::EdgeProjections(m_pxZones[zone], p), p,
+    return VAGeometry::NearestWithin(VAElementMuitiRegion_cpp::EdgeProjections(m_pxZones[zone], p), p,
                                                    nullptr);
 }
 
@@ -159,7 +136,7 @@ VAElementMuitiRegion::RegionVertexPair VAElementMuitiRegion::GetNearestPointPair
     double bestDist = VAGeometry::kPickDist2;
     for (int z = 0; z < m_count && z < kZones; ++z) {
         double d = 0.0;
-        const int v = VAElementMuitiRegion_cpp::NearestWithin(m_pxZones[z], p, &d);
+        const int v = VAGeometry::NearestWithin(m_pxZones[z], p, &d);
         if (v >= 0 && d < bestDist) {
             best = {z, v};
             bestDist = d;
@@ -174,7 +151,7 @@ VAElementMuitiRegion::RegionVertexPair VAElementMuitiRegion::GetNearestLinePair(
     double bestDist = VAGeometry::kPickDist2;
     for (int z = 0; z < m_count && z < kZones; ++z) {
         double d = 0.0;
-        const int e = VAElementMuitiRegion_cpp::NearestWithin(
+        const int e = VAGeometry::NearestWithin(
             VAElementMuitiRegion_cpp::EdgeProjections(m_pxZones[z], p), p, &d);
         if (e >= 0 && d < bestDist) {
             best = {z, e};
@@ -238,7 +215,7 @@ VAElementMuitiRegion::RegionVertexPair VAElementMuitiRegion::AddVertex(int zone,
     // than 3 px to the border, where SetPoint refuses them: such a press inserts at the nearest
     // allowed place instead of leaving the new vertex at the origin.
     const QPointF p = GetPointInRange(ProjectPoint(px[edge], px[(edge + 1) % n], pos, true), size,
-                                      VAElementMuitiRegion_cpp::EdgeMargins());
+                                      VAGeometry::EdgeMargins());
     const int index = edge == n - 1 ? 0 : edge + 1;
     px.insert(index, QPointF());
     m_zones[zone].insert(index, QPointF());
@@ -301,7 +278,7 @@ void VAElementMuitiRegion::MouseMove(bool &handled, CURSOR_TYPE &cursor, const Q
         SetPolygon(m_pxZones[z], m_zones[z], delta, size);
     } else if (z >= 0 && z < kZones && GetVertexIndex({z, m_pressedTarget}) >= 0) {
         const int v = m_pressedTarget;
-        const QPointF q = GetPointInRange(pos, size, VAElementMuitiRegion_cpp::EdgeMargins());
+        const QPointF q = GetPointInRange(pos, size, VAGeometry::EdgeMargins());
         const QPointF r = GetValidPoint(m_pxZones[z], v, q, true, VAGeometry::InvalidPoint());
         if (!VAGeometry::IsInvalidPoint(r)) {
             SetPoint(m_pxZones[z][v], m_zones[z][v], r, size);

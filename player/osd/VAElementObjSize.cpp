@@ -96,17 +96,9 @@ double VAElementObjSize::GetRoundFloatNumber(double value) const
 
 int VAElementObjSize::GetNearestElement(const QPointF &p) const
 {
-    int best = -1;
-    double bestDist = VAGeometry::kPickDist2;
-    for (int i = 0; i < m_pxCorners.size(); ++i) {
-        const double d = VAGeometry::Dist2(m_pxCorners[i], p);
-        if (d < bestDist) {
-            best = i;
-            bestDist = d;
-        }
-    }
-    if (best >= 0) {
-        return best;
+    const int corner = VAGeometry::NearestWithin(m_pxCorners, p);
+    if (corner >= 0) {
+        return corner;
     }
     return QPolygonF(m_pxCorners).containsPoint(p, Qt::WindingFill) ? -2 : -1;
 }
@@ -150,8 +142,7 @@ void VAElementObjSize::MouseMove(bool &handled, CURSOR_TYPE &cursor, const QPoin
             SetPolygon(m_pxCorners, m_corners, delta, size);
         } else {
             const int b = m_pressedTarget;
-            const double m = VAGeometry::kEdgeMargin;
-            const QPointF q = GetPointInRange(pos, size, QMarginsF(m, m, m, m));
+            const QPointF q = GetPointInRange(pos, size, VAGeometry::EdgeMargins());
             const int t = GetOppositeIdx(b);
             QPointF d = q - m_pxCorners[t];
             const double a = GetAreaPercent(d);

@@ -182,8 +182,9 @@ bool BorvOsdDewarpProcessor::MoveReclinearSubregion(FisheyeSubregionInfo &sub, i
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3,
              "Vector: %d, %d [%d:%d, %d:%d]; Dewarp: %lf, %lf [%d:%d, %d:%d]; Image: %lf, %lf [%d:%d, 1000:1000]; "
              "General: %lf, %lf; Result: %d, %d",
-             dv.x(), dv.y(), viewSize.width(), viewSize.height(), dr.x(), dr.y(), w, h, df.x(), df.y(),
-             m_imageSize.width(), m_imageSize.height(), dn.x(), dn.y(), d.x(), d.y());
+             dv.x(), dv.y(), viewSize.width(), viewSize.height(), w, h, dr.x(), dr.y(), w, h, footprint.width(),
+             footprint.height(), df.x(), df.y(), m_imageSize.width(), m_imageSize.height(), dn.x(), dn.y(), d.x(),
+             d.y());
     if (std::abs(d.x()) + std::abs(d.y()) <= 0) {
         return false;
     }
