@@ -18,16 +18,24 @@ namespace VAElementMuitiRegion_cpp {
 const QColor kTransparent(0, 0, 0, 0);
 
 
-// The points of the closed polygon's edges nearest to p.
-QVector<QPointF> EdgeProjections(const QVector<QPointF> &px, const QPointF &p)
+// The edge of the closed polygon nearest to p within the pick radius (the lower index wins
+// ties), measured to the edge's point nearest to p; -1 for none.
+int NearestEdge(const QVector<QPointF> &px, const QPointF &p, double *dist)
 {
-    QVector<QPointF> projections;
+    int best = -1;
+    double bestDist = VAGeometry::kPickDist2;
     const int n = px.size();
-    projections.reserve(n);
     for (int e = 0; e < n; ++e) {
-        projections.append(ProjectPoint(px[e], px[(e + 1) % n], p, true));
+        const double d = VAGeometry::Dist2(ProjectPoint(px[e], px[(e + 1) % n], p, true), p);
+        if (d < bestDist) {
+            best = e;
+            bestDist = d;
+        }
     }
-    return projections;
+    if (dist) {
+        *dist = bestDist;
+    }
+    return best;
 }
 
 }  // namespace VAElementMuitiRegion_cpp
@@ -126,8 +134,7 @@ int VAElementMuitiRegion::GetNearestLineInRegion(int zone, const QPointF &p) con
     if (!IsCounted(zone)) {
         return -1;
     }
-    return VAGeometry::NearestWithin(VAElementMuitiRegion_cpp::EdgeProjections(m_pxZones[zone], p), p,
-                                                   nullptr);
+    return VAElementMuitiRegion_cpp::NearestEdge(m_pxZones[zone], p, nullptr);
 }
 
 VAElementMuitiRegion::RegionVertexPair VAElementMuitiRegion::GetNearestPointPair(const QPointF &p) const
@@ -151,8 +158,7 @@ VAElementMuitiRegion::RegionVertexPair VAElementMuitiRegion::GetNearestLinePair(
     double bestDist = VAGeometry::kPickDist2;
     for (int z = 0; z < m_count && z < kZones; ++z) {
         double d = 0.0;
-        const int e = VAGeometry::NearestWithin(
-            VAElementMuitiRegion_cpp::EdgeProjections(m_pxZones[z], p), p, &d);
+        const int e = VAElementMuitiRegion_cpp::NearestEdge(m_pxZones[z], p, &d);
         if (e >= 0 && d < bestDist) {
             best = {z, e};
             bestDist = d;
