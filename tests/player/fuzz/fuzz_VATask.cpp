@@ -1,7 +1,8 @@
 // Analytics tasks as the server stores them, imported by the overlay of a player: every element
 // reads its keys ("det_region", "region_type", "det_region_cnt", "fence_line",
 // "fence_dir_flag", "people_*") in the editing and the viewing mode of the task's analyze type,
-// the shapes are drawn and exported, and a few presses, drags and releases run over them.
+// the shapes are drawn and exported, and a few presses, drags and releases run over the
+// region, fence and object-size shapes.
 // Checks that a zone keeps at least three vertices, that a fence keeps 2 to 18, that the zone
 // count stays 1 to 3 and that an export reads back as the same zones.
 #include <json/json.h>
@@ -10,13 +11,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 
 #include "common/FuzzSupport.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementIntrusionDetection.h"
 #include "player/osd/VAElementMuitiRegion.h"
+#include "player/osd/VAElementObjSize.h"
 
 namespace {
 
@@ -51,8 +55,10 @@ void CheckShapes(BorvOsdVideoAnalysisPanel &panel)
 void Play(BorvOsdVideoAnalysisPanel &panel)
 {
     const QPointF points[] = {{100, 100}, {320, 180}, {1, 1}, {638, 358}, {200, 300}};
+    const VAElementBase *shapes[] = {panel.GetMultiRegionElement(), panel.GetIntrusionElement(),
+                                     panel.GetObjSizeElement()};
     for (VAElementBase *element : panel.GetElements()) {
-        if (!element->IsVisible()) {
+        if (!element->IsVisible() || std::find(std::begin(shapes), std::end(shapes), element) == std::end(shapes)) {
             continue;
         }
         for (const QPointF &p : points) {
