@@ -37,6 +37,7 @@
 #include "player/gallery/PlayerCellsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
+#include "player/gallery/VAEditorsPage.h"
 #include "player/gallery/VAOverlayPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
     parser.addOption(outlines);
     const QCommandLineOption vaOverlay(QStringLiteral("va-overlay"), QStringLiteral("Show the analytics overlay page."));
     parser.addOption(vaOverlay);
+    const QCommandLineOption vaEditors(QStringLiteral("va-editors"), QStringLiteral("Show the analytics shape editors."));
+    parser.addOption(vaEditors);
     const QCommandLineOption osdIndicators(QStringLiteral("osd-indicators"),
                                            QStringLiteral("Show the zoom, loading, snapshot, label and recording indicators."));
     parser.addOption(osdIndicators);
@@ -224,6 +227,7 @@ int main(int argc, char *argv[])
         {&emap, MakeEmapCellsPage},
         {&outlines, MakeFisheyeOutlinesPage},
         {&vaOverlay, MakeVAOverlayPage},
+        {&vaEditors, MakeVAEditorsPage},
         {&osdIndicators, MakeOsdIndicatorsPage},
     };
     for (const auto &entry : pages) {

@@ -48,7 +48,7 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     m_controlPanel = new QWidget(this);
     m_vaPanel = new BorvOsdVideoAnalysisPanel(this);
     m_btnPanel = new BorvOsdButtonPanel(this, m_mediaInfo, m_itemSize, BorvViewUtils::GetOsdBtnTypeList(viewType));
-    m_dewarpPanel = new BorvOsdDewarpPanel(this, &m_mediaInfo.fisheyeRegion);
+    m_dewarpPanel = new BorvOsdDewarpPanel(this);
     m_anlysPanel = new BorvOsdAnlysPanel(this);
     m_videoLabel = new PlayerOsdVideoLabel(this);
     m_resetZoomBtn = new BorvOsdButton(OSD_BTN_ZOOM_RESET, this);

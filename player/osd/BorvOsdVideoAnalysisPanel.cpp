@@ -137,7 +137,7 @@ void BorvOsdVideoAnalysisPanel::UpdateVAElementVisibility(IVA_ANALYZE_TYPE type,
     }
     SetPanelMode(mode);
     if (!m_peopleCountingTask && type != 8) {
-        m_multiRegion->SetMotionDetection(type == 1);
+        m_multiRegion->SetMdMode(type == 1);
     }
     if (VAUtils::IsEditPanelMode(mode)) {
         SlotStopWebSocket();

@@ -1,8 +1,20 @@
 #pragma once
-// Stand-in: the intrusion-fence element of the analytics overlay. Replaced by the full element
-// (the fence drawn, edited and lit when triggered) of the other analytics overlays; until then
-// it shows itself in modes 2 and 6, keeps the fence direction and its trigger state (held for
-// 600 ms after the last frame with objects), and draws nothing. GUI thread.
+// The intrusion-fence element of the analytics overlay (analyze type 8): an open polyline of 2
+// to 18 vertices with one direction hint per segment.
+//
+// Direction: 1 and 2 are one way, towards one side of the fence or the other (the hints and
+// their arrows sit on that side); 3 is both ways (no arrows, hints not hit-tested); 0 is none
+// set yet. In mode 2 the operator drags vertices (kept 3 px inside the panel, never crossing
+// another segment), inserts one by a left press on a segment (at most 18), deletes one with the
+// right button, the Delete key or by dropping it on a neighbour (at least 2 remain), and flips a
+// one-way direction by clicking a hint. In mode 6 the fence is drawn when display bit 16 asks,
+// in the trigger colour for 600 frame-id units (ms) after the last frame with a detected object.
+//
+// Targets (pressed and hover), n vertices: 0..n-1 vertex, n..2n-2 segment t - n, 2n-1..3n-3
+// hint t - 2n + 1, -1 nothing. Task keys "fence_line" (ratio texts) and "fence_dir_flag". GUI
+// thread.
+
+#include <QVector>
 
 #include "player/osd/VAElementBase.h"
 #include "player/osd/VATimeEventChecker.h"
@@ -11,33 +23,59 @@ class VAElementIntrusionDetection : public VAElementBase
 {
     Q_OBJECT
 public:
-    explicit VAElementIntrusionDetection(QWidget *panel) : VAElementBase(panel) {}
+    static constexpr int kMinVertices = 2;
+    static constexpr int kMaxVertices = 18;
+    static constexpr int kHold = 600;
 
-    void SetMode(VA_PANEL_MODE mode) override
-    {
-        VAElementBase::SetMode(mode);
-        SetVisible(mode == VA_PANEL_MODE_EDIT_INTRUSION || mode == VA_PANEL_MODE_VIEW_INTRUSION);
-    }
-    void Reset() override { m_checker.Reset(); }
-    void MousePress(bool &, CURSOR_TYPE &, const QPointF &, bool) override {}
-    void MouseMove(bool &, CURSOR_TYPE &, const QPointF &) override {}
-    void MouseRelease() override {}
-    void UpdateStdPoint() override {}
-    void UpdateUIComponent() override {}
-    void DrawPreviewComponent(QPainter &) const override {}
-    void DrawEditComponent(QPainter &) const override {}
+    explicit VAElementIntrusionDetection(QWidget *panel);
 
-    void SetFenceDirection(int direction) { m_direction = direction; }
+    // 1..3; another value is logged and ignored.
+    void SetFenceDirection(int direction);
+    void SetActivate(int frameId, bool on);
+
+    int GetNearestElement(const QPointF &p) const;
+    int GetVertexIndex(int t) const { return t >= 0 && t < m_pxVertices.size() ? t : -1; }
+    int GetLineIndex(int t) const;
+    int GetHintPointIndex(int t) const;
+    // The index of the new vertex, or -1 at the limit.
+    int AddVertex(int segment, const QPointF &pos);
+    void DelVertex(int vertex);
+    void UpdateHintPoint(int i);
+    void UpdateAllHintPoints();
+    void DrawArrows(QPainter &painter, const QColor &pen) const;
+
+    void SetMode(VA_PANEL_MODE mode) override;
+    void SetDisplayInfo(int bits) override;
+    void MousePress(bool &handled, CURSOR_TYPE &cursor, const QPointF &pos, bool rightButton) override;
+    void MouseMove(bool &handled, CURSOR_TYPE &cursor, const QPointF &pos) override;
+    void MouseRelease() override;
+    void KeyPress(bool &handled, Qt::Key key) override;
+    void Import(const Json::Value &task, int displayInfo) override;
+    Json::Value Export() override;
+    void UpdateStdPoint() override;
+    void UpdateUIComponent() override;
+    void DrawPreviewComponent(QPainter &painter) const override;
+    void DrawEditComponent(QPainter &painter) const override;
+    void Reset() override;
+    void Revert() override;
+    bool IsDirty() override;
+    void CommitChange() override;
+
+    // ---- state, for the panel and for tests ----
     int GetFenceDirection() const { return m_direction; }
-    void SetActivate(int frameId, bool on)
-    {
-        if (m_checker.SetActivate(frameId, on)) {
-            DrawConditionModified();
-        }
-    }
-    bool IsActive() const { return m_checker.IsActive(); }
+    bool IsActive() const { return m_activation.IsActive(); }
+    bool IsFenceShown() const { return m_fenceShown; }
+    const QVector<QPointF> &GetVertices() const { return m_vertices; }
+    const QVector<QPointF> &GetPixelVertices() const { return m_pxVertices; }
+    const QVector<QPointF> &GetHintPoints() const { return m_hints; }
 
 private:
-    VATimeEventChecker m_checker{600};
-    int m_direction = 1;
+    QVector<QPointF> m_committedVertices;
+    int m_committedDirection = 0;
+    QVector<QPointF> m_vertices;
+    QVector<QPointF> m_pxVertices;
+    QVector<QPointF> m_hints;
+    int m_direction = 0;
+    bool m_fenceShown = false;
+    VATimeEventChecker m_activation{kHold};
 };

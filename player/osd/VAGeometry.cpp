@@ -29,6 +29,23 @@ double Dist2(const QPointF &a, const QPointF &b)
     return d.x() * d.x() + d.y() * d.y();
 }
 
+int NearestWithin(const QVector<QPointF> &points, const QPointF &p, double *dist)
+{
+    int best = -1;
+    double bestDist = kPickDist2;
+    for (int i = 0; i < points.size(); ++i) {
+        const double d = Dist2(points[i], p);
+        if (d < bestDist) {
+            best = i;
+            bestDist = d;
+        }
+    }
+    if (dist) {
+        *dist = bestDist;
+    }
+    return best;
+}
+
 }  // namespace VAGeometry
 
 namespace VAGeometry_cpp {

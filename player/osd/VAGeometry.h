@@ -25,11 +25,19 @@ constexpr double kAnchorDist2 = 4489.0;
 constexpr double kPickDist2 = 64.0001;
 constexpr double kOverlapDist2 = 36.0001;
 
+// The 3 px margin on every side.
+inline QMarginsF EdgeMargins()
+{
+    return QMarginsF(kEdgeMargin, kEdgeMargin, kEdgeMargin, kEdgeMargin);
+}
 QPointF InvalidPoint();
 bool IsInvalidPoint(const QPointF &p);
 bool IsSamePoint(const QPointF &a, const QPointF &b);
 // Squared distance.
 double Dist2(const QPointF &a, const QPointF &b);
+// The index of the point nearest to p within the pick radius (the lower index wins ties), or
+// -1; its squared distance in *dist when given.
+int NearestWithin(const QVector<QPointF> &points, const QPointF &p, double *dist = nullptr);
 
 }  // namespace VAGeometry
 

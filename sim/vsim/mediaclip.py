@@ -4,7 +4,8 @@ A clip is a test-pattern video (H.264 or H.265, no B-frames, a key frame every `
 MJPEG, every picture a whole JPEG image and a key; or none: an audio-only clip) with an optional audio track (AAC, G.711 mu-law or A-law, G.726 at
 32 kbit/s) of a 440 Hz tone, each written as a raw elementary stream and cut here; an AAC track
 may be stereo ("channels": 2: 440 Hz left, 660 Hz right) at any AAC rate ("rate", default
-16000):
+16000). "picture": "fisheye" puts the pattern inside a circle of the frame's height, black
+outside, as a fisheye lens delivers it:
   * video: Annex B with an access-unit delimiter in front of every picture, so that a picture
     runs from one delimiter to the next; key pictures carry their parameter sets in-band;
   * AAC: ADTS frames, the header taken off (1024 samples a frame);
@@ -104,7 +105,10 @@ def normalise(recipe: dict) -> dict:
         "gop": int(recipe.get("gop", 25)),
         "channels": int(recipe.get("channels", 1)),
         "rate": int(recipe.get("rate", 16000 if recipe.get("audio") == "aac" else 8000)),
+        "picture": recipe.get("picture", "pattern"),
     }
+    if out["picture"] not in ("pattern", "fisheye"):
+        raise ClipError("picture: pattern or fisheye")
     if out["video"] != "none" and out["video"] not in VIDEO_CODECS:
         raise ClipError(f"video codec {out['video']!r}: none or one of {sorted(VIDEO_CODECS)}")
     if out["audio"] != "none" and out["audio"] not in AUDIO_CODECS:
@@ -129,14 +133,22 @@ async def _ffmpeg(args: List[str]) -> None:
         raise ClipError(f"ffmpeg failed: {err.decode('utf-8', 'replace')[-2000:]}")
 
 
+# A fisheye lens's picture: the moving pattern inside a circle of the frame's height round the
+# centre, black outside.
+_FISHEYE = ("format=rgb24,geq=r='if(lt(hypot(X-W/2,Y-H/2),H/2),r(X,Y),0)'"
+            ":g='if(lt(hypot(X-W/2,Y-H/2),H/2),g(X,Y),0)':b='if(lt(hypot(X-W/2,Y-H/2),H/2),b(X,Y),0)'")
+
+
 def _video_args(recipe: dict, path: str) -> List[str]:
     source = f"testsrc2=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
+    if recipe.get("picture") == "fisheye":
+        source += "," + _FISHEYE
     args = ["-f", "lavfi", "-i", source, "-t", str(recipe["seconds"]), "-pix_fmt", "yuv420p"]
     gop = str(recipe["gop"])
     if recipe["video"] == "mjpeg":
         # testsrc2 rounds odd sizes down; testsrc keeps them (snapshots of odd widths).
         odd = recipe["width"] % 2 or recipe["height"] % 2
-        if odd:
+        if odd and recipe.get("picture") != "fisheye":
             args[3] = f"testsrc=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
         return args[:-2] + ["-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "5", "-f", "mjpeg", path]
     if recipe["video"] == "hevc":

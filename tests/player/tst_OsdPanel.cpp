@@ -497,7 +497,7 @@ private slots:
         FisheyeRegionInfo region;
         region.id = 5;
         emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
-        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        QCOMPARE(whole.panel->GetDewarpPanel()->GetRegionInfo().id, 5);
         region.id = 6;
         emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
         QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);
@@ -506,7 +506,7 @@ private slots:
         QVERIFY(!whole.player->GetDewarpPlayer());
         region.id = 7;
         emit dewarped.player->GetVoWidget()->SigRegionInfoUpdated(region);
-        QCOMPARE(whole.panel->GetMediaInfo().fisheyeRegion.id, 5);
+        QCOMPARE(whole.panel->GetDewarpPanel()->GetRegionInfo().id, 5);
         region.id = 8;
         emit whole.panel->GetDewarpPanel()->SigRegionOsdDragged(region);
         QCOMPARE(dewarped.player->GetVoWidget()->GetFisheyeRegionInfo().id, 6);

@@ -5,7 +5,8 @@
 // frame ids going back empty the queue, another task's frames and unknown items are left out,
 // and stopping closes the shared socket. Then the same with the picture itself: a live view cell
 // plays the simulator's served stream, and its own analytics panel, on the cell's player's clock,
-// shows the counts of the picture on screen.
+// shows the counts of the picture on screen. The region and fence tasks of the fisheye camera:
+// zones imported whole or not at all, and a fence lit by frames with objects.
 
 #include <QtTest>
 
@@ -22,6 +23,8 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementBoundingBox.h"
+#include "player/osd/VAElementIntrusionDetection.h"
+#include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementPeopleCount.h"
 #include "player/view/BorvLiveviewView.h"
 #include "store/BorvGlobalInfo.h"
@@ -230,6 +233,54 @@ private slots:
         panel->SlotStopWebSocket();
         cell->StopVideo();
         FunctionBase::WaitForAllJobs();
+    }
+
+    // The region tasks of the fisheye camera: zones, their type and count read whole; the task
+    // whose second zone is a line changes nothing and shows the default zones.
+    void regionTasksImported()
+    {
+        JournalCapture journal;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        panel.resize(800, 450);
+        const Json::Value zones = Task(84);
+        panel.Import(zones, true, -1);
+        VAElementMuitiRegion *regions = panel.GetMultiRegionElement();
+        QCOMPARE(regions->GetRegionCount(), 2);
+        QCOMPARE(regions->GetRegionType(), VA_REGION_EXCLUSIVE);
+        QCOMPARE(regions->GetZone(1).size(), 5);
+        QCOMPARE(panel.Export()["det_region"].asString(), zones["det_region"].asString());
+
+        panel.Import(Task(85), true, -1);
+        QVERIFY(regions->IsMotionDetection());
+        QVERIFY(regions->IsDrawRegionId());
+        panel.Import(Task(85), false, -1);
+        QVERIFY(!regions->IsDrawRegionId());
+        QVERIFY(regions->IsAreaShown() && regions->IsBorderShown());
+
+        panel.Import(Task(86), true, -1);
+        QVERIFY(journal.Contains(QStringLiteral("Insufficent number of vertexs in region [1]")));
+        QWidget host;
+        VAElementMuitiRegion defaults(&host);
+        defaults.UpdateStdPoint();
+        QCOMPARE(regions->GetRegions(), defaults.GetRegions());
+        // Neither type nor count of the broken task: those of the task before stay.
+        QCOMPARE(regions->GetRegionType(), VA_REGION_INCLUSIVE);
+        QCOMPARE(regions->GetRegionCount(), 2);
+    }
+
+    // Result frames with a detected object light the fence of the intrusion task.
+    void fenceLitByObjects()
+    {
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 87);
+        VAElementIntrusionDetection *fence = panel.GetIntrusionElement();
+        QCOMPARE(fence->GetVertices().size(), 4);
+        QCOMPARE(fence->GetFenceDirection(), 1);
+        QVERIFY(fence->IsFenceShown());
+        QVERIFY(!fence->IsActive());
+        QTRY_VERIFY_WITH_TIMEOUT(fence->IsActive(), kWaitMs);
+        panel.SlotStopWebSocket();
     }
 
 private:

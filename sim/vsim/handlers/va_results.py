@@ -5,7 +5,12 @@ signed-in session, else HTTP 403.
 Fixture: data/va_results.json "tasks", analytics tasks of the host's cameras: wall-mount people
 counting (zone, label positions, flow edge, people mode, counter position, display bits, names,
 group switch on), ceiling-mount people counting (group switch off, entering only) and object
-detection. The tasks of the socket's camera send result frames.
+detection; on camera 3 (the fisheye Loading Dock) region tasks ("det_region" of three zones,
+"region_type", "det_region_cnt"): exclusive zones of which two count, deep motion detection
+(analyze type 1) with central and border zones, one whose second zone has only two points, and
+an intrusion fence ("fence_line" of four points, "fence_dir_flag" one way, display bit 16). The
+tasks of the socket's camera send result frames; those of the region and fence tasks hold the
+moving box, the detected object that triggers a fence.
 
 Frames: one binary frame per shown video frame, a JSON object {"taskId", "frameId",
 "analyzeTimeUs", "result": [...]} per task of the camera. The frame id is the presentation time
