@@ -150,7 +150,8 @@ int main(int argc, char **argv)
     AppRegistrar::RegisterAll();
     WindowMgr::GetInstance()->SlotActivatePendingApp();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"OpenOptionsWindow/iterations:30", "BareRequests/iterations:30"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"OpenOptionsWindow/iterations:30", "BareRequests/iterations:30"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     WindowMgr::FreeInstance();

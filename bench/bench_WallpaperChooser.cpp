@@ -143,7 +143,8 @@ int main(int argc, char **argv)
                                                     QString());
     GlobalStore::GetGlobalInfo()->SetUserInfo(count);
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"ChooserGrid/iterations:10", "BareTableView/iterations:10"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"ChooserGrid/iterations:10", "BareTableView/iterations:10"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();

@@ -48,6 +48,11 @@ DesktopTab::~DesktopTab()
     }
 }
 
+CustWallpaperWin *DesktopTab::GetChooser() const
+{
+    return m_chooser.data();
+}
+
 void DesktopTab::InitUi()
 {
     Skin *skin = GetSkinInstance();

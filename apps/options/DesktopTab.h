@@ -53,7 +53,7 @@ public:
     ThumbnailWidget *GetThumbnail() const { return m_thumbnail; }
     BorvButton *GetSelectButton() const { return m_select; }
     BorvComboBox *GetPositionBox() const { return m_position; }
-    CustWallpaperWin *GetChooser() const { return m_chooser; }
+    CustWallpaperWin *GetChooser() const;
 
 public slots:
     void SlotCheckCustColor(bool blToggled);

@@ -2,6 +2,8 @@
 
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 #include "desktop/ImageGetter.h"
 #include "desktop/wallpaper/CustWallpaperWin.h"
 #include "desktop/wallpaper/ImageGridView.h"
@@ -62,6 +64,11 @@ void CustBasePage::ClearGetterList()
         }
     }
     m_thumbGetters.clear();
+}
+
+ImageGetter *CustBasePage::GetFullGetter() const
+{
+    return m_fullGetter.data();
 }
 
 int CustBasePage::GetPendingThumbnails() const

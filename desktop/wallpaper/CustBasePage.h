@@ -50,7 +50,7 @@ public:
     CustWallpaperWin *GetWindow() const { return m_window; }
     // Thumbnail fetches still running.
     int GetPendingThumbnails() const;
-    ImageGetter *GetFullGetter() const { return m_fullGetter; }
+    ImageGetter *GetFullGetter() const;
 
 public slots:
     virtual void SlotSelect(const QModelIndex &Index);

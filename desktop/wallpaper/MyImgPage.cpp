@@ -113,6 +113,11 @@ MyImgPage::~MyImgPage()
     }
 }
 
+QNetworkReply *MyImgPage::GetUploadReply() const
+{
+    return m_uploadReply.data();
+}
+
 QWidget *MyImgPage::MsgParent()
 {
     return m_window ? static_cast<QWidget *>(m_window) : this;

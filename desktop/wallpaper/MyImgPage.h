@@ -43,7 +43,7 @@ public:
     BorvButton *GetClearAllButton() const { return m_clearAll; }
     QStackedWidget *GetStack() const { return m_stack; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
-    QNetworkReply *GetUploadReply() const { return m_uploadReply; }
+    QNetworkReply *GetUploadReply() const;
 
 public slots:
     void SlotSelectImage(QString strPath);

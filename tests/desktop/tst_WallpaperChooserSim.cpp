@@ -34,6 +34,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/folder/BorvDirView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
