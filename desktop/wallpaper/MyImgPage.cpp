@@ -216,8 +216,9 @@ void MyImgPage::SlotSelectImage(QString strPath)
 
     const QString url = WallpaperUrls::Upload(ImageGetter::GetPathPrefix(0));
     BorvNetworkRequest request(url, 0);
+    // Quoted: the generated boundary may hold "/", which a bare header parameter may not.
     request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QStringLiteral("multipart/form-data; boundary=%1").arg(QString::fromLatin1(multiPart->boundary())));
+                      QStringLiteral("multipart/form-data; boundary=\"%1\"").arg(QString::fromLatin1(multiPart->boundary())));
     VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_DEBUG3, "Url[%s]", qUtf8Printable(url));
 
     if (m_uploadReply) {

@@ -93,7 +93,12 @@ class tst_OptionsWidgetSim : public QObject
         }
         return m_window;
     }
-    QString Status() { return m_window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(); }
+    // What the bottom bar's status shows: nothing once it was cleared (hidden).
+    QString Status()
+    {
+        BorvStatusWidget *status = m_window->GetBottomBar()->GetStatusWidget();
+        return status->isHidden() ? QString() : status->GetTextLabel()->GetCompleteText();
+    }
     int Calls(const char *api, const char *method)
     {
         int count = 0;
@@ -106,11 +111,17 @@ class tst_OptionsWidgetSim : public QObject
         return count;
     }
     Json::Value LocalDisplay() { return m_sim.Control("GET", QStringLiteral("/__sim/local_display"))["data"]; }
-    BorvMsgWidget *Box() { return ShownMsgBox(m_dialog); }
+    // The latest message box (one over the window, which no window manager shows here, stays
+    // hidden; its buttons answer all the same).
+    BorvMsgWidget *Box()
+    {
+        const QList<BorvMsgWidget *> boxes = MsgBoxes(m_dialog);
+        return boxes.isEmpty() ? nullptr : boxes.last();
+    }
     // The shown message box whose text starts so; null when none does.
     BorvMsgWidget *BoxWith(const QString &start)
     {
-        for (BorvMsgWidget *box : VisibleChildren<BorvMsgWidget>(m_dialog)) {
+        for (BorvMsgWidget *box : MsgBoxes(m_dialog)) {
             if (ShownRichText(box->GetMsgLabel()->text()).startsWith(start)) {
                 return box;
             }

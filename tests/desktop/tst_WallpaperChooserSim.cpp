@@ -41,9 +41,11 @@
 namespace {
 const int kWaitMs = 20000;
 
+// What the bottom bar's status shows: nothing once it was cleared (hidden).
 QString StatusText(CustWallpaperWin *window)
 {
-    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    BorvStatusWidget *status = window->GetBottomBar()->GetStatusWidget();
+    return status->isHidden() ? QString() : status->GetTextLabel()->GetCompleteText();
 }
 
 QStandardItem *Cell(CustBasePage *page, int position)
@@ -93,7 +95,23 @@ class TestWallpaperChooserSim : public QObject
         return window;
     }
     Json::Value Images() { return m_sim.Control("GET", QStringLiteral("/__sim/personal_images"))["data"]; }
-    BorvMsgWidget *Box() { return ShownMsgBox(m_dialog); }
+    // The latest message box (a box over a chooser that no window manager shows stays hidden).
+    BorvMsgWidget *Box()
+    {
+        const QList<BorvMsgWidget *> boxes = MsgBoxes(m_dialog);
+        return boxes.isEmpty() ? nullptr : boxes.last();
+    }
+    // Shown, with the folder tree's shares listed and the window unmasked.
+    bool Shown(CustWallpaperWin *window)
+    {
+        window->show();
+        return QTest::qWaitFor(
+            [window] {
+                return window->GetDirView()->GetModel()->rowCount() > 0 && !window->IsMasking() &&
+                       StatusText(window).isEmpty();
+            },
+            kWaitMs);
+    }
     // Waits for the page's list answer after an action.
     bool Listed(MyImgPage *page, const std::function<void()> &action)
     {
@@ -143,7 +161,7 @@ private slots:
     void defaultWallpapers()
     {
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_IMAGE));
-        window->ShowAsModalWindow(nullptr);
+        window->show();
         QCOMPARE(window->GetCurrentPage(), static_cast<CustBasePage *>(window->GetMyImgPage()));
         window->GetDefaultButton()->click();
         DefaultWallpaperPage *page = window->GetDefaultPage();
@@ -172,7 +190,7 @@ private slots:
         QVERIFY(!window->isVisible());
 
         // Shown again: the same page with its loaded grid, no second listing.
-        window->ShowAsModalWindow(nullptr);
+        window->show();
         QCOMPARE(window->GetCurrentPage(), static_cast<CustBasePage *>(page));
         QCOMPARE(page->GetPendingThumbnails(), 0);
         window->close();
@@ -201,8 +219,10 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(QString, warning);
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_MODE(mode)));
-        window->ShowAsModalWindow(nullptr);
+        QSignalSpy listed(window.data(), &CustWallpaperWin::SigListFileBack);
+        QVERIFY(Shown(window.data()));
         if (mode == DIR_LIST_MP4) {
+            QVERIFY(listed.count() > 0 || listed.wait(kWaitMs));
             QVERIFY(window->GetMyImageButton()->isHidden());
             QVERIFY(window->GetDefaultButton()->isHidden());
             QCOMPARE(window->GetCurrentPage(), static_cast<CustBasePage *>(window->GetDirPage()));
@@ -244,7 +264,7 @@ private slots:
 
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_IMAGE));
         MyImgPage *page = window->GetMyImgPage();
-        QVERIFY(Listed(page, [&] { window->ShowAsModalWindow(nullptr); }));
+        QVERIFY(Listed(page, [&] { window->show(); }));
         QCOMPARE(page->GetStack()->currentWidget(), static_cast<QWidget *>(page->GetHintPanel()));
         QCOMPARE(page->GetHintPanel()->GetText(), QStringLiteral("There are no images in this folder."));
         QVERIFY(!page->GetClearAllButton()->isEnabled());
@@ -267,7 +287,7 @@ private slots:
         QVERIFY(!page->IsLoaded());
 
         // Shown again after the upload, the page lists anew.
-        QVERIFY(Listed(page, [&] { window->ShowAsModalWindow(nullptr); }));
+        QVERIFY(Listed(page, [&] { window->show(); }));
         QCOMPARE(Captions(page), QStringList{"background1"});
         QVERIFY(page->GetClearAllButton()->isEnabled());
         QVERIFY(ThumbnailsIn(page));
@@ -309,14 +329,14 @@ private slots:
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_IMAGE));
         MyImgPage *page = window->GetMyImgPage();
         if (switchName != QLatin1String("fail_list")) {
-            QVERIFY(Listed(page, [&] { window->ShowAsModalWindow(nullptr); }));
+            QVERIFY(Listed(page, [&] { window->show(); }));
         }
         Json::Value body;
         body[switchName.toStdString()] = true;
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal_images"), body)["success"].asBool());
         QSignalSpy chosen(window.data(), &CustWallpaperWin::SigSetWallpaper);
         if (switchName == QLatin1String("fail_list")) {
-            QVERIFY(Listed(page, [&] { window->ShowAsModalWindow(nullptr); }));
+            QVERIFY(Listed(page, [&] { window->show(); }));
         } else if (switchName == QLatin1String("fail_upload")) {
             page->SlotSelectImage(file);
             QVERIFY(QTest::qWaitFor([&] { return Box() != nullptr; }, kWaitMs));
@@ -349,7 +369,7 @@ private slots:
     void folderImages()
     {
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_IMAGE));
-        window->ShowAsModalWindow(nullptr);
+        QVERIFY(Shown(window.data()));
         window->GetFolderButton()->setChecked(true);
         DirImgPage *page = window->GetDirPage();
         QList<DirData> files;
@@ -390,7 +410,10 @@ private slots:
     void videoSnapshots()
     {
         QScopedPointer<CustWallpaperWin> window(NewWindow(DIR_LIST_MP4));
-        window->ShowAsModalWindow(nullptr);
+        // In video mode the tree lists the first share's files by itself.
+        QSignalSpy listed(window.data(), &CustWallpaperWin::SigListFileBack);
+        QVERIFY(Shown(window.data()));
+        QVERIFY(listed.count() > 0 || listed.wait(kWaitMs));
         DirImgPage *page = window->GetDirPage();
         QVERIFY(page->IsShowMp4());
         QCOMPARE(page->GetHintPanel()->GetText(), QStringLiteral("There are no files in the folder."));
