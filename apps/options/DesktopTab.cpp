@@ -216,7 +216,9 @@ void DesktopTab::Revert()
     m_bgColor->Revert();
     m_position->Revert();
     if (m_thumbnail->IsDirty()) {
-        AppSignaler::GetInstance()->NotifyWallpaperChange(DesktopTabFile::Stored().wallpaper);
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            signaler->NotifyWallpaperChange(DesktopTabFile::Stored().wallpaper);
+        }
     }
 }
 
@@ -231,34 +233,44 @@ void DesktopTab::SlotCheckCustColor(bool blToggled)
     m_bgColor->setEnabled(blToggled);
     m_fontColor->Validate();
     m_bgColor->Validate();
-    AppSignaler::GetInstance()->NotifyDesktopEnableCustColor(blToggled, m_fontColor->GetText(), m_bgColor->GetText());
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        signaler->NotifyDesktopEnableCustColor(blToggled, m_fontColor->GetText(), m_bgColor->GetText());
+    }
 }
 
 void DesktopTab::SlotCheckCustWallpaper(bool blToggled)
 {
     m_select->setEnabled(blToggled);
     m_position->setEnabled(blToggled);
-    AppSignaler::GetInstance()->NotifyDesktopEnableCustWallpaper(blToggled, m_thumbnail->GetPixmap(), CurrentPosKey());
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        signaler->NotifyDesktopEnableCustWallpaper(blToggled, m_thumbnail->GetPixmap(), CurrentPosKey());
+    }
 }
 
 void DesktopTab::SlotChangeFontColor(const QString &strColor)
 {
     if (m_custColor->isChecked()) {
-        AppSignaler::GetInstance()->NotifyDesktopFontColorChange(strColor);
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            signaler->NotifyDesktopFontColorChange(strColor);
+        }
     }
 }
 
 void DesktopTab::SlotChangeBgColor(const QString &strColor)
 {
     if (m_custColor->isChecked()) {
-        AppSignaler::GetInstance()->NotifyDesktopBgColorChange(strColor);
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            signaler->NotifyDesktopBgColorChange(strColor);
+        }
     }
 }
 
 void DesktopTab::SlotChangeWallpaperPos(QString)
 {
     if (m_custWallpaper->isChecked()) {
-        AppSignaler::GetInstance()->NotifyWallpaperPosChange(CurrentPosKey());
+        if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+            signaler->NotifyWallpaperPosChange(CurrentPosKey());
+        }
     }
 }
 
@@ -281,5 +293,7 @@ void DesktopTab::SlotSetWallpaper(const QPixmap &Pixmap, QString strType, QStrin
     if (dot >= 0) {
         m_thumbnail->SetExt(strPath.mid(dot));
     }
-    AppSignaler::GetInstance()->NotifyWallpaperChange(Pixmap);
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        signaler->NotifyWallpaperChange(Pixmap);
+    }
 }

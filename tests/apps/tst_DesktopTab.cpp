@@ -76,6 +76,7 @@ private slots:
         QVERIFY(InitKitTestEnv());
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        AppSignaler::CreateInstance();
         UserSettingMgr::CreateInstance();
     }
     void cleanupTestCase()

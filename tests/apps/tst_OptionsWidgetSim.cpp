@@ -150,6 +150,7 @@ private slots:
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        AppSignaler::CreateInstance();
         UserSettingMgr::CreateInstance();
         m_dialog = new ReSignInDialog();
         m_dialog->resize(1400, 900);
