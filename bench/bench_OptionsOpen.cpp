@@ -139,6 +139,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "the sign-in data did not load\n");
         return 1;
     }
+    GlobalStore::GetServerList()->SetLocalhostModel(
+        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
 
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
     dialog.show();

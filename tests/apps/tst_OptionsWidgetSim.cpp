@@ -22,6 +22,8 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -81,6 +83,9 @@ class tst_OptionsWidgetSim : public QObject
             !SimSignIn::SignIn(m_sim, account, true, kWaitMs)) {
             return nullptr;
         }
+        // What the sign-in's data loader does with the session's model name.
+        GlobalStore::GetServerList()->SetLocalhostModel(
+            GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
         GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(priv));
         m_window = new OptionsWidget(0, m_dialog->GetScreen(0));
         m_window->setParent(m_dialog);
