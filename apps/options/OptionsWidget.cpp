@@ -8,6 +8,7 @@
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/UserSettingMgr.h"
+#include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "strings/StrTable.h"
@@ -56,6 +57,7 @@ void OptionsWidget::InitUi()
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->EnableDirtyCheck(false);
     m_account = new AccountTab(m_tabs, this);
+    m_account->SetLabelMinWidth(GetSkinInstance()->GetInt(SKIN_MODULE::OPTIONS, SKIN_OPTIONS::LABEL_MIN_WIDTH));
     m_tabs->AddTab(m_account, QString());
     m_desktop = new DesktopTab(m_tabs);
     m_tabs->AddTab(m_desktop, QString());
