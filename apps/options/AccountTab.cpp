@@ -382,6 +382,7 @@ void AccountTab::SaveBack(bool ok, const Json::Value &data, const Json::Value &,
 {
     m_saveReqId = 0;
     m_saveFinished = true;
+    m_saveSuccess = ok;
     if (!ok) {
         BorvMsgWidget::ShowErrorMsgBox(MsgParent(), data);
     }

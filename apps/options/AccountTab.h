@@ -54,6 +54,10 @@ public:
     void CheckPwdStrengh();
     void SaveUserInfo();
     bool IsSaveFinished() const { return m_saveFinished; }
+    // The outcome of the last save (true before any); the options window sets it back after
+    // reporting, and leaves the tab uncommitted while it is false.
+    bool IsSaveSuccess() const { return m_saveSuccess; }
+    void SetSaveSuccess(bool success) { m_saveSuccess = success; }
     int GetAuthKind() const { return m_authKind; }
     // The code of the first language whose display name is name; "def" when none is.
     QString GetLangAbbre(const QString &name) const;
@@ -100,6 +104,7 @@ private:
     QPointer<QWidget> m_owner;
     int m_authKind = 0;
     bool m_saveFinished = true;
+    bool m_saveSuccess = true;
     QList<QPair<QString, QString>> m_langTable;
     QList<BorvElideLabel *> m_rowLabels;
     BorvElideLabel *m_name = nullptr;

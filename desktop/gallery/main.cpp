@@ -2,7 +2,8 @@
 // badges), the banner at one and two lines, the recording-server lock panel, the report-bug
 // button, the highlight frame, and a signed-in screen with its wallpaper, shortcuts and a banner.
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bin/desktop-gallery --screenshot desktop.png
-// With --update the user menu and the update dialogs' pages are shot. With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
+// With --wallpaper <grid|my|default|folder|video> the image grid's cells or the wallpaper chooser
+// on that page is shot. With --update the user menu and the update dialogs' pages are shot. With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
 // --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
 // the desktop lock panel; --menu <filter> opens the main menu on it ("-": unfiltered);
 // --settings <tab> shoots the client settings dialog on that tab. Without --screenshot the page
@@ -21,6 +22,7 @@
 #include "DownloadsSection.h"
 #include "TutorialSection.h"
 #include "UpdateSection.h"
+#include "WallpaperSection.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -205,6 +207,11 @@ int main(int argc, char **argv)
     QCommandLineOption updateOption(QStringLiteral("update"),
                                     QStringLiteral("Shoot the user menu and the update dialogs' pages."));
     parser.addOption(updateOption);
+    QCommandLineOption wallpaperOption(QStringLiteral("wallpaper"),
+                                       QStringLiteral("Shoot the image grid's cells (grid) or the wallpaper chooser on "
+                                                      "a page (my, default, folder, video)."),
+                                       QStringLiteral("page"));
+    parser.addOption(wallpaperOption);
     parser.process(app);
 
     UiEnvironment::Init();
@@ -309,12 +316,25 @@ int main(int argc, char **argv)
         update->show();
     }
 
+    QWidget *wallpaper = nullptr;
+    if (parser.isSet(wallpaperOption)) {
+        page->hide();
+        if (parser.value(wallpaperOption) == QLatin1String("grid")) {
+            wallpaper = DesktopGalleryWallpaper::GridCells(nullptr);
+            wallpaper->setStyleSheet(QStringLiteral("background: #F2F4F5;"));
+        } else {
+            wallpaper = DesktopGalleryWallpaper::Chooser(parser.value(wallpaperOption));
+        }
+        wallpaper->show();
+    }
+
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
-            const QPixmap shot = update      ? update->grab()
+            const QPixmap shot = wallpaper   ? wallpaper->grab()
+                                 : update    ? update->grab()
                                  : settings  ? settings->grab()
                                  : downloads ? downloads->grab()
                                  : parser.isSet(screenOnly) ? main.grab()
@@ -329,6 +349,7 @@ int main(int argc, char **argv)
     delete settings;
     delete downloads;
     delete update;
+    delete wallpaper;
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     TaskQueueMgr::FreeInstance();

@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/miniwidget/MiniWidgetUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"

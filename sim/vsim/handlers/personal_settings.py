@@ -5,7 +5,9 @@ No fixture: a user's document starts empty and is kept with the user record ("pe
 until reset; the sign-in data ("InitData", handlers/stores.py) hand it back as "UserSettings".
 Save merges the members of {"data": {...}} into it, member by member; the whole document
 (the client's preference save) is merged the same way. Reset empties it. The client type must be 7 (the desktop
-client). GetWallpaper answers a small PNG whose colour depends on "type".
+client). GetWallpaper answers a small PNG whose colour depends on "type", or, given "path" (the
+UTF-8 bytes of an image file of data/file_manager.json as hexadecimal digits), on that path
+(error 408 for another path).
 
 Test switches (test mode only):
 - POST /__sim/personal/settings {"account", "settings"}: sets a user's document;
@@ -70,10 +72,27 @@ def _png(rgb, width=4, height=2):
             chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
+def _hex_path(value):
+    """The path of a "path" parameter: its UTF-8 bytes as hexadecimal digits; None when it is not."""
+    if not isinstance(value, str):
+        return None
+    try:
+        return bytes.fromhex(value).decode("utf-8")
+    except ValueError:
+        return None
+
+
 @vsim.api("BORV.Vantory.PersonalSettings.Image", "GetWallpaper")
 async def get_wallpaper(ctx):
     kind = ctx.param("type")
-    if not isinstance(kind, str) or not kind:
+    path = _hex_path(ctx.param("path"))
+    if path is not None:
+        # An image file of a shared folder, chosen as wallpaper.
+        _switches(ctx.state).setdefault("wallpaper_paths", []).append(path)
+        if path not in ctx.state["file_manager"].get("files", []):
+            return ctx.fail(408)
+        kind = path
+    elif not isinstance(kind, str) or not kind:
         return ctx.fail(errors.INVALID_PARAMETER)
     seed = zlib.crc32(kind.encode("utf-8"))
     return web.Response(body=_png((seed & 0xff, (seed >> 8) & 0xff, (seed >> 16) & 0xff)),
