@@ -37,9 +37,9 @@ std::string Write(const Json::Value &value, bool compact = true);
 // contains password, passwd, pwd, token, sid, sessionid, cookie, secret, key, deviceid,
 // device_id, otp_code or dual_auth (in any letter case), or is "did", is the string "***". Use
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
-// escapes decoded. Within the other strings, the password of a URL and the values of its query
-// parameters with such names ("?token=...") are hidden (RedactUrlPasswords), and a string that
-// holds a JSON object or array is redacted as that value.
+// escapes decoded. Within the other strings, the password of a URL is hidden
+// (RedactUrlPasswords), so are the values of its query parameters with such names
+// ("?token=..."), and a string that holds a JSON object or array is redacted as that value.
 std::string WriteRedacted(const Json::Value &value);
 
 // The text with the password of every URL in it ("scheme://user:password@host...") replaced
