@@ -16,6 +16,7 @@
 #include "media/GpuImgBase.h"
 
 struct AVFrame;
+class VideoFrameQt;
 
 class GpuImgYuv : public GpuImgBase
 {
@@ -46,7 +47,7 @@ public:
     bool IsFullRange() const { return m_fullRange; }
 
     // The size of the picture a frame shows: its RGB image, or else its held YUV picture.
-    static QSize FrameSize(const class VideoFrameQt &frame);
+    static QSize FrameSize(const VideoFrameQt &frame);
 
 private:
     AVFrame *m_picture = nullptr;

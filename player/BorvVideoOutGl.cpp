@@ -469,11 +469,9 @@ void BorvVideoOutGl::paintGL()
 
     BorvImgEnhParam enh;
     BorvImgScaleParam scale;
-    if (m_videoOut && !d->still) {
+    if (m_videoOut) {
         enh = m_videoOut->GetImgEnhConfig();
         scale = m_videoOut->GetScaleConfig();
-    } else if (m_videoOut) {
-        enh = m_videoOut->GetImgEnhConfig();
     }
     const QRect crop = scale.CropRect2RealRect(iw, ih);
     const QVector4D full(0, 0, 1, 1);
