@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/GpuImgYuv.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/imgproc/BorvImgEnhParam.h"
@@ -412,8 +413,10 @@ void DrawQuad(QOpenGLFunctions *gl)
 void EnsureFbo(std::unique_ptr<QOpenGLFramebufferObject> &fbo, const QSize &size)
 {
     if (!fbo || fbo->size() != size) {
-        fbo.reset(new QOpenGLFramebufferObject(size));
+        // Made on a texture unit no pass samples: making the framebuffer binds its texture.
         QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+        gl->glActiveTexture(GL_TEXTURE5);
+        fbo.reset(new QOpenGLFramebufferObject(size));
         gl->glBindTexture(GL_TEXTURE_2D, fbo->texture());
         gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

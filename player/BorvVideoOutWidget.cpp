@@ -417,10 +417,16 @@ void BorvVideoOutWidget::ResetImgEnhParam()
 
 bool BorvVideoOutWidget::DrawsOnGpu(const VideoFrameQt &frame) const
 {
-    // Fisheye layouts and client analytics are CPU stages: a cell with them takes the CPU road,
-    // as does a cell whose renderer cannot draw (no OpenGL).
-    return frame.IsGpuImg() && m_gpuRenderer->GetWidget() && m_dewarpParam.region.type == -1 &&
-           m_anlysParam.info.analyticsType == 0;
+    if (!frame.IsGpuImg()) {
+        return false;
+    }
+    // A picture on a GPU surface has no other road.
+    if (!dynamic_cast<const GpuImgYuv *>(frame.m_gpuImg.data())) {
+        return true;
+    }
+    // One kept in YUV in main memory takes the CPU road in a cell with a CPU stage (fisheye
+    // layout, client analytics) or whose renderer cannot draw (no OpenGL).
+    return m_gpuRenderer->GetWidget() && m_dewarpParam.region.type == -1 && m_anlysParam.info.analyticsType == 0;
 }
 
 void BorvVideoOutWidget::UpdateGpuRenderVisibility()

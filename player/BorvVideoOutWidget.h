@@ -59,8 +59,9 @@ public:
     void ResetImgEnhParam();
     void SetColorKeyOpaque() { m_colorKeyOpaque = true; }
     void SetGpuRenderVisibility(bool visible);
-    // Whether a frame is drawn by the GPU renderer (skipping the pool): a GPU picture in a cell
-    // whose renderer draws and that needs no CPU stage (fisheye layout, client analytics).
+    // Whether a frame is drawn by the GPU renderer (skipping the pool): a picture on a GPU
+    // surface always; one kept in YUV in a cell whose renderer draws and that needs no CPU stage
+    // (fisheye layout, client analytics).
     bool DrawsOnGpu(const VideoFrameQt &frame) const;
     bool GetSnapshotImage(QImage &image, bool unprocessed) const;
     void ResetRawImage();
