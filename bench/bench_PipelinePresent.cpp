@@ -93,7 +93,7 @@ void PlayIntoWidget(benchmark::State &state, bool yuv)
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["held"] = benchmark::Counter(held, benchmark::Counter::kAvgIterations);
     state.counters["cpu_ms_per_frame"] = cpu * 1000 / qMax(frames, 1);
-    g_cpuPerFrame[state.name()] = cpu * 1000 / qMax(frames, 1);
+    g_cpuPerFrame[std::string(yuv ? "yuv " : "rgb ") + std::to_string(height)] = cpu * 1000 / qMax(frames, 1);
 }
 
 void BM_PresentYuv(benchmark::State &state)
@@ -132,7 +132,7 @@ void BM_FfmpegBare(benchmark::State &state)
         frames += kSeconds * 25;
     }
     state.counters["cpu_ms_per_frame"] = cpu * 1000 / frames;
-    g_cpuPerFrame[state.name()] = cpu * 1000 / frames;
+    g_cpuPerFrame["ffmpeg " + std::to_string(height)] = cpu * 1000 / frames;
 }
 BENCHMARK(BM_FfmpegBare)->Arg(1080)->Arg(360)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -164,12 +164,13 @@ int main(int argc, char **argv)
     // CPU per decoded frame against bare libavcodec's on the same clip.
     for (int height : {1080, 360}) {
         const std::string h = std::to_string(height);
-        const double bare = g_cpuPerFrame["BM_FfmpegBare/" + h + "/iterations:3/manual_time"];
-        for (const char *road : {"BM_PresentYuv", "BM_PresentCpuRgb"}) {
-            const double project = g_cpuPerFrame[std::string(road) + "/" + h + "/iterations:3/real_time"];
+        const double bare = g_cpuPerFrame["ffmpeg " + h];
+        for (const char *road : {"yuv", "rgb"}) {
+            const double project = g_cpuPerFrame[std::string(road) + " " + h];
             if (bare > 0 && project > 0)
-                std::printf("ratio %s %sp / ffmpeg = %.3f (%.3f / %.3f ms per frame)\n", road, h.c_str(),
-                            project / bare, project, bare);
+                std::printf("ratio %s road %sp / ffmpeg -threads 1 = %.3f (%.3f / %.3f ms CPU per frame)\n",
+                            std::string(road) == "yuv" ? "YUV (OpenGL)" : "CPU RGB", h.c_str(), project / bare,
+                            project, bare);
         }
     }
     BorvImgProcThreadPool::FreeInstance();

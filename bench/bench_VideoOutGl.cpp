@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
@@ -25,6 +27,18 @@
 namespace {
 
 const QSize kPicture(1920, 1080);
+
+// Shows the window and waits until the X server has mapped and exposed it: painting an
+// unexposed window costs nothing and would measure nothing.
+void ShowExposed(QWidget *window)
+{
+    window->show();
+    QElapsedTimer timer;
+    timer.start();
+    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
 
 double CpuSeconds()
 {
@@ -146,8 +160,7 @@ void BM_RendererDraw(benchmark::State &state)
         return;
     }
     gl->SetVisible(true);
-    widget.show();
-    QCoreApplication::processEvents();
+    ShowExposed(&widget);
     int round = 0;
     double total = 0;
     for (auto _ : state) {
@@ -178,8 +191,7 @@ void BM_BareYuvDrawReference(benchmark::State &state)
     BareYuvWidget widget;
     widget.image = g_pictures[0];
     widget.resize(size);
-    widget.show();
-    QCoreApplication::processEvents();
+    ShowExposed(&widget);
     int round = 0;
     double total = 0;
     for (auto _ : state) {
