@@ -38,6 +38,7 @@ extern "C" {
     X(avutil, av_dict_set_int)                                                                                     \
     X(avutil, av_frame_alloc)                                                                                      \
     X(avutil, av_frame_free)                                                                                       \
+    X(avutil, av_frame_ref)                                                                                        \
     X(avutil, av_frame_unref)                                                                                      \
     X(avutil, av_free)                                                                                             \
     X(avutil, av_freep)                                                                                            \
@@ -85,7 +86,9 @@ extern "C" {
     X(swresample, swr_init)                                                                                        \
     X(swscale, sws_freeContext)                                                                                    \
     X(swscale, sws_getCachedContext)                                                                               \
-    X(swscale, sws_scale)
+    X(swscale, sws_getCoefficients)                                                                                \
+    X(swscale, sws_scale)                                                                                          \
+    X(swscale, sws_setColorspaceDetails)
 
 class FfmpegLib
 {

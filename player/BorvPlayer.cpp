@@ -14,6 +14,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "media/BorvMpeg4Player.h"
+#include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
 #include "player/BorvVideoOutWidget.h"
@@ -1154,9 +1155,10 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
     if (!frame) {
         return;
     }
-    // This build's GPU images carry no size of their own: a GPU frame keeps the profile's size.
-    const QSize size = frame->m_image.size();
-    m_osdPanel->SlotUpdateImageSize(frame->m_image.size());
+    // A picture kept in YUV for the OpenGL renderer has the size of its planes; other GPU images
+    // carry no size of their own, and such a frame keeps the profile's size.
+    const QSize size = GpuImgYuv::FrameSize(*frame);
+    m_osdPanel->SlotUpdateImageSize(size);
     if (size.width() > 0 && size.height() > 0 && size != m_srcReso) {
         m_srcReso = size;
         SlotSetFixedAspectRatio(m_fixedAspectRatio);

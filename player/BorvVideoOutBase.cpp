@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "media/gpu/Qt/Extractor/FrameExtractorYuv.h"
+#include "player/BorvVideoOutGl.h"
+
 BorvVideoOutBase::BorvVideoOutBase(BorvVideoOutWidget *videoOut) : m_videoOut(videoOut) {}
 
 BorvVideoOutBase::~BorvVideoOutBase() = default;
@@ -30,7 +33,13 @@ void BorvVideoOutBase::UpdateWidget()
 
 BorvVideoOutBase *BorvVideoOutBase::GetVideoOutWidget(BorvVideoOutWidget *videoOut)
 {
-    // No GPU device exists in this build yet, so every cell draws through the plain form; the
-    // GPU renderer is chosen here once the device can say that it is available.
+    // Where OpenGL with shaders exists, decoded pictures stay in their YUV planes and the OpenGL
+    // renderer converts and enhances them; otherwise they are converted to RGB on the CPU and
+    // the plain form is never shown.
+    const bool gl = BorvVideoOutGl::IsGlAvailable();
+    FrameExtractorYuv::SetEnabled(gl);
+    if (gl) {
+        return new BorvVideoOutGl(videoOut);
+    }
     return new BorvVideoOutBase(videoOut);
 }

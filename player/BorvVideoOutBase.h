@@ -24,8 +24,9 @@ public:
     // Schedules a repaint of the renderer's widget, when it has one.
     void UpdateWidget();
 
-    // The renderer for a video-out widget: the GPU renderer when the GPU device is available,
-    // else the plain form. The caller owns it.
+    // The renderer for a video-out widget: the OpenGL renderer where OpenGL with shaders exists
+    // (BorvVideoOutGl::IsGlAvailable), which also keeps streams opened afterwards in YUV; else
+    // the plain form, and streams convert to RGB. The caller owns it.
     static BorvVideoOutBase *GetVideoOutWidget(BorvVideoOutWidget *videoOut);
 
 protected:

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QStackedLayout>
 
+#include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
 #include "player/BorvAnlysResultWidget.h"
 #include "player/BorvVideoOutBase.h"
@@ -131,14 +132,12 @@ void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pR
     }
     bool sizeChanged = true;
     if (pRawVdoFrm) {
-        sizeChanged = pRawVdoFrm->m_image.size() != m_curFrame.m_image.size();
+        sizeChanged = GpuImgYuv::FrameSize(*pRawVdoFrm) != GpuImgYuv::FrameSize(m_curFrame);
         m_curFrame = *pRawVdoFrm;
     } else {
         m_curFrame = VideoFrameQt();
     }
-    if (m_gpuRenderer->IsHidden() == m_curFrame.IsGpuImg()) {
-        SetGpuRenderVisibility(m_curFrame.IsGpuImg());
-    }
+    UpdateGpuRenderVisibility();
     if (m_curFrame.IsValid()) {
         m_frameSerial = m_frameSerial >= 65535 ? 0 : m_frameSerial + 1;
     } else {
@@ -178,7 +177,7 @@ void BorvVideoOutWidget::SendImageProcessTask()
     p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
     p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;
 
-    if (m_rawFrame->IsGpuImg()) {
+    if (DrawsOnGpu(*m_rawFrame)) {
         p.enhFrame = p.srcFrame;
         p.dewarpFrame = p.srcFrame;
         p.outFrame = p.srcFrame;
@@ -251,10 +250,10 @@ void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProc
 bool BorvVideoOutWidget::CopyDewarpPosMap(BorvImgDewarpParam &dst)
 {
     const BorvImgDewarpParam &src = m_lastResult.dewarpParam;
-    const QImage &cur = m_curFrame.m_image;
-    const QImage &last = m_lastResult.srcFrame.m_image;
-    const bool ok = dst.region.type != -1 && src.region.type != -1 && !cur.isNull() && !last.isNull() &&
-                    cur.size() == last.size() && dst.outputSize == src.outputSize &&
+    const QSize cur = GpuImgYuv::FrameSize(m_curFrame);
+    const QSize last = GpuImgYuv::FrameSize(m_lastResult.srcFrame);
+    const bool ok = dst.region.type != -1 && src.region.type != -1 && !cur.isEmpty() && !last.isEmpty() &&
+                    cur == last && dst.outputSize == src.outputSize &&
                     dst.region.param == src.region.param && dst.region.mountType == src.region.mountType &&
                     dst.region.type == src.region.type &&
                     dst.region.subregions.size() == src.region.subregions.size();
@@ -291,10 +290,10 @@ bool BorvVideoOutWidget::CopyDewarpPosMap(BorvImgDewarpParam &dst)
 bool BorvVideoOutWidget::CopyAnalysisDetection(BorvImgAnlysParam &dst)
 {
     const BorvImgAnlysParam &src = m_lastResult.anlysParam;
-    const QImage &cur = m_curFrame.m_image;
-    const QImage &last = m_lastResult.srcFrame.m_image;
-    const bool ok = dst.info.analyticsType != 0 && src.info.analyticsType != 0 && !cur.isNull() &&
-                    !last.isNull() && cur.size() == last.size() && SameAnlysSettings(dst.info, src.info);
+    const QSize cur = GpuImgYuv::FrameSize(m_curFrame);
+    const QSize last = GpuImgYuv::FrameSize(m_lastResult.srcFrame);
+    const bool ok = dst.info.analyticsType != 0 && src.info.analyticsType != 0 && !cur.isEmpty() &&
+                    !last.isEmpty() && cur == last && SameAnlysSettings(dst.info, src.info);
     if (!ok) {
         dst.detection.reset();
         return false;
@@ -309,6 +308,7 @@ bool BorvVideoOutWidget::CopyAnalysisDetection(BorvImgAnlysParam &dst)
 void BorvVideoOutWidget::SetRegionInfo(const FisheyeRegionInfo &region)
 {
     m_dewarpParam.region = region;
+    UpdateGpuRenderVisibility();
     UpdateDewarpSubrgnInfo();
     CopyDewarpPosMap(m_dewarpParam);
     FireDewarpConfigUpdated();
@@ -324,7 +324,8 @@ void BorvVideoOutWidget::SlotUpdateRegionInfo(const FisheyeRegionInfo &RegionInf
 
 void BorvVideoOutWidget::UpdateDewarpSubrgnInfo()
 {
-    if (m_curFrame.m_image.isNull()) {
+    const QSize frameSize = GpuImgYuv::FrameSize(m_curFrame);
+    if (frameSize.isEmpty()) {
         m_dewarpParam.outputSize = QSize(0, 0);
         for (FisheyeSubregionInfo &sub : m_dewarpParam.region.subregions) {
             sub.posMap.reset();
@@ -334,7 +335,7 @@ void BorvVideoOutWidget::UpdateDewarpSubrgnInfo()
     }
     const FisheyeRegionInfo &region = m_dewarpParam.region;
     m_dewarpParam.outputSize =
-        BorvImgDewarpUtils::GetDstImgSize(m_curFrame.m_image.size(), region.mountType, region.type);
+        BorvImgDewarpUtils::GetDstImgSize(frameSize, region.mountType, region.type);
     for (int i = 0; i < m_dewarpParam.region.subregions.size(); ++i) {
         FisheyeSubregionInfo &sub = m_dewarpParam.region.subregions[i];
         BorvImgDewarpUtils::GetSubregionRect(sub.rect, sub.type, region.type, i, m_dewarpParam.outputSize);
@@ -343,7 +344,7 @@ void BorvVideoOutWidget::UpdateDewarpSubrgnInfo()
 
 void BorvVideoOutWidget::FireDewarpConfigUpdated()
 {
-    if (!m_curFrame.m_image.isNull()) {
+    if (!GpuImgYuv::FrameSize(m_curFrame).isEmpty()) {
         emit SigRegionInfoUpdated(m_dewarpParam.region);
     }
 }
@@ -353,6 +354,7 @@ void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool ana
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;
     m_anlysWidget->SetRenderConfig(info.analyticsFrame, info.analyticsLine, info.analyticsVirtualFence);
+    UpdateGpuRenderVisibility();
     CopyAnalysisDetection(m_anlysParam);
     SendImageProcessTask();
 }
@@ -411,6 +413,28 @@ void BorvVideoOutWidget::SetSharpness(int value)
 void BorvVideoOutWidget::ResetImgEnhParam()
 {
     m_enhParam.Reset();
+}
+
+bool BorvVideoOutWidget::DrawsOnGpu(const VideoFrameQt &frame) const
+{
+    if (!frame.IsGpuImg()) {
+        return false;
+    }
+    // A picture on a GPU surface has no other road.
+    if (!dynamic_cast<const GpuImgYuv *>(frame.m_gpuImg.data())) {
+        return true;
+    }
+    // One kept in YUV in main memory takes the CPU road in a cell with a CPU stage (fisheye
+    // layout, client analytics) or whose renderer cannot draw (no OpenGL).
+    return m_gpuRenderer->GetWidget() && m_dewarpParam.region.type == -1 && m_anlysParam.info.analyticsType == 0;
+}
+
+void BorvVideoOutWidget::UpdateGpuRenderVisibility()
+{
+    const bool gpu = DrawsOnGpu(m_curFrame);
+    if (m_gpuRenderer->IsHidden() == gpu) {
+        SetGpuRenderVisibility(gpu);
+    }
 }
 
 void BorvVideoOutWidget::SetGpuRenderVisibility(bool visible)

@@ -2,8 +2,10 @@
 // The child widget of a player on which the decoded video of one stream appears. Every frame the
 // media engine's agent lends it goes, with the cell's enhancement, dewarp, scale and analytics
 // settings, as one task through the image-processing pool; the result comes back on the GUI
-// thread and is painted at the next tick of the shared repaint timer. A frame that stays on the
-// GPU skips the pool and is drawn by the GPU renderer lying on top of the widget.
+// thread and is painted at the next tick of the shared repaint timer. A frame whose picture stays
+// in YUV for the GPU skips the pool and is drawn by the GPU renderer lying on top of the widget
+// (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout, client
+// analytics) or has no OpenGL renderer: then it goes through the pool, converted to RGB first.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
 // as soon as none of the widget's records holds it any more: when its queued task is replaced or
@@ -57,6 +59,10 @@ public:
     void ResetImgEnhParam();
     void SetColorKeyOpaque() { m_colorKeyOpaque = true; }
     void SetGpuRenderVisibility(bool visible);
+    // Whether a frame is drawn by the GPU renderer (skipping the pool): a picture on a GPU
+    // surface always; one kept in YUV in a cell whose renderer draws and that needs no CPU stage
+    // (fisheye layout, client analytics).
+    bool DrawsOnGpu(const VideoFrameQt &frame) const;
     bool GetSnapshotImage(QImage &image, bool unprocessed) const;
     void ResetRawImage();
     // The agent whose frames this widget shows; frames of tasks still running when the widget
@@ -98,6 +104,8 @@ protected:
 
 private:
     void SendImageProcessTask();
+    // Shows the GPU renderer when the current frame is drawn by it, hides it otherwise.
+    void UpdateGpuRenderVisibility();
     void RemoveTaskAndRecycleFrame();
     // Aborts the widget's running task; its frame comes back when the task ends.
     void AbortRunningTask();

@@ -10,7 +10,8 @@
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
 // --indicators the cell indicators, time labels and the alert frame; with
 // --emap the e-map and analytics task cells; with --outlines the fisheye subregion outlines; with
-// --osd-indicators the display's zoom, loading, snapshot, label and manual-recording indicators.
+// --osd-indicators the display's zoom, loading, snapshot, label and manual-recording indicators;
+// with --gl-video a still YUV picture drawn by the OpenGL renderer at several enhancement levels.
 // (QT_SCALE_FACTOR=2 for the double-density images). Without --screenshot the page stays open.
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include "player/gallery/TimelineControlsPage.h"
 #include "player/gallery/VAEditorsPage.h"
 #include "player/gallery/VAOverlayPage.h"
+#include "player/gallery/VideoOutGlPage.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
@@ -118,6 +120,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption osdIndicators(QStringLiteral("osd-indicators"),
                                            QStringLiteral("Show the zoom, loading, snapshot, label and recording indicators."));
     parser.addOption(osdIndicators);
+    const QCommandLineOption glVideo(QStringLiteral("gl-video"),
+                                     QStringLiteral("Show a still picture drawn by the OpenGL renderer."));
+    parser.addOption(glVideo);
     parser.addHelpOption();
     parser.process(app);
 
@@ -229,6 +234,7 @@ int main(int argc, char *argv[])
         {&vaOverlay, MakeVAOverlayPage},
         {&vaEditors, MakeVAEditorsPage},
         {&osdIndicators, MakeOsdIndicatorsPage},
+        {&glVideo, MakeVideoOutGlPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

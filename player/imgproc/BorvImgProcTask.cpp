@@ -1,5 +1,6 @@
 #include "player/imgproc/BorvImgProcTask.h"
 
+#include "media/GpuImgYuv.h"
 #include "player/analysis/BorvImgAnlysUtils.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
 #include "player/imgproc/BorvImgEnhUtils.h"
@@ -17,7 +18,19 @@ void BorvImgProcTask::Run()
 {
     BorvImgProcParam &p = m_param;
     if (p.srcFrame.IsGpuImg()) {
-        return;
+        // A picture on a GPU surface is drawn by the GPU renderer and skips the stages; one kept
+        // in its YUV planes in main memory comes here for a CPU stage (fisheye, analytics) or a
+        // cell without a GPU renderer, and is converted to RGB once.
+        auto *yuv = dynamic_cast<GpuImgYuv *>(p.srcFrame.m_gpuImg.data());
+        if (!yuv) {
+            return;
+        }
+        if (p.srcFrame.m_image.isNull()) {
+            p.srcFrame.m_image = yuv->GetSnapshotImg();
+        }
+        if (p.srcFrame.m_image.isNull()) {
+            return;
+        }
     }
     if (!p.enhParam.IsEnhanced()) {
         BorvImgEnhUtils::ProcessImage(p.enhFrame, p.srcFrame, p.enhParam);

@@ -1,9 +1,10 @@
 #pragma once
 // Turns a decoded picture into a display frame. `GetExtractor` gives a stream its extractor when
-// its decoder opens: every stream converts in main memory (FrameExtractorQt), since the GPU
-// device of this build is never available; a GPU device that can be available brings the
-// hardware extractor and its decoder set-up with it. Extractors run on the stream's decoding
-// thread.
+// its decoder opens: while an OpenGL renderer draws YUV pictures (FrameExtractorYuv enabled)
+// pictures stay in their planes, otherwise they convert to RGB32 in main memory
+// (FrameExtractorQt). The GPU device of this build is never available; a GPU device that can be
+// available brings the hardware extractor and its decoder set-up with it. Extractors run on the
+// stream's decoding thread.
 
 #include <QSharedPointer>
 

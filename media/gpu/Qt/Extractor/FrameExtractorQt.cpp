@@ -10,6 +10,7 @@ extern "C" {
 #include <limits>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/FfmpegAttr.h"
 #include "media/FfmpegLib.h"
 #include "media/VideoFrameQt.h"

@@ -1,0 +1,237 @@
+// Drawing with OpenGL: the process's CPU per painted frame (the GUI thread and Mesa's software
+// rasteriser, whose threads run on the CPU under Xvfb) for a 1920x1080 YUV picture in 640x360
+// and 1920x1080 video-out widgets, enhancement off and on (every stage), beside a bare
+// QOpenGLWidget that uploads the same planes and draws them with a plain YUV shader. Each
+// round shows the other of two pictures (so the planes are uploaded every time), repaints the
+// window and waits for OpenGL to finish. The program starts its own Xvfb.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "common/XvfbDisplay.h"
+#include "media/FfmpegLib.h"
+#include "media/GpuImgYuv.h"
+#include "player/BorvVideoOutGl.h"
+#include "player/BorvVideoOutWidget.h"
+
+namespace {
+
+const QSize kPicture(1920, 1080);
+
+// Shows the window and waits until the X server has mapped and exposed it: painting an
+// unexposed window costs nothing and would measure nothing.
+void ShowExposed(QWidget *window)
+{
+    window->show();
+    QElapsedTimer timer;
+    timer.start();
+    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A 4:2:0 picture of three planes with a pattern that changes with `seed`.
+QSharedPointer<GpuImgYuv> Picture(int seed)
+{
+    const int w = kPicture.width();
+    const int h = kPicture.height();
+    const int size = w * h * 3 / 2;
+    auto *data = static_cast<uint8_t *>(FfmpegLib::av_malloc(size));
+    AVFrame *frame = FfmpegLib::av_frame_alloc();
+    frame->buf[0] = FfmpegLib::av_buffer_create(
+        data, size, [](void *, uint8_t *bytes) { FfmpegLib::av_free(bytes); }, nullptr, 0);
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = w;
+    frame->height = h;
+    frame->data[0] = data;
+    frame->data[1] = data + w * h;
+    frame->data[2] = frame->data[1] + w * h / 4;
+    frame->linesize[0] = w;
+    frame->linesize[1] = w / 2;
+    frame->linesize[2] = w / 2;
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<uint8_t>(((i % w) / 8 + (i / w) / 8 + seed * 40) % 220 + 16);
+    QSharedPointer<GpuImgYuv> image(new GpuImgYuv());
+    image->Set(frame);
+    FfmpegLib::av_frame_free(&frame);
+    return image;
+}
+
+// The reference: uploads the planes of its picture and converts them in one plain shader.
+class BareYuvWidget : public QOpenGLWidget, protected QOpenGLFunctions
+{
+public:
+    QSharedPointer<GpuImgYuv> image;
+    void Finish()
+    {
+        makeCurrent();
+        glFinish();
+        doneCurrent();
+    }
+
+protected:
+    void initializeGL() override
+    {
+        initializeOpenGLFunctions();
+        m_program.addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                          "attribute vec2 pos; varying vec2 tc;"
+                                          "void main() { gl_Position = vec4(pos, 0.0, 1.0);"
+                                          " tc = vec2(pos.x + 1.0, 1.0 - pos.y) * 0.5; }");
+        m_program.addShaderFromSourceCode(
+            QOpenGLShader::Fragment,
+            "varying vec2 tc; uniform sampler2D y; uniform sampler2D u; uniform sampler2D v;"
+            "void main() { vec3 c = vec3(texture2D(y, tc).r - 0.0625, texture2D(u, tc).r - 0.5, texture2D(v, tc).r - 0.5);"
+            " gl_FragColor = vec4(mat3(1.164, 1.164, 1.164, 0.0, -0.392, 2.017, 1.596, -0.813, 0.0) * c, 1.0); }");
+        m_program.bindAttributeLocation("pos", 0);
+        m_program.link();
+        m_program.bind();
+        m_program.setUniformValue("y", 0);
+        m_program.setUniformValue("u", 1);
+        m_program.setUniformValue("v", 2);
+        glGenTextures(3, m_textures);
+        for (GLuint t : m_textures) {
+            glBindTexture(GL_TEXTURE_2D, t);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+    }
+    void paintGL() override
+    {
+        const int w = image->GetSize().width();
+        const int h = image->GetSize().height();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int i = 0; i < 3; ++i) {
+            glActiveTexture(GL_TEXTURE0 + i);
+            glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, i ? w / 2 : w, i ? h / 2 : h, 0, GL_LUMINANCE,
+                         GL_UNSIGNED_BYTE, image->Plane(i));
+        }
+        m_program.bind();
+        static const GLfloat kQuad[8] = {-1, -1, -1, 1, 1, 1, 1, -1};
+        glViewport(0, 0, width() * devicePixelRatio(), height() * devicePixelRatio());
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kQuad);
+        glEnableVertexAttribArray(0);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    }
+
+private:
+    QOpenGLShaderProgram m_program;
+    GLuint m_textures[3] = {};
+};
+
+QSharedPointer<GpuImgYuv> g_pictures[2];
+// Process CPU ms per painted frame, by case.
+std::map<std::string, double> g_msPerFrame;
+
+void BM_RendererDraw(benchmark::State &state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 9 / 16);
+    const bool enhance = state.range(1) != 0;
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(size);
+    if (enhance) {
+        widget.SetBrightness(2);
+        widget.SetContrast(2);
+        widget.SetSaturation(3);
+        widget.SetSharpness(2);
+    }
+    auto *gl = dynamic_cast<BorvVideoOutGl *>(widget.GetGpuRenderer());
+    if (!gl) {
+        state.SkipWithError("no OpenGL");
+        return;
+    }
+    gl->SetVisible(true);
+    ShowExposed(&widget);
+    int round = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        gl->SetStillImage(g_pictures[round++ % 2]);
+        widget.repaint();
+        gl->makeCurrent();
+        gl->context()->functions()->glFinish();
+        gl->doneCurrent();
+        const double spent = CpuSeconds() - start;
+        total += spent;
+        state.SetIterationTime(spent);
+    }
+    g_msPerFrame[std::to_string(size.width()) + (enhance ? " on" : " off")] = total * 1000 / state.iterations();
+}
+BENCHMARK(BM_RendererDraw)
+    ->Args({640, 0})
+    ->Args({640, 1})
+    ->Args({1920, 0})
+    ->Args({1920, 1})
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareYuvDrawReference(benchmark::State &state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 9 / 16);
+    BareYuvWidget widget;
+    widget.image = g_pictures[0];
+    widget.resize(size);
+    ShowExposed(&widget);
+    int round = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        widget.image = g_pictures[round++ % 2];
+        widget.repaint();
+        widget.Finish();
+        const double spent = CpuSeconds() - start;
+        total += spent;
+        state.SetIterationTime(spent);
+    }
+    g_msPerFrame[std::to_string(size.width()) + " bare"] = total * 1000 / state.iterations();
+}
+BENCHMARK(BM_BareYuvDrawReference)->Arg(640)->Arg(1920)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    XvfbDisplay display;
+    if (!display.Start(QSize(2000, 1200))) {
+        std::fprintf(stderr, "bench_VideoOutGl: Xvfb could not be started\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    g_pictures[0] = Picture(0);
+    g_pictures[1] = Picture(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char *width : {"640", "1920"}) {
+        const double bare = g_msPerFrame[std::string(width) + " bare"];
+        for (const char *enh : {" off", " on"}) {
+            const double project = g_msPerFrame[width + std::string(enh)];
+            if (bare > 0 && project > 0)
+                std::printf("ratio renderer %s-wide, enhancement%s / bare YUV widget = %.2f (%.2f / %.2f ms CPU per frame)\n",
+                            width, enh, project / bare, project, bare);
+        }
+    }
+    g_pictures[0].reset();
+    g_pictures[1].reset();
+    return 0;
+}
