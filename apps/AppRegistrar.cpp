@@ -2,6 +2,7 @@
 
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/InterimLiveviewWindow.h"
+#include "apps/recording/RecWidget.h"
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/standin/InterimRecordingPlayerWindow.h"
 #include "apps/downloads/DownloadHistoryApp.h"
@@ -16,6 +17,7 @@ void AppRegistrar::RegisterAll()
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
 }
