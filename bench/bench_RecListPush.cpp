@@ -99,7 +99,7 @@ void BM_MergePushBurst(benchmark::State &state)
         LoadWindow();
         state.ResumeTiming();
         timer.start();
-        static_cast<BorvWsUpdateDelegate *>(g_list)->UpdateWebSocketData(WS_CMD_RECORDING_UPDATE, burst);
+        g_list->UpdateWebSocketData(WS_CMD_RECORDING_UPDATE, burst);
         totalNs += timer.nsecsElapsed();
     }
     if (g_list->GetStore()->IsLoading())

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "apps/recording/RecListRules.h"
 #include "common/JsonFixtures.h"

@@ -89,6 +89,8 @@ private:
     Json::Value SimRecord(int id);
     QModelIndex Row(int recId) const;  // proxy index of a shown recording
     int ShownId(int row) const;
+    // Ids of the first n shown rows that are neither locked nor still being recorded.
+    QList<int> Plain(int n) const;
     void Select(const QList<int> &recIds);
     bool OpenPushSocket();
     void Push(const QByteArray &body);
@@ -211,6 +213,18 @@ int tst_RecListSim::ShownId(int row) const
     return m_list->GetProxyModel()->index(row, 0).data(REC_ROLE_ID).toInt();
 }
 
+QList<int> tst_RecListSim::Plain(int n) const
+{
+    QList<int> ids;
+    BorvSimpleFilterModel *proxy = m_list->GetProxyModel();
+    for (int row = 0; row < proxy->rowCount() && ids.size() < n; ++row) {
+        const QModelIndex index = proxy->index(row, 0);
+        if (!index.data(REC_ROLE_LOCKED).toBool() && !index.data(REC_ROLE_RECORDING).toBool())
+            ids << index.data(REC_ROLE_ID).toInt();
+    }
+    return ids;
+}
+
 void tst_RecListSim::Select(const QList<int> &recIds)
 {
     QAbstractItemView *view = m_list->GetCurrentView();
@@ -325,9 +339,10 @@ void tst_RecListSim::nextPage()
 void tst_RecListSim::lockAndUnlockSelected()
 {
     QVERIFY(Open());
-    const int a = ShownId(3);
-    const int b = ShownId(5);
-    QVERIFY(!Row(a).data(REC_ROLE_LOCKED).toBool() && !Row(b).data(REC_ROLE_LOCKED).toBool());
+    const QList<int> plain = Plain(2);
+    QCOMPARE(plain.size(), 2);
+    const int a = plain.at(0);
+    const int b = plain.at(1);
     Select({a, b});
     QVERIFY(m_list->GetControl("lockSelected")->isEnabled());
     QSignalSpy mask(m_list, &RecListWidget::SigMaskAll);
@@ -357,7 +372,7 @@ void tst_RecListSim::lockAndUnlockSelected()
 void tst_RecListSim::deleteSelectedAsksFirst()
 {
     QVERIFY(Open());
-    const int id = ShownId(4);
+    const int id = Plain(1).value(0);
     Select({id});
     // Declined, then closed from the header: nothing is sent.
     m_list->SlotDeleteSelected();
@@ -469,7 +484,7 @@ void tst_RecListSim::failedCommands()
     script["match"]["method"] = method.toStdString();
     script["reply"] = ParseJsonOk(R"({"success":false,"error":{"code":105}})");
     QVERIFY(m_sim.Script(script));
-    const int id = method == QLatin1String("Trunc") ? ShownId(0) : ShownId(4);
+    const int id = method == QLatin1String("Trunc") ? ShownId(0) : Plain(1).value(0);
     Select({id});
     const int lists = Requests("List").size();
     if (method == QLatin1String("Lock")) {
@@ -518,12 +533,12 @@ void tst_RecListSim::pushedChangesMergeWithoutAPageRequest()
     QTRY_COMPARE_WITH_TIMEOUT(m_list->GetCurrentEntryCount(), total + 1, kWaitMs);
 
     // A changed recording is refilled in place.
-    const int changed = ShownId(3);
+    const int changed = Plain(1).value(0);
     Push(QStringLiteral(R"({"change": {"id": %1, "archived": true}})").arg(changed).toUtf8());
     QTRY_VERIFY_WITH_TIMEOUT(Row(changed).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
 
     // A deleted one leaves; the page is filled from the rows kept after it.
-    const int removed = ShownId(5);
+    const int removed = Plain(2).value(1);
     Push(QStringLiteral(R"({"delete": %1})").arg(removed).toUtf8());
     QTRY_VERIFY_WITH_TIMEOUT(!Row(removed).isValid(), kWaitMs);
     QCOMPARE(m_list->GetProxyModel()->rowCount(), 50);
@@ -569,7 +584,7 @@ void tst_RecListSim::pushBeforeTheFirstShowIsIgnored()
     RecListWidget list(nullptr, false);
     const Json::Value message = ParseJsonOk(R"({"event": {"0": [{"crvId": 0, "id": 99999, "archId": 0, "blNew": true,
         "cameraId": 1, "startTime": 1735900000, "stopTime": 1735900300, "reason": 1}]}})");
-    static_cast<BorvWsUpdateDelegate &>(list).UpdateWebSocketData(WS_CMD_RECORDING_UPDATE, message);
+    list.UpdateWebSocketData(WS_CMD_RECORDING_UPDATE, message);
     QCOMPARE(list.GetModel()->rowCount(), 0);
     QVERIFY(list.GetItemIndex().isEmpty());
 }

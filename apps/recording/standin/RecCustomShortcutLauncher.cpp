@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "core/VTRYJson.h"
@@ -41,4 +42,9 @@ void RecCustomShortcutLauncher::ChangeCategoryType()
 {
     m_list->SetCategoryType(GetCategType(), false);
     m_list->ReloadCategory();
+}
+
+void RecCustomShortcutLauncher::SetFilter(RecFilter *filter)
+{
+    m_filter = filter;
 }

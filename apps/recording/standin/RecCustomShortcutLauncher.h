@@ -20,7 +20,7 @@ class RecCustomShortcutLauncher : public CustomShortcutLauncher
 public:
     explicit RecCustomShortcutLauncher(RecListWidget *list);
 
-    void SetFilter(RecFilter *filter) { m_filter = filter; }
+    void SetFilter(RecFilter *filter);
     // The shortcut with a camera entry's "entryVal" turned into the id of that camera's entry in
     // the category tree; anything else unchanged.
     static Json::Value NormalizeShortcut(const Json::Value &shortcut);
