@@ -173,8 +173,7 @@ RecListWidget::~RecListWidget()
     if (m_pendingReqId != 0) {
         AbortReq(m_pendingReqId);
     }
-    // The box belongs to the main dialog (see BorvMsgWidget): it goes with the list.
-    delete m_deleteBox;
+    delete m_deleteBox.data();
 }
 
 void RecListWidget::SetShareWindowFactory(ShareWindowFactory factory)
@@ -417,6 +416,11 @@ QString RecListWidget::GetHelpIndex()
 {
     HelpUtilsIf *help = HelpUtilsIf::GetInstance();
     return help ? help->GetHelpIndex(APP_EVENT) : QString();
+}
+
+BorvMsgWidget *RecListWidget::GetDeleteBox() const
+{
+    return m_deleteBox.data();
 }
 
 QWidget *RecListWidget::GetControl(const QString &name) const

@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVariant>
@@ -126,7 +127,7 @@ public:
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
-    BorvMsgWidget *GetDeleteBox() const { return m_deleteBox; }
+    BorvMsgWidget *GetDeleteBox() const;
     const QHash<QString, QStandardItem *> &GetItemIndex() const { return m_itemIndex; }
     QString GetCategoryType() const { return m_categType; }
     int GetPendingRequestId() const { return m_pendingReqId; }
@@ -254,7 +255,8 @@ private:
     BorvHintPanel *m_hint = nullptr;
     QString m_categType = QStringLiteral("date");
     QString m_lastEntryId;
-    BorvMsgWidget *m_deleteBox = nullptr;
+    // The box belongs to the main dialog (see BorvMsgWidget), which may delete it first.
+    QPointer<BorvMsgWidget> m_deleteBox;
     BorvLoadingMask *m_loadingMask = nullptr;
     bool m_activated = false;
     int m_pendingReqId = 0;

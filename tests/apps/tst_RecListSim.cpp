@@ -33,6 +33,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -188,10 +189,8 @@ QList<Json::Value> tst_RecListSim::Requests(const char *method)
 
 Json::Value tst_RecListSim::SimRecord(int id)
 {
-    int status = 0;
-    QByteArray reply;
-    m_sim.Call("GET", QStringLiteral("/__sim/reclist/state"), QByteArray(), &status, &reply);
-    for (const Json::Value &record : ParseJson(reply)["data"]["events"]) {
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"));
+    for (const Json::Value &record : state["data"]["events"]) {
         if (record["id"].asInt() == id)
             return record;
     }
@@ -357,7 +356,8 @@ void tst_RecListSim::lockAndUnlockSelected()
     // The success reloads counts and page and keeps the two selected.
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() >= 2 && Loaded(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(Row(a).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
-    QVERIFY(SimRecord(a)["archived"].asBool() && SimRecord(b)["archived"].asBool());
+    QVERIFY2(SimRecord(a)["archived"].asBool() && SimRecord(b)["archived"].asBool(),
+             qPrintable(QString::number(a)));
     QCOMPARE(m_list->GetSelectedIndexes().size(), 2);
     QVERIFY(!m_app->IsMasking());
     // Both locked: no delete of the selection, unlock offered.
@@ -429,15 +429,16 @@ void tst_RecListSim::filteredCommandsActOnTheEntry()
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").last()["cameraIds"].asString() == "2" && Loaded(), kWaitMs);
     int locked = 0;
     int all = 0;
-    int status = 0;
-    QByteArray reply;
-    m_sim.Call("GET", QStringLiteral("/__sim/reclist/state"), QByteArray(), &status, &reply);
-    for (const Json::Value &record : ParseJson(reply)["data"]["events"]) {
-        if (record["cameraId"].asInt() != 2 || record["mountId"].asInt() != 0 || record["archId"].asInt() != 0)
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"));
+    for (const Json::Value &record : state["data"]["events"]) {
+        // A recording still being written is not locked.
+        if (record["cameraId"].asInt() != 2 || record["mountId"].asInt() != 0 || record["archId"].asInt() != 0 ||
+            record["recording"].asBool())
             continue;
         ++all;
         locked += record["archived"].asBool() ? 1 : 0;
     }
+    QVERIFY(all > 0 || command == QLatin1String("delete"));
     if (command == QLatin1String("lock")) {
         QCOMPARE(locked, all);
     } else if (command == QLatin1String("unlock")) {

@@ -40,7 +40,7 @@ Test control (test mode only):
          pushes a refresh member; {"bookmark": {"id", "bookmark": [...]}} sets a recording's
          bookmarks and pushes "bookmarkUpdate"; "burst": n with "new" adds n recordings in one
          message. Answers the message sent.
-    GET  /__sim/reclist/state  {"events": the recordings, "timestamp": t}
+    GET  /__sim/reclist/state  {"events": the recordings without thumbnails, "timestamp": t}
 """
 
 import datetime
@@ -432,7 +432,8 @@ async def _ctl_push(request):
 
 async def _ctl_state(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"events": rt["events"], "timestamp": rt["timestamp"]}})
+    events = [{k: v for k, v in r.items() if k != "snapshot_medium"} for r in rt["events"]]
+    return web.json_response({"success": True, "data": {"events": events, "timestamp": rt["timestamp"]}})
 
 
 def routes(app):
