@@ -86,6 +86,8 @@ Json::Value Burst()
 void LoadWindow()
 {
     g_list->GetCategoryPage()->SetCurrentPage(1);
+    // As a page load does: the request parameters set the paging helper's page first.
+    g_list->GetFilterParams(g_list->GetCategory()->GetCurrentEntry());
     g_list->GetStore()->LoadData(WindowReply(), g_list->CreateLoadCallback());
 }
 
@@ -212,7 +214,7 @@ int main(int argc, char **argv)
     list.GetCategory()->ManualSelectEntry(QStringLiteral("!"));
     QTest::qWaitFor([&list] { return !list.GetCategory()->IsLoading() && !list.GetStore()->IsLoading(); }, kWaitMs);
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_PushVisibility", "BM_QSetCameraReference"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"BM_PushVisibility", "BM_QSetCameraReference"}});
     reporter.AddFigureRatios("Wall-clock time per burst or page", "us",
                              {{"merge 100 pushed recordings / reload the page", "merge", "reload"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
