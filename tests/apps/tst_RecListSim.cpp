@@ -3,15 +3,18 @@
 // opened through the app registry with its tabs by privilege, the first page and the next one
 // (the window of loaded rows, "limit" and "offset"), locking, unlocking and deleting selected and
 // filtered recordings (paging never sent with a category command; nothing sent when the delete
-// question is declined or closed), truncating, failed commands (the mask lifted, the closing
-// rows read again), pushed recordings merged into the page without a page request (new, changed,
-// deleted, a refresh of another source, bookmarks), a push before the first show ignored, and a
-// camera's desktop shortcut opening the app at that camera's recordings.
+// question is declined or closed), the question before downloading several, truncating, failed
+// commands (the mask lifted, the closing rows read again), pushed recordings merged into the
+// page without a page request (new, changed, deleted, a refresh of another source, bookmarks),
+// a push before the first show ignored, and a camera's desktop shortcut opening the app at that
+// camera's recordings.
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <cmath>
 
 #include <json/json.h>
 
@@ -44,7 +47,6 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
-using TestSupport::ParseJson;
 using TestSupport::ParseJsonOk;
 
 namespace {
@@ -68,6 +70,7 @@ private slots:
     void nextPage();
     void lockAndUnlockSelected();
     void deleteSelectedAsksFirst();
+    void downloadOfSeveralAsksWithTheirSize();
     void filteredCommandsActOnTheEntry_data();
     void filteredCommandsActOnTheEntry();
     void truncate();
@@ -93,7 +96,6 @@ private:
     // Ids of the first n shown rows that are neither locked nor still being recorded.
     QList<int> Plain(int n) const;
     void Select(const QList<int> &recIds);
-    bool OpenPushSocket();
     void Push(const QByteArray &body);
     BorvMsgWidget *VisibleBox() const;
 
@@ -233,19 +235,6 @@ void tst_RecListSim::Select(const QList<int> &recIds)
         view->selectionModel()->select(Row(id), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     m_list->SlotUpdateButtonStatus();
-}
-
-bool tst_RecListSim::OpenPushSocket()
-{
-    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    return QTest::qWaitFor(
-        [this] {
-            int status = 0;
-            QByteArray reply;
-            m_sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
-            return ParseJson(reply)["data"]["open"].asInt() == 1;
-        },
-        kWaitMs);
 }
 
 void tst_RecListSim::Push(const QByteArray &body)
@@ -394,6 +383,25 @@ void tst_RecListSim::deleteSelectedAsksFirst()
     QCOMPARE(m_list->GetModel()->rowCount(), kHostRecordings - 1);
 }
 
+void tst_RecListSim::downloadOfSeveralAsksWithTheirSize()
+{
+    QVERIFY(Open());
+    const QList<int> ids = Plain(3);
+    Select(ids);
+    double megabytes = 0;
+    for (int id : ids)
+        megabytes += std::floor(Row(id).data(REC_ROLE_SIZE).toDouble() + 0.5);
+    QVERIFY(megabytes > 0);
+    m_list->SlotDownload();
+    BorvMsgWidget *box = VisibleBox();
+    QVERIFY(box);
+    QVERIFY2(box->GetMsgLabel()->text().contains(
+                 QStringLiteral(">3 files (%1MB) will be downloaded. Do you want to continue?<").arg(int(megabytes))),
+             qPrintable(box->GetMsgLabel()->text()));
+    QCOMPARE(box->GetBtnType(), MSG_BTNS_YES_NO);
+    box->close();
+}
+
 void tst_RecListSim::filteredCommandsActOnTheEntry_data()
 {
     QTest::addColumn<QString>("command");
@@ -518,7 +526,7 @@ void tst_RecListSim::failedCommands()
 void tst_RecListSim::pushedChangesMergeWithoutAPageRequest()
 {
     QVERIFY(Open());
-    QVERIFY(OpenPushSocket());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     const int lists = Requests("List").size();
     const int total = m_list->GetCurrentEntryCount();
     const int lastShown = ShownId(49);
@@ -553,7 +561,7 @@ void tst_RecListSim::pushedChangesMergeWithoutAPageRequest()
 void tst_RecListSim::pushedRefreshOfAnotherSourceIsIgnored()
 {
     QVERIFY(Open());
-    QVERIFY(OpenPushSocket());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     const int lists = Requests("List").size();
     Push(R"({"refresh": {"crvId": 3, "mountId": 0, "archId": 0}})");
     QTest::qWait(300);
@@ -568,7 +576,7 @@ void tst_RecListSim::pushedRefreshOfAnotherSourceIsIgnored()
 void tst_RecListSim::pushedBookmarks()
 {
     QVERIFY(Open());
-    QVERIFY(OpenPushSocket());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     const int lists = Requests("List").size();
     const int id = ShownId(6);
     Push(QStringLiteral(R"({"bookmark": {"id": %1, "bookmark": [{"id": 3, "name": "Van", "comment": "",
