@@ -77,6 +77,8 @@ private slots:
     void failedCommands_data();
     void failedCommands();
     void pushedChangesMergeWithoutAPageRequest();
+    void pushedNewRecordingsTrimAndSlide_data();
+    void pushedNewRecordingsTrimAndSlide();
     void pushedRefreshOfAnotherSourceIsIgnored();
     void pushedBookmarks();
     void pushBeforeTheFirstShowIsIgnored();
@@ -555,6 +557,45 @@ void tst_RecListSim::pushedChangesMergeWithoutAPageRequest()
     QCOMPARE(m_list->GetItemIndex().size(), m_list->GetModel()->rowCount());
 
     // A recording of another mode than the filter's is not merged.
+    QCOMPARE(Requests("List").size(), lists);
+}
+
+void tst_RecListSim::pushedNewRecordingsTrimAndSlide_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("burst");
+    QTest::addColumn<int>("rows");  // loaded rows afterwards
+    QTest::addColumn<int>("firstShown");  // model row of the first shown row afterwards (-1: a pushed one)
+    QTest::addColumn<int>("shown");
+    // Page 0 keeps 100 rows at most: the oldest loaded rows leave.
+    QTest::newRow("page 0, burst of 12") << 0 << 12 << 100 << -1 << 50;
+    // Elsewhere a new recording is not loaded: the page slides up by one row per recording.
+    QTest::newRow("page 1, two new") << 1 << 2 << kHostRecordings << 48 << kHostRecordings - 48;
+}
+
+void tst_RecListSim::pushedNewRecordingsTrimAndSlide()
+{
+    QFETCH(int, page);
+    QFETCH(int, burst);
+    QFETCH(int, rows);
+    QFETCH(int, firstShown);
+    QFETCH(int, shown);
+    QVERIFY(Open());
+    if (page != 0) {
+        m_list->GetCategoryPage()->SetCurrentPage(page);
+        m_list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+        QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() == 2 && Loaded(), kWaitMs);
+    }
+    const int expectedFirst = firstShown >= 0 ? m_list->GetModel()->index(firstShown, 0).data(REC_ROLE_ID).toInt() : 0;
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    const int lists = Requests("List").size();
+    Push(QStringLiteral(R"({"new": {"cameraId": 2}, "burst": %1})").arg(burst).toUtf8());
+    // The fixture's ids end at 3128: a larger one is a pushed recording.
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->GetProxyModel()->rowCount() == shown &&
+                                 (firstShown >= 0 ? ShownId(0) == expectedFirst : ShownId(0) > 3128),
+                             kWaitMs);
+    QCOMPARE(m_list->GetModel()->rowCount(), rows);
+    QCOMPARE(m_list->GetItemIndex().size(), rows);
     QCOMPARE(Requests("List").size(), lists);
 }
 
