@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 #include "apps/recording/standin/BookmarkUtils.h"
@@ -385,18 +386,25 @@ Json::Value RecListRules::ShareParams(int recId, int crvId, int archId, int moun
     return params;
 }
 
+double RecListRules::PlainSizeMb(double mb)
+{
+    // Sizes come from the server: anything not a size, or beyond a petabyte, counts as none.
+    return std::isfinite(mb) && mb > 0 && mb < 1e9 ? mb : 0.0;
+}
+
 void RecListRules::DownloadSize(const QList<double> &sizesMb, int &size, QString &unit)
 {
-    size = 0;
+    double total = 0;
     for (double mb : sizesMb) {
-        size += int(std::floor(mb + 0.5));
+        total += std::floor(PlainSizeMb(mb) + 0.5);
     }
+    size = int(qMin(total, double(INT_MAX)));
     unit = QStringLiteral("MB");
     if (size != 0) {
         return;
     }
     unit = QStringLiteral("KB");
     for (double mb : sizesMb) {
-        size = int(size + mb * 1024);
+        size = int(size + PlainSizeMb(mb) * 1024);
     }
 }

@@ -119,4 +119,7 @@ public:
     // The size of the several-file download question: whole megabytes (each row rounded) with
     // unit "MB", or, when that sum is 0, kilobytes (truncated after each row) with unit "KB".
     static void DownloadSize(const QList<double> &sizesMb, int &size, QString &unit);
+    // A row's size in megabytes as the server gave it, or 0 when it is no plausible size (not a
+    // number, negative, a petabyte or more).
+    static double PlainSizeMb(double mb);
 };

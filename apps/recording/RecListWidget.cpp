@@ -103,7 +103,7 @@ DownloadInfo Description(const QModelIndex &index, bool withTimes)
                                                                 : DOWNLOAD_FILE_RECORDING;
     info.m_FileName = RecUtils::GetDownloadName(index);
     info.m_CrvId = index.data(REC_ROLE_PLAY_CRV_ID).toInt();
-    info.m_FileSizeByte = qint64(index.data(REC_ROLE_SIZE).toDouble() * 1048576.0);
+    info.m_FileSizeByte = qint64(RecListRules::PlainSizeMb(index.data(REC_ROLE_SIZE).toDouble()) * 1048576.0);
     Json::Value &params = info.m_JsonParams;
     params = Json::Value(Json::objectValue);
     params["archId"] = index.data(REC_ROLE_ARCH_ID).toInt();

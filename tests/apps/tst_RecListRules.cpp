@@ -11,6 +11,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -390,6 +391,8 @@ void tst_RecListRules::downloadSize_data()
     QTest::newRow("two rounded up in MB") << QList<double>{0.6, 0.6} << 2 << "MB";
     QTest::newRow("a half rounds up") << QList<double>{0.5, 0.4} << 1 << "MB";
     QTest::newRow("rounded per row") << QList<double>{1.4, 1.4, 1.4} << 3 << "MB";
+    // Sizes from the server that are none count as 0 (a cast of them would be undefined).
+    QTest::newRow("implausible sizes") << QList<double>{1e300, -4.0, std::nan(""), 0.2} << 204 << "KB";
 }
 
 void tst_RecListRules::downloadSize()
