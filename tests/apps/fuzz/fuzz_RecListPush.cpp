@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool visible = RecListRules::IsRecEventVisible(value, params);
     FuzzSupport::Require(!visible || RecListRules::CheckSource(value, params));
     RecListRules::RecordReason(value);
-    int size = 0;
+    int question = 0;
     QString unit;
-    RecListRules::DownloadSize({JsonIn(value, "eventSize", 0.0), JsonIn(value, "size", 0.0)}, size, unit);
-    FuzzSupport::Require(size >= 0);
+    RecListRules::DownloadSize({JsonIn(value, "eventSize", 0.0), JsonIn(value, "size", 0.0)}, question, unit);
+    FuzzSupport::Require(question >= 0);
     for (const char *categ : {"date", "evt_cam", "server", "other"}) {
         const Json::Value item = RecListRules::ConvertToCategoryItem(value, QString::fromLatin1(categ));
         FuzzSupport::Require(item.isObject());
