@@ -3,6 +3,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/InterimLiveviewWindow.h"
 #include "apps/options/OptionsWidget.h"
+#include "apps/recording/RecWidget.h"
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/standin/InterimRecordingPlayerWindow.h"
 #include "apps/downloads/DownloadHistoryApp.h"
@@ -17,6 +18,7 @@ void AppRegistrar::RegisterAll()
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

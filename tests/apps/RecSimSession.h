@@ -2,7 +2,8 @@
 // Signs the process-wide stores in to the simulator for the recording tests: the app table the
 // stores ask about add-ons, a fresh simulator (optionally unpaired from central management), the
 // account's privilege, the full sign-in of SimSignIn::SignInWithStores, and then the server's
-// zone table with Taipei (UTC+8) and Paris (UTC+1), Taipei chosen, on the server's time.
+// zone table with Taipei (UTC+8) and Paris (UTC+1), Taipei chosen, on the server's time; and
+// the push channel opened for a test that follows pushed messages.
 // Header-only; call it inside a test function (it uses QVERIFY) and check
 // QTest::currentTestFailed() afterwards.
 
@@ -17,6 +18,7 @@
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
+#include "webapi/WebSocketNotifier.h"
 
 namespace RecSimSession {
 
@@ -45,6 +47,22 @@ inline void SignIn(SimServer &sim, const char *account, bool cmsHost)
                             QVariantList{"Paris", 60, "(GMT+01:00) Paris"}});
     time->ParseCrvTimeZone(QStringLiteral("Taipei"), false);
     time->SetTimeSource(false);
+}
+
+// Opens the push channel of the signed-in session; true once the simulator counts it open.
+inline bool OpenPushSocket(SimServer &sim, int waitMs)
+{
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    return QTest::qWaitFor(
+        [&sim] {
+            int status = 0;
+            QByteArray reply;
+            sim.Call("GET", QStringLiteral("/__sim/push/state"), QByteArray(), &status, &reply);
+            Json::Value state;
+            Json::Reader().parse(reply.toStdString(), state);
+            return state["data"]["open"].asInt() == 1;
+        },
+        waitMs);
 }
 
 }  // namespace RecSimSession

@@ -239,6 +239,53 @@ class SimAppTest(AioHTTPTestCase):
                                       cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_recording_list_pages_counts_and_commands(self):
+        cookies = self.sign_in("admin")
+        api = "BORV.Vantory.Recording"
+
+        async def page(**params):
+            _, body, _ = await self.entry(api, "List", 5, form(**params), cookies=cookies)
+            return json.loads(body)["data"]
+
+        first = await page(evtSrcType=1, evtSrcId=0, offset=0, limit=100)
+        self.assertEqual(first["total"], 90)
+        ids = [r["id"] for r in first["events"]]
+        self.assertEqual(ids, sorted(ids, reverse=True))
+        self.assertTrue(all(r["recordId"] == "0_%d_0" % r["id"] for r in first["events"]))
+        second = await page(evtSrcType=1, evtSrcId=0, offset=50, limit=50)
+        self.assertEqual([r["id"] for r in second["events"]], ids[50:])
+        self.assertEqual((await page(evtSrcType=3, evtSrcId=7, offset=0, limit=0))["total"], 4)
+        self.assertEqual((await page(evtSrcType=2, evtSrcId=-1, offset=0, limit=0))["total"], 120)
+        locked = await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0, locked=2)
+        self.assertTrue(locked["total"] > 0 and all(r["archived"] for r in locked["events"]))
+
+        _, body, _ = await self.entry(api, "CountByCategory", 5, form(evtSrcType=1, evtSrcId=0, offset=0, limit=0),
+                                      cookies=cookies)
+        counts = json.loads(body)["data"]
+        self.assertEqual(counts["total"], 90)
+        self.assertEqual(sum(v["-1"] for k, v in counts["date"].items() if k != "-1"), 90)
+        self.assertEqual(sum(sum(v.values()) for k, v in counts["evt_cam"].items() if k != "-1"), 90)
+
+        # A filter command honours paging when given; the client sends none.
+        target = [r for r in first["events"] if not r["archived"] and not r["recording"]][:2]
+        id_list = [{"crvId": "0", "id": "0:%d" % r["id"]} for r in target]
+        _, body, _ = await self.entry(api, "Lock", 4, form(idList=id_list), cookies=cookies)
+        self.assertTrue(json.loads(body)["success"])
+        self.assertEqual((await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0, locked=2))["total"],
+                         locked["total"] + 2)
+        _, body, _ = await self.entry(api, "DeleteMulti", 3, form(idList=id_list), cookies=cookies)
+        self.assertEqual((await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0))["total"], 90)
+        _, body, _ = await self.entry(api, "UnLockFilter", 5, form(evtSrcType=1, evtSrcId=0, cameraIds="1"),
+                                      cookies=cookies)
+        _, body, _ = await self.entry(api, "DeleteFilter", 3, form(evtSrcType=1, evtSrcId=0, cameraIds="1"),
+                                      cookies=cookies)
+        left = await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0, cameraIds="1")
+        self.assertEqual(left["total"], 0)
+        _, body, _ = await self.entry(api, "Trunc", 4, form(idList=id_list), cookies=cookies)
+        self.assertEqual(json.loads(body)["error"]["code"], 400)
+        _, body, _ = await self.entry(api, "Lock", 3, form(idList=id_list), cookies=cookies)
+        self.assertEqual(json.loads(body)["error"]["code"], 101)
+
     async def test_camera_list_app(self):
         cookies = self.sign_in("admin")
         base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}

@@ -13,11 +13,13 @@ List takes "cameraIds" (decimal text of one or more ids joined by ","), "evtSrcT
 2 a recording server) with "evtSrcId", "fromTime" and "toTime" (with "getTimeOverlapped" true
 every recording overlapping the range, else only those starting in it), "orderMethod" (1 oldest
 first, 2 newest first) and "limit" (0: all). Other members are accepted and ignored. Answers
-{"events": [...], "total": n}.
+{"events": [...], "total": n}. A request with "offset" is the recording list's paged request,
+answered by recording_list.py.
 """
 
 import vsim
 from vsim import errors, wire
+from vsim.handlers import recording_list
 
 KEY = "recordings"
 
@@ -37,6 +39,9 @@ def _camera_ids(text):
 
 @vsim.api("BORV.Vantory.Recording", "List")
 async def list_recordings(ctx):
+    if "offset" in ctx.params:
+        # The recording list pages its requests; its side lives in recording_list.py.
+        return recording_list.list_page(ctx)
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     cameras = _camera_ids(ctx.param("cameraIds", ""))

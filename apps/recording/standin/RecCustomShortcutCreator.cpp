@@ -1,0 +1,8 @@
+#include "apps/recording/standin/RecCustomShortcutCreator.h"
+
+#include "apps/recording/RecListWidget.h"
+
+RecCustomShortcutCreator::RecCustomShortcutCreator(RecListWidget *list)
+    : CustomShortcutCreator(list)
+{
+}

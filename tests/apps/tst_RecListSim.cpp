@@ -1,0 +1,688 @@
+// The recording app end to end against the simulator's recording list (90 recordings of the
+// host, newest first; the newest two still being recorded, every seventh locked): the window
+// opened through the app registry with its tabs by privilege, the first page and the next one
+// (the window of loaded rows, "limit" and "offset"), locking, unlocking and deleting selected and
+// filtered recordings (paging never sent with a category command; nothing sent when the delete
+// question is declined or closed), the question before downloading several, truncating, failed
+// commands (the mask lifted, the closing rows read again), pushed recordings merged into the
+// page without a page request (new, changed, deleted, a refresh of another source, bookmarks),
+// a push before the first show ignored, and a camera's desktop shortcut opening the app at that
+// camera's recordings.
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <cmath>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/recording/RecWidget.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/desk/ShortcutIcon.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/GlobalStore.h"
+#include "store/BorvGlobalInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvMultiSelectResizableListView.h"
+#include "widget/itemview/BorvSimpleFilterModel.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+namespace {
+
+const int kHostRecordings = 90;
+
+}  // namespace
+
+class tst_RecListSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void opensWithTheFirstPage();
+    void tabsByPrivilege_data();
+    void tabsByPrivilege();
+    void nextPage();
+    void lockAndUnlockSelected();
+    void deleteSelectedAsksFirst();
+    void downloadOfSeveralAsksWithTheirSize();
+    void filteredCommandsActOnTheEntry_data();
+    void filteredCommandsActOnTheEntry();
+    void truncate();
+    void failedCommands_data();
+    void failedCommands();
+    void pushedChangesMergeWithoutAPageRequest();
+    void pushedNewRecordingsTrimAndSlide_data();
+    void pushedNewRecordingsTrimAndSlide();
+    void pushedRefreshOfAnotherSourceIsIgnored();
+    void pushedBookmarks();
+    void pushBeforeTheFirstShowIsIgnored();
+    void cameraShortcutOpensItsRecordings();
+    void screenshots();
+
+private:
+    bool SignIn(const char *account);
+    RecWidget *Open();
+    bool Loaded() const;
+    bool WaitLoaded();
+    // Calls of "BORV.Vantory.Recording" of that method in the log, oldest first.
+    QList<Json::Value> Requests(const char *method);
+    Json::Value SimRecord(int id);
+    QModelIndex Row(int recId) const;  // proxy index of a shown recording
+    int ShownId(int row) const;
+    // Ids of the first n shown rows that are neither locked nor still being recorded.
+    QList<int> Plain(int n) const;
+    void Select(const QList<int> &recIds);
+    void Push(const QByteArray &body);
+    BorvMsgWidget *VisibleBox() const;
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<RecWidget> m_app;
+    RecListWidget *m_list = nullptr;
+};
+
+void tst_RecListSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_RecListSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_RecListSim::init()
+{
+    QVERIFY(SignIn("admin"));
+}
+
+bool tst_RecListSim::SignIn(const char *account)
+{
+    RecSimSession::SignIn(m_sim, account, false);
+    if (QTest::currentTestFailed())
+        return false;
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    return true;
+}
+
+void tst_RecListSim::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            box->close();
+    }
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    m_list = nullptr;
+}
+
+bool tst_RecListSim::Loaded() const
+{
+    return m_list && m_list->IsActivated() && !m_list->GetCategory()->IsLoading() && !m_list->GetStore()->IsLoading();
+}
+
+bool tst_RecListSim::WaitLoaded()
+{
+    return QTest::qWaitFor([this] { return Loaded(); }, kWaitMs);
+}
+
+RecWidget *tst_RecListSim::Open()
+{
+    m_app = qobject_cast<RecWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+    if (!m_app)
+        return nullptr;
+    m_list = m_app->GetListTab();
+    m_app->show();
+    if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+        return nullptr;
+    return m_app;
+}
+
+QList<Json::Value> tst_RecListSim::Requests(const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.Recording" && entry["api_method"].asString() == method)
+            out << entry["params"];
+    }
+    return out;
+}
+
+Json::Value tst_RecListSim::SimRecord(int id)
+{
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"));
+    for (const Json::Value &record : state["data"]["events"]) {
+        if (record["id"].asInt() == id)
+            return record;
+    }
+    return Json::Value();
+}
+
+QModelIndex tst_RecListSim::Row(int recId) const
+{
+    BorvSimpleFilterModel *proxy = m_list->GetProxyModel();
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        if (proxy->index(row, 0).data(REC_ROLE_ID).toInt() == recId)
+            return proxy->index(row, 0);
+    }
+    return QModelIndex();
+}
+
+int tst_RecListSim::ShownId(int row) const
+{
+    return m_list->GetProxyModel()->index(row, 0).data(REC_ROLE_ID).toInt();
+}
+
+QList<int> tst_RecListSim::Plain(int n) const
+{
+    QList<int> ids;
+    BorvSimpleFilterModel *proxy = m_list->GetProxyModel();
+    for (int row = 0; row < proxy->rowCount() && ids.size() < n; ++row) {
+        const QModelIndex index = proxy->index(row, 0);
+        if (!index.data(REC_ROLE_LOCKED).toBool() && !index.data(REC_ROLE_RECORDING).toBool())
+            ids << index.data(REC_ROLE_ID).toInt();
+    }
+    return ids;
+}
+
+void tst_RecListSim::Select(const QList<int> &recIds)
+{
+    QAbstractItemView *view = m_list->GetCurrentView();
+    view->clearSelection();
+    for (int id : recIds) {
+        QVERIFY2(Row(id).isValid(), qPrintable(QString::number(id)));
+        view->selectionModel()->select(Row(id), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    m_list->SlotUpdateButtonStatus();
+}
+
+void tst_RecListSim::Push(const QByteArray &body)
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), ParseJsonOk(body))["success"].asBool());
+}
+
+BorvMsgWidget *tst_RecListSim::VisibleBox() const
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// ---- Opening and paging ----------------------------------------------------------------------
+
+void tst_RecListSim::opensWithTheFirstPage()
+{
+    QVERIFY(Open());
+    QCOMPARE(m_app->GetAppTitle(), QStringLiteral("Recording"));
+    QVERIFY(!Requests("CountByCategory").isEmpty());
+    const QList<Json::Value> lists = Requests("List");
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(lists.first()["limit"].asInt(), 100);
+    QCOMPARE(lists.first()["offset"].asInt(), 0);
+    QCOMPARE(lists.first()["evtSrcType"].asInt(), 1);
+    QVERIFY(lists.first()["blIncludeSnapshot"].asBool());
+    // Page 0 holds itself and the page after it; 50 rows are shown, newest first.
+    QCOMPARE(m_list->GetModel()->rowCount(), kHostRecordings);
+    QCOMPARE(m_list->GetProxyModel()->rowCount(), 50);
+    QCOMPARE(m_list->GetItemIndex().size(), kHostRecordings);
+    QVERIFY(ShownId(0) > ShownId(1));
+    QCOMPARE(m_list->GetCategory()->GetTotalCount(), kHostRecordings);
+    QCOMPARE(m_list->GetCurrentEntryCount(), kHostRecordings);
+    QVERIFY(!m_list->GetHintPanel()->isVisible());
+    // The first row is selected; it is being recorded, so only a truncate is offered for it.
+    QCOMPARE(m_list->GetSelectedIndexes().size(), 1);
+    QVERIFY(m_list->GetControl("truncate")->isEnabled());
+    QVERIFY(!m_list->GetControl("lockSelected")->isEnabled());
+}
+
+void tst_RecListSim::tabsByPrivilege_data()
+{
+    QTest::addColumn<QByteArray>("account");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("administrator") << QByteArray("admin") << QList<bool>{true, true, true, true, true};
+    QTest::newRow("viewer") << QByteArray("viewer") << QList<bool>{true, false, false, false, false};
+}
+
+void tst_RecListSim::tabsByPrivilege()
+{
+    QFETCH(QByteArray, account);
+    QFETCH(QList<bool>, enabled);
+    if (account != "admin") {
+        cleanup();
+        QVERIFY(SignIn(account.constData()));
+    }
+    QVERIFY(Open());
+    BorvTabWidget *tabs = m_app->GetTabWidget();
+    QCOMPARE(tabs->count(), 5);
+    QList<bool> got;
+    for (int i = 0; i < tabs->count(); ++i)
+        got << tabs->isTabEnabled(i);
+    QCOMPARE(got, enabled);
+    QCOMPARE(tabs->widget(0), static_cast<QWidget *>(m_list));
+}
+
+void tst_RecListSim::nextPage()
+{
+    QVERIFY(Open());
+    const int firstOfNext = m_list->GetProxyModel()->index(0, 0).data(REC_ROLE_ID).toInt() - 0;
+    m_list->GetCategoryPage()->SetCurrentPage(1);
+    m_list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("List").size(), 2, kWaitMs);
+    QVERIFY(WaitLoaded());
+    const Json::Value params = Requests("List").last();
+    QCOMPARE(params["limit"].asInt(), 150);
+    QCOMPARE(params["offset"].asInt(), 0);
+    // Rows 50 to 89 of the host's recordings, the page before kept above them.
+    QCOMPARE(m_list->GetModel()->rowCount(), kHostRecordings);
+    QCOMPARE(m_list->GetProxyModel()->rowCount(), kHostRecordings - 50);
+    QCOMPARE(ShownId(0), m_list->GetModel()->index(50, 0).data(REC_ROLE_ID).toInt());
+    QVERIFY(ShownId(0) < firstOfNext);
+}
+
+// ---- Commands -----------------------------------------------------------------------------
+
+void tst_RecListSim::lockAndUnlockSelected()
+{
+    QVERIFY(Open());
+    const QList<int> plain = Plain(2);
+    QCOMPARE(plain.size(), 2);
+    const int a = plain.at(0);
+    const int b = plain.at(1);
+    Select({a, b});
+    QVERIFY(m_list->GetControl("lockSelected")->isEnabled());
+    QSignalSpy mask(m_list, &RecListWidget::SigMaskAll);
+    m_list->SlotLockSelected();
+    QCOMPARE(mask.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("Lock").size(), 1, kWaitMs);
+    const Json::Value sent = Requests("Lock").first();
+    QCOMPARE(sent["idList"].size(), 2u);
+    QCOMPARE(sent["idList"][0]["crvId"].asString(), std::string("0"));
+    QCOMPARE(sent["idList"][0]["id"].asString(), "0:" + std::to_string(a));
+    QVERIFY(!sent.isMember("limit") && !sent.isMember("offset"));
+    // The success reloads counts and page and keeps the two selected.
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() >= 2 && Loaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Row(a).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
+    QVERIFY2(SimRecord(a)["archived"].asBool() && SimRecord(b)["archived"].asBool(),
+             qPrintable(QString::number(a)));
+    QCOMPARE(m_list->GetSelectedIndexes().size(), 2);
+    QVERIFY(!m_app->IsMasking());
+    // Both locked: no delete of the selection, unlock offered.
+    QVERIFY(!m_list->GetControl("deleteSelected")->isEnabled());
+    QVERIFY(m_list->GetControl("unlockSelected")->isEnabled());
+    m_list->SlotUnlockSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("UnLock").size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!SimRecord(a)["archived"].asBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded() && !Row(a).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
+}
+
+void tst_RecListSim::deleteSelectedAsksFirst()
+{
+    QVERIFY(Open());
+    const int id = Plain(1).value(0);
+    Select({id});
+    // Declined, then closed from the header: nothing is sent.
+    m_list->SlotDeleteSelected();
+    QVERIFY(m_list->GetDeleteBox() && m_list->GetDeleteBox()->isVisible());
+    emit m_list->GetDeleteBox()->SigNoClicked();
+    QVERIFY(!m_list->GetDeleteBox()->isVisible());
+    m_list->SlotDeleteAll();
+    emit m_list->GetDeleteBox()->SigCloseClicked();
+    QVERIFY(!m_list->GetDeleteBox()->isVisible());
+    QTest::qWait(100);
+    QVERIFY(Requests("DeleteMulti").isEmpty() && Requests("DeleteAll").isEmpty());
+    // Accepted.
+    m_list->SlotDeleteSelected();
+    emit m_list->GetDeleteBox()->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("DeleteMulti").size(), 1, kWaitMs);
+    QCOMPARE(Requests("DeleteMulti").first()["idList"][0]["id"].asString(), "0:" + std::to_string(id));
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded() && !m_list->GetItemIndex().contains(RecUtils::GetRecUniqueId(0, id, 0)), kWaitMs);
+    QVERIFY(SimRecord(id).isNull());
+    QCOMPARE(m_list->GetModel()->rowCount(), kHostRecordings - 1);
+}
+
+void tst_RecListSim::downloadOfSeveralAsksWithTheirSize()
+{
+    QVERIFY(Open());
+    const QList<int> ids = Plain(3);
+    Select(ids);
+    double megabytes = 0;
+    for (int id : ids)
+        megabytes += std::floor(Row(id).data(REC_ROLE_SIZE).toDouble() + 0.5);
+    QVERIFY(megabytes > 0);
+    m_list->SlotDownload();
+    BorvMsgWidget *box = VisibleBox();
+    QVERIFY(box);
+    QVERIFY2(box->GetMsgLabel()->text().contains(
+                 QStringLiteral(">3 files (%1MB) will be downloaded. Do you want to continue?<").arg(int(megabytes))),
+             qPrintable(box->GetMsgLabel()->text()));
+    QCOMPARE(box->GetBtnType(), MSG_BTNS_YES_NO);
+    box->close();
+}
+
+void tst_RecListSim::filteredCommandsActOnTheEntry_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("lock the camera") << "lock" << "LockFilter";
+    QTest::newRow("unlock the camera") << "unlock" << "UnLockFilter";
+    QTest::newRow("delete the camera") << "delete" << "DeleteFilter";
+}
+
+void tst_RecListSim::filteredCommandsActOnTheEntry()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, method);
+    QVERIFY(Open());
+    m_list->SlotModeCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() >= 2 && Loaded(), kWaitMs);
+    QVERIFY(!m_list->GetCategory()->ManualSelectEntry(QStringLiteral("00000000002")));
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded() && Requests("List").last()["cameraIds"].asString() == "2", kWaitMs);
+    const int before = m_list->GetCurrentEntryCount();
+    QVERIFY(before > 0);
+    if (command == QLatin1String("lock"))
+        m_list->SlotLockFiltered();
+    else if (command == QLatin1String("unlock"))
+        m_list->SlotUnlockFiltered();
+    else {
+        m_list->SlotDeleteFiltered();
+        emit m_list->GetDeleteBox()->SigYesClicked();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Requests(method.toLatin1().constData()).size(), 1, kWaitMs);
+    const Json::Value sent = Requests(method.toLatin1().constData()).first();
+    QCOMPARE(sent["cameraIds"].asString(), std::string("2"));
+    QVERIFY2(!sent.isMember("limit") && !sent.isMember("offset"), VTRYJson::Write(sent).c_str());
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").last()["cameraIds"].asString() == "2" && Loaded(), kWaitMs);
+    int locked = 0;
+    int all = 0;
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"));
+    for (const Json::Value &record : state["data"]["events"]) {
+        // A recording still being written is not locked.
+        if (record["cameraId"].asInt() != 2 || record["mountId"].asInt() != 0 || record["archId"].asInt() != 0 ||
+            record["recording"].asBool())
+            continue;
+        ++all;
+        locked += record["archived"].asBool() ? 1 : 0;
+    }
+    QVERIFY(all > 0 || command == QLatin1String("delete"));
+    if (command == QLatin1String("lock")) {
+        QCOMPARE(locked, all);
+    } else if (command == QLatin1String("unlock")) {
+        QCOMPARE(locked, 0);
+    } else {
+        // Locked recordings stay; every other one of the camera is gone, not only a page.
+        QCOMPARE(all, locked);
+        QTRY_COMPARE_WITH_TIMEOUT(m_list->GetCurrentEntryCount(), locked, kWaitMs);
+    }
+}
+
+void tst_RecListSim::truncate()
+{
+    QVERIFY(Open());
+    const int id = ShownId(0);
+    QVERIFY(Row(id).data(REC_ROLE_RECORDING).toBool());
+    Select({id});
+    QVERIFY(m_list->GetControl("truncate")->isEnabled());
+    QSignalSpy mask(m_list, &RecListWidget::SigMaskAll);
+    m_list->SlotTruncate();
+    // The row shows the closing state at once; no mask.
+    QCOMPARE(Row(id).data(REC_ROLE_REC_MODE).toInt(), -1);
+    QCOMPARE(Row(id).data(REC_ROLE_STATUS_FLAGS).toInt(), 1);
+    QCOMPARE(mask.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("Trunc").size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded() && Row(id).isValid() && !Row(id).data(REC_ROLE_RECORDING).toBool(), kWaitMs);
+    QVERIFY(Row(id).data(REC_ROLE_REC_MODE).toInt() != -1);
+}
+
+void tst_RecListSim::failedCommands_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("lock") << "Lock";
+    QTest::newRow("delete") << "DeleteMulti";
+    QTest::newRow("truncate") << "Trunc";
+}
+
+void tst_RecListSim::failedCommands()
+{
+    QFETCH(QString, method);
+    QVERIFY(Open());
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Recording";
+    script["match"]["method"] = method.toStdString();
+    script["reply"] = ParseJsonOk(R"({"success":false,"error":{"code":105}})");
+    QVERIFY(m_sim.Script(script));
+    const int id = method == QLatin1String("Trunc") ? ShownId(0) : Plain(1).value(0);
+    Select({id});
+    const int lists = Requests("List").size();
+    if (method == QLatin1String("Lock")) {
+        m_list->SlotLockSelected();
+    } else if (method == QLatin1String("DeleteMulti")) {
+        m_list->SlotDeleteSelected();
+        emit m_list->GetDeleteBox()->SigYesClicked();
+    } else {
+        m_list->SlotTruncate();
+        QCOMPARE(Row(id).data(REC_ROLE_REC_MODE).toInt(), -1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleBox() != nullptr, kWaitMs);
+    // The server's error text, with the window's mask already lifted.
+    QVERIFY(!VisibleBox()->GetMsgLabel()->text().isEmpty());
+    QVERIFY(!m_app->IsMasking());
+    QCOMPARE(m_list->GetPendingRequestId(), 0);
+    if (method == QLatin1String("Trunc")) {
+        // The rows marked closing are read again.
+        QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && Loaded(), kWaitMs);
+        QVERIFY(Row(id).data(REC_ROLE_REC_MODE).toInt() != -1);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(Requests("List").size(), lists);
+        QVERIFY(Row(id).isValid());
+    }
+}
+
+// ---- Push updates -------------------------------------------------------------------------
+
+void tst_RecListSim::pushedChangesMergeWithoutAPageRequest()
+{
+    QVERIFY(Open());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    const int lists = Requests("List").size();
+    const int total = m_list->GetCurrentEntryCount();
+    const int lastShown = ShownId(49);
+
+    // A new recording enters as the first row; the 50th shown row leaves the page.
+    Push(R"({"new": {"cameraId": 1}})");
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kHostRecordings + 1, kWaitMs);
+    const int added = m_list->GetModel()->index(0, 0).data(REC_ROLE_ID).toInt();
+    QCOMPARE(ShownId(0), added);
+    QCOMPARE(m_list->GetProxyModel()->rowCount(), 50);
+    QVERIFY(!Row(lastShown).isValid());
+    QCOMPARE(m_list->GetItemIndex().size(), m_list->GetModel()->rowCount());
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetCurrentEntryCount(), total + 1, kWaitMs);
+
+    // A changed recording is refilled in place.
+    const int changed = Plain(1).value(0);
+    Push(QStringLiteral(R"({"change": {"id": %1, "archived": true}})").arg(changed).toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(Row(changed).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
+
+    // A deleted one leaves; the page is filled from the rows kept after it.
+    const int removed = Plain(2).value(1);
+    Push(QStringLiteral(R"({"delete": %1})").arg(removed).toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(!Row(removed).isValid(), kWaitMs);
+    QCOMPARE(m_list->GetProxyModel()->rowCount(), 50);
+    QVERIFY(Row(lastShown).isValid());
+    QCOMPARE(m_list->GetItemIndex().size(), m_list->GetModel()->rowCount());
+
+    // A recording of another mode than the filter's is not merged.
+    QCOMPARE(Requests("List").size(), lists);
+}
+
+void tst_RecListSim::pushedNewRecordingsTrimAndSlide_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("burst");
+    QTest::addColumn<int>("rows");  // loaded rows afterwards
+    QTest::addColumn<int>("firstShown");  // model row of the first shown row afterwards (-1: a pushed one)
+    QTest::addColumn<int>("shown");
+    // Page 0 keeps 100 rows at most: the oldest loaded rows leave.
+    QTest::newRow("page 0, burst of 12") << 0 << 12 << 100 << -1 << 50;
+    // Elsewhere a new recording is not loaded: the page slides up by one row per recording.
+    QTest::newRow("page 1, two new") << 1 << 2 << kHostRecordings << 48 << kHostRecordings - 48;
+}
+
+void tst_RecListSim::pushedNewRecordingsTrimAndSlide()
+{
+    QFETCH(int, page);
+    QFETCH(int, burst);
+    QFETCH(int, rows);
+    QFETCH(int, firstShown);
+    QFETCH(int, shown);
+    QVERIFY(Open());
+    if (page != 0) {
+        m_list->GetCategoryPage()->SetCurrentPage(page);
+        m_list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+        QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() == 2 && Loaded(), kWaitMs);
+    }
+    const int expectedFirst = firstShown >= 0 ? m_list->GetModel()->index(firstShown, 0).data(REC_ROLE_ID).toInt() : 0;
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    const int lists = Requests("List").size();
+    Push(QStringLiteral(R"({"new": {"cameraId": 2}, "burst": %1})").arg(burst).toUtf8());
+    // The fixture's ids end at 3128: a larger one is a pushed recording.
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->GetProxyModel()->rowCount() == shown &&
+                                 (firstShown >= 0 ? ShownId(0) == expectedFirst : ShownId(0) > 3128),
+                             kWaitMs);
+    QCOMPARE(m_list->GetModel()->rowCount(), rows);
+    QCOMPARE(m_list->GetItemIndex().size(), rows);
+    QCOMPARE(Requests("List").size(), lists);
+}
+
+void tst_RecListSim::pushedRefreshOfAnotherSourceIsIgnored()
+{
+    QVERIFY(Open());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    const int lists = Requests("List").size();
+    Push(R"({"refresh": {"crvId": 3, "mountId": 0, "archId": 0}})");
+    QTest::qWait(300);
+    QCOMPARE(Requests("List").size(), lists);
+    // The host's own refresh reloads the page, silently.
+    Push(R"({"refresh": {"crvId": 0, "mountId": 0, "archId": 0}})");
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
+    QVERIFY(WaitLoaded());
+    QVERIFY(!m_app->IsMasking());
+}
+
+void tst_RecListSim::pushedBookmarks()
+{
+    QVERIFY(Open());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    const int lists = Requests("List").size();
+    const int id = ShownId(6);
+    Push(QStringLiteral(R"({"bookmark": {"id": %1, "bookmark": [{"id": 3, "name": "Van", "comment": "",
+        "timestamp": 1735603300}, {"id": 4, "name": "Parcel", "comment": "", "timestamp": 1735603400}]}})")
+             .arg(id)
+             .toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(Row(id).data(REC_ROLE_BKM_COUNT).toInt(), 2, kWaitMs);
+    QCOMPARE(Row(id).data(REC_ROLE_BKM_LIST).toList().size(), 2);
+    QCOMPARE(Requests("List").size(), lists);
+}
+
+void tst_RecListSim::pushBeforeTheFirstShowIsIgnored()
+{
+    RecListWidget list(nullptr, false);
+    const Json::Value message = ParseJsonOk(R"({"event": {"0": [{"crvId": 0, "id": 99999, "archId": 0, "blNew": true,
+        "cameraId": 1, "startTime": 1735900000, "stopTime": 1735900300, "reason": 1}]}})");
+    list.UpdateWebSocketData(WS_CMD_RECORDING_UPDATE, message);
+    QCOMPARE(list.GetModel()->rowCount(), 0);
+    QVERIFY(list.GetItemIndex().isEmpty());
+}
+
+void tst_RecListSim::cameraShortcutOpensItsRecordings()
+{
+    // What a camera's desktop shortcut hands the recording app.
+    const Json::Value launch = ParseJsonOk(R"({"param": {"className": "BORV.VTRY.App.Event.Instance",
+        "blCategItem": true, "filterInfo": null,
+        "categInfo": {"type": "evt_cam", "entryVal": "00000000-00000002", "entryValProperty": "id"}}})");
+    auto *window = ShortcutIcon::CreateAppWithShortcutParam(m_dialog->GetScreen(0), APP_EVENT, launch);
+    m_app = qobject_cast<RecWidget *>(window);
+    QVERIFY(m_app);
+    m_list = m_app->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded() && m_list->GetCategoryType() == QLatin1String("evt_cam") &&
+                                 Requests("List").last()["cameraIds"].asString() == "2",
+                             kWaitMs);
+    QCOMPARE(JsonIn(m_list->GetCategory()->GetCurrentEntry(), "item_id", 0), 2);
+    QVERIFY(m_list->GetProxyModel()->rowCount() > 0);
+    for (int row = 0; row < m_list->GetProxyModel()->rowCount(); ++row)
+        QCOMPARE(m_list->GetProxyModel()->index(row, 0).data(REC_ROLE_CAM_ID).toInt(), 2);
+}
+
+// With VANTORY_SCREENSHOT_DIR set (run under an X server, e.g. xvfb-run with
+// QT_QPA_PLATFORM=xcb, and QT_SCALE_FACTOR=2 for the doubled scale): the recording app on the
+// fixture, by date and by camera, and its delete question.
+void tst_RecListSim::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("VANTORY_SCREENSHOT_DIR is not set");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QVERIFY(Open());
+    m_app->resize(1200, 760);
+    m_app->move(40, 20);
+    Select({ShownId(2), ShownId(3)});
+    QTest::qWait(400);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-x%1.png").arg(scale)));
+    m_list->SlotModeCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() >= 2 && Loaded(), kWaitMs);
+    QTest::qWait(400);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-camera-x%1.png").arg(scale)));
+    Select({ShownId(1)});
+    m_list->SlotDeleteSelected();
+    QTest::qWait(300);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-delete-x%1.png").arg(scale)));
+    emit m_list->GetDeleteBox()->SigNoClicked();
+}
+
+QTEST_MAIN(tst_RecListSim)
+#include "tst_RecListSim.moc"
