@@ -209,7 +209,9 @@ void LiveviewWidget::InitUi()
 void LiveviewWidget::InitUiLeftPanel()
 {
     m_Clock = new BorvDigitalClock(m_LeftPanel);
-    m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, this);
+    // The pad's receiver slots (OnPtzPressed and the like) come with the PTZ part of the control
+    // panel; until then the pad has no receiver.
+    m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, nullptr);
 }
 
 void LiveviewWidget::InitUiShadow()
@@ -1426,6 +1428,9 @@ void LiveviewWidget::ConfigLocationView(int type)
         view->show();
     }
     PlayAllPlayer();
+    if (m_RestorePending) {
+        return;  // the restored focus cell is applied once the cells stand
+    }
     m_FocusIdx = m_PlayerLayoutPanel->GetFocusIdx();
     if (m_FocusIdx >= 0 && m_FocusIdx < m_ViewChnKeys.size()) {
         m_CurChnConf = m_LayoutConf.channels.value(m_ViewChnKeys[m_FocusIdx]);
@@ -1508,6 +1513,9 @@ void LiveviewWidget::SlotCamStatus(const CameraStatusInfo &status)
 
 void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
 {
+    if (m_RestorePending) {
+        return;  // the grid's first focus while the restored cells are built
+    }
     m_FocusIdx = focusIdx;
     if (focusIdx >= 0 && focusIdx < m_ViewChnKeys.size()) {
         m_CurChnConf = m_LayoutConf.channels.value(m_ViewChnKeys[focusIdx]);

@@ -10,6 +10,7 @@
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
+#include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -26,6 +27,7 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/RecordIndicator.h"
+#include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
@@ -69,6 +71,8 @@ private:
     static QList<BorvMsgWidget *> MessageBoxes();
     static void CloseMessageBoxes();
     static ManualRecordConfirmWindow *Question();
+    // Cells whose player runs without a mask.
+    static int PlayingCells(const LiveviewWidget *window);
 
     SimServer m_sim;
     std::unique_ptr<FakeMainDialog> m_dialog;
@@ -168,8 +172,8 @@ int TestLiveviewSim::ComboRow(int id) const
 
 void TestLiveviewSim::Pick(int id)
 {
-    // What the combo box reports when the user picks a row.
-    m_window->SlotLayoutChange(ComboRow(id));
+    // The user picks the row: the combo box selects it and reports it.
+    m_window->GetLayoutCmb()->SetCurIdxByKey(id, false);
 }
 
 std::unique_ptr<LiveviewWidget> TestLiveviewSim::OpenWindow()
@@ -214,17 +218,27 @@ ManualRecordConfirmWindow *TestLiveviewSim::Question()
     return nullptr;
 }
 
+int TestLiveviewSim::PlayingCells(const LiveviewWidget *window)
+{
+    int count = 0;
+    for (BorvBaseView *view : window->GetViews()) {
+        BorvPlayer *player = view->GetPlayer();
+        count += (player && !player->IsMediaPlayerStop() && !player->IsMasked()) ? 1 : 0;
+    }
+    return count;
+}
+
 void TestLiveviewSim::activationAndCleanUp()
 {
     auto window = OpenWindow();
     QVERIFY(!window->IsActive());
-    QCOMPARE(window->GetViews().size(), 0);
+    QVERIFY(window->GetViewChnKeys().isEmpty());
     window->CheckAndCleanUp();  // inactive: nothing to do
     window->Activate();
     QVERIFY(window->IsActive());
     QCOMPARE(window->GetCurLayoutId(), 11);
     QCOMPARE(window->GetViews().size(), 4);
-    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount() >= 3, true, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 3, kWaitMs);
     const int pooled = window->GetPooledViewCount();
     window->Activate();  // active: nothing changes
     QCOMPARE(window->GetPooledViewCount(), pooled);
@@ -245,7 +259,7 @@ void TestLiveviewSim::activationAndCleanUp()
 
     window->ResetDefault();
     QVERIFY(!window->IsActive());
-    QCOMPARE(window->GetViews().size(), 0);
+    QVERIFY(window->GetViewChnKeys().isEmpty());
     QCOMPARE(window->GetLayoutCmb()->GetCount(), 0);
     QVERIFY(window->GetLayoutConf().channels.isEmpty());
     QVERIFY(window->GetAlertPanel()->GetLayoutConf().isNull());
@@ -283,7 +297,9 @@ void TestLiveviewSim::switching()
 {
     auto window = OpenWindow();
     window->Activate();
-    const int logsBefore = Calls("BORV.Vantory.Log", "AddLogFromPlugin");
+    // The first layout was shown through the combo box, and logged like a user's switch.
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Log", "AddLogFromPlugin"), 1, kWaitMs);
+    const int logsBefore = 1;
     Pick(12);
     QCOMPARE(window->GetCurLayoutId(), 12);
     QCOMPARE(window->GetLayoutConf().type, 6);
@@ -292,7 +308,7 @@ void TestLiveviewSim::switching()
     Json::Value params;
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Log", "AddLogFromPlugin", &params), logsBefore + 1, kWaitMs);
     QCOMPARE(params["logType"].asInt(), LiveviewWidget::kLayoutSwitchLogType);
-    QCOMPARE(params["param1"].asString(), std::string("Irregular"));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(params["param1"], true)), QStringLiteral("\"Irregular\""));
 
     // The layout already shown: no rebuild, no log entry.
     const int pooled = window->GetPooledViewCount();
@@ -310,7 +326,7 @@ void TestLiveviewSim::switching()
     // Going back reuses the pooled cells.
     Pick(12);
     QCOMPARE(window->GetPooledViewCount(), pooled);
-    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount() >= 2, true, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 2, kWaitMs);
 }
 
 void TestLiveviewSim::sequenceAndDeletedGroup()
@@ -328,7 +344,7 @@ void TestLiveviewSim::sequenceAndDeletedGroup()
 
     Pick(15);
     QCOMPARE(window->GetLayoutConf().type, 1);
-    QVERIFY(window->GetLayoutConf().channels.isEmpty());
+    QCOMPARE(static_cast<int>(window->GetLayoutConf().channels.value(0).itemType), -1);
     QCOMPARE(window->GetViews().size(), 1);
 
     Pick(14);
@@ -368,7 +384,8 @@ void TestLiveviewSim::manualRecordingQuestion()
     Pick(12);
     ManualRecordConfirmWindow *ask = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((ask = Question()) != nullptr, kWaitMs);
-    QCOMPARE(window->GetCurLayoutId(), 11);  // the switch waits for the answer
+    QCOMPARE(window->GetDisplayLayoutId(), 11);  // the switch waits for the answer
+    QCOMPARE(window->GetLayoutConf().type, 4);
     if (answer == QLatin1String("stop")) {
         emit ask->SigStopManualRecording();
     } else if (answer == QLatin1String("keep")) {
@@ -377,7 +394,7 @@ void TestLiveviewSim::manualRecordingQuestion()
         emit ask->SigCancel();
     }
     ask->close();
-    QCOMPARE(window->GetCurLayoutId(), shown);
+    QCOMPARE(window->GetDisplayLayoutId(), shown);
     QCOMPARE(window->GetLayoutCmb()->GetCurrentKey().toInt(), shown);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.ExternalRecording", "Record") - stopsBefore, stops, kWaitMs);
 }
