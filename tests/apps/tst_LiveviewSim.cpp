@@ -61,6 +61,7 @@ private slots:
     void restoreRoundTrip();
     void displayOptionsSavedOnce();
     void fullScreen();
+    void sixteenCamerasPlay();
 
 private:
     bool Clip(int camId);
@@ -543,6 +544,21 @@ void TestLiveviewSim::fullScreen()
     QVERIFY(window->GetFullScreenBtn()->isChecked());
     QCOMPARE(toggled.count(), 6);
     window->SetFullScreenStyle(false);
+}
+
+void TestLiveviewSim::sixteenCamerasPlay()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(19);
+    QCOMPARE(window->GetViews().size(), 16);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 16, kWaitMs);
+    // With VANTORY_SCREENSHOT_DIR set, the window is kept as liveview-16.png once frames arrived.
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(2000);
+        QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-16.png")));
+    }
 }
 
 QTEST_MAIN(TestLiveviewSim)
