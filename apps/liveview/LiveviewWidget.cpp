@@ -563,7 +563,10 @@ void LiveviewWidget::Activate()
         m_LayoutList = Json::Value(Json::arrayValue);
     }
     UpdateLayoutCmb(false);
-    m_LayoutCmb->SetCurIdxByKey(m_RestorePending ? m_RestoreLayoutId : GetDefaultLayoutId(), false);
+    // A restored layout that no longer exists gives way to the default one (the combo box
+    // would select nothing and leave the window empty).
+    const bool restored = m_RestorePending && IsLayoutExist(m_RestoreLayoutId);
+    m_LayoutCmb->SetCurIdxByKey(restored ? m_RestoreLayoutId : GetDefaultLayoutId(), false);
     RestoreUserPreference();
 }
 
