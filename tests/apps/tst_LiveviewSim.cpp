@@ -491,6 +491,15 @@ void TestLiveviewSim::restoreRoundTrip()
     QCOMPARE(again->GetFocusIdx(), 2);
     QVERIFY(again->GetPlayerLayoutPanel()->IsOneScreenMode());
     QCOMPARE(again->GetRestoreParam(), saved);
+
+    // A restored layout that is gone gives way to the default one.
+    Json::Value gone = saved;
+    gone["layoutIdx"] = 99;
+    auto third = OpenWindow();
+    third->Restore(gone);
+    third->Activate();
+    QCOMPARE(third->GetCurLayoutId(), 11);
+    QCOMPARE(third->GetViewChnKeys().size(), 4);
 }
 
 void TestLiveviewSim::displayOptionsSavedOnce()
