@@ -1,7 +1,8 @@
 #include "apps/AppRegistrar.h"
 
 #include "apps/camera/CamListWidget.h"
-#include "apps/liveview/InterimLiveviewWindow.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewWidget.h"
 #include "apps/options/OptionsWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "apps/recording/RecordingLoader.h"
@@ -14,7 +15,8 @@
 void AppRegistrar::RegisterAll()
 {
     // One line per app: BorvAppFactory::RegisterFactory(<type>, <maker>).
-    BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<InterimLiveviewWindow>(); });
+    LiveviewBridge::Install();
+    BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<LiveviewWidget>(); });
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });

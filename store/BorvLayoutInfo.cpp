@@ -6,9 +6,10 @@
 #include "core/VTRYJson.h"
 #include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
-#include "store/standin/LayoutAppType.h"
+#include "store/sMediaInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace BorvLayoutInfoFile {
 const int kSequenceType = 0;
@@ -238,11 +239,14 @@ void BorvLayoutInfo::LoadAutoLayoutBack(bool ok, const Json::Value &data, const 
                                         QSharedPointer<Destructible>)
 {
     m_autoReqId = 0;
+    // A failure is reported, so that a window waiting for the layout can stop waiting.
     if (!ok) {
+        emit SigAutoLayoutLoadFailed(GetErrorMsg(data));
         return;
     }
     const Json::Value &list = VTRYJson::MemberOrNull(data, "layout");
     if (!list.isArray() || list.empty()) {
+        emit SigAutoLayoutLoadFailed(GetErrorMsg(Json::Value()));
         return;
     }
     Json::Value layout = list[0u];

@@ -42,7 +42,8 @@ public:
     // "BORV.Vantory.Layout" "List" v2 for the live view (appType 0) or the timeline (1).
     int UpdateLvLayout();
     int UpdateTlLayout();
-    // "BORV.Vantory.Layout" "LayoutLoad" v2 of the automatic layout (id 0).
+    // "BORV.Vantory.Layout" "LayoutLoad" v2 of the automatic layout (id 0); the reloaded layout
+    // is reported by SigLvLayoutModified([0], []), a failure by SigAutoLayoutLoadFailed.
     int ReloadAutoLayout();
     void Reset();
 
@@ -67,6 +68,8 @@ signals:
     void SigLvLayoutUpdated();
     void SigLvLayoutModified(QList<int> ListUpdId, QList<int> ListDelId);
     void SigTlLayoutUpdated();
+    // ReloadAutoLayout failed (or answered no layout); the text says why.
+    void SigAutoLayoutLoadFailed(const QString &errorText);
 
 public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData);

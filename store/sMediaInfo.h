@@ -42,9 +42,19 @@ enum LAYOUT_ITEM_TYPE : int
     LAYOUT_ITEM_CAM_GROUP = 3,
     LAYOUT_ITEM_IOMODULE = 4,
     LAYOUT_ITEM_POS = 5,
+    // A member layout of a sequence or alert layout.
+    LAYOUT_ITEM_LAYOUT = 6,
     LAYOUT_ITEM_IVA_TASK = 7,
     LAYOUT_ITEM_IPSPEAKER = 8,
     LAYOUT_ITEM_IPSPEAKER_GRP = 9,
+};
+
+// The app a layout belongs to, sent as "appType" with every layout request.
+enum LAYOUT_APP_TYPE : int
+{
+    LAYOUT_APP_LIVEVIEW = 0,
+    LAYOUT_APP_TIMELINE = 1,
+    LAYOUT_APP_LMX = 2,
 };
 
 enum CAM_PROFILE_TYPE : int

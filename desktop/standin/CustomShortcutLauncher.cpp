@@ -82,18 +82,25 @@ void CustomShortcutLauncher::Launch(const Json::Value &shortcut)
 void CustomShortcutLauncher::CheckValidCallback(bool success, const Json::Value &reply, const Json::Value &,
                                                 QSharedPointer<Destructible>)
 {
+    if (ShowMsgIfShortcutInvalid(m_widget, success, reply)) {
+        Select();
+    }
+}
+
+bool CustomShortcutLauncher::ShowMsgIfShortcutInvalid(QWidget *widget, bool success, const Json::Value &reply)
+{
     const int status = success ? JsonIn(reply, "itemStatus", 1) : 1;
     if (status == 1) {
-        BorvMsgWidget::ShowMsgBox(m_widget, StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
+        BorvMsgWidget::ShowMsgBox(widget, StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+        return false;
     }
     if (status == 2) {
-        BorvMsgWidget::ShowMsgBox(m_widget, StrTable::LoadStr(StrTable::desktop_no_shortcut_privilege),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
+        BorvMsgWidget::ShowMsgBox(widget, StrTable::LoadStr(StrTable::desktop_no_shortcut_privilege), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+        return false;
     }
-    Select();
+    return true;
 }
 
 void CustomShortcutLauncher::Select()

@@ -37,6 +37,10 @@ public:
     void SetItemIdRole(int role) { m_itemIdRole = role; }
 
     void Launch(const Json::Value &shortcut);
+    // The answer of an app's item check of a shortcut: a failed request or "itemStatus"
+    // (default 1) 1 shows "The item this shortcut refers to no longer exists.", 2 the
+    // missing-privilege text, both over widget and false; any other status is true.
+    static bool ShowMsgIfShortcutInvalid(QWidget *widget, bool success, const Json::Value &reply);
     void CheckValidCallback(bool success, const Json::Value &reply, const Json::Value &params,
                             QSharedPointer<Destructible> owner);
 

@@ -12,7 +12,7 @@
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "storeutil/standin/LayoutUtils.h"
+#include "storeutil/LayoutUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"

@@ -18,7 +18,7 @@
 #include "store/FisheyeRegionInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/LayoutUtils.h"
+#include "storeutil/LayoutUtils.h"
 #include "storeutil/standin/NotifyUtils.h"
 #include "storeutil/standin/TransUtils.h"
 #include "strings/StrTable.h"

@@ -14,7 +14,7 @@
 #include "skin/Skin.h"
 #include "store/standin/ArchivingUtil.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/LayoutUtils.h"
+#include "storeutil/LayoutUtils.h"
 #include "widget/WidgetUtils.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
@@ -246,7 +246,7 @@ void BorvSrcTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem &o
             break;
         }
         case EMAP_ITEM_LAYOUT:
-            iconPath = LayoutUtils::GetLayoutIconPath(IntCol(row, COL_LAYOUT_TYPE), 0);
+            iconPath = LayoutUtils::GetLayoutIconPath(IntCol(row, COL_LAYOUT_TYPE), LAYOUT_APP_LIVEVIEW);
             placeIcon(m.layoutOffset);
             placeText(m.layoutOffset);
             break;

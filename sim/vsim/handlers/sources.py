@@ -39,6 +39,10 @@ from vsim.handlers import webapi_path
 
 KEY = "sources_runtime"
 SMALL_GENERATED = 12
+# The stream profiles of a host camera (high, balanced, low) in the camera list.
+_HOST_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
+                 {"type": 1, "stmNo": 2, "resolution": "640x360", "fps": 10},
+                 {"type": 2, "stmNo": 3, "resolution": "320x180", "fps": 10}]
 SERVERS = (0, 3, 5)
 
 
@@ -81,7 +85,10 @@ def all_cameras(state) -> list:
                          "port": c["port"], "vendor": c["vendor"], "model": c["model"],
                          "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
                          "enableMulticast": False, "privilege": c.get("privilege", 31),
-                         "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True)})
+                         "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True),
+                         # Every host camera streams H.264 live (its websocket clip).
+                         "camVideoType": c.get("camVideoType", "H.264"),
+                         "stm_info": c.get("stm_info", _HOST_STREAMS)})
         cameras = host + [_camera(i) for i in range(1, rt["size"] + 1)]
         osd = state["sources"].get("camosd", {})
         for c in cameras:

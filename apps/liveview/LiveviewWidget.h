@@ -1,0 +1,330 @@
+#pragma once
+// The Live View app: a window that shows one live-view layout of the signed-in host as a grid
+// of view cells, with a left column (PTZ pad, the control panel's collapsible panels, a clock)
+// and an alert side panel between the column and the grid.
+//
+// Life: the app factory makes the window (at most GetMaxInstance() at once, pooled and reused);
+// it stays inactive (nothing loaded, no server signal connected) until Activate(), which
+// connects the store and task-queue signals, loads the personal display options, takes the
+// live-view layout list from the layout store, fills the layout combo box and selects the
+// restored or default layout through the combo's change handling. Every switch passes
+// ChangeLayout: the layout's JSON becomes m_LayoutConf (channels completed from the source
+// store), and the cells are rebuilt: one cell per sized channel, taken from the window's pool
+// by view type, placed from the position text and playing. Clean-up (CheckAndCleanUp,
+// ResetDefault, destruction) stops the cells, drops the connections of the activation and
+// aborts the pending requests; ResetDefault also forgets what the previous user saw so the
+// pool can hand the window out again.
+//
+// The user's switch asks first when a cell records manually and the user may stop manual
+// recording; the automatic layout (id 0) is reloaded from the server first, with the window
+// masked until the store reports it or its failure (then the previous cells stay and the
+// server's error text is shown). A layout opened from a desktop shortcut is checked with the
+// server first. GUI thread only; replies arrive through callback adapters.
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <json/json.h>
+
+#include "apps/liveview/LayoutConf.h"
+#include "apps/liveview/standin/AlertCtrlAgent.h"
+#include "desktop/idle/FocusHideSupport.h"
+#include "player/view/BorvViewUtils.h"
+#include "store/ItemIdentifier.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvViewContainer.h"
+
+class AlertPanel;
+class BorvBaseAudioOut;
+class BorvBaseView;
+class BorvControlPanel;
+class BorvDewarpInteractor;
+class BorvDigitalClock;
+class BorvEditableTreeComboBox;
+class BorvPanel;
+class BorvPlayerLayoutPanel;
+class BorvPtzRoundPanel;
+class BorvTreeComboBox;
+class CameraStatusInfo;
+class Destructible;
+class LiveviewAlertWidget;
+class LiveviewLayoutEditor;
+class NullAudioOut;
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+class LiveviewWidget : public BorvAppWindow, public BorvViewContainer, public FocusHideSupport
+{
+    Q_OBJECT
+public:
+    enum LAYOUT_CHANGE_MODE
+    {
+        LAYOUT_CHANGE_USER = 0,  // the layout becomes m_CurLayoutId and the combo's selection
+        LAYOUT_CHANGE_SEQ = 1,   // one step of the current sequence layout
+        LAYOUT_CHANGE_ALERT = 2, // one step of the current alert layout
+    };
+    // Slots of m_ReqIds.
+    enum REQ_SLOT
+    {
+        REQ_ALERT_ADV_SETTING = 0,
+        REQ_DIGITAL_OUTPUT = 1,
+        REQ_LAYOUT_CHECK = 3,
+        REQ_SLOT_COUNT = 5,
+    };
+    // The server-log type of a layout switch.
+    static constexpr int kLayoutSwitchLogType = 0x13300168;
+    // How long the window waits for a reloaded automatic layout before it gives up.
+    static constexpr int kAutoLayoutWaitMs = 30000;
+
+    LiveviewWidget(int id, ScreenBaseIf *screen);
+    ~LiveviewWidget() override;
+
+    static int GetMaxInstance();
+    static bool CloseLastApp() { return false; }
+
+    // Window hooks.
+    void SetFocus(bool focus) override;
+    void Activate() override;
+    void LaunchCustom(const Json::Value &launch) override;
+    void ResetDefault() override;
+    void RetranslateUi() override;
+    void ResetVariable() override;
+    void KeyPress(int key) override;
+    Json::Value GetRestoreParam() override;
+    void Restore(const Json::Value &params) override;
+    void SetDefAppPref(int preference) override;
+    void Abort() override;
+    void SetFullScreenStyle(bool on) override;
+    void ResetFullScreen() { Abort(); }
+    void UpdateViewZOrder(int zorder) override;
+    void UpdateViewFocus(bool focus) override;
+    void SetFocusVisible(bool visible) override;
+    QRect MouseHideRegion() const override;
+
+    void InstanceCleanUp();
+    void CheckAndCleanUp();
+    void LaunchAppFromClientMgrConfig(const Json::Value &config);
+    bool IsLayoutEditorVisible() const;
+    void UpdateShadowGeometry();
+    QWidget *GenDivider() const;
+
+    // Layout list and switching.
+    bool IsLayoutExist(int id) const;
+    int GetLayoutIdx(int id, bool &found) const;
+    Json::Value GetLayoutJsonInfo(int id) const;
+    int GetLayoutType(int id) const;
+    int GetDefaultLayoutId() const;
+    int GetCurLayoutId() const;
+    int GetDisplayLayoutId() const;
+    void UpdateLayoutCmb(bool apply);
+    void SortLayoutList();
+    void PostLayoutCmbIndexChanged(int id);
+    bool ChangeLayout(int id, LAYOUT_CHANGE_MODE mode);
+    void CheckLayoutValid(int id);
+    void CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                                  QSharedPointer<Destructible> owner);
+    void ApplyNewLayoutSettings(Json::Value &layout);
+    // The displayed configuration of a layout; the layout's channels are completed from the
+    // stores on the way. Stateless apart from the stores.
+    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf);
+    static void ResetInvalidCameraGroup(Json::Value &layout);
+    static void FetchLayoutDetailChList(Json::Value &channels);
+    void LoadPanelSettingBack(bool ok, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+
+    // Cells.
+    void UpdateCurLayoutView(bool full, const QSet<int> &chns);
+    void ConfigLocationView(int type);
+    void PlayAllPlayer();
+    void StopAllPlayer();
+    bool ContainManualRecordView() const;
+    void RegisterCamStatusClient();
+    void UnregisterCamStatusClient();
+
+    // Sequence and alert layout rows.
+    void SetSeqLayoutCmbVisible(bool visible);
+    void SetAlertLayoutCmbVisible(bool visible);
+    void SetSeqLayoutPlay(bool play);
+    void ChangeAlertLayout(int pos);
+    bool IsSequencableLayoutDisableUi() const;
+
+    // What tests and the app's neighbours read.
+    bool IsActive() const { return m_Active; }
+    const LayoutConf &GetLayoutConf() const { return m_LayoutConf; }
+    const Json::Value &GetLayoutList() const { return m_LayoutList; }
+    const QList<BorvBaseView *> &GetViews() const { return m_Views; }
+    const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
+    int GetPooledViewCount() const;
+    int GetFocusIdx() const { return m_FocusIdx; }
+    bool IsAutoLayoutReloading() const { return m_AutoLayoutReloading; }
+    bool GetFixRatio() const { return m_FixRatio; }
+    bool GetShowInfo() const { return m_ShowInfo; }
+    bool GetShowVideoLabel() const { return m_ShowVideoLabel; }
+    BorvEditableTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
+    BorvTreeComboBox *GetSeqLayoutCmb() const { return m_SeqLayoutCmb; }
+    BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
+    QAbstractButton *GetFullScreenBtn() const;
+    QAbstractButton *GetFixRatioBtn() const;
+    QAbstractButton *GetShowInfoBtn() const;
+    QAbstractButton *GetVideoLabelBtn() const;
+    QAbstractButton *GetLayoutEditorBtn() const;
+    LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
+    AlertPanel *GetAlertPanel() const { return m_AlertPanel; }
+
+signals:
+    // The layout JSON that the last rebuild applied.
+    void SigUpdateLayoutConf(const Json::Value &jsonLayoutConf);
+
+public slots:
+    void SlotShowInfo(bool on);
+    void SlotShowVideoLabel(bool on);
+    void SlotFixRatio(bool on);
+    void SlotFullScreen(bool on);
+    void SlotSwitchOneScreenMode();
+    void SlotShowLayoutEditor();
+    void SlotFinishLayoutEdit();
+    void SlotCheckClose() override;
+    void SlotLayoutChange(int index);
+    void SlotConfirmLayoutChange();
+    void SlotRevertLayoutChange();
+    void SlotDoNewLayoutConfig();
+    void SlotChangeFocusPlayer(int focusIdx);
+    void SlotStopManualRecording();
+    void SlotChangeSeqLayout();
+    void SlotRevertAlertLayout();
+    void SlotToggleAlertPanel();
+    void SlotUpdateAlertPanelUserSettings();
+    void SlotUpdateLayout(QList<int> modified, QList<int> deleted);
+    void SlotAutoLayoutFailed(const QString &errorText);
+    void SlotCamUpdated(QString camIds);
+    void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger);
+    void SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged);
+    void SlotCamPresetUpdated(QList<int> camIds);
+    void SlotCamPatrolUpdated(QList<int> camIds);
+    void SlotIvaTaskUpdated(QList<int> taskIds);
+    void SlotSendAnalyticsTriggerWebApi();
+    void SlotShowAlertPreview();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void InitContentPanel();
+    void InitUi();
+    void InitUiLeftPanel();
+    void InitUiShadow();
+    void InitCollapsiablePanels();
+    void InitPanelLayout();
+    void InitPanelAlert();
+    void InitPanelStmPrfl();
+    void InitPanelPatrol();
+    void InitPanelDo();
+    void InitPanelAo();
+    void InitContentLayout();
+    void InitLayoutEditor();
+    void InitAlertWidget();
+    void SetUiTips();
+    void RestoreUserPreference();
+    void SlotOneScreenModeChanged(bool on);
+    void SetupAlertPreviewTimer(bool reset);
+    void AbortAutoLayoutWait(bool keepMask);
+    BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QSet<BorvBaseView *> &taken);
+    void SlotCamStatus(const CameraStatusInfo &status);
+    void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
+
+    int m_FocusIdx = 0;
+    int m_CurLayoutId = -1;
+    LayoutConf m_LayoutConf;
+    LiveviewLayoutEditor *m_LayoutEditor = nullptr;
+    QPointer<BorvBaseAudioOut> m_AudioOut;
+    NullAudioOut *m_NullAudioOut = nullptr;
+    LayoutChnConf m_CurChnConf;
+    QList<ItemIdentifier> m_AlertPreviewList;
+    QTimer m_AnalyticsTriggerTimer;
+    QMap<int, QSet<int>> m_AnalyticsTriggerMap;
+    bool m_RestorePending = false;
+    bool m_RestoreFullScreen = false;
+    bool m_RestoreOneScreen = false;
+    int m_RestoreLayoutId = -1;
+    bool m_StartFullScreen = false;
+    bool m_StartAlertPanel = false;
+    QWidget *m_LeftPanel = nullptr;
+    BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
+    QWidget *m_Shadow = nullptr;
+    QList<BorvBaseView *> m_Views;
+    QMap<int, QList<BorvBaseView *>> m_ViewPool;
+    QList<int> m_ViewChnKeys;
+    QTimer m_JoystickAxisTimer;
+    Json::Value m_LayoutList;
+    Json::Value m_AlertAdvSetting;
+    AlertPanel *m_AlertPanel = nullptr;
+    LiveviewAlertWidget *m_AlertWidget = nullptr;
+    AlertCtrlAgent m_AlertCtrlAgent;
+    QObject *m_BeepCtrlAgent = nullptr;
+    BorvPtzRoundPanel *m_PtzPanel = nullptr;
+    BorvControlPanel *m_ControlPanel = nullptr;
+    BorvDigitalClock *m_Clock = nullptr;
+    BorvPanel *m_LayoutPanel = nullptr;
+    QPushButton *m_LayoutEditorBtn = nullptr;
+    BorvEditableTreeComboBox *m_LayoutCmb = nullptr;
+    QPushButton *m_ShowInfoBtn = nullptr;
+    QPushButton *m_VideoLabelBtn = nullptr;
+    QPushButton *m_EmapBtn = nullptr;
+    QPushButton *m_FixRatioBtn = nullptr;
+    QPushButton *m_FullScreenBtn = nullptr;
+    bool m_SeqPaused = false;
+    QPushButton *m_SeqPlayBtn = nullptr;
+    BorvTreeComboBox *m_SeqLayoutCmb = nullptr;
+    QWidget *m_SeqRow = nullptr;
+    bool m_AlertLayoutPaused = false;
+    QPushButton *m_AlertLayoutBtn = nullptr;
+    BorvTreeComboBox *m_AlertLayoutCmb = nullptr;
+    QWidget *m_AlertRow = nullptr;
+    BorvPanel *m_AlertPanelBox = nullptr;
+    QPushButton *m_AlertManagementBtn = nullptr;
+    QPushButton *m_AlertPanelToggleBtn = nullptr;
+    BorvPanel *m_StmPanel = nullptr;
+    BorvTreeComboBox *m_StmTypeCmb = nullptr;
+    QLabel *m_StmPrflLabel = nullptr;
+    BorvPanel *m_PatrolPanel = nullptr;
+    BorvTreeComboBox *m_PatrolCmb = nullptr;
+    BorvTreeComboBox *m_PresetCmb = nullptr;
+    BorvPanel *m_DoPanel = nullptr;
+    BorvTreeComboBox *m_DoCmb = nullptr;
+    QPushButton *m_DoTriggerBtn = nullptr;
+    BorvPanel *m_AoPanel = nullptr;
+    BorvTreeComboBox *m_AoSrcCmb = nullptr;
+    QPushButton *m_TalkBtn = nullptr;
+    QSlider *m_VolumeBar = nullptr;
+    QSlider *m_AudioSlider = nullptr;
+    BorvDewarpInteractor *m_DewarpInteractor = nullptr;
+    bool m_JoystickPtzMode = false;
+    bool m_TriggerDoAfterStatus = false;
+    bool m_FixRatio = false;
+    bool m_ShowInfo = false;
+    bool m_ShowVideoLabel = false;
+    QList<int> m_SubLayoutList;
+    int m_SeqPos = 0;
+    QTimer m_SeqTimer;
+    int m_AlertHomePos = 0;
+    int m_AlertCurPos = 0;
+    int m_AlertPendingPos = 0;
+    QTimer m_AlertRevertTimer;
+    QMap<int, QSet<ItemIdentifier>> m_AlertLayoutStatusItems;
+    bool m_Active = false;
+    bool m_AutoLayoutReloading = false;
+    int m_ReqIds[REQ_SLOT_COUNT] = {0, 0, 0, 0, 0};
+    qint64 m_LastVAAlertReloadTime = 0;
+    QMap<int, QMap<int, DigitalOutInfo>> m_CamDoCache;
+    QTimer *m_AlertPreviewTimer = nullptr;
+    // The connections Activate makes, dropped by clean-up.
+    QList<QMetaObject::Connection> m_ActiveConnections;
+    // Bounds the wait for a reloaded automatic layout.
+    QTimer m_AutoLayoutTimer;
+};
