@@ -1,6 +1,7 @@
 #include "apps/AppRegistrar.h"
 
 #include "apps/camera/CamListWidget.h"
+#include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/InterimLiveviewWindow.h"
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/standin/InterimRecordingPlayerWindow.h"
@@ -16,6 +17,7 @@ void AppRegistrar::RegisterAll()
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
 }

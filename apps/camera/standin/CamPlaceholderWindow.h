@@ -1,10 +1,9 @@
 #pragma once
 // PLACEHOLDER: the base of the camera list's windows whose own content is not built yet (the
-// add, batch-add, batch-edit, import and export wizards, the camera editor and the stream path
-// window). A titled dialog window with a Close button that deletes itself when closed; each
-// subclass carries the signals the camera list connects. Replaced window by window by the
-// camera editor, the add and batch wizards, the import and export wizards and the stream path
-// window. GUI thread only.
+// add, batch-add and batch-edit wizards, the camera editor and the stream path window). A
+// titled dialog window with a Close button that deletes itself when closed; each subclass
+// carries the signals the camera list connects. Replaced window by window by the camera editor,
+// the add and batch wizards and the stream path window. GUI thread only.
 
 #include "widget/BorvWindow.h"
 
