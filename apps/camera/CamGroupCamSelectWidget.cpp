@@ -167,7 +167,7 @@ void CamGroupCamSelectWidget::SetEnabled(bool enabled)
 
 bool CamGroupCamSelectWidget::IsMasked() const
 {
-    return m_mask && m_mask->isVisible();
+    return m_mask && !m_mask->isHidden();
 }
 
 QString CamGroupCamSelectWidget::GetSortValue(QTreeWidgetItem *)

@@ -17,6 +17,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvListener.h"
+#include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 

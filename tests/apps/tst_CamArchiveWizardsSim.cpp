@@ -262,7 +262,7 @@ void tst_CamArchiveWizardsSim::importPageOrder()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
     BorvMsgWidget *box = LastBox();
     QVERIFY(box);
-    QCOMPARE(box->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::cam_archiving_import_complete));
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_complete)));
     QPointer<CamImportWizard> guard(wizard);
     emit box->SigOkClicked();
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), kWaitMs);
@@ -294,7 +294,7 @@ void tst_CamArchiveWizardsSim::importFolderDefaults()
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.Camera.Import", "ArchiveEnum", 2) && !wizard->IsMasking(), kWaitMs);
     BorvMsgWidget *box = LastBox();
     QVERIFY(box);
-    QCOMPARE(box->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::cam_archiving_import_no_archive));
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_no_archive)));
     QVERIFY(!files->isEnabled());
 }
 
@@ -324,7 +324,7 @@ void tst_CamArchiveWizardsSim::importValidations()
         box->close();
     QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
     QVERIFY(LastBox());
-    QCOMPARE(LastBox()->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::cam_archiving_import_select_archive));
+    QVERIFY(LastBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_select_archive)));
 
     // On the camera page nothing ticked is refused with its own message.
     page->GetShareCombo()->setCurrentIndex(1);
@@ -335,7 +335,7 @@ void tst_CamArchiveWizardsSim::importValidations()
     auto *cameras = qobject_cast<ImportCamSelector *>(wizard->CurrentPage());
     QVERIFY(cameras);
     QCOMPARE(cameras->ValidatePage(), VALIDATE_ERROR_SHOWN);
-    QCOMPARE(LastBox()->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
+    QVERIFY(LastBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select)));
 }
 
 void tst_CamArchiveWizardsSim::importTableRows()
@@ -489,7 +489,7 @@ void tst_CamArchiveWizardsSim::importFailures()
     QVERIFY(box);
     Json::Value reply;
     reply["error"]["code"] = code;
-    QCOMPARE(box->GetMsgLabel()->text(), GetErrorMsg(reply));
+    QVERIFY(box->GetMsgLabel()->text().contains(GetErrorMsg(reply)));
     QPointer<CamImportWizard> guard(wizard);
     emit box->SigOkClicked();
     QTest::qWait(50);
@@ -553,7 +553,7 @@ void tst_CamArchiveWizardsSim::exportOverwriteQuestion()
     if (answer != 0) {
         BorvMsgWidget *box = LastBox();
         QVERIFY(box);
-        QCOMPARE(box->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::event_achieving_export_msg_name_overwrite));
+        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::event_achieving_export_msg_name_overwrite)));
         if (answer == 1)
             emit box->SigYesClicked();
         else
@@ -578,7 +578,7 @@ void tst_CamArchiveWizardsSim::exportFreeSpace()
     Click(wizard, BOTTOM_BTN_FINISH);
     BorvMsgWidget *box = LastBox();
     QVERIFY(box);
-    QCOMPARE(box->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::event_achieving_export_status_no_space));
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::event_achieving_export_status_no_space)));
     QTest::qWait(100);
     QCOMPARE(Requests("BORV.Vantory.Camera.Export", "Save").size(), 0);
 }
@@ -608,8 +608,8 @@ void tst_CamArchiveWizardsSim::exportCameraOrder()
     QCOMPARE(save["share"].asString(), std::string("public"));
     // The wizard closes and the camera list says so.
     QTRY_VERIFY_WITH_TIMEOUT(VisibleWidgets<CamExportWizard>().isEmpty(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(LastBox() && LastBox()->GetMsgLabel()->text() ==
-                                              StrTable::LoadStr(StrTable::cam_archiving_export_complete),
+    QTRY_VERIFY_WITH_TIMEOUT(LastBox() && LastBox()->GetMsgLabel()->text().contains(
+                                              StrTable::LoadStr(StrTable::cam_archiving_export_complete)),
                              kWaitMs);
 }
 

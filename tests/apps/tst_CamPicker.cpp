@@ -145,7 +145,8 @@ void tst_CamPicker::cleanupTestCase()
 
 void tst_CamPicker::init()
 {
-    SrcTreeFixture::FillSmall(false);
+    // A central-management host: the tree lists the recording servers' cameras too.
+    SrcTreeFixture::FillSmall(true);
     m_dialog->manager.valids.clear();
     m_picker = MakePicker();
 }
@@ -299,7 +300,7 @@ void tst_CamPicker::drops()
     Select(m_picker->GetCamSrcListWidget(), {"Gate"});
     SelectedCamListWidget *list = m_picker->GetSelectedCamListWidget();
     list->SetLocalMovable(localMovable);
-    QSignalSpy fromLocal(list, &SelectedCamListWidget::SigItemFromLocal);
+    QSignalSpy localSpy(list, &SelectedCamListWidget::SigItemFromLocal);
     QSignalSpy dropped(list, &SelectedCamListWidget::SigItemDrop);
     const QByteArray scope = ownScope ? m_picker->GetDragScopeId() : QByteArray("{another-picker}");
     std::unique_ptr<QMimeData> mime(Mime(scope, format.constData()));
@@ -315,9 +316,9 @@ void tst_CamPicker::drops()
     QFETCH(QStringList, rows);
     QCOMPARE(RowNames(m_picker), rows);
     QFETCH(int, fromLocal);
-    QCOMPARE(fromLocal.count(), fromLocal);
+    QCOMPARE(localSpy.count(), fromLocal);
     if (fromLocal > 0)
-        QCOMPARE(fromLocal.at(0).at(0).toPoint(), at - QPoint(0, list->GetTitleLabel()->height()));
+        QCOMPARE(localSpy.at(0).at(0).toPoint(), at - QPoint(0, list->GetTitleLabel()->height()));
     QCOMPARE(dropped.count(), entered ? 1 : 0);
     // A drop of own rows is refused as a move, so the origin keeps them.
     if (format == "DragFromSelectedList")
@@ -355,7 +356,7 @@ void tst_CamPicker::standaloneEmptyPicture()
     list.SetListEmpty(true);
     QVERIFY(!list.IsEmptyPictureShown());
 
-    SelectedCamListWidget inPicker(m_dialog, false);
+    SelectedCamListWidget inPicker(m_picker, false);
     inPicker.SetItem(0, new QStandardItem(QStringLiteral("Gate")));
     inPicker.RemoveRow(0);
     QVERIFY(inPicker.IsEmptyPictureShown());

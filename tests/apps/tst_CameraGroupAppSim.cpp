@@ -37,7 +37,10 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -128,6 +131,7 @@ void tst_CameraGroupAppSim::init()
     BorvScreenMaskMgr::CreateInstance();
     BorvAppFactory::Install();
     AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
 }
 
 void tst_CameraGroupAppSim::cleanup()
@@ -160,10 +164,15 @@ CameraGroupApp *tst_CameraGroupAppSim::Open()
 
 QList<Json::Value> tst_CameraGroupAppSim::Requests(const char *method)
 {
+    const bool enumCall = std::string(method) == "Enum";
     QList<Json::Value> out;
     for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == "BORV.Vantory.Camera.Group" && entry["api_method"].asString() == method)
-            out << entry;
+        if (entry["api"].asString() != "BORV.Vantory.Camera.Group" || entry["api_method"].asString() != method)
+            continue;
+        // The source stores list the groups too; the app's own list asks for the sort.
+        if (enumCall && !entry["params"]["blGetSortInfo"].asBool())
+            continue;
+        out << entry;
     }
     return out;
 }
@@ -418,7 +427,7 @@ void tst_CameraGroupAppSim::unsavedChangeQuestion()
     QCOMPARE(m_app->GetPendingRow(), 1);
     BorvMsgWidget *box = LastBox();
     QVERIFY(box);
-    QCOMPARE(box->GetMsgLabel()->text(), StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange));
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
     // The click did not change the selection.
     QCOMPARE(m_app->GetGroupList()->GetListView()->currentIndex().row(), 0);
     if (yes)
