@@ -131,6 +131,7 @@ void tst_CamArchiveWizardsSim::SignIn(bool cmsHost)
     BorvScreenMaskMgr::CreateInstance();
     BorvAppFactory::Install();
     AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
     m_list = qobject_cast<CamListWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     QVERIFY(m_list);
