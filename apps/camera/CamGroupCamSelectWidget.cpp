@@ -42,12 +42,6 @@ BorvButton *MakeArrow(QWidget *parent, int normalKey, int disabledKey)
     return button;
 }
 
-QString ServerName(int crvId)
-{
-    BorvServerList *servers = GlobalStore::GetServerList();
-    return servers ? servers->GetServerInfo(crvId).GetName() : QString();
-}
-
 }  // namespace CamGroupCamSelectWidgetFile
 
 CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE mode)
@@ -103,6 +97,16 @@ CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE 
 
 CamGroupCamSelectWidget::~CamGroupCamSelectWidget() = default;
 
+QString CamGroupCamSelectWidget::GetCrvName(int crvId)
+{
+    BorvServerList *servers = GlobalStore::GetServerList();
+    if (!servers)
+        return QString();
+    BorvServerInfo info;
+    servers->GetServerInfo(crvId, info, true);
+    return info.GetName();
+}
+
 QList<BorvDevInfo> CamGroupCamSelectWidget::GetSelectedCamList() const
 {
     QList<BorvDevInfo> cameras;
@@ -144,7 +148,7 @@ void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera,
 {
     const int row = m_selectedList->GetListView()->GetSourceModel()->rowCount();
     auto *item = new QStandardItem(camera.name);
-    item->setData(CamGroupCamSelectWidgetFile::ServerName(camera.crvId), SELECTED_CAM_ROLE_CRV_NAME);
+    item->setData(GetCrvName(camera.crvId), SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
     item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
     item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);

@@ -48,6 +48,8 @@ public:
     void SetTransparentBg(bool transparent) { m_transparentBg = transparent; }
     bool IsTransparentBg() const { return m_transparentBg; }
     virtual QString GetSortValue(QTreeWidgetItem *item);
+    // The name of a camera's server as the rows show it (the local host's text for the host).
+    static QString GetCrvName(int crvId);
 
     // For tests and galleries.
     BorvButton *GetRightArrow() const { return m_rightArrow; }

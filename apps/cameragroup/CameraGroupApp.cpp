@@ -18,12 +18,9 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
-#include "store/BorvServerList.h"
 #include "store/BorvSortInfo.h"
-#include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -48,12 +45,6 @@ const int kStatusMs = 5000;
 QString Utf8(const Json::Value &object, const char *key)
 {
     return QString::fromStdString(JsonIn(object, key, ""));
-}
-
-QString ServerName(int crvId)
-{
-    BorvServerList *servers = GlobalStore::GetServerList();
-    return servers ? servers->GetServerInfo(crvId).GetName() : QString();
 }
 
 const Json::Value &Array(const Json::Value &object, const char *key)
@@ -148,7 +139,9 @@ void CameraGroupApp::BuildUi()
 
     contentLayout->addWidget(m_groupList);
     contentLayout->addWidget(shadow);
-    contentLayout->addWidget(m_stack);
+    // The editor takes the room the window gives; the trailing stretch only keeps it left-aligned
+    // when the stack is hidden before the first load.
+    contentLayout->addWidget(m_stack, 1);
     contentLayout->addStretch();
     GetContentLayout(QBoxLayout::LeftToRight)->addLayout(contentLayout);
 
@@ -405,7 +398,7 @@ void CameraGroupApp::SlotSave()
         entry["id"] = camera.id;
         entry["crvId"] = camera.crvId;
         entry["camIdOnRecServer"] = camera.idOnRec;
-        entry["crvName"] = ServerName(camera.crvId).toStdString();
+        entry["crvName"] = CamGroupCamSelectWidget::GetCrvName(camera.crvId).toStdString();
         entry["name"] = camera.name.toStdString();
         cameras.append(entry);
     }

@@ -204,8 +204,14 @@ CamExportWizard *tst_CamArchiveWizardsSim::OpenExport()
     if (wizards.size() != 1)
         return nullptr;
     CamExportWizard *wizard = wizards.first();
-    if (!QTest::qWaitFor([this, wizard] { return Answered("BORV.Vantory.Share", "List", 1) && !wizard->IsMasking(); },
-                         kWaitMs))
+    auto listed = [this] {
+        for (const Json::Value &entry : Requests("BORV.Vantory.Share", "List")) {
+            if (entry["params"]["sharePriv"].asInt() == 2 && entry["outcome"].asString() == "answered")
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor([wizard, listed] { return listed() && !wizard->IsMasking(); }, kWaitMs))
         return nullptr;
     return wizard;
 }
