@@ -27,6 +27,7 @@
 #include "store/BorvDevInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "store/standin/EmapUtils.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"
@@ -54,9 +55,11 @@ void BM_PickerAddByArrow1000(benchmark::State &state)
         state.PauseTiming();
         picker->ClearSelectedCamList();
         int selected = 0;
-        for (QTreeWidgetItem *row : tree->GetAllSrcItems()) {
-            row->setSelected(true);
-            ++selected;
+        for (QTreeWidgetItem *row : tree->GetAllTreeItems()) {
+            if (row->data(COL_TYPE, Qt::EditRole).toInt() == EMAP_ITEM_CAMERA) {
+                row->setSelected(true);
+                ++selected;
+            }
         }
         state.ResumeTiming();
         picker->SlotBtnRightArrowClicked();

@@ -8,11 +8,12 @@
 #include <QStandardItem>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <json/json.h>
 
 #include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/CamInfoLessThan.h"
 #include "apps/camera/SelectedCamListWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -491,14 +492,25 @@ bool CameraGroupApp::IsDirty()
         return !m_picker->GetSelectedCamList().isEmpty();
     if (m_shownGroup < 0 || m_shownGroup >= m_groups.size())
         return false;
-    QList<BorvDevInfo> chosen = m_picker->GetSelectedCamList();
-    QList<BorvDevInfo> stored = m_groups.at(m_shownGroup).camList;
+    const QList<BorvDevInfo> chosen = m_picker->GetSelectedCamList();
+    const QList<BorvDevInfo> &stored = m_groups.at(m_shownGroup).camList;
     if (chosen.size() != stored.size())
         return true;
-    std::sort(chosen.begin(), chosen.end(), CamInfoLessThan);
-    std::sort(stored.begin(), stored.end(), CamInfoLessThan);
-    for (int i = 0; i < chosen.size(); ++i) {
-        if (!(chosen.at(i) == stored.at(i)))
+    // Both lists in the order of CamInfoLessThan (unique ids as text), each id made once rather
+    // than twice per comparison; then compared pair by pair, so an order change is no change.
+    auto byUniqueId = [](const QList<BorvDevInfo> &cameras) {
+        std::vector<std::pair<QString, int>> keys;
+        keys.reserve(size_t(cameras.size()));
+        for (int i = 0; i < cameras.size(); ++i)
+            keys.emplace_back(cameras.at(i).GetUniqueId(), i);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const auto chosenKeys = byUniqueId(chosen);
+    const auto storedKeys = byUniqueId(stored);
+    for (size_t i = 0; i < chosenKeys.size(); ++i) {
+        if (chosenKeys[i].first != storedKeys[i].first ||
+            !(chosen.at(chosenKeys[i].second) == stored.at(storedKeys[i].second)))
             return true;
     }
     return false;

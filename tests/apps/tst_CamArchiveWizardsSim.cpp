@@ -96,7 +96,7 @@ private:
     CamImportTable *ImportToCameraPage(CamImportWizard *wizard);
     QList<Json::Value> Requests(const char *api, const char *method);
     bool Answered(const char *api, const char *method, int count);
-    BorvMsgWidget *LastBox() const;
+    BorvMsgWidget *ShownBox() const;
     void Click(BorvWizard *wizard, BOTTOM_BUTTON_ID id);
 
     SimServer m_sim;
@@ -173,10 +173,11 @@ bool tst_CamArchiveWizardsSim::Answered(const char *api, const char *method, int
     return answered == count;
 }
 
-BorvMsgWidget *tst_CamArchiveWizardsSim::LastBox() const
+BorvMsgWidget *tst_CamArchiveWizardsSim::ShownBox() const
 {
+    // The one box shown; none when several are (their order is not known).
     const QList<BorvMsgWidget *> boxes = VisibleWidgets<BorvMsgWidget>();
-    return boxes.isEmpty() ? nullptr : boxes.last();
+    return boxes.size() == 1 ? boxes.first() : nullptr;
 }
 
 void tst_CamArchiveWizardsSim::Click(BorvWizard *wizard, BOTTOM_BUTTON_ID id)
@@ -267,7 +268,7 @@ void tst_CamArchiveWizardsSim::importPageOrder()
     QCOMPARE(save["camlist"].size(), 1u);
     QCOMPARE(save["camlist"][0]["checked"].asBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
-    BorvMsgWidget *box = LastBox();
+    BorvMsgWidget *box = ShownBox();
     QVERIFY(box);
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_complete)));
     QPointer<CamImportWizard> guard(wizard);
@@ -299,7 +300,7 @@ void tst_CamArchiveWizardsSim::importFolderDefaults()
     QCOMPARE(files->count(), 0);
     QVERIFY(!files->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.Camera.Import", "ArchiveEnum", 2) && !wizard->IsMasking(), kWaitMs);
-    BorvMsgWidget *box = LastBox();
+    BorvMsgWidget *box = ShownBox();
     QVERIFY(box);
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_no_archive)));
     QVERIFY(!files->isEnabled());
@@ -324,14 +325,14 @@ void tst_CamArchiveWizardsSim::importValidations()
     QCOMPARE(page->GetShareCombo()->currentIndex(), -1);
     QCOMPARE(Requests("BORV.Vantory.Camera.Import", "ArchiveEnum").size(), 0);
     QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
-    QVERIFY(!LastBox());
+    QVERIFY(!ShownBox());
     page->GetShareCombo()->setCurrentIndex(0);
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.Camera.Import", "ArchiveEnum", 1) && !wizard->IsMasking(), kWaitMs);
     for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>())
         box->close();
     QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
-    QVERIFY(LastBox());
-    QVERIFY(LastBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_select_archive)));
+    QVERIFY(ShownBox());
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_select_archive)));
 
     // On the camera page nothing ticked is refused with its own message.
     page->GetShareCombo()->setCurrentIndex(1);
@@ -341,8 +342,10 @@ void tst_CamArchiveWizardsSim::importValidations()
                              kWaitMs);
     auto *cameras = qobject_cast<ImportCamSelector *>(wizard->CurrentPage());
     QVERIFY(cameras);
+    for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>())
+        box->close();
     QCOMPARE(cameras->ValidatePage(), VALIDATE_ERROR_SHOWN);
-    QVERIFY(LastBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select)));
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select)));
 }
 
 void tst_CamArchiveWizardsSim::importTableRows()
@@ -431,7 +434,7 @@ void tst_CamArchiveWizardsSim::quotaLimits()
     table->GetDelegate()->setModelData(edit, table->model(), index);
     QTEST(index.data().toInt(), "stored");
     QFETCH(bool, refused);
-    BorvMsgWidget *box = LastBox();
+    BorvMsgWidget *box = ShownBox();
     QCOMPARE(box != nullptr, refused);
     if (refused) {
         const double available = table->model()->index(row, 0).data(CamImportTable::kRoleAvailable).toDouble();
@@ -492,7 +495,7 @@ void tst_CamArchiveWizardsSim::importFailures()
     Click(wizard, BOTTOM_BTN_FINISH);
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.Camera.Import", "Save", 1) && !wizard->IsMasking(), kWaitMs);
     QCOMPARE(done.count(), 0);
-    BorvMsgWidget *box = LastBox();
+    BorvMsgWidget *box = ShownBox();
     QVERIFY(box);
     Json::Value reply;
     reply["error"]["code"] = code;
@@ -558,7 +561,7 @@ void tst_CamArchiveWizardsSim::exportOverwriteQuestion()
     QCOMPARE(QString::fromStdString(check["name"].asString()), name);
     QCOMPARE(check["share"].asString(), std::string("public"));
     if (answer != 0) {
-        BorvMsgWidget *box = LastBox();
+        BorvMsgWidget *box = ShownBox();
         QVERIFY(box);
         QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::event_achieving_export_msg_name_overwrite)));
         if (answer == 1)
@@ -583,7 +586,7 @@ void tst_CamArchiveWizardsSim::exportFreeSpace()
     auto *cameras = qobject_cast<ExportCamSelector *>(wizard->CurrentPage());
     cameras->GetPicker()->InsertToSelectedCamList(Cam(1, "Lobby"), QString());
     Click(wizard, BOTTOM_BTN_FINISH);
-    BorvMsgWidget *box = LastBox();
+    BorvMsgWidget *box = ShownBox();
     QVERIFY(box);
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::event_achieving_export_status_no_space)));
     QTest::qWait(100);
@@ -615,7 +618,7 @@ void tst_CamArchiveWizardsSim::exportCameraOrder()
     QCOMPARE(save["share"].asString(), std::string("public"));
     // The wizard closes and the camera list says so.
     QTRY_VERIFY_WITH_TIMEOUT(VisibleWidgets<CamExportWizard>().isEmpty(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(LastBox() && LastBox()->GetMsgLabel()->text().contains(
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
                                               StrTable::LoadStr(StrTable::cam_archiving_export_complete)),
                              kWaitMs);
 }
