@@ -1,6 +1,7 @@
 #include "apps/AppRegistrar.h"
 
 #include "apps/camera/CamListWidget.h"
+#include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/options/OptionsWidget.h"
@@ -21,6 +22,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

@@ -1,5 +1,6 @@
 """Server side of the recording share folders: "BORV.Vantory.Share" "ListRecShare" v1 on the host
-and, through the central-management redirect, on the recording servers 3 and 5.
+(of the host's folders, or of the server named by "crvId") and, through the central-management
+redirect, on the recording servers 3 and 5.
 
 Fixture: data/shares.json, the folders of each server ("servers": id -> list). The host has a
 folder named exactly "wardex" and a fractional quota; server 3 one named "Wardex" (another
@@ -71,7 +72,11 @@ def list_shares(state, crv_id, params) -> dict:
 async def list_rec_share(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    return list_shares(ctx.state, 0, ctx.params)
+    # The import table asks the host for the shares of a recording server by "crvId".
+    crv_id = ctx.param("crvId", 0)
+    if not isinstance(crv_id, int) or isinstance(crv_id, bool):
+        return ctx.fail(120)
+    return list_shares(ctx.state, crv_id, ctx.params)
 
 
 def redirected(state, crv_id, call):

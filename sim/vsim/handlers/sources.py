@@ -148,7 +148,6 @@ def _family(name):
 
 
 for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
-                             ("BORV.Vantory.Camera.Group", "Enum", "camgroups"),
                              ("BORV.Vantory.Transactions.Device", "Enum", "pos"),
                              ("BORV.Vantory.IPSpeaker", "Enum", "speakers"),
                              ("BORV.Vantory.IPSpeaker.Group", "Enum", "speakergroups"),

@@ -1,0 +1,271 @@
+#include "apps/camera/CamGroupCamSelectWidget.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStyleOption>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/SelectedCamRoles.h"
+#include "skin/Skin.h"
+#include "store/BorvDevInfo.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvServerInfo.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvLoadingMask.h"
+#include "widget/itemview/BorvAddDelListView.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+
+namespace CamGroupCamSelectWidgetFile {
+
+QString ArrowStyle(int normalKey, int disabledKey)
+{
+    const Skin *skin = GetSkinInstance();
+    const QString normal = skin->GetPath(SKIN_MODULE::CAMERA, normalKey);
+    return QStringLiteral("QPushButton{background-image: url(%1); background-repeat: no-repeat; "
+                          "background-position: center;}QPushButton:hover:!pressed{background-image: url(%2);}"
+                          "QPushButton:pressed{background-image: url(%3);}QPushButton:disabled{background-image: url(%4);}")
+        .arg(normal, normal, normal, skin->GetPath(SKIN_MODULE::CAMERA, disabledKey));
+}
+
+BorvButton *MakeArrow(QWidget *parent, int normalKey, int disabledKey)
+{
+    auto *button = new BorvButton(parent);
+    button->setFixedSize(32, 28);
+    button->setStyleSheet(ArrowStyle(normalKey, disabledKey));
+    button->setEnabled(false);
+    return button;
+}
+
+}  // namespace CamGroupCamSelectWidgetFile
+
+CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE mode)
+    : QWidget(parent), m_scopeId(QUuid::createUuid().toByteArray()), m_mode(mode)
+{
+    using namespace CamGroupCamSelectWidgetFile;
+    m_srcList = new BorvSrcListWidget(this, mode);
+    m_srcList->setMinimumWidth(260);
+    m_srcList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_srcList->SetDragScopeId(m_scopeId);
+    connect(m_srcList, &BorvSrcListWidget::SigListLoadDone, this, &CamGroupCamSelectWidget::SlotSetCamSrcListFilter);
+    connect(m_srcList, &BorvSrcListWidget::SigListModeChanged, this, &CamGroupCamSelectWidget::SlotSetCamSrcListFilter);
+    connect(m_srcList, &BorvSrcListWidget::SigRequestReFilter, this, &CamGroupCamSelectWidget::SlotSetCamSrcListFilter);
+    connect(m_srcList, &BorvSrcListWidget::SigItemSelectionChanged, this,
+            &CamGroupCamSelectWidget::SlotUpdateBtnRightArrow);
+
+    auto *arrows = new QWidget(this);
+    arrows->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *arrowLayout = new QVBoxLayout(arrows);
+    arrowLayout->setContentsMargins(0, 0, 0, 0);
+    arrowLayout->setSpacing(28);
+    m_rightArrow = MakeArrow(arrows, SKIN_CAMERA::ICON_RIGHT_NORMAL, SKIN_CAMERA::ICON_RIGHT_DISABLED);
+    m_leftArrow = MakeArrow(arrows, SKIN_CAMERA::ICON_LEFT_NORMAL, SKIN_CAMERA::ICON_LEFT_DISABLED);
+    arrowLayout->addStretch();
+    arrowLayout->addWidget(m_rightArrow);
+    arrowLayout->addWidget(m_leftArrow);
+    arrowLayout->addStretch();
+    connect(m_rightArrow, &QPushButton::clicked, this, &CamGroupCamSelectWidget::SlotBtnRightArrowClicked);
+    connect(m_leftArrow, &QPushButton::clicked, this, &CamGroupCamSelectWidget::SlotBtnLeftArrowClicked);
+
+    m_selectedList = new SelectedCamListWidget(this, false);
+    m_selectedList->setMinimumWidth(335);
+    m_selectedList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_selectedList->SetDragScopeId(m_scopeId);
+    // Only cameras dragged from the tree are added: a drop of the list's own rows must not add
+    // whatever the tree happens to have selected.
+    connect(m_selectedList, &SelectedCamListWidget::SigItemFromSrcList, this,
+            &CamGroupCamSelectWidget::SlotBtnRightArrowClicked);
+    connect(m_selectedList, QOverload<const QStringList &>::of(&SelectedCamListWidget::SigRemoveCamItems), this,
+            &CamGroupCamSelectWidget::SlotRemoveSelectedCamItem);
+
+    // The background follows blTransparentBg, read when the widget is polished.
+    setStyleSheet(QStringLiteral("CamGroupCamSelectWidget{background-color: #E3E6E8;}"
+                                 "CamGroupCamSelectWidget[blTransparentBg=\"true\"]{background-color: transparent;}"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(m_srcList, 260);
+    layout->addWidget(arrows, 0);
+    layout->addWidget(m_selectedList, 335);
+}
+
+CamGroupCamSelectWidget::~CamGroupCamSelectWidget() = default;
+
+QString CamGroupCamSelectWidget::GetCrvName(int crvId)
+{
+    BorvServerList *servers = GlobalStore::GetServerList();
+    if (!servers)
+        return QString();
+    BorvServerInfo info;
+    servers->GetServerInfo(crvId, info, true);
+    return info.GetName();
+}
+
+QList<BorvDevInfo> CamGroupCamSelectWidget::GetSelectedCamList() const
+{
+    QList<BorvDevInfo> cameras;
+    const QStandardItemModel *model = m_selectedList->GetListView()->GetSourceModel();
+    cameras.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        BorvDevInfo camera{QString()};
+        camera.id = index.data(SELECTED_CAM_ROLE_CAM_ID).toInt();
+        camera.idOnRec = index.data(SELECTED_CAM_ROLE_ID_ON_REC).toInt();
+        camera.crvId = index.data(SELECTED_CAM_ROLE_CRV_ID).toInt();
+        camera.name = index.data(Qt::DisplayRole).toString();
+        cameras << camera;
+    }
+    return cameras;
+}
+
+void CamGroupCamSelectWidget::UpdateSelectedCamList(const QList<BorvDevInfo> &cameras)
+{
+    ClearSelectedCamList();
+    m_selectedList->SetListEmpty(cameras.isEmpty());
+    for (const BorvDevInfo &camera : cameras)
+        InsertToSelectedCamList(camera, QString());
+    SlotSetCamSrcListFilter();
+}
+
+void CamGroupCamSelectWidget::ClearSelectedCamList()
+{
+    m_selectedList->GetListView()->GetSourceModel()->removeRows(
+        0, m_selectedList->GetListView()->GetSourceModel()->rowCount());
+    m_chosenIds.clear();
+    m_selectedList->SetListEmpty(true);
+    m_rightArrow->setEnabled(false);
+    m_leftArrow->setEnabled(false);
+    SlotSetCamSrcListFilter();
+}
+
+void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue)
+{
+    const int row = m_selectedList->GetListView()->GetSourceModel()->rowCount();
+    auto *item = new QStandardItem(camera.name);
+    item->setData(GetCrvName(camera.crvId), SELECTED_CAM_ROLE_CRV_NAME);
+    item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
+    item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
+    item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
+    item->setData(QSize(0, 29), Qt::SizeHintRole);
+    item->setData(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), Qt::ForegroundRole);
+    item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
+    m_selectedList->SetItem(row, item);
+    m_chosenIds.insert(camera.GetUniqueId());
+}
+
+void CamGroupCamSelectWidget::SetEnabled(bool enabled)
+{
+    if (!m_mask)
+        m_mask = new BorvLoadingMask(this, LOADING_MASK_STYLE(0));
+    if (enabled)
+        m_mask->Hide();
+    else
+        m_mask->Show(false);
+}
+
+bool CamGroupCamSelectWidget::IsMasked() const
+{
+    return m_mask && !m_mask->isHidden();
+}
+
+QString CamGroupCamSelectWidget::GetSortValue(QTreeWidgetItem *)
+{
+    return QString();
+}
+
+void CamGroupCamSelectWidget::SlotSetCamSrcListFilter()
+{
+    // The tree's key-set filter shows the rows whose key ("<item id>_<server id>") it is given,
+    // so it gets the key of every row but the chosen cameras'. A row of another kind that shares
+    // a chosen camera's key hides with it: a camera must never be offered twice.
+    QSet<QString> chosenKeys;
+    chosenKeys.reserve(m_chosenIds.size());
+    for (const QString &uniqueId : m_chosenIds) {
+        const int cut = uniqueId.indexOf(QLatin1Char('_'));
+        chosenKeys.insert(uniqueId.mid(cut + 1) + QLatin1Char('_') + uniqueId.left(cut));
+    }
+    QSet<QString> shown;
+    for (const QTreeWidgetItem *row : m_srcList->GetTree()->GetAllTreeItems()) {
+        const QString key = QStringLiteral("%1_%2")
+                                .arg(row->data(COL_ITEM_ID, Qt::EditRole).toInt())
+                                .arg(row->data(COL_CRV_ID, Qt::EditRole).toInt());
+        if (!chosenKeys.contains(key))
+            shown.insert(key);
+    }
+    m_srcList->SetListFilter(shown);
+}
+
+void CamGroupCamSelectWidget::SlotRemoveSelectedCamItem(const QStringList &UniqueIdList)
+{
+    for (const QString &id : UniqueIdList)
+        m_chosenIds.remove(id);
+    SlotSetCamSrcListFilter();
+}
+
+void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
+{
+    for (QTreeWidgetItem *item : m_srcList->GetSelectedItems()) {
+        if (!item)
+            continue;
+        BorvDevInfo camera{QString()};
+        camera.crvId = item->data(COL_CRV_ID, Qt::EditRole).toInt();
+        camera.id = item->data(COL_ITEM_ID, Qt::EditRole).toInt();
+        camera.idOnRec = item->data(COL_ID_ON_REC_SERVER, Qt::EditRole).toInt();
+        camera.name = item->data(COL_NAME, Qt::EditRole).toString();
+        InsertToSelectedCamList(camera, GetSortValue(item));
+    }
+    SlotSetCamSrcListFilter();
+    m_srcList->ClearSelection();
+}
+
+void CamGroupCamSelectWidget::SlotBtnLeftArrowClicked()
+{
+    BorvAddDelListView *view = m_selectedList->GetListView();
+    QList<int> rows;
+    for (const QModelIndex &index : view->GetSelectedIndexes()) {
+        const QStandardItem *item = view->GetItem(index);
+        if (!item)
+            continue;
+        m_chosenIds.remove(BorvDevInfo::GetUniqueIdString(item->data(SELECTED_CAM_ROLE_CRV_ID).toInt(),
+                                                          item->data(SELECTED_CAM_ROLE_CAM_ID).toInt()));
+        rows << item->row();
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        m_selectedList->RemoveRow(row);
+    SlotSetCamSrcListFilter();
+}
+
+void CamGroupCamSelectWidget::SlotUpdateBtnRightArrow()
+{
+    m_rightArrow->setEnabled(!m_srcList->GetSelectedItems().isEmpty());
+}
+
+void CamGroupCamSelectWidget::SlotUpdateBtnLeftArrow(const QItemSelection &, const QItemSelection &)
+{
+    m_leftArrow->setEnabled(!m_selectedList->GetListView()->GetSelectedIndexes().isEmpty());
+}
+
+void CamGroupCamSelectWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void CamGroupCamSelectWidget::showEvent(QShowEvent *event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        m_srcList->LoadSrcList();
+        m_srcList->SetSelectEnable(true);
+    }
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,528 @@
+#include "apps/cameragroup/CameraGroupApp.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QStandardItem>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <json/json.h>
+
+#include "apps/camera/CamGroupCamSelectWidget.h"
+#include "apps/camera/SelectedCamListWidget.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "store/BorvSortInfo.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/itemview/BorvAddDelGridPanel.h"
+#include "widget/itemview/BorvAddDelListView.h"
+
+namespace CameraGroupAppFile {
+
+const char kApi[] = "BORV.Vantory.Camera.Group";
+const int kVersion = 1;
+const int kRoleIndex = Qt::UserRole;
+const int kRoleGroupId = Qt::UserRole + 1;
+const int kRoleSortId = 1466;
+const int kRoleSortName = 1467;
+const int kStatusMs = 5000;
+
+QString Utf8(const Json::Value &object, const char *key)
+{
+    return QString::fromStdString(JsonIn(object, key, ""));
+}
+
+const Json::Value &Array(const Json::Value &object, const char *key)
+{
+    static const Json::Value kEmpty(Json::arrayValue);
+    const Json::Value &member = VTRYJson::MemberOrNull(object, key);
+    return member.isArray() ? member : kEmpty;
+}
+
+}  // namespace CameraGroupAppFile
+
+CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_CAMERA_GROUP, serverId, screen, WINDOW_MARGIN_NARROW)
+{
+    setAcceptDrops(true);
+    setMinimumSize(944, 526);
+    BuildUi();
+    RetranslateUi();
+}
+
+CameraGroupApp::~CameraGroupApp() = default;
+
+void CameraGroupApp::BuildUi()
+{
+    const Skin *skin = GetSkinInstance();
+    QWidget *content = GetContent();
+    auto *contentLayout = new QHBoxLayout;
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+
+    m_groupList = new BorvAddDelGridPanel(content, false, QStringLiteral("cam_group"));
+    m_groupList->setFixedWidth(218);
+    m_groupList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_groupList->GetListView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_groupList->SetBtnEnabled(true, false, false);
+    m_viewport = m_groupList->GetListView()->viewport();
+    m_viewport->installEventFilter(this);
+
+    auto *shadow = new QWidget(content);
+    shadow->setFixedWidth(4);
+    shadow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    shadow->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border-image: url(") +
+                          skin->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::SHADOW_RIGHT) + QStringLiteral(");}"));
+
+    m_stack = new QStackedWidget(content);
+    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_hint = new BorvHintPanel(m_stack);
+    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_editor = new QWidget(m_stack);
+    m_stack->addWidget(m_hint);
+    m_stack->addWidget(m_editor);
+    m_stack->setCurrentWidget(m_editor);
+    m_stack->hide();
+
+    auto *grid = new QGridLayout(m_editor);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const QString labelStyle = QStringLiteral("QLabel{color: %1; font-size: %2px;}")
+                                   .arg(skin->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LIST_TEXT_COLOR).name())
+                                   .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_nameLabel = new QLabel(m_editor);
+    m_descLabel = new QLabel(m_editor);
+    m_nameLabel->setStyleSheet(labelStyle);
+    m_descLabel->setStyleSheet(labelStyle);
+    m_nameEdit = new BorvLineEdit(m_editor, VTYPE_NAME, false);
+    m_descEdit = new BorvLineEdit(m_editor, VTYPE_NAME, true, 60);
+    for (BorvLineEdit *edit : {m_nameEdit, m_descEdit}) {
+        edit->setMinimumWidth(320);
+        edit->setAcceptDrops(false);
+    }
+    m_picker = new CamGroupCamSelectWidget(m_editor, SRC_LIST_MODE_CAM_GROUP);
+    m_picker->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_picker->SetTransparentBg(false);
+    m_bottomBar = new BorvBottomBar(m_editor);
+    m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
+    m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+
+    const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    grid->addWidget(m_nameLabel, 0, 0, align);
+    grid->addWidget(m_nameEdit, 0, 1, align);
+    grid->addWidget(m_descLabel, 2, 0, align);
+    grid->addWidget(m_descEdit, 2, 1, align);
+    grid->addWidget(m_picker, 4, 0, 1, 3);
+    grid->addWidget(m_bottomBar, 6, 0, 1, 3);
+    grid->setRowMinimumHeight(1, 4);
+    grid->setRowMinimumHeight(3, 8);
+    grid->setRowMinimumHeight(5, 3);
+    grid->setRowStretch(4, 1);
+    grid->setColumnMinimumWidth(0, 185);
+    grid->setColumnMinimumWidth(1, 320);
+    grid->setColumnStretch(2, 1);
+
+    contentLayout->addWidget(m_groupList);
+    contentLayout->addWidget(shadow);
+    // The editor takes the room the window gives; the trailing stretch only keeps it left-aligned
+    // when the stack is hidden before the first load.
+    contentLayout->addWidget(m_stack, 1);
+    contentLayout->addStretch();
+    GetContentLayout(QBoxLayout::LeftToRight)->addLayout(contentLayout);
+
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &CameraGroupApp::SlotCheckClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotCheckClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotSave);
+    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &CameraGroupApp::SlotAddGroup);
+    connect(m_groupList, &BorvAddDelGridPanel::SigAddBtnClicked, this, &CameraGroupApp::SlotAddGroup);
+    connect(m_groupList, &BorvAddDelGridPanel::SigPressed, this, &CameraGroupApp::SlotSwitchCamGrpItem);
+    connect(m_groupList, &BorvAddDelGridPanel::SigDelBtnClicked, this, &CameraGroupApp::SlotDelGroup);
+}
+
+void CameraGroupApp::RetranslateUi()
+{
+    BorvAppWindow::RetranslateUi();
+    SetTitle(StrTable::LoadStr(StrTable::camera_group_camera_group_edit_dlg_title));
+    m_nameLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_name) + QLatin1Char(':'));
+    m_descLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_description) + QLatin1Char(':'));
+    m_hint->SetText(FillHyperText(
+        StrTable::LoadStr(StrTable::camera_group_camera_group_no_group_tip), QStringLiteral("#ADD"),
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+        QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    m_groupList->RetranslateUi();
+    m_picker->GetSelectedCamListWidget()->SetTitle(StrTable::LoadStr(StrTable::camera_group_camera_group_cameras));
+}
+
+void CameraGroupApp::SetCamGrpEditEnabled(bool enabled)
+{
+    m_nameEdit->setEnabled(enabled);
+    m_descEdit->setEnabled(enabled);
+    m_picker->SetEnabled(enabled);
+    m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setEnabled(enabled);
+}
+
+void CameraGroupApp::showEvent(QShowEvent *event)
+{
+    LoadCamGroup(true, -1);
+    BorvAppWindow::showEvent(event);
+}
+
+void CameraGroupApp::LoadCamGroup(bool blMask, int GroupId)
+{
+    using namespace CameraGroupAppFile;
+    if (blMask) {
+        SlotMask(false);
+        m_bottomBar->SlotShowStatus(STATUS_LOADING);
+    }
+    Json::Value params(Json::objectValue);
+    params["privCamType"] = 3;
+    params["blGetSortInfo"] = true;
+    SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), kVersion, 0, params,
+               QSharedPointer<Destructible>(new CamGroupIdHolder(GroupId)),
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<CameraGroupApp>(this, &CameraGroupApp::LoadCamGroupBack)),
+               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void CameraGroupApp::JsonToCamInfoList(const Json::Value &camList, QList<BorvDevInfo> &out)
+{
+    using namespace CameraGroupAppFile;
+    out.clear();
+    if (!camList.isArray())
+        return;
+    for (const Json::Value &entry : camList) {
+        BorvDevInfo camera{QString()};
+        camera.id = JsonIn(entry, "id", -1);
+        camera.idOnRec = JsonIn(entry, "camIdOnRecServer", -1);
+        camera.crvId = JsonIn(entry, "crvId", -1);
+        camera.name = Utf8(entry, "name");
+        out << camera;
+    }
+}
+
+void CameraGroupApp::ResetEditor()
+{
+    for (BorvLineEdit *edit : {m_nameEdit, m_descEdit}) {
+        edit->setText(QString());
+        edit->SetOriText(QString());
+        edit->SetLegal(true);
+    }
+}
+
+void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible> owner)
+{
+    using namespace CameraGroupAppFile;
+    const auto *holder = dynamic_cast<const CamGroupIdHolder *>(owner.data());
+    const int wanted = holder ? holder->GetGroupId() : -1;
+    const BorvSortInfo sortInfo(QString::fromStdString(JsonIn(data, "sortInfo", "id,asc")));
+    m_stack->show();
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", 0,
+                 static_cast<const void *>(holder));
+    } else {
+        m_groupList->Clear();
+        ResetEditor();
+        m_picker->ClearSelectedCamList();
+        m_groups.clear();
+        m_shownGroup = -1;
+        const Json::Value &groups = Array(data, "data");
+        if (groups.empty()) {
+            SetCamGrpEditEnabled(false);
+            m_groupList->SetBtnEnabled(true, false, false);
+            m_stack->setCurrentWidget(m_hint);
+        } else {
+            SetCamGrpEditEnabled(true);
+            m_groupList->SetBtnEnabled(true, false, true);
+            m_stack->setCurrentWidget(m_editor);
+            const QColor colour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+            const int height =
+                GetSkinInstance()->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT);
+            for (Json::ArrayIndex i = 0; i < groups.size(); ++i) {
+                const Json::Value &entry = groups[i];
+                CamGroupInfo group;
+                group.id = JsonIn(entry, "id", -1);
+                group.name = Utf8(entry, "name");
+                group.desc = Utf8(entry, "desc");
+                JsonToCamInfoList(VTRYJson::MemberOrNull(entry, "camList"), group.camList);
+                m_groups << group;
+                auto *item = new QStandardItem(group.name);
+                item->setData(group.name, Qt::ToolTipRole);
+                item->setData(colour, Qt::ForegroundRole);
+                item->setData(QSize(0, height), Qt::SizeHintRole);
+                item->setData(int(i), kRoleIndex);
+                item->setData(group.id, kRoleGroupId);
+                item->setData(group.id, kRoleSortId);
+                item->setData(group.name, kRoleSortName);
+                m_groupList->SetItem(int(i), item);
+            }
+            m_groupList->SetSortRole(sortInfo.GetRole());
+            m_groupList->SetSortOrder(sortInfo.GetOrder());
+            const QModelIndex found = m_groupList->GetItem(wanted, kRoleGroupId);
+            m_groupList->SetSelectItem(found.isValid() ? found.row() : 0);
+        }
+    }
+    if (wanted == -1)
+        m_bottomBar->SlotClearStatus();
+    else
+        m_bottomBar->SlotShowSuccess(StrTable::LoadStr(StrTable::vtry_common_setting_applied), kStatusMs);
+    SlotUnmask();
+}
+
+void CameraGroupApp::SetUniqueNames(int exceptId)
+{
+    QStringList names;
+    for (const CamGroupInfo &group : m_groups) {
+        if (exceptId == -2 || group.id != exceptId)
+            names << group.name;
+    }
+    m_nameEdit->SetUniqueTextList(names, true);
+}
+
+void CameraGroupApp::SlotSwitchCamGrpItem(QModelIndex Index)
+{
+    using namespace CameraGroupAppFile;
+    if (!Index.isValid()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "ModelIndex is invalid.");
+        return;
+    }
+    const int index = Index.data(kRoleIndex).toInt();
+    if (index < 0 || index >= m_groups.size() || index == m_shownGroup)
+        return;
+    m_shownGroup = index;
+    const CamGroupInfo &group = m_groups.at(index);
+    m_nameEdit->setText(group.name);
+    m_nameEdit->SetOriText(group.name);
+    m_nameEdit->SetLegal(true);
+    m_descEdit->setText(group.desc);
+    m_descEdit->SetOriText(group.desc);
+    m_descEdit->SetLegal(true);
+    m_picker->UpdateSelectedCamList(group.camList);
+    SetUniqueNames(group.id);
+}
+
+bool CameraGroupApp::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_viewport &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            BorvAddDelListView *view = m_groupList->GetListView();
+            const QModelIndex index = view->indexAt(mouse->pos());
+            if (index.isValid() && index.row() != view->currentIndex().row() && m_pendingRow == -1 && IsDirty()) {
+                m_pendingRow = index.row();
+                BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+                    this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+                connect(box, &BorvMsgWidget::SigYesClicked, this, &CameraGroupApp::SlotLostChange);
+                connect(box, &BorvMsgWidget::SigNoClicked, this, &CameraGroupApp::SlotKeepChange);
+                return true;
+            }
+        }
+    }
+    return BorvAppWindow::eventFilter(watched, event);
+}
+
+void CameraGroupApp::SlotLostChange()
+{
+    const int row = m_pendingRow;
+    m_pendingRow = -1;
+    if (row >= 0)
+        m_groupList->SetSelectItem(row);
+}
+
+void CameraGroupApp::SlotKeepChange()
+{
+    m_pendingRow = -1;
+}
+
+void CameraGroupApp::SlotAddGroup()
+{
+    m_stack->setCurrentWidget(m_editor);
+    if (!IsDirty()) {
+        SlotConfirmAddGroup();
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &CameraGroupApp::SlotConfirmAddGroup, Qt::QueuedConnection);
+}
+
+void CameraGroupApp::SlotConfirmAddGroup()
+{
+    SetCamGrpEditEnabled(true);
+    m_groupList->ClearSelection();
+    ResetEditor();
+    m_picker->ClearSelectedCamList();
+    m_nameEdit->setFocus();
+    m_nameEdit->setToolTip(QString());
+    m_shownGroup = -2;
+    SetUniqueNames(-2);
+}
+
+void CameraGroupApp::SlotSave()
+{
+    using namespace CameraGroupAppFile;
+    if (!m_nameEdit->IsLegal() || !m_descEdit->IsLegal()) {
+        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+        return;
+    }
+    if (!IsDirty()) {
+        m_bottomBar->SlotShowWarning(STATUS_WARN_NO_CHANGE, kStatusMs);
+        return;
+    }
+    SlotMask(false);
+    m_bottomBar->SlotShowStatus(STATUS_SAVING);
+    Json::Value group(Json::objectValue);
+    group["id"] = m_shownGroup >= 0 && m_shownGroup < m_groups.size() ? m_groups.at(m_shownGroup).id : -1;
+    group["name"] = m_nameEdit->text().toStdString();
+    group["desc"] = m_descEdit->text().toStdString();
+    Json::Value cameras(Json::arrayValue);
+    for (const BorvDevInfo &camera : m_picker->GetSelectedCamList()) {
+        Json::Value entry(Json::objectValue);
+        entry["id"] = camera.id;
+        entry["crvId"] = camera.crvId;
+        entry["camIdOnRecServer"] = camera.idOnRec;
+        entry["crvName"] = CamGroupCamSelectWidget::GetCrvName(camera.crvId).toStdString();
+        entry["name"] = camera.name.toStdString();
+        cameras.append(entry);
+    }
+    group["camList"] = cameras;
+    Json::Value params(Json::objectValue);
+    params["groupList"] = Json::Value(Json::arrayValue);
+    params["groupList"].append(group);
+    SendWebApi(QLatin1String(kApi), QStringLiteral("Save"), kVersion, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<CameraGroupApp>(this, &CameraGroupApp::SaveCamGroupBack)));
+}
+
+void CameraGroupApp::ShowError(const Json::Value &data)
+{
+    // The server's reason, in place of a silent failure: the user sees why nothing changed.
+    m_bottomBar->SlotShowWarning(GetErrorMsg(data));
+}
+
+void CameraGroupApp::SaveCamGroupBack(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    using namespace CameraGroupAppFile;
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "WebApi error.");
+        SlotUnmask();
+        m_bottomBar->SlotClearStatus();
+        ShowError(data);
+        return;
+    }
+    const Json::Value &saved = VTRYJson::MemberOrNull(data, "groupList");
+    if (saved.isArray()) {
+        const int id = saved.empty() ? -1 : JsonIn(saved[0], "id", -1);
+        LoadCamGroup(false, id);
+        return;
+    }
+    // Nothing names the saved group: reload without a wish, so the list still shows it.
+    SlotUnmask();
+    m_bottomBar->SlotClearStatus();
+    LoadCamGroup(true, -1);
+}
+
+void CameraGroupApp::SlotDelGroup()
+{
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_group_camera_group_confirm_delete),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &CameraGroupApp::SlotConfirmDelGroup);
+}
+
+void CameraGroupApp::SlotConfirmDelGroup()
+{
+    using namespace CameraGroupAppFile;
+    const QModelIndexList indexes = m_groupList->GetSelectionIndexList();
+    if (indexes.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "IndexList is empty.");
+        return;
+    }
+    SlotMask(false);
+    m_bottomBar->SlotShowStatus(STATUS_LOADING);
+    QStringList ids;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid())
+            ids << QString::number(index.data(kRoleGroupId).toInt());
+    }
+    Json::Value params(Json::objectValue);
+    params["id"] = ids.join(QLatin1Char(',')).toStdString();
+    SendWebApi(QLatin1String(kApi), QStringLiteral("Delete"), kVersion, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<CameraGroupApp>(this, &CameraGroupApp::DelCamGroupBack)));
+}
+
+void CameraGroupApp::DelCamGroupBack(bool success, const Json::Value &data, const Json::Value &,
+                                     QSharedPointer<Destructible>)
+{
+    m_bottomBar->SlotClearStatus();
+    SlotUnmask();
+    if (success) {
+        LoadCamGroup(true, -1);
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "WebApi error.");
+    ShowError(data);
+}
+
+bool CameraGroupApp::IsDirty()
+{
+    if (m_nameEdit->IsDirty() || m_descEdit->IsDirty())
+        return true;
+    if (m_shownGroup == -2)
+        return !m_picker->GetSelectedCamList().isEmpty();
+    if (m_shownGroup < 0 || m_shownGroup >= m_groups.size())
+        return false;
+    const QList<BorvDevInfo> chosen = m_picker->GetSelectedCamList();
+    const QList<BorvDevInfo> &stored = m_groups.at(m_shownGroup).camList;
+    if (chosen.size() != stored.size())
+        return true;
+    // Both lists in the order of CamInfoLessThan (unique ids as text), each id made once rather
+    // than twice per comparison; then compared pair by pair, so an order change is no change.
+    auto byUniqueId = [](const QList<BorvDevInfo> &cameras) {
+        std::vector<std::pair<QString, int>> keys;
+        keys.reserve(size_t(cameras.size()));
+        for (int i = 0; i < cameras.size(); ++i)
+            keys.emplace_back(cameras.at(i).GetUniqueId(), i);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const auto chosenKeys = byUniqueId(chosen);
+    const auto storedKeys = byUniqueId(stored);
+    for (size_t i = 0; i < chosenKeys.size(); ++i) {
+        if (chosenKeys[i].first != storedKeys[i].first ||
+            !(chosen.at(chosenKeys[i].second) == stored.at(storedKeys[i].second)))
+            return true;
+    }
+    return false;
+}
+
+void CameraGroupApp::SlotCheckClose()
+{
+    if (!IsDirty()) {
+        BorvAppWindow::SlotClose();
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, [this] { BorvAppWindow::SlotClose(); });
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The camera group app (app 4, "CameraGroup"): creates, edits and deletes the camera groups of
+// the signed-in host ("BORV.Vantory.Camera.Group" v1, server 0). On the left the group list; on
+// the right either the hint inviting to create the first group or the editor of one group (name,
+// description, the two-list camera picker) above Close and Save.
+//
+// Contract:
+// - Every show loads the groups (masked); a load selects the group it was asked for, else the
+//   first row. A load that fails keeps what the window showed.
+// - The shown group is an index into the records, -1 for none, -2 while a new group is edited.
+// - Leaving unsaved changes (another group, add, close) asks first.
+// - Save sends only legal, changed input; a success reloads and selects the saved group; a
+//   failure shows the server's error text and keeps the input, so Save can be pressed again.
+//   Deleting sends the selected ids joined by ","; a failure shows the server's error text.
+// - The dirty check compares the picker's cameras with the group's by unique id, so an order
+//   change alone is no change.
+// GUI thread only; replies arrive there while the window exists.
+
+#include <QList>
+#include <QModelIndex>
+#include <QSharedPointer>
+
+#include "apps/cameragroup/CamGroupInfo.h"
+#include "widget/BorvAppWindow.h"
+
+class BorvAddDelGridPanel;
+class BorvBottomBar;
+class BorvHintPanel;
+class BorvLineEdit;
+class CamGroupCamSelectWidget;
+class QLabel;
+class QStackedWidget;
+namespace Json {
+class Value;
+}
+
+class CameraGroupApp : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    CameraGroupApp(int serverId, ScreenBaseIf *screen);
+    ~CameraGroupApp() override;
+
+    static void JsonToCamInfoList(const Json::Value &camList, QList<BorvDevInfo> &out);
+
+    void LoadCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void SaveCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void DelCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+
+    void RetranslateUi() override;
+    bool IsDirty() override;
+    void SetCamGrpEditEnabled(bool enabled);
+
+    // For tests and galleries.
+    BorvAddDelGridPanel *GetGroupList() const { return m_groupList; }
+    BorvLineEdit *GetNameEdit() const { return m_nameEdit; }
+    BorvLineEdit *GetDescEdit() const { return m_descEdit; }
+    CamGroupCamSelectWidget *GetPicker() const { return m_picker; }
+    BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
+    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    QStackedWidget *GetStack() const { return m_stack; }
+    const QList<CamGroupInfo> &GetGroups() const { return m_groups; }
+    int GetShownGroup() const { return m_shownGroup; }
+    int GetPendingRow() const { return m_pendingRow; }
+
+public slots:
+    void LoadCamGroup(bool blMask, int GroupId = -1);
+    void SlotSwitchCamGrpItem(QModelIndex Index);
+    void SlotAddGroup();
+    void SlotConfirmAddGroup();
+    void SlotDelGroup();
+    void SlotConfirmDelGroup();
+    void SlotSave();
+    void SlotLostChange();
+    void SlotKeepChange();
+    void SlotCheckClose() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildUi();
+    void ResetEditor();
+    void SetUniqueNames(int exceptId);
+    void ShowError(const Json::Value &data);
+
+    QList<CamGroupInfo> m_groups;
+    int m_shownGroup = -1;
+    int m_pendingRow = -1;
+    BorvAddDelGridPanel *m_groupList = nullptr;
+    QWidget *m_viewport = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    BorvHintPanel *m_hint = nullptr;
+    QWidget *m_editor = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_descLabel = nullptr;
+    BorvLineEdit *m_nameEdit = nullptr;
+    BorvLineEdit *m_descEdit = nullptr;
+    CamGroupCamSelectWidget *m_picker = nullptr;
+    BorvBottomBar *m_bottomBar = nullptr;
+};

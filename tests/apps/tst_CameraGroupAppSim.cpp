@@ -1,0 +1,488 @@
+// The camera group app end to end against the simulator (the host's groups "Entrances" and
+// "Dock"), every request checked in the simulator's log: opening through the window manager,
+// loading and selecting, the empty state with its hint, the unsaved-change question when another
+// group is clicked, name uniqueness and lengths, saving new and existing groups, saving without
+// changes (also after a camera was removed and added back), a failed save showing the server's
+// error and sending the same group again, a save reply without "groupList", deleting several
+// groups and a failed delete.
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/camera/CamGroupCamSelectWidget.h"
+#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/cameragroup/CameraGroupApp.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvDevInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/itemview/BorvAddDelGridPanel.h"
+#include "widget/itemview/BorvAddDelListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+BorvDevInfo Cam(int crvId, int id, const QString &name)
+{
+    BorvDevInfo camera{name};
+    camera.crvId = crvId;
+    camera.id = id;
+    return camera;
+}
+
+}  // namespace
+
+class tst_CameraGroupAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void openLoadsAndSelects();
+    void emptyStateHint();
+    void nameChecks_data();
+    void nameChecks();
+    void saveNewGroup();
+    void saveExistingGroup();
+    void saveWithoutChanges_data();
+    void saveWithoutChanges();
+    void failedSaveShowsErrorAndKeepsInput();
+    void saveReplyWithoutGroupList();
+    void unsavedChangeQuestion_data();
+    void unsavedChangeQuestion();
+    void deleteSeveral();
+    void failedDeleteShowsError();
+    void screenshots();
+
+private:
+    CameraGroupApp *Open();
+    QList<Json::Value> Requests(const char *method);
+    bool Answered(const char *method, int count);
+    QString Status() const;
+    QStringList RowNames() const;
+    void ClickRow(int row);
+    BorvMsgWidget *LastBox() const;
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<CameraGroupApp> m_app;
+};
+
+void tst_CameraGroupAppSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_CameraGroupAppSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_CameraGroupAppSim::init()
+{
+    GlobalStore::Reset();
+    CMSInfo::GetInstance()->Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_CameraGroupAppSim::cleanup()
+{
+    for (BorvMsgWidget *box : MsgBoxes())
+        box->deleteLater();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CameraGroupApp *tst_CameraGroupAppSim::Open()
+{
+    BorvBaseWindow *window =
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA_GROUP, 0, nullptr);
+    m_app = qobject_cast<CameraGroupApp *>(window);
+    if (!m_app)
+        return nullptr;
+    m_app->resize(1100, 640);
+    m_app->show();
+    if (!QTest::qWaitFor([this] { return Answered("Enum", 1) && !m_app->IsMasking(); }, kWaitMs))
+        return nullptr;
+    return m_app;
+}
+
+QList<Json::Value> tst_CameraGroupAppSim::Requests(const char *method)
+{
+    const bool enumCall = std::string(method) == "Enum";
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() != "BORV.Vantory.Camera.Group" || entry["api_method"].asString() != method)
+            continue;
+        // The source stores list the groups too; the app's own list asks for the sort.
+        if (enumCall && !entry["params"]["blGetSortInfo"].asBool())
+            continue;
+        out << entry;
+    }
+    return out;
+}
+
+bool tst_CameraGroupAppSim::Answered(const char *method, int count)
+{
+    int answered = 0;
+    for (const Json::Value &entry : Requests(method))
+        answered += entry["outcome"].asString() == "answered" ? 1 : 0;
+    return answered == count;
+}
+
+QString tst_CameraGroupAppSim::Status() const
+{
+    BorvStatusWidget *status = m_app->GetBottomBar()->GetStatusWidget();
+    return status->isVisible() ? status->GetTextLabel()->GetCompleteText() : QString();
+}
+
+QStringList tst_CameraGroupAppSim::RowNames() const
+{
+    QStringList names;
+    const QAbstractItemModel *model = m_app->GetGroupList()->GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+
+void tst_CameraGroupAppSim::ClickRow(int row)
+{
+    BorvAddDelListView *view = m_app->GetGroupList()->GetListView();
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+BorvMsgWidget *tst_CameraGroupAppSim::LastBox() const
+{
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    return boxes.isEmpty() ? nullptr : boxes.last();
+}
+
+void tst_CameraGroupAppSim::openLoadsAndSelects()
+{
+    QVERIFY(Open());
+    const Json::Value enumCall = Requests("Enum").at(0);
+    QCOMPARE(enumCall["params"]["privCamType"].asInt(), 3);
+    QCOMPARE(enumCall["params"]["blGetSortInfo"].asBool(), true);
+    QCOMPARE(enumCall["version"].asInt(), 1);
+    QCOMPARE(RowNames(), QStringList({"Entrances", "Dock"}));
+    QCOMPARE(m_app->GetStack()->currentWidget() == m_app->GetHintPanel(), false);
+    QCOMPARE(m_app->GetNameEdit()->text(), QStringLiteral("Entrances"));
+    QCOMPARE(m_app->GetShownGroup(), 0);
+    QCOMPARE(m_app->GetPicker()->GetSelectedCamList().size(), 2);
+    QCOMPARE(m_app->GetPicker()->GetSelectedCamList().at(0).crvId, 0);
+    QVERIFY(!m_app->IsDirty());
+    QVERIFY(Status().isEmpty());
+
+    // Showing another group fills the editor with it; it differs from the others' names.
+    ClickRow(1);
+    QCOMPARE(m_app->GetNameEdit()->text(), QStringLiteral("Dock"));
+    QCOMPARE(m_app->GetPicker()->GetSelectedCamList().at(0).idOnRec, 1001);
+    QVERIFY(!m_app->IsDirty());
+}
+
+void tst_CameraGroupAppSim::emptyStateHint()
+{
+    Json::Value body;
+    body["kind"] = "camgroup";
+    body["delete"] = 1;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+    body["delete"] = 2;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+    QVERIFY(Open());
+    QCOMPARE(m_app->GetStack()->currentWidget(), static_cast<QWidget *>(m_app->GetHintPanel()));
+    QVERIFY(!m_app->GetNameEdit()->isEnabled());
+    QVERIFY(m_app->GetPicker()->IsMasked());
+    QVERIFY(m_app->GetGroupList()->GetAddBtn()->isEnabled());
+    QVERIFY(!m_app->GetGroupList()->GetDelBtn()->isEnabled());
+    QVERIFY(!m_app->GetGroupList()->GetSortBtn()->isEnabled());
+    // The hint's link opens the empty editor of a new group.
+    emit m_app->GetHintPanel()->SigLinkActivated(QStringLiteral("#ADD"));
+    QVERIFY(m_app->GetStack()->currentWidget() != m_app->GetHintPanel());
+    QVERIFY(m_app->GetNameEdit()->isEnabled());
+    QCOMPARE(m_app->GetShownGroup(), -2);
+}
+
+void tst_CameraGroupAppSim::nameChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("another group's name") << "Dock" << "" << false;
+    QTest::newRow("other case") << "dock" << "" << true;
+    QTest::newRow("33 characters") << QString(33, QLatin1Char('n')) << "" << false;
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('n')) << "" << true;
+    QTest::newRow("description of 61") << "Yard" << QString(61, QLatin1Char('d')) << false;
+    QTest::newRow("description of 60") << "Yard" << QString(60, QLatin1Char('d')) << true;
+    QTest::newRow("empty name") << "" << "" << false;
+}
+
+void tst_CameraGroupAppSim::nameChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, desc);
+    QFETCH(bool, sent);
+    QVERIFY(Open());
+    m_app->SlotAddGroup();
+    m_app->GetPicker()->InsertToSelectedCamList(Cam(0, 3, "Attic"), QString());
+    // Typed as the user does, then the focus leaves the fields, which validates them.
+    m_app->GetNameEdit()->setText(name);
+    m_app->GetNameEdit()->Validate();
+    m_app->GetDescEdit()->setText(desc);
+    m_app->GetDescEdit()->Validate();
+    m_app->SlotSave();
+    if (sent) {
+        QTRY_VERIFY_WITH_TIMEOUT(Answered("Save", 1), kWaitMs);
+        QCOMPARE(QString::fromStdString(Requests("Save").at(0)["params"]["groupList"][0]["name"].asString()), name);
+    } else {
+        QCOMPARE(Status(), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+        QTest::qWait(100);
+        QCOMPARE(Requests("Save").size(), 0);
+    }
+}
+
+void tst_CameraGroupAppSim::saveNewGroup()
+{
+    QVERIFY(Open());
+    emit m_app->GetGroupList()->SigAddBtnClicked();
+    QCOMPARE(m_app->GetShownGroup(), -2);
+    QVERIFY(m_app->GetPicker()->GetSelectedCamList().isEmpty());
+    m_app->GetNameEdit()->setText(QStringLiteral("Yard"));
+    m_app->GetPicker()->InsertToSelectedCamList(Cam(0, 12, "Back yard"), QString());
+    m_app->GetPicker()->InsertToSelectedCamList(Cam(3, 20, "Dock"), QString());
+    m_app->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Enum", 2) && !m_app->IsMasking(), kWaitMs);
+
+    const Json::Value group = Requests("Save").at(0)["params"]["groupList"][0];
+    QCOMPARE(group["id"].asInt(), -1);
+    QCOMPARE(group["name"].asString(), std::string("Yard"));
+    QCOMPARE(group["camList"].size(), 2u);
+    QCOMPARE(group["camList"][1]["id"].asInt(), 20);
+    QCOMPARE(group["camList"][1]["crvId"].asInt(), 3);
+    QVERIFY(group["camList"][1].isMember("crvName"));
+    // The reload selects the saved group by the id the reply gave.
+    QCOMPARE(RowNames(), QStringList({"Entrances", "Dock", "Yard"}));
+    QCOMPARE(m_app->GetNameEdit()->text(), QStringLiteral("Yard"));
+    QCOMPARE(m_app->GetGroups().at(m_app->GetShownGroup()).id, 3);
+    QCOMPARE(Status(), StrTable::LoadStr(StrTable::vtry_common_setting_applied));
+    QVERIFY(!m_app->IsDirty());
+    // The host queued the group change for the task queue.
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/taskqueue/state"));
+    bool queued = false;
+    for (const Json::Value &task : state["data"]["tasks"])
+        queued = queued || (task["type"].asInt() == 15 && task["param1"].asString() == "3");
+    QVERIFY(queued);
+}
+
+void tst_CameraGroupAppSim::saveExistingGroup()
+{
+    QVERIFY(Open());
+    ClickRow(1);
+    m_app->GetDescEdit()->setText(QStringLiteral("Loading bays"));
+    m_app->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Enum", 2) && !m_app->IsMasking(), kWaitMs);
+    const Json::Value group = Requests("Save").at(0)["params"]["groupList"][0];
+    QCOMPARE(group["id"].asInt(), 2);
+    QCOMPARE(group["desc"].asString(), std::string("Loading bays"));
+    QCOMPARE(group["camList"].size(), 2u);
+    QCOMPARE(m_app->GetNameEdit()->text(), QStringLiteral("Dock"));
+    QCOMPARE(m_app->GetDescEdit()->text(), QStringLiteral("Loading bays"));
+}
+
+void tst_CameraGroupAppSim::saveWithoutChanges_data()
+{
+    QTest::addColumn<bool>("removeAndAddBack");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("camera removed and added back") << true;
+}
+
+void tst_CameraGroupAppSim::saveWithoutChanges()
+{
+    QFETCH(bool, removeAndAddBack);
+    QVERIFY(Open());
+    if (removeAndAddBack) {
+        const BorvDevInfo first = m_app->GetPicker()->GetSelectedCamList().at(0);
+        m_app->GetPicker()->GetSelectedCamListWidget()->SlotRemoveCamItem(0);
+        QVERIFY(m_app->IsDirty());
+        m_app->GetPicker()->InsertToSelectedCamList(first, QString());
+    }
+    QVERIFY(!m_app->IsDirty());
+    m_app->SlotSave();
+    QCOMPARE(Status(), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+    QTest::qWait(100);
+    QCOMPARE(Requests("Save").size(), 0);
+}
+
+void tst_CameraGroupAppSim::failedSaveShowsErrorAndKeepsInput()
+{
+    QVERIFY(Open());
+    emit m_app->GetGroupList()->SigAddBtnClicked();
+    m_app->GetNameEdit()->setText(QStringLiteral("Yard"));
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera.Group";
+    script["match"]["method"] = "Save";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 105;
+    QVERIFY(m_sim.Script(script));
+    m_app->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Save", 1) && !m_app->IsMasking(), kWaitMs);
+    Json::Value reply;
+    reply["error"]["code"] = 105;
+    QCOMPARE(Status(), GetErrorMsg(reply));
+    QVERIFY(!Status().isEmpty());
+    QCOMPARE(m_app->GetNameEdit()->text(), QStringLiteral("Yard"));
+    QCOMPARE(m_app->GetShownGroup(), -2);
+    QCOMPARE(Requests("Enum").size(), 1);
+
+    // The second press sends the same new group again, and this time it lands.
+    m_app->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Save", 2) && Answered("Enum", 2), kWaitMs);
+    QCOMPARE(Requests("Save").at(1)["params"]["groupList"][0]["id"].asInt(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(RowNames(), QStringList({"Entrances", "Dock", "Yard"}), kWaitMs);
+}
+
+void tst_CameraGroupAppSim::saveReplyWithoutGroupList()
+{
+    Json::Value body;
+    body["nogrouplist"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camgroup"), body)["success"].asBool());
+    QVERIFY(Open());
+    m_app->GetDescEdit()->setText(QStringLiteral("Front doors"));
+    m_app->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Save", 1) && Answered("Enum", 2) && !m_app->IsMasking(), kWaitMs);
+    // Nothing names the saved group: the list reloads and selects its first row.
+    QCOMPARE(m_app->GetDescEdit()->text(), QStringLiteral("Front doors"));
+    QVERIFY(!m_app->IsDirty());
+    QVERIFY(Status().isEmpty());
+}
+
+void tst_CameraGroupAppSim::unsavedChangeQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no keeps the editor") << false;
+    QTest::newRow("yes shows the clicked group") << true;
+}
+
+void tst_CameraGroupAppSim::unsavedChangeQuestion()
+{
+    QFETCH(bool, yes);
+    QVERIFY(Open());
+    m_app->GetNameEdit()->setText(QStringLiteral("Entrances 2"));
+    ClickRow(1);
+    QCOMPARE(m_app->GetPendingRow(), 1);
+    BorvMsgWidget *box = LastBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    // The click did not change the selection.
+    QCOMPARE(m_app->GetGroupList()->GetListView()->currentIndex().row(), 0);
+    if (yes)
+        emit box->SigYesClicked();
+    else
+        emit box->SigNoClicked();
+    QCOMPARE(m_app->GetPendingRow(), -1);
+    QCOMPARE(m_app->GetNameEdit()->text(), yes ? QStringLiteral("Dock") : QStringLiteral("Entrances 2"));
+    QCOMPARE(m_app->GetGroupList()->GetListView()->currentIndex().row(), yes ? 1 : 0);
+}
+
+void tst_CameraGroupAppSim::deleteSeveral()
+{
+    QVERIFY(Open());
+    BorvAddDelListView *view = m_app->GetGroupList()->GetListView();
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    m_app->SlotDelGroup();
+    BorvMsgWidget *box = LastBox();
+    QVERIFY(box);
+    emit box->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Delete", 1) && Answered("Enum", 2) && !m_app->IsMasking(), kWaitMs);
+    QCOMPARE(Requests("Delete").at(0)["params"]["id"].asString(), std::string("2,1"));
+    QCOMPARE(m_app->GetStack()->currentWidget(), static_cast<QWidget *>(m_app->GetHintPanel()));
+    QVERIFY(RowNames().isEmpty());
+}
+
+void tst_CameraGroupAppSim::failedDeleteShowsError()
+{
+    QVERIFY(Open());
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera.Group";
+    script["match"]["method"] = "Delete";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 105;
+    QVERIFY(m_sim.Script(script));
+    m_app->GetGroupList()->SetSelectItem(1);
+    m_app->SlotConfirmDelGroup();
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("Delete", 1) && !m_app->IsMasking(), kWaitMs);
+    QVERIFY(!Status().isEmpty());
+    QCOMPARE(RowNames(), QStringList({"Entrances", "Dock"}));
+    QCOMPARE(Requests("Enum").size(), 1);
+}
+
+void tst_CameraGroupAppSim::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("VANTORY_SCREENSHOT_DIR is not set");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QVERIFY(Open());
+    m_app->move(40, 20);
+    QTest::qWait(400);
+    QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/camgroup-x%1.png").arg(scale)));
+}
+
+QTEST_MAIN(tst_CameraGroupAppSim)
+#include "tst_CameraGroupAppSim.moc"
