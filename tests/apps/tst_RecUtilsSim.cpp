@@ -297,7 +297,8 @@ void tst_RecUtilsSim::playbackLog_data()
     QTest::addColumn<int>("mountId");
     QTest::addColumn<int>("archId");
     QTest::addColumn<QString>("expected");
-    // Entries as "type@server/param1/param2/param3/param4", in the order they were sent.
+    // Entries as "type@server/param1/param2/param3/param4". Entries for two servers go out on
+    // two connections at once, so they are compared in sorted order.
     QTest::newRow("host recording") << 0 << 0 << 0 << "321913209@0/Lobby-1501.mp4///";
     QTest::newRow("recording server: logged on the host too")
         << 3 << 0 << 0 << "321913209@3/Lobby-1501.mp4///;321913237@0/Lobby-1501.mp4//Lobby NVR/";
@@ -322,9 +323,11 @@ void tst_RecUtilsSim::playbackLog()
     RecUtils::SetItemData(item, rec, false, false, 1, false);
     model.appendRow(item);
     RecUtils::LogPlayRec(model.index(0, 0));
-    const QStringList rows = expected.split(QLatin1Char(';'));
+    QStringList rows = expected.split(QLatin1Char(';'));
     QStringList got;
     QTRY_VERIFY_WITH_TIMEOUT((got = PlayLogs()).size() == rows.size(), kWaitMs);
+    rows.sort();
+    got.sort();
     QCOMPARE(got, rows);
 }
 
