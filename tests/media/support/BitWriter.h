@@ -10,10 +10,11 @@
 class BitWriter
 {
 public:
+    // A field wider than 64 bits takes zeros in front of the value.
     BitWriter &Bits(int n, quint64 value)
     {
         for (int i = n - 1; i >= 0; --i)
-            Bit((value >> i) & 1);
+            Bit(i < 64 && ((value >> i) & 1));
         return *this;
     }
     BitWriter &Bit(bool b)
