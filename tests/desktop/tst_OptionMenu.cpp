@@ -47,8 +47,10 @@ private slots:
         TestDesk<SignOutDialog> desk(QSize(1280, 700));
         SetUser(QStringLiteral("alice"));
         OptionBtn button(&desk.screen);
-        auto *menu = qobject_cast<OptionMenu *>(button.GetPopup());
-        QVERIFY(menu);
+        // The menu is made when first needed.
+        QVERIFY(!button.GetPopup());
+        auto *menu = button.GetMenu();
+        QCOMPARE(button.GetPopup(), static_cast<QWidget *>(menu));
         QCOMPARE(menu->GetTitle()->text(), QStringLiteral("alice"));
         QCOMPARE(menu->GetOptionsButton()->text(), QStringLiteral("Personal"));
         QCOMPARE(menu->GetSignOutButton()->text(), QStringLiteral("Logout"));
@@ -65,7 +67,7 @@ private slots:
     {
         TestDesk<SignOutDialog> desk(QSize(1280, 700));
         OptionBtn button(&desk.screen);
-        auto *menu = qobject_cast<OptionMenu *>(button.GetPopup());
+        auto *menu = button.GetMenu();
         button.setChecked(true);
         bool uncheckedFirst = false;
         connect(menu, &OptionMenu::SigBtnOptionUncheck, this, [&] {
@@ -98,8 +100,10 @@ private slots:
     {
         TestDesk<SignOutDialog> desk(QSize(1280, 700));
         OptionBtn button(&desk.screen);
-        auto *menu = qobject_cast<OptionMenu *>(button.GetPopup());
+        // The first check makes the menu and shows it.
         button.setChecked(true);
+        auto *menu = qobject_cast<OptionMenu *>(button.GetPopup());
+        QVERIFY(menu);
         QVERIFY(menu->isVisible());
         menu->GetSignOutButton()->click();
         QCOMPARE(desk.dialog.requests, QList<bool>{true});
