@@ -38,6 +38,8 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -215,6 +217,7 @@ private slots:
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
     void cameraListFromTheDesktopShortcut();
+    void recordingAppFromTheDesktopShortcut();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -1102,6 +1105,28 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     list->SlotSelected();
     SaveShot(Dialog(), QStringLiteral("camera-list-thumbnails.png"));
     list->close();
+}
+
+void TestMainDialog::recordingAppFromTheDesktopShortcut()
+{
+    SignIn(QStringLiteral("admin"));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_EVENT)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    RecWidget *app = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((app = qobject_cast<RecWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QVERIFY(app->isVisible());
+    // The list tab shows the host's recordings of the simulator's fixture.
+    QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("recording-app.png"));
+    app->close();
 }
 
 void TestMainDialog::restartWhileSignedIn()
