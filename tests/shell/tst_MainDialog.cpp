@@ -38,6 +38,7 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/liveview/LiveviewWidget.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "widget/category/BorvCategory.h"
@@ -52,6 +53,8 @@
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutWidget.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
@@ -68,10 +71,13 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "player/camera/CamStatusMgr.h"
+#include "player/view/BorvBaseView.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -218,6 +224,7 @@ private slots:
     void downloadListFromTheTaskbar();
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
+    void liveViewFromTheDesktopShortcut();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -1127,6 +1134,73 @@ void TestMainDialog::recordingAppFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("recording-app.png"));
     app->close();
+}
+
+void TestMainDialog::liveViewFromTheDesktopShortcut()
+{
+    // The live view's layout set; its default layout shows cameras 1 and 2, which stream live.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue))["success"]
+                .asBool());
+    for (int camId : {1, 2}) {
+        Json::Value recipe(Json::objectValue);
+        recipe["camId"] = camId;
+        recipe["video"] = "h264";
+        recipe["width"] = 320;
+        recipe["height"] = 180;
+        recipe["fps"] = 10;
+        recipe["gop"] = 10;
+        recipe["seconds"] = 4;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    }
+    SignIn(QStringLiteral("admin"));
+    // What the sign-in's loader reads after the desktop: the sources and the live view's layouts.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy layoutsLoaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(layoutsLoaded.wait(kWaitMs));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_LIVEVIEW)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    LiveviewWidget *window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = qobject_cast<LiveviewWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_LIVEVIEW, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QVERIFY(window->isVisible());
+    // The default layout's cells of the two streaming cameras (three of its four) play them
+    // without a mask, and pictures arrive.
+    auto streaming = [window](bool playingOnly) {
+        int count = 0;
+        for (BorvBaseView *view : window->GetViews()) {
+            BorvPlayer *player = view->GetPlayer();
+            const int camera = player ? player->GetMediaInfo().cameraId : 0;
+            if (camera != 1 && camera != 2)
+                continue;
+            count += !playingOnly || (!player->IsMediaPlayerStop() && !player->IsMasked() &&
+                                      !player->GetVoWidget()->GetPaintedOutputFrame().m_image.isNull())
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 11, kWaitMs);
+    QCOMPARE(window->GetViews().size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(streaming(false), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(streaming(true), 3, kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("liveview.png"));
+    window->close();
 }
 
 void TestMainDialog::restartWhileSignedIn()
