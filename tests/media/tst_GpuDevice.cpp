@@ -16,12 +16,14 @@ extern "C" {
 #include "MediaFixtures.h"
 #include "SoftGpuDriver.h"
 #include "common/JournalCapture.h"
+#include "media/FfmpegLib.h"
 #include "media/gpu/Common/ExtraDataReaderH264.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "media/gpu/Common/SurfaceInfo.h"
 #include "media/gpu/Hw/GpuChecker.h"
 #include "media/gpu/Hw/GpuDecoder.h"
 #include "media/gpu/Hw/GpuDevice.h"
+#include "media/gpu/Hw/FfmpegHwDriver.h"
 #include "media/gpu/Hw/InteropResource.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
@@ -90,6 +92,63 @@ class tst_GpuDevice : public QObject
     Q_OBJECT
 
 private slots:
+    // The build's driver names the machine's GPU from the kernel's identity of its render node
+    // and opens nothing: the device is refused at the decoder service (text 2190 as everywhere
+    // without a GPU path), and neither FFmpeg nor a hardware device is loaded to learn it.
+    void buildDriverNamesGpuWithoutOpeningIt_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<unsigned int>("vendorId");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no GPU") << QString() << QString() << false << 0u << QString();
+        QTest::newRow("Intel render node") << "dri/renderD128" << "0x8086\n" << true << 0x8086u
+                                           << GpuUtils::GetVendorName(0x8086) + QStringLiteral(" (renderD128)");
+        QTest::newRow("unreadable identity") << "dri/renderD129" << "junk" << true << 0u
+                                             << GpuUtils::GetVendorName(0) + QStringLiteral(" (renderD129)");
+        QTest::newRow("NVIDIA device only") << "nvidia0" << QString() << true << 0x10deu << GpuUtils::GetVendorName(0x10de);
+    }
+    void buildDriverNamesGpuWithoutOpeningIt()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, vendor);
+        QFETCH(bool, found);
+        QFETCH(unsigned int, vendorId);
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString dev = root.filePath(QStringLiteral("dev"));
+        const QString sys = root.filePath(QStringLiteral("sys"));
+        QVERIFY(QDir().mkpath(dev + QStringLiteral("/dri")));
+        if (!node.isEmpty()) {
+            QFile file(dev + QLatin1Char('/') + node);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (!vendor.isEmpty()) {
+            const QString identity =
+                sys + QStringLiteral("/class/drm/") + QFileInfo(node).fileName() + QStringLiteral("/device");
+            QVERIFY(QDir().mkpath(identity));
+            QFile file(identity + QStringLiteral("/vendor"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(vendor.toLatin1());
+        }
+        const bool ffmpegBefore = FfmpegLib::IsLoaded();
+        GpuDevice device(std::unique_ptr<GpuDriver>(new FfmpegHwDriver(dev, sys)));
+        device.Init();
+        QVERIFY(!device.IsAvailable());
+        QCOMPARE(device.GetGpuName(), name);
+        if (found) {
+            QCOMPARE(device.GetErrorMsgId(), 2190);
+        }
+        FfmpegHwDriver driver(dev, sys);
+        QCOMPARE(driver.CreateInterface(), found);
+        GpuAdapterInfo info;
+        QCOMPARE(driver.GetAdapterIdentifier(0, &info), found);
+        QCOMPARE(info.vendorId, found ? vendorId : 0u);
+        QCOMPARE(FfmpegLib::IsLoaded(), ffmpegBefore);
+    }
+
     void initDevice_data()
     {
         QTest::addColumn<SoftGpuDriver::Script>("script");

@@ -1,30 +1,31 @@
 #include "media/gpu/Hw/FfmpegHwDriver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "media/FfmpegLib.h"
+#include "media/gpu/Common/GpuUtils.h"
 
 namespace FfmpegHwDriver_ {
-const AVHWDeviceType kTypes[] = {AV_HWDEVICE_TYPE_VAAPI, AV_HWDEVICE_TYPE_VDPAU, AV_HWDEVICE_TYPE_CUDA};
 
-bool HasGpuNode()
+// A hexadecimal id as the kernel writes it ("0x8086\n"); 0 when unreadable.
+unsigned int ReadId(const QString &path)
 {
-    const QStringList render = QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System);
-    return !render.isEmpty() || QFileInfo::exists(QStringLiteral("/dev/nvidia0"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const unsigned int id = QString::fromLatin1(file.read(32)).trimmed().toUInt(&ok, 16);
+    return ok ? id : 0;
 }
 
-bool IsBuiltWith(AVHWDeviceType wanted)
-{
-    for (AVHWDeviceType t = FfmpegLib::av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); t != AV_HWDEVICE_TYPE_NONE;
-         t = FfmpegLib::av_hwdevice_iterate_types(t)) {
-        if (t == wanted)
-            return true;
-    }
-    return false;
-}
 } // namespace FfmpegHwDriver_
+
+FfmpegHwDriver::FfmpegHwDriver(const QString &devRoot, const QString &sysRoot)
+    : m_devRoot(devRoot), m_sysRoot(sysRoot)
+{
+}
 
 FfmpegHwDriver::~FfmpegHwDriver()
 {
@@ -33,55 +34,53 @@ FfmpegHwDriver::~FfmpegHwDriver()
 
 bool FfmpegHwDriver::LoadLibraries()
 {
-    // FFmpeg itself is loaded on first use (FfmpegLib); only a machine with a GPU node needs it
-    // here, so that start-up elsewhere does not map it.
     return true;
 }
 
 bool FfmpegHwDriver::CreateInterface()
 {
+    using namespace FfmpegHwDriver_;
     ReleaseInterface();
-    if (!FfmpegHwDriver_::HasGpuNode())
-        return false;
-    for (AVHWDeviceType t : FfmpegHwDriver_::kTypes) {
-        if (!FfmpegHwDriver_::IsBuiltWith(t))
-            continue;
-        if (FfmpegLib::av_hwdevice_ctx_create(&m_device, t, nullptr, nullptr, 0) < 0) {
-            m_device = nullptr;
-            continue;
-        }
-        m_type = t;
-        m_typeName = QString::fromLatin1(FfmpegLib::av_hwdevice_get_type_name(t));
-        return true;
+    QStringList render = QDir(m_devRoot + QStringLiteral("/dri"))
+                             .entryList({QStringLiteral("renderD*")}, QDir::System | QDir::Files, QDir::Name);
+    if (!render.isEmpty()) {
+        const QString device = m_sysRoot + QStringLiteral("/class/drm/") + render.first() + QStringLiteral("/device/");
+        m_adapter.vendorId = ReadId(device + QStringLiteral("vendor"));
+        m_adapter.deviceId = ReadId(device + QStringLiteral("device"));
+        const QString vendor = GpuUtils::GetVendorName(m_adapter.vendorId);
+        m_adapter.description = vendor.isEmpty() ? render.first() : vendor + QStringLiteral(" (") + render.first() + QLatin1Char(')');
+        m_found = true;
+    } else if (QFileInfo::exists(m_devRoot + QStringLiteral("/nvidia0"))) {
+        m_adapter.vendorId = 0x10de;
+        m_adapter.description = GpuUtils::GetVendorName(m_adapter.vendorId);
+        m_found = true;
     }
-    return false;
+    return m_found;
 }
 
 void FfmpegHwDriver::ReleaseInterface()
 {
-    if (m_device)
-        FfmpegLib::av_buffer_unref(&m_device);
-    m_type = 0;
-    m_typeName.clear();
+    m_found = false;
+    m_adapter = GpuAdapterInfo();
 }
 
 int FfmpegHwDriver::GetAdapterCount()
 {
-    return m_type ? 1 : 0;
+    return m_found ? 1 : 0;
 }
 
 bool FfmpegHwDriver::GetAdapterIdentifier(int index, GpuAdapterInfo *info)
 {
-    if (index != 0 || !m_type)
+    if (index != 0 || !m_found)
         return false;
-    info->description = m_typeName;
+    *info = m_adapter;
     return true;
 }
 
 bool FfmpegHwDriver::CreateDevice(QString *error)
 {
-    *error = m_device ? QStringLiteral("Failed to operate GetVideoService")
-                      : QStringLiteral("Failed to create device [no hardware device]");
+    *error = m_found ? QStringLiteral("Failed to operate GetVideoService")
+                     : QStringLiteral("Failed to create device [no hardware device]");
     return false;
 }
 

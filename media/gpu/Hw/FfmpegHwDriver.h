@@ -1,22 +1,23 @@
 #pragma once
-// The graphics driver of this build: an FFmpeg hardware device (VA-API, VDPAU or CUDA, the
-// first that opens; the interface is that open device). FFmpeg offers no decoder service that
-// lends its surfaces to the client's own hooks and shares them with the renderer, so the device
-// is opened only to name the GPU and is then refused at the decoder service: GPU decoding stays
-// unavailable (text 2190) and every stream decodes in software. A machine without a render node
-// or NVIDIA device is not asked at all, so FFmpeg stays unloaded at start-up. Tests drive the
-// hardware path with fake drivers.
+// The graphics driver of this build. FFmpeg's hardware devices (VA-API, VDPAU, CUDA) offer no
+// decoder service that lends their surfaces to the client's own hooks and shares them with the
+// renderer, so there is nothing to open: the interface is the machine's first GPU node, named by
+// the vendor and device ids the kernel gives it (/sys/class/drm/<node>/device/), and the device
+// is refused at the decoder service: GPU decoding stays unavailable (text 2190) and every stream
+// decodes in software. Nothing is loaded to learn this, so start-up maps no FFmpeg library and
+// opens no hardware device on any machine. Tests drive the hardware path with fake drivers; the
+// folders read are given for tests.
 
 #include <QString>
 
 #include "media/gpu/Common/GpuDriver.h"
 
-struct AVBufferRef;
-
 class FfmpegHwDriver : public GpuDriver
 {
 public:
-    FfmpegHwDriver() = default;
+    // The device nodes below `devRoot` ("/dev"), their identities below `sysRoot` ("/sys").
+    explicit FfmpegHwDriver(const QString &devRoot = QStringLiteral("/dev"),
+                            const QString &sysRoot = QStringLiteral("/sys"));
     ~FfmpegHwDriver() override;
 
     bool LoadLibraries() override;
@@ -48,7 +49,8 @@ public:
     GpuQuery *CreateQuery() override { return nullptr; }
 
 private:
-    int m_type = 0;
-    QString m_typeName;
-    AVBufferRef *m_device = nullptr;
+    QString m_devRoot;
+    QString m_sysRoot;
+    bool m_found = false;
+    GpuAdapterInfo m_adapter;
 };

@@ -296,6 +296,8 @@ void GpuDevice::CheckCapability(QWidget *)
     if (m_totalFpsArea != 0)
         return;
     m_totalFpsArea = 1;
+    if (!m_available)
+        return;
     GpuChecker checker(m_driver.get());
     // Pictures that cannot be shared with the renderer would leave every GPU-decoded cell black:
     // such a device is not available, and every stream decodes in software.
