@@ -20,6 +20,8 @@ PACKAGES=(
   qtkeychain-qt5-dev libsecret-1-0 gnome-keyring dbus-daemon
   # tests and benchmarks
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  # the OpenGL renderer's tests draw with Mesa's software rasteriser under Xvfb
+  libgl1-mesa-dri
   pulseaudio pulseaudio-utils
   # simulator
   python3 python3-aiohttp python3-cryptography
