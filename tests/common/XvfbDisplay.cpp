@@ -11,13 +11,19 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 extern char **environ;
 
+namespace XvfbDisplayFile {
+void CloseConnection();
+}
+
 XvfbDisplay::~XvfbDisplay()
 {
     if (m_pid > 0) {
+        XvfbDisplayFile::CloseConnection();  // before its server goes
         ::kill(m_pid, SIGTERM);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
@@ -70,11 +76,26 @@ QString XvfbDisplay::Display() const
 }
 
 namespace XvfbDisplayFile {
-// One connection of the test's own to the server it set in DISPLAY.
+// One connection of the test's own to the server it set in DISPLAY, opened on first use and
+// closed when that server's object ends: a test that starts servers one after another (a table
+// of cases) may get the same display number again, and must not reach the new server through
+// the old server's dead connection (Xlib ends the process on its first I/O error).
+::Display *g_connection = nullptr;
+
 ::Display *Connection()
 {
-    static ::Display *connection = XOpenDisplay(nullptr);
-    return connection;
+    if (!g_connection) {
+        g_connection = XOpenDisplay(nullptr);
+    }
+    return g_connection;
+}
+
+void CloseConnection()
+{
+    if (g_connection) {
+        XCloseDisplay(g_connection);
+        g_connection = nullptr;
+    }
 }
 
 int IgnoreErrors(::Display *, XErrorEvent *)
@@ -166,7 +187,8 @@ QList<XvfbDisplay::TopWindow> XvfbDisplay::ViewableWindows(const QString &displa
             if (XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable &&
                 (XvfbDisplayFile::TextProperty(x, children[i], netWmName, title) ||
                  XvfbDisplayFile::TextProperty(x, children[i], XA_WM_NAME, title))) {
-                windows.append({quint32(children[i]), title});
+                windows.append({quint32(children[i]), title,
+                                QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
             }
         }
         if (children) {
@@ -177,6 +199,34 @@ QList<XvfbDisplay::TopWindow> XvfbDisplay::ViewableWindows(const QString &displa
     XSetErrorHandler(previous);
     XCloseDisplay(x);
     return windows;
+}
+
+QImage XvfbDisplay::Grab(const QString &display, const QRect &area)
+{
+    const QByteArray name = display.toLocal8Bit();
+    ::Display *x = XOpenDisplay(name.constData());
+    if (!x) {
+        return QImage();
+    }
+    const XErrorHandler previous = XSetErrorHandler(&XvfbDisplayFile::IgnoreErrors);
+    QImage image;
+    XImage *pixels = XGetImage(x, DefaultRootWindow(x), area.x(), area.y(), unsigned(area.width()),
+                               unsigned(area.height()), AllPlanes, ZPixmap);
+    if (pixels) {
+        image = QImage(area.size(), QImage::Format_RGB32);
+        for (int row = 0; row < area.height(); ++row) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+            for (int col = 0; col < area.width(); ++col) {
+                const unsigned long pixel = XGetPixel(pixels, col, row);
+                line[col] = qRgb(int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff));
+            }
+        }
+        XDestroyImage(pixels);
+    }
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return image;
 }
 
 QStringList XvfbDisplay::ViewableTitles(const QString &display)

@@ -7,8 +7,10 @@
 // server (the XTEST extension), so that it reaches the application as a user's would: through
 // the window system, the application's event dispatch and its event hooks.
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -34,16 +36,20 @@ public:
     static bool MovePointer(const QPoint &screenPos);
     // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
     static bool PressKey(const char *keySymName);
-    // A mapped top-level window of a display: its X id and title.
+    // A mapped top-level window of a display: its X id, title and place on the screen.
     struct TopWindow
     {
         quint32 id = 0;
         QString title;
+        QRect geometry;
     };
     // The mapped top-level windows of `display` that have a title (read through a connection of
     // their own, in this process), and their titles.
     static QList<TopWindow> ViewableWindows(const QString &display);
     static QStringList ViewableTitles(const QString &display);
+    // What `display` shows in a rectangle of its screen (device pixels), read back from the
+    // server as another program's screenshot would be; null when it cannot be read.
+    static QImage Grab(const QString &display, const QRect &area);
     // This process's environment for a client program run on `display` with its home, settings
     // and data folders in `home` (a temporary folder of the test).
     static QProcessEnvironment ProgramEnvironment(const QString &display, const QString &home);

@@ -2,8 +2,12 @@
 // a private X server (started here); the login window shows, filled from the command line,
 // signs in, and the desktop follows: the main dialog, titled after the signed-in server, is
 // mapped and the login window is gone. (The client signs in only from a shown login UI, so the
-// desktop cannot be reached around the window; the window may show too briefly to be caught.) With
-// VANTORY_SCREENSHOT_DIR set, the screen is also saved as login-window.png and desktop.png there.
+// desktop cannot be reached around the window; the window may show too briefly to be caught.)
+// Then, as a user would, through the X server: the first-run tutorial is clicked through on the
+// taskbar and Live View is opened from its desktop shortcut; its default layout of simulator
+// cameras must show moving pictures, not masks. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
+// set, the screen is also saved as login-window, desktop and liveview PNGs there.
+#include <QColor>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +21,32 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
+
+// Where the desktop's first shortcut (Live View) and an empty point of the taskbar are in the
+// main dialog at scale 1, and the first cell's video in the live view maximised in it.
+const QPoint kLiveViewShortcut(88, 107);
+const QPoint kEmptyTaskbar(640, 20);
+const QRect kFirstCellVideo(340, 100, 420, 240);
+// The tutorial's steps: the click after the last ends it.
+constexpr int kTutorialClicks = 5;
+constexpr int kLiveVideoTimeoutMs = 60000;
+
+// The share of an image's pixels that are vivid colours (the simulator's test pattern), not a
+// grey mask, a black cell or the window's background.
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
 
 void Screenshot(const QString &display, const QString &name)
 {
@@ -35,18 +65,30 @@ class TestRunClient : public QObject
 {
     Q_OBJECT
 private slots:
-    void signsInThroughLoginWindowAndReachesDesktop();
+    void signsInThroughLoginWindowAndOpensLiveView_data();
+    void signsInThroughLoginWindowAndOpensLiveView();
 };
 
-void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
+void TestRunClient::signsInThroughLoginWindowAndOpensLiveView_data()
 {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024))) {
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
     QTemporaryDir home;
     QVERIFY(home.isValid());
+   
     QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
@@ -69,17 +111,19 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
 
     bool loginSeen = false;
     QString desktopTitle;
+    QRect desktopGeometry;
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kSignInTimeoutMs && run.state() == QProcess::Running) {
         const QStringList titles = XvfbDisplay::ViewableTitles(xvfb.Display());
         if (!loginSeen && titles.contains(kLoginTitle)) {
             loginSeen = true;
-            Screenshot(xvfb.Display(), QStringLiteral("login-window.png"));
+            Screenshot(xvfb.Display(), QStringLiteral("login-window%1.png").arg(suffix));
         }
-        for (const QString &title : titles) {
-            if (title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
-                desktopTitle = title;
+        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
+            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
+                desktopTitle = window.title;
+                desktopGeometry = window.geometry;
             }
         }
         if (!desktopTitle.isEmpty() && !titles.contains(kLoginTitle)) {
@@ -91,7 +135,30 @@ void TestRunClient::signsInThroughLoginWindowAndReachesDesktop()
     QVERIFY2(!desktopTitle.isEmpty(), output.constData());
     QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(kLoginTitle), output.constData());
     QTest::qWait(1500);  // let the desktop paint before the picture
-    Screenshot(xvfb.Display(), QStringLiteral("desktop.png"));
+    Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
+
+    // A new user sees the tutorial first: each click on the taskbar moves it on.
+    const QPoint origin = desktopGeometry.topLeft();
+    for (int i = 0; i < kTutorialClicks; ++i) {
+        QVERIFY(XvfbDisplay::Click(origin + kEmptyTaskbar * scale));
+        QTest::qWait(400);
+    }
+    QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
+
+    // Live video: the first cell shows the test pattern and it moves from one look to the next.
+    const QRect cell(origin + kFirstCellVideo.topLeft() * scale, kFirstCellVideo.size() * scale);
+    QImage previous;
+    bool moving = false;
+    timer.restart();
+    while (!moving && timer.elapsed() < kLiveVideoTimeoutMs && run.state() == QProcess::Running) {
+        QTest::qWait(300);
+        const QImage current = XvfbDisplay::Grab(xvfb.Display(), cell);
+        moving = !previous.isNull() && VividShare(current) > 0.5 && current != previous;
+        previous = current;
+    }
+    QVERIFY2(moving, run.readAll().constData());
+    QTest::qWait(3000);  // the layout's other cameras join before the picture
+    Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

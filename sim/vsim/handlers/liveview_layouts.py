@@ -13,6 +13,9 @@ CheckLayoutValid answers "itemStatus" 0 for a listed layout, 2 for a listed layo
 defaults (false, "timeline_info" true); SaveSetting takes "appType" 0 or 1 and exactly one of
 "fixedRatio", "showInfo", "showVideoLabel" (bool), else error 120.
 
+Outside test mode (a developer run) this set is the layout list from the start, so that the live
+view opens on layouts of the simulator's streaming cameras.
+
 Test control (test mode only):
     POST /__sim/layouts/liveview {}   the layout list and the automatic layout become this set
 A layout of the set is changed, with its push message and event task, through
@@ -67,13 +70,21 @@ async def save_setting(ctx):
     return ctx.ok()
 
 
-async def _ctl_liveview(request):
-    state = request.app["vsim"].state
+def _use_liveview_set(state):
     fixture = state["liveview_layouts"]
     state["sources"]["layouts"] = copy.deepcopy(fixture["layouts"])
     state["sources"]["auto_layout"] = copy.deepcopy(fixture["auto_layout"])
+
+
+async def _ctl_liveview(request):
+    _use_liveview_set(request.app["vsim"].state)
     return web.json_response({"success": True})
 
 
+async def _developer_run_start(app):
+    _use_liveview_set(app["vsim"].state)
+
+
 def routes(app):
-    vsim.add_control_route(app, "POST", "layouts/liveview", _ctl_liveview)
+    if not vsim.add_control_route(app, "POST", "layouts/liveview", _ctl_liveview):
+        app.on_startup.append(_developer_run_start)
