@@ -13,6 +13,8 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 
+#include "BenchRatioReporter.h"
+
 namespace {
 
 const int kLayouts = 500;
@@ -99,7 +101,9 @@ int main(int argc, char **argv)
     }
     GlobalStore::GetSrcList()->UpdateCamList(cams, true);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_PrepareNewLayoutConf", "BM_JsoncppParse"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
