@@ -233,6 +233,12 @@ QString RecListDelegate::GetBookmarkString(const QModelIndex &index) const
     return QStringLiteral("%1 %2").arg(count).arg(StrTable::LoadStr(StrTable::event_bookmarks));
 }
 
+QString RecListDelegate::GetDescRightText(const QModelIndex &index)
+{
+    const QString server = index.data(REC_ROLE_SERVER_NAME).toString();
+    return server.isEmpty() ? QString() : index.data(REC_ROLE_DESC_RIGHT_FORMAT).toString().arg(server);
+}
+
 QString RecListDelegate::GetTitleRightText(const QModelIndex &index) const
 {
     const qint64 megabytes = qRound64(index.data(REC_ROLE_SIZE).toDouble());
@@ -546,8 +552,10 @@ void RecListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const 
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal);
-    const QString text =
-        index.data(REC_ROLE_DESC_RIGHT_FORMAT).toString().arg(index.data(REC_ROLE_SERVER_NAME).toString());
+    const QString text = GetDescRightText(index);
+    if (text.isEmpty()) {
+        return;
+    }
     const QRect line(rect.left(), rect.top(), rect.width(), kLineHeight);
     const QPair<int, QString> drawn = DrawText(painter, line, text, Qt::AlignRight);
     SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, line, index, text, drawn.second);

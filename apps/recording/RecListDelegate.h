@@ -63,6 +63,9 @@ public:
     BorvDelegateTableHelper::TableInfo GetTableInfo(const QModelIndex &index) const;
     // The duration and size text of the title's right side ("00:10:00 (1.50 GB)").
     QString GetTitleRightText(const QModelIndex &index) const;
+    // The server text of the description's right side ("[Server 3]"); empty when the row
+    // names no server.
+    static QString GetDescRightText(const QModelIndex &index);
     void FlipLoadingImg();
     int GetLoadingFrame() const { return m_loadingFrame; }
 

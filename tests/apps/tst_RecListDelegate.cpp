@@ -84,6 +84,8 @@ private slots:
     void penColour();
     void titleRight_data();
     void titleRight();
+    void descRight_data();
+    void descRight();
     void checkedLabels();
     void titleWrapsLabels();
     void remarkWords_data();
@@ -200,6 +202,25 @@ void tst_RecListDelegate::titleRight()
     model.appendRow(item);
     RecListDelegate delegate(nullptr, kListMode);
     QTEST(delegate.GetTitleRightText(model.index(0, 0)), "expected");
+}
+
+void tst_RecListDelegate::descRight_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("named server") << "Server 3" << "[Server 3]";
+    // The host's own recordings name no server: no empty brackets.
+    QTest::newRow("no server name") << "" << "";
+}
+
+void tst_RecListDelegate::descRight()
+{
+    QFETCH(QString, server);
+    QStandardItemModel model;
+    QStandardItem *item = Row(QStringLiteral("a"));
+    item->setData(server, REC_ROLE_SERVER_NAME);
+    model.appendRow(item);
+    QTEST(RecListDelegate::GetDescRightText(model.index(0, 0)), "expected");
 }
 
 void tst_RecListDelegate::checkedLabels()
