@@ -3,7 +3,8 @@
 // of saved audio settings, speaker and point-of-sale statuses), talk-back failure messages from
 // a fake audio control, and alerting: the alerting set (ports ignored), the alert frame with
 // blink phases and frame setting, the analytics watch that flag 4 of the detect types turns on
-// and off, and the alarm signals of the client-side analytics.
+// and off, and the alarm signals of the client-side analytics, also raised by the real detector
+// of the cell's settings analysing the frames the cell shows.
 
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/analysis/sDetectResult.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/AlertIndicator.h"
@@ -26,6 +28,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/player/DetectorScene.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MainDialogBase.h"
 
@@ -116,6 +119,7 @@ private slots:
     void analyticsWatchFollowsFlag4();
     void analyticsAlarmSignals();
     void analyticsAlarmNeedsCamera();
+    void analyticsAlarmFromFrames();
 
 private:
     std::unique_ptr<MainDialogBase> m_dialog;
@@ -519,6 +523,46 @@ void TestBorvLiveviewView::analyticsAlarmNeedsCamera()
     alarm.objectRects.push_back(QRect(1, 1, 5, 5));
     cell->SlotUpdateAnlysAlerting(info, alarm);
     QCOMPARE(alert.size(), 0);
+}
+
+void TestBorvLiveviewView::analyticsAlarmFromFrames()
+{
+    // The cell's own settings, watched once flag 4 is on: a virtual fence on the panel's default
+    // line, both directions. A square crossing it in the frames the cell shows alarms once.
+    BorvImgProcThreadPool::CreateInstance(2);
+    std::unique_ptr<BorvLiveviewView> cell = Cell(2);
+    LayoutChnConf conf = Channel(0, false);
+    conf.imageAnalysis.analyticsType = 8;
+    conf.imageAnalysis.analyticsDirection = 1;
+    conf.imageAnalysis.analyticsRegion = QStringLiteral("2500,5000,7500,5000,");
+    conf.imageAnalysis.interval = 1;
+    cell->SetChannelConf(&conf);
+    cell->UpdateAlertDetectType({{Key(0, 11, 3), Flags({4})}}, ImageAnalysisInfo());
+    QVERIFY(cell->IsWatchingAnalysis());
+    QSignalSpy trigger(cell.get(), &BorvLiveviewView::SigAnalyticsTrigger);
+    QSignalSpy alert(cell.get(), &BorvLiveviewView::SigAnlysAlert);
+    BorvVideoOutWidget *videoOut = cell->GetPlayer()->GetVoWidget();
+    int results = 0;
+    connect(videoOut, &BorvVideoOutWidget::SigAnalysisResultUpdated, this, [&results]() { ++results; });
+    QList<QPoint> path{QPoint(), QPoint(), QPoint(), QPoint()};
+    path += DetectorScene::Line(QPoint(160, 200), QPoint(160, 40), 16);
+    for (int i = 0; i < path.size(); ++i) {
+        QSharedPointer<VideoFrameQt> frame(new VideoFrameQt(DetectorScene::Scene(path.at(i), 24, QSize(320, 240))));
+        frame->m_pts = 1100LL * (i + 1);
+        frame->m_sessionId = 1;
+        frame->m_valid = true;
+        videoOut->SlotUpdateRawVideoFrame(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(results, i + 1, 10000);
+        if (i < 4) {
+            QCOMPARE(alert.size(), 0);
+        }
+    }
+    BorvImgProcThreadPool::FreeInstance();
+    QCOMPARE(trigger.size(), 1);
+    QCOMPARE(trigger.first().at(0).toInt(), 3);
+    QCOMPARE(trigger.first().at(1).toInt(), 11);
+    QVERIFY(!alert.isEmpty());
+    QCOMPARE(alert.first().at(1).toString(), Flags({4}));
 }
 
 QTEST_MAIN(TestBorvLiveviewView)
