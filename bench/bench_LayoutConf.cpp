@@ -100,6 +100,7 @@ int main(int argc, char **argv)
         cams["cameras"].append(c);
     }
     GlobalStore::GetSrcList()->UpdateCamList(cams, true);
+    Text();  // the list is made once, outside either measured loop
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
         {"BM_PrepareNewLayoutConf", "BM_JsoncppParse"}});
