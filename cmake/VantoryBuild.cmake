@@ -167,6 +167,12 @@ function(vantory_library folder)
       # library would differ from the shared precompiled header's definitions.
       set_target_properties(${target} PROPERTIES DEFINE_SYMBOL ""
                             LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+      # A library's calls of its own functions bind inside it at link time, not through the
+      # dynamic loader's symbol search at every start (most of the start-up's relocation work;
+      # Qt's own libraries are linked the same way). Functions are not interposed across the
+      # client's libraries, and their executables are position independent, so a function's
+      # address is the same wherever it is taken.
+      target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
     else()
       add_library(${target} STATIC ${srcs})
     endif()

@@ -5,7 +5,10 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
@@ -96,7 +99,8 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
     for (int i = 0; i < 3; ++i) {
         GetJsonSkinData(documents[i], paths[i]);
     }
-    std::set<std::string> seen;
+    // Keys are told apart by their joined "module__key" names, as the report names them.
+    std::unordered_set<std::string> seen;
     std::set<std::string> duplicated;
     Json::Value merged(Json::objectValue);
     for (int i = 0; i < 3; ++i) {
@@ -108,21 +112,26 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
             m_report.unreadable.append(paths[i]);
             continue;
         }
-        for (const std::string &moduleName : doc.getMemberNames()) {  // ascending byte order
-            Json::Value &module = doc[moduleName];
+        for (Json::Value::iterator moduleIt = doc.begin(); moduleIt != doc.end(); ++moduleIt) {  // ascending byte order
+            const std::string moduleName = moduleIt.name();
+            Json::Value &module = *moduleIt;
             if (!module.isObject()) {
                 VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) module(%s) must be an object",
                          path.constData(), moduleName.c_str());
                 continue;
             }
-            for (const std::string &keyName : module.getMemberNames()) {
-                const std::string joined = moduleName + "__" + keyName;
-                if (seen.count(joined)) {
-                    duplicated.insert(joined);
+            if (module.empty()) {  // a module without keys adds nothing, not even itself
+                continue;
+            }
+            Json::Value &target = merged[moduleName];
+            for (Json::Value::iterator keyIt = module.begin(); keyIt != module.end(); ++keyIt) {
+                const std::string keyName = keyIt.name();
+                std::string joined = moduleName + "__" + keyName;
+                if (!seen.insert(joined).second) {
+                    duplicated.insert(std::move(joined));
                 }
-                seen.insert(joined);
                 // Each document is read once: its values move over rather than being copied.
-                merged[moduleName][keyName] = std::move(module[keyName]);
+                target[keyName] = std::move(*keyIt);
             }
         }
     }
@@ -142,35 +151,58 @@ void Skin::LoadJson(Json::Value document)
 {
     QStringList missing;
     QStringList redundant;
+    // The document is walked once, member by member, and each member found in the registry by
+    // name; what the registry names and the document lacks is missing, the rest redundant.
+    std::unordered_map<std::string, int> moduleIndex;
     for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
-        m_values[m].resize(m_keyNames[m].size());
-        const std::string moduleName = m_moduleNames[m].toStdString();
-        if (!document.isObject() || !document.isMember(moduleName)) {
+        moduleIndex.emplace(m_moduleNames[m].toStdString(), m);
+    }
+    std::vector<const Json::Value *> modules(SKIN_MODULE::kCount, nullptr);
+    if (document.isObject()) {
+        for (Json::Value::const_iterator it = document.begin(); it != document.end(); ++it) {
+            const auto found = moduleIndex.find(it.name());
+            if (found == moduleIndex.end()) {
+                redundant.append(QString::fromStdString(it.name()) + QStringLiteral("__ALL_MEMBERS"));
+            } else {
+                modules[static_cast<size_t>(found->second)] = &*it;
+            }
+        }
+    }
+    // Unknown modules come last, as they always have.
+    QStringList unknownModules;
+    unknownModules.swap(redundant);
+    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+        const int keyCount = m_keyNames[m].size();
+        m_values[m] = QVector<QVariant>(keyCount);
+        const Json::Value *module = modules[static_cast<size_t>(m)];
+        if (!module) {
             missing.append(m_moduleNames[m] + QStringLiteral("__ALL_MEMBERS"));
             continue;
         }
-        Json::Value &module = document[moduleName];
-        for (int k = 0; k < m_keyNames[m].size(); ++k) {
-            const std::string keyName = m_keyNames[m][k].toStdString();
-            if (module.isObject() && module.isMember(keyName)) {
-                m_values[m][k] = VTRYJson::ToQVariant(module[keyName]);
-                module.removeMember(keyName);
-            } else {
+        std::vector<bool> found(static_cast<size_t>(keyCount), false);
+        if (module->isObject()) {
+            std::unordered_map<std::string, int> keyIndex;
+            keyIndex.reserve(static_cast<size_t>(keyCount));
+            for (int k = 0; k < keyCount; ++k) {
+                keyIndex.emplace(m_keyNames[m][k].toStdString(), k);
+            }
+            for (Json::Value::const_iterator it = module->begin(); it != module->end(); ++it) {
+                const auto key = keyIndex.find(it.name());
+                if (key == keyIndex.end()) {
+                    redundant.append(m_moduleNames[m] + QStringLiteral("__") + QString::fromStdString(it.name()));
+                    continue;
+                }
+                m_values[m][key->second] = VTRYJson::ToQVariant(*it);
+                found[static_cast<size_t>(key->second)] = true;
+            }
+        }
+        for (int k = 0; k < keyCount; ++k) {
+            if (!found[static_cast<size_t>(k)]) {
                 missing.append(m_moduleNames[m] + QStringLiteral("__") + m_keyNames[m][k]);
             }
         }
-        if (module.isObject()) {
-            for (const std::string &left : module.getMemberNames()) {
-                redundant.append(m_moduleNames[m] + QStringLiteral("__") + QString::fromStdString(left));
-            }
-        }
-        document.removeMember(moduleName);
     }
-    if (document.isObject()) {
-        for (const std::string &left : document.getMemberNames()) {
-            redundant.append(QString::fromStdString(left) + QStringLiteral("__ALL_MEMBERS"));
-        }
-    }
+    redundant.append(unknownModules);
     if (!redundant.isEmpty()) {
         VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are redundant members: %s",
                  redundant.join(QStringLiteral(", ")).toUtf8().constData());

@@ -1,10 +1,19 @@
 #include "webapi/BorvWebApiMgr.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiController.h"
 
 BorvWebApiMgr *BorvWebApiMgr::s_instance = nullptr;
 QMap<VTRY_WEBAPI_ERR_CODE, StrTable::StringID> BorvWebApiMgr::s_errorMap;
+bool BorvWebApiMgr::s_errorMapBuilt = false;
+
+namespace BorvWebApiMgrFile {
+// Error texts are looked up from the reply threads and the GUI thread.
+QMutex g_errorMapMutex;
+}  // namespace BorvWebApiMgrFile
 
 BorvWebApiMgr::BorvWebApiMgr() : QObject(nullptr)
 {
@@ -108,6 +117,11 @@ void BorvWebApiMgr::WaitPendingWebApi(QObject *owner, const char *slot)
 
 StrTable::StringID BorvWebApiMgr::GetErrorStrId(VTRY_WEBAPI_ERR_CODE code)
 {
+    QMutexLocker locker(&BorvWebApiMgrFile::g_errorMapMutex);
+    if (!s_errorMapBuilt) {
+        s_errorMap = WebApiErrorUtils::BuildErrorMap();
+        s_errorMapBuilt = true;
+    }
     auto it = s_errorMap.constFind(code);
     if (it != s_errorMap.constEnd()) {
         return it.value();
@@ -117,7 +131,10 @@ StrTable::StringID BorvWebApiMgr::GetErrorStrId(VTRY_WEBAPI_ERR_CODE code)
 
 void BorvWebApiMgr::InitErrorMap()
 {
-    s_errorMap = WebApiErrorUtils::BuildErrorMap();
+    // The map is built by the first lookup: most starts never show an error, and building it
+    // looks up every error text by name.
+    QMutexLocker locker(&BorvWebApiMgrFile::g_errorMapMutex);
+    s_errorMapBuilt = false;
 }
 
 // ---- free entry functions -------------------------------------------------------------

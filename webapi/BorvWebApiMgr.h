@@ -68,6 +68,7 @@ private:
 
     static BorvWebApiMgr *s_instance;
     static QMap<VTRY_WEBAPI_ERR_CODE, StrTable::StringID> s_errorMap;
+    static bool s_errorMapBuilt;
     friend StrTable::StringID GetErrorStrId(VTRY_WEBAPI_ERR_CODE code);
 };
 
