@@ -10,12 +10,15 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QSocketNotifier>
+#include <QSslSocket>
 #include <QTextCodec>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
 
 #include <cstdio>
+#include <thread>
 
 #include <json/json.h>
 
@@ -295,9 +298,17 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetSigHandler();
     // The data-protection key is read once per process, here, where the keyring can be asked.
     DataProtection::PreloadKey();
+    // The TLS library's set-up is first needed by the global info's accepted certificate; it
+    // runs on a pool thread meanwhile (its own lock makes a later user wait for it).
+    QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
     StrTable::InitStrTable();
-    DpiInfo::CreateInstance();
-    UiEnvironment::LoadDefaultSkin();
+    {
+        // The skin's files are read and parsed while the screens and fonts are measured: the
+        // two need nothing of each other, and no one reads the skin before both are done.
+        std::thread skin([] { UiEnvironment::LoadDefaultSkin(); });
+        DpiInfo::CreateInstance();
+        skin.join();
+    }
     ApplyStyleSheet();
     InitAppUserModelId();
 }
