@@ -1,0 +1,8 @@
+#include "desktop/taskbar/TaskBarUtils.h"
+
+#include "store/PrivUtils.h"
+
+bool TaskBarUtils::IsResourceMonitorAvailable()
+{
+    return PrivUtils::IsAdmin();
+}
