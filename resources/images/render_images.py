@@ -205,19 +205,20 @@ def ratio_svg(w, h, colour, text):
 
 
 def glyph_svg(w, h, colour, text):
-    # Image text of the taskbar's resource monitor (digits, units, "CPU"): condensed bold text of
-    # the colour filling the image's height, centred; "." is the decimal point, a square dot on the
-    # baseline.
+    # Image text of the taskbar's resource monitor (digits, units, "CPU"): bold text of the colour
+    # filling the image's height, centred (condensed for more than one character); "." is the
+    # decimal point, a square dot on the baseline.
     if text == '.':
         side = max(1.0, w * 0.8)
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                 '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" fill="%s"/></svg>'
                 % (w, h, w, h, (w - side) / 2.0, h * 0.84 - side, side, side, colour))
-    size = h * 0.9
+    # A single digit takes the full-width face, so that a row of them reads as one number.
+    family, size = ('DejaVu Sans', h * 0.95) if len(text) == 1 else ('DejaVu Sans Condensed', h * 0.9)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '<text x="%.2f" y="%.2f" font-family="DejaVu Sans Condensed" font-weight="bold" '
+            '<text x="%.2f" y="%.2f" font-family="%s" font-weight="bold" '
             'font-size="%.2f" fill="%s" text-anchor="middle">%s</text></svg>'
-            % (w, h, w, h, w / 2.0, h * 0.84, size, colour, text))
+            % (w, h, w, h, w / 2.0, h * 0.84, family, size, colour, text))
 
 
 def bar_svg(w, h, colour):
