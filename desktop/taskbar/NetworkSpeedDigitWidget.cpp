@@ -28,6 +28,15 @@ QString ImagePath()
                                       SKIN_RESOURCE_MONITOR::RESOURCE_MONITOR_IMAGE_PATH);
 }
 
+// A style sheet is parsed and the widget re-polished on every set: the images that stay the same
+// from one rate to the next are left alone.
+void SetImage(QWidget *widget, const QString &styleSheet)
+{
+    if (widget->styleSheet() != styleSheet) {
+        widget->setStyleSheet(styleSheet);
+    }
+}
+
 QWidget *ImageWidget(QWidget *parent, int width, int key)
 {
     auto *widget = new QWidget(parent);
@@ -138,11 +147,11 @@ void NetworkSpeedDigitWidget::SetSpeed(float kilobytesPerSecond)
     const int n = static_cast<int>(tenths);
     const int hundreds = GetDigit(n, 4);
     const int tens = GetDigit(n, 3);
-    m_hundreds->setStyleSheet(GetNumberImageStyleSheet(hundreds));
-    m_tens->setStyleSheet(GetNumberImageStyleSheet(tens));
-    m_units->setStyleSheet(GetNumberImageStyleSheet(GetDigit(n, 2)));
-    m_tenths->setStyleSheet(GetNumberImageStyleSheet(GetDigit(n, 1)));
-    m_unit->setStyleSheet(GetUnitStyleSheet(unit));
+    NetworkSpeedDigitWidgetFile::SetImage(m_hundreds, GetNumberImageStyleSheet(hundreds));
+    NetworkSpeedDigitWidgetFile::SetImage(m_tens, GetNumberImageStyleSheet(tens));
+    NetworkSpeedDigitWidgetFile::SetImage(m_units, GetNumberImageStyleSheet(GetDigit(n, 2)));
+    NetworkSpeedDigitWidgetFile::SetImage(m_tenths, GetNumberImageStyleSheet(GetDigit(n, 1)));
+    NetworkSpeedDigitWidgetFile::SetImage(m_unit, GetUnitStyleSheet(unit));
     m_hundreds->setVisible(hundreds != 0);
     m_tens->setVisible(hundreds != 0 || tens != 0);
     m_decimal->setVisible(hasDecimal);

@@ -60,7 +60,11 @@ void ProgressBarWidget::SetProgress(int current, int max)
     QRect front = m_front->geometry();
     front.setWidth(qRound(ratio * m_back->width()));
     m_front->setGeometry(front);
-    m_front->setStyleSheet(GetProgressbarStyleSheet(static_cast<float>(ratio)));
+    // Setting a style sheet re-polishes the widget: only a change of colour does.
+    const QString style = GetProgressbarStyleSheet(static_cast<float>(ratio));
+    if (m_front->styleSheet() != style) {
+        m_front->setStyleSheet(style);
+    }
     const qint64 percent = max > 0 ? static_cast<qint64>(current) * 100 / max : 0;
     setToolTip(QStringLiteral("%1%2 %3%").arg(m_title, QStringLiteral(":")).arg(percent));
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cfloat>
 
+#include "TestDesk.h"
 #include "common/FixedTranslator.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
@@ -31,7 +32,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "TestDesk.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -66,7 +66,8 @@ QString Shown(NetworkSpeedDigitWidget *row)
     return text + QLatin1Char(' ') + Image(row->GetUnitImage()).section(QLatin1Char('_'), -1);
 }
 
-Json::Value UsageReply(int time, int cpu, int ram, const char *device, unsigned long long tx, unsigned long long rx)
+Json::Value UsageReply(int time, int cpu, int ram, const char *device, unsigned long long tx,
+                       unsigned long long rx)
 {
     Json::Value data;
     data["time"] = time;
@@ -117,7 +118,8 @@ private slots:
         TaskQueueMgr::CreateInstance();
         ResourceMeasureWorker::CreateInstance();
         UserSettingMgr::CreateInstance();
-        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, []() { return new AppFactory<DesktopWidgetPanel>; });
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL,
+                                        []() { return new AppFactory<DesktopWidgetPanel>; });
     }
     void cleanupTestCase()
     {
@@ -144,16 +146,26 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("percent");
-        QTest::newRow("29 of 100") << 29 << 100 << 9 << "blue" << "29";
-        QTest::newRow("70 is still blue") << 70 << 100 << 21 << "blue" << "70";
-        QTest::newRow("71 is yellow") << 71 << 100 << 21 << "yellow" << "71";
-        QTest::newRow("90 is still yellow") << 90 << 100 << 27 << "yellow" << "90";
-        QTest::newRow("91 is red") << 91 << 100 << 27 << "red" << "91";
-        QTest::newRow("full") << 100 << 100 << 30 << "red" << "100";
-        QTest::newRow("0 of 0") << 0 << 0 << 0 << "blue" << "0";
-        QTest::newRow("percent rounded down") << 2 << 3 << 20 << "blue" << "66";
-        QTest::newRow("7 of 10 as 70%") << 7 << 10 << 21 << "blue" << "70";
-        QTest::newRow("no overflow near the int limit") << 2000000000 << 2000000000 << 30 << "red" << "100";
+        QTest::newRow("29 of 100") << 29 << 100 << 9 << "blue"
+                                   << "29";
+        QTest::newRow("70 is still blue") << 70 << 100 << 21 << "blue"
+                                          << "70";
+        QTest::newRow("71 is yellow") << 71 << 100 << 21 << "yellow"
+                                      << "71";
+        QTest::newRow("90 is still yellow") << 90 << 100 << 27 << "yellow"
+                                            << "90";
+        QTest::newRow("91 is red") << 91 << 100 << 27 << "red"
+                                   << "91";
+        QTest::newRow("full") << 100 << 100 << 30 << "red"
+                              << "100";
+        QTest::newRow("0 of 0") << 0 << 0 << 0 << "blue"
+                                << "0";
+        QTest::newRow("percent rounded down") << 2 << 3 << 20 << "blue"
+                                              << "66";
+        QTest::newRow("7 of 10 as 70%") << 7 << 10 << 21 << "blue"
+                                        << "70";
+        QTest::newRow("no overflow near the int limit") << 2000000000 << 2000000000 << 30 << "red"
+                                                        << "100";
     }
     void bars()
     {
@@ -205,26 +217,45 @@ private slots:
         QTest::addColumn<float>("speed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("0") << 0.0f << "0 kbps" << "0.0KB/s";
-        QTest::newRow("7") << 7.0f << "7 kbps" << "7.0KB/s";
-        QTest::newRow("45") << 45.0f << "45 kbps" << "45.0KB/s";
-        QTest::newRow("a zero in the middle") << 305.0f << "305 kbps" << "305.0KB/s";
-        QTest::newRow("999") << 999.0f << "999 kbps" << "999.0KB/s";
-        QTest::newRow("512") << 512.0f << "512 kbps" << "512.0KB/s";
-        QTest::newRow("kilobytes keep their tenths out of sight") << 7.96f << "8 kbps" << "8.0KB/s";
+        QTest::newRow("0") << 0.0f << "0 kbps"
+                           << "0.0KB/s";
+        QTest::newRow("7") << 7.0f << "7 kbps"
+                           << "7.0KB/s";
+        QTest::newRow("45") << 45.0f << "45 kbps"
+                            << "45.0KB/s";
+        QTest::newRow("a zero in the middle") << 305.0f << "305 kbps"
+                                              << "305.0KB/s";
+        QTest::newRow("999") << 999.0f << "999 kbps"
+                             << "999.0KB/s";
+        QTest::newRow("512") << 512.0f << "512 kbps"
+                             << "512.0KB/s";
+        QTest::newRow("kilobytes keep their tenths out of sight") << 7.96f << "8 kbps"
+                                                                  << "8.0KB/s";
         // The unit changes only above 1000: 1000 rounds to four zeros and shows the top instead.
-        QTest::newRow("1000 kilobytes") << 1000.0f << "999 kbps" << "999.0KB/s";
-        QTest::newRow("999.96 kilobytes") << 999.96f << "999 kbps" << "999.0KB/s";
-        QTest::newRow("1001 is 1.0 MB") << 1001.0f << "1.0 mbps" << "1.0MB/s";
-        QTest::newRow("1536 is 1.5 MB") << 1536.0f << "1.5 mbps" << "1.5MB/s";
-        QTest::newRow("12.3 MB") << 12595.2f << "12.3 mbps" << "12.3MB/s";
-        QTest::newRow("1000 MB shows the top") << 1024000.0f << "999.9 mbps" << "999.9MB/s";
-        QTest::newRow("1 GB") << 1048576.0f << "1.0 gbps" << "1.0GB/s";
-        QTest::newRow("256.5 GB") << 256.5f * 1048576.0f << "256.5 gbps" << "256.5GB/s";
-        QTest::newRow("1 TB") << 1073741824.0f << "1.0 tbps" << "1.0TB/s";
-        QTest::newRow("beyond terabytes") << 1001.0f * 1073741824.0f << "999.9 tbps" << "999.9TB/s";
-        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "0 kbps" << "0.0KB/s";
-        QTest::newRow("largest float") << FLT_MAX << "999.9 tbps" << "999.9TB/s";
+        QTest::newRow("1000 kilobytes") << 1000.0f << "999 kbps"
+                                        << "999.0KB/s";
+        QTest::newRow("999.96 kilobytes") << 999.96f << "999 kbps"
+                                          << "999.0KB/s";
+        QTest::newRow("1001 is 1.0 MB") << 1001.0f << "1.0 mbps"
+                                        << "1.0MB/s";
+        QTest::newRow("1536 is 1.5 MB") << 1536.0f << "1.5 mbps"
+                                        << "1.5MB/s";
+        QTest::newRow("12.3 MB") << 12595.2f << "12.3 mbps"
+                                 << "12.3MB/s";
+        QTest::newRow("1000 MB shows the top") << 1024000.0f << "999.9 mbps"
+                                               << "999.9MB/s";
+        QTest::newRow("1 GB") << 1048576.0f << "1.0 gbps"
+                              << "1.0GB/s";
+        QTest::newRow("256.5 GB") << 256.5f * 1048576.0f << "256.5 gbps"
+                                  << "256.5GB/s";
+        QTest::newRow("1 TB") << 1073741824.0f << "1.0 tbps"
+                              << "1.0TB/s";
+        QTest::newRow("beyond terabytes") << 1001.0f * 1073741824.0f << "999.9 tbps"
+                                          << "999.9TB/s";
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "0 kbps"
+                                  << "0.0KB/s";
+        QTest::newRow("largest float") << FLT_MAX << "999.9 tbps"
+                                       << "999.9TB/s";
     }
     void rates()
     {
@@ -305,21 +336,25 @@ private slots:
                 names << QString::number(d);
             }
             for (const QString &name : names) {
-                const QString file = name == QLatin1String("icon") ? QStringLiteral("network_%1_icon.png")
-                                                                   : QStringLiteral("network_%1_digit_") + name + ".png";
+                const QString file = name == QLatin1String("icon")
+                                         ? QStringLiteral("network_%1_icon.png")
+                                         : QStringLiteral("network_%1_digit_") + name + ".png";
                 for (const char *scale : {"1x", "2x"}) {
-                    const QString path = QStringLiteral(":/TaskBar/images/%1/ResourceMonitor/").arg(QLatin1String(scale)) +
-                                         file.arg(QLatin1String(form));
+                    const QString path =
+                        QStringLiteral(":/TaskBar/images/%1/ResourceMonitor/").arg(QLatin1String(scale)) +
+                        file.arg(QLatin1String(form));
                     QVERIFY2(QFile::exists(path), qPrintable(path));
                 }
             }
             for (const char *unitName : {"kbps", "mbps", "gbps", "tbps"}) {
-                QVERIFY(QFile::exists(
-                    QStringLiteral(":/TaskBar/images/2x/ResourceMonitor/network_%1_unit_%2.png").arg(form, unitName)));
+                QVERIFY(
+                    QFile::exists(QStringLiteral(":/TaskBar/images/2x/ResourceMonitor/network_%1_unit_%2.png")
+                                      .arg(form, unitName)));
             }
         }
         for (const char *colour : {"blue", "yellow", "red", "gray"}) {
-            QVERIFY(QFile::exists(QStringLiteral(":/TaskBar/images/1x/ResourceMonitor/progressbar_%1.png").arg(colour)));
+            QVERIFY(QFile::exists(
+                QStringLiteral(":/TaskBar/images/1x/ResourceMonitor/progressbar_%1.png").arg(colour)));
         }
     }
 
@@ -328,8 +363,10 @@ private slots:
         QTest::addColumn<float>("speed");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("nothing shown yet") << -1.0f << "" << "";
-        QTest::newRow("a rate shown") << 1536.0f << "Upload: 1.5MB/s" << "Hochladen: 1.5MB/s";
+        QTest::newRow("nothing shown yet") << -1.0f << ""
+                                           << "";
+        QTest::newRow("a rate shown") << 1536.0f << "Upload: 1.5MB/s"
+                                      << "Hochladen: 1.5MB/s";
     }
     void retranslate()
     {

@@ -82,11 +82,19 @@ QString MenuText(QMenu *menu)
 QString Menu(const QString &logout, bool signedIn)
 {
     const QString standalone = signedIn ? QString() : QStringLiteral(" (hidden)");
-    return QStringList{QStringLiteral("Open (bold)"), QStringLiteral("-"),
-                       QStringLiteral("Open [Live View]") + standalone, QStringLiteral("Open [Timeline]") + standalone,
-                       QStringLiteral("Open [Recording]") + standalone, QStringLiteral("-"), QStringLiteral("Options"),
-                       QStringLiteral("Download List"), QStringLiteral("-"), QStringLiteral("About"), QStringLiteral("-"),
-                       logout + (signedIn ? QString() : QStringLiteral(" (disabled)")), QStringLiteral("Quit")}
+    return QStringList{QStringLiteral("Open (bold)"),
+                       QStringLiteral("-"),
+                       QStringLiteral("Open [Live View]") + standalone,
+                       QStringLiteral("Open [Timeline]") + standalone,
+                       QStringLiteral("Open [Recording]") + standalone,
+                       QStringLiteral("-"),
+                       QStringLiteral("Options"),
+                       QStringLiteral("Download List"),
+                       QStringLiteral("-"),
+                       QStringLiteral("About"),
+                       QStringLiteral("-"),
+                       logout + (signedIn ? QString() : QStringLiteral(" (disabled)")),
+                       QStringLiteral("Quit")}
         .join(QLatin1Char('\n'));
 }
 
@@ -110,7 +118,8 @@ private slots:
     {
         QVERIFY(InitKitTestEnv());
         GlobalStore::InitGlobalStore();
-        GlobalStore::GetServerList()->SetLocalhostConnectionInfo(QStringLiteral("192.0.2.17"), 5001, QString(), true);
+        GlobalStore::GetServerList()->SetLocalhostConnectionInfo(QStringLiteral("192.0.2.17"), 5001,
+                                                                 QString(), true);
     }
 
     // steps: i a sign-in, o a sign-out, l a language change.
@@ -169,14 +178,22 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("call");
-        QTest::newRow("open") << "Open" << "main";
-        QTest::newRow("live view") << "Open [Live View]" << "standalone 0 []";
-        QTest::newRow("timeline") << "Open [Timeline]" << "standalone 1 []";
-        QTest::newRow("recording") << "Open [Recording]" << "standalone 3 []";
-        QTest::newRow("options") << "Options" << "settings";
-        QTest::newRow("about") << "About" << "about";
-        QTest::newRow("logout") << "Logout - 192.0.2.17" << "signout 1";
-        QTest::newRow("quit through the main window's close") << "Quit" << "close";
+        QTest::newRow("open") << "Open"
+                              << "main";
+        QTest::newRow("live view") << "Open [Live View]"
+                                   << "standalone 0 []";
+        QTest::newRow("timeline") << "Open [Timeline]"
+                                  << "standalone 1 []";
+        QTest::newRow("recording") << "Open [Recording]"
+                                   << "standalone 3 []";
+        QTest::newRow("options") << "Options"
+                                 << "settings";
+        QTest::newRow("about") << "About"
+                               << "about";
+        QTest::newRow("logout") << "Logout - 192.0.2.17"
+                                << "signout 1";
+        QTest::newRow("quit through the main window's close") << "Quit"
+                                                              << "close";
     }
     void entries()
     {

@@ -7,6 +7,7 @@
 
 #include <QScopedPointer>
 
+#include "TestDesk.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskbar/KeyboardBtn.h"
@@ -16,7 +17,6 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "TestDesk.h"
 #include "widget/BorvKbdWindow.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -29,8 +29,8 @@ class Desk : public TestDesk<FakeMainDialog>
 {
 public:
     Desk()
-        : TestDesk(QSize(kWidth, kHeight), QList<QRect>{QRect(0, 0, kWidth, kHeight), QRect(kWidth, 0, kWidth, kHeight)},
-                   40),
+        : TestDesk(QSize(kWidth, kHeight),
+                   QList<QRect>{QRect(0, 0, kWidth, kHeight), QRect(kWidth, 0, kWidth, kHeight)}, 40),
           other(ScreenInfo(1, 1, QPoint(kWidth, 0), QSize(kWidth, kHeight)), &dialog)
     {
         other.Init();
@@ -140,14 +140,22 @@ private slots:
         QTest::addColumn<bool>("primary");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("primary at start") << true << "" << "010000000011";
-        QTest::newRow("primary signed in") << true << "i" << "010011110111";
-        QTest::newRow("primary signed in twice") << true << "ii" << "010011110111";
-        QTest::newRow("primary signed out again") << true << "io" << "010000000011";
-        QTest::newRow("other at start") << false << "" << "01";
-        QTest::newRow("other signed in") << false << "i" << "11";
-        QTest::newRow("other signed in twice") << false << "ii" << "11";
-        QTest::newRow("other signed out again") << false << "io" << "01";
+        QTest::newRow("primary at start") << true << ""
+                                          << "010000000011";
+        QTest::newRow("primary signed in") << true << "i"
+                                           << "010011110111";
+        QTest::newRow("primary signed in twice") << true << "ii"
+                                                 << "010011110111";
+        QTest::newRow("primary signed out again") << true << "io"
+                                                  << "010000000011";
+        QTest::newRow("other at start") << false << ""
+                                        << "01";
+        QTest::newRow("other signed in") << false << "i"
+                                         << "11";
+        QTest::newRow("other signed in twice") << false << "ii"
+                                               << "11";
+        QTest::newRow("other signed out again") << false << "io"
+                                                << "01";
     }
     void signInFollowed()
     {
@@ -205,7 +213,8 @@ private slots:
     {
         {
             Desk desk;
-            auto *button = qobject_cast<KeyboardBtn *>(desk.Panel(false)->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_KEYBOARD));
+            auto *button = qobject_cast<KeyboardBtn *>(
+                desk.Panel(false)->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_KEYBOARD));
             QVERIFY(button);
             QCOMPARE(button->GetScreen(), static_cast<ScreenBaseIf *>(&desk.other));
             QCOMPARE(button->toolTip(), QStringLiteral("On-screen Keyboard"));

@@ -19,7 +19,6 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/CpuProgressBarWidget.h"
 #include "desktop/taskbar/DividerBtn.h"
@@ -39,6 +38,7 @@
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "desktop/taskbar/UploadSpeedDigitWidget.h"
 #include "desktop/taskbar/VtrycSettingBtn.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvAppWindow.h"
@@ -128,7 +128,8 @@ public:
     PanelPage()
     {
         setObjectName(QStringLiteral("PanelPage"));
-        setStyleSheet(QStringLiteral("QWidget#PanelPage{background: #F2F4F5;} QWidget#Strip{background: #1F2A33;}"));
+        setStyleSheet(
+            QStringLiteral("QWidget#PanelPage{background: #F2F4F5;} QWidget#Strip{background: #1F2A33;}"));
         m_grid = new QGridLayout(this);
         m_grid->setContentsMargins(12, 12, 12, 12);
         m_grid->setHorizontalSpacing(12);
@@ -139,7 +140,8 @@ public:
         for (bool primary : {true, false}) {
             auto *panel = new TaskbarBtnPanel(nullptr, primary);
             AddRow(panel, (primary ? QStringLiteral("Button panel, primary screen, ")
-                                   : QStringLiteral("Button panel, other screen, ")) + state);
+                                   : QStringLiteral("Button panel, other screen, ")) +
+                              state);
         }
     }
     void AddMonitors()
@@ -155,8 +157,10 @@ public:
         const Load loads[] = {
             {45, 30, 7.0f, 512.0f, "Monitor: CPU 45% and RAM 30% blue; 7 KB/s up, 512 KB/s down"},
             {80, 71, 1536.0f, 12595.2f, "Monitor: CPU 80% and RAM 71% yellow; 1.5 MB/s up, 12.3 MB/s down"},
-            {95, 100, 1048576.0f * 256.5f, 1073741824.0f * 2.0f, "Monitor: CPU 95% and RAM 100% red; 256.5 GB/s up, 2.0 TB/s down"},
-            {0, 0, 1000.0f, 1024000.0f, "Monitor: nothing measured (0 of 0); 1000 KB/s and 1000 MB/s at the top of their rows"},
+            {95, 100, 1048576.0f * 256.5f, 1073741824.0f * 2.0f,
+             "Monitor: CPU 95% and RAM 100% red; 256.5 GB/s up, 2.0 TB/s down"},
+            {0, 0, 1000.0f, 1024000.0f,
+             "Monitor: nothing measured (0 of 0); 1000 KB/s and 1000 MB/s at the top of their rows"},
         };
         for (const Load &load : loads) {
             auto *monitor = new ResourceMonitor(nullptr);
