@@ -44,6 +44,9 @@ void BorvSystemTrayIcon::InitUi()
 {
     m_menu = new QMenu();
     m_menu->setMinimumWidth(BorvSystemTrayIconFile::kMenuMinWidth);
+    // The application's colour rule for every widget would paint the disabled logout entry like
+    // the others.
+    m_menu->setStyleSheet(QStringLiteral("QMenu::item:disabled{color: #A8ABAD;}"));
     m_open = m_menu->addAction(QString());
     QFont bold = m_open->font();
     bold.setWeight(QFont::Bold);

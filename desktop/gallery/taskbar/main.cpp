@@ -3,7 +3,7 @@
 // opened), then every taskbar button in its states (normal, hover, checked, disabled, badges 1
 // and 100, the non-recording button's states with their tooltips written beside them), and the
 // button panels of the primary and of another screen signed in and out, with the resource
-// monitor at each bar colour and each rate unit.
+// monitor at each bar colour and each rate unit, and the tray icon's menu signed out and in.
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/taskbar-gallery --screenshot taskbar.png
 // Without --screenshot the windows stay open until closed.
 
@@ -11,11 +11,13 @@
 #include <QCommandLineParser>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
 #include "core/DpiInfo.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -40,6 +42,7 @@
 #include "desktop/taskbar/VtrycSettingBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/UiEnvironment.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -174,6 +177,29 @@ public:
         }
     }
 
+    // The tray icon's menu as it pops up, signed out and signed in to 192.0.2.10.
+    void AddTrayMenus()
+    {
+        GlobalStore::GetServerList()->SetLocalhostConnectionInfo(QStringLiteral("192.0.2.10"), 5000, QString(), true);
+        auto *menus = new QWidget(this);
+        auto *row = new QHBoxLayout(menus);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (bool signedIn : {false, true}) {
+            BorvSystemTrayIcon tray(nullptr);
+            tray.UpdateButtonsStates(signedIn);
+            QMenu *menu = tray.GetMenu();
+            menu->ensurePolished();
+            menu->resize(menu->sizeHint());
+            auto *shot = new QLabel(menus);
+            shot->setPixmap(menu->grab());
+            row->addWidget(shot, 0, Qt::AlignTop);
+        }
+        row->addStretch();
+        const int at = m_grid->rowCount();
+        m_grid->addWidget(menus, at, 0);
+        m_grid->addWidget(Caption(QStringLiteral("Tray menu, signed out and signed in"), this), at, 1, Qt::AlignTop);
+    }
+
 private:
     void AddRow(QWidget *content, const QString &caption)
     {
@@ -230,6 +256,7 @@ int main(int argc, char **argv)
     emit dialog.SigSignInDone();
     panels->AddPanels(QStringLiteral("signed out"));
     panels->AddMonitors();
+    panels->AddTrayMenus();
     TaskbarBase *taskbar = screen.GetTaskBar();
     taskbar->NotifySignInDone();
 
