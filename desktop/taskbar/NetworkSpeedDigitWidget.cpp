@@ -7,6 +7,7 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "desktop/taskbar/TaskBarUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 
@@ -41,9 +42,7 @@ QWidget *ImageWidget(QWidget *parent, int width, int key)
 {
     auto *widget = new QWidget(parent);
     widget->setFixedSize(width, kHeight);
-    widget->setStyleSheet(QStringLiteral("QWidget{background-image: url(") +
-                          GetSkinInstance()->GetPath(SKIN_MODULE::RESOURCE_MONITOR, key) +
-                          QStringLiteral(");}"));
+    widget->setStyleSheet(TaskBarUtils::ResourceMonitorImageStyle(key));
     return widget;
 }
 }  // namespace NetworkSpeedDigitWidgetFile

@@ -4,18 +4,13 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "desktop/taskbar/TaskBarUtils.h"
 #include "skin/Skin.h"
 
 namespace ProgressBarWidgetFile {
 constexpr int kWidth = 30;
 constexpr int kHeight = 12;
 constexpr int kIconSpacing = 4;
-
-QString StaticImage(int key)
-{
-    return QStringLiteral("QWidget{background-image: url(") +
-           GetSkinInstance()->GetPath(SKIN_MODULE::RESOURCE_MONITOR, key) + QStringLiteral(");}");
-}
 }  // namespace ProgressBarWidgetFile
 
 ProgressBarWidget::ProgressBarWidget(QWidget *parent, const QString &title, int iconStyleKey)
@@ -26,16 +21,17 @@ ProgressBarWidget::ProgressBarWidget(QWidget *parent, const QString &title, int 
     row->setSpacing(0);
     m_icon = new QWidget(this);
     m_icon->setFixedSize(ProgressBarWidgetFile::kWidth, ProgressBarWidgetFile::kHeight);
-    m_icon->setStyleSheet(ProgressBarWidgetFile::StaticImage(iconStyleKey));
+    m_icon->setStyleSheet(TaskBarUtils::ResourceMonitorImageStyle(iconStyleKey));
     m_bar = new QWidget(this);
     m_bar->setFixedSize(ProgressBarWidgetFile::kWidth, ProgressBarWidgetFile::kHeight);
     m_back = new QWidget(m_bar);
     m_back->setGeometry(0, 0, ProgressBarWidgetFile::kWidth, ProgressBarWidgetFile::kHeight);
-    m_back->setStyleSheet(ProgressBarWidgetFile::StaticImage(SKIN_RESOURCE_MONITOR::STYLE_PROGRESSBAR_BACK));
+    m_back->setStyleSheet(
+        TaskBarUtils::ResourceMonitorImageStyle(SKIN_RESOURCE_MONITOR::STYLE_PROGRESSBAR_BACK));
     m_front = new QWidget(m_bar);
     m_front->setGeometry(0, 0, ProgressBarWidgetFile::kWidth / 2, ProgressBarWidgetFile::kHeight);
     m_front->setStyleSheet(
-        ProgressBarWidgetFile::StaticImage(SKIN_RESOURCE_MONITOR::STYLE_PROGRESSBAR_FRONT));
+        TaskBarUtils::ResourceMonitorImageStyle(SKIN_RESOURCE_MONITOR::STYLE_PROGRESSBAR_FRONT));
     row->addWidget(m_icon);
     row->addSpacing(ProgressBarWidgetFile::kIconSpacing);
     row->addWidget(m_bar);

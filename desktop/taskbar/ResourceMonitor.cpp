@@ -9,6 +9,7 @@
 #include "desktop/taskbar/DownloadSpeedDigitWidget.h"
 #include "desktop/taskbar/RamProgressBarWidget.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
+#include "desktop/taskbar/TaskBarUtils.h"
 #include "desktop/taskbar/UploadSpeedDigitWidget.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -35,9 +36,7 @@ QWidget *Icon(QWidget *parent, int key)
 {
     auto *icon = new QWidget(parent);
     icon->setFixedSize(kIconSize, kIconSize);
-    icon->setStyleSheet(QStringLiteral("QWidget{background-image: url(") +
-                        GetSkinInstance()->GetPath(SKIN_MODULE::RESOURCE_MONITOR, key) +
-                        QStringLiteral(");}"));
+    icon->setStyleSheet(TaskBarUtils::ResourceMonitorImageStyle(key));
     return icon;
 }
 }  // namespace ResourceMonitorFile
