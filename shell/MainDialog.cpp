@@ -38,7 +38,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickThread.h"
 #include "player/ManualRecordConfirmWindow.h"
-#include "desktop/standin/PlatformHelper.h"
+#include "desktop/PlatformHelper.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"

@@ -120,6 +120,7 @@ public:
     ClientSettingsDialog *GetClientSettingsDialog();
     QWidget *GetClientSettingsWindow() override;
     void ShowAboutWindow() override { SlotShowAboutDialog(); }
+    void ShowMainApp() override { SlotShowMainApp(); }
     void InitDebugTool();
 
 signals:

@@ -131,6 +131,11 @@ void BorvKbdWindow::SetTaskbarButton(KbdTaskbarButtonIf *button)
     m_taskbarButtons.append(button);
 }
 
+void BorvKbdWindow::RemoveTaskbarButton(KbdTaskbarButtonIf *button)
+{
+    m_taskbarButtons.removeAll(button);
+}
+
 void BorvKbdWindow::SetKbdType(KEYBOARD_ENABLE_TYPE type)
 {
     m_keyboard->SetBtnType(type);

@@ -29,6 +29,8 @@ public:
     // Centred on its screen, bottom edge the taskbar's height above the screen's bottom.
     void Reposition();
     void SetTaskbarButton(KbdTaskbarButtonIf *button);
+    // A button that goes away (its screen's taskbar is deleted) leaves the list.
+    void RemoveTaskbarButton(KbdTaskbarButtonIf *button);
     void SetKbdType(KEYBOARD_ENABLE_TYPE type);
     // The window, its layout menu or a taskbar keyboard button is under the mouse.
     bool IsUnderMouse() const;

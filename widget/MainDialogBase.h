@@ -92,6 +92,9 @@ public:
     virtual QWidget *GetClientSettingsWindow() { return nullptr; }
     // Opens the About window, or raises the open one. The default does nothing.
     virtual void ShowAboutWindow() {}
+    // Brings the client to the front: the login window while nobody is signed in, else the main
+    // window (restored when minimised). The default does nothing.
+    virtual void ShowMainApp() {}
 
     // Floating-menu registry: SetFloatMenu appends a guarded entry (no duplicate check),
     // RemoveFloatMenu drops every entry of the menu, HideFloatMenu closes every menu that still

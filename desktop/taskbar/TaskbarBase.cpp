@@ -8,15 +8,16 @@
 #include "core/JournalSender.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/ResourceMonitor.h"
-#include "desktop/standin/TaskbarBtnPanel.h"
+#include "desktop/miniwidget/MiniWidgetUtils.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/MainMenuBtn.h"
+#include "desktop/taskbar/ResourceMonitor.h"
 #include "desktop/taskbar/ShowDesktopBtn.h"
+#include "desktop/taskbar/TaskBarUtils.h"
+#include "desktop/taskbar/TaskbarBtnPanel.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
-#include "store/PrivUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvWindowDefs.h"
@@ -71,7 +72,7 @@ void TaskbarBase::InitUi()
         right->addWidget(m_resourceMonitor);
         m_resourceMonitor->hide();
     }
-    m_buttonPanel = new TaskbarBtnPanel(this, IsPrimary(), m_screen);
+    m_buttonPanel = new TaskbarBtnPanel(this, IsPrimary());
     right->addWidget(m_buttonPanel);
     row->addLayout(right);
 
@@ -491,8 +492,8 @@ void TaskbarBase::SlotSetRightPartVisible(bool blToggled)
 {
     setUpdatesEnabled(false);
     if (m_resourceMonitor) {
-        m_resourceMonitor->setVisible(!blToggled && PrivUtils::IsAdmin() &&
-                                      ResourceMonitor::IsShowTaskbarResourceMonitor());
+        m_resourceMonitor->setVisible(!blToggled && TaskBarUtils::IsResourceMonitorAvailable() &&
+                                      MiniWidgetUtils::IsShowTaskbarResourceMonitor());
     }
     m_buttonPanel->setVisible(!blToggled);
     m_filterPart->setVisible(blToggled);

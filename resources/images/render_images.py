@@ -204,6 +204,30 @@ def ratio_svg(w, h, colour, text):
             % (w, h, w, h, w, h, h / 4.0, colour, w / 2.0, h / 2.0 + size * 0.36, size, text))
 
 
+def glyph_svg(w, h, colour, text):
+    # Image text of the taskbar's resource monitor (digits, units, "CPU"): bold text of the colour
+    # filling the image's height, centred (condensed for more than one character); "." is the
+    # decimal point, a square dot on the baseline.
+    if text == '.':
+        side = max(1.0, w * 0.8)
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" fill="%s"/></svg>'
+                % (w, h, w, h, (w - side) / 2.0, h * 0.84 - side, side, side, colour))
+    # A single digit takes the full-width face, so that a row of them reads as one number.
+    family, size = ('DejaVu Sans', h * 0.95) if len(text) == 1 else ('DejaVu Sans Condensed', h * 0.9)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<text x="%.2f" y="%.2f" font-family="%s" font-weight="bold" '
+            'font-size="%.2f" fill="%s" text-anchor="middle">%s</text></svg>'
+            % (w, h, w, h, w / 2.0, h * 0.84, family, size, colour, text))
+
+
+def bar_svg(w, h, colour):
+    # A level bar's fill or track: a block two thirds of the image high, centred vertically.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<rect x="0" y="%.2f" width="%d" height="%.2f" fill="%s"/></svg>'
+            % (w, h, w, h, h / 6.0, w, h * 2 / 3.0, colour))
+
+
 def disc_svg(w, h, colour):
     # A round pad: a light disc with a one-pixel rim of the colour.
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
@@ -289,6 +313,10 @@ def render(entry, icons):
             rasterise(ratio_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon.startswith('shape:badge-'):
             rasterise(badge_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
+        elif icon.startswith('shape:glyph-'):
+            rasterise(glyph_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
+        elif icon == 'shape:bar':
+            rasterise(bar_svg(sw, sh, colour), sw, sh, out)
         elif icon == 'shape:glow':
             rasterise(glow_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):

@@ -30,7 +30,7 @@
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/standin/TaskbarBtnPanel.h"
+#include "desktop/taskbar/TaskbarBtnPanel.h"
 #include "desktop/taskbar/DownloadBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/JoystickBtn.h"

@@ -1,12 +1,15 @@
 // The taskbar against the simulator: pinning and unpinning land in the user's stored desktop
 // document, add-ons the server turns off unpin their icons, a joystick plugged in or out is
 // written to the server's log, and the central-management lock button follows the pairing and
-// lock the server reports.
+// lock the server reports, and the taskbar's resource monitor shows the load the server reports
+// while the resource-monitor mini widget is minimised.
 
 #include <QtTest>
 
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppFactory.h"
+#include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenBase.h"
@@ -14,6 +17,10 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/ShortcutIcon.h"
+#include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "desktop/miniwidget/MiniWidgetUtils.h"
+#include "desktop/miniwidget/NetIfMenuButton.h"
+#include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/standin/JoystickWorker.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
@@ -21,13 +28,21 @@
 #include "desktop/mainmenu/MainMenuTip.h"
 #include "widget/BorvFlowLayout.h"
 #include <QDrag>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QUrlQuery>
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/IconPlaceHolder.h"
 #include "desktop/taskbar/JoystickBtn.h"
+#include "desktop/taskbar/CpuProgressBarWidget.h"
+#include "desktop/taskbar/DownloadSpeedDigitWidget.h"
 #include "desktop/taskbar/MainMenuBtn.h"
+#include "desktop/taskbar/RamProgressBarWidget.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
+#include "desktop/taskbar/ResourceMonitor.h"
+#include "desktop/taskbar/UploadSpeedDigitWidget.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -291,6 +306,72 @@ private slots:
             QCOMPARE(desk.windows->RetrieveAppListByType(APP_DESKTOP_WIDGET_PANEL).size(), ownWindow ? 1 : 0);
         }
         BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
+    }
+
+    // The mini widget of the widget panel starts the measuring; minimised, the taskbar's monitor
+    // shows the server's figures and the rates of the interface chosen in it, one request at a
+    // time at the worker's pace. A failing server leaves the last figures while the polling goes
+    // on; a click on the monitor brings the mini widget back.
+    void resourceMonitorShowsTheServersLoad()
+    {
+        AppSignaler::CreateInstance();
+        ResourceMeasureWorker::CreateInstance();
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->BlockUpdate(true);
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, []() { return new AppFactory<DesktopWidgetPanel>; });
+        ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+        const int interval = 100;
+        worker->SetIntervalMs(interval);
+        auto restore = qScopeGuard([] {
+            BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
+            ResourceMeasureWorker::FreeInstance();
+            UserSettingMgr::FreeInstance();
+            AppSignaler::FreeInstance();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> times;
+        connect(worker, &ResourceMeasureWorker::SigResourceUsageMeasured, this,
+                [&times, &clock]() { times.append(clock.elapsed()); });
+        const auto calls = [this]() { return Control("/__sim/mini_widgets", "", "GET")["utilization_calls"].asInt(); };
+        {
+            Desk desk;
+            BorvAppWindow *panel = desk.Open(APP_DESKTOP_WIDGET_PANEL);
+            QVERIFY(panel);
+            auto *mini = panel->findChild<ResourceMonitorMiniWidget *>();
+            QVERIFY(mini);
+            QTRY_VERIFY_WITH_TIMEOUT(!times.isEmpty(), kWaitMs);
+            mini->GetNetIfButton()->SlotUpdateText(MiniWidgetUtils::NetId2String(QStringLiteral("wlan0")));
+            mini->SetMinimized(true);
+            ResourceMonitor *monitor = desk.taskbar->GetResourceMonitor();
+            QVERIFY(!monitor->isHidden());
+            // The fixture's third reply repeats from then on: 50 + 45 percent CPU, 91 percent memory;
+            // wlan0 sends 5 KB/s and receives 40 KB/s.
+            QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, kWaitMs);
+            QCOMPARE(monitor->GetCpuBar()->toolTip(), QStringLiteral("CPU: 95%"));
+            QCOMPARE(monitor->GetRamBar()->toolTip(), QStringLiteral("RAM: 91%"));
+            QCOMPARE(monitor->GetCpuBar()->GetFront()->width(), 29);
+            QCOMPARE(monitor->GetUploadRate()->toolTip(), QStringLiteral("Upload: 5.0KB/s"));
+            QCOMPARE(monitor->GetDownloadRate()->toolTip(), QStringLiteral("Download: 40.0KB/s"));
+            // Each request leaves one interval after the previous reply.
+            for (int i = 1; i < times.size(); ++i) {
+                QVERIFY2(times.at(i) - times.at(i - 1) >= interval * 9 / 10,
+                         qPrintable(QStringLiteral("measurements %1 ms apart").arg(times.at(i) - times.at(i - 1))));
+            }
+            QVERIFY(calls() <= times.size() + 1);
+
+            QVERIFY(Control("/__sim/mini_widgets/utilization", R"({"fail": true})").isObject());
+            const int measured = times.size() + 1;
+            const int before = calls();
+            QTRY_VERIFY_WITH_TIMEOUT(calls() >= before + 3, kWaitMs);
+            QVERIFY(times.size() <= measured);
+            QCOMPARE(monitor->GetCpuBar()->toolTip(), QStringLiteral("CPU: 95%"));
+            QTest::mouseClick(monitor, Qt::LeftButton);
+            QVERIFY(monitor->isHidden());
+            QVERIFY(!mini->IsMinimized());
+            worker->Stop();
+        }
     }
 
     // Plugging and unplugging a known joystick writes one log entry each; the task queue is

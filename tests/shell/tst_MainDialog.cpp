@@ -8,12 +8,14 @@
 // pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window and of
 // the debug tools.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -27,6 +29,7 @@
 #include "core/DisplayUtils.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageMsgWidget.h"
@@ -230,6 +233,7 @@ private slots:
     void idleSignOutForgetsThePassword();
     void blockedModeFollowsThePairingWhileSignedIn();
     void debugToolsInTheSignedInClient();
+    void trayIconOfTheClient();
 
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
@@ -1451,3 +1455,30 @@ void TestMainDialog::debugToolsInTheSignedInClient()
 }
 
 #include "tst_MainDialog.moc"
+
+// The client's tray icon: made at start-up, hidden without a tray host (as here); its menu
+// follows the sign-in with the host's address, and its first entry shows the main window.
+void TestMainDialog::trayIconOfTheClient()
+{
+    const QList<BorvSystemTrayIcon *> trays = m_app->findChildren<BorvSystemTrayIcon *>();
+    QCOMPARE(trays.size(), 1);
+    BorvSystemTrayIcon *tray = trays.first();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    QVERIFY(!tray->isVisible());
+    const QList<QAction *> entries = tray->GetMenu()->actions();
+    QAction *logout = entries.at(entries.size() - 2);
+    QCOMPARE(logout->text(), QStringLiteral("Logout"));
+    QVERIFY(!logout->isEnabled());
+    SignIn(QStringLiteral("admin"));
+    QCOMPARE(logout->text(), QStringLiteral("Logout - 127.0.0.1"));
+    QVERIFY(logout->isEnabled());
+    Dialog()->showMinimized();
+    entries.first()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog()->isMinimized() && Dialog()->isVisible(), kWaitMs);
+    QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    logout->trigger();
+    QVERIFY(!Dialog()->IsUserSignIn());
+    QVERIFY(WaitForSignInUi(signInUi));
+    QCOMPARE(logout->text(), QStringLiteral("Logout"));
+    QVERIFY(!logout->isEnabled());
+}

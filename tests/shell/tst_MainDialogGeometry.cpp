@@ -12,12 +12,12 @@
 
 #include "desktop/ClientSettings.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/PlatformHelper.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
+#include "ScreenListHelper.h"
 
 class TestMainDialogGeometry : public QObject
 {
@@ -36,7 +36,7 @@ private slots:
     void cleanupTestCase() { MainDialog::FreeInstance(); }
     void init()
     {
-        PlatformHelper::GetInstance()->SetScreenInfoList({ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660))});
+        m_screens.Set({ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660))});
         QCOMPARE(m_dialog->UpdateScreen(), 1);
     }
 
@@ -104,13 +104,13 @@ private slots:
         QCOMPARE(m_dialog->GetScreenMap(true).keys(), QList<int>{0});
         // An id beyond the supported number is logged and stays without a screen.
         JournalCapture journal;
-        PlatformHelper::GetInstance()->SetScreenInfoList(
+        m_screens.Set(
             {ScreenInfo(1, 1, QPoint(1280, 0), QSize(1280, 660)), ScreenInfo(0, 0, QPoint(0, 0), QSize(1024, 600))});
         QCOMPARE(m_dialog->UpdateScreen(), 1);
         QVERIFY(journal.Contains(QStringLiteral("Screen id [1] exceeds the number of supported devices[1]")));
         QCOMPARE(m_dialog->minimumSize(), QSize(1024, 600));
         // No screen in use: nothing is counted.
-        PlatformHelper::GetInstance()->SetScreenInfoList({});
+        m_screens.Set({});
         QCOMPARE(m_dialog->UpdateScreen(), 0);
         QCOMPARE(m_dialog->GetScreenMap(true).size(), 0);
         QCOMPARE(m_dialog->GetScreenMap(false).size(), 1);
@@ -179,6 +179,7 @@ private slots:
 
 private:
     QTemporaryDir m_home;
+    ScreenListHelper m_screens;
     MainDialog *m_dialog = nullptr;
 };
 

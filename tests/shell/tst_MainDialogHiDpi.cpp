@@ -14,7 +14,6 @@
 
 #include "core/DpiInfo.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/PlatformHelper.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "shell/CmdLineArgUtils.h"
@@ -36,7 +35,6 @@ private slots:
         MainDialog::CreateInstance();
         m_dialog = MainDialog::GetInstance();
         m_dialog->InitScreen();
-        PlatformHelper::GetInstance()->SetScreenInfoList({ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660))});
         QCOMPARE(m_dialog->UpdateScreen(), 1);
     }
     void cleanupTestCase() { MainDialog::FreeInstance(); }
