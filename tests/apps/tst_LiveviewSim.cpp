@@ -256,7 +256,9 @@ void TestLiveviewSim::activationAndCleanUp()
     const QStringList lines = journal.Lines();
     QCOMPARE(lines.filter(QStringLiteral("Layout list modified")).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral("Servers synced")).size(), 1);
-    QCOMPARE(lines.filter(QStringLiteral("Presets of 1 cameras updated")).size(), 1);
+    // Camera 1 is the default layout's first cell: that cell alone is refreshed.
+    QCOMPARE(lines.filter(QStringLiteral("require update")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("index 0 require update")).size(), 1);
 
     window->ResetDefault();
     QVERIFY(!window->IsActive());
