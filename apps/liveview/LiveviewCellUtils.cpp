@@ -161,6 +161,12 @@ QSet<ItemIdentifier> LiveviewCellUtils::CollectStatusItems(const QMap<int, Layou
                 Add(items, servers, channel.itemType, channel.lvInfo.itemId, crvId);
             }
             break;
+        case LAYOUT_ITEM_IOMODULE:
+            // An I/O module cell follows its module (the outputs need it connected).
+            if (channel.cameraId > 0) {
+                Add(items, servers, LAYOUT_ITEM_IOMODULE, channel.cameraId, crvId);
+            }
+            break;
         case LAYOUT_ITEM_EMAP: {
             const BorvSrcList *sources = GlobalStore::GetSrcList();
             QSet<ItemIdentifier> placed;

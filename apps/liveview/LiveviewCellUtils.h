@@ -65,7 +65,11 @@ public:
     static bool IsIoModuleStatusOfChannel(const LayoutChnConf &channel, const ItemIdentifier &key);
 
     // The status keys of a layout's channels, each once (registrations use type, device and
-    // server only), and the servers whose status stream must run for them.
+    // server only), and the servers whose status stream must run for them: the member cameras of
+    // camera groups, speakers and their paired cameras, the cameras of cameras, doors, POS
+    // devices and analytics tasks (also the POS device and the task themselves) when their
+    // stream can be received, I/O modules, and the devices placed on an e-map and its sub-maps
+    // (with their ports).
     static QSet<ItemIdentifier> CollectStatusItems(const QMap<int, LayoutChnConf> &channels, QSet<int> &servers);
 
     // The enabling rule for the focused cell of view type `viewType`: masked (its player shows a
