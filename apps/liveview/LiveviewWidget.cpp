@@ -214,6 +214,13 @@ void LiveviewWidget::InitCollapsiablePanels()
     InitPanelPatrol();
     InitPanelDo();
     InitPanelAo();
+    // The last three start collapsed; every title spans the column, whatever its content's width.
+    for (BorvPanel *panel : {m_DoPanel, m_AoPanel}) {
+        panel->SetCollapse(true, false);
+    }
+    for (BorvPanel *panel : {m_LayoutPanel, m_AlertPanelBox, m_StmPanel, m_PatrolPanel, m_DoPanel, m_AoPanel}) {
+        panel->EnableAutoWidth(true);
+    }
     m_ControlPanel->AddPanel(m_LayoutPanel);
     m_ControlPanel->AddPanel(m_AlertPanelBox);
     m_ControlPanel->AddPanel(m_StmPanel);

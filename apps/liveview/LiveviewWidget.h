@@ -250,6 +250,7 @@ public:
     QAbstractButton *GetAlertManagementBtn() const;
     BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
     BorvElideLabel *GetStmPrflLabel() const { return m_StmPrflLabel; }
+    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
     BorvPanel *GetStmPanel() const { return m_StmPanel; }
     BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
     BorvTreeComboBox *GetPresetCmb() const { return m_PresetCmb; }

@@ -43,7 +43,8 @@
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvPanel.h"
-#include "widget/selector/BorvTreeComboBox.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "widget/selector/BorvEditableTreeComboBox.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "widget/category/BorvCategory.h"
@@ -1214,6 +1215,16 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(window->GetSeqPlayBtn()->isVisible());
     QVERIFY(window->GetSeqTimer()->isActive());
     window->GetSeqTimer()->start(600000);  // the step stays for the picture
+    // A taller window than the client's 660 pixels has room in its column for the layout panel
+    // and the stream panel; the column's other panels make room.
+    window->resize(window->width(), 900);
+    QTRY_COMPARE_WITH_TIMEOUT(window->height(), 900, kWaitMs);
+    for (BorvPanel *panel : window->GetControlPanel()->findChildren<BorvPanel *>()) {
+        if (panel != window->GetLayoutPanel() && panel != window->GetStmPanel()) {
+            window->GetControlPanel()->SetCollapse(panel, true);
+        }
+    }
+    window->GetControlPanel()->SetCollapse(window->GetLayoutPanel(), false);
     window->GetControlPanel()->SetCollapse(window->GetStmPanel(), false);
     window->GetPlayerLayoutPanel()->SetFocusView(0, true);
     QCOMPARE(window->GetCurChnConf().cameraId, 2);
@@ -1221,7 +1232,8 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(!window->GetStmPrflLabel()->isHidden(), kWaitMs);
     QCOMPARE(window->GetStmTypeCmb()->count(), 5);
     QVERIFY(!window->GetStmPanel()->IsCollapsed());
-    SaveShot(Dialog(), QStringLiteral("liveview-sequence.png"));
+    QVERIFY(!window->GetLayoutPanel()->IsCollapsed());
+    SaveShot(window, QStringLiteral("liveview-sequence.png"));
     window->close();
 }
 
