@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-#include "storeutil/LayoutUtils.h"
+#include "apps/liveview/LayoutChannelTests.h"
+#include "apps/liveview/LiveviewCellUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewAlertWidget.h"
@@ -23,18 +24,24 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/CustomShortcutLauncher.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
-#include "player/ManualRecStopRequest.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/NullAudioOut.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/camera/CameraStatusInfo.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
+#include "player/osd/ActionHelper/OsdActionHelper.h"
+#include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/BorvEmapView.h"
+#include "player/view/BorvIvaView.h"
 #include "player/view/BorvLiveviewView.h"
-#include "player/view/RecordIndicator.h"
+#include "player/view/BorvSeqView.h"
 #include "skin/Skin.h"
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvIvaInfo.h"
@@ -44,17 +51,25 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/ChannelUtils.h"
+#include "storeutil/LayoutUtils.h"
 #include "storeutil/LiveviewUtils.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvDigitalClock.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
 #include "widget/MainDialogBase.h"
+#include "widget/category/VAUtilsStandIn.h"
+#include "widget/WindowLookups.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 
 namespace LiveviewWidgetFile {
@@ -77,40 +92,6 @@ QPushButton *ViewButton(QWidget *parent, bool checkable)
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
-}
-
-// The item-type table of the cells: which view a channel's item gets.
-VIEW_TYPE ViewTypeOf(const LayoutChnConf &channel)
-{
-    switch (static_cast<int>(channel.itemType)) {
-    case LAYOUT_ITEM_CAMERA:
-    case LAYOUT_ITEM_IOMODULE:
-    case LAYOUT_ITEM_NONE:
-        return channel.deviceType == 128 ? VIEW_TYPE_INTERCOM : VIEW_TYPE_LIVEVIEW;
-    case LAYOUT_ITEM_EMAP:
-        return VIEW_TYPE_EMAP;
-    case LAYOUT_ITEM_DOOR:
-        return VIEW_TYPE_DOOR;
-    case LAYOUT_ITEM_CAM_GROUP:
-        return VIEW_TYPE_SEQUENCE;
-    case LAYOUT_ITEM_POS:
-        return VIEW_TYPE_POS;
-    case LAYOUT_ITEM_IVA_TASK:
-        return VIEW_TYPE_IVA;
-    case LAYOUT_ITEM_IPSPEAKER:
-        return VIEW_TYPE_SPEAKER;
-    case LAYOUT_ITEM_IPSPEAKER_GRP:
-        return VIEW_TYPE_SPEAKER_GROUP;
-    default:
-        return VIEW_TYPE_NONE;
-    }
-}
-
-int TextNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
 }
 
 }  // namespace LiveviewWidgetFile
@@ -209,9 +190,7 @@ void LiveviewWidget::InitUi()
 void LiveviewWidget::InitUiLeftPanel()
 {
     m_Clock = new BorvDigitalClock(m_LeftPanel);
-    // The pad's receiver slots (OnPtzPressed and the like) come with the PTZ part of the control
-    // panel; until then the pad has no receiver.
-    m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, nullptr);
+    m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, this);
 }
 
 void LiveviewWidget::InitUiShadow()
@@ -235,6 +214,13 @@ void LiveviewWidget::InitCollapsiablePanels()
     InitPanelPatrol();
     InitPanelDo();
     InitPanelAo();
+    // The last three start collapsed; every title spans the column, whatever its content's width.
+    for (BorvPanel *panel : {m_DoPanel, m_AoPanel}) {
+        panel->SetCollapse(true, false);
+    }
+    for (BorvPanel *panel : {m_LayoutPanel, m_AlertPanelBox, m_StmPanel, m_PatrolPanel, m_DoPanel, m_AoPanel}) {
+        panel->EnableAutoWidth(true);
+    }
     m_ControlPanel->AddPanel(m_LayoutPanel);
     m_ControlPanel->AddPanel(m_AlertPanelBox);
     m_ControlPanel->AddPanel(m_StmPanel);
@@ -243,72 +229,163 @@ void LiveviewWidget::InitCollapsiablePanels()
     m_ControlPanel->AddPanel(m_AoPanel, true);
 }
 
+void LiveviewWidget::StyleLayoutPanelButton(QPushButton *button, const QString &icon) const
+{
+    Skin *skin = GetSkinInstance();
+    auto image = [skin, &icon](int key) {
+        return DpiUtils::GetImageDprReplacedPath(skin->GetPath(SKIN_MODULE::GENERAL, key).arg(icon), 0);
+    };
+    const QString normal = image(SKIN_GENERAL::LAYOUT_PANEL_BTN_NORMAL);
+    const QString pressed = image(SKIN_GENERAL::LAYOUT_PANEL_BTN_PRESSED);
+    button->setFixedSize(skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_BTN_SIZE));
+    button->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}"
+                                         "QPushButton:hover:!pressed{border-image: url(%2);}"
+                                         "QPushButton:pressed{border-image: url(%3);}"
+                                         "QPushButton:disabled{border-image: url(%4);}"
+                                         "QPushButton:checked{border-image: url(%3);}")
+                              .arg(normal, image(SKIN_GENERAL::LAYOUT_PANEL_BTN_HOVER), pressed,
+                                   image(SKIN_GENERAL::LAYOUT_PANEL_BTN_DISABLED)));
+}
+
+void LiveviewWidget::StylePlayButton(QPushButton *button) const
+{
+    auto image = [](const char *icon, const char *state) {
+        return DpiUtils::GetImageDprReplacedPath(
+            QStringLiteral(":/ux/images/%x/button/%1_%2.png").arg(QLatin1String(icon), QLatin1String(state)), 0);
+    };
+    QString sheet;
+    const QPair<const char *, const char *> looks[] = {{":checked", "icon_btn_round_play"},
+                                                       {":!checked", "icon_btn_round_stop"}};
+    for (const auto &look : looks) {
+        const QString on = QLatin1String(look.first);
+        sheet += QStringLiteral("QPushButton%1{border-image: url(%2);}").arg(on, image(look.second, "normal"));
+        sheet += QStringLiteral("QPushButton%1:hover:!pressed{border-image: url(%2);}").arg(on, image(look.second, "hover"));
+        sheet += QStringLiteral("QPushButton%1:pressed{border-image: url(%2);}").arg(on, image(look.second, "pressed"));
+        sheet += QStringLiteral("QPushButton%1:disabled{border-image: url(%2);}").arg(on, image(look.second, "disabled"));
+    }
+    button->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE));
+    button->setStyleSheet(sheet);
+}
+
 void LiveviewWidget::InitPanelLayout()
 {
-    using LiveviewWidgetFile::ViewButton;
+    using LiveviewWidgetFile::SkinInt;
+    Skin *skin = GetSkinInstance();
     m_LayoutPanel = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_LayoutPanel);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    m_LayoutContent = new QWidget(m_LayoutPanel->GetBodyWidget());
+    auto *column = new QVBoxLayout(m_LayoutContent);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    // The width of the column's content: the panel's width inside the column's margins.
+    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) -
+                      2 * SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN) -
+                      2 * SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
+    const QSize play = skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE);
+
+    m_LayoutEditorBtn = new BorvButton(m_LayoutContent);
+    m_LayoutEditorBtn->setFixedWidth(width);
+    m_LayoutCmb = new BorvEditableTreeComboBox(m_LayoutContent);
+    m_LayoutCmb->setFixedWidth(width);
+    column->addWidget(m_LayoutEditorBtn, 0, Qt::AlignHCenter);
+    column->addWidget(m_LayoutCmb, 0, Qt::AlignHCenter);
+
+    auto makeRow = [&](QWidget *&rowWidget, BorvTreeComboBox *&box, QPushButton *&button) {
+        rowWidget = new QWidget(m_LayoutContent);
+        auto *row = new QHBoxLayout(rowWidget);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(3);
+        box = new BorvTreeComboBox(rowWidget);
+        box->setFixedWidth(width - play.width() - 3);
+        box->SetDefaultText(QStringLiteral("--"));
+        button = new BorvBaseButton(rowWidget);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        StylePlayButton(button);
+        button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+        row->addWidget(box);
+        row->addWidget(button);
+        column->addWidget(rowWidget, 0, Qt::AlignHCenter);
+        rowWidget->hide();
+    };
+    makeRow(m_SeqRow, m_SeqLayoutCmb, m_SeqPlayBtn);
+    m_SeqPaused = false;
+    makeRow(m_AlertRow, m_AlertLayoutCmb, m_AlertLayoutBtn);
+    column->addSpacing(4);
 
     auto *buttons = new QHBoxLayout;
-    m_ShowInfoBtn = ViewButton(body, true);
-    m_ShowInfoBtn->setText(QStringLiteral("i"));
-    m_VideoLabelBtn = ViewButton(body, true);
-    m_VideoLabelBtn->setText(QStringLiteral("T"));
-    m_EmapBtn = ViewButton(body, false);
-    m_EmapBtn->setText(QStringLiteral("M"));
-    m_FixRatioBtn = ViewButton(body, true);
-    m_FixRatioBtn->setText(QStringLiteral("R"));
-    m_FullScreenBtn = ViewButton(body, true);
-    m_FullScreenBtn->setText(QStringLiteral("F"));
-    for (QPushButton *b : {m_ShowInfoBtn, m_VideoLabelBtn, m_EmapBtn, m_FixRatioBtn, m_FullScreenBtn}) {
-        buttons->addWidget(b);
+    buttons->setContentsMargins(skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN));
+    buttons->setSpacing(3);
+    buttons->addSpacing(2);
+    const QPair<QPushButton **, const char *> views[] = {{&m_ShowInfoBtn, "icon_btn_info"},
+                                                         {&m_VideoLabelBtn, "icon_btn_video_label"},
+                                                         {&m_EmapBtn, "icon_btn_emap"},
+                                                         {&m_FixRatioBtn, "icon_btn_ratio"},
+                                                         {&m_FullScreenBtn, "icon_btn_fullscreen"}};
+    for (const auto &view : views) {
+        auto *button = new BorvBaseButton(m_LayoutContent);
+        button->setCheckable(view.first != &m_EmapBtn);
+        button->setFocusPolicy(Qt::NoFocus);
+        StyleLayoutPanelButton(button, QLatin1String(view.second));
+        if (view.first != &m_ShowInfoBtn) {
+            buttons->addWidget(GenDivider());
+        }
+        buttons->addWidget(button);
+        *view.first = button;
     }
-    buttons->addWidget(GenDivider());
+    buttons->addStretch(1);
     column->addLayout(buttons);
+    column->addSpacing(6);
+    m_LayoutContent->adjustSize();
+    m_LayoutPanel->SetContentWidget(m_LayoutContent);
+    m_LayoutPanel->SetCollapse(true, true);
 
-    auto *pick = new QHBoxLayout;
-    m_LayoutCmb = new BorvEditableTreeComboBox(body);
-    m_LayoutEditorBtn = ViewButton(body, false);
-    pick->addWidget(m_LayoutCmb, 1);
-    pick->addWidget(m_LayoutEditorBtn);
-    column->addLayout(pick);
-
-    m_SeqRow = new QWidget(body);
-    auto *seq = new QHBoxLayout(m_SeqRow);
-    seq->setContentsMargins(0, 0, 0, 0);
-    m_SeqPlayBtn = ViewButton(m_SeqRow, true);
-    m_SeqPlayBtn->setText(QStringLiteral("||"));
-    m_SeqLayoutCmb = new BorvTreeComboBox(m_SeqRow);
-    seq->addWidget(m_SeqPlayBtn);
-    seq->addWidget(m_SeqLayoutCmb, 1);
-    column->addWidget(m_SeqRow);
-    m_SeqRow->hide();
-
-    m_AlertRow = new QWidget(body);
-    auto *alert = new QHBoxLayout(m_AlertRow);
-    alert->setContentsMargins(0, 0, 0, 0);
-    m_AlertLayoutBtn = ViewButton(m_AlertRow, true);
-    m_AlertLayoutBtn->setText(QStringLiteral("||"));
-    m_AlertLayoutCmb = new BorvTreeComboBox(m_AlertRow);
-    alert->addWidget(m_AlertLayoutBtn);
-    alert->addWidget(m_AlertLayoutCmb, 1);
-    column->addWidget(m_AlertRow);
-    m_AlertRow->hide();
-    m_LayoutPanel->SetContentWidget(body);
-
+    connect(m_LayoutEditorBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotShowLayoutEditor);
     connect(m_LayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotLayoutChange);
     connect(m_ShowInfoBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotShowInfo);
     connect(m_VideoLabelBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotShowVideoLabel);
+    connect(m_EmapBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotShowEmapOfLayout);
     connect(m_FixRatioBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFixRatio);
     connect(m_FullScreenBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFullScreen);
-    connect(m_LayoutEditorBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotShowLayoutEditor);
-    connect(m_SeqPlayBtn, &QPushButton::clicked, this, [this](bool paused) {
-        m_SeqPaused = paused;
-        SetSeqLayoutPlay(!paused);
+    connect(m_SeqLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SeqLayoutCmbActivate);
+    connect(m_SeqPlayBtn, &QPushButton::clicked, this, [this](bool checked) {
+        const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+        if (checked || !priv || !ContainManualRecordView()) {
+            SlotSeqLayoutBtnClicked(checked);
+            return;
+        }
+        // Resuming would switch away from cells that record manually.
+        auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
+        connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
+            m_SeqPlayBtn->setChecked(true);
+            SlotSeqLayoutBtnClicked(true);
+        });
+        connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                &LiveviewWidget::SlotStopManualRecording);
+        connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                [this]() { SlotSeqLayoutBtnClicked(false); });
+        connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this,
+                [this]() { SlotSeqLayoutBtnClicked(false); });
+        ask->ShowAsModalWindow(this);
     });
-    connect(m_AlertLayoutBtn, &QPushButton::clicked, this, [this](bool paused) { m_AlertLayoutPaused = paused; });
+    connect(m_SeqPlayBtn, &QPushButton::toggled, this, [this](bool checked) {
+        m_SeqPlayBtn->setToolTip(StrTable::LoadStr(checked ? StrTable::joystick_opt_start : StrTable::event_event_pause));
+    });
+    connect(m_AlertLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::AlertLayoutCmbActivate);
+    connect(m_AlertLayoutBtn, &QPushButton::clicked, this, [this](bool checked) { m_AlertLayoutPaused = checked; });
+    connect(m_AlertLayoutBtn, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_AlertRevertTimer.stop();
+            m_AlertLayoutBtn->setToolTip(StrTable::LoadStr(StrTable::joystick_opt_start));
+            return;
+        }
+        // Resuming makes the layout on screen the resting one.
+        const int pos = m_SubLayoutList.indexOf(m_AlertLayoutCmb->GetCurrentKey().toInt());
+        if (pos >= 0) {
+            m_AlertHomePos = pos;
+        }
+        m_AlertLayoutBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    });
 }
 
 void LiveviewWidget::InitPanelAlert()
@@ -327,31 +404,52 @@ void LiveviewWidget::InitPanelAlert()
 
 void LiveviewWidget::InitPanelStmPrfl()
 {
+    using LiveviewWidgetFile::SkinInt;
     m_StmPanel = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_StmPanel);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_StmTypeCmb = new BorvTreeComboBox(body);
-    for (int i = 0; i < 5; ++i) {
-        m_StmTypeCmb->AddItem(QString(), i);
-    }
-    m_StmPrflLabel = new QLabel(body);
+    auto *content = new QWidget(m_StmPanel->GetBodyWidget());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    m_StmTypeCmb = new BorvComboBox(content);
+    m_StmTypeCmb->setFixedWidth(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH));
+    m_StmTypeCmb->addItem(StrTable::LoadStr(StrTable::camera_by_camera_settings), UI_STREAM_BY_CAM);
+    m_StmTypeCmb->addSeperator();
+    m_StmTypeCmb->addItem(StrTable::LoadStr(StrTable::camera_profile_high_quality), UI_STREAM_HIGH);
+    m_StmTypeCmb->addItem(StrTable::LoadStr(StrTable::camera_profile_balanced), UI_STREAM_BALANCED);
+    m_StmTypeCmb->addItem(StrTable::LoadStr(StrTable::camera_profile_low_bandwidth), UI_STREAM_LOW);
+    m_StmPrflLabel = new BorvElideLabel(content);
+    m_StmPrflLabel->setStyleSheet(
+        QStringLiteral("BorvElideLabel{padding-left: ") +
+        GetSkinInstance()->GetString(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::STREAM_PROFILE_TEXT_LEFT_PADDING) +
+        QStringLiteral("}"));
+    m_StmPrflLabel->hide();
     column->addWidget(m_StmTypeCmb);
     column->addWidget(m_StmPrflLabel);
-    m_StmPanel->SetContentWidget(body);
+    connect(m_StmTypeCmb, SIGNAL(currentIndexChanged(int)), this, SLOT(SlotSwitchUiStmType()));
+    m_StmPanel->SetContentWidget(content);
+    m_StmPanel->SetCollapse(true, true);
 }
 
 void LiveviewWidget::InitPanelPatrol()
 {
+    using LiveviewWidgetFile::SkinInt;
     m_PatrolPanel = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_PatrolPanel);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_PresetCmb = new BorvTreeComboBox(body);
-    m_PatrolCmb = new BorvTreeComboBox(body);
-    column->addWidget(m_PresetCmb);
-    column->addWidget(m_PatrolCmb);
-    m_PatrolPanel->SetContentWidget(body);
+    auto *content = new QWidget(m_PatrolPanel->GetBodyWidget());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    m_PatrolCmb = new BorvTreeComboBox(content);
+    m_PresetCmb = new BorvTreeComboBox(content);
+    for (BorvTreeComboBox *box : {m_PatrolCmb, m_PresetCmb}) {
+        box->setFixedWidth(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH));
+        column->addWidget(box);
+    }
+    connect(m_PatrolCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotPatrolChange);
+    connect(m_PresetCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotPresetChange);
+    m_PatrolPanel->SetContentWidget(content);
+    m_PatrolPanel->SetCollapse(true, true);
 }
 
 void LiveviewWidget::InitPanelDo()
@@ -484,10 +582,12 @@ void LiveviewWidget::RetranslateUi()
         m_AlertWidget->RetranslateUi();
     }
     m_AlertPanel->RetranslateUi();
-    m_StmTypeCmb->SetItemText(0, StrTable::LoadStr(StrTable::camera_by_camera_settings));
-    m_StmTypeCmb->SetItemText(2, StrTable::LoadStr(StrTable::camera_profile_high_quality));
-    m_StmTypeCmb->SetItemText(3, StrTable::LoadStr(StrTable::camera_profile_balanced));
-    m_StmTypeCmb->SetItemText(4, StrTable::LoadStr(StrTable::camera_profile_low_bandwidth));
+    m_StmTypeCmb->setItemText(0, StrTable::LoadStr(StrTable::camera_by_camera_settings));
+    m_StmTypeCmb->setItemText(2, StrTable::LoadStr(StrTable::camera_profile_high_quality));
+    m_StmTypeCmb->setItemText(3, StrTable::LoadStr(StrTable::camera_profile_balanced));
+    if (m_StmTypeCmb->count() > 4) {
+        m_StmTypeCmb->setItemText(4, StrTable::LoadStr(StrTable::camera_profile_low_bandwidth));
+    }
     const QPair<BorvTreeComboBox *, StrTable::StringID> placeholders[] = {
         {m_PresetCmb, StrTable::camera_camera_preset},
         {m_PatrolCmb, StrTable::camera_camera_patrol},
@@ -542,9 +642,6 @@ void LiveviewWidget::Activate()
     }
     if (iva) {
         c << connect(iva, &BorvIvaInfo::SigTaskUpdated, this, &LiveviewWidget::SlotIvaTaskUpdated);
-    }
-    if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
-        c << connect(statuses, &CamStatusMgr::SigCamStatusChanged, this, &LiveviewWidget::SlotCamStatus);
     }
 
     m_StmPanel->show();
@@ -904,20 +1001,6 @@ QRect LiveviewWidget::MouseHideRegion() const
     return m_AlertPanel->isVisible() ? alert.united(grid) : grid;
 }
 
-void LiveviewWidget::UpdateViewZOrder(int zorder)
-{
-    for (BorvBaseView *view : m_Views) {
-        view->UpdateZOrder(zorder);
-    }
-}
-
-void LiveviewWidget::UpdateViewFocus(bool focus)
-{
-    if (m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) {
-        m_Views[m_FocusIdx]->SetFocus(focus, false);
-    }
-}
-
 // ---- Embedded layout editor ----
 
 void LiveviewWidget::SlotShowLayoutEditor()
@@ -1136,7 +1219,7 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
         SlotUpdateAppState();
         m_LayoutCmb->SetCurIdxByKey(id, false);
         m_AlertRevertTimer.stop();
-        m_AlertPendingPos = m_SubLayoutList.size();
+        m_AlertPendingPos = -1;
     }
     const Json::Value target = GetLayoutJsonInfo(id);
     const Json::Value current = GetLayoutJsonInfo(m_CurLayoutId);
@@ -1172,13 +1255,14 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
                 }
             }
             if (isSeq) {
-                m_SeqPos = m_SubLayoutList.size();
+                m_SeqPos = -1;
                 m_SeqTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
                 SetButtonChecked(m_SeqPlayBtn, false, true);
                 m_SeqPaused = false;
                 SlotChangeSeqLayout();
             } else {
                 m_AlertHomePos = 0;
+                m_AlertCurPos = -1;
                 m_AlertRevertTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
                 SetButtonChecked(m_AlertLayoutBtn, false, true);
                 m_AlertLayoutPaused = false;
@@ -1188,7 +1272,7 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
             if (mode == LAYOUT_CHANGE_USER) {
                 m_SubLayoutList.clear();
                 m_SeqLayoutCmb->ClearItem();
-                m_SeqPos = m_SubLayoutList.size();
+                m_SeqPos = -1;
             }
             if (mode == LAYOUT_CHANGE_SEQ && !m_SeqPlayBtn->isChecked()) {
                 m_SeqTimer.start();
@@ -1340,7 +1424,7 @@ void LiveviewWidget::PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
              conf.chnPosList.toUtf8().constData());
 }
 
-// ---- Cells (least form: one cell per sized channel, from the pool, placed and playing) ----
+// ---- Cells ----
 
 int LiveviewWidget::GetPooledViewCount() const
 {
@@ -1351,118 +1435,394 @@ int LiveviewWidget::GetPooledViewCount() const
     return count;
 }
 
-BorvBaseView *LiveviewWidget::TakeViewFromPool(VIEW_TYPE type, QSet<BorvBaseView *> &taken)
+BorvBaseView *LiveviewWidget::TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken)
 {
     QList<BorvBaseView *> &pool = m_ViewPool[type];
-    for (BorvBaseView *view : pool) {
-        if (!taken.contains(view)) {
-            taken.insert(view);
-            return view;
-        }
+    const int n = taken.value(type, 0);
+    taken[type] = n + 1;
+    if (n < pool.size()) {
+        return pool[n];
     }
     BorvBaseView *view = BorvBaseView::CreateView(type, m_PlayerLayoutPanel);
     pool.append(view);
-    taken.insert(view);
     return view;
 }
 
-void LiveviewWidget::UpdateCurLayoutView(bool, const QSet<int> &)
+BorvBaseView *LiveviewWidget::ViewOfChannel(int chn) const
 {
-    Json::Value layout = GetLayoutJsonInfo(GetDisplayLayoutId());
+    const int pos = m_ViewChnKeys.indexOf(chn);
+    return (pos >= 0 && pos < m_Views.size()) ? m_Views[pos] : nullptr;
+}
+
+void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
+{
+    const int displayId = GetDisplayLayoutId();
+    Json::Value layout = GetLayoutJsonInfo(displayId);
     ApplyNewLayoutSettings(layout);
-    ConfigLocationView(m_LayoutConf.type);
+    bool found = false;
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "UpdateCurLayoutView start. idx=[%d]", GetLayoutIdx(displayId, found));
+    if (JournalSender::GetInstance()) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "jsonNewLayout = %s", VTRYJson::Write(layout, true).c_str());
+    }
+    UnregisterCamStatusClient();
+    m_LayoutCmb->SetCurIdxByKey(m_CurLayoutId, true);
+    UpdateView(full, chns);
+    UpdatePanelItem();
     RegisterCamStatusClient();
     emit SigUpdateLayoutConf(layout);
+    SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
+}
+
+void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
+{
+    m_AlertCtrlAgent.Stop();
+    const int type = GetLayoutType(GetDisplayLayoutId());
+    if (full) {
+        delete m_BeepCtrlAgent;
+        m_BeepCtrlAgent = nullptr;
+        CheckAlertBeepSetting();
+        HideViewBeforeUpdate(true, chns);
+        ConfigLocationView(type);
+        SetAlertConfToAgent();
+        PlayAllPlayer();
+    } else {
+        StopCamPlayer(chns);
+        HideViewBeforeUpdate(false, chns);
+        ConfigLocationView(type);
+        SetAlertConfToAgent();
+        // Camera-group cells always start again: their members may be what changed.
+        QSet<int> restart = chns;
+        for (auto it = m_LayoutConf.channels.constBegin(); it != m_LayoutConf.channels.constEnd(); ++it) {
+            if (it.value().itemType == LAYOUT_ITEM_CAM_GROUP) {
+                restart.insert(it.key());
+            }
+        }
+        PlayCamPlayer(restart);
+    }
+    if (GetLayoutType(m_CurLayoutId) != LAYOUT_TYPE_SEQUENCE) {
+        m_AlertCtrlAgent.Start();
+    }
+}
+
+void LiveviewWidget::UpdateViewForCamUpdate(const QSet<int> &chns)
+{
+    UpdateCurLayoutView(false, chns);
+}
+
+void LiveviewWidget::UpdateViewForDsUpdate(const QSet<int> &chns)
+{
+    UpdateCurLayoutView(false, chns);
+}
+
+void LiveviewWidget::UpdateViewForIvaUpdate(const QSet<int> &chns)
+{
+    const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    for (int chn : chns) {
+        auto *cell = qobject_cast<BorvIvaView *>(ViewOfChannel(chn));
+        if (!cell || !iva) {
+            continue;
+        }
+        const Json::Value task = iva->GetTaskJson(m_LayoutConf.channels.value(chn).lvInfo.itemId);
+        cell->SetVaTaskSts(VAUtils::GetVAConnStatus(task));
+    }
+    UpdateCurLayoutView(false, chns);
 }
 
 void LiveviewWidget::ConfigLocationView(int type)
 {
-    using LiveviewWidgetFile::TextNumber;
     m_ViewChnKeys.clear();
-    const QStringList parts = m_LayoutConf.chnPosList.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const int count = parts.size() / 4;
+    const QList<LiveviewCellPlace> places = LiveviewCellUtils::ParsePositions(m_LayoutConf.chnPosList);
+    // Cells merged away are known before the budget is shared out, so they take none of it.
+    for (int k = 0; k < places.size(); ++k) {
+        m_LayoutConf.channels[k].placed = places[k].IsPlaced();
+    }
+    GpuUtils::EvaluateForLayoutChannel(m_LayoutConf.channels);
     const bool supported = LayoutUtils::IsLayoutTypeSupported(type, false, false);
     QList<LayoutLocationInfo> cells;
-    QList<int> keys;
-    QSet<BorvBaseView *> taken;
-    for (int k = 0; k < count; ++k) {
+    QMap<int, int> taken;
+    for (int k = 0; k < places.size(); ++k) {
         LayoutChnConf &channel = m_LayoutConf.channels[k];
-        const int column = TextNumber(parts[4 * k]);
-        const int row = TextNumber(parts[4 * k + 1]);
-        const int columnSpan = TextNumber(parts[4 * k + 2]);
-        const int rowSpan = TextNumber(parts[4 * k + 3]);
-        if (columnSpan == 0 && rowSpan == 0) {
-            channel.placed = false;
+        const LiveviewCellPlace &place = places[k];
+        if (!place.IsPlaced()) {
             continue;
         }
         if (!supported) {
             channel.itemType = LAYOUT_ITEM_NONE;
         }
         VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "%d. [%d]", k, static_cast<int>(channel.itemType));
-        BorvBaseView *view = TakeViewFromPool(LiveviewWidgetFile::ViewTypeOf(channel), taken);
-        cells.append(LayoutLocationInfo(column, row, columnSpan, rowSpan, view));
-        keys.append(k);
-    }
-    // Cells of the pool that this layout does not use stay hidden and idle.
-    for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
-        for (BorvBaseView *view : it.value()) {
-            if (!taken.contains(view)) {
-                view->StopVideo();
-                view->hide();
-            }
+        BorvBaseView *view =
+            TakeViewFromPool(LiveviewCellUtils::ViewTypeOf(channel.itemType, channel.deviceType), taken);
+        m_ViewChnKeys.append(k);
+        view->SetFocus(false, true);
+        if (BorvPlayer *player = view->GetPlayer()) {
+            player->ResetOsdStatus();
+            player->ShowMask(MASK_NONE);
         }
+        view->show();
+        channel.websocket = true;
+        InitPlayerView(view, k, type);
+        cells.append(LayoutLocationInfo(place.column, place.row, place.columnSpan, place.rowSpan, view));
     }
     m_PlayerLayoutPanel->UpdateLayout(cells);
-    // The panel skips cells it cannot place: keep the keys of the placed ones, in order.
-    for (int i = 0; i < cells.size(); ++i) {
-        if (m_Views.contains(cells[i].view)) {
-            m_ViewChnKeys.append(keys[i]);
+    // The grid skips a cell outside its unit grid: such a channel has no cell, and the keys
+    // stay those of the cells placed, in order.
+    if (m_Views.size() != cells.size() || (!cells.isEmpty() && m_Views.first() != cells.first().view)) {
+        QList<int> placed;
+        for (int i = 0; i < cells.size(); ++i) {
+            if (m_Views.contains(cells[i].view)) {
+                placed.append(m_ViewChnKeys[i]);
+            } else {
+                ConnectToView(cells[i].view, false);
+                cells[i].view->hide();
+                m_LayoutConf.channels[m_ViewChnKeys[i]].placed = false;
+            }
+        }
+        m_ViewChnKeys = placed;
+        SlotChangeFocusPlayer(m_PlayerLayoutPanel->GetFocusIdx());
+    }
+    UpdateOsdVisible();
+    UpdateControlPanelStatus();
+    if (!isVisible() && m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) {
+        m_Views[m_FocusIdx]->SetFocus(false, true);
+        SetJoystickView(m_FocusIdx, false);
+    }
+    SetLayoutPanelStatus();
+    UpdateViewTitle();
+}
+
+void LiveviewWidget::InitPlayerView(BorvBaseView *view, int chn, int type)
+{
+    LayoutChnConf &channel = m_LayoutConf.channels[chn];
+    if (auto *seq = qobject_cast<BorvSeqView *>(view)) {
+        // A sequence layout cycles through all of its channels in one cell.
+        seq->SetChannelConf(type != LAYOUT_TYPE_SEQUENCE ? channel.grpChnMap : m_LayoutConf.channels);
+        seq->SetIntervalSec(JsonIn(GetLayoutJsonInfo(GetDisplayLayoutId()), "interval", 5));
+    } else if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
+        live->SetChannelConf(&channel);
+        live->SetLiveviewWidget(this);
+        if (auto *emap = qobject_cast<BorvEmapView *>(view)) {
+            emap->SetLiveviewWidget(static_cast<QObject *>(this));
         }
     }
-    for (int i = 0; i < m_Views.size() && i < m_ViewChnKeys.size(); ++i) {
-        BorvBaseView *view = m_Views[i];
-        LayoutChnConf &channel = m_LayoutConf.channels[m_ViewChnKeys[i]];
-        channel.websocket = true;
-        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
-            live->SetLiveviewWidget(this);
-            live->SetChannelConf(&channel);
+    ConnectToView(view, true);
+}
+
+void LiveviewWidget::SetupAndPlayView(BorvBaseView *view, int chn, bool partial)
+{
+    LayoutChnConf &channel = m_LayoutConf.channels[chn];
+    GpuUtils::OccupyForLayoutChannel(view, channel, partial);
+    view->UpdateZOrder(GetZorder());
+    view->PlayVideo(channel);
+    if (view->GetViewType() == VIEW_TYPE_LIVEVIEW) {
+        m_DewarpInteractor->InsertOriginalPlayerMap(view->GetPlayer());
+    }
+}
+
+void LiveviewWidget::ConnectToView(BorvBaseView *view, bool on)
+{
+    if (!view) {
+        return;
+    }
+    if (auto *emap = qobject_cast<BorvEmapView *>(view)) {
+        if (on) {
+            connect(emap, &BorvEmapView::SigItemFocused, this, &LiveviewWidget::SlotEmapItemFocused,
+                    Qt::UniqueConnection);
+            connect(emap, &BorvEmapView::SigEmapDataLoadDone, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotRepeat,
+                    Qt::UniqueConnection);
+        } else {
+            disconnect(emap, &BorvEmapView::SigItemFocused, this, &LiveviewWidget::SlotEmapItemFocused);
+            disconnect(emap, &BorvEmapView::SigEmapDataLoadDone, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotRepeat);
         }
-        view->SetInfoBarTitle(LiveviewUtils::GetDisplayName(channel), QString());
-        view->show();
+        return;
     }
-    PlayAllPlayer();
-    if (m_RestorePending) {
-        return;  // the restored focus cell is applied once the cells stand
+    BorvPlayer *player = view->GetPlayer();
+    auto *seq = qobject_cast<BorvSeqView *>(view);
+    auto *live = qobject_cast<BorvLiveviewView *>(view);
+    if (on) {
+        if (player) {
+            connect(player, &BorvPlayer::SigUiStmTypeChanged, this, &LiveviewWidget::SlotSetUiStmType,
+                    Qt::UniqueConnection);
+        }
+        connect(view, &BorvBaseView::SigStmTypeChanged, this, &LiveviewWidget::SlotStmTypeChanged,
+                Qt::UniqueConnection);
+        if (seq) {
+            connect(seq, &BorvSeqView::SigUpdateCurChnConf, this, &LiveviewWidget::SlotUpdateCurChnConf,
+                    Qt::UniqueConnection);
+        }
+        if (live) {
+            connect(live, &BorvLiveviewView::SigAnalyticsTrigger, this, &LiveviewWidget::SlotAddAnalyticsTrigger,
+                    Qt::UniqueConnection);
+            connect(live, &BorvLiveviewView::SigAnlysAlert, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotUpdateItemAlert,
+                    Qt::UniqueConnection);
+        }
+        return;
     }
-    m_FocusIdx = m_PlayerLayoutPanel->GetFocusIdx();
-    if (m_FocusIdx >= 0 && m_FocusIdx < m_ViewChnKeys.size()) {
-        m_CurChnConf = m_LayoutConf.channels.value(m_ViewChnKeys[m_FocusIdx]);
+    if (player) {
+        disconnect(player, &BorvPlayer::SigUiStmTypeChanged, this, &LiveviewWidget::SlotSetUiStmType);
+    }
+    disconnect(view, &BorvBaseView::SigStmTypeChanged, this, &LiveviewWidget::SlotStmTypeChanged);
+    if (seq) {
+        disconnect(seq, &BorvSeqView::SigUpdateCurChnConf, this, &LiveviewWidget::SlotUpdateCurChnConf);
+    }
+    if (live) {
+        disconnect(live, &BorvLiveviewView::SigAnalyticsTrigger, this, &LiveviewWidget::SlotAddAnalyticsTrigger);
+        disconnect(live, &BorvLiveviewView::SigAnlysAlert, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotUpdateItemAlert);
     }
 }
 
 void LiveviewWidget::PlayAllPlayer()
 {
+    m_DewarpInteractor->Clear();
     for (int i = 0; i < m_Views.size() && i < m_ViewChnKeys.size(); ++i) {
-        const LayoutChnConf &channel = m_LayoutConf.channels[m_ViewChnKeys[i]];
-        if (static_cast<int>(channel.itemType) >= 0 && m_Views[i]->IsPlayableView()) {
-            m_Views[i]->PlayVideo(channel);
-        }
+        SetupAndPlayView(m_Views[i], m_ViewChnKeys[i], false);
     }
 }
 
 void LiveviewWidget::StopAllPlayer()
 {
+    m_DewarpInteractor->Clear();
     for (BorvBaseView *view : m_Views) {
+        GpuUtils::Release(view);
         view->StopVideo();
+        ConnectToView(view, false);
+    }
+}
+
+void LiveviewWidget::StopCamPlayer(const QSet<int> &chns)
+{
+    for (int chn : chns) {
+        BorvBaseView *view = ViewOfChannel(chn);
+        if (!view) {
+            continue;
+        }
+        if (view->GetViewType() == VIEW_TYPE_LIVEVIEW) {
+            m_DewarpInteractor->RemoveOriginalPlayerMap(view->GetPlayer());
+        }
+        GpuUtils::Release(view);
+        view->StopVideo();
+        ConnectToView(view, false);
+    }
+}
+
+void LiveviewWidget::PlayCamPlayer(const QSet<int> &chns)
+{
+    for (int chn : chns) {
+        if (BorvBaseView *view = ViewOfChannel(chn)) {
+            SetupAndPlayView(view, chn, true);
+        }
+    }
+}
+
+void LiveviewWidget::HideViewBeforeUpdate(bool all, const QSet<int> &chns)
+{
+    if (all) {
+        for (BorvBaseView *view : m_Views) {
+            view->hide();
+        }
+        return;
+    }
+    for (int chn : chns) {
+        if (BorvBaseView *view = ViewOfChannel(chn)) {
+            view->hide();
+        }
+    }
+}
+
+void LiveviewWidget::UpdateViewTitle()
+{
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    for (int i = 0; i < m_ViewChnKeys.size() && i < m_Views.size(); ++i) {
+        const LayoutChnConf channel = m_LayoutConf.channels.value(m_ViewChnKeys[i]);
+        const QString title = LiveviewCellUtils::CellTitle(channel);
+        const QString server = servers ? servers->GetServerInfo(channel.serverId).GetName() : QString();
+        m_Views[i]->SetInfoBarTitle(title, LiveviewCellUtils::CellTooltip(title, server));
+    }
+}
+
+void LiveviewWidget::UpdateUIByChnInfo()
+{
+    SetLayoutPanelStatus();
+    UpdateViewTitle();
+}
+
+void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
+{
+    if (m_RestorePending) {
+        return;  // the grid's first focus while the restored cells are built
+    }
+    const bool keepPtz = m_JoystickPtzMode && focusIdx == m_FocusIdx;
+    m_FocusIdx = focusIdx;
+    SetJoystickView(focusIdx, keepPtz);
+    if (focusIdx < 0 || focusIdx >= m_Views.size()) {
+        m_DewarpInteractor->ConnectOriginalPlayer(nullptr);
+        UpdateControlPanelStatus();
+    } else {
+        m_CurChnConf = focusIdx < m_ViewChnKeys.size() ? m_LayoutConf.channels.value(m_ViewChnKeys[focusIdx])
+                                                       : LayoutChnConf();
+        BorvBaseView *view = m_Views[focusIdx];
+        m_DewarpInteractor->ConnectOriginalPlayer(view->GetViewType() == VIEW_TYPE_LIVEVIEW ? view->GetPlayer()
+                                                                                            : nullptr);
+        // Also when the focused channel stays the same: its cell may have changed meanwhile.
+        UpdateControlPanelStatus();
+    }
+    SlotUpdateAppState();
+}
+
+void LiveviewWidget::UpdateViewZOrder(int zorder)
+{
+    for (const QList<BorvBaseView *> &views : m_ViewPool) {
+        for (BorvBaseView *view : views) {
+            view->UpdateZOrder(zorder);
+        }
+    }
+}
+
+void LiveviewWidget::UpdateViewFocus(bool focus)
+{
+    if (BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView()) {
+        view->SetFocus(focus, false);
+    }
+}
+
+void LiveviewWidget::SlotUpdateCurChnConf(const LayoutChnConf &Conf)
+{
+    if (sender() && sender() == m_PlayerLayoutPanel->GetFocusView()) {
+        m_CurChnConf = Conf;
+    }
+}
+
+void LiveviewWidget::UpdateOsdVisible()
+{
+    if (IsSequencableLayoutDisableUi()) {
+        for (BorvBaseView *view : m_Views) {
+            BorvOsdPanel *osd = view->GetOsdPanel();
+            if (osd && osd->GetSupportedFlag() != 0) {
+                osd->SetSupportedFlag(0);
+            }
+        }
+        return;
+    }
+    for (BorvBaseView *view : m_Views) {
+        BorvOsdPanel *osd = view->GetOsdPanel();
+        if (!osd) {
+            continue;
+        }
+        if (osd->GetSupportedFlag() != view->GetSupportedFlag()) {
+            osd->SetSupportedFlag(view->GetSupportedFlag());
+        }
+        osd->SetBtnChecked(OSD_BTN_MANUAL_REC, view->GetLatestCameraStatus() == 3, true);
+        BorvOsdButton *info = osd->GetOsdButton(OSD_BTN_VIDEO_INFO);
+        if (info && !info->isHidden() && info->isChecked() != m_VideoLabelBtn->isChecked()) {
+            info->click();
+        }
     }
 }
 
 bool LiveviewWidget::ContainManualRecordView() const
 {
     for (BorvBaseView *view : m_Views) {
-        auto *live = qobject_cast<BorvLiveviewView *>(view);
-        if (live && live->GetRecordIndicator() &&
-            live->GetRecordIndicator()->GetRecordType() == RecordIndicator::kManualRecording) {
+        BorvOsdPanel *osd = qobject_cast<BorvLiveviewView *>(view) ? view->GetOsdPanel() : nullptr;
+        if (osd && osd->GetOsdButton(OSD_BTN_MANUAL_REC) && osd->IsBtnChecked(OSD_BTN_MANUAL_REC)) {
             return true;
         }
     }
@@ -1471,74 +1831,174 @@ bool LiveviewWidget::ContainManualRecordView() const
 
 void LiveviewWidget::SlotStopManualRecording()
 {
-    QStringList ids;
-    for (BorvBaseView *view : m_Views) {
-        auto *live = qobject_cast<BorvLiveviewView *>(view);
-        if (live && live->GetRecordIndicator() &&
-            live->GetRecordIndicator()->GetRecordType() == RecordIndicator::kManualRecording) {
-            ids << QString::number(live->GetMediaInfo().cameraId);
-        }
+    const bool allowed = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Stopping manual recording, has manual record privilege = [%d]",
+             allowed);
+    if (!allowed) {
+        return;
     }
-    if (!ids.isEmpty()) {
-        QObject *owner = GetMainDialog() ? static_cast<QObject *>(GetMainDialog()) : static_cast<QObject *>(this);
-        ManualRecStopRequest::Send(owner, ids.join(QLatin1Char(',')));
+    // A camera shown in two cells is stopped once.
+    QSet<QPair<int, int>> stopped;
+    for (BorvBaseView *view : m_Views) {
+        BorvOsdPanel *osd = qobject_cast<BorvLiveviewView *>(view) ? view->GetOsdPanel() : nullptr;
+        if (!osd || !osd->GetOsdButton(OSD_BTN_MANUAL_REC) || !osd->IsBtnChecked(OSD_BTN_MANUAL_REC)) {
+            continue;
+        }
+        // What a click on the checked button does, also while the button bar is disabled (a
+        // cell that is not focused, or a layout that switches by itself).
+        osd->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
+        const QPair<int, int> camera(view->GetMediaInfo().serverId, view->GetMediaInfo().cameraId);
+        OsdActionHelper *action = osd->GetOsdActionHelper();
+        if (action && !stopped.contains(camera)) {
+            stopped.insert(camera);
+            action->SlotStartManualRecording(false);
+        }
     }
 }
 
+void LiveviewWidget::ChangeFisheyeMultiStream(UI_STREAM_TYPE type)
+{
+    auto *source = qobject_cast<BorvPlayer *>(sender());
+    if (!source || source->GetMediaInfo().fisheyeRegion.id <= 0) {
+        return;
+    }
+    const sMediaInfo &media = source->GetMediaInfo();
+    for (BorvBaseView *view : m_Views) {
+        BorvPlayer *player = view->GetPlayer();
+        if (!player || player == source) {
+            continue;
+        }
+        const sMediaInfo &other = player->GetMediaInfo();
+        if (other.fisheyeRegion.id > 0 && other.serverId == media.serverId && other.cameraId == media.cameraId) {
+            player->SlotSwitchUiStmType(type);
+        }
+    }
+}
+
+// ---- Status of the displayed items ----
+
 void LiveviewWidget::RegisterCamStatusClient()
 {
+    UnregisterCamStatusClient();
     CamStatusMgr *statuses = CamStatusMgr::GetInstance();
     if (!statuses) {
         return;
     }
+    connect(statuses, &CamStatusMgr::SigCamStatusChanged, this, &LiveviewWidget::SlotUpdateCamStatus);
+    connect(statuses, &CamStatusMgr::SigIoModuleStatusChanged, this, &LiveviewWidget::SlotUpdateIoModuleStatus);
+    connect(statuses, &CamStatusMgr::SigAlertDetectTypeChanged, &m_AlertCtrlAgent,
+            &AlertCtrlAgent::SlotUpdateAlertDetectType);
+    connect(statuses, &CamStatusMgr::SigItemAlertChanged, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotUpdateItemAlert);
+    connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+    connect(this, &LiveviewWidget::SigNeedToReloadVAAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged,
+            Qt::UniqueConnection);
+    UpdateCurrentLayoutVAStatus();
+
+    QSet<int> servers;
     QSet<ItemIdentifier> items;
-    for (BorvBaseView *view : m_Views) {
-        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
-            items.unite(live->GetUpdateItemSet());
+    if (GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_ALERT) {
+        for (int id : m_SubLayoutList) {
+            Json::Value layout = GetLayoutJsonInfo(id);
+            LayoutConf conf;
+            PrepareNewLayoutConf(layout, conf);
+            const QSet<ItemIdentifier> set = LiveviewCellUtils::CollectStatusItems(conf.channels, servers);
+            m_AlertLayoutStatusItems.insert(id, set);
+            items.unite(set);
         }
+    } else {
+        items = LiveviewCellUtils::CollectStatusItems(m_LayoutConf.channels, servers);
     }
-    statuses->RegisterClient(this, items, nullptr);
+    for (int server : servers) {
+        statuses->RegisterCrvInfo(server);
+    }
+    QSet<ItemIdentifier> keys;
+    for (const ItemIdentifier &item : items) {
+        keys.insert(ItemIdentifier(item.GetType(), item.GetDevId(), item.GetCrvId()));
+    }
+    statuses->RegisterClient(this, keys, nullptr);
 }
 
 void LiveviewWidget::UnregisterCamStatusClient()
 {
     if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
+        disconnect(statuses, nullptr, this, nullptr);
+        disconnect(statuses, nullptr, &m_AlertCtrlAgent, nullptr);
+        disconnect(statuses, nullptr, m_AlertPanel, nullptr);
         statuses->UnregisterClient(this);
     }
+    disconnect(this, &LiveviewWidget::SigNeedToReloadVAAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+    m_AlertLayoutStatusItems.clear();
 }
 
-void LiveviewWidget::SlotCamStatus(const CameraStatusInfo &status)
+void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
 {
     for (BorvBaseView *view : m_Views) {
-        view->UpdateCamStatus(status);
+        if (qobject_cast<BorvLiveviewView *>(view) || qobject_cast<BorvSeqView *>(view)) {
+            view->UpdateCamStatus(CamStatus);
+        }
+    }
+    const int status = LiveviewCellUtils::ChannelStatusOf(CamStatus.connStatus);
+    if (LiveviewCellUtils::IsCamStatusOfChannel(m_CurChnConf, CamStatus.key)) {
+        m_CurChnConf.status = status;
+        UpdateControlPanelStatus();
+    }
+    SetJoystickView(m_FocusIdx, m_JoystickPtzMode);
+    // Every placed channel, also behind merged-away ones, found through the cells' keys.
+    for (int chn : m_ViewChnKeys) {
+        auto it = m_LayoutConf.channels.find(chn);
+        if (it != m_LayoutConf.channels.end() && it->placed &&
+            LiveviewCellUtils::IsCamStatusOfChannel(*it, CamStatus.key)) {
+            it->status = status;
+        }
     }
 }
 
-void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
+void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
 {
-    if (m_RestorePending) {
-        return;  // the grid's first focus while the restored cells are built
+    for (BorvBaseView *view : m_Views) {
+        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
+            live->UpdateIoModuleStatus(IoModuleStats);
+        }
     }
-    m_FocusIdx = focusIdx;
-    if (focusIdx >= 0 && focusIdx < m_ViewChnKeys.size()) {
-        m_CurChnConf = m_LayoutConf.channels.value(m_ViewChnKeys[focusIdx]);
+    if (LiveviewCellUtils::IsIoModuleStatusOfChannel(m_CurChnConf, IoModuleStats.key)) {
+        m_CurChnConf.status = IoModuleStats.status;
+        UpdateControlPanelStatus();
+    }
+    for (int chn : m_ViewChnKeys) {
+        auto it = m_LayoutConf.channels.find(chn);
+        if (it != m_LayoutConf.channels.end() && it->placed &&
+            LiveviewCellUtils::IsIoModuleStatusOfChannel(*it, IoModuleStats.key)) {
+            it->status = IoModuleStats.status;
+        }
     }
 }
 
-// ---- Sequence and alert rows (least form) ----
+// ---- Sequence and alert layouts ----
 
 void LiveviewWidget::SetSeqLayoutCmbVisible(bool visible)
 {
     m_SeqRow->setVisible(visible);
+    if (m_LayoutContent->layout()) {
+        m_LayoutContent->layout()->activate();
+    }
+    m_LayoutContent->adjustSize();
+    m_LayoutPanel->adjustSize();
 }
 
 void LiveviewWidget::SetAlertLayoutCmbVisible(bool visible)
 {
     m_AlertRow->setVisible(visible);
+    if (m_LayoutContent->layout()) {
+        m_LayoutContent->layout()->activate();
+    }
+    m_LayoutContent->adjustSize();
+    m_LayoutPanel->adjustSize();
 }
 
 void LiveviewWidget::SetSeqLayoutPlay(bool play)
 {
+    UpdateOsdVisible();
+    UpdateControlPanelStatus();
     if (play) {
         m_SeqTimer.start();
     } else {
@@ -1546,37 +2006,513 @@ void LiveviewWidget::SetSeqLayoutPlay(bool play)
     }
 }
 
+void LiveviewWidget::ShowEmptySubLayout()
+{
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Empty seq layout.");
+    UnregisterCamStatusClient();
+    StopAllPlayer();
+    // One blank cell: the grid's own placeholder, not a stopped cell of the previous layout.
+    for (BorvBaseView *view : m_Views) {
+        view->hide();
+    }
+    m_LayoutConf.channels.clear();
+    m_ViewChnKeys.clear();
+    m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
+    m_CurChnConf = LayoutChnConf();
+    m_PlayerLayoutPanel->SetFocusView(0, false);
+    m_PlayerLayoutPanel->SetOneScreenMode(true, 0);
+    if (!m_Views.isEmpty()) {
+        m_Views.first()->ShowInfoBar(false);
+    }
+    m_SeqTimer.stop();
+    m_AlertRevertTimer.stop();
+    UpdatePanelItem();
+}
+
 void LiveviewWidget::SlotChangeSeqLayout()
 {
+    const int size = m_SubLayoutList.size();
+    const int next = (m_SeqPos < 0 || m_SeqPos >= size - 1) ? 0 : m_SeqPos + 1;
     if (m_SubLayoutList.isEmpty()) {
+        ShowEmptySubLayout();
         return;
     }
-    m_SeqPos = m_SeqPos + 1 >= m_SubLayoutList.size() ? 0 : m_SeqPos + 1;
-    m_SeqLayoutCmb->SetCurIdxByKey(m_SubLayoutList[m_SeqPos], true);
-    ChangeLayout(m_CurLayoutId, LAYOUT_CHANGE_SEQ);
+    if (next == m_SeqPos) {
+        return;  // a sequence of one layout shows it once
+    }
+    ChangeSeqLayout(next);
+}
+
+void LiveviewWidget::ChangeSeqLayout(int pos)
+{
+    if (pos < 0 || pos >= m_SubLayoutList.size()) {
+        return;
+    }
+    m_SeqPos = pos;
+    const int id = m_SubLayoutList[pos];
+    m_SeqLayoutCmb->SetCurIdxByKey(id, true);
+    m_SeqLayoutCmb->setToolTip(m_SeqLayoutCmb->GetCurrentText());
+    m_SeqLayoutCmb->CommitChange();
+    ChangeLayout(id, LAYOUT_CHANGE_SEQ);
+}
+
+void LiveviewWidget::ShowSeqStepOf(int id)
+{
+    const int pos = m_SubLayoutList.indexOf(id);
+    if (pos < 0) {
+        return;
+    }
+    ChangeSeqLayout(pos);
+    if (m_SeqTimer.isActive()) {
+        m_SeqTimer.start();
+    }
+}
+
+void LiveviewWidget::SeqLayoutCmbActivate(int index)
+{
+    const int id = m_SeqLayoutCmb->GetItemKeyByIdx(index).toInt();
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Seq layout changed, index = [%d], layout id = [%d]", index, id);
+    const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    const bool running = ContainManualRecordView();
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
+             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
+    if (IsSequencableLayoutDisableUi() || !(priv && running)) {
+        ShowSeqStepOf(id);
+        return;
+    }
+    auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
+    ask->SetLayoutId(id);
+    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, &LiveviewWidget::SlotStopManualRecording);
+    connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
+        const bool was = m_SeqLayoutCmb->blockSignals(true);
+        m_SeqLayoutCmb->Revert();
+        m_SeqLayoutCmb->blockSignals(was);
+    });
+    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, [this, id]() { ShowSeqStepOf(id); });
+    connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this, [this, id]() { ShowSeqStepOf(id); });
+    ask->ShowAsModalWindow(this);
+}
+
+void LiveviewWidget::SlotSeqLayoutBtnClicked(bool paused)
+{
+    m_SeqPaused = paused;
+    if (m_PlayerLayoutPanel->IsOneScreenMode() && !paused) {
+        SlotSwitchOneScreenMode();  // leaving it resumes the sequence (the one-screen handler)
+        return;
+    }
+    SetSeqLayoutPlay(!paused);
 }
 
 void LiveviewWidget::ChangeAlertLayout(int pos)
 {
     if (pos < 0 || pos >= m_SubLayoutList.size()) {
+        // An alert layout without a usable layout has nothing to rest on.
+        if (m_SubLayoutList.isEmpty()) {
+            ShowEmptySubLayout();
+        }
         return;
     }
     m_AlertCurPos = pos;
-    m_AlertLayoutCmb->SetCurIdxByKey(m_SubLayoutList[pos], true);
-    ChangeLayout(m_CurLayoutId, LAYOUT_CHANGE_ALERT);
+    const int id = m_SubLayoutList[pos];
+    m_AlertLayoutCmb->SetCurIdxByKey(id, true);
+    m_AlertLayoutCmb->setToolTip(m_AlertLayoutCmb->GetCurrentText());
+    m_AlertLayoutCmb->CommitChange();
+    ChangeLayout(id, LAYOUT_CHANGE_ALERT);
+    if (m_AlertHomePos != m_AlertCurPos) {
+        m_AlertRevertTimer.start();
+    }
+}
+
+void LiveviewWidget::AlertLayoutCmbActivate(int index)
+{
+    const int pos = m_SubLayoutList.indexOf(m_AlertLayoutCmb->GetItemKeyByIdx(index).toInt());
+    if (pos < 0) {
+        return;
+    }
+    m_AlertHomePos = pos;
+    ChangeAlertLayout(pos);
 }
 
 void LiveviewWidget::SlotRevertAlertLayout()
 {
-    ChangeAlertLayout(m_AlertHomePos);
+    if (m_AlertPendingPos < 0 || m_AlertPendingPos >= m_SubLayoutList.size()) {
+        ChangeAlertLayout(m_AlertHomePos);
+        return;
+    }
+    const int pending = m_AlertPendingPos;
+    m_AlertPendingPos = -1;
+    ChangeAlertLayout(pending);
+}
+
+void LiveviewWidget::HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool, bool)
+{
+    if (m_SubLayoutList.isEmpty()) {
+        return;
+    }
+    int found = -1;
+    for (int i = 0; i < m_SubLayoutList.size() && found < 0; ++i) {
+        const QSet<ItemIdentifier> items = m_AlertLayoutStatusItems.value(m_SubLayoutList[i]);
+        for (const ItemIdentifier &item : items) {
+            for (const ItemIdentifier &alert : alerting) {
+                const bool anyPort = item.GetType() != LAYOUT_ITEM_IOMODULE || item.GetDIPortIdx() == 0;
+                if (item.IsSameDevice(alert) && (anyPort || item.GetDIPortIdx() == alert.GetDIPortIdx())) {
+                    found = i;
+                    break;
+                }
+            }
+            if (found >= 0) {
+                break;
+            }
+        }
+    }
+    if (found < 0) {
+        return;
+    }
+    if (m_AlertHomePos != m_AlertCurPos) {
+        if (GetDisplayLayoutId() == m_SubLayoutList[found]) {
+            m_AlertRevertTimer.start();
+            m_AlertPendingPos = -1;
+        } else {
+            m_AlertPendingPos = found;  // a later alert replaces an earlier pending one
+        }
+        return;
+    }
+    if (found != m_AlertHomePos) {
+        ChangeAlertLayout(found);
+    }
 }
 
 bool LiveviewWidget::IsSequencableLayoutDisableUi() const
 {
+    const int type = GetLayoutType(m_CurLayoutId);
+    return (type == LAYOUT_TYPE_SEQUENCE && !m_SeqPlayBtn->isChecked()) ||
+           (type == LAYOUT_TYPE_ALERT && !m_AlertLayoutBtn->isChecked());
+}
+
+// ---- The layout panel ----
+
+void LiveviewWidget::UpdatePanelItem()
+{
+    const int type = GetLayoutType(m_CurLayoutId);
+    const bool supported = LayoutUtils::IsLayoutTypeSupported(type, false, false);
+    const bool cycling = LayoutUtils::IsSequencableLayout(type);
+    m_LayoutEditorBtn->setEnabled(true);
+    m_LayoutCmb->setEnabled(true);
+    const bool rows = supported && !m_SubLayoutList.isEmpty();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_SeqLayoutCmb, m_SeqPlayBtn, m_AlertLayoutCmb, m_AlertLayoutBtn}) {
+        w->setEnabled(rows);
+    }
+    for (QPushButton *b : {m_ShowInfoBtn, m_EmapBtn, m_FixRatioBtn, m_FullScreenBtn}) {
+        b->setEnabled(supported);
+    }
+    const bool alerts = supported && !cycling;
+    m_AlertManagementBtn->setEnabled(alerts);
+    const bool closePanel = !alerts && m_AlertPanelToggleBtn->isChecked();
+    m_AlertPanelToggleBtn->setEnabled(alerts);
+    if (closePanel) {
+        m_AlertPanelToggleBtn->setChecked(false);
+        SlotToggleAlertPanel();
+    }
+}
+
+void LiveviewWidget::SetLayoutPanelStatus()
+{
+    m_PlayerLayoutPanel->ShowInfoBar(m_ShowInfo);
+    m_FixRatioBtn->setChecked(m_FixRatio);
+}
+
+void LiveviewWidget::SlotShowEmapOfLayout()
+{
+    const int emap = JsonIn(GetLayoutJsonInfo(m_CurLayoutId), "emapid", 0);
+    if (emap != 0) {
+        EmapPreviewWidget::OpenPreviewerWin(this, GetAppCrvId(this), emap, QString(), false);
+        return;
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::liveview_no_emap_found), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+// ---- The control panel ----
+
+void LiveviewWidget::UpdateControlPanelStatus()
+{
+    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
+    BorvPlayer *player = view ? view->GetPlayer() : nullptr;
+    const VIEW_TYPE type = view ? view->GetViewType() : VIEW_TYPE_NONE;
+    const sMediaInfo media = view ? view->GetMediaInfo() : sMediaInfo();
+    const StreamProfile profile = player ? player->GetCurStreamProfile() : media.streamInfo.GetStreamProfile();
+    const bool masked = player && player->IsMasked();
+    const bool unsupported = IsVideoUnsupported(media.videoType, QSize(profile.width, profile.height));
+    const bool hidden = view && view->isHidden();
+    const LiveviewControlFlags flags =
+        LiveviewCellUtils::ControlFlags(type, masked, unsupported, hidden, IsSequencableLayoutDisableUi());
+    const bool selectable = type == VIEW_TYPE_LIVEVIEW || (type >= VIEW_TYPE_EMAP && type <= VIEW_TYPE_IVA);
+    if (selectable && masked) {
+        // The controls follow the player once its mask goes.
+        connect(player, &BorvPlayer::SigPlayerMasked, this, &LiveviewWidget::SlotRecheckControlPanelStatus,
+                Qt::UniqueConnection);
+    }
+    SetPanelPTZStatus(flags.ptz, media);
+    const bool alerts = !LayoutUtils::IsSequencableLayout(GetLayoutType(m_CurLayoutId));
+    m_AlertManagementBtn->setEnabled(alerts);
+    m_AlertPanelToggleBtn->setEnabled(alerts);
+    SetPanelUiStmTypeStatus(flags.stream);
+    SetPanelPatrolStatus(flags.ptz);
+    SetPanelDOStatus(flags.device);
+    SetPanelAudioOutStatus(flags.device);
+}
+
+void LiveviewWidget::SlotRecheckControlPanelStatus()
+{
+    if (auto *player = qobject_cast<BorvPlayer *>(sender())) {
+        disconnect(player, &BorvPlayer::SigPlayerMasked, this, &LiveviewWidget::SlotRecheckControlPanelStatus);
+    }
+    UpdateControlPanelStatus();
+}
+
+void LiveviewWidget::SetPanelPTZStatus(bool enabled, const sMediaInfo &media)
+{
+    m_PtzPanel->SetBtnEnabled(enabled ? static_cast<const LensPtzCap &>(media) : LensPtzCap());
+}
+
+PtzActionHelper *LiveviewWidget::FocusedPtzControl() const
+{
+    if (m_FocusIdx < 0 || m_FocusIdx >= m_Views.size()) {
+        return nullptr;
+    }
+    BorvOsdPanel *osd = m_Views[m_FocusIdx]->GetOsdPanel();
+    return osd ? osd->GetPtzControl() : nullptr;
+}
+
+PtzActionHelper *LiveviewWidget::PanelFocusPtzControl() const
+{
+    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
+    BorvOsdPanel *osd = view ? view->GetOsdPanel() : nullptr;
+    return osd ? osd->GetPtzControl() : nullptr;
+}
+
+void LiveviewWidget::DoPtzAction(LMX_PTZ_TYPE type, bool start)
+{
+    m_LastPtzType = type;
+    PtzActionHelper *ptz = FocusedPtzControl();
+    if (!ptz) {
+        return;
+    }
+    if (type >= LMX_PTZ_DIR_FIRST && type <= LMX_PTZ_DIR_LAST) {
+        ptz->SlotSendPtzReq(type, start, 0);
+    } else if (type == LMX_PTZ_HOME) {
+        ptz->SlotSendPtzHome();
+    } else if (type == LMX_PTZ_ZOOM_IN) {
+        ptz->SlotSendPtzZoom(true, start);
+    } else if (type == LMX_PTZ_ZOOM_OUT) {
+        ptz->SlotSendPtzZoom(false, start);
+    }
+}
+
+void LiveviewWidget::OnPtzPressed(int Btn)
+{
+    DoPtzAction(static_cast<LMX_PTZ_TYPE>(Btn), true);
+}
+
+void LiveviewWidget::OnPtzEnd()
+{
+    DoPtzAction(m_LastPtzType, false);
+}
+
+void LiveviewWidget::OnPtzHome()
+{
+    DoPtzAction(LMX_PTZ_HOME, false);
+}
+
+void LiveviewWidget::OnStopContPTZCallback()
+{
+}
+
+void LiveviewWidget::SetPanelUiStmTypeStatus(bool enabled)
+{
+    m_StmTypeCmb->setEnabled(enabled);
+    const bool was = m_StmTypeCmb->blockSignals(true);
+    const bool third = m_CurChnConf.streamInfo.thirdStream;
+    if (m_StmTypeCmb->count() == 5 && !third) {
+        m_StmTypeCmb->removeItem(4);
+    } else if (m_StmTypeCmb->count() == 4 && third) {
+        m_StmTypeCmb->insertItem(4, StrTable::LoadStr(StrTable::camera_profile_low_bandwidth), UI_STREAM_LOW);
+    }
+    const int index = m_StmTypeCmb->findData(m_CurChnConf.streamInfo.stmType);
+    m_StmTypeCmb->setCurrentIndex(index >= 0 ? index : 0);
+    m_StmTypeCmb->blockSignals(was);
+    UpdateStmPrflLabel();
+}
+
+bool LiveviewWidget::IsSupportStmPrfDisplay(VIEW_TYPE type)
+{
+    return LiveviewCellUtils::IsSupportStmPrfDisplay(type);
+}
+
+void LiveviewWidget::UpdateStmPrflLabel()
+{
+    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
+    BorvPlayer *player = view ? view->GetPlayer() : nullptr;
+    QString text;
+    if (view && player) {
+        const StreamProfile profile = player->GetCurStreamProfile();
+        text = LiveviewCellUtils::StreamProfileText(view->GetViewType(), profile.width, profile.height, profile.fps,
+                                                    player->GetPlayerStatus());
+    }
+    const bool show = !text.isEmpty();
+    if (show) {
+        m_StmPrflLabel->setText(text);
+    }
+    if (show == !m_StmPrflLabel->isHidden()) {
+        return;
+    }
+    m_StmPrflLabel->setVisible(show);
+    m_StmPanel->adjustSize();
+    emit m_StmPanel->SigCollapseClicked();  // the column recomputes its height
+}
+
+void LiveviewWidget::SlotSwitchUiStmType()
+{
+    const QVariant data = m_StmTypeCmb->currentData();
+    const int type = data.isValid() ? data.toInt() : 0;
+    if (m_FocusIdx < 0 || m_FocusIdx >= m_Views.size()) {
+        return;
+    }
+    if (BorvPlayer *player = m_Views[m_FocusIdx]->GetPlayer()) {
+        emit player->SigUiStmTypeChanged(static_cast<UI_STREAM_TYPE>(type));
+    }
+}
+
+void LiveviewWidget::SlotSetUiStmType(UI_STREAM_TYPE UiStmType)
+{
+    // The channel of the cell whose player switched; the panel follows when it is the focused one.
+    int pos = m_FocusIdx;
+    if (auto *player = qobject_cast<BorvPlayer *>(sender())) {
+        for (int i = 0; i < m_Views.size(); ++i) {
+            if (m_Views[i]->GetPlayer() == player) {
+                pos = i;
+            }
+        }
+    }
+    if (pos < 0 || pos >= m_ViewChnKeys.size() || m_ViewChnKeys[pos] < 0) {
+        return;
+    }
+    m_LayoutConf.channels[m_ViewChnKeys[pos]].streamInfo.stmType = UiStmType;
+    if (pos == m_FocusIdx) {
+        m_CurChnConf.streamInfo.stmType = UiStmType;
+        const bool was = m_StmTypeCmb->blockSignals(true);
+        m_StmTypeCmb->setCurrentIndex(m_StmTypeCmb->findData(static_cast<int>(UiStmType)));
+        m_StmTypeCmb->blockSignals(was);
+    }
+    ChangeFisheyeMultiStream(UiStmType);
+}
+
+void LiveviewWidget::SlotStmTypeChanged()
+{
+    if (sender() && sender() == m_PlayerLayoutPanel->GetFocusView()) {
+        UpdateStmPrflLabel();
+    }
+}
+
+void LiveviewWidget::SetPanelPatrolStatus(bool enabled)
+{
+    const bool usable = enabled && !IsIOPortSelected() && (m_CurChnConf.ptzCap & (PTZ_CAP_PAN | PTZ_CAP_TILT)) &&
+                        m_CurChnConf.status == 1;
+    if (usable) {
+        UpdatePresetCmb();
+        UpdatePatrolCmb();
+    }
+    for (BorvTreeComboBox *box : {m_PresetCmb, m_PatrolCmb}) {
+        box->ShowDefaultText();
+        box->setEnabled(usable);
+    }
+}
+
+void LiveviewWidget::UpdatePresetCmb()
+{
+    m_PresetCmb->ClearItem();
+    for (const auto &preset : m_CurChnConf.presetList) {
+        m_PresetCmb->AddItem(preset.first, preset.second);
+    }
+}
+
+void LiveviewWidget::UpdatePatrolCmb()
+{
+    m_PatrolCmb->ClearItem();
+    for (const auto &patrol : m_CurChnConf.patrolList) {
+        m_PatrolCmb->AddItem(patrol.first, patrol.second);
+    }
+}
+
+void LiveviewWidget::SlotPresetChange(int idx)
+{
+    if (m_FocusIdx < 0 || m_FocusIdx >= m_ViewChnKeys.size() || m_ViewChnKeys[m_FocusIdx] < 0) {
+        return;
+    }
+    if (idx < 0 || idx >= m_CurChnConf.presetList.size()) {
+        return;
+    }
+    const LayoutChnConf channel = m_LayoutConf.channels.value(m_ViewChnKeys[m_FocusIdx]);
+    if (PtzActionHelper *ptz = FocusedPtzControl()) {
+        ptz->LensPresetForLv(channel.serverId, channel.cameraId, m_CurChnConf.presetList[idx].second);
+    }
+}
+
+void LiveviewWidget::SlotPatrolChange(int idx)
+{
+    if (idx < 0 || idx >= m_CurChnConf.patrolList.size()) {
+        return;
+    }
+    if (PtzActionHelper *ptz = PanelFocusPtzControl()) {
+        ptz->LensPatrol(m_CurChnConf.serverId, m_CurChnConf.cameraId, m_CurChnConf.patrolList[idx].second);
+    }
+}
+
+// ---- Least forms of the output, joystick, alert and analytics parts ----
+
+void LiveviewWidget::SetPanelDOStatus(bool enabled)
+{
+    // The outputs need a reachable device.
+    const bool usable = enabled && m_CurChnConf.status == 1;
+    m_DoCmb->setEnabled(usable);
+    m_DoTriggerBtn->setEnabled(usable);
+}
+
+void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_AoSrcCmb, m_TalkBtn, m_VolumeBar, m_AudioSlider}) {
+        w->setEnabled(enabled);
+    }
+}
+
+bool LiveviewWidget::IsIOPortSelected() const
+{
     return false;
 }
 
-// ---- Alerts (least form) ----
+void LiveviewWidget::SetJoystickView(int, bool)
+{
+}
+
+void LiveviewWidget::CheckAlertBeepSetting()
+{
+}
+
+void LiveviewWidget::SetAlertConfToAgent()
+{
+}
+
+void LiveviewWidget::UpdateCurrentLayoutVAStatus()
+{
+}
+
+void LiveviewWidget::SlotEmapItemFocused(const Json::Value &)
+{
+}
+
+void LiveviewWidget::SlotAddAnalyticsTrigger(int crvId, int camId)
+{
+    m_AnalyticsTriggerMap[crvId].insert(camId);
+}
 
 void LiveviewWidget::SetupAlertPreviewTimer(bool reset)
 {
@@ -1604,28 +2540,150 @@ void LiveviewWidget::SlotSendAnalyticsTriggerWebApi()
     m_AnalyticsTriggerMap.clear();
 }
 
-// ---- Server changes (least form) ----
+void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
+{
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Digital output [%d/%d] = %d", camIdOnHost, doIdx, trigger);
+}
+
+// ---- Refresh from server changes ----
+
+bool LiveviewWidget::MarkLayoutDirtyAndUpdate(QList<int> ids, std::function<bool(QList<int>, Json::Value &)> test,
+                                              std::function<void(QSet<int>)> update)
+{
+    Json::Value layout = GetLayoutJsonInfo(GetDisplayLayoutId());
+    QSet<int> dirty;
+    if (layout.isObject() && layout["Channels"].isArray()) {
+        for (Json::Value &channel : layout["Channels"]) {
+            if (test(ids, channel)) {
+                const int location = JsonIn(channel, "location", 0);
+                VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "index %d require update", location);
+                dirty.insert(location);
+            }
+        }
+    }
+    if (dirty.isEmpty()) {
+        return false;
+    }
+    update(dirty);
+    return true;
+}
+
+void LiveviewWidget::ChkUpdateLayout(QList<int> ids, LAYOUT_ITEM_TYPE type)
+{
+    if (type == LAYOUT_ITEM_CAMERA) {
+        MarkLayoutDirtyAndUpdate(ids, IsCamIdInChannel, [this](QSet<int> chns) { UpdateViewForCamUpdate(chns); });
+    } else if (type == LAYOUT_ITEM_IVA_TASK) {
+        MarkLayoutDirtyAndUpdate(ids, IsIvaIdInChannel, [this](QSet<int> chns) { UpdateViewForIvaUpdate(chns); });
+    }
+}
+
+void LiveviewWidget::SlotCamUpdated(QString camIds)
+{
+    const QList<int> ids = ToDevIdList(camIds);
+    for (int id : ids) {
+        m_CamDoCache.remove(id);
+    }
+    ChkUpdateLayout(ids, LAYOUT_ITEM_CAMERA);
+}
+
+void LiveviewWidget::SlotCamPresetUpdated(QList<int> camIds)
+{
+    ChkUpdateLayout(camIds, LAYOUT_ITEM_CAMERA);
+}
+
+void LiveviewWidget::SlotCamPatrolUpdated(QList<int> camIds)
+{
+    ChkUpdateLayout(camIds, LAYOUT_ITEM_CAMERA);
+}
+
+void LiveviewWidget::SlotIvaTaskUpdated(QList<int> taskIds)
+{
+    ChkUpdateLayout(taskIds, LAYOUT_ITEM_IVA_TASK);
+}
+
+void LiveviewWidget::SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged)
+{
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Servers synced: %d %d %d %d", static_cast<int>(updated.size()),
+             static_cast<int>(deleted.size()), static_cast<int>(added.size()), static_cast<int>(statusChanged.size()));
+    if (statusChanged.isEmpty()) {
+        return;
+    }
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    if (m_CurLayoutId != 0) {
+        MarkLayoutDirtyAndUpdate(updated, IsCrvIdInChannel, [this](QSet<int> chns) { UpdateViewForDsUpdate(chns); });
+    } else if (layouts) {
+        layouts->ReloadAutoLayout();
+    }
+    if (layouts && GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE && m_SubLayoutList.contains(0)) {
+        layouts->ReloadAutoLayout();
+    }
+}
 
 void LiveviewWidget::SlotUpdateLayout(QList<int> modified, QList<int> deleted)
 {
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Layout list modified: %d changed, %d deleted",
              static_cast<int>(modified.size()), static_cast<int>(deleted.size()));
-    if (BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo()) {
-        m_LayoutList = layouts->GetLiveviewLayoutData();
-        if (!m_LayoutList.isArray()) {
-            m_LayoutList = Json::Value(Json::arrayValue);
+    const bool gone = deleted.contains(m_CurLayoutId) || m_CurLayoutId == -1;
+    const bool changed = modified.contains(m_CurLayoutId);
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    Json::Value fresh = layouts ? layouts->GetLiveviewLayoutData() : Json::Value(Json::arrayValue);
+    if (!fresh.isArray()) {
+        fresh = Json::Value(Json::arrayValue);
+    }
+    // Layouts the store did not report as modified keep the window's own copy (with the alert
+    // settings written into it).
+    QMap<int, Json::ArrayIndex> old;
+    if (m_LayoutList.isArray()) {
+        for (Json::ArrayIndex i = 0; i < m_LayoutList.size(); ++i) {
+            old.insert(JsonIn(m_LayoutList[i], "id", -1), i);
         }
     }
-    if (m_AutoLayoutReloading && modified.contains(0)) {
-        AbortAutoLayoutWait(false);
-        UpdateLayoutCmb(false);
-        if (m_CurLayoutId == 0) {
-            SlotDoNewLayoutConfig();
+    QSet<int> swapped;
+    for (Json::Value &layout : fresh) {
+        const int id = JsonIn(layout, "id", -1);
+        if (modified.contains(id) || !old.contains(id) || swapped.contains(id)) {
+            continue;
         }
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Apply ori layout data to new one, Id = %d", id);
+        layout.swap(m_LayoutList[old.value(id)]);
+        swapped.insert(id);
+    }
+    m_LayoutList = fresh;
+    if (changed && m_CurLayoutId == 0 && m_AutoLayoutReloading) {
+        AbortAutoLayoutWait(false);  // the reloaded automatic layout has arrived
+    }
+    UpdateLayoutCmb(gone || changed);
+    if (gone || changed) {
         return;
     }
-    const bool shown = modified.contains(GetDisplayLayoutId()) || deleted.contains(m_CurLayoutId);
-    UpdateLayoutCmb(shown);
+    const int type = GetLayoutType(m_CurLayoutId);
+    if (type == LAYOUT_TYPE_SEQUENCE && m_SeqPos >= 0 && m_SeqPos < m_SubLayoutList.size() &&
+        modified.contains(m_SubLayoutList[m_SeqPos])) {
+        ChangeLayout(m_SubLayoutList[m_SeqPos], LAYOUT_CHANGE_SEQ);
+    } else if (type == LAYOUT_TYPE_ALERT && m_AlertCurPos >= 0 && m_AlertCurPos < m_SubLayoutList.size() &&
+               modified.contains(m_SubLayoutList[m_AlertCurPos])) {
+        ChangeLayout(m_SubLayoutList[m_AlertCurPos], LAYOUT_CHANGE_ALERT);
+    }
+}
+
+void LiveviewWidget::UpdateJsonLayoutDetChn(const Json::Value &alertSettings)
+{
+    bool found = false;
+    const int idx = GetLayoutIdx(m_CurLayoutId, found);
+    const Json::Value &cameras = VTRYJson::MemberOrNull(alertSettings, "camList");
+    if (!found || !cameras.isArray() || !m_LayoutList[static_cast<Json::ArrayIndex>(idx)]["Channels"].isArray()) {
+        return;
+    }
+    Json::Value &channels = m_LayoutList[static_cast<Json::ArrayIndex>(idx)]["Channels"];
+    for (const Json::Value &camera : cameras) {
+        const int id = JsonIn(camera, "id", -1);
+        for (Json::Value &channel : channels) {
+            if (JsonIn(channel, "id", -2) == id) {
+                channel["alertEvents"] = VTRYJson::MemberOrNull(camera, "checkEvents");
+                break;
+            }
+        }
+    }
 }
 
 void LiveviewWidget::AbortAutoLayoutWait(bool)
@@ -1648,35 +2706,29 @@ void LiveviewWidget::SlotAutoLayoutFailed(const QString &errorText)
     BorvMsgWidget::ShowMsgBox(this, errorText, ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
-void LiveviewWidget::SlotCamUpdated(QString camIds)
+QAbstractButton *LiveviewWidget::GetSeqPlayBtn() const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Cameras updated: [%s]", camIds.toUtf8().constData());
+    return m_SeqPlayBtn;
 }
 
-void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
+QAbstractButton *LiveviewWidget::GetAlertLayoutBtn() const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Digital output [%d/%d] = %d", camIdOnHost, doIdx, trigger);
+    return m_AlertLayoutBtn;
 }
 
-void LiveviewWidget::SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged)
+QAbstractButton *LiveviewWidget::GetEmapBtn() const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Servers synced: %d %d %d %d", static_cast<int>(updated.size()),
-             static_cast<int>(deleted.size()), static_cast<int>(added.size()), static_cast<int>(statusChanged.size()));
+    return m_EmapBtn;
 }
 
-void LiveviewWidget::SlotCamPresetUpdated(QList<int> camIds)
+QAbstractButton *LiveviewWidget::GetAlertPanelToggleBtn() const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Presets of %d cameras updated", static_cast<int>(camIds.size()));
+    return m_AlertPanelToggleBtn;
 }
 
-void LiveviewWidget::SlotCamPatrolUpdated(QList<int> camIds)
+QAbstractButton *LiveviewWidget::GetAlertManagementBtn() const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Patrols of %d cameras updated", static_cast<int>(camIds.size()));
-}
-
-void LiveviewWidget::SlotIvaTaskUpdated(QList<int> taskIds)
-{
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Analytics tasks updated: %d", static_cast<int>(taskIds.size()));
+    return m_AlertManagementBtn;
 }
 
 QAbstractButton *LiveviewWidget::GetFullScreenBtn() const

@@ -10,10 +10,24 @@
 // restored or default layout through the combo's change handling. Every switch passes
 // ChangeLayout: the layout's JSON becomes m_LayoutConf (channels completed from the source
 // store), and the cells are rebuilt: one cell per sized channel, taken from the window's pool
-// by view type, placed from the position text and playing. Clean-up (CheckAndCleanUp,
+// by view type (the n-th cell of a type in a layout is always the n-th pooled one), placed from
+// the position text, given its channel, connected and playing. Clean-up (CheckAndCleanUp,
 // ResetDefault, destruction) stops the cells, drops the connections of the activation and
 // aborts the pending requests; ResetDefault also forgets what the previous user saw so the
 // pool can hand the window out again.
+//
+// Status: around every rebuild the window registers the items of the displayed layout (of each
+// member layout for an alert layout) with the camera status manager; a change reaches the cells,
+// the channel configurations of every placed channel that shows the item and, for the focused
+// channel, the control panel, whose enabling rule follows the focused cell (a masked player
+// turns the controls off until its mask goes).
+//
+// Sequence layouts step through their member layouts on m_SeqTimer (paused by the row's button
+// or held by one-screen mode); alert layouts rest on one member and show the first member that
+// holds an alerting item until m_AlertRevertTimer brings the resting one back. Positions in the
+// member list are -1 when no step is meant. Server changes (layouts, cameras, presets, patrols,
+// analytics tasks, server syncs) re-read the list and re-apply the current layout, or refresh
+// only the cells of the changed items.
 //
 // The user's switch asks first when a cell records manually and the user may stop manual
 // recording; the automatic layout (id 0) is reloaded from the server first, with the window
@@ -27,34 +41,41 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
+
 #include <json/json.h>
 
 #include "apps/liveview/LayoutConf.h"
 #include "apps/liveview/standin/AlertCtrlAgent.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
+#include "player/camera/CameraStatusInfo.h"
+#include "player/camera/IoModuleStatusInfo.h"
+#include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "store/ItemIdentifier.h"
+#include "store/OsdButtonType.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvViewContainer.h"
 
 class AlertPanel;
 class BorvBaseAudioOut;
 class BorvBaseView;
+class BorvComboBox;
 class BorvControlPanel;
 class BorvDewarpInteractor;
 class BorvDigitalClock;
 class BorvEditableTreeComboBox;
+class BorvElideLabel;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvPtzRoundPanel;
 class BorvTreeComboBox;
-class CameraStatusInfo;
 class Destructible;
 class LiveviewAlertWidget;
 class LiveviewLayoutEditor;
 class NullAudioOut;
+class PtzActionHelper;
 class QAbstractButton;
-class QLabel;
 class QPushButton;
 class QSlider;
 
@@ -139,19 +160,61 @@ public:
 
     // Cells.
     void UpdateCurLayoutView(bool full, const QSet<int> &chns);
+    void UpdateView(bool full, const QSet<int> &chns);
+    void UpdateViewForCamUpdate(const QSet<int> &chns);
+    void UpdateViewForDsUpdate(const QSet<int> &chns);
+    void UpdateViewForIvaUpdate(const QSet<int> &chns);
     void ConfigLocationView(int type);
+    void InitPlayerView(BorvBaseView *view, int chn, int type);
+    void SetupAndPlayView(BorvBaseView *view, int chn, bool partial);
+    void ConnectToView(BorvBaseView *view, bool connect);
     void PlayAllPlayer();
     void StopAllPlayer();
+    void PlayCamPlayer(const QSet<int> &chns);
+    void StopCamPlayer(const QSet<int> &chns);
+    void HideViewBeforeUpdate(bool all, const QSet<int> &chns);
+    void UpdateViewTitle();
+    void UpdateUIByChnInfo();
+    void UpdateOsdVisible();
     bool ContainManualRecordView() const;
+    void ChangeFisheyeMultiStream(UI_STREAM_TYPE type);
+
+    // Status of the displayed items.
     void RegisterCamStatusClient();
     void UnregisterCamStatusClient();
 
-    // Sequence and alert layout rows.
+    // Sequence and alert layout rows. Positions are indexes of the member list, -1 for none.
     void SetSeqLayoutCmbVisible(bool visible);
     void SetAlertLayoutCmbVisible(bool visible);
     void SetSeqLayoutPlay(bool play);
+    void ChangeSeqLayout(int pos);
+    void SeqLayoutCmbActivate(int index);
     void ChangeAlertLayout(int pos);
+    void AlertLayoutCmbActivate(int index);
+    void HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool indicator, bool frame);
     bool IsSequencableLayoutDisableUi() const;
+
+    // Refresh from server changes: the channels of the displayed layout that `test` picks get
+    // their locations handed to `update`; false when none was picked.
+    bool MarkLayoutDirtyAndUpdate(QList<int> ids, std::function<bool(QList<int>, Json::Value &)> test,
+                                  std::function<void(QSet<int>)> update);
+    void ChkUpdateLayout(QList<int> ids, LAYOUT_ITEM_TYPE type);
+    void UpdateJsonLayoutDetChn(const Json::Value &alertSettings);
+
+    // The layout panel.
+    void UpdatePanelItem();
+    void SetLayoutPanelStatus();
+
+    // The control panel.
+    void UpdateControlPanelStatus();
+    void SetPanelUiStmTypeStatus(bool enabled);
+    void UpdateStmPrflLabel();
+    static bool IsSupportStmPrfDisplay(VIEW_TYPE type);
+    void SetPanelPTZStatus(bool enabled, const sMediaInfo &media);
+    void DoPtzAction(LMX_PTZ_TYPE type, bool start);
+    void SetPanelPatrolStatus(bool enabled);
+    void UpdatePresetCmb();
+    void UpdatePatrolCmb();
 
     // What tests and the app's neighbours read.
     bool IsActive() const { return m_Active; }
@@ -160,13 +223,41 @@ public:
     const QList<BorvBaseView *> &GetViews() const { return m_Views; }
     const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
     int GetPooledViewCount() const;
+    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const { return m_ViewPool; }
     int GetFocusIdx() const { return m_FocusIdx; }
+    const LayoutChnConf &GetCurChnConf() const { return m_CurChnConf; }
+    const QList<int> &GetSubLayoutList() const { return m_SubLayoutList; }
+    int GetSeqPos() const { return m_SeqPos; }
+    bool IsSeqPaused() const { return m_SeqPaused; }
+    int GetAlertHomePos() const { return m_AlertHomePos; }
+    int GetAlertCurPos() const { return m_AlertCurPos; }
+    int GetAlertPendingPos() const { return m_AlertPendingPos; }
+    const QMap<int, QSet<ItemIdentifier>> &GetAlertLayoutStatusItems() const { return m_AlertLayoutStatusItems; }
+    // The two timers of the sequence and alert layouts; tests read them and call their slots.
+    QTimer *GetSeqTimer() { return &m_SeqTimer; }
+    QTimer *GetAlertRevertTimer() { return &m_AlertRevertTimer; }
     bool IsAutoLayoutReloading() const { return m_AutoLayoutReloading; }
     bool GetFixRatio() const { return m_FixRatio; }
     bool GetShowInfo() const { return m_ShowInfo; }
     bool GetShowVideoLabel() const { return m_ShowVideoLabel; }
     BorvEditableTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
     BorvTreeComboBox *GetSeqLayoutCmb() const { return m_SeqLayoutCmb; }
+    BorvTreeComboBox *GetAlertLayoutCmb() const { return m_AlertLayoutCmb; }
+    QAbstractButton *GetSeqPlayBtn() const;
+    QAbstractButton *GetAlertLayoutBtn() const;
+    QAbstractButton *GetEmapBtn() const;
+    QAbstractButton *GetAlertPanelToggleBtn() const;
+    QAbstractButton *GetAlertManagementBtn() const;
+    BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
+    BorvElideLabel *GetStmPrflLabel() const { return m_StmPrflLabel; }
+    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
+    BorvPanel *GetStmPanel() const { return m_StmPanel; }
+    BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
+    BorvTreeComboBox *GetPresetCmb() const { return m_PresetCmb; }
+    BorvTreeComboBox *GetPatrolCmb() const { return m_PatrolCmb; }
+    BorvTreeComboBox *GetDoCmb() const { return m_DoCmb; }
+    BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
+    BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
     QAbstractButton *GetFullScreenBtn() const;
     QAbstractButton *GetFixRatioBtn() const;
@@ -179,6 +270,8 @@ public:
 signals:
     // The layout JSON that the last rebuild applied.
     void SigUpdateLayoutConf(const Json::Value &jsonLayoutConf);
+    // The analytics alerts of the layout want the alert panel reloaded.
+    void SigNeedToReloadVAAlert(bool force);
 
 public slots:
     void SlotShowInfo(bool on);
@@ -194,9 +287,26 @@ public slots:
     void SlotRevertLayoutChange();
     void SlotDoNewLayoutConfig();
     void SlotChangeFocusPlayer(int focusIdx);
+    void SlotUpdateCurChnConf(const LayoutChnConf &Conf);
     void SlotStopManualRecording();
+    void SlotUpdateCamStatus(CameraStatusInfo CamStatus);
+    void SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats);
     void SlotChangeSeqLayout();
+    void SlotSeqLayoutBtnClicked(bool paused);
     void SlotRevertAlertLayout();
+    void SlotShowEmapOfLayout();
+    void SlotRecheckControlPanelStatus();
+    void SlotSwitchUiStmType();
+    void SlotSetUiStmType(UI_STREAM_TYPE UiStmType);
+    void SlotStmTypeChanged();
+    void OnPtzPressed(int Btn);
+    void OnPtzEnd();
+    void OnPtzHome();
+    void OnStopContPTZCallback();
+    void SlotPresetChange(int idx);
+    void SlotPatrolChange(int idx);
+    void SlotEmapItemFocused(const Json::Value &item);
+    void SlotAddAnalyticsTrigger(int crvId, int camId);
     void SlotToggleAlertPanel();
     void SlotUpdateAlertPanelUserSettings();
     void SlotUpdateLayout(QList<int> modified, QList<int> deleted);
@@ -234,9 +344,26 @@ private:
     void SlotOneScreenModeChanged(bool on);
     void SetupAlertPreviewTimer(bool reset);
     void AbortAutoLayoutWait(bool keepMask);
-    BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QSet<BorvBaseView *> &taken);
-    void SlotCamStatus(const CameraStatusInfo &status);
+    BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
+    // An empty sequence (or an alert layout without a usable member): one blank cell.
+    void ShowEmptySubLayout();
+    void ShowSeqStepOf(int id);
+    // The view of a channel key among the placed cells, null when none.
+    BorvBaseView *ViewOfChannel(int chn) const;
+    PtzActionHelper *FocusedPtzControl() const;
+    PtzActionHelper *PanelFocusPtzControl() const;
+    void StyleLayoutPanelButton(QPushButton *button, const QString &icon) const;
+    void StylePlayButton(QPushButton *button) const;
+    // Least forms of the output, joystick, alert and analytics parts of the window; those parts
+    // fill them in.
+    void SetPanelDOStatus(bool enabled);
+    void SetPanelAudioOutStatus(bool enabled);
+    bool IsIOPortSelected() const;
+    void SetJoystickView(int index, bool ptzMode);
+    void CheckAlertBeepSetting();
+    void SetAlertConfToAgent();
+    void UpdateCurrentLayoutVAStatus();
 
     int m_FocusIdx = 0;
     int m_CurLayoutId = -1;
@@ -282,6 +409,7 @@ private:
     QPushButton *m_SeqPlayBtn = nullptr;
     BorvTreeComboBox *m_SeqLayoutCmb = nullptr;
     QWidget *m_SeqRow = nullptr;
+    QWidget *m_LayoutContent = nullptr;
     bool m_AlertLayoutPaused = false;
     QPushButton *m_AlertLayoutBtn = nullptr;
     BorvTreeComboBox *m_AlertLayoutCmb = nullptr;
@@ -290,8 +418,8 @@ private:
     QPushButton *m_AlertManagementBtn = nullptr;
     QPushButton *m_AlertPanelToggleBtn = nullptr;
     BorvPanel *m_StmPanel = nullptr;
-    BorvTreeComboBox *m_StmTypeCmb = nullptr;
-    QLabel *m_StmPrflLabel = nullptr;
+    BorvComboBox *m_StmTypeCmb = nullptr;
+    BorvElideLabel *m_StmPrflLabel = nullptr;
     BorvPanel *m_PatrolPanel = nullptr;
     BorvTreeComboBox *m_PatrolCmb = nullptr;
     BorvTreeComboBox *m_PresetCmb = nullptr;
@@ -310,16 +438,17 @@ private:
     bool m_ShowInfo = false;
     bool m_ShowVideoLabel = false;
     QList<int> m_SubLayoutList;
-    int m_SeqPos = 0;
+    int m_SeqPos = -1;
     QTimer m_SeqTimer;
-    int m_AlertHomePos = 0;
-    int m_AlertCurPos = 0;
-    int m_AlertPendingPos = 0;
+    int m_AlertHomePos = -1;
+    int m_AlertCurPos = -1;
+    int m_AlertPendingPos = -1;
     QTimer m_AlertRevertTimer;
     QMap<int, QSet<ItemIdentifier>> m_AlertLayoutStatusItems;
     bool m_Active = false;
     bool m_AutoLayoutReloading = false;
     int m_ReqIds[REQ_SLOT_COUNT] = {0, 0, 0, 0, 0};
+    LMX_PTZ_TYPE m_LastPtzType = LMX_PTZ_NONE;
     qint64 m_LastVAAlertReloadTime = 0;
     QMap<int, QMap<int, DigitalOutInfo>> m_CamDoCache;
     QTimer *m_AlertPreviewTimer = nullptr;

@@ -2,13 +2,20 @@
 // the combo box and the default layout, switching (also with manual recording running and each
 // answer to the question), sequence rows, a deleted camera group, the automatic layout's reload
 // and its failure, shortcut checks per item status, a restore round trip, display options saved
-// once and leaving full screen.
+// once and leaving full screen. Then the cells: the rules without a window (item type to cell,
+// position texts, titles, status mapping and matching, the control panel's enabling rule, the
+// stream label), and with the window: the pool, status of every placed channel, controls that
+// follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
+// and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
+// slot, a deleted current layout and the layout panel per layout type.
 #include <QtTest>
 
 #include <memory>
 
 #include "SimSignIn.h"
+#include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewCellUtils.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewLayoutEditor.h"
@@ -20,6 +27,9 @@
 #include "desktop/AppSignaler.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvPtzRoundPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/standin/EmapPreviewWidget.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
@@ -30,9 +40,13 @@
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -63,7 +77,42 @@ private slots:
     void fullScreen();
     void sixteenCamerasPlay();
 
+    // The cell rules, without a window.
+    void viewTypes_data();
+    void viewTypes();
+    void positionTexts_data();
+    void positionTexts();
+    void titlesAndTooltips_data();
+    void titlesAndTooltips();
+    void statusMapping_data();
+    void statusMapping();
+    void statusMatching_data();
+    void statusMatching();
+    void enablingRule_data();
+    void enablingRule();
+    void streamProfileText_data();
+    void streamProfileText();
+    void channelTests_data();
+    void channelTests();
+
+    // The cells, status, sequences, refresh and panels of the window.
+    void poolAndPlacement();
+    void statusOfPlacedChannels();
+    void controlsFollowTheCamera();
+    void ptzPresetAndPatrolRequests();
+    void sequenceStepping();
+    void sequencePauseAndOneScreen();
+    void alertLayout();
+    void emptyMemberList();
+    void refreshSlots();
+    void deletedCurrentLayout();
+    void layoutPanelPerType_data();
+    void layoutPanelPerType();
+
 private:
+    bool SetStatus(const char *type, int id, const char *field, int value);
+    void OpenPush();
+    static bool AllOn(LiveviewWidget *window);
     bool Clip(int camId);
     int Calls(const char *api, const char *method, Json::Value *last = nullptr);
     int ComboRow(int id) const;
@@ -121,7 +170,7 @@ void TestLiveviewSim::init()
     QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
     layouts->UpdateLvLayout();
     QVERIFY(loaded.wait(kWaitMs));
-    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 10u);
+    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 15u);
     CamStatusMgr::CreateInstance();
     CamStatusMgr::GetInstance()->SetActivate(true);
     CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
@@ -132,6 +181,7 @@ void TestLiveviewSim::init()
 
 void TestLiveviewSim::cleanup()
 {
+    WebSocketNotifier::GetInstance()->DeActivate();
     CloseMessageBoxes();
     CamStatusMgr::FreeInstance();
     FunctionBase::WaitForAllJobs();
@@ -256,7 +306,10 @@ void TestLiveviewSim::activationAndCleanUp()
     const QStringList lines = journal.Lines();
     QCOMPARE(lines.filter(QStringLiteral("Layout list modified")).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral("Servers synced")).size(), 1);
-    QCOMPARE(lines.filter(QStringLiteral("Presets of 1 cameras updated")).size(), 1);
+    // Camera 1 shows in the default layout's cells 0 and 3: those two are refreshed.
+    QCOMPARE(lines.filter(QStringLiteral("require update")).size(), 2);
+    QCOMPARE(lines.filter(QStringLiteral("index 0 require update")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("index 3 require update")).size(), 1);
 
     window->ResetDefault();
     QVERIFY(!window->IsActive());
@@ -572,3 +625,716 @@ void TestLiveviewSim::sixteenCamerasPlay()
 
 QTEST_MAIN(TestLiveviewSim)
 #include "tst_LiveviewSim.moc"
+
+// ---- The cell rules, without a window ----
+
+bool TestLiveviewSim::SetStatus(const char *type, int id, const char *field, int value)
+{
+    Json::Value item;
+    item["crvId"] = 0;
+    item["type"] = type;
+    item["id"] = id;
+    item[field] = value;
+    Json::Value body;
+    body["item"] = item;
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
+}
+
+bool TestLiveviewSim::AllOn(LiveviewWidget *window)
+{
+    return window->GetPtzPanel()->GetButton(BorvPtzRoundPanel::BTN_HOME)->isEnabled() &&
+           window->GetStmTypeCmb()->isEnabled() && window->GetPresetCmb()->isEnabled() &&
+           window->GetPatrolCmb()->isEnabled() && window->GetDoCmb()->isEnabled();
+}
+
+void TestLiveviewSim::viewTypes_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("viewType");
+    QTest::newRow("camera") << 0 << 1 << 2;
+    QTest::newRow("intercom camera") << 0 << 128 << 6;
+    QTest::newRow("I/O module") << 4 << 1 << 2;
+    QTest::newRow("unsupported item") << -2 << 1 << 2;
+    QTest::newRow("unsupported intercom") << -2 << 128 << 6;
+    QTest::newRow("e-map") << 1 << 1 << 4;
+    QTest::newRow("door") << 2 << 128 << 5;
+    QTest::newRow("camera group") << 3 << 1 << 3;
+    QTest::newRow("POS") << 5 << 1 << 7;
+    QTest::newRow("analytics task") << 7 << 1 << 10;
+    QTest::newRow("speaker") << 8 << 512 << 8;
+    QTest::newRow("speaker group") << 9 << 512 << 9;
+    QTest::newRow("member layout") << 6 << 1 << 0;
+    QTest::newRow("unset") << -1 << 1 << 0;
+}
+
+void TestLiveviewSim::viewTypes()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, deviceType);
+    QFETCH(int, viewType);
+    QCOMPARE(static_cast<int>(LiveviewCellUtils::ViewTypeOf(itemType, deviceType)), viewType);
+}
+
+void TestLiveviewSim::positionTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("places");  // "col row w h" per channel, '*' for a merged-away one
+    QTest::newRow("grid") << "0,0,1,1,1,0,1,1" << "0 0 1 1|1 0 1 1";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("merged first") << "0,0,0,0,0,0,2,2" << "*|0 0 2 2";
+    QTest::newRow("one span zero is placed") << "1,1,0,1" << "1 1 0 1";
+    QTest::newRow("incomplete last group") << "0,0,1,1,2,2" << "0 0 1 1";
+    QTest::newRow("no numbers read as 0") << "x,0,1,1" << "0 0 1 1";
+    QTest::newRow("empty parts dropped") << ",0,,0,1,1," << "0 0 1 1";
+}
+
+void TestLiveviewSim::positionTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, places);
+    QStringList got;
+    for (const LiveviewCellPlace &p : LiveviewCellUtils::ParsePositions(text)) {
+        got << (p.IsPlaced() ? QStringLiteral("%1 %2 %3 %4").arg(p.column).arg(p.row).arg(p.columnSpan).arg(p.rowSpan)
+                             : QStringLiteral("*"));
+    }
+    QCOMPARE(got.join(QLatin1Char('|')), places);
+}
+
+void TestLiveviewSim::titlesAndTooltips_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("camera") << 0 << "Lobby" << 0 << "x" << "Lobby" << "Lobby [Main]";
+    QTest::newRow("dewarped region") << 0 << "Lobby" << 1 << "x" << "Lobby - North" << "Lobby - North [Main]";
+    QTest::newRow("door") << 2 << "Gate" << 0 << "Front door" << "Gate" << "Gate [Main]";
+    QTest::newRow("task without device name") << 7 << "" << 0 << "Task" << "" << "";
+    QTest::newRow("task") << 7 << "Dock" << 0 << "Task" << "Task" << "Task [Main]";
+    QTest::newRow("POS") << 5 << "Lobby" << 0 << "Till 1" << "Till 1" << "Till 1 [Main]";
+    QTest::newRow("empty item name") << 9 << "Hall" << 0 << "" << "" << "";
+}
+
+void TestLiveviewSim::titlesAndTooltips()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, name);
+    QFETCH(int, regionId);
+    QFETCH(QString, itemName);
+    QFETCH(QString, title);
+    QFETCH(QString, tooltip);
+    LayoutChnConf channel;
+    channel.itemType = static_cast<LAYOUT_ITEM_TYPE>(itemType);
+    channel.name = name;
+    channel.itemName = itemName;
+    channel.fisheyeRegion.id = regionId;
+    channel.fisheyeRegion.name = QStringLiteral("North");
+    const QString shown = LiveviewCellUtils::CellTitle(channel);
+    QCOMPARE(shown, title);
+    QCOMPARE(LiveviewCellUtils::CellTooltip(shown, QStringLiteral("Main")), tooltip);
+}
+
+void TestLiveviewSim::statusMapping_data()
+{
+    QTest::addColumn<int>("connStatus");
+    QTest::addColumn<int>("channelStatus");
+    QTest::newRow("disabled") << 5 << 7;
+    QTest::newRow("deleted") << 6 << 3;
+    QTest::newRow("0") << 0 << 3;
+    QTest::newRow("-1") << -1 << 3;
+    QTest::newRow("gone") << -100 << 3;
+    QTest::newRow("normal") << 1 << 1;
+    QTest::newRow("recording") << 2 << 1;
+    QTest::newRow("manual recording") << 3 << 1;
+    QTest::newRow("-2") << -2 << 1;
+}
+
+void TestLiveviewSim::statusMapping()
+{
+    QFETCH(int, connStatus);
+    QFETCH(int, channelStatus);
+    QCOMPARE(LiveviewCellUtils::ChannelStatusOf(connStatus), channelStatus);
+}
+
+void TestLiveviewSim::statusMatching_data()
+{
+    QTest::addColumn<int>("channelType");
+    QTest::addColumn<int>("keyType");
+    QTest::addColumn<int>("keyDevice");
+    QTest::addColumn<int>("keyServer");
+    QTest::addColumn<bool>("camera");
+    QTest::addColumn<bool>("ioModule");
+    // The channel shows device 12 of server 3.
+    QTest::newRow("camera") << 0 << 0 << 12 << 3 << true << true;
+    QTest::newRow("other server") << 0 << 0 << 12 << 0 << false << false;
+    QTest::newRow("other device") << 0 << 0 << 13 << 3 << false << false;
+    QTest::newRow("POS through its camera") << 5 << 0 << 12 << 3 << true << false;
+    QTest::newRow("POS record") << 5 << 5 << 12 << 3 << true << true;
+    QTest::newRow("camera not through a POS record") << 0 << 5 << 12 << 3 << false << false;
+    QTest::newRow("I/O module") << 4 << 4 << 12 << 3 << true << true;
+    QTest::newRow("I/O module not by a camera") << 4 << 0 << 12 << 3 << false << false;
+}
+
+void TestLiveviewSim::statusMatching()
+{
+    QFETCH(int, channelType);
+    QFETCH(int, keyType);
+    QFETCH(int, keyDevice);
+    QFETCH(int, keyServer);
+    QFETCH(bool, camera);
+    QFETCH(bool, ioModule);
+    LayoutChnConf channel;
+    channel.itemType = static_cast<LAYOUT_ITEM_TYPE>(channelType);
+    channel.cameraId = 12;
+    channel.serverId = 3;
+    const ItemIdentifier key(static_cast<LAYOUT_ITEM_TYPE>(keyType), keyDevice, keyServer);
+    QCOMPARE(LiveviewCellUtils::IsCamStatusOfChannel(channel, key), camera);
+    QCOMPARE(LiveviewCellUtils::IsIoModuleStatusOfChannel(channel, key), ioModule);
+}
+
+void TestLiveviewSim::enablingRule_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("unsupported");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("cycling");
+    QTest::addColumn<QString>("on");  // p: PTZ and patrols, s: stream type, d: outputs
+    QTest::newRow("plain cell") << 0 << false << false << false << false << "";
+    QTest::newRow("camera group cell") << 3 << false << false << false << false << "";
+    QTest::newRow("playback cell") << 25 << false << false << false << false << "";
+    for (int t : {2, 5, 6, 7}) {
+        const QByteArray n = QByteArray::number(t);
+        QTest::newRow("live " + n) << t << false << false << false << false << "psd";
+        QTest::newRow("live hidden " + n) << t << false << false << true << false << "sd";
+        QTest::newRow("live cycling " + n) << t << false << false << false << true << "";
+        QTest::newRow("live masked " + n) << t << true << false << false << false << "";
+        QTest::newRow("live masked unsupported " + n) << t << true << true << false << false << "d";
+    }
+    QTest::newRow("task") << 10 << false << false << false << false << "pd";
+    QTest::newRow("task hidden") << 10 << false << false << true << false << "d";
+    QTest::newRow("task cycling") << 10 << false << false << false << true << "";
+    QTest::newRow("task masked unsupported") << 10 << true << true << false << false << "d";
+    QTest::newRow("e-map") << 4 << false << false << false << false << "d";
+    QTest::newRow("e-map masked unsupported") << 4 << true << true << false << false << "d";
+    QTest::newRow("speaker") << 8 << false << false << false << false << "sd";
+    QTest::newRow("speaker group hidden") << 9 << false << false << true << false << "sd";
+    QTest::newRow("speaker masked unsupported") << 8 << true << true << false << false << "d";
+    QTest::newRow("speaker masked") << 8 << true << false << false << false << "";
+}
+
+void TestLiveviewSim::enablingRule()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, masked);
+    QFETCH(bool, unsupported);
+    QFETCH(bool, hidden);
+    QFETCH(bool, cycling);
+    QFETCH(QString, on);
+    const LiveviewControlFlags flags =
+        LiveviewCellUtils::ControlFlags(static_cast<VIEW_TYPE>(viewType), masked, unsupported, hidden, cycling);
+    QString got;
+    got += flags.ptz ? QStringLiteral("p") : QString();
+    got += flags.stream ? QStringLiteral("s") : QString();
+    got += flags.device ? QStringLiteral("d") : QString();
+    QCOMPARE(got, on);
+}
+
+void TestLiveviewSim::streamProfileText_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("playing") << 2 << 1920 << 1080 << 30 << 1 << "1920x1080 (30FPS)";
+    QTest::newRow("no frame rate") << 2 << 1920 << 1080 << 0 << 1 << "1920x1080";
+    QTest::newRow("paused") << 7 << 640 << 360 << 10 << 2 << "640x360 (10FPS)";
+    QTest::newRow("stopped") << 2 << 1920 << 1080 << 30 << 0 << "";
+    QTest::newRow("no size") << 2 << 0 << 1080 << 30 << 1 << "";
+    QTest::newRow("analytics task") << 10 << 1920 << 1080 << 30 << 1 << "";
+    QTest::newRow("e-map") << 4 << 1920 << 1080 << 30 << 1 << "";
+    QTest::newRow("camera group") << 3 << 320 << 180 << 5 << 1 << "320x180 (5FPS)";
+}
+
+void TestLiveviewSim::streamProfileText()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, fps);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QCOMPARE(LiveviewCellUtils::StreamProfileText(static_cast<VIEW_TYPE>(viewType), width, height, fps, status), text);
+}
+
+void TestLiveviewSim::channelTests_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<bool>("camera");
+    QTest::addColumn<bool>("task");
+    QTest::addColumn<bool>("server");
+    // The changed ids are 2 (cameras and tasks) and 3 (servers).
+    QTest::newRow("camera") << R"({"itemType":0,"idOnHost":2,"crvId":0})" << true << false << false;
+    QTest::newRow("other camera") << R"({"itemType":0,"idOnHost":5,"crvId":3})" << false << false << true;
+    QTest::newRow("door") << R"({"itemType":2,"idOnHost":2})" << true << false << false;
+    QTest::newRow("POS") << R"({"itemType":5,"idOnHost":2})" << true << false << false;
+    QTest::newRow("task") << R"({"itemType":7,"idOnHost":9,"itemId":2})" << false << true << false;
+    QTest::newRow("task of the camera") << R"({"itemType":7,"idOnHost":2,"itemId":4})" << true << false << false;
+    QTest::newRow("I/O module") << R"({"itemType":4,"idOnHost":2})" << false << false << false;
+    QTest::newRow("no item type") << R"({"idOnHost":2,"itemId":2})" << false << false << false;
+    QTest::newRow("id of another type") << R"({"itemType":0,"idOnHost":"2","crvId":"3"})" << false << false << false;
+    QTest::newRow("group with camera 2") << R"({"itemType":3,"idOnHost":1})" << true << false << false;
+    QTest::newRow("unknown group") << R"({"itemType":3,"idOnHost":9})" << false << false << false;
+}
+
+void TestLiveviewSim::channelTests()
+{
+    QFETCH(QString, channel);
+    QFETCH(bool, camera);
+    QFETCH(bool, task);
+    QFETCH(bool, server);
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(channel.toStdString(), value), 0);
+    // Group 1 of the fixture ("Entrances") holds cameras 1 and 2.
+    QCOMPARE(IsCamIdInChannel(QList<int>{2}, value), camera);
+    QCOMPARE(IsIvaIdInChannel(QList<int>{2}, value), task);
+    QCOMPARE(IsCrvIdInChannel(QList<int>{3}, value), server);
+}
+
+// ---- The cells, status, sequences, refresh and panels of the window ----
+
+void TestLiveviewSim::OpenPush()
+{
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
+}
+
+void TestLiveviewSim::poolAndPlacement()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    // The default layout: cameras in cells 0, 1 and 3; cell 2 has no channel and gets a default
+    // one, shown in a plain cell.
+    QCOMPARE(window->GetViewChnKeys(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(window->GetViewPool().value(VIEW_TYPE_LIVEVIEW).size(), 3);
+    QCOMPARE(window->GetViewPool().value(VIEW_TYPE_NONE).size(), 1);
+    const QList<BorvBaseView *> four = window->GetViews();
+    QCOMPARE(four[2]->GetViewType(), VIEW_TYPE_NONE);
+    QCOMPARE(four[0]->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    QCOMPARE(four[1]->GetInfoBarTitle(), QStringLiteral("Parking Lot"));
+    QCOMPARE(four[3]->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    QVERIFY(four[2]->GetInfoBarTitle().isEmpty());
+
+    // Fewer cells take the first pooled ones; going back takes all, in order, creating none.
+    Pick(18);
+    QCOMPARE(window->GetViews(), QList<BorvBaseView *>{four[0]});
+    Pick(11);
+    QCOMPARE(window->GetViews(), four);
+    QCOMPARE(window->GetPooledViewCount(), 4);
+
+    // Merged-away cells before placed ones: the k-th cell is not channel k.
+    Pick(20);
+    QCOMPARE(window->GetViewChnKeys(), (QList<int>{2, 3}));
+    QCOMPARE(window->GetViews(), (QList<BorvBaseView *>{four[0], four[1]}));
+    QVERIFY(!window->GetLayoutConf().channels.value(0).placed);
+    QVERIFY(!window->GetLayoutConf().channels.value(1).placed);
+    QCOMPARE(window->GetViews()[1]->GetInfoBarTitle(), QStringLiteral("Parking Lot"));
+
+    // A camera group gets the sequence cell; a POS device its own cell.
+    Pick(14);
+    QCOMPARE(window->GetViewPool().value(VIEW_TYPE_SEQUENCE).size(), 1);
+    QCOMPARE(window->GetViews().first()->GetViewType(), VIEW_TYPE_SEQUENCE);
+    Pick(24);
+    QCOMPARE(window->GetViews().first()->GetViewType(), VIEW_TYPE_POS);
+    QCOMPARE(window->GetViews().first()->GetInfoBarTitle(), QStringLiteral("Till 1"));
+    QCOMPARE(window->GetPooledViewCount(), 6);
+}
+
+void TestLiveviewSim::statusOfPlacedChannels()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    // Behind two merged-away cells, the last placed channel follows its camera too.
+    Pick(20);
+    QVERIFY(SetStatus("camera", 2, "connStatus", 5));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(3).status, 7, kWaitMs);
+    QCOMPARE(window->GetLayoutConf().channels.value(2).status, 1);
+    QVERIFY(SetStatus("camera", 2, "connStatus", 1));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(3).status, 1, kWaitMs);
+
+    // One camera in two cells: registered once, both channels follow.
+    Pick(11);
+    QVERIFY(SetStatus("camera", 1, "connStatus", 6));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(0).status, 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(3).status, 3, kWaitMs);
+    QCOMPARE(window->GetCurChnConf().status, 3);  // the focused first cell
+    QCOMPARE(window->GetLayoutConf().channels.value(1).status, 1);
+    QVERIFY(SetStatus("camera", 1, "connStatus", 1));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(3).status, 1, kWaitMs);
+
+    // A POS device follows the status of the camera it is bound to.
+    Pick(24);
+    QVERIFY(SetStatus("camera", 1, "connStatus", 0));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutConf().channels.value(0).status, 3, kWaitMs);
+    QCOMPARE(window->GetCurChnConf().status, 3);
+    QVERIFY(SetStatus("camera", 1, "connStatus", 1));
+
+    // An I/O module's status is kept as it comes, and it turns the outputs off.
+    Pick(21);
+    QVERIFY(SetStatus("iomodule", 21, "status", 4));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurChnConf().status, 4, kWaitMs);
+    QCOMPARE(window->GetLayoutConf().channels.value(0).status, 4);
+    QVERIFY(!window->GetDoCmb()->isEnabled());
+}
+
+void TestLiveviewSim::controlsFollowTheCamera()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    window->GetPlayerLayoutPanel()->SetFocusView(1, true);
+    QCOMPARE(window->GetFocusIdx(), 1);
+    QCOMPARE(window->GetCurChnConf().cameraId, 2);
+    // Camera 2 moves and has a third stream.
+    QTRY_VERIFY_WITH_TIMEOUT(AllOn(window.get()), kWaitMs);
+    QCOMPARE(window->GetStmTypeCmb()->count(), 5);
+    QCOMPARE(window->GetStmTypeCmb()->itemText(4), QStringLiteral("Low bandwidth"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetStmPrflLabel()->isHidden(), kWaitMs);
+    QVERIFY(window->GetStmPrflLabel()->GetCompleteText().contains(QStringLiteral("FPS)")));
+
+    // Disconnected: the player is masked and every control goes; back without a focus change.
+    QVERIFY(SetStatus("camera", 2, "connStatus", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetPtzPanel()->GetButton(BorvPtzRoundPanel::BTN_HOME)->isEnabled(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetStmTypeCmb()->isEnabled(), kWaitMs);
+    QVERIFY(!window->GetPresetCmb()->isEnabled());
+    QVERIFY(!window->GetPatrolCmb()->isEnabled());
+    QVERIFY(!window->GetDoCmb()->isEnabled());
+    QCOMPARE(window->GetCurChnConf().status, 3);
+    QVERIFY(SetStatus("camera", 2, "connStatus", 1));
+    QTRY_VERIFY_WITH_TIMEOUT(AllOn(window.get()), kWaitMs);
+    QCOMPARE(window->GetFocusIdx(), 1);
+
+    // Camera 1: no third stream, no pan or tilt.
+    window->GetPlayerLayoutPanel()->SetFocusView(0, true);
+    QCOMPARE(window->GetStmTypeCmb()->count(), 4);
+    QVERIFY(!window->GetPresetCmb()->isEnabled());
+    // Both show their placeholder ("Preset Position", "Patrol"), nothing selected.
+    QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), -1);
+    QCOMPARE(window->GetPatrolCmb()->GetCurrentIndex(), -1);
+    QVERIFY(!window->GetPtzPanel()->GetButton(BorvPtzRoundPanel::BTN_UP)->isEnabled());
+    // Back on camera 2, "Low bandwidth" is offered again.
+    window->GetPlayerLayoutPanel()->SetFocusView(1, true);
+    QCOMPARE(window->GetStmTypeCmb()->count(), 5);
+}
+
+void TestLiveviewSim::ptzPresetAndPatrolRequests()
+{
+    // Camera 2's presets (Gate 1, Door 2) and patrol (Round 1) of the fixture's extras.
+    BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    extra->LoadCamExtraCfg();
+    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), 2, kWaitMs);
+    auto window = OpenWindow();
+    window->Activate();
+    window->GetPlayerLayoutPanel()->SetFocusView(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(AllOn(window.get()), kWaitMs);
+    Json::Value last;
+    window->OnPtzPressed(8);
+    window->OnPtzEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 2, kWaitMs);
+    QCOMPARE(QString::fromStdString(last["moveType"].asString()), QStringLiteral("Stop"));
+    QCOMPARE(last["cameraId"].asInt(), 2);
+    window->OnPtzHome();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 3, kWaitMs);
+    QCOMPARE(QString::fromStdString(last["direction"].asString()), QStringLiteral("home"));
+    window->OnPtzPressed(34);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(last["control"].asString()), QStringLiteral("in"));
+    window->OnPtzEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom"), 2, kWaitMs);
+
+    // Presets and patrols by their place in the camera's lists; out of range sends nothing.
+    QCOMPARE(window->GetCurChnConf().presetList.size(), 2);
+    QCOMPARE(window->GetPresetCmb()->GetCount(), 2);
+    window->GetPresetCmb()->SetCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &last), 1, kWaitMs);
+    QCOMPARE(last["presetId"].asInt(), 2);
+    QCOMPARE(last["cameraId"].asInt(), 2);
+    window->SlotPatrolChange(0);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "RunPatrol", &last), 1, kWaitMs);
+    QCOMPARE(last["patrolId"].asInt(), 1);
+    window->SlotPresetChange(2);
+    window->SlotPatrolChange(-1);
+    QTest::qWait(200);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "GoPreset"), 1);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1);
+}
+
+void TestLiveviewSim::sequenceStepping()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(16);
+    QCOMPARE(window->GetSubLayoutList(), (QList<int>{12, 11}));
+    QCOMPARE(window->GetSeqPos(), 0);
+    QCOMPARE(window->GetDisplayLayoutId(), 12);
+    QVERIFY(window->GetSeqTimer()->isActive());
+    QCOMPARE(window->GetSeqTimer()->interval(), 5000);
+    // While the sequence switches by itself, no cell offers its on-screen controls.
+    QVERIFY(window->IsSequencableLayoutDisableUi());
+    for (BorvBaseView *view : window->GetViews()) {
+        QCOMPARE(view->GetOsdPanel()->GetSupportedFlag(), 0);
+    }
+    window->SlotChangeSeqLayout();
+    QCOMPARE(window->GetDisplayLayoutId(), 11);
+    QCOMPARE(window->GetSeqLayoutCmb()->GetCurrentKey().toInt(), 11);
+    QCOMPARE(window->GetViews().size(), 4);
+    window->SlotChangeSeqLayout();
+    QCOMPARE(window->GetDisplayLayoutId(), 12);
+    QCOMPARE(window->GetCurLayoutId(), 16);
+    // Picking a step shows it at once, without a question.
+    window->GetSeqLayoutCmb()->SetCurIdxByKey(11, false);
+    QCOMPARE(window->GetDisplayLayoutId(), 11);
+    QVERIFY(window->GetSeqTimer()->isActive());
+    QVERIFY(!Question());
+    // Against the simulator: the step on screen plays.
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 3, kWaitMs);
+}
+
+void TestLiveviewSim::sequencePauseAndOneScreen()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(16);
+    QAbstractButton *play = window->GetSeqPlayBtn();
+    play->click();
+    QVERIFY(play->isChecked());
+    QVERIFY(window->IsSeqPaused());
+    QVERIFY(!window->GetSeqTimer()->isActive());
+    QVERIFY(!window->IsSequencableLayoutDisableUi());
+    QVERIFY(window->GetViews().first()->GetOsdPanel()->GetSupportedFlag() != 0);
+    QCOMPARE(play->toolTip(), QStringLiteral("Start"));
+    play->click();
+    QVERIFY(!window->IsSeqPaused());
+    QVERIFY(window->GetSeqTimer()->isActive());
+    QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+
+    // One-screen mode holds the sequence without pausing it, and leaving it resumes.
+    window->SlotSwitchOneScreenMode();
+    QVERIFY(play->isChecked());
+    QVERIFY(!window->IsSeqPaused());
+    QVERIFY(!window->GetSeqTimer()->isActive());
+    window->SlotSwitchOneScreenMode();
+    QVERIFY(!play->isChecked());
+    QVERIFY(window->GetSeqTimer()->isActive());
+    // Resuming with the button while held leaves one-screen mode and goes on from the step.
+    window->SlotSwitchOneScreenMode();
+    const int shown = window->GetDisplayLayoutId();
+    play->click();
+    QVERIFY(!window->GetPlayerLayoutPanel()->IsOneScreenMode());
+    QVERIFY(window->GetSeqTimer()->isActive());
+    QCOMPARE(window->GetDisplayLayoutId(), shown);
+}
+
+void TestLiveviewSim::alertLayout()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(22);
+    QCOMPARE(window->GetSubLayoutList(), (QList<int>{11, 21, 12}));
+    QCOMPARE(window->GetAlertHomePos(), 0);
+    QCOMPARE(window->GetAlertCurPos(), 0);
+    QCOMPARE(window->GetAlertPendingPos(), -1);
+    QCOMPARE(window->GetDisplayLayoutId(), 11);
+    QCOMPARE(window->GetAlertRevertTimer()->interval(), 5000);
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    // The items of every member layout, kept apart.
+    QCOMPARE(window->GetAlertLayoutStatusItems().size(), 3);
+    QVERIFY(window->GetAlertLayoutStatusItems().value(21).contains(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0)));
+    QVERIFY(window->GetAlertLayoutStatusItems().value(12).contains(ItemIdentifier(LAYOUT_ITEM_CAMERA, 2, 0)));
+
+    const QSet<ItemIdentifier> camera{ItemIdentifier(LAYOUT_ITEM_CAMERA, 2, 0)};
+    ItemIdentifier port(LAYOUT_ITEM_IOMODULE, 21, 0);
+    port.SetDIPortIdx(2);
+    const QSet<ItemIdentifier> module{port};
+    // Resting: an alert whose first matching layout is the resting one changes nothing.
+    window->HandleAlertEventForAlertLayout(camera, true, true);
+    QCOMPARE(window->GetDisplayLayoutId(), 11);
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    // A module item without a port matches an alert of any of its ports: jump.
+    window->HandleAlertEventForAlertLayout(module, true, true);
+    QCOMPARE(window->GetAlertCurPos(), 1);
+    QCOMPARE(window->GetDisplayLayoutId(), 21);
+    QVERIFY(window->GetAlertRevertTimer()->isActive());
+    // While it shows, another layout's alert waits; one for the layout shown restarts the timer.
+    window->HandleAlertEventForAlertLayout(camera, true, true);
+    QCOMPARE(window->GetAlertPendingPos(), 0);
+    QCOMPARE(window->GetDisplayLayoutId(), 21);
+    window->HandleAlertEventForAlertLayout(module, true, true);
+    QCOMPARE(window->GetAlertPendingPos(), -1);
+    // The single-shot timer fires (it is no longer running then).
+    auto fire = [&window]() {
+        window->GetAlertRevertTimer()->stop();
+        window->SlotRevertAlertLayout();
+    };
+    fire();
+    QCOMPARE(window->GetAlertCurPos(), 0);
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    window->HandleAlertEventForAlertLayout(module, true, true);
+    window->HandleAlertEventForAlertLayout(camera, true, true);
+    fire();  // the pending layout, which is the resting one
+    QCOMPARE(window->GetAlertCurPos(), 0);
+    QCOMPARE(window->GetAlertPendingPos(), -1);
+
+    // Picking the resting layout; pausing stops the timer; resuming makes the shown one rest.
+    window->GetAlertLayoutCmb()->SetCurIdxByKey(12, false);
+    QCOMPARE(window->GetAlertHomePos(), 2);
+    QCOMPARE(window->GetDisplayLayoutId(), 12);
+    window->HandleAlertEventForAlertLayout(module, true, true);
+    QCOMPARE(window->GetDisplayLayoutId(), 21);
+    QAbstractButton *pause = window->GetAlertLayoutBtn();
+    pause->click();
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    QVERIFY(!window->IsSequencableLayoutDisableUi());
+    pause->click();
+    QCOMPARE(window->GetAlertHomePos(), 1);
+    QVERIFY(window->IsSequencableLayoutDisableUi());
+    // Another switch drops what is pending.
+    window->HandleAlertEventForAlertLayout(camera, true, true);
+    Pick(11);
+    QCOMPARE(window->GetAlertPendingPos(), -1);
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    QVERIFY(window->GetAlertLayoutStatusItems().isEmpty());
+}
+
+void TestLiveviewSim::emptyMemberList()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    JournalCapture journal;
+    Pick(23);
+    QVERIFY(window->GetSubLayoutList().isEmpty());
+    QCOMPARE(window->GetViews().size(), 1);
+    QCOMPARE(window->GetViews().first()->GetViewType(), VIEW_TYPE_NONE);
+    QVERIFY(window->GetViewChnKeys().isEmpty());
+    QCOMPARE(journal.Lines().filter(QStringLiteral("Empty seq layout.")).size(), 1);
+    QVERIFY(!window->GetSeqTimer()->isActive());
+    QVERIFY(!window->GetAlertRevertTimer()->isActive());
+    QVERIFY(!window->GetAlertLayoutCmb()->isEnabled());
+    window->SlotRevertAlertLayout();  // nothing to return to
+    QCOMPARE(window->GetViews().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+}
+
+void TestLiveviewSim::refreshSlots()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 3, kWaitMs);
+    const QList<BorvBaseView *> cells = window->GetViews();
+    {
+        JournalCapture journal;
+        window->SlotCamUpdated(QStringLiteral("5,,x"));
+        window->SlotIvaTaskUpdated(QList<int>{2});
+        window->SlotDsUpdated(QList<int>{0}, QList<int>(), QList<int>(), QList<int>());
+        QVERIFY(journal.Lines().filter(QStringLiteral("require update")).isEmpty());
+    }
+    {
+        JournalCapture journal;
+        window->SlotCamUpdated(QStringLiteral("2"));
+        QCOMPARE(journal.Lines().filter(QStringLiteral("require update")),
+                 journal.Lines().filter(QStringLiteral("index 1 require update")));
+        QCOMPARE(journal.Lines().filter(QStringLiteral("index 1 require update")).size(), 1);
+        QCOMPARE(window->GetViews(), cells);
+        QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 3, kWaitMs);
+    }
+    {
+        JournalCapture journal;
+        window->SlotDsUpdated(QList<int>{0}, QList<int>(), QList<int>(), QList<int>{0});
+        QCOMPARE(journal.Lines().filter(QStringLiteral("require update")).size(), 3);
+    }
+    {
+        // A camera shown only through its group refreshes the group's cell.
+        Pick(14);
+        JournalCapture journal;
+        window->SlotCamPatrolUpdated(QList<int>{2});
+        QCOMPARE(journal.Lines().filter(QStringLiteral("index 0 require update")).size(), 1);
+    }
+    // With the automatic layout on screen, a server's status change reloads it.
+    Pick(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsAutoLayoutReloading(), kWaitMs);
+    const int loads = Calls("BORV.Vantory.Layout", "LayoutLoad");
+    window->SlotDsUpdated(QList<int>(), QList<int>(), QList<int>(), QList<int>{0});
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Layout", "LayoutLoad"), loads + 1, kWaitMs);
+}
+
+void TestLiveviewSim::deletedCurrentLayout()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    OpenPush();
+    Pick(12);
+    Json::Value change;
+    change["kind"] = "layout";
+    change["delete"] = 12;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change), "success", false));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 11, kWaitMs);
+    QCOMPARE(ComboRow(12), -1);
+    QCOMPARE(window->GetViews().size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 3, kWaitMs);
+    WebSocketNotifier::GetInstance()->DeActivate();
+}
+
+void TestLiveviewSim::layoutPanelPerType_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("seqRow");
+    QTest::addColumn<bool>("alertRow");
+    QTest::addColumn<bool>("rowsEnabled");
+    QTest::addColumn<bool>("alertsEnabled");
+    QTest::newRow("grid") << 11 << false << false << false << true;
+    QTest::newRow("sequence") << 16 << true << false << true << false;
+    QTest::newRow("alert layout") << 22 << false << true << true << false;
+    QTest::newRow("alert layout without members") << 23 << false << true << false << false;
+    QTest::newRow("camera group") << 14 << false << false << false << true;
+}
+
+void TestLiveviewSim::layoutPanelPerType()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, seqRow);
+    QFETCH(bool, alertRow);
+    QFETCH(bool, rowsEnabled);
+    QFETCH(bool, alertsEnabled);
+    auto window = OpenWindow();
+    window->Activate();
+    window->GetAlertPanelToggleBtn()->setChecked(true);
+    window->SlotToggleAlertPanel();
+    QVERIFY(window->GetAlertPanel()->isVisibleTo(window.get()));
+    Pick(layout);
+    QCOMPARE(window->GetSeqLayoutCmb()->isVisibleTo(window.get()), seqRow);
+    QCOMPARE(window->GetAlertLayoutCmb()->isVisibleTo(window.get()), alertRow);
+    QCOMPARE(window->GetSeqPlayBtn()->isEnabled(), rowsEnabled);
+    QCOMPARE(window->GetAlertLayoutCmb()->isEnabled(), rowsEnabled);
+    QCOMPARE(window->GetAlertPanelToggleBtn()->isEnabled(), alertsEnabled);
+    QCOMPARE(window->GetAlertManagementBtn()->isEnabled(), alertsEnabled);
+    // A cycling layout closes the alert side panel.
+    QCOMPARE(window->GetAlertPanel()->isVisibleTo(window.get()), alertsEnabled);
+    QVERIFY(window->GetShowInfoBtn()->isEnabled());
+    QVERIFY(window->GetLayoutCmb()->isEnabled());
+
+    // The e-map of the layout, or the message that there is none.
+    EmapPreviewWidget::ClearRequests();
+    Pick(21);
+    window->GetEmapBtn()->click();
+    QCOMPARE(EmapPreviewWidget::Requests().size(), 1);
+    QCOMPARE(EmapPreviewWidget::Requests().first().emapId, 1);
+    Pick(11);
+    window->GetEmapBtn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, kWaitMs);
+    QCOMPARE(EmapPreviewWidget::Requests().size(), 1);
+}

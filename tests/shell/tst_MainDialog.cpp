@@ -42,6 +42,12 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvPanel.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "widget/selector/BorvEditableTreeComboBox.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "widget/category/BorvCategory.h"
@@ -1204,6 +1210,34 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_COMPARE_WITH_TIMEOUT(streaming(false), 3, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(streaming(true), 3, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("liveview.png"));
+
+    // The sequence layout: its step row shows and its first step (the irregular layout of
+    // cameras 2 and 1) plays; the stream panel of the focused camera is open with its profile.
+    window->GetLayoutCmb()->SetCurIdxByKey(16, false);
+    QCOMPARE(window->GetDisplayLayoutId(), 12);
+    QVERIFY(window->GetSeqLayoutCmb()->isVisible());
+    QVERIFY(window->GetSeqPlayBtn()->isVisible());
+    QVERIFY(window->GetSeqTimer()->isActive());
+    window->GetSeqTimer()->start(600000);  // the step stays for the picture
+    // A taller window than the client's 660 pixels has room in its column for the layout panel
+    // and the stream panel; the column's other panels make room.
+    window->resize(window->width(), 900);
+    QTRY_COMPARE_WITH_TIMEOUT(window->height(), 900, kWaitMs);
+    for (BorvPanel *panel : window->GetControlPanel()->findChildren<BorvPanel *>()) {
+        if (panel != window->GetLayoutPanel() && panel != window->GetStmPanel()) {
+            window->GetControlPanel()->SetCollapse(panel, true);
+        }
+    }
+    window->GetControlPanel()->SetCollapse(window->GetLayoutPanel(), false);
+    window->GetControlPanel()->SetCollapse(window->GetStmPanel(), false);
+    window->GetPlayerLayoutPanel()->SetFocusView(0, true);
+    QCOMPARE(window->GetCurChnConf().cameraId, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(streaming(true), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetStmPrflLabel()->isHidden(), kWaitMs);
+    QCOMPARE(window->GetStmTypeCmb()->count(), 5);
+    QVERIFY(!window->GetStmPanel()->IsCollapsed());
+    QVERIFY(!window->GetLayoutPanel()->IsCollapsed());
+    SaveShot(window, QStringLiteral("liveview-sequence.png"));
     window->close();
 }
 

@@ -5,6 +5,7 @@
 // stopped, and emits nothing. GUI thread only.
 
 #include <QObject>
+#include <QString>
 
 #include "store/ItemIdentifier.h"
 
@@ -14,12 +15,15 @@ class AlertCtrlAgent : public QObject
 public:
     explicit AlertCtrlAgent(QObject *parent = nullptr) : QObject(parent) {}
 
+    void Start() { m_stopped = false; }
     void Stop() { m_stopped = true; }
     bool IsStopped() const { return m_stopped; }
 
 public slots:
     void SlotRepeat() { m_stopped = false; }
     void SlotUpdateAlertDetectTypeByDva(const ItemIdentifier &, int) {}
+    void SlotUpdateItemAlert(ItemIdentifier, QString) {}
+    void SlotUpdateAlertDetectType(ItemIdentifier, QString) {}
 
 private:
     bool m_stopped = true;

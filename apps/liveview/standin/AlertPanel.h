@@ -25,6 +25,7 @@ signals:
 
 public slots:
     void SlotUpdateLayoutConf(const Json::Value &layout) { m_layout = layout; }
+    void SlotAlertChanged(bool) {}
 
 private:
     bool m_expanded = false;

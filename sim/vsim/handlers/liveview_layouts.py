@@ -5,7 +5,11 @@ v1 (the user's display options of the live view and the timeline).
 Fixture: data/liveview_layouts.json, the live view's layout set: the automatic layout (id 0,
 first), a default grid, an irregular, a customised (cells merged away as 0 x 0), a camera-group
 layout, one whose camera group was deleted, a sequence (naming itself, a missing layout and one
-layout twice), an alert layout, a layout without privilege (privilege 0) and a 16-camera grid.
+layout twice), an alert layout, a layout without privilege (privilege 0), a 16-camera grid, a
+customised layout whose merged-away cells come before its placed ones (20), an I/O module cell
+with the e-map 1 (21), an alert layout over it and two grids (22), an alert layout that names no
+usable layout (23) and a POS device bound to camera 1 (24). Camera 1 shows in two cells of the
+default layout.
 The layout list of handlers/sources.py keeps its own set until a test switches to this one.
 
 CheckLayoutValid answers "itemStatus" 0 for a listed layout, 2 for a listed layout whose

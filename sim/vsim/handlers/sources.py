@@ -10,8 +10,9 @@ among them deleted, unrecognised and multicast ones (see _camera); the other fam
 data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
 the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
-fisheye parameters of camera 1, which has the fisheye region) come from "camosd" of
-data/sources.json, keyed by host camera id, and are merged into those camera records.
+fisheye parameters of camera 1, which has the fisheye region, the third stream of camera 2) come
+from "camosd" of data/sources.json, keyed by host camera id, and are merged into those camera
+records.
 
 Test control (test mode only):
     POST /__sim/sources/size {"cameras": n}     regenerates the camera list with n cameras
