@@ -301,6 +301,7 @@ void RecordingPlayerWidget::Init()
     m_volumeSlider->setRange(0, 100);
     m_volumeAnimation = new QTimeLine(200, this);
     m_timeLabel = new BorvElideLabel(m_bottomPanel);
+    m_timeLabel->setTextFormat(Qt::RichText);
     m_downloadBtn = MakeButton(m_bottomPanel, "BtnDownload");
     m_settingBtn = MakeButton(m_bottomPanel, "BtnSetting");
     m_repeatBtn = MakeButton(m_bottomPanel, "BtnRepeat");
