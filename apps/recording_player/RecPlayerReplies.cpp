@@ -10,6 +10,9 @@ namespace RecPlayerRepliesFile {
 
 constexpr double kGapFactor = 0.003930817610062893;
 constexpr int kPeopleCounting = 1;
+// Frame ids and the start id are milliseconds; values beyond this are no time and are left out,
+// so that the interval arithmetic cannot overflow.
+constexpr qint64 kMaxId = qint64(1) << 53;
 
 // A member that counts as set: true, or a number other than 0.
 bool IsSet(const Json::Value &object, const char *key)
@@ -87,7 +90,10 @@ RecVAMarks RecPlayerReplies::ComputeVAMarks(const Json::Value &data, qint64 durM
 {
     RecVAMarks marks;
     durMs = std::max<qint64>(0, durMs);
-    ReadInt64(data, "startId", &marks.startId);
+    durMs = std::min(durMs, kMaxId);
+    if (!ReadInt64(data, "startId", &marks.startId) || marks.startId < 0 || marks.startId > kMaxId) {
+        marks.startId = 0;
+    }
     marks.rangeEnd = marks.startId + durMs;
     const qint64 gap = static_cast<qint64>(static_cast<double>(durMs) * kGapFactor);
     const Json::Value &frames = VTRYJson::MemberOrNull(data, "ivaResult");
@@ -100,7 +106,7 @@ RecVAMarks RecPlayerReplies::ComputeVAMarks(const Json::Value &data, qint64 durM
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         const Json::Value &frame = frames[i];
         qint64 frameId = 0;
-        if (!frame.isObject() || !ReadInt64(frame, "frameId", &frameId)) {
+        if (!frame.isObject() || !ReadInt64(frame, "frameId", &frameId) || frameId < 0 || frameId > kMaxId) {
             continue;
         }
         const bool detected = IsFrameDetected(frame);

@@ -38,5 +38,6 @@ public:
     static RecVAMarks ComputeVAMarks(const Json::Value &data, qint64 durMs);
     // Whether one frame record counts as a detection: its last result of type 1 (people
     // counting) when someone entered or left, any other result type always; no results never.
+    // Frame records whose id is negative or beyond 2^53 are left out, as is such a start id.
     static bool IsFrameDetected(const Json::Value &frame);
 };

@@ -469,6 +469,10 @@ void tst_RecPlayerRules::analyticsMarks_data()
         << R"({"startId": "x", "ivaResult": [7, {"frameId": "9", "result": [{"type": 0}]},
               {"frameId": 500, "result": "no"}, {"frameId": 600, "result": [{"type": 0}]}]})"
         << qint64(25440) << QList<qint64>{600} << qint64(25440);
+    QTest::newRow("ids beyond any time left out")
+        << R"({"startId": 9223372036854775807, "ivaResult": [{"frameId": -9223372036854775808, "result": [{"type": 0}]},
+              {"frameId": 9223372036854775807, "result": [{"type": 0}]}, {"frameId": 700, "result": [{"type": 0}]}]})"
+        << qint64(25440) << QList<qint64>{700} << qint64(25440);
 }
 
 void tst_RecPlayerRules::analyticsMarks()
