@@ -237,6 +237,8 @@ private slots:
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
     ManualRecordConfirmWindow *SignInWithManualRecording();
+    // Signs the administrator in and opens the recording app from its desktop shortcut.
+    RecWidget *OpenRecordingApp();
     void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
     LoginController *Login() { return LoginController::GetInstance(); }
     MainDialog *Dialog() { return MainDialog::GetInstance(); }
@@ -1117,7 +1119,7 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     list->close();
 }
 
-void TestMainDialog::recordingAppFromTheDesktopShortcut()
+RecWidget *TestMainDialog::OpenRecordingApp()
 {
     SignIn(QStringLiteral("admin"));
     WindowMgr::GetInstance()->SlotActivatePendingApp();
@@ -1126,12 +1128,21 @@ void TestMainDialog::recordingAppFromTheDesktopShortcut()
         if (icon->GetAppType() == APP_EVENT)
             shortcut = icon;
     }
-    QVERIFY(shortcut);
+    if (!shortcut)
+        return nullptr;
     shortcut->SlotClick();
     RecWidget *app = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((app = qobject_cast<RecWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr,
-                             kWaitMs);
+    QTest::qWaitFor([&app] {
+        return (app = qobject_cast<RecWidget *>(
+                    WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr;
+    }, kWaitMs);
+    return app;
+}
+
+void TestMainDialog::recordingAppFromTheDesktopShortcut()
+{
+    RecWidget *app = OpenRecordingApp();
+    QVERIFY(app);
     QVERIFY(app->isVisible());
     // The list tab shows the host's recordings of the simulator's fixture.
     QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
@@ -1151,19 +1162,8 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     recipe["gop"] = 10;
     recipe["seconds"] = 20;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
-    SignIn(QStringLiteral("admin"));
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    ShortcutIcon *shortcut = nullptr;
-    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
-        if (icon->GetAppType() == APP_EVENT)
-            shortcut = icon;
-    }
-    QVERIFY(shortcut);
-    shortcut->SlotClick();
-    RecWidget *app = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((app = qobject_cast<RecWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr,
-                             kWaitMs);
+    RecWidget *app = OpenRecordingApp();
+    QVERIFY(app);
     RecListWidget *list = app->GetListTab();
     QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2, kWaitMs);
     // A finished recording of the host, played from the list.
