@@ -254,9 +254,7 @@ RecordingPlayerWidget::RecordingPlayerWidget(BORV_APP type, int serverId, Screen
 RecordingPlayerWidget::~RecordingPlayerWidget()
 {
     AbortCheckRecValid();
-    for (int id : qAsConst(m_pendingReqs)) {
-        AbortReq(id);
-    }
+    AbortAllRequests();
     for (BorvBaseView *view : qAsConst(m_views)) {
         view->StopVideo();
     }
@@ -630,17 +628,37 @@ void RecordingPlayerWidget::ApplyBudgetRelease()
     }
 }
 
-int RecordingPlayerWidget::TrackRequest(int id)
+int RecordingPlayerWidget::SendTracked(const QString &api, const QString &method, int version, int serverId,
+                                       const Json::Value &params, ReplyMember member)
 {
+    const int token = ++m_reqToken;
+    const int id = SendWebApi(api, method, version, serverId, params, QSharedPointer<Destructible>(new IdHolder(token)),
+                              QSharedPointer<BorvWebApiCallback>(
+                                  new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(this, member)),
+                              nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     if (id > 0) {
-        m_pendingReqs.append(id);
+        m_pendingReqs.insert(token, id);
     }
     return id;
 }
 
-void RecordingPlayerWidget::ForgetRequest(int id)
+void RecordingPlayerWidget::ForgetRequest(const QSharedPointer<Destructible> &owner)
 {
-    m_pendingReqs.removeAll(id);
+    if (const auto *holder = dynamic_cast<const IdHolder *>(owner.data())) {
+        m_pendingReqs.remove(holder->GetId());
+    }
+}
+
+void RecordingPlayerWidget::AbortAllRequests()
+{
+    for (int id : qAsConst(m_pendingReqs)) {
+        AbortReq(id);
+    }
+    m_pendingReqs.clear();
+    if (m_vaReqId != 0) {
+        AbortReq(m_vaReqId);
+        m_vaReqId = 0;
+    }
 }
 
 // ---- window hooks -------------------------------------------------------------------------------
@@ -670,10 +688,7 @@ void RecordingPlayerWidget::ResetDefault()
 {
     BorvAppWindow::ResetDefault();
     StopRec(true);
-    for (int id : qAsConst(m_pendingReqs)) {
-        AbortReq(id);
-    }
-    m_pendingReqs.clear();
+    AbortAllRequests();
     if (m_tickTimerId != 0) {
         killTimer(m_tickTimerId);
         m_tickTimerId = 0;
@@ -861,15 +876,14 @@ void RecordingPlayerWidget::SetPlaylistModel(const QItemSelectionModel *selectio
 
 void RecordingPlayerWidget::LoadShorcuttRecInfo(const Json::Value &params)
 {
-    TrackRequest(SendWebApi(QString::fromLatin1(kRecApi), QStringLiteral("List"), 5, 0, params,
-                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(
-                                this, &RecordingPlayerWidget::LoadShorcuttRecInfoBack))));
+    SendTracked(QString::fromLatin1(kRecApi), QStringLiteral("List"), 5, 0, params,
+                &RecordingPlayerWidget::LoadShorcuttRecInfoBack);
 }
 
 void RecordingPlayerWidget::LoadShorcuttRecInfoBack(bool ok, const Json::Value &data, const Json::Value &,
-                                                    QSharedPointer<Destructible>)
+                                                    QSharedPointer<Destructible> owner)
 {
-    m_pendingReqs.clear();
+    ForgetRequest(owner);
     static const Json::Value kEmpty(Json::objectValue);
     if (!ok) {
         VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_ERROR,
@@ -1461,7 +1475,6 @@ void RecordingPlayerWidget::StopRec(bool stopPlayers)
     // A pending analytics list would start the players of an item that is no longer played.
     if (m_vaReqId != 0) {
         AbortReq(m_vaReqId);
-        ForgetRequest(m_vaReqId);
         m_vaReqId = 0;
     }
     ApplyEvent(RecPlayState::STOP);
@@ -2025,15 +2038,14 @@ void RecordingPlayerWidget::FlushHeader(QStandardItem *item)
     if (kind == REC_EVENT_RECORDING) {
         params["isRetrieved"] = true;
     }
-    TrackRequest(SendWebApi(api, QStringLiteral("EventFlushHeader"), version, item->data(REC_ROLE_PLAY_CRV_ID).toInt(),
-                            params,
-                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(
-                                this, &RecordingPlayerWidget::FlushHeaderBack))));
+    SendTracked(api, QStringLiteral("EventFlushHeader"), version, item->data(REC_ROLE_PLAY_CRV_ID).toInt(), params,
+                &RecordingPlayerWidget::FlushHeaderBack);
 }
 
 void RecordingPlayerWidget::FlushHeaderBack(bool ok, const Json::Value &data, const Json::Value &params,
-                                            QSharedPointer<Destructible>)
+                                            QSharedPointer<Destructible> owner)
 {
+    ForgetRequest(owner);
     const int eventId = JsonIn(params, "eventId", 0);
     QList<QStandardItem *> rows;
     for (int row = 0; row < m_playlist->rowCount(); ++row) {
@@ -2091,15 +2103,14 @@ void RecordingPlayerWidget::SetAlertRecViewed(QStandardItem *item)
     Json::Value params(Json::objectValue);
     params["eventId"] = item->data(REC_ROLE_ID).toInt();
     params["crvId"] = item->data(REC_ROLE_PLAY_CRV_ID).toInt();
-    TrackRequest(SendWebApi(QStringLiteral("BORV.Vantory.Alert"), QStringLiteral("MarkAsViewed"), 1,
-                            item->data(REC_ROLE_PLAY_CRV_ID).toInt(), params,
-                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(
-                                this, &RecordingPlayerWidget::SetAlertRecViewedBack))));
+    SendTracked(QStringLiteral("BORV.Vantory.Alert"), QStringLiteral("MarkAsViewed"), 1,
+                item->data(REC_ROLE_PLAY_CRV_ID).toInt(), params, &RecordingPlayerWidget::SetAlertRecViewedBack);
 }
 
 void RecordingPlayerWidget::SetAlertRecViewedBack(bool ok, const Json::Value &, const Json::Value &params,
-                                                  QSharedPointer<Destructible>)
+                                                  QSharedPointer<Destructible> owner)
 {
+    ForgetRequest(owner);
     if (!ok) {
         return;
     }
@@ -2132,18 +2143,17 @@ void RecordingPlayerWidget::LoadVAResult(QStandardItem *item)
                                                     ? item->data(REC_ROLE_PEOPLE_DISPLAY).toInt()
                                                     : kPeopleDisplayDefault);
     owner.insert(QStringLiteral("FromEventLog"), item->data(REC_ROLE_FROM_EVENT_LOG).toBool());
-    m_vaReqId = TrackRequest(
-        SendWebApi(QStringLiteral("BORV.Vantory.IVA.Recording"), QStringLiteral("GetAnalyticsResult"), 1,
-                   item->data(REC_ROLE_PLAY_CRV_ID).toInt(), params, QSharedPointer<Destructible>(new DestructibleVar(owner)),
-                   QSharedPointer<BorvWebApiCallback>(
-                       new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(this, &RecordingPlayerWidget::LoadVAResultBack)),
-                   nullptr, BorvWebApi::REDIRECT_NONE, false, false));
+    m_vaReqId = SendWebApi(
+        QStringLiteral("BORV.Vantory.IVA.Recording"), QStringLiteral("GetAnalyticsResult"), 1,
+        item->data(REC_ROLE_PLAY_CRV_ID).toInt(), params, QSharedPointer<Destructible>(new DestructibleVar(owner)),
+        QSharedPointer<BorvWebApiCallback>(
+            new BorvWebApiCallbackAdapter<RecordingPlayerWidget>(this, &RecordingPlayerWidget::LoadVAResultBack)),
+        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void RecordingPlayerWidget::LoadVAResultBack(bool ok, const Json::Value &data, const Json::Value &params,
                                              QSharedPointer<Destructible> owner)
 {
-    ForgetRequest(m_vaReqId);
     m_vaReqId = 0;
     if (!ok) {
         VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Fail to Load VA Result, param = %s",

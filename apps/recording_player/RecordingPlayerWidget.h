@@ -299,8 +299,13 @@ private:
     void StartValidityTimer();
     void StopRepeatRetry();
     void ResetSliderDecorations();
-    void ForgetRequest(int id);
-    int TrackRequest(int id);
+    using ReplyMember = void (RecordingPlayerWidget::*)(bool, const Json::Value &, const Json::Value &,
+                                                       QSharedPointer<Destructible>);
+    // Sends a request kept for aborting until its reply (which calls ForgetRequest with its owner).
+    int SendTracked(const QString &api, const QString &method, int version, int serverId, const Json::Value &params,
+                    ReplyMember member);
+    void ForgetRequest(const QSharedPointer<Destructible> &owner);
+    void AbortAllRequests();
     void ApplyBudgetRelease();
     bool PlayNavRow(bool next);
 
@@ -337,7 +342,9 @@ private:
     QTimer *m_repeatRetryTimer = nullptr;
     int m_retryRound = 0;
     bool m_inRetry = false;
-    QList<int> m_pendingReqs;
+    // Request ids by the token their owner guard carries.
+    QHash<int, int> m_pendingReqs;
+    int m_reqToken = 0;
     qint64 m_lastPrevPressMs = 0;
     qint64 m_lastNextPressMs = 0;
     Clock m_clock;
