@@ -7,10 +7,12 @@
 #include "apps/options/OptionsWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "apps/recording/RecordingLoader.h"
-#include "apps/recording/standin/InterimRecordingPlayerWindow.h"
+#include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 
 void AppRegistrar::RegisterAll()
@@ -19,7 +21,9 @@ void AppRegistrar::RegisterAll()
     LiveviewBridge::Install();
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<LiveviewWidget>(); });
     RecordingLoader::Install();
-    BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<InterimRecordingPlayerWindow>(); });
+    BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<RecordingPlayerWidget>(); });
+    RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
+    RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });

@@ -20,7 +20,7 @@
 #include "apps/recording/standin/RecCustomShortcutCreator.h"
 #include "apps/recording/standin/RecCustomShortcutLauncher.h"
 #include "apps/recording/standin/RecThumbnailDelegate.h"
-#include "apps/recording/standin/RecordingPlayerWidget.h"
+#include "apps/recording/RecPlayerOpener.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -997,7 +997,7 @@ void RecListWidget::SlotPlayRec()
     const int srcType = JsonIn(m_filter->GetFilterParams(), "evtSrcType", 0);
     QAbstractItemView *view = GetCurrentView();
     BorvAppWindow *player =
-        RecordingPlayerWidget::OpenPlayerWin(GetAppWindow(this), this, view ? view->selectionModel() : nullptr, false,
+        RecPlayerOpener::OpenPlayerWin(GetAppWindow(this), this, view ? view->selectionModel() : nullptr, false,
                                              srcType != BorvSrcInfo::KIND_MOUNT, QString());
     const QList<QModelIndex> selected = GetSelectedIndexes();
     if (player && !selected.isEmpty()) {

@@ -15,7 +15,7 @@
 #include "apps/recording/RecLabel.h"
 #include "apps/recording/standin/Bookmark.h"
 #include "apps/recording/standin/BookmarkUtils.h"
-#include "apps/recording/standin/RecordingPlayerWidget.h"
+#include "apps/recording/RecPlayerOpener.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvArchivingInfo.h"
@@ -332,7 +332,7 @@ void RecUtils::LoadRecordingBack(bool ok, const Json::Value &data, const Json::V
     }
     auto *selection = new QItemSelectionModel(model);
     BorvAppWindow *player =
-        RecordingPlayerWidget::OpenPlayerWin(appWindow, widget, selection, model->rowCount() > 0, true, QString());
+        RecPlayerOpener::OpenPlayerWin(appWindow, widget, selection, model->rowCount() > 0, true, QString());
     if (player && !title.isEmpty()) {
         player->SetTitle(title);
     }

@@ -15,6 +15,7 @@
 #include "desktop/desk/DesktopAlertWidget.h"
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/desk/DragDropManager.h"
+#include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/standin/BorvDragIcon.h"
@@ -607,7 +608,9 @@ void DesktopBase::SlotOpenRecordingPlayer()
         player["params"] = Json::Value(Json::objectValue);
     }
     player["params"]["blIncludeSnapshot"] = true;
-    OpenItemApp(APP_RECORDING_PLAYER, 0, player["params"]);
+    if (!RecPlayerShortcutOpener::Open(this, player["params"])) {
+        OpenItemApp(APP_RECORDING_PLAYER, 0, player["params"]);
+    }
 }
 
 void DesktopBase::SlotOpenEmapViewer()

@@ -1,6 +1,6 @@
 // Instant playback from a live view cell against the simulator: the cell asks for its camera's
 // recordings of the last day, a second click aborts the first request, and the reply opens the
-// recording player (the interim window with its playback cell) titled with the camera's name and
+// recording player titled with the camera's name and
 // "Instant playback", even when the day holds no recording.
 
 #include <QtTest>
@@ -9,7 +9,8 @@
 
 #include "RecSimSession.h"
 #include "apps/recording/RecordingLoader.h"
-#include "apps/recording/standin/InterimRecordingPlayerWindow.h"
+#include "apps/recording/RecPlayerOpener.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -54,15 +55,17 @@ void tst_InstantPlaybackSim::initTestCase()
     m_dialog->show();
     m_factory.Register(
         APP_RECORDING_PLAYER,
-        [](int serverId, ScreenBaseIf *screen) { return new InterimRecordingPlayerWindow(serverId, screen); }, 2,
-        true, QString());
+        [](int serverId, ScreenBaseIf *screen) { return new RecordingPlayerWidget(serverId, screen); }, 2, true,
+        QString());
     AppFactoryIf::Install(&m_factory);
     RecordingLoader::Install();
+    RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
 }
 
 void tst_InstantPlaybackSim::cleanupTestCase()
 {
     RecordingLoaderIf::Install(nullptr);
+    RecPlayerOpener::Install(nullptr);
     AppFactoryIf::Install(nullptr);
     delete m_dialog;
     BorvWebApiMgr::FreeInstance();
@@ -107,12 +110,13 @@ void tst_InstantPlaybackSim::opensPlayerWithTitle()
     QTest::qWait(200);
     QCOMPARE(WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size(), 1);
     QVERIFY(RecordingListRequests() - before >= 1);
-    auto *player = qobject_cast<InterimRecordingPlayerWindow *>(
+    auto *player = qobject_cast<RecordingPlayerWidget *>(
         WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).first());
     QVERIFY(player);
     QVERIFY2(player->GetAppTitle().contains(QStringLiteral("Lobby - Instant playback")), qPrintable(player->GetAppTitle()));
     // The fixture's recordings are from 2024: the last day holds none, the cell says so.
-    QCOMPARE(player->GetView()->GetPlayer()->GetMaskHintType(), MASK_NO_REC);
+    QCOMPARE(player->GetPlayer(0)->GetMaskHintType(), MASK_NO_REC);
+    QCOMPARE(player->GetPlayState(), 0);
 }
 
 QTEST_MAIN(tst_InstantPlaybackSim)

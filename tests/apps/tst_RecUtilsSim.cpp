@@ -9,8 +9,10 @@
 
 #include <json/json.h>
 
+#include "apps/recording/RecPlayerOpener.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecordingLoader.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "RecSimSession.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -103,15 +105,17 @@ void tst_RecUtilsSim::initTestCase()
     m_dialog->show();
     m_factory.Register(
         APP_RECORDING_PLAYER,
-        [](int serverId, ScreenBaseIf *screen) { return new BorvAppWindow(APP_RECORDING_PLAYER, serverId, screen); }, 2,
-        true, QString());
+        [](int serverId, ScreenBaseIf *screen) { return new RecordingPlayerWidget(serverId, screen); }, 2, true,
+        QString());
     AppFactoryIf::Install(&m_factory);
     RecordingLoader::Install();
+    RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
 }
 
 void tst_RecUtilsSim::cleanupTestCase()
 {
     RecordingLoaderIf::Install(nullptr);
+    RecPlayerOpener::Install(nullptr);
     for (BorvAppWindow *window : WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
         delete window;
     }
@@ -257,9 +261,9 @@ void tst_RecUtilsSim::playerOpensOnClippedReply()
                                                         1);
     const QList<BorvAppWindow *> players = WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0);
     QCOMPARE(players.size(), open + 1);
-    BorvAppWindow *player = players.last();
-    auto *playlist = player->findChild<QStandardItemModel *>(QStringLiteral("RecordingPlaylist"));
-    QVERIFY(playlist);
+    auto *player = qobject_cast<RecordingPlayerWidget *>(players.last());
+    QVERIFY(player);
+    QStandardItemModel *playlist = player->GetPlaylistModel();
     QCOMPARE(playlist->rowCount(), 2);
     const QModelIndex first = playlist->index(0, 0);
     QCOMPARE(first.data(REC_ROLE_ID).toInt(), 1501);

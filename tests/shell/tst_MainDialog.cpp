@@ -49,7 +49,9 @@
 #include "player/BorvPlayerLayoutPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -233,6 +235,7 @@ private slots:
     void downloadListFromTheTaskbar();
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
+    void recordingPlayerFromTheRecordingApp();
     void liveViewFromTheDesktopShortcut();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
@@ -244,6 +247,8 @@ private slots:
 private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
     ManualRecordConfirmWindow *SignInWithManualRecording();
+    // Signs the administrator in and opens the recording app from its desktop shortcut.
+    RecWidget *OpenRecordingApp();
     void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
     LoginController *Login() { return LoginController::GetInstance(); }
     MainDialog *Dialog() { return MainDialog::GetInstance(); }
@@ -1124,7 +1129,7 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
     list->close();
 }
 
-void TestMainDialog::recordingAppFromTheDesktopShortcut()
+RecWidget *TestMainDialog::OpenRecordingApp()
 {
     SignIn(QStringLiteral("admin"));
     WindowMgr::GetInstance()->SlotActivatePendingApp();
@@ -1133,16 +1138,61 @@ void TestMainDialog::recordingAppFromTheDesktopShortcut()
         if (icon->GetAppType() == APP_EVENT)
             shortcut = icon;
     }
-    QVERIFY(shortcut);
+    if (!shortcut)
+        return nullptr;
     shortcut->SlotClick();
     RecWidget *app = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((app = qobject_cast<RecWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr,
-                             kWaitMs);
+    QTest::qWaitFor([&app] {
+        return (app = qobject_cast<RecWidget *>(
+                    WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr;
+    }, kWaitMs);
+    return app;
+}
+
+void TestMainDialog::recordingAppFromTheDesktopShortcut()
+{
+    RecWidget *app = OpenRecordingApp();
+    QVERIFY(app);
     QVERIFY(app->isVisible());
     // The list tab shows the host's recordings of the simulator's fixture.
     QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("recording-app.png"));
+    app->close();
+}
+
+void TestMainDialog::recordingPlayerFromTheRecordingApp()
+{
+    // The recordings play camera 1's clip.
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 1;
+    recipe["video"] = "h264";
+    recipe["width"] = 640;
+    recipe["height"] = 360;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 20;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    RecWidget *app = OpenRecordingApp();
+    QVERIFY(app);
+    RecListWidget *list = app->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2, kWaitMs);
+    // A finished recording of the host, played from the list.
+    const QModelIndex row = list->GetModel()->index(2, 0);
+    list->GetCurrentView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+    list->SlotPlayRec();
+    RecordingPlayerWidget *player = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((player = qobject_cast<RecordingPlayerWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).value(0))) !=
+                                 nullptr,
+                             kWaitMs);
+    QVERIFY(player->isVisible());
+    QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, row.data(REC_ROLE_ID).toInt());
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayer(0)->GetPlayerCurrentTime(player->Now()) > 1500, kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("recording-player.png"));
+    SaveShot(player, QStringLiteral("recording-player-window.png"));
+    player->close();
     app->close();
 }
 

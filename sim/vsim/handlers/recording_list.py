@@ -20,7 +20,9 @@ server, -1 all servers, 3 a mounted set by mount id, 6 an archiving task), "came
 case), "systemLabel"/"customLabel" (a shared bit), "fromTime"/"toTime" and "from_start"/
 "from_end" (start inside, end excluded; 0 open), "dayRangeFrom"/"dayRangeTo" (seconds of the
 UTC day, over midnight when from > to) and "frequency" (weekdays, 0 Sunday, in the zone of
-"timezoneOffset", minutes east of UTC). List answers {"events": [...], "total": n}, newest first;
+"timezoneOffset", minutes east of UTC). With "spec_id" (a record id "<crvId>_<id>_<archId>", as a
+recording shortcut sends it) List answers the matches from that recording on (none when it is
+not among them). List answers {"events": [...], "total": n}, newest first;
 "limit" 0 is all. CountByCategory answers {"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}},
 "evt_cam": {"-1": n, "<crvId>": {"<camId>-<name>": n}}, "server": {"-1": n, "<crvId>": n},
 "total": n, "recCntTmstmp": t} (dates in the zone of "timezoneOffset").
@@ -198,6 +200,11 @@ def matches(rec, params) -> bool:
 def _selected(rt, params):
     """The records the parameters name, newest first, with "offset" and "limit" applied when given."""
     picked = sorted((r for r in rt["events"] if matches(r, params)), key=lambda r: (-r["startTime"], -r["id"]))
+    spec = params.get("spec_id")
+    if isinstance(spec, str) and spec:
+        # A recording shortcut's list starts at its own recording.
+        at = next((i for i, r in enumerate(picked) if r["recordId"] == spec), None)
+        picked = picked[at:] if at is not None else []
     offset = max(0, _int(params.get("offset"), 0))
     limit = _int(params.get("limit"), 0)
     total = len(picked)

@@ -34,7 +34,9 @@ Test control (test mode only):
                  "mjpeg"|"none", "audio": "none"|
                  "aac"|"pcmu"|"pcma"|"g726", "width", "height", "fps", "seconds", "gop",
                  "channels" (AAC: 2 is 440 Hz left, 660 Hz right), "rate" (AAC)}
-                 makes (or reuses) the clip of a camera; answers its summary {"video_ms",
+                 makes (or reuses) the clip of a camera; with "recId": n the clip of one recorded
+                 play (the stream's "id"), and {"recId": n, "fail": true} answers that
+                 recording's stream with HTTP 404; answers its summary {"video_ms",
                  "keys_ms", "audio_frames", "duration_ms", "video_codec", "audio_codec"}
     POST /__sim/webstream/switch {...}  test switches of the open and next streams:
                  "stale": n        after the next stamped query, n more frames of the old
@@ -308,6 +310,11 @@ async def _socket(request):
     profile = wire.int_value(query.get("profile"))
     clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
     clip = clip or data["cams"].get(cam)
+    if recorded and f"rec:{query.get('id')}" in data["cams"]:
+        # A recording with a clip (or a failure) of its own.
+        clip = data["cams"][f"rec:{query.get('id')}"]
+        if clip == "fail":
+            return web.Response(status=404, text="no stream for this recording")
     if clip is None and not sim.test_mode:
         clip = await _default_clip(sim, cam, profile)
     if clip is None:
@@ -375,6 +382,9 @@ async def _ctl_clip(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
+    if body.get("recId") is not None and body.get("fail") is True:
+        _data(request.app["vsim"])["cams"][f"rec:{body['recId']}"] = "fail"
+        return web.json_response({"success": True, "data": {}})
     try:
         clip = await mediaclip.make(body)
     except mediaclip.ClipError as e:
@@ -382,6 +392,8 @@ async def _ctl_clip(request):
     key = str(body.get("camId", 1))
     if body.get("profile") is not None:
         key += f"/{body['profile']}"
+    if body.get("recId") is not None:
+        key = f"rec:{body['recId']}"
     _data(request.app["vsim"])["cams"][key] = clip
     return web.json_response({"success": True, "data": clip.summary()})
 

@@ -1,0 +1,383 @@
+#pragma once
+// The recording player window (app type 20): plays the recordings picked in another app's list,
+// copied into a playlist of its own, in four playback views of which normally one is visible
+// (time slicing shows four consecutive quarters of one recording, fisheye mode one fisheye
+// recording whole and three dewarped regions). Other apps open it through OpenPlayerWin with
+// the selection of their list (after the play privilege test), a desktop shortcut through
+// OpenShortcutRecPlayer. It is the base of the time-lapse and transaction players, which are
+// built through the constructor that takes an app type and override the virtual play
+// operations; every internal call of those operations goes through the virtual slot, so a
+// derived window's version is used by the base's own sequences (tick, play sequence,
+// navigation). Their order below is the slot order and must not change.
+//
+// Playback: the play state (RecPlayState: 0 nothing playable, 1 starting, 2 playing, 3 paused,
+// 4 stopped) changes only through its transition table. A play sequence checks the item
+// (deleted, still recording without a flushed header), starts the server checks (validity poll
+// every 3000 ms for recordings and transactions, viewed mark for alerts, header flush, analytics
+// results) and starts or seeks the players; the 200 ms tick judges the end of an item by the
+// repeat mode. Players start asynchronously and report through SigPlayVideoDone; the players
+// still to report are kept, so that nothing judges an item before all its players run.
+//
+// A closed window goes back to the app factory's pool: ResetDefault stops the views, aborts every
+// pending request, kills the timers, returns the hardware-decoding budget and empties the
+// playlist, so that a pooled window neither streams nor polls while hidden; Activate starts the
+// tick again. The clock (wall-clock ms) and the decoding budget are injectable for tests.
+// GUI thread only; replies reach the window through callback adapters that drop a reply whose
+// window is gone.
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <functional>
+
+#include "apps/recording_player/RecPlayState.h"
+#include "desktop/BorvAppDefs.h"
+#include "store/FisheyeRegionInfo.h"
+#include "store/sMediaInfo.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvViewContainer.h"
+
+namespace Json {
+class Value;
+}
+class BorvBaseButton;
+class BorvBaseView;
+class BorvCheckBox;
+class BorvDewarpInteractor;
+class BorvElideLabel;
+class BorvPlayer;
+class BorvPlayerLayoutPanel;
+class BorvProgressSlider;
+class BorvSlider;
+class Destructible;
+class QButtonGroup;
+class QGridLayout;
+class QItemSelectionModel;
+class QSignalMapper;
+class QStandardItem;
+class QStandardItemModel;
+class QTimeLine;
+class QTimer;
+class RatePanelWidget;
+class RecBookmarkListMenu;
+class RecBookmarkSettingMenu;
+class RecFadeOutImage;
+class RecPlaylistPanel;
+class RecSettingPanel;
+
+class RecordingPlayerWidget : public BorvAppWindow, public BorvViewContainer
+{
+    Q_OBJECT
+public:
+    enum VIEW_MODE : int
+    {
+        VIEW_MODE_SINGLE = 0,
+        VIEW_MODE_TIME_SLICE = 1,
+        VIEW_MODE_FISHEYE = 2,
+    };
+    enum REPEAT_MODE : int
+    {
+        REPEAT_OFF = 0,
+        REPEAT_ALL = 1,
+        REPEAT_ONE = 2,
+    };
+    static constexpr int kViewCount = 4;
+    static constexpr int kTickMs = 200;
+    static constexpr int kValidityMs = 3000;
+    static constexpr int kRepeatRetryMs = 500;
+    static constexpr int kNavDebounceMs = 1000;
+
+    using Clock = std::function<qint64()>;
+    // The hardware-decoding budget the window books and returns (GpuUtils by default).
+    struct BudgetHooks
+    {
+        std::function<void(QObject *, sMediaInfo &)> occupy;
+        std::function<void(QObject *)> release;
+    };
+    static void SetBudgetHooks(BudgetHooks hooks);
+
+    // ---- opening ----
+    // The new window on the list's selection (all rows when at most one is selected, the
+    // selected one current), or null when the privilege test fails (message over msgParent) or
+    // the window manager gives no window.
+    static RecordingPlayerWidget *OpenPlayerWin(QWidget *parent, QWidget *msgParent,
+                                                const QItemSelectionModel *selection, bool showPlaylist,
+                                                bool withBookmarks, const QString &title);
+    static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params);
+    static RecordingPlayerWidget *CreatePlayer(QWidget *parent);
+    static int GetMaxInstance();
+    static bool CloseLastApp() { return false; }
+
+    RecordingPlayerWidget(int serverId, ScreenBaseIf *screen);
+    RecordingPlayerWidget(BORV_APP type, int serverId, ScreenBaseIf *screen);
+    ~RecordingPlayerWidget() override;
+
+    void SetClock(Clock clock);
+    qint64 Now() const;
+
+    // Builds the playlist panel's header: with tabs (the bookmark page) the window also follows
+    // the pushed bookmark updates; the views' bookmark buttons show with it.
+    void InitExpandPanel(bool withTabs);
+    void SetPlaylistModel(const QItemSelectionModel *selection);
+    void LoadShorcuttRecInfo(const Json::Value &params);
+    QStandardItemModel *GetExplistModel() const;
+    void ChangeViewMode(VIEW_MODE mode);
+    void ShowPlaylist();
+
+    // ---- overrides of the window ----
+    QString GetHelpIndex() override;
+    void Activate() override;
+    void Deactivate() override;
+    void ResetDefault() override;
+    void RetranslateUi() override;
+    void Abort() override;
+
+    // ---- the window's own virtual operations, in slot order ----
+    void UpdateViewZOrder(int z) override;
+    void UpdateViewFocus(bool focused) override;
+    virtual bool CheckPlayValid();
+    virtual bool StartPlayer();
+    virtual void StopRec(bool stopPlayers);
+    virtual void PauseRec();
+    virtual void ResumeRec();
+    virtual void SeekRec(int ms);
+    virtual void PostPlayAllVideo();
+    virtual void UpdateControlStatus();
+    virtual VIEW_MODE GetDefaultViewMode() const;
+    virtual bool IsAllViewPlaying() const;
+    virtual bool IsPlayerStopped(int view) const;
+    virtual qint64 GetPlayerElapseTime(int view, qint64 nowMs) const;
+    virtual void UpdateTimeWidget(int ms, bool moveSlider);
+
+    // ---- queries (tests, derived windows, the gallery) ----
+    int GetPlayState() const { return m_state.Get(); }
+    bool IsMultiViewStarted() const { return m_state.IsMultiViewStarted(); }
+    VIEW_MODE GetViewMode() const { return m_viewMode; }
+    int GetCurRow() const { return m_curRow; }
+    int GetRateLevel() const { return m_rateLevel; }
+    int GetRepeatMode() const { return m_repeatMode; }
+    bool IsReverse() const { return m_reverse; }
+    int GetSeekMs() const { return m_mediaInfo.recInfo.seekMs; }
+    const sMediaInfo &GetCurMediaInfo() const { return m_mediaInfo; }
+    QStandardItemModel *GetPlaylistModel() const { return m_playlist; }
+    QStandardItem *GetCurItem() const;
+    int GetDurationSec() const;
+    qint64 GetTimeSliceLengthMS() const;
+    qint64 GetTimeMsForSect(int section, qint64 ms) const;
+    qint64 GetRevStartTimeMsForSect(int section) const;
+    int GetTimeSliceFocusIdx() const;
+    const QList<BorvBaseView *> &GetViews() const { return m_views; }
+    BorvPlayer *GetPlayer(int view) const;
+    BorvPlayerLayoutPanel *GetLayoutPanel() const { return m_layoutPanel; }
+    int GetPendingPlayerCount() const { return m_PlayVideoList.size(); }
+    bool IsValidityPolling() const { return m_validityTimerId != 0 || m_validityReqId != 0; }
+    int GetValidityRequestId() const { return m_validityReqId; }
+    bool IsTickRunning() const { return m_tickTimerId != 0; }
+    bool IsRepeatRetryPending() const;
+    bool IsFlushingHeader() const;
+    const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions[view]; }
+    BorvProgressSlider *GetProgressSlider() const { return m_progressSlider; }
+    BorvElideLabel *GetTimeLabel() const { return m_timeLabel; }
+    RatePanelWidget *GetRatePanel() const { return m_ratePanel; }
+    RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistPanel; }
+    RecFadeOutImage *GetFadeOutImage() const { return m_fadeOut; }
+    RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
+    BorvCheckBox *GetTimeSliceCheckBtn() const;
+    BorvBaseButton *GetPlayBtn() const { return m_playBtn; }
+    BorvBaseButton *GetPauseBtn() const { return m_pauseBtn; }
+    BorvBaseButton *GetPrevRecBtn() const { return m_prevRecBtn; }
+    BorvBaseButton *GetNextRecBtn() const { return m_nextRecBtn; }
+    BorvBaseButton *GetPrevFrameBtn() const { return m_prevFrameBtn; }
+    BorvBaseButton *GetNextFrameBtn() const { return m_nextFrameBtn; }
+    BorvBaseButton *GetReverseBtn() const { return m_reverseBtn; }
+    BorvBaseButton *GetForwardBtn() const { return m_forwardBtn; }
+    BorvBaseButton *GetVolumeBtn() const { return m_volumeBtn; }
+    BorvSlider *GetVolumeSlider() const { return m_volumeSlider; }
+    BorvBaseButton *GetDownloadBtn() const { return m_downloadBtn; }
+    BorvBaseButton *GetSettingBtn() const { return m_settingBtn; }
+    BorvBaseButton *GetRepeatBtn() const { return m_repeatBtn; }
+    BorvBaseButton *GetPlaylistBtn() const { return m_playlistBtn; }
+    QWidget *GetBottomPanel() const { return m_bottomPanel; }
+    QWidget *GetSectionBadge(int view) const { return m_badges.value(view); }
+    bool IsDoubleClickEnabled() const { return m_doubleClickEnabled; }
+    int GetVolumeSliderFullWidth() const { return m_volumeFullWidth; }
+    QTimeLine *GetVolumeAnimation() const { return m_volumeAnimation; }
+
+public slots:
+    // Slot 16 of the virtual operations.
+    virtual void SlotPlay();
+
+    void SlotPlayItemOnPlaylist(QModelIndex ItemIdx);
+    void SlotLogThenPlayItemOnPlaylist(QModelIndex ItemIdx);
+    void SlotPrevRec();
+    void SlotNextRec();
+    void SlotHandleItemDeleted(QModelIndex ItemIdx);
+    void SlotChangeTimeSliceMode();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json::Value jsonData);
+
+    void SlotStop();
+    void SlotPause();
+    void SlotPrevFrame();
+    void SlotNextFrame();
+    void SlotSetRate(int Rate);
+    void SlotToggleRepeatMode();
+    void SlotProgSliderPressed();
+    void SlotProgSliderReleased();
+    void SlotProgSliderMoved(int Value);
+    void SlotPlayVideoDone(bool blPlaySuccessful);
+    void SlotUpdateRegionInfo(int ViewIdx);
+    void SetReverse(bool reverse);
+
+    void SlotSetAudioMute(bool blMute);
+    void SlotSetAudioMuteToolTip(bool blMute);
+    void SlotSetAudioVolume(int Volume);
+    void SlotResizeVolumeSlider(qreal Factor);
+    void SlotStartVolumeAnimation();
+    void SlotUpdatePlayerPanelStyle();
+    void SlotFixedAspectRatio(bool blFixed);
+    void SlotSwitchScreenMode();
+    void SlotPlayerBgColorChanged(int BgColor);
+    void SlotTogglePlaylist(bool blShow);
+    void SlotToggleSettingPanel(bool blShow);
+
+    void SlotDownload();
+    void SlotConfirmDownload();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // ---- playback (shared with the derived windows) ----
+    void PlayRec();
+    void StartPlay();
+    void RepeatRec();
+    void ResetRateIfNotPreserved();
+    void UpdateMediaInfo();
+    int UpdateSliderTime(bool moveSlider);
+    void UpdatePlayerTime(int ms);
+    void UpdateBtnRepeatMode();
+    void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const;
+    bool IsAudioUnderMouse() const;
+    void UpdateFloatingWidgetGeometry();
+
+    // ---- server requests ----
+    void CheckRecValid();
+    void CheckRecValidBack(bool ok, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+    void AbortCheckRecValid();
+    void FlushHeader(QStandardItem *item);
+    void FlushHeaderBack(bool ok, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+    void SetAlertRecViewed(QStandardItem *item);
+    void SetAlertRecViewedBack(bool ok, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+    void LoadVAResult(QStandardItem *item);
+    void LoadVAResultBack(bool ok, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void DrawVADetectToProgressBar(const Json::Value &data);
+    void LoadShorcuttRecInfoBack(bool ok, const Json::Value &data, const Json::Value &params,
+                                 QSharedPointer<Destructible> owner);
+
+    BorvBaseView *FocusView() const;
+    BorvPlayer *FocusPlayer() const;
+    int CurEventType() const;
+
+private:
+    void Init();
+    void InitExpandBody();
+    void InitUi();
+    void InitPlayerPanel();
+    void InitBottomPanel();
+    void InitFloatingWidget();
+    void InitSignal();
+    void ApplyEvent(RecPlayState::EVENT event);
+    void StartValidityTimer();
+    void StopRepeatRetry();
+    void ResetSliderDecorations();
+    using ReplyMember = void (RecordingPlayerWidget::*)(bool, const Json::Value &, const Json::Value &,
+                                                       QSharedPointer<Destructible>);
+    // Sends a request kept for aborting until its reply (which calls ForgetRequest with its owner).
+    int SendTracked(const QString &api, const QString &method, int version, int serverId, const Json::Value &params,
+                    ReplyMember member);
+    void ForgetRequest(const QSharedPointer<Destructible> &owner);
+    void AbortAllRequests();
+    void ApplyBudgetRelease();
+    bool PlayNavRow(bool next);
+
+    // Views, players and panels.
+    QList<BorvBaseView *> m_views;
+    QList<QWidget *> m_badges;
+    BorvPlayerLayoutPanel *m_layoutPanel = nullptr;
+    BorvDewarpInteractor *m_dewarp = nullptr;
+    QList<BorvPlayer *> m_PlayVideoList;
+
+    // Playlist.
+    QStandardItemModel *m_playlist = nullptr;
+    QHash<QString, QStandardItem *> m_itemHash;
+    RecPlaylistPanel *m_playlistPanel = nullptr;
+    int m_curRow = -1;
+
+    // Play state.
+    RecPlayState m_state;
+    VIEW_MODE m_viewMode = VIEW_MODE_SINGLE;
+    int m_rateLevel = 3;
+    int m_repeatMode = REPEAT_OFF;
+    bool m_reverse = false;
+    sMediaInfo m_mediaInfo;
+    FisheyeRegionInfo m_regions[kViewCount];
+    bool m_doubleClickEnabled = false;
+
+    // Timers and requests.
+    int m_tickTimerId = 0;
+    int m_validityTimerId = 0;
+    int m_validityReqId = 0;
+    int m_vaReqId = 0;
+    // Counts the stops: a start that sees it change was overtaken by a nested sequence.
+    int m_playSeq = 0;
+    QTimer *m_repeatRetryTimer = nullptr;
+    int m_retryRound = 0;
+    bool m_inRetry = false;
+    // Request ids by the token their owner guard carries.
+    QHash<int, int> m_pendingReqs;
+    int m_reqToken = 0;
+    qint64 m_lastPrevPressMs = 0;
+    qint64 m_lastNextPressMs = 0;
+    Clock m_clock;
+
+    // Bottom panel.
+    QWidget *m_bottomPanel = nullptr;
+    QGridLayout *m_bottomGrid = nullptr;
+    BorvBaseButton *m_prevRecBtn = nullptr;
+    BorvBaseButton *m_prevFrameBtn = nullptr;
+    BorvBaseButton *m_reverseBtn = nullptr;
+    BorvBaseButton *m_playBtn = nullptr;
+    BorvBaseButton *m_pauseBtn = nullptr;
+    BorvBaseButton *m_forwardBtn = nullptr;
+    BorvBaseButton *m_nextFrameBtn = nullptr;
+    BorvBaseButton *m_nextRecBtn = nullptr;
+    BorvBaseButton *m_volumeBtn = nullptr;
+    BorvSlider *m_volumeSlider = nullptr;
+    QTimeLine *m_volumeAnimation = nullptr;
+    int m_volumeFullWidth = 0;
+    BorvElideLabel *m_timeLabel = nullptr;
+    BorvBaseButton *m_downloadBtn = nullptr;
+    BorvBaseButton *m_settingBtn = nullptr;
+    BorvBaseButton *m_repeatBtn = nullptr;
+    BorvBaseButton *m_playlistBtn = nullptr;
+    RatePanelWidget *m_ratePanel = nullptr;
+    QButtonGroup *m_directionGroup = nullptr;
+    QSignalMapper *m_regionMapper = nullptr;
+
+    // Floating and pop-up widgets.
+    BorvProgressSlider *m_progressSlider = nullptr;
+    RecFadeOutImage *m_fadeOut = nullptr;
+    RecSettingPanel *m_settingPanel = nullptr;
+    RecBookmarkSettingMenu *m_bkmSettingMenu = nullptr;
+    RecBookmarkListMenu *m_bkmListMenu = nullptr;
+    QWidget *m_bkmIndicator = nullptr;
+};

@@ -1,0 +1,887 @@
+// The recording player window on a fake pair: its real views and players over a fake engine
+// whose positions follow an injected clock, a counting decoding budget, and no main dialog, so
+// that every player job runs at once. The play state's transitions, failed starts, the end of
+// an item by repeat mode, four-view restarts and their reuse, navigation, row deletion, the
+// repeat-all retry, the validity and flush replies, volume, privileges and a pooled window's
+// clean-up.
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/recording_player/standin/RecFadeOutImage.h"
+#include "apps/recording_player/standin/RecPlaylistPanel.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "media/BorvMpeg4Player.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/view/BorvBaseView.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/Destructible.h"
+#include "widget/AppFactoryIf.h"
+#include "widget/AppFactoryStandIn.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvProgressSlider.h"
+#include "widget/BorvSlider.h"
+#include "widget/WindowMgrIf.h"
+
+namespace {
+
+qint64 g_now = 1000000;
+
+// The engine of one player: it plays from where it was started or sought, at real speed on the
+// test's clock, until the test ends it.
+class FakeEngine : public BorvMpeg4Player
+{
+public:
+    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info)
+        : BorvMpeg4Player(mode, info), recordingId(info.recInfo.recordingId)
+    {
+        All().append(this);
+    }
+    ~FakeEngine() override { All().removeAll(this); }
+
+    static QList<FakeEngine *> &All()
+    {
+        static QList<FakeEngine *> engines;
+        return engines;
+    }
+    static QSet<int> &FailingIds()
+    {
+        static QSet<int> ids;
+        return ids;
+    }
+    static bool &FailSeek()
+    {
+        static bool fail = false;
+        return fail;
+    }
+    static int &Created()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    long long Position(long long now) const
+    {
+        if (paused || ended) {
+            return base;
+        }
+        return base + (reverse ? -(now - anchor) : now - anchor);
+    }
+
+    bool Play(int start) override
+    {
+        ++Created();
+        base = start;
+        anchor = g_now;
+        return !FailingIds().contains(recordingId);
+    }
+    bool IsPlaySuccessful() override { return !FailingIds().contains(recordingId); }
+    bool Stop() override
+    {
+        stopped = true;
+        return true;
+    }
+    bool PauseResume() override
+    {
+        if (paused) {
+            anchor = g_now;
+        } else {
+            base = Position(g_now);
+        }
+        paused = !paused;
+        return true;
+    }
+    bool SeekTime(int ms) override
+    {
+        ++seeks;
+        base = ms;
+        anchor = g_now;
+        return !FailSeek();
+    }
+    bool PreviousFrame(long long now) override
+    {
+        base = Position(now) - 100;
+        anchor = now;
+        ++steps;
+        return true;
+    }
+    bool NextFrame(long long now) override
+    {
+        base = Position(now) + 100;
+        anchor = now;
+        ++steps;
+        return true;
+    }
+    bool IsStop() const override { return stopped || ended; }
+    long long GetPlayerCurrentTime(long long now) const override { return Position(now); }
+    qint64 GetLastVideoOutPts() override { return 0; }
+    bool IsSupported() override { return true; }
+    void SetReverse(bool on) override
+    {
+        base = Position(g_now);
+        anchor = g_now;
+        reverse = on;
+    }
+    void SetFocus(bool) override {}
+    void UpdateSyncInfo(const SyncInfo &) override {}
+    void SetMaxRate(bool) override {}
+    bool SetVolume(int) override { return true; }
+    int GetVolume() override { return 50; }
+    bool SetRate(int step) override
+    {
+        rate = step;
+        return true;
+    }
+    void SetCropRect(const QRect &) override {}
+    bool GetSnapshotImage(QImage &) override { return false; }
+    void SendMaskPic() override {}
+
+    int recordingId = 0;
+    long long base = 0;
+    long long anchor = 0;
+    bool paused = false;
+    bool reverse = false;
+    bool stopped = false;
+    bool ended = false;
+    int seeks = 0;
+    int steps = 0;
+    int rate = 0;
+};
+
+FakeEngine *EngineOf(BorvPlayer *player)
+{
+    return player ? dynamic_cast<FakeEngine *>(player->GetMediaPlayer()) : nullptr;
+}
+
+QStandardItem *Recording(int id, int seconds, int kind = REC_EVENT_RECORDING)
+{
+    auto *item = new QStandardItem(QStringLiteral("Recording %1").arg(id));
+    item->setData(id, REC_ROLE_ID);
+    item->setData(REC_SRC_RECORDING, REC_ROLE_SRC_KIND);
+    item->setData(kind, REC_ROLE_EVENT_TYPE);
+    item->setData(true, REC_ROLE_PLAYABLE);
+    item->setData(0, REC_ROLE_PLAY_CRV_ID);
+    item->setData(1, REC_ROLE_PLAY_CAM_ID_ON_REC);
+    item->setData(QStringLiteral("Lobby"), REC_ROLE_DISP_CAM_NAME);
+    item->setData(1704096000, REC_ROLE_START_TIME);
+    item->setData(1704096000 + seconds, REC_ROLE_STOP_TIME);
+    item->setData(VIDEO_TYPE_H264, REC_ROLE_VIDEO_TYPE);
+    item->setData(320, REC_ROLE_RESO_W);
+    item->setData(180, REC_ROLE_RESO_H);
+    return item;
+}
+
+// The replies the window acts on, reachable from the test.
+class ProbeWindow : public RecordingPlayerWidget
+{
+public:
+    ProbeWindow() : RecordingPlayerWidget(0, nullptr) {}
+    using RecordingPlayerWidget::AbortCheckRecValid;
+    using RecordingPlayerWidget::CheckRecValidBack;
+    using RecordingPlayerWidget::FlushHeaderBack;
+    using RecordingPlayerWidget::LoadVAResultBack;
+};
+
+struct Budget
+{
+    int occupied = 0;
+    int released = 0;
+    QSet<QObject *> holders;
+};
+
+}  // namespace
+
+class tst_RecPlayerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void transitions();
+    void emptyAndDeleted();
+    void failedStart();
+    void endOfItem_data();
+    void endOfItem();
+    void timeSliceRestartAndReuse();
+    void sliceNeedsSixtySeconds();
+    void frameSteps();
+    void reverseAndRate();
+    void navigationDebounce_data();
+    void navigationDebounce();
+    void rowDeletion_data();
+    void rowDeletion();
+    void repeatAllRetriesOneRound();
+    void validityReplies_data();
+    void validityReplies();
+    void flushReplies();
+    void flushFailureLetsPlayRetry();
+    void analyticsReply();
+    void volume();
+    void privileges_data();
+    void privileges();
+    void pooledWindowCleanUp();
+
+private:
+    ProbeWindow *Open(QStandardItemModel &model, int selectedRow = -1);
+
+    std::unique_ptr<ProbeWindow> m_window;
+    Budget m_budget;
+    AppFactoryStandIn m_factory;
+};
+
+void tst_RecPlayerWindow::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    AppSignaler::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance(2);
+    BorvPlayer::SetMediaPlayerFactory(
+        [](MEDIA_PLAYER_MODE mode, const sMediaInfo &info) { return new FakeEngine(mode, info); });
+    RecordingPlayerWidget::BudgetHooks hooks;
+    hooks.occupy = [this](QObject *owner, sMediaInfo &) {
+        ++m_budget.occupied;
+        m_budget.holders.insert(owner);
+    };
+    hooks.release = [this](QObject *owner) {
+        ++m_budget.released;
+        m_budget.holders.remove(owner);
+    };
+    RecordingPlayerWidget::SetBudgetHooks(hooks);
+    m_factory.Register(
+        APP_RECORDING_PLAYER, [](int serverId, ScreenBaseIf *screen) { return new RecordingPlayerWidget(serverId, screen); },
+        5, false, QString());
+    AppFactoryIf::Install(&m_factory);
+}
+
+void tst_RecPlayerWindow::cleanupTestCase()
+{
+    m_window.reset();
+    for (BorvAppWindow *window : WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
+        delete window;
+    }
+    AppFactoryIf::Install(nullptr);
+    RecordingPlayerWidget::SetBudgetHooks({});
+    BorvPlayer::SetMediaPlayerFactory(nullptr);
+    FunctionBase::WaitForAllJobs();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+}
+
+void tst_RecPlayerWindow::init()
+{
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(67, QLatin1Char('0')));
+    FakeEngine::FailingIds().clear();
+    FakeEngine::FailSeek() = false;
+    FakeEngine::Created() = 0;
+    m_budget = Budget();
+    g_now = 1000000;
+}
+
+void tst_RecPlayerWindow::cleanup()
+{
+    m_window.reset();
+    for (BorvMsgWidget *box : MsgBoxes()) {
+        box->close();
+    }
+}
+
+ProbeWindow *tst_RecPlayerWindow::Open(QStandardItemModel &model, int selectedRow)
+{
+    m_window.reset(new ProbeWindow());
+    m_window->SetClock([] { return g_now; });
+    m_window->resize(900, 700);
+    m_window->show();
+    QItemSelectionModel selection(&model);
+    if (selectedRow >= 0) {
+        selection.select(model.index(selectedRow, 0), QItemSelectionModel::Select);
+    }
+    m_window->InitExpandPanel(false);
+    m_window->SetPlaylistModel(&selection);
+    return m_window.get();
+}
+
+void tst_RecPlayerWindow::transitions()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(11, 100));
+    ProbeWindow *w = Open(model);
+    // Started: the one player has reported, the budget was booked.
+    QCOMPARE(w->GetPlayState(), 2);
+    QCOMPARE(w->GetPendingPlayerCount(), 0);
+    QCOMPARE(FakeEngine::All().size(), 1);
+    QCOMPARE(m_budget.occupied, 1);
+    QVERIFY(m_budget.holders.contains(w));
+    QVERIFY(w->IsValidityPolling());
+    QVERIFY(!w->GetPlayBtn()->isVisibleTo(w));
+    QVERIFY(w->GetPauseBtn()->isEnabled());
+    g_now += 5000;
+    w->SlotPause();
+    QCOMPARE(w->GetPlayState(), 3);
+    QCOMPARE(w->GetSeekMs(), 5000);
+    QVERIFY(w->GetPlayBtn()->isEnabled());
+    QVERIFY(w->GetNextFrameBtn()->isEnabled());
+    // Paused, the clock moves but the position does not.
+    g_now += 3000;
+    QCOMPARE(w->GetPlayer(0)->GetPlayerCurrentTime(g_now), qint64(5000));
+    w->GetPlayBtn()->click();
+    QCOMPARE(w->GetPlayState(), 2);
+    g_now += 1000;
+    QCOMPARE(w->GetPlayer(0)->GetPlayerCurrentTime(g_now), qint64(6000));
+    // A seek from paused plays again.
+    w->SlotPause();
+    w->SeekRec(30000);
+    QCOMPARE(w->GetPlayState(), 2);
+    QCOMPARE(EngineOf(w->GetPlayer(0))->base, 30000LL);
+    // A failing seek is the end of the item: with repeat off it stops with the fade-out image.
+    FakeEngine::FailSeek() = true;
+    w->SeekRec(40000);
+    QCOMPARE(w->GetPlayState(), 4);
+    QVERIFY(w->GetFadeOutImage()->isVisible());
+    QVERIFY(!w->IsValidityPolling());
+    QVERIFY(!m_budget.holders.contains(w));
+    FakeEngine::FailSeek() = false;
+    // Play again from the stop starts anew.
+    w->GetPlayBtn()->click();
+    QCOMPARE(w->GetPlayState(), 2);
+    QVERIFY(!w->GetFadeOutImage()->isVisible());
+    QCOMPARE(FakeEngine::Created(), 2);
+    w->SlotStop();
+    QCOMPARE(w->GetPlayState(), 4);
+    QVERIFY(FakeEngine::All().isEmpty());
+    QVERIFY(w->GetPlayBtn()->isEnabled());
+    QVERIFY(!w->GetPrevFrameBtn()->isEnabled());
+}
+
+void tst_RecPlayerWindow::emptyAndDeleted()
+{
+    QStandardItemModel empty;
+    ProbeWindow *w = Open(empty);
+    QCOMPARE(w->GetPlayState(), 0);
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_NO_REC);
+    QVERIFY(!w->GetPlayBtn()->isEnabled());
+    QCOMPARE(w->GetPlaylistPanel()->GetCountLabel()->text().contains(QLatin1String(">0<")), true);
+
+    QStandardItemModel model;
+    QStandardItem *gone = Recording(12, 100);
+    gone->setData(true, REC_ROLE_MARK_AS_DEL);
+    model.appendRow(gone);
+    w = Open(model);
+    QCOMPARE(w->GetPlayState(), 0);
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
+    QVERIFY(FakeEngine::All().isEmpty());
+}
+
+void tst_RecPlayerWindow::failedStart()
+{
+    FakeEngine::FailingIds().insert(13);
+    QStandardItemModel model;
+    model.appendRow(Recording(13, 100));
+    ProbeWindow *w = Open(model);
+    // The player's report marked the item deleted and the play sequence then refused it.
+    QCOMPARE(w->GetPlayState(), 0);
+    QVERIFY(w->GetPlaylistModel()->item(0)->data(REC_ROLE_MARK_AS_DEL).toBool());
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
+    QCOMPARE(FakeEngine::Created(), 1);
+    // Playing it again says so at once, without starting a player.
+    w->SlotPlay();
+    QCOMPARE(FakeEngine::Created(), 1);
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
+}
+
+void tst_RecPlayerWindow::endOfItem_data()
+{
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("rowAfter");
+    QTest::addColumn<int>("stateAfter");
+    QTest::newRow("off stops with the fade-out") << 0 << 1 << 1 << 4;
+    QTest::newRow("all moves on") << 1 << 1 << 2 << 2;
+    QTest::newRow("all wraps after the last") << 1 << 2 << 0 << 2;
+    QTest::newRow("one replays the row") << 2 << 1 << 1 << 2;
+}
+
+void tst_RecPlayerWindow::endOfItem()
+{
+    QFETCH(int, repeat);
+    QFETCH(int, startRow);
+    QFETCH(int, rowAfter);
+    QFETCH(int, stateAfter);
+    QStandardItemModel model;
+    for (int id : {21, 22, 23}) {
+        model.appendRow(Recording(id, 100));
+    }
+    ProbeWindow *w = Open(model, startRow);
+    for (int i = 0; i < repeat; ++i) {
+        w->GetRepeatBtn()->click();
+    }
+    QCOMPARE(w->GetRepeatBtn()->property("RepeatStatus").toInt(), repeat);
+    QCOMPARE(w->GetCurRow(), startRow);
+    const int created = FakeEngine::Created();
+    // 100 s of 100 still plays; the tick keeps the row.
+    g_now += 100999;
+    QTest::qWait(3 * RecordingPlayerWidget::kTickMs);
+    QCOMPARE(w->GetCurRow(), startRow);
+    QCOMPARE(w->GetPlayState(), 2);
+    g_now += 1;
+    QTRY_VERIFY(FakeEngine::Created() > created || w->GetPlayState() == 4);
+    QCOMPARE(w->GetCurRow(), rowAfter);
+    QCOMPARE(w->GetPlayState(), stateAfter);
+    QCOMPARE(w->GetFadeOutImage()->isVisible(), repeat == 0);
+    QCOMPARE(w->GetPlaylistModel()->item(rowAfter)->data(REC_ROLE_PLAYING).toBool(), true);
+}
+
+void tst_RecPlayerWindow::timeSliceRestartAndReuse()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(31, 100));
+    ProbeWindow *w = Open(model);
+    QVERIFY(w->GetTimeSliceCheckBtn()->isEnabled());
+    g_now += 30000;
+    // The first switch into time slicing restarts the item in four views.
+    w->GetTimeSliceCheckBtn()->click();
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_TIME_SLICE);
+    QCOMPARE(w->GetPlayState(), 2);
+    QVERIFY(w->IsMultiViewStarted());
+    QCOMPARE(FakeEngine::All().size(), 4);
+    QCOMPARE(FakeEngine::Created(), 4);
+    QList<long long> positions;
+    for (int i = 0; i < 4; ++i) {
+        positions << w->GetPlayer(i)->GetPlayerCurrentTime(g_now);
+    }
+    QCOMPARE(positions, (QList<long long>{5000, 30000, 55000, 80000}));
+    QCOMPARE(w->GetLayoutPanel()->GetFocusIdx(), 1);
+    QVERIFY(!w->GetLayoutPanel()->IsOneScreenMode());
+    QVERIFY(w->GetSectionBadge(2)->isVisibleTo(w));
+    // Back to one view, and into time slicing again: the running players are reused and sought.
+    g_now += 2000;
+    w->GetTimeSliceCheckBtn()->click();
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_SINGLE);
+    QVERIFY(w->GetLayoutPanel()->IsOneScreenMode());
+    QVERIFY(!w->GetSectionBadge(2)->isVisibleTo(w));
+    g_now += 1000;
+    w->GetTimeSliceCheckBtn()->click();
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_TIME_SLICE);
+    QCOMPARE(FakeEngine::Created(), 4);
+    QCOMPARE(w->GetPlayState(), 2);
+    positions.clear();
+    for (int i = 0; i < 4; ++i) {
+        positions << w->GetPlayer(i)->GetPlayerCurrentTime(g_now);
+    }
+    QCOMPARE(positions, (QList<long long>{8000, 33000, 58000, 83000}));
+    // Paused, time slicing is not offered: the switch only stores the mode.
+    w->SlotPause();
+    QVERIFY(!w->GetTimeSliceCheckBtn()->isEnabled());
+}
+
+void tst_RecPlayerWindow::sliceNeedsSixtySeconds()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(41, 59));
+    model.appendRow(Recording(42, 60));
+    ProbeWindow *w = Open(model);
+    QVERIFY(!w->GetTimeSliceCheckBtn()->isEnabled());
+    QVERIFY(!w->IsDoubleClickEnabled());
+    w->SlotNextRec();
+    QCOMPARE(w->GetCurRow(), 1);
+    QVERIFY(w->GetTimeSliceCheckBtn()->isEnabled());
+    QVERIFY(w->IsDoubleClickEnabled());
+    w->GetTimeSliceCheckBtn()->click();
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_TIME_SLICE);
+    // A checked button is unchecked when a shorter item plays.
+    g_now += 2000;
+    w->SlotPrevRec();
+    QCOMPARE(w->GetCurRow(), 0);
+    QVERIFY(!w->GetTimeSliceCheckBtn()->isChecked());
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_SINGLE);
+}
+
+void tst_RecPlayerWindow::frameSteps()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(51, 100));
+    ProbeWindow *w = Open(model);
+    g_now += 1000;
+    w->SlotPause();
+    FakeEngine *engine = EngineOf(w->GetPlayer(0));
+    QVERIFY(engine);
+    w->SlotPrevFrame();
+    QCOMPARE(engine->steps, 0);
+    w->SlotNextFrame();
+    QCOMPARE(engine->steps, 1);
+    QCOMPARE(w->GetSeekMs(), 1100);
+    w->SlotPrevFrame();
+    QCOMPARE(engine->steps, 2);
+    QCOMPARE(w->GetSeekMs(), 1000);
+}
+
+void tst_RecPlayerWindow::reverseAndRate()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(61, 100));
+    ProbeWindow *w = Open(model);
+    w->SlotSetRate(14);
+    QCOMPARE(w->GetRateLevel(), 10);
+    w->SlotSetRate(-3);
+    QCOMPARE(w->GetRateLevel(), 0);
+    w->GetReverseBtn()->click();
+    QVERIFY(w->IsReverse());
+    QVERIFY(w->GetCurMediaInfo().reverse);
+    QVERIFY(EngineOf(w->GetPlayer(0))->reverse);
+    // Reversing resets the rate to normal.
+    QCOMPARE(w->GetRateLevel(), 3);
+    QVERIFY(w->GetReverseBtn()->isChecked());
+    QVERIFY(!w->GetForwardBtn()->isChecked());
+    w->GetForwardBtn()->click();
+    QVERIFY(!w->IsReverse());
+}
+
+void tst_RecPlayerWindow::navigationDebounce_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("row");
+    QTest::newRow("400 ms apart: one move") << 400 << 1;
+    QTest::newRow("999 ms apart: one move") << 999 << 1;
+    QTest::newRow("1000 ms apart: two moves") << 1000 << 2;
+}
+
+void tst_RecPlayerWindow::navigationDebounce()
+{
+    QFETCH(int, gapMs);
+    QFETCH(int, row);
+    QStandardItemModel model;
+    for (int id : {71, 72, 73, 74}) {
+        model.appendRow(Recording(id, 100));
+    }
+    ProbeWindow *w = Open(model);
+    QVERIFY(!w->GetPrevRecBtn()->isEnabled());
+    w->SlotNextRec();
+    g_now += gapMs;
+    w->SlotNextRec();
+    QCOMPARE(w->GetCurRow(), row);
+    g_now += 1000;
+    w->SlotPrevRec();
+    QCOMPARE(w->GetCurRow(), row - 1);
+}
+
+void tst_RecPlayerWindow::rowDeletion_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("rowAfter");
+    QTest::addColumn<int>("idAfter");
+    QTest::newRow("the playing last row: the new last plays") << 3 << 2 << 2 << 1 << 82;
+    QTest::newRow("the playing middle row: the next plays") << 3 << 1 << 1 << 1 << 83;
+    QTest::newRow("a row before: the same keeps playing") << 3 << 2 << 0 << 1 << 83;
+    QTest::newRow("a row after: nothing moves") << 3 << 0 << 2 << 0 << 81;
+    QTest::newRow("the only row: empty") << 1 << 0 << 0 << 0 << -1;
+}
+
+void tst_RecPlayerWindow::rowDeletion()
+{
+    QFETCH(int, rows);
+    QFETCH(int, current);
+    QFETCH(int, deleted);
+    QFETCH(int, rowAfter);
+    QFETCH(int, idAfter);
+    QStandardItemModel model;
+    for (int i = 0; i < rows; ++i) {
+        model.appendRow(Recording(81 + i, 100));
+    }
+    ProbeWindow *w = Open(model, rows > 1 ? current : -1);
+    QCOMPARE(w->GetCurRow(), current);
+    w->SlotHandleItemDeleted(w->GetPlaylistModel()->index(deleted, 0));
+    QCOMPARE(w->GetPlaylistModel()->rowCount(), rows - 1);
+    QCOMPARE(w->GetCurRow(), rowAfter);
+    if (idAfter < 0) {
+        QCOMPARE(w->GetPlayState(), 0);
+        QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_NO_REC);
+        QVERIFY(FakeEngine::All().isEmpty());
+        return;
+    }
+    QCOMPARE(w->GetCurMediaInfo().recInfo.recordingId, idAfter);
+    QCOMPARE(w->GetPlayState(), 2);
+    QCOMPARE(EngineOf(w->GetPlayer(0))->recordingId, idAfter);
+}
+
+void tst_RecPlayerWindow::repeatAllRetriesOneRound()
+{
+    QStandardItemModel model;
+    for (int id : {91, 92, 93}) {
+        QStandardItem *item = Recording(id, 100);
+        item->setData(true, REC_ROLE_MARK_AS_DEL);
+        model.appendRow(item);
+    }
+    m_window.reset(new ProbeWindow());
+    ProbeWindow *w = m_window.get();
+    w->SetClock([] { return g_now; });
+    w->GetRepeatBtn()->click();
+    QItemSelectionModel selection(&model);
+    w->SetPlaylistModel(&selection);
+    QCOMPARE(w->GetPlayState(), 0);
+    QVERIFY(w->IsRepeatRetryPending());
+    QTRY_COMPARE(w->GetCurRow(), 2);
+    // Every row was tried once: no further retry.
+    QVERIFY(!w->IsRepeatRetryPending());
+    QTest::qWait(3 * RecordingPlayerWidget::kRepeatRetryMs);
+    QCOMPARE(w->GetCurRow(), 2);
+    // A user's play starts a new round, and a stop ends it.
+    w->SlotPlayItemOnPlaylist(w->GetPlaylistModel()->index(0, 0));
+    QVERIFY(w->IsRepeatRetryPending());
+    w->SlotStop();
+    QVERIFY(!w->IsRepeatRetryPending());
+}
+
+void tst_RecPlayerWindow::validityReplies_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("polling");
+    QTest::newRow("valid: asked again") << true << R"({"itemStatus": 0})" << 2 << true;
+    QTest::newRow("deleted") << true << R"({"itemStatus": 1})" << 0 << false;
+    QTest::newRow("no status: kept, asked again") << true << R"({})" << 2 << true;
+    QTest::newRow("status of another type: kept") << true << R"({"itemStatus": "1"})" << 2 << true;
+    QTest::newRow("failed request: polling ends") << false << R"({"error": {"code": 117}})" << 2 << false;
+}
+
+void tst_RecPlayerWindow::validityReplies()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, reply);
+    QFETCH(int, state);
+    QFETCH(bool, polling);
+    QStandardItemModel model;
+    model.appendRow(Recording(101, 100));
+    ProbeWindow *w = Open(model);
+    Json::Value data;
+    QCOMPARE(VTRYJson::Parse(reply.toStdString(), data), 0);
+    Json::Value params(Json::objectValue);
+    params["eventId"] = 101;
+    // The poll's timer fired and its request went out: the timer is off until the reply.
+    w->AbortCheckRecValid();
+    w->CheckRecValidBack(ok, data, params, QSharedPointer<Destructible>());
+    QCOMPARE(w->GetPlayState(), state);
+    QCOMPARE(w->IsValidityPolling(), polling);
+    if (state == 0) {
+        QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
+    }
+}
+
+void tst_RecPlayerWindow::flushReplies()
+{
+    QStandardItemModel model;
+    QStandardItem *live = Recording(12, 100);
+    live->setData(true, REC_ROLE_RECORDING);
+    model.appendRow(live);
+    model.appendRow(Recording(120, 100));
+    QStandardItem *intercom = Recording(12, 100);
+    intercom->setData(1704096010, REC_ROLE_START_TIME);
+    intercom->setData(128, REC_ROLE_SRC_KIND);
+    intercom->setData(true, REC_ROLE_RECORDING);
+    model.appendRow(intercom);
+    ProbeWindow *w = Open(model, 0);
+    // Still recording: the header is being flushed, nothing plays.
+    QCOMPARE(w->GetPlayState(), 0);
+    QVERIFY(w->IsFlushingHeader());
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_ARCHIVING);
+    QVERIFY(FakeEngine::All().isEmpty());
+    Json::Value data(Json::objectValue);
+    data["stopTime"] = 1704096000 + 130;
+    Json::Value params(Json::objectValue);
+    params["eventId"] = 12;
+    w->FlushHeaderBack(true, data, params, QSharedPointer<Destructible>());
+    QStandardItemModel *playlist = w->GetPlaylistModel();
+    // Rows of event 12 only; a device of type 128 keeps its earlier stop time.
+    QCOMPARE(playlist->item(0)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096130LL);
+    QCOMPARE(playlist->item(0)->data(REC_ROLE_DURATION_TEXT).toString(), QStringLiteral("00:02:10"));
+    QCOMPARE(playlist->item(1)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096100LL);
+    QVERIFY(!playlist->item(1)->data(REC_ROLE_FLUSHED).toBool());
+    QCOMPARE(playlist->item(2)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096100LL);
+    QVERIFY(playlist->item(2)->data(REC_ROLE_FLUSHED).toBool());
+    // The current one plays now, to its new end; its flags were reset for the next play.
+    QCOMPARE(w->GetPlayState(), 2);
+    QCOMPARE(w->GetDurationSec(), 130);
+    QVERIFY(!playlist->item(0)->data(REC_ROLE_FLUSHING).toBool());
+    // A reply without a stop time still marks the rows flushed.
+    params["eventId"] = 120;
+    w->FlushHeaderBack(true, Json::Value(Json::objectValue), params, QSharedPointer<Destructible>());
+    QVERIFY(playlist->item(1)->data(REC_ROLE_FLUSHED).toBool());
+    QCOMPARE(playlist->item(1)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096100LL);
+}
+
+void tst_RecPlayerWindow::flushFailureLetsPlayRetry()
+{
+    QStandardItemModel model;
+    QStandardItem *live = Recording(14, 100);
+    live->setData(true, REC_ROLE_RECORDING);
+    model.appendRow(live);
+    ProbeWindow *w = Open(model);
+    QVERIFY(w->IsFlushingHeader());
+    Json::Value error;
+    error["error"]["code"] = 117;
+    Json::Value params(Json::objectValue);
+    params["eventId"] = 14;
+    w->FlushHeaderBack(false, error, params, QSharedPointer<Destructible>());
+    // The flag is cleared, the error said, and Play is offered again.
+    QVERIFY(!w->IsFlushingHeader());
+    QCOMPARE(w->GetPlayState(), 4);
+    QVERIFY(w->GetPlayBtn()->isEnabled());
+    QCOMPARE(MsgBoxes().size(), 1);
+    w->GetPlayBtn()->click();
+    QVERIFY(w->IsFlushingHeader());
+}
+
+void tst_RecPlayerWindow::analyticsReply()
+{
+    QStandardItemModel model;
+    QStandardItem *item = Recording(131, 100, REC_EVENT_IVA);
+    item->setData(REC_SRC_ANALYTICS, REC_ROLE_SRC_KIND);
+    item->setData(7, REC_ROLE_IVA_TASK_ID);
+    model.appendRow(item);
+    model.appendRow(Recording(132, 100));
+    ProbeWindow *w = Open(model, 0);
+    // The results are asked first: no player runs until they come.
+    QCOMPARE(w->GetPlayState(), 1);
+    QVERIFY(FakeEngine::All().isEmpty());
+    Json::Value data;
+    VTRYJson::Parse(R"({"setting": {}, "startId": 0, "ivaResult": [{"frameId": 1000, "result": [{"type": 0}]},
+                       {"frameId": 9000, "result": []}]})",
+                    data);
+    Json::Value params(Json::objectValue);
+    params["taskId"] = 7;
+    QVariantMap owner{{"CrvId", 3}, {"DisplayInfo", 2}, {"FromEventLog", false}};
+    w->LoadVAResultBack(true, data, params, QSharedPointer<Destructible>(new DestructibleVar(owner)));
+    QCOMPARE(w->GetPlayState(), 2);
+    const QList<SliderDecorateInfo> marks = w->GetProgressSlider()->GetPlayedDecoration()->GetRegions();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks.first().start, qint64(1000));
+    QCOMPARE(marks.first().end, qint64(9000));
+    // Another kind played next starts with a plain slider.
+    w->SlotNextRec();
+    QCOMPARE(w->GetCurRow(), 1);
+    QVERIFY(w->GetProgressSlider()->GetPlayedDecoration()->GetRegions().isEmpty());
+}
+
+void tst_RecPlayerWindow::volume()
+{
+    QStandardItemModel model;
+    QStandardItem *item = Recording(141, 100);
+    item->setData(true, REC_ROLE_HAS_AUDIO);
+    model.appendRow(item);
+    model.appendRow(Recording(142, 100));
+    ProbeWindow *w = Open(model, 0);
+    QVERIFY(w->GetVolumeBtn()->isEnabled());
+    w->GetVolumeSlider()->setValue(0);
+    QVERIFY(w->GetVolumeBtn()->isChecked());
+    QCOMPARE(w->GetVolumeBtn()->toolTip(), StrTable::LoadStr(StrTable::liveview_audio_on));
+    QVERIFY(w->GetPlayer(0)->IsAudioMute());
+    // Unmuting puts the slider back to the player's volume without a change signal.
+    QSignalSpy moved(w->GetVolumeSlider(), &QSlider::valueChanged);
+    w->GetVolumeBtn()->click();
+    QVERIFY(!w->GetVolumeBtn()->isChecked());
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(w->GetVolumeSlider()->value(), w->GetPlayer(0)->GetAudioVolume());
+    // Without sound the control is off.
+    g_now += 2000;
+    w->SlotNextRec();
+    QVERIFY(!w->GetVolumeBtn()->isEnabled());
+    QVERIFY(!w->GetVolumeBtn()->isChecked());
+}
+
+void tst_RecPlayerWindow::privileges_data()
+{
+    QTest::addColumn<int>("archId");
+    QTest::addColumn<int>("denied");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("recording, may play") << 0 << 32 << true;
+    QTest::newRow("recording, may not play") << 0 << 2 << false;
+    QTest::newRow("archived, may play archives") << 5 << 2 << true;
+    QTest::newRow("archived, may not play archives") << 5 << 32 << false;
+}
+
+void tst_RecPlayerWindow::privileges()
+{
+    QFETCH(int, archId);
+    QFETCH(int, denied);
+    QFETCH(bool, opens);
+    QString operations(67, QLatin1Char('0'));
+    operations[denied] = QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    QStandardItemModel model;
+    QStandardItem *item = Recording(151, 100);
+    item->setData(archId, REC_ROLE_ARCH_ID);
+    model.appendRow(item);
+    QItemSelectionModel selection(&model);
+    QWidget parent;
+    RecordingPlayerWidget *player =
+        RecordingPlayerWidget::OpenPlayerWin(&parent, &parent, &selection, false, true, QStringLiteral("Title"));
+    QCOMPARE(player != nullptr, opens);
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    QCOMPARE(boxes.isEmpty(), opens);
+    if (player) {
+        QCOMPARE(player->GetPlaylistModel()->rowCount(), 1);
+        QCOMPARE(player->GetPlaylistPanel()->GetTitleText(), StrTable::LoadStr(StrTable::event_auto_playlist));
+        delete player;
+    } else {
+        QVERIFY(!boxes.first()->findChildren<QLabel *>().isEmpty());
+    }
+}
+
+void tst_RecPlayerWindow::pooledWindowCleanUp()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(161, 100));
+    model.appendRow(Recording(162, 100));
+    ProbeWindow *w = Open(model, 0);
+    w->GetTimeSliceCheckBtn()->click();
+    QCOMPARE(FakeEngine::All().size(), 4);
+    QVERIFY(w->IsValidityPolling());
+    QVERIFY(w->IsTickRunning());
+    w->GetRepeatBtn()->click();
+    // Closed into the pool: nothing streams, polls or ticks, the budget is back, the list is empty.
+    w->ResetDefault();
+    QVERIFY(FakeEngine::All().isEmpty());
+    QVERIFY(!w->IsValidityPolling());
+    QVERIFY(!w->IsTickRunning());
+    QVERIFY(!w->IsRepeatRetryPending());
+    QVERIFY(!m_budget.holders.contains(w));
+    QCOMPARE(w->GetPlaylistModel()->rowCount(), 0);
+    QCOMPARE(w->GetCurRow(), -1);
+    QCOMPARE(w->GetPlayState(), 4);
+    QCOMPARE(w->GetRepeatMode(), 0);
+    QVERIFY(!w->GetTimeSliceCheckBtn()->isChecked());
+    QVERIFY(!w->GetPlaylistPanel()->isVisible());
+    // Reused: it ticks again and plays the new list.
+    w->Activate();
+    QVERIFY(w->IsTickRunning());
+    QItemSelectionModel selection(&model);
+    w->SetPlaylistModel(&selection);
+    QCOMPARE(w->GetPlayState(), 2);
+    QCOMPARE(FakeEngine::All().size(), 1);
+    QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_SINGLE);
+}
+
+QTEST_MAIN(tst_RecPlayerWindow)
+#include "tst_RecPlayerWindow.moc"
