@@ -200,10 +200,10 @@ def matches(rec, params) -> bool:
 def _selected(rt, params):
     """The records the parameters name, newest first, with "offset" and "limit" applied when given."""
     picked = sorted((r for r in rt["events"] if matches(r, params)), key=lambda r: (-r["startTime"], -r["id"]))
-    spec = params.get("spec_id")
-    if isinstance(spec, str) and spec:
+    shortcut_id = params.get("spec_id")
+    if isinstance(shortcut_id, str) and shortcut_id:
         # A recording shortcut's list starts at its own recording.
-        at = next((i for i, r in enumerate(picked) if r["recordId"] == spec), None)
+        at = next((i for i, r in enumerate(picked) if r["recordId"] == shortcut_id), None)
         picked = picked[at:] if at is not None else []
     offset = max(0, _int(params.get("offset"), 0))
     limit = _int(params.get("limit"), 0)
