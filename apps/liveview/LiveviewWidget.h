@@ -29,8 +29,8 @@
 
 #include <json/json.h>
 
+#include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
-#include "apps/liveview/standin/AlertCtrlAgent.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
 #include "store/ItemIdentifier.h"
