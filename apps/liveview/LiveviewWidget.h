@@ -38,6 +38,7 @@
 #include "widget/BorvViewContainer.h"
 
 class AlertPanel;
+class BeepCtrlAgent;
 class BorvBaseAudioOut;
 class BorvBaseView;
 class BorvControlPanel;
@@ -266,7 +267,7 @@ private:
     AlertPanel *m_AlertPanel = nullptr;
     LiveviewAlertWidget *m_AlertWidget = nullptr;
     AlertCtrlAgent m_AlertCtrlAgent;
-    QObject *m_BeepCtrlAgent = nullptr;
+    BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
     BorvPtzRoundPanel *m_PtzPanel = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvDigitalClock *m_Clock = nullptr;
