@@ -5,6 +5,7 @@
 
 AlertCtrlAgent::AlertCtrlAgent(QObject *parent) : QObject(parent)
 {
+    qRegisterMetaType<AlertDetectTypeMap>("AlertDetectTypeMap");
     m_ShowTimer.setSingleShot(true);
     m_ShowTimer.setInterval(kHidePhaseMs);
     m_HideTimer.setSingleShot(true);
