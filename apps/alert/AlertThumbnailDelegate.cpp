@@ -124,7 +124,10 @@ bool AlertThumbnailDelegate::IsPreviewable(const QModelIndex &index) const
     if (!sources) {
         return false;
     }
-    return (sources->GetCamInfo(IntRole(index, kRolePlayCrvId), camId, 0, 0).privilege & kCamPrivLiveView) != 0;
+    // A camera the source list does not know has no privilege to show (its empty record's default
+    // would allow everything).
+    const BorvDevInfo cam = sources->GetCamInfo(IntRole(index, kRolePlayCrvId), camId, 0, 0);
+    return cam.id != 0 && (cam.privilege & kCamPrivLiveView) != 0;
 }
 
 bool AlertThumbnailDelegate::IsTitleClickable(const QModelIndex &index) const

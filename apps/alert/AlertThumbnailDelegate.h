@@ -22,8 +22,8 @@ public:
     bool IsShowPlayBtn(const QModelIndex &index) const override;
     bool IsTitleClickable(const QModelIndex &index) const override;
     QRect GetThumbnailRect(const QRect &cell) const override;
-    // The camera of the row may be previewed: bit 1 of its privilege; never for an I/O-module
-    // alert without a paired camera.
+    // The camera of the row may be previewed: a camera the source list knows, with bit 1 of its
+    // privilege; never for an I/O-module alert without a paired camera.
     bool IsPreviewable(const QModelIndex &index) const;
     // The event texts as one line, as the subtitle shows them.
     static QString EventLine(const QModelIndex &index);
