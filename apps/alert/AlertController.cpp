@@ -562,13 +562,22 @@ void AlertController::SlotUpdateEventLoaded(const BorvWebApiStore *pStore, const
     std::stable_sort(updated.begin(), updated.end(), &AlertController::RecordLessThan);
     int i = 0;
     int j = 0;
+    AlertKey freshKey{0, 0, 0};
+    int freshStart = 0;
+    int keyOf = -1;
     while (i < updated.size() && j < list.size()) {
         const Json::Value &fresh = updated.at(i)->data;
         const Json::Value &held = list.at(j)->data;
-        if (KeyOf(fresh) == KeyOf(held)) {
+        if (keyOf != i) {
+            freshKey = KeyOf(fresh);
+            freshStart = JsonIn(fresh, "startTime", 0);
+            keyOf = i;
+        }
+        // The id decides most steps; server and device type are read only for an equal id.
+        if (JsonIn(held, "id", 0) == freshKey.id && KeyOf(held) == freshKey) {
             list[j] = updated.at(i);
             ++i;
-        } else if (JsonIn(held, "startTime", 0) < JsonIn(fresh, "startTime", 0)) {
+        } else if (JsonIn(held, "startTime", 0) < freshStart) {
             list.insert(j, updated.at(i));
             ++i;
         } else {

@@ -137,12 +137,41 @@ QPixmap DecodeSnapshot(const Json::Value &rec, const QSize &size)
     return QPixmap::fromImage(image);
 }
 
-QString RecordKey(const Json::Value &rec)
+// Which alert a row or record is: server, device type and id.
+struct AlertKey
 {
-    return QStringLiteral("%1_%2_%3")
-        .arg(JsonIn(rec, "crvId", 0))
-        .arg(JsonIn(rec, "devType", 0))
-        .arg(JsonIn(rec, "id", 0));
+    int crvId = 0;
+    int devType = 0;
+    int id = 0;
+    bool operator==(const AlertKey &o) const { return crvId == o.crvId && devType == o.devType && id == o.id; }
+    QString Text() const { return QStringLiteral("%1_%2_%3").arg(crvId).arg(devType).arg(id); }
+};
+
+uint qHash(const AlertKey &key, uint seed = 0)
+{
+    return ::qHash(key.id, seed) ^ ::qHash(key.crvId << 12 ^ key.devType, seed);
+}
+
+AlertKey RecordKey(const Json::Value &rec)
+{
+    return {JsonIn(rec, "crvId", 0), JsonIn(rec, "devType", 0), JsonIn(rec, "id", 0)};
+}
+
+AlertKey RowKey(const QStandardItem *item)
+{
+    return {item->data(ROLE_CRV_ID).toInt(), item->data(ROLE_DEV_TYPE).toInt(), item->data(ROLE_ID).toInt()};
+}
+
+// The row's event types as the record's text holds them, compared without a copy.
+bool SameText(const QVariant &row, const Json::Value &rec, const char *key)
+{
+    const Json::Value &value = VTRYJson::MemberOrNull(rec, key);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end)) {
+        return row.toString().isEmpty();
+    }
+    return row.toString() == QString::fromUtf8(begin, static_cast<int>(end - begin));
 }
 
 int SkinInt(int module, int key)
@@ -438,7 +467,7 @@ QString AlertPanel::GetAlertEventId(const QModelIndex &index)
 bool AlertPanel::IsItemDirty(const QModelIndex &row, const Json::Value &rec) const
 {
     using namespace AlertPanelFile;
-    return row.data(ROLE_EVENT_TYPE).toString() != Str(rec, "event_type") ||
+    return !SameText(row.data(ROLE_EVENT_TYPE), rec, "event_type") ||
            row.data(ROLE_RECORDING).toBool() != JsonIn(rec, "recording", false) ||
            row.data(ROLE_LOCKED).toBool() != JsonIn(rec, "archived", false);
 }
@@ -540,19 +569,32 @@ void AlertPanel::SlotEventLoad(const BorvWebApiStore *, RecordPtrList Records)
     d->view->setUpdatesEnabled(false);
     d->delegate->ClearHoverIndex();
 
-    // Rows and records are both in the controller's order: walk them together.
-    QSet<QString> pending;
-    for (const QSharedPointer<Record> &record : Records) {
-        pending.insert(RecordKey(record->data));
+    // Rows and records are both in the controller's order: walk them together. The rows' keys
+    // are read once; the walk keeps them beside the rows.
+    QVector<AlertKey> rowKeys;
+    rowKeys.reserve(model->rowCount() + Records.size());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        rowKeys.append(RowKey(model->item(r)));
     }
-    QHash<QString, int> rowOfKey;
+    QVector<AlertKey> keys;
+    keys.reserve(Records.size());
+    QHash<AlertKey, int> pending;
+    for (const QSharedPointer<Record> &record : Records) {
+        keys.append(RecordKey(record->data));
+        ++pending[keys.last()];
+    }
     for (int i = 0; i < Records.size(); ++i) {
         const Json::Value &rec = Records.at(i)->data;
-        const QString key = RecordKey(rec);
-        while (i < model->rowCount() && !pending.contains(GetAlertEventId(model->index(i, 0)))) {
-            model->removeRow(i);
+        const AlertKey &key = keys.at(i);
+        int gone = 0;
+        while (i + gone < rowKeys.size() && pending.value(rowKeys.at(i + gone)) == 0) {
+            ++gone;
         }
-        const bool same = i < model->rowCount() && GetAlertEventId(model->index(i, 0)) == key;
+        if (gone > 0) {
+            model->removeRows(i, gone);
+            rowKeys.remove(i, gone);
+        }
+        const bool same = i < rowKeys.size() && rowKeys.at(i) == key;
         if (!same || IsItemDirty(model->index(i, 0), rec)) {
             auto *item = new QStandardItem();
             SetItemData(item, rec);
@@ -560,28 +602,29 @@ void AlertPanel::SlotEventLoad(const BorvWebApiStore *, RecordPtrList Records)
                 model->setItem(i, 0, item);
             } else {
                 model->insertRow(i, item);
+                rowKeys.insert(i, key);
             }
         }
-        pending.remove(key);
-        rowOfKey.insert(key, i);
+        --pending[key];
     }
     if (model->rowCount() > Records.size()) {
         model->removeRows(Records.size(), model->rowCount() - Records.size());
+        rowKeys.resize(Records.size());
     }
 
     // The first new alert that still records gets the highlight, once; ids count per server.
     QSet<int> seen;
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        const int crvId = index.data(ROLE_CRV_ID).toInt();
+        const int crvId = rowKeys.at(row).crvId;
         if (seen.contains(crvId)) {
             continue;
         }
+        const QModelIndex index = model->index(row, 0);
         const bool recording = index.data(ROLE_RECORDING).toBool();
         if (index.data(ROLE_DEV_TYPE).toInt() == kAnalytics && recording) {
             d->recordingTimer->start();
         }
-        const int id = index.data(ROLE_ID).toInt();
+        const int id = rowKeys.at(row).id;
         if (id <= d->lastHighlighted.value(crvId, -1)) {
             seen.insert(crvId);
             continue;
@@ -601,6 +644,10 @@ void AlertPanel::SlotEventLoad(const BorvWebApiStore *, RecordPtrList Records)
             d->view->setCurrentIndex(QModelIndex());
             d->view->scrollToTop();
             d->view->clearSelection();
+            QHash<QString, int> rowOfKey;
+            for (int r = 0; r < rowKeys.size(); ++r) {
+                rowOfKey.insert(rowKeys.at(r).Text(), r);
+            }
             for (const QString &key : d->storedSelection) {
                 if (!rowOfKey.contains(key)) {
                     continue;
