@@ -202,7 +202,8 @@ void BM_DecodeScaleReference(benchmark::State &state)
     for (auto _ : state) {
         int width = 0;
         for (const Json::Value &rec : records) {
-            const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(rec["snapshot_medium"].asString()));
+            const QByteArray bytes =
+                QByteArray::fromBase64(QByteArray::fromStdString(rec["snapshot_medium"].asString()));
             const QImage image = QImage::fromData(bytes, "JPG");
             width += image.scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).width();
         }

@@ -49,17 +49,38 @@ const Json::Value &AuInfoRule()
 
 std::map<std::string, std::string> RecordFields()
 {
-    return {{"archived", "bool"},        {"camera_name", "string"},    {"cameraId", "int"},
-            {"closing", "bool"},         {"crvId", "int"},             {"devType", "int"},
-            {"eventSize", "number"},     {"id", "int"},                {"mountId", "int"},
-            {"name", "string"},          {"sub_type", "int"},          {"reason", "int"},
-            {"event_type", "string"},    {"recording", "bool"},        {"snapshot_medium", "string"},
-            {"startTime", "int"},        {"stopTime", "int"},          {"frameCount", "int"},
-            {"video_type", "int"},       {"blViewed", "bool"},         {"blFileDel", "bool"},
-            {"folder", "string"},        {"audio_format", "string"},   {"update_time", "number"},
-            {"resoW", "int"},            {"resoH", "int"},             {"port_idx", "all"},
-            {"index", "all"},            {"event_name", "all"},        {"pairedCamCrvId", "all"},
-            {"pairedCamId", "all"},      {"pairedCamIdOnRec", "all"}};
+    return {{"archived", "bool"},
+            {"camera_name", "string"},
+            {"cameraId", "int"},
+            {"closing", "bool"},
+            {"crvId", "int"},
+            {"devType", "int"},
+            {"eventSize", "number"},
+            {"id", "int"},
+            {"mountId", "int"},
+            {"name", "string"},
+            {"sub_type", "int"},
+            {"reason", "int"},
+            {"event_type", "string"},
+            {"recording", "bool"},
+            {"snapshot_medium", "string"},
+            {"startTime", "int"},
+            {"stopTime", "int"},
+            {"frameCount", "int"},
+            {"video_type", "int"},
+            {"blViewed", "bool"},
+            {"blFileDel", "bool"},
+            {"folder", "string"},
+            {"audio_format", "string"},
+            {"update_time", "number"},
+            {"resoW", "int"},
+            {"resoH", "int"},
+            {"port_idx", "all"},
+            {"index", "all"},
+            {"event_name", "all"},
+            {"pairedCamCrvId", "all"},
+            {"pairedCamId", "all"},
+            {"pairedCamIdOnRec", "all"}};
 }
 
 void SetupStore(BorvWebApiStore &store)
@@ -96,7 +117,10 @@ struct AlertKey
     int crvId;
     int devType;
     int id;
-    bool operator==(const AlertKey &o) const { return crvId == o.crvId && devType == o.devType && id == o.id; }
+    bool operator==(const AlertKey &o) const
+    {
+        return crvId == o.crvId && devType == o.devType && id == o.id;
+    }
 };
 
 AlertKey KeyOf(const Json::Value &rec)
@@ -339,46 +363,47 @@ QList<BorvDevInfo> AlertController::GetItemInfos(EMAP_ITEM_TYPE kind) const
         const int itemType = JsonIn(channel, "itemType", -1);
         const bool instantPlay = JsonIn(channel, "enableInstPlay", false);
         switch (itemType) {
-        case LAYOUT_ITEM_EMAP:
-            AddEmapDevices(list, kind, JsonIn(channel, "id", 0));
-            break;
-        case LAYOUT_ITEM_IVA_TASK:
-            if (kind == EMAP_ITEM_VA_TASK) {
-                AddUnique(list, ChannelDevice(channel, itemType));
-            }
-            break;
-        case LAYOUT_ITEM_CAMERA:
-        case LAYOUT_ITEM_DOOR:
-        case LAYOUT_ITEM_POS:
-            if (kind == EMAP_ITEM_CAMERA && instantPlay) {
-                AddUnique(list, ChannelCamera(channel, itemType));
-            } else if (kind == EMAP_ITEM_POS && itemType == LAYOUT_ITEM_POS) {
-                AddUnique(list, ChannelDevice(channel, itemType));
-            }
-            break;
-        case LAYOUT_ITEM_IPSPEAKER:
-            if (kind == EMAP_ITEM_CAMERA && sources && instantPlay &&
-                sources->GetIpSpeakerInfo(-1, JsonIn(channel, "itemId", 0), 0).pairedCamEnabled) {
-                AddUnique(list, ChannelCamera(channel, itemType));
-            }
-            break;
-        case LAYOUT_ITEM_IPSPEAKER_GRP:
-            if (kind == EMAP_ITEM_CAMERA && sources) {
-                const BorvIpSpeakerGrpInfo group = sources->GetIpSpeakerGrpInfo(JsonIn(channel, "itemId", 0));
-                if (group.pairedCamId != 0) {
-                    const BorvDevInfo cam = sources->GetCamInfo(0, group.pairedCamId, 0, 0);
-                    BorvDevInfo dev;
-                    dev.id = cam.id;
-                    dev.idOnRec = cam.idOnRec;
-                    dev.crvId = cam.crvId;
-                    dev.name = cam.name;
-                    dev.deviceType = 1;
-                    AddUnique(list, dev);
+            case LAYOUT_ITEM_EMAP:
+                AddEmapDevices(list, kind, JsonIn(channel, "id", 0));
+                break;
+            case LAYOUT_ITEM_IVA_TASK:
+                if (kind == EMAP_ITEM_VA_TASK) {
+                    AddUnique(list, ChannelDevice(channel, itemType));
                 }
-            }
-            break;
-        default:
-            break;
+                break;
+            case LAYOUT_ITEM_CAMERA:
+            case LAYOUT_ITEM_DOOR:
+            case LAYOUT_ITEM_POS:
+                if (kind == EMAP_ITEM_CAMERA && instantPlay) {
+                    AddUnique(list, ChannelCamera(channel, itemType));
+                } else if (kind == EMAP_ITEM_POS && itemType == LAYOUT_ITEM_POS) {
+                    AddUnique(list, ChannelDevice(channel, itemType));
+                }
+                break;
+            case LAYOUT_ITEM_IPSPEAKER:
+                if (kind == EMAP_ITEM_CAMERA && sources && instantPlay &&
+                    sources->GetIpSpeakerInfo(-1, JsonIn(channel, "itemId", 0), 0).pairedCamEnabled) {
+                    AddUnique(list, ChannelCamera(channel, itemType));
+                }
+                break;
+            case LAYOUT_ITEM_IPSPEAKER_GRP:
+                if (kind == EMAP_ITEM_CAMERA && sources) {
+                    const BorvIpSpeakerGrpInfo group =
+                        sources->GetIpSpeakerGrpInfo(JsonIn(channel, "itemId", 0));
+                    if (group.pairedCamId != 0) {
+                        const BorvDevInfo cam = sources->GetCamInfo(0, group.pairedCamId, 0, 0);
+                        BorvDevInfo dev;
+                        dev.id = cam.id;
+                        dev.idOnRec = cam.idOnRec;
+                        dev.crvId = cam.crvId;
+                        dev.name = cam.name;
+                        dev.deviceType = 1;
+                        AddUnique(list, dev);
+                    }
+                }
+                break;
+            default:
+                break;
         }
     }
     return list;
@@ -591,8 +616,8 @@ void AlertController::SlotUpdateEventLoaded(const BorvWebApiStore *pStore, const
     // Deletions: "<kind>_<alert id>"; an id of -1 means more went than the reply lists.
     QSet<int> deleted;
     using VTRYJson::MemberOrNull;
-    const Json::Value &entries =
-        MemberOrNull(MemberOrNull(MemberOrNull(pStore->GetWebResponse(), "auInfo"), "deleteByRecordId"), "data");
+    const Json::Value &entries = MemberOrNull(
+        MemberOrNull(MemberOrNull(pStore->GetWebResponse(), "auInfo"), "deleteByRecordId"), "data");
     for (const Json::Value &entry : entries) {
         const QStringList parts = QString::fromStdString(JsonIn(entry, "id", "")).split(QLatin1Char('_'));
         if (parts.size() < 2) {
@@ -679,9 +704,9 @@ void AlertController::Lock(QList<QModelIndex> indexes, bool blLock, bool blMask)
         Json::Value params(Json::objectValue);
         params["crvId"] = std::to_string(it.key());
         params["idList"] = it.value().join(QLatin1Char(',')).toStdString();
-        SendWebApi(QString::fromLatin1(kApi), blLock ? QStringLiteral("Lock") : QStringLiteral("Unlock"), kVersion,
-                   it.key(), params, MaskGuard(blMask), d->apiCallback, nullptr, BorvWebApi::REDIRECT_NONE, false,
-                   false);
+        SendWebApi(QString::fromLatin1(kApi), blLock ? QStringLiteral("Lock") : QStringLiteral("Unlock"),
+                   kVersion, it.key(), params, MaskGuard(blMask), d->apiCallback, nullptr,
+                   BorvWebApi::REDIRECT_NONE, false, false);
     }
 }
 
@@ -697,8 +722,8 @@ void AlertController::Delete(QList<QModelIndex> indexes, bool blMask)
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it) {
         list[std::to_string(it.key())] = it.value().join(QLatin1Char(',')).toStdString();
     }
-    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("ClearSelected"), kVersion, 0, params, MaskGuard(blMask),
-               d->apiCallback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("ClearSelected"), kVersion, 0, params,
+               MaskGuard(blMask), d->apiCallback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void AlertController::DeleteAll(Json::Value params)

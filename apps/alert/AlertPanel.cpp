@@ -143,7 +143,10 @@ struct AlertKey
     int crvId = 0;
     int devType = 0;
     int id = 0;
-    bool operator==(const AlertKey &o) const { return crvId == o.crvId && devType == o.devType && id == o.id; }
+    bool operator==(const AlertKey &o) const
+    {
+        return crvId == o.crvId && devType == o.devType && id == o.id;
+    }
     QString Text() const { return QStringLiteral("%1_%2_%3").arg(crvId).arg(devType).arg(id); }
 };
 
@@ -186,10 +189,11 @@ QString StyleSheet()
     const QString right = QStringLiteral(":/Liveview/images/%x/btn_right_adjust");
     const QString left = QStringLiteral(":/Liveview/images/%x/btn_left_adjust");
     QString sheet =
-        QStringLiteral("AlertPanel#AlertPanel{background: %1; margin: %2;}"
-                       "AlertPanel#AlertPanel{border-width: %3; border-style: solid; border-color: %4;}"
-                       "QLabel#AlertPanelTitle{padding: %5; background: %6;}"
-                       "QLabel#AlertPanelTitle{color: %7; font-size: %8px; font-weight: bold;}")
+        QStringLiteral(
+            "AlertPanel#AlertPanel{background: %1; margin: %2;}"
+            "AlertPanel#AlertPanel{border-width: %3; border-style: solid; border-color: %4;}"
+            "QLabel#AlertPanelTitle{padding: %5; background: %6;}"
+            "QLabel#AlertPanelTitle{color: %7; font-size: %8px; font-weight: bold;}")
             .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR).name(),
                  skin->GetString(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_PANEL_MARGIN),
                  skin->GetString(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_PANEL_BORDER),
@@ -197,14 +201,16 @@ QString StyleSheet()
                  skin->GetString(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_PANEL_TITLE_PADDING),
                  skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::TABLE_HEADER_BG_COLOR).name(),
                  skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX).name(),
-                 QString::number(skin->GetInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_PANEL_TITLE_FONT_SIZE)));
-    sheet += QStringLiteral("%1{background-position: center; background-repeat: no-repeat; border: 0px;"
-                            " background-image: url(%2_normal.png);}"
-                            "%1:hover:!pressed{background-image: url(%2_hover.png);}"
-                            "%1:pressed{background-image: url(%2_pressed.png);}"
-                            "%1:checked{background-image: url(%3_normal.png);}"
-                            "%1:checked:hover:!pressed{background-image: url(%3_hover.png);}"
-                            "%1:checked:pressed{background-image: url(%3_pressed.png);}")
+                 QString::number(
+                     skin->GetInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_PANEL_TITLE_FONT_SIZE)));
+    sheet += QStringLiteral(
+                 "%1{background-position: center; background-repeat: no-repeat; border: 0px;"
+                 " background-image: url(%2_normal.png);}"
+                 "%1:hover:!pressed{background-image: url(%2_hover.png);}"
+                 "%1:pressed{background-image: url(%2_pressed.png);}"
+                 "%1:checked{background-image: url(%3_normal.png);}"
+                 "%1:checked:hover:!pressed{background-image: url(%3_hover.png);}"
+                 "%1:checked:pressed{background-image: url(%3_pressed.png);}")
                  .arg(expand, right, left);
     return DpiUtils::GetImageDprReplacedPath(sheet, 0);
 }
@@ -306,8 +312,10 @@ AlertPanel::AlertPanel(QWidget *parent) : QWidget(parent), d(new Private)
     d->view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     d->view->SetItemDelegate(d->delegate);
     d->view->SetModel(d->model);
-    d->view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), d->downloadBtn, this);
-    d->view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotConfirmDelete()), d->deleteBtn, this);
+    d->view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), d->downloadBtn,
+                                this);
+    d->view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotConfirmDelete()), d->deleteBtn,
+                                this);
     d->view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), d->lockBtn, this);
     d->view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), d->unlockBtn, this);
     d->view->SetSelectedBehavior(SLOT(SlotSelected()), this);
@@ -318,7 +326,8 @@ AlertPanel::AlertPanel(QWidget *parent) : QWidget(parent), d(new Private)
     list->addWidget(d->view);
 
     d->loadingMore = new QWidget(listPage);
-    d->loadingMore->setFixedHeight(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_LOADING_WIDGET_HEIGHT));
+    d->loadingMore->setFixedHeight(
+        SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_LOADING_WIDGET_HEIGHT));
     auto *loadingRow = new QHBoxLayout(d->loadingMore);
     loadingRow->setContentsMargins(0, 0, 0, 0);
     auto *loadingColumn = new QVBoxLayout;
@@ -338,7 +347,8 @@ AlertPanel::AlertPanel(QWidget *parent) : QWidget(parent), d(new Private)
     connect(d->controller, &AlertController::SigUnmask, this, &AlertPanel::SlotUnmask);
     connect(d->reloadTimer, &QTimer::timeout, this, &AlertPanel::SlotLoadUpdate);
     connect(d->recordingTimer, &QTimer::timeout, this, &AlertPanel::SlotLoadUpdate);
-    connect(d->highlightTimer, &QTimer::timeout, d->delegate, &BorvThumbnailDelegate::SlotClearHighlightIndex);
+    connect(d->highlightTimer, &QTimer::timeout, d->delegate,
+            &BorvThumbnailDelegate::SlotClearHighlightIndex);
     RetranslateUi();
     d->pages->setCurrentIndex(kPageList);
 }
@@ -540,8 +550,9 @@ void AlertPanel::SetItemData(QStandardItem *item, const Json::Value &rec)
     item->setData(JsonIn(rec, "frameCount", 0), ROLE_FRAME_COUNT);
     item->setData(static_cast<int>(MapVideoType(static_cast<VIDEO_TYPE>(JsonIn(rec, "video_type", 0)))),
                   ROLE_VIDEO_TYPE);
-    item->setData(std::isfinite(size) && std::fabs(size) < 2.0e9 ? static_cast<int>(std::floor(size + 0.5)) : 0,
-                  ROLE_SIZE);
+    item->setData(
+        std::isfinite(size) && std::fabs(size) < 2.0e9 ? static_cast<int>(std::floor(size + 0.5)) : 0,
+        ROLE_SIZE);
     item->setData(JsonIn(rec, "resoW", 0), ROLE_RESO_W);
     item->setData(JsonIn(rec, "resoH", 0), ROLE_RESO_H);
     item->setData(hasAudio, ROLE_HAS_AUDIO);
@@ -738,11 +749,11 @@ void AlertPanel::SlotPlay()
     }
     const int type = index.data(ROLE_DEV_TYPE).toInt();
     if (type == kAnalytics) {
-        RecordingPlayerWidget::OpenPlayerWin(GetBaseWindow(this), this, d->view->selectionModel(), false, false,
-                                             QString());
+        RecordingPlayerWidget::OpenPlayerWin(GetBaseWindow(this), this, d->view->selectionModel(), false,
+                                             false, QString());
     } else if (type == kCamera) {
-        RecordingPlayerWidget::OpenPlayerWin(GetAppWindow(this), this, d->view->selectionModel(), false, false,
-                                             QString());
+        RecordingPlayerWidget::OpenPlayerWin(GetAppWindow(this), this, d->view->selectionModel(), false,
+                                             false, QString());
     } else {
         auto *launcher = new PairedCamRecLauncher(0, this);
         launcher->Launch(this, index.data(ROLE_PLAY_CRV_ID).toInt(), index.data(ROLE_PLAY_CAM_ID).toInt(),
@@ -784,8 +795,9 @@ void AlertPanel::SendLockWebapi(bool lock)
 
 void AlertPanel::SlotConfirmDelete()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::liveview_alert_history_del_warning), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::liveview_alert_history_del_warning),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, &AlertPanel::SlotDelete);
     }

@@ -47,7 +47,8 @@ int IntRole(const QModelIndex &index, int role)
 
 }  // namespace AlertThumbnailDelegateFile
 
-AlertThumbnailDelegate::AlertThumbnailDelegate(QWidget *parent) : BorvThumbnailDelegate(parent), m_pParent(parent)
+AlertThumbnailDelegate::AlertThumbnailDelegate(QWidget *parent)
+    : BorvThumbnailDelegate(parent), m_pParent(parent)
 {
 }
 
@@ -87,8 +88,9 @@ bool AlertThumbnailDelegate::IsShowPlayBtn(const QModelIndex &index) const
 
 QString AlertThumbnailDelegate::EventLine(const QModelIndex &index)
 {
-    return index.data(AlertThumbnailDelegateFile::kRoleEventTexts).toString().replace(QLatin1Char('\n'),
-                                                                                      QStringLiteral(", "));
+    return index.data(AlertThumbnailDelegateFile::kRoleEventTexts)
+        .toString()
+        .replace(QLatin1Char('\n'), QStringLiteral(", "));
 }
 
 QString AlertThumbnailDelegate::GetMouseOverTip(const QModelIndex &index, MOUSEOVER_POS pos) const
@@ -106,10 +108,12 @@ QRect AlertThumbnailDelegate::GetThumbnailRect(const QRect &cell) const
 {
     using namespace AlertThumbnailDelegateFile;
     const int width = Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_WIDTH);
-    const int border = Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_DEFAULT_BORDER_WIDTH);
-    return QRect(cell.left() + (cell.width() - (width + 2 * border)) / 2,
-                 cell.top() + Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::ALERT_THUMBNAIL_PADDING_TOP),
-                 width, Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_HEIGHT));
+    const int border =
+        Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_DEFAULT_BORDER_WIDTH);
+    return QRect(
+        cell.left() + (cell.width() - (width + 2 * border)) / 2,
+        cell.top() + Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::ALERT_THUMBNAIL_PADDING_TOP),
+        width, Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_HEIGHT));
 }
 
 bool AlertThumbnailDelegate::IsPreviewable(const QModelIndex &index) const
@@ -145,30 +149,31 @@ void AlertThumbnailDelegate::TitleToggled(const QModelIndex &index)
     param.camId = IntRole(index, kRolePlayCamId);
     param.name = index.data(kRoleCamName).toString();
     switch (IntRole(index, kRoleDevType)) {
-    case kPos:
-        param.type = PREVIEW_PLAYER_POS;
-        param.crvId = IntRole(index, kRolePlayCrvId);
-        param.devIdOnHost = IntRole(index, kRoleDevIdOnHost);
-        param.devIdOnRec = IntRole(index, kRoleDevIdOnRec);
-        break;
-    case kIoModule:
-        param.type = PREVIEW_PLAYER_IOMODULE;
-        break;
-    case kAnalytics:
-        param.type = PREVIEW_PLAYER_IVA;
-        param.crvId = IntRole(index, kRolePlayCrvId);
-        param.taskId = IntRole(index, kRoleTaskId);
-        break;
-    default:
-        // A camera: its id on the host says which one.
-        param.type = PREVIEW_PLAYER_DEFAULT;
-        param.crvId = 0;
-        break;
+        case kPos:
+            param.type = PREVIEW_PLAYER_POS;
+            param.crvId = IntRole(index, kRolePlayCrvId);
+            param.devIdOnHost = IntRole(index, kRoleDevIdOnHost);
+            param.devIdOnRec = IntRole(index, kRoleDevIdOnRec);
+            break;
+        case kIoModule:
+            param.type = PREVIEW_PLAYER_IOMODULE;
+            break;
+        case kAnalytics:
+            param.type = PREVIEW_PLAYER_IVA;
+            param.crvId = IntRole(index, kRolePlayCrvId);
+            param.taskId = IntRole(index, kRoleTaskId);
+            break;
+        default:
+            // A camera: its id on the host says which one.
+            param.type = PREVIEW_PLAYER_DEFAULT;
+            param.crvId = 0;
+            break;
     }
     PreviewPlayerWidget::OpenPreviewerWin(GetBaseWindow(m_pParent), param);
 }
 
-void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect,
+                                           const QModelIndex &index) const
 {
     using namespace AlertThumbnailDelegateFile;
     const QPixmap snapshot = index.data(Qt::DecorationRole).value<QPixmap>();
@@ -179,7 +184,8 @@ void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect,
     const int type = IntRole(index, kRoleDevType);
     QString path;
     if (type == kIoModule) {
-        path = GetSkinInstance()->GetPath(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::ALERT_HISTORY_IO_MODULE_THUMB_LARGE);
+        path = GetSkinInstance()->GetPath(SKIN_MODULE::IOMODULE,
+                                          SKIN_IOMODULE::ALERT_HISTORY_IO_MODULE_THUMB_LARGE);
     } else if (type == kPos) {
         path = GetSkinInstance()->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_LARGE);
     } else {
@@ -197,16 +203,19 @@ void AlertThumbnailDelegate::DrawTime(QPainter *painter, const QRect &rect, cons
     using namespace AlertThumbnailDelegateFile;
     const QString text = index.data(kRoleStartText).toString();
     const int width = painter->fontMetrics().horizontalAdvance(text);
-    const int padding = Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_TOTAL_PADDING);
-    const QRect box(rect.right() + 1 - width - padding,
-                    rect.top() + Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_Y_IN_THUMBNAIL),
-                    width, Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_H));
+    const int padding =
+        Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_TOTAL_PADDING);
+    const QRect box(
+        rect.right() + 1 - width - padding,
+        rect.top() + Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_Y_IN_THUMBNAIL),
+        width, Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_H));
     painter->fillRect(box, Colour(SKIN_MODULE::RECORDING, SKIN_RECORDING::ICON_DUR_BG_COLOR));
     DrawText(painter, box, text, Qt::AlignHCenter, Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE),
              Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_TIME_FONT_SZ), false, false);
 }
 
-void AlertThumbnailDelegate::DrawIconStatus(QPainter *painter, const QRect &cell, const QModelIndex &index) const
+void AlertThumbnailDelegate::DrawIconStatus(QPainter *painter, const QRect &cell,
+                                            const QModelIndex &index) const
 {
     using namespace AlertThumbnailDelegateFile;
     QString path;
@@ -230,10 +239,11 @@ void AlertThumbnailDelegate::DrawTitle(QPainter *painter, const QRect &cell, con
 {
     using namespace AlertThumbnailDelegateFile;
     const QRect thumb = GetThumbnailRect(cell);
-    const QRect title(thumb.left(),
-                      thumb.bottom() + Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_PADDING_BOTTOM),
-                      Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_WIDTH),
-                      Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::TEXT_HEIGHT));
+    const QRect title(
+        thumb.left(),
+        thumb.bottom() + Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_PADDING_BOTTOM),
+        Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::THUMBNAIL_WIDTH),
+        Geometry(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::TEXT_HEIGHT));
     painter->save();
     QColor colour = Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR);
     if (IsPreviewable(index)) {
@@ -243,14 +253,17 @@ void AlertThumbnailDelegate::DrawTitle(QPainter *painter, const QRect &cell, con
         colour = Colour(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::TITLE_HOVER_COLOR_DEFAULT);
     }
     DrawText(painter, title, index.data(kRoleCamName).toString(), Qt::AlignHCenter, colour,
-             Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_EVT_TYPE_FONT_SZ), true, true);
+             Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_EVT_TYPE_FONT_SZ), true,
+             true);
     painter->restore();
 }
 
-void AlertThumbnailDelegate::DrawSubTitle(QPainter *painter, const QRect &cell, const QModelIndex &index) const
+void AlertThumbnailDelegate::DrawSubTitle(QPainter *painter, const QRect &cell,
+                                          const QModelIndex &index) const
 {
     using namespace AlertThumbnailDelegateFile;
     DrawText(painter, GetSubTitleRect(cell), EventLine(index), Qt::AlignHCenter,
              Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR),
-             Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_EVT_TYPE_FONT_SZ), false, true);
+             Geometry(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_LIST_DELEGATE_EVT_TYPE_FONT_SZ), false,
+             true);
 }

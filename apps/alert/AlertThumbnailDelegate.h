@@ -33,7 +33,8 @@ protected:
     bool IsDrawTime() const override;
     void DrawTime(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawIconStatus(QPainter *painter, const QRect &cell, const QModelIndex &index) const override;
-    void DrawTitle(QPainter *painter, const QRect &cell, const QModelIndex &index, const QColor &color) const override;
+    void DrawTitle(QPainter *painter, const QRect &cell, const QModelIndex &index,
+                   const QColor &color) const override;
     void DrawSubTitle(QPainter *painter, const QRect &cell, const QModelIndex &index) const override;
     void DrawExpListBasic(QPainter *painter, const QRect &panel, const QModelIndex &index) const override;
     bool IsDrawSeparator() const override;

@@ -41,56 +41,58 @@ QString GetAlertEvtStringSingle(unsigned int type, int userDefineNo)
 {
     using namespace AlertUtilsFile;
     switch (type) {
-    case 0:
-        return StrTable::LoadStr(StrTable::vtry_common_trigger_motion);
-    case 1:
-        return StrTable::LoadStr(StrTable::vtry_common_trigger_audio);
-    case 2:
-        return StrTable::LoadStr(StrTable::vtry_common_trigger_tampering);
-    case 3:
-        return StrTable::LoadStr(StrTable::vtry_common_trigger_digital_input);
-    case 4:
-        return StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics);
-    case 5:
-        return Analytics(StrTable::smartsearch_search_type_motion);
-    case 6:
-        return Analytics(StrTable::smartsearch_search_type_missing_object);
-    case 7:
-        return Analytics(StrTable::smartsearch_search_type_foreign_object);
-    case 8:
-        return Analytics(StrTable::smartsearch_search_type_occlusion);
-    case 9:
-        return Analytics(StrTable::smartsearch_search_type_focus_lost);
-    case 10:
-        return Analytics(StrTable::smartsearch_search_type_loitering_detection);
-    case 11:
-        return Analytics(StrTable::smartsearch_search_type_object_counting);
-    case 12:
-        return Analytics(StrTable::smartsearch_search_type_virtual_fence);
-    case 14:
-        return StrTable::LoadStr(StrTable::vtry_common_trigger_pir);
-    case 15:
-        return StrTable::LoadStr(StrTable::camera_iomodule_external_di_header);
-    case 16:
-        return Intercom(StrTable::vtry_common_trigger_doorbell);
-    case 17:
-        return Intercom(StrTable::vtry_common_trigger_door_acs);
-    case 18:
-        return StrTable::LoadStr(StrTable::transactions_new_transaction);
-    case kUserDefineEvent:
-        return QStringLiteral("%1 %2").arg(StrTable::LoadStr(StrTable::camera_camera_model_u_define)).arg(userDefineNo);
-    case kAlertVideoAnalyticsEvent:
-        return StrTable::LoadStr(StrTable::video_analytics_video_analytics);
-    case 21:
-        return Intercom(StrTable::vtry_common_trigger_rex);
-    case 22:
-        return Intercom(StrTable::vtry_common_trigger_door_lock);
-    case 23:
-        return Intercom(StrTable::vtry_common_trigger_door_unlock);
-    case kAlertAppEventFirst:
-        return StrTable::LoadStr(StrTable::event_detection_acap);
-    default:
-        return StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+        case 0:
+            return StrTable::LoadStr(StrTable::vtry_common_trigger_motion);
+        case 1:
+            return StrTable::LoadStr(StrTable::vtry_common_trigger_audio);
+        case 2:
+            return StrTable::LoadStr(StrTable::vtry_common_trigger_tampering);
+        case 3:
+            return StrTable::LoadStr(StrTable::vtry_common_trigger_digital_input);
+        case 4:
+            return StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics);
+        case 5:
+            return Analytics(StrTable::smartsearch_search_type_motion);
+        case 6:
+            return Analytics(StrTable::smartsearch_search_type_missing_object);
+        case 7:
+            return Analytics(StrTable::smartsearch_search_type_foreign_object);
+        case 8:
+            return Analytics(StrTable::smartsearch_search_type_occlusion);
+        case 9:
+            return Analytics(StrTable::smartsearch_search_type_focus_lost);
+        case 10:
+            return Analytics(StrTable::smartsearch_search_type_loitering_detection);
+        case 11:
+            return Analytics(StrTable::smartsearch_search_type_object_counting);
+        case 12:
+            return Analytics(StrTable::smartsearch_search_type_virtual_fence);
+        case 14:
+            return StrTable::LoadStr(StrTable::vtry_common_trigger_pir);
+        case 15:
+            return StrTable::LoadStr(StrTable::camera_iomodule_external_di_header);
+        case 16:
+            return Intercom(StrTable::vtry_common_trigger_doorbell);
+        case 17:
+            return Intercom(StrTable::vtry_common_trigger_door_acs);
+        case 18:
+            return StrTable::LoadStr(StrTable::transactions_new_transaction);
+        case kUserDefineEvent:
+            return QStringLiteral("%1 %2")
+                .arg(StrTable::LoadStr(StrTable::camera_camera_model_u_define))
+                .arg(userDefineNo);
+        case kAlertVideoAnalyticsEvent:
+            return StrTable::LoadStr(StrTable::video_analytics_video_analytics);
+        case 21:
+            return Intercom(StrTable::vtry_common_trigger_rex);
+        case 22:
+            return Intercom(StrTable::vtry_common_trigger_door_lock);
+        case 23:
+            return Intercom(StrTable::vtry_common_trigger_door_unlock);
+        case kAlertAppEventFirst:
+            return StrTable::LoadStr(StrTable::event_detection_acap);
+        default:
+            return StrTable::LoadStr(StrTable::vtry_common_status_unknown);
     }
 }
 
@@ -159,9 +161,11 @@ QString GetAlertVideoAnalyticsString(ALERT_VIDEO_ANALYTICS_TYPE bits, int taskId
         const BorvIvaInfo *tasks = GlobalStore::GetIvaInfo();
         const Json::Value task = tasks ? tasks->GetTaskJson(taskId) : Json::Value();
         const QString group = QString::fromStdString(JsonIn(task, "groupName", ""));
-        parts << QStringLiteral("%1 - %2").arg(group, StrTable::LoadStr(StrTable::video_analytics_people_reach_limit));
+        parts << QStringLiteral("%1 - %2").arg(
+            group, StrTable::LoadStr(StrTable::video_analytics_people_reach_limit));
     }
-    return parts.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_status_unknown) : parts.join(QLatin1Char(','));
+    return parts.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_status_unknown)
+                           : parts.join(QLatin1Char(','));
 }
 
 void PrependAcapPrefix(QStringList &names)

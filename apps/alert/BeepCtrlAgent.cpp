@@ -68,8 +68,9 @@ WavPcm ReadWav(const QByteArray &wav)
 int SampleFormatOf(const PcmFormat &format)
 {
     if (format.isFloat) {
-        return format.sampleSize == 32 ? AV_SAMPLE_FMT_FLT : format.sampleSize == 64 ? AV_SAMPLE_FMT_DBL
-                                                                                     : AV_SAMPLE_FMT_NONE;
+        return format.sampleSize == 32   ? AV_SAMPLE_FMT_FLT
+               : format.sampleSize == 64 ? AV_SAMPLE_FMT_DBL
+                                         : AV_SAMPLE_FMT_NONE;
     }
     if (format.sampleSize == 8 && !format.isSigned) {
         return AV_SAMPLE_FMT_U8;
@@ -90,21 +91,23 @@ QByteArray BeepCtrlAgent::ConvertWav(const QByteArray &wav, const PcmFormat &for
     using namespace BeepCtrlAgentFile;
     const WavPcm pcm = ReadWav(wav);
     const int target = SampleFormatOf(format);
-    if (pcm.channels == 0 || target == AV_SAMPLE_FMT_NONE || format.channelCount <= 0 || format.sampleRate <= 0) {
+    if (pcm.channels == 0 || target == AV_SAMPLE_FMT_NONE || format.channelCount <= 0 ||
+        format.sampleRate <= 0) {
         return QByteArray();
     }
     if (target == AV_SAMPLE_FMT_S16 && pcm.channels == format.channelCount && pcm.rate == format.sampleRate) {
         return pcm.samples;
     }
     AudioResampler resampler;
-    if (!resampler.Init(pcm.rate, pcm.channels, format.sampleRate, format.channelCount, AudioResampler::kFormatS16,
-                        target)) {
+    if (!resampler.Init(pcm.rate, pcm.channels, format.sampleRate, format.channelCount,
+                        AudioResampler::kFormatS16, target)) {
         return QByteArray();
     }
     unsigned char *out = nullptr;
     unsigned int capacity = 0;
-    const unsigned int bytes = resampler.DoResample(reinterpret_cast<const unsigned char *>(pcm.samples.constData()),
-                                                    static_cast<unsigned int>(pcm.samples.size()), &out, &capacity);
+    const unsigned int bytes =
+        resampler.DoResample(reinterpret_cast<const unsigned char *>(pcm.samples.constData()),
+                             static_cast<unsigned int>(pcm.samples.size()), &out, &capacity);
     QByteArray converted(reinterpret_cast<const char *>(out), static_cast<int>(bytes));
     delete[] out;
     return converted;

@@ -57,12 +57,11 @@ std::string Snapshot(int seed)
 void FillSources()
 {
     GlobalStore::InitGlobalStore();
-    GlobalStore::GetSrcList()->UpdateCamList(
-        Parse(R"({"cameras":[
+    GlobalStore::GetSrcList()->UpdateCamList(Parse(R"({"cameras":[
             {"id":901,"name":"Lobby","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false},
             {"id":902,"name":"Parking Lot","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false},
             {"id":903,"name":"Vault","ownerCrvId":0,"privilege":30,"isStatusUnrecognized":false}]})"),
-        false);
+                                             false);
 }
 
 Json::Value Alert(int id, int devType, int camId, const char *name, const char *events, int ago, int snap)
@@ -103,9 +102,7 @@ QList<Json::Value> Filled()
     recording["recording"] = true;
     Json::Value locked = Alert(7, 1, 902, "Parking Lot", "10000000000000100", 900, 3);
     locked["archived"] = true;
-    return {recording,
-            Alert(8, 16, 21, "Lobby IO", "0000000000000001", 300, 0),
-            locked,
+    return {recording, Alert(8, 16, 21, "Lobby IO", "0000000000000001", 300, 0), locked,
             Alert(6, 256, 31, "Till 1", "0000000000000000001", 1800, 0),
             Alert(5, 1, 903, "Vault", "01", 3600, 5)};
 }
@@ -183,7 +180,8 @@ QWidget *AlertPanelPage(QWidget *parent)
         {"No preview: plain name", filled.at(4), false, false}};
     for (int i = 0; i < cards.size(); ++i) {
         grid->addWidget(new QLabel(QString::fromLatin1(cards.at(i).label), page), 0, i);
-        grid->addWidget(Card(page, cards.at(i).rec, cards.at(i).highlight, cards.at(i).hover), 1, i, Qt::AlignTop);
+        grid->addWidget(Card(page, cards.at(i).rec, cards.at(i).highlight, cards.at(i).hover), 1, i,
+                        Qt::AlignTop);
     }
     grid->addWidget(new QLabel(QStringLiteral("Panel: empty"), page), 2, 0);
     grid->addWidget(new QLabel(QStringLiteral("Panel: filled"), page), 2, 1);

@@ -216,7 +216,8 @@ private slots:
         QFETCH(int, bytes);
         QByteArray samples(960, '\0');
         for (int i = 0; i < 480; ++i) {
-            qToLittleEndian<qint16>(static_cast<qint16>(i * 50), reinterpret_cast<uchar *>(samples.data()) + 2 * i);
+            qToLittleEndian<qint16>(static_cast<qint16>(i * 50),
+                                    reinterpret_cast<uchar *>(samples.data()) + 2 * i);
         }
         PcmFormat format;
         format.channelCount = channels;
@@ -241,9 +242,11 @@ private slots:
         PcmFormat cd;
         cd.channelCount = 2;
         cd.sampleRate = 44100;
-        const QByteArray converted = BeepCtrlAgent::ConvertWav(Wav(1, 48000, QByteArray(96000, '\0'), false), cd);
+        const QByteArray converted =
+            BeepCtrlAgent::ConvertWav(Wav(1, 48000, QByteArray(96000, '\0'), false), cd);
         // One second of sound: 44100 frames, less what the converter still holds at the end.
-        QVERIFY2(converted.size() > 43000 * 4 && converted.size() <= 44100 * 4, QByteArray::number(converted.size()));
+        QVERIFY2(converted.size() > 43000 * 4 && converted.size() <= 44100 * 4,
+                 QByteArray::number(converted.size()));
         QVERIFY(BeepCtrlAgent::ConvertWav(QByteArray("RIFF....WAVEfmt "), cd).isEmpty());
     }
 

@@ -65,8 +65,8 @@ Json::Value Rec(int crvId, int id, int start, int devType = 1, const char *name 
     return rec;
 }
 
-Json::Value Reply(const Json::Value &records, int total, const Json::Value &deleted = Json::Value(Json::arrayValue),
-                  qint64 timestamp = 1)
+Json::Value Reply(const Json::Value &records, int total,
+                  const Json::Value &deleted = Json::Value(Json::arrayValue), qint64 timestamp = 1)
 {
     Json::Value reply(Json::objectValue);
     reply["history"] = records;
@@ -165,7 +165,8 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_home.filePath(QStringLiteral("settings")));
         QVERIFY(InitKitTestEnv());
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
@@ -176,8 +177,9 @@ private slots:
         settings.Save();
         FileDownloadMgr::CreateInstance();
         QVERIFY(m_sim.Reset());
-        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/alerts/setup"), Json::Value(Json::objectValue)),
-                       "success", false));
+        QVERIFY(JsonIn(
+            m_sim.Control("POST", QStringLiteral("/__sim/alerts/setup"), Json::Value(Json::objectValue)),
+            "success", false));
         GlobalStore::GetGlobalInfo()->SetUserPriv(1);
         QVERIFY(SimSignIn::SignInWithStores(m_sim));
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, true);
@@ -238,7 +240,8 @@ private slots:
             << R"({"camIdList":"2,2","deviceList":[{"deviceType":1,"idOnHost":2},{"deviceType":1,"idOnHost":2},)"
                R"({"deviceType":256,"idOnHost":32}],"emapDIList":[{"crvId":0,"devType":1,"deviceType":1,)"
                R"("idOnHost":2,"idOnRec":2,"portIdx":5.0}]})";
-        QTest::newRow("a missing e-map adds nothing") << R"([{"itemType":1,"id":77}])" << true << true << none;
+        QTest::newRow("a missing e-map adds nothing")
+            << R"([{"itemType":1,"id":77}])" << true << true << none;
         QTest::newRow("e-maps below are read when traversing")
             << R"([{"itemType":1,"id":1}])" << true << true
             << R"({"camIdList":"","deviceList":[{"deviceType":16,"idOnHost":21}],)"
@@ -294,27 +297,31 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("reload");
         const QString two = R"([[0,5,500],[0,4,400]])";
-        QTest::newRow("the same alert keeps its place")
-            << R"({"limit":50})" << two << R"([[0,4,400,"new"]])" << "[]" << 2 << "0/5 0/4" << false;
-        QTest::newRow("the same id of another server is another alert")
-            << R"({"limit":50})" << R"([[0,5,500],[3,5,450]])" << R"([[3,5,450,"new"]])" << "[]" << 2
-            << "0/5 3/5" << false;
-        QTest::newRow("a newer alert goes first")
-            << R"({"limit":50})" << two << R"([[3,9,600]])" << "[]" << 3 << "3/9 0/5 0/4" << false;
+        QTest::newRow("the same alert keeps its place") << R"({"limit":50})" << two << R"([[0,4,400,"new"]])"
+                                                        << "[]" << 2 << "0/5 0/4" << false;
+        QTest::newRow("the same id of another server is another alert") << R"({"limit":50})"
+                                                                        << R"([[0,5,500],[3,5,450]])"
+                                                                        << R"([[3,5,450,"new"]])"
+                                                                        << "[]" << 2 << "0/5 3/5" << false;
+        QTest::newRow("a newer alert goes first") << R"({"limit":50})" << two << R"([[3,9,600]])"
+                                                  << "[]" << 3 << "3/9 0/5 0/4" << false;
         QTest::newRow("an older one is appended, then cut at the limit")
-            << R"({"limit":2})" << two << R"([[0,1,100]])" << "[]" << 3 << "0/5 0/4" << false;
-        QTest::newRow("without a limit the list keeps its length")
-            << R"({})" << two << R"([[0,9,900]])" << "[]" << 3 << "0/9 0/5" << false;
-        QTest::newRow("a deletion removes the alert")
-            << R"({"limit":50})" << two << "[]" << R"(["1_4"])" << 1 << "0/5" << false;
-        QTest::newRow("a text without a separator is ignored")
-            << R"({"limit":50})" << two << "[]" << R"(["4","x_y"])" << 2 << "0/5 0/4" << false;
-        QTest::newRow("an id rows of two servers carry reloads")
-            << R"({"limit":50})" << R"([[0,5,500],[3,5,450]])" << "[]" << R"(["1_5"])" << 1 << "0/5 3/5" << true;
-        QTest::newRow("a deletion of unknown extent reloads")
-            << R"({"limit":50})" << two << "[]" << R"(["0_-1"])" << 2 << "0/5 0/4" << true;
-        QTest::newRow("a short list with more on the server reloads")
-            << R"({"limit":3})" << two << "[]" << "[]" << 5 << "0/5 0/4" << true;
+            << R"({"limit":2})" << two << R"([[0,1,100]])"
+            << "[]" << 3 << "0/5 0/4" << false;
+        QTest::newRow("without a limit the list keeps its length") << R"({})" << two << R"([[0,9,900]])"
+                                                                   << "[]" << 3 << "0/9 0/5" << false;
+        QTest::newRow("a deletion removes the alert") << R"({"limit":50})" << two << "[]"
+                                                      << R"(["1_4"])" << 1 << "0/5" << false;
+        QTest::newRow("a text without a separator is ignored") << R"({"limit":50})" << two << "[]"
+                                                               << R"(["4","x_y"])" << 2 << "0/5 0/4" << false;
+        QTest::newRow("an id rows of two servers carry reloads") << R"({"limit":50})"
+                                                                 << R"([[0,5,500],[3,5,450]])"
+                                                                 << "[]"
+                                                                 << R"(["1_5"])" << 1 << "0/5 3/5" << true;
+        QTest::newRow("a deletion of unknown extent reloads") << R"({"limit":50})" << two << "[]"
+                                                              << R"(["0_-1"])" << 2 << "0/5 0/4" << true;
+        QTest::newRow("a short list with more on the server reloads") << R"({"limit":3})" << two << "[]"
+                                                                      << "[]" << 5 << "0/5 0/4" << true;
     }
     void merges()
     {
@@ -328,7 +335,8 @@ private slots:
         auto records = [](const QString &text) {
             Json::Value out(Json::arrayValue);
             for (const Json::Value &r : Parse(text)) {
-                out.append(Rec(r[0].asInt(), r[1].asInt(), r[2].asInt(), 1, r.size() > 3 ? r[3].asCString() : ""));
+                out.append(
+                    Rec(r[0].asInt(), r[1].asInt(), r[2].asInt(), 1, r.size() > 3 ? r[3].asCString() : ""));
             }
             return out;
         };
@@ -344,7 +352,8 @@ private slots:
         QCOMPARE(reloads.count(), reload ? 1 : 0);
         QCOMPARE(controller.GetActionTimestamp(), qint64(7));
         for (const QSharedPointer<Record> &r : controller.GetStore()->GetList()) {
-            if (JsonIn(r->data, "id", 0) == 4 || (JsonIn(r->data, "crvId", 0) == 3 && updated.contains("new"))) {
+            if (JsonIn(r->data, "id", 0) == 4 ||
+                (JsonIn(r->data, "crvId", 0) == 3 && updated.contains("new"))) {
                 QCOMPARE(QString::fromStdString(JsonIn(r->data, "name", "")),
                          updated.contains("new") ? QStringLiteral("new") : QString());
             }
@@ -393,7 +402,8 @@ private slots:
         // An accepted update first: its reply is what a failed one must not repeat.
         controller.GetUpdateStore()->LoadData(Reply(Json::Value(Json::arrayValue), 1), nullptr);
         QSignalSpy loaded(&controller, &AlertController::SigEventLoad);
-        controller.GetUpdateStore()->LoadBack(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>());
+        controller.GetUpdateStore()->LoadBack(false, Json::Value(), Json::Value(),
+                                              QSharedPointer<Destructible>());
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(Keys(controller.GetStore()->GetList()), QStringLiteral("0/5"));
     }
@@ -467,8 +477,9 @@ private slots:
         filter["type"] = "0100";
         controller.DeleteAll(filter);
         QTRY_COMPARE_WITH_TIMEOUT(Calls("Clear").size(), 1, kWaitMs);
-        QCOMPARE(Compact(Calls("Clear").first()["params"]),
-                 QStringLiteral(R"({"camIdList":"","deviceList":[],"emapDIList":[],"limit":50,"type":"0100"})"));
+        QCOMPARE(
+            Compact(Calls("Clear").first()["params"]),
+            QStringLiteral(R"({"camIdList":"","deviceList":[],"emapDIList":[],"limit":50,"type":"0100"})"));
         QCOMPARE(Compact(controller.GetLoadParams()), Compact(filter));
     }
 
@@ -569,12 +580,14 @@ private slots:
         Json::Value gone(Json::objectValue);
         gone["crvId"] = 3;
         gone["id"] = 102;
-        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/alerts/delete"), gone), "success", false));
+        QVERIFY(
+            JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/alerts/delete"), gone), "success", false));
         loaded.clear();
         controller.LoadUpdate();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);  // the merged list, then the reload
         keys = Keys(controller.GetStore()->GetList());
-        QVERIFY2(keys.contains(QStringLiteral("0/102")) && !keys.contains(QStringLiteral("3/102")), qPrintable(keys));
+        QVERIFY2(keys.contains(QStringLiteral("0/102")) && !keys.contains(QStringLiteral("3/102")),
+                 qPrintable(keys));
 
         // Deleting the host's 101 sends it keyed by its server only.
         QStandardItemModel *host101 = Rows({{0, 101}});

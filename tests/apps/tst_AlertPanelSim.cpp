@@ -130,8 +130,9 @@ private:
     }
     bool Control(const char *name, const QString &body)
     {
-        return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/alerts/%1").arg(QLatin1String(name)), Parse(body)),
-                      "success", false);
+        return JsonIn(
+            m_sim.Control("POST", QStringLiteral("/__sim/alerts/%1").arg(QLatin1String(name)), Parse(body)),
+            "success", false);
     }
     static void SetOperations(const char *flags)
     {
@@ -204,24 +205,29 @@ private slots:
         // roles: 257 258 259 260 261 262 263 270 279 288 298 318
         QTest::newRow("a camera of the host")
             << QStringLiteral(R"({"id":5,"devType":1,"crvId":0,"cameraId":2,"camera_name":"Parking Lot",)"
-                              R"("eventSize":2.5,"event_type":"1000","snapshot_medium":"%1"})").arg(jpeg)
+                              R"("eventSize":2.5,"event_type":"1000","snapshot_medium":"%1"})")
+                   .arg(jpeg)
             << "1 0 2 2 0 2 2 Parking Lot 3 1 Motion Detection -";
         QTest::newRow("a camera of a recording server")
             << QStringLiteral(R"({"id":5,"devType":1,"crvId":3,"cameraId":1001,"camera_name":"Camera 4",)"
-                              R"("eventSize":2.49,"event_type":"0100","snapshot_medium":"%1"})").arg(jpeg)
+                              R"("eventSize":2.49,"event_type":"0100","snapshot_medium":"%1"})")
+                   .arg(jpeg)
             << "1 3 4 1001 3 4 1001 Camera 4 2 1 Audio Detection -";
         QTest::newRow("an I/O module without snapshot, its camera paired")
             << R"({"id":6,"devType":16,"crvId":0,"cameraId":21,"camera_name":"Lobby IO","pairedCamId":1,)"
                R"("pairedCamCrvId":0,"pairedCamIdOnRec":1,"event_type":"000000000000000100"})"
             << "16 0 21 21 0 1 1 Lobby 0 0 External Digital Input -";
         QTest::newRow("a point-of-sale device of a recording server")
-            << QStringLiteral(R"({"id":7,"devType":256,"crvId":3,"cameraId":32,"camera_name":"Till 2",)"
-                              R"("pairedCamId":"7","snapshot_medium":"%1","event_type":"0000000000000000001"})").arg(jpeg)
+            << QStringLiteral(
+                   R"({"id":7,"devType":256,"crvId":3,"cameraId":32,"camera_name":"Till 2",)"
+                   R"("pairedCamId":"7","snapshot_medium":"%1","event_type":"0000000000000000001"})")
+                   .arg(jpeg)
             << "256 3 32 2 0 0 0  0 0 New transaction received -";
         QTest::newRow("an analytics task")
             << QStringLiteral(R"({"id":8,"devType":1024,"crvId":0,"cameraId":71,"camera_name":"Door count",)"
                               R"("pairedCamId":1,"sub_type":8,"snapshot_medium":"%1",)"
-                              R"("event_type":"000000000000000000001"})").arg(jpeg)
+                              R"("event_type":"000000000000000000001"})")
+                   .arg(jpeg)
             << "1024 0 71 71 0 1 0 Lobby 0 1 People Counting 71";
         QTest::newRow("text that is no picture")
             << R"({"id":9,"devType":1,"crvId":0,"cameraId":1,"snapshot_medium":"bm8gcGljdHVyZQ=="})"
@@ -382,7 +388,8 @@ private slots:
         panel->SetLayoutData(Layout(62));
         QCOMPARE(panel->GetStoredSelection(), QStringList({"0_1_7", "0_1_9"}));
         panel->GetController()->GetStore()->AbortWebapi();
-        panel->SlotEventLoad(nullptr, Records({Rec(0, 11, 1100), Rec(0, 9, 900), Rec(3, 9, 890), Rec(0, 7, 700)}));
+        panel->SlotEventLoad(nullptr,
+                             Records({Rec(0, 11, 1100), Rec(0, 9, 900), Rec(3, 9, 890), Rec(0, 7, 700)}));
         QModelIndexList selected = panel->GetView()->selectionModel()->selectedIndexes();
         QStringList keys;
         for (const QModelIndex &index : selected) {
@@ -398,17 +405,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("operations");
-        QTest::addColumn<QString>("enabled");  // download delete lock unlock
+        QTest::addColumn<QString>("enabled");       // download delete lock unlock
         const QStringList mixed{"0_1_9", "0_1_8"};  // 8 is locked
-        QTest::newRow("locked and unlocked") << mixed << "0000000000" << "0 1 1 1";
-        QTest::newRow("one camera alert") << QStringList{"0_1_9"} << "0000000000" << "1 1 1 0";
-        QTest::newRow("one locked alert") << QStringList{"0_1_8"} << "0000000000" << "1 0 0 1";
-        QTest::newRow("still recording") << QStringList{"0_1_7", "0_1_9"} << "0000000000" << "0 1 0 0";
-        QTest::newRow("an I/O-module alert") << QStringList{"0_16_6"} << "0000000000" << "0 1 1 0";
-        QTest::newRow("no download privilege") << QStringList{"0_1_9"} << "0001000000" << "0 1 1 0";
-        QTest::newRow("no lock privilege") << mixed << "0000100000" << "0 1 0 0";
-        QTest::newRow("no delete privilege") << mixed << "0000010000" << "0 0 1 1";
-        QTest::newRow("nothing selected") << QStringList() << "0000000000" << "0 0 0 0";
+        QTest::newRow("locked and unlocked") << mixed << "0000000000"
+                                             << "0 1 1 1";
+        QTest::newRow("one camera alert") << QStringList{"0_1_9"} << "0000000000"
+                                          << "1 1 1 0";
+        QTest::newRow("one locked alert") << QStringList{"0_1_8"} << "0000000000"
+                                          << "1 0 0 1";
+        QTest::newRow("still recording") << QStringList{"0_1_7", "0_1_9"} << "0000000000"
+                                         << "0 1 0 0";
+        QTest::newRow("an I/O-module alert") << QStringList{"0_16_6"} << "0000000000"
+                                             << "0 1 1 0";
+        QTest::newRow("no download privilege") << QStringList{"0_1_9"} << "0001000000"
+                                               << "0 1 1 0";
+        QTest::newRow("no lock privilege") << mixed << "0000100000"
+                                           << "0 1 0 0";
+        QTest::newRow("no delete privilege") << mixed << "0000010000"
+                                             << "0 0 1 1";
+        QTest::newRow("nothing selected") << QStringList() << "0000000000"
+                                          << "0 0 0 0";
     }
     void menuStates()
     {
@@ -451,8 +467,9 @@ private slots:
         AlertPanel *panel = NewPanel();
         AlertThumbnailDelegate *delegate = panel->GetDelegate();
         QCOMPARE(delegate->GetThumbnailRect(QRect(0, 0, 200, 180)), QRect(19, 9, 160, 120));
-        Json::Value io = Parse(R"({"id":6,"devType":16,"crvId":0,"cameraId":21,"camera_name":"A very long name of )"
-                               R"(the I/O module in the hall","pairedCamId":0,"event_type":"1000000000000001"})");
+        Json::Value io =
+            Parse(R"({"id":6,"devType":16,"crvId":0,"cameraId":21,"camera_name":"A very long name of )"
+                  R"(the I/O module in the hall","pairedCamId":0,"event_type":"1000000000000001"})");
         Json::Value pos = Parse(R"({"id":7,"devType":256,"crvId":0,"cameraId":31,"camera_name":"Till 1",)"
                                 R"("pairedCamId":1,"pairedCamCrvId":0,"event_type":"0000000000000000001"})");
         Json::Value unknown = Rec(0, 8, 800);
@@ -508,8 +525,8 @@ private slots:
         SetOperations("0010000000");
         panel->SlotPlay();
         QVERIFY(ShownMsgBox());
-        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(
-            QStringLiteral("You do not have the privilege to play recordings. Please contact the administrator.")));
+        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(QStringLiteral(
+            "You do not have the privilege to play recordings. Please contact the administrator.")));
         DropMsgBoxes();
         SetOperations("0000000000");
         panel->SlotPlay();

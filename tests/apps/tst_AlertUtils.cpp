@@ -96,7 +96,8 @@ private slots:
         QTest::newRow("objects and people") << 9 << "Object detection,People Counting";
         QTest::newRow("no bit") << 0 << "Unknown";
         QTest::newRow("512 is ignored") << 512 << "Unknown";
-        QTest::newRow("the group of an unknown task") << 256 << " - Number of staying people has reached the limit";
+        QTest::newRow("the group of an unknown task")
+            << 256 << " - Number of staying people has reached the limit";
     }
     void videoAnalytics()
     {
@@ -120,7 +121,8 @@ private slots:
             << QStringLiteral(R"({"event_type":"%1","index":7})").arg(Flags({1, 19}))
             << QStringList{"Audio Detection", "User Define 7"};
         QTest::newRow("an index of another type counts as 0")
-            << QStringLiteral(R"({"event_type":"%1","index":"7"})").arg(Flags({19})) << QStringList{"User Define 0"};
+            << QStringLiteral(R"({"event_type":"%1","index":"7"})").arg(Flags({19}))
+            << QStringList{"User Define 0"};
         QTest::newRow("no flag text") << QStringLiteral(R"({"event_type":5})") << QStringList();
     }
     void recordTexts()

@@ -36,8 +36,8 @@ void PairedCamRecLauncher::LaunchBack(bool ok, const Json::Value &data, const Js
                                       QSharedPointer<Destructible>)
 {
     if (m_caller) {
-        RecUtils::LoadRecordingBack(ok, data, params, m_caller, false, false, GetAppWindow(m_caller), m_title, true,
-                                    REC_SRC_IOMODULE);
+        RecUtils::LoadRecordingBack(ok, data, params, m_caller, false, false, GetAppWindow(m_caller), m_title,
+                                    true, REC_SRC_IOMODULE);
     }
     deleteLater();
 }

@@ -24,10 +24,12 @@ public:
 
     // The request id, or 0 when the user may not play recordings (a message says so over parent;
     // the launcher is then deleted later).
-    int Launch(QWidget *parent, int serverId, int cameraId, int startTime, int stopTime, const QString &title);
+    int Launch(QWidget *parent, int serverId, int cameraId, int startTime, int stopTime,
+               const QString &title);
 
 private:
-    void LaunchBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LaunchBack(bool ok, const Json::Value &data, const Json::Value &params,
+                    QSharedPointer<Destructible> owner);
 
     QPointer<QWidget> m_caller;
     QString m_title;
