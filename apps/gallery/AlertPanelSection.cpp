@@ -160,7 +160,7 @@ QWidget *AlertPanelPage(QWidget *parent)
     });
     auto *grid = new QGridLayout(page);
     const QList<Json::Value> filled = Filled();
-    struct CardSpec
+    struct CardState
     {
         const char *label;
         Json::Value rec;
@@ -169,7 +169,7 @@ QWidget *AlertPanelPage(QWidget *parent)
     };
     Json::Value both = filled.at(0);
     both["archived"] = true;
-    const QList<CardSpec> cards{
+    const QList<CardState> cards{
         {"Camera, snapshot, link", Alert(10, 1, 902, "Parking Lot", "1000", 60, 2), false, false},
         {"I/O module", filled.at(1), false, false},
         {"Point of sale", filled.at(3), false, false},

@@ -83,25 +83,25 @@ def _runtime(state) -> dict:
     if rt is None:
         now = int(time.time())
         rt = {"seq": 1000, "actions": 0, "deleted": [], "records": []}
-        for spec in state["alerts"]["records"]:
-            rt["records"].append(_make(rt, spec, now))
+        for fields in state["alerts"]["records"]:
+            rt["records"].append(_make(rt, fields, now))
         state[KEY] = rt
     return rt
 
 
-def _make(rt, spec, now) -> dict:
+def _make(rt, fields, now) -> dict:
     rec = dict(FIELDS)
     for key in list(FIELDS) + list(OPTIONAL):
-        if key in spec:
-            rec[key] = copy.deepcopy(spec[key])
-    rec["startTime"] = now - int(spec.get("ago", 0))
-    rec["stopTime"] = rec["startTime"] + int(spec.get("length", 20))
-    rec["event_type"] = spec.get("event_type") or _flags(spec.get("event"))
+        if key in fields:
+            rec[key] = copy.deepcopy(fields[key])
+    rec["startTime"] = now - int(fields.get("ago", 0))
+    rec["stopTime"] = rec["startTime"] + int(fields.get("length", 20))
+    rec["event_type"] = fields.get("event_type") or _flags(fields.get("event"))
     rec["name"] = rec["name"] or "%d-%d.mp4" % (rec["cameraId"], rec["id"])
     rt["seq"] += 1
     rec["update_time"] = rt["seq"]
-    rec["_host"] = spec.get("host", rec["cameraId"])
-    rec["_snap"] = spec.get("snap")
+    rec["_host"] = fields.get("host", rec["cameraId"])
+    rec["_snap"] = fields.get("snap")
     return rec
 
 
@@ -340,11 +340,11 @@ async def _ctl_raise(request):
         return web.json_response({"success": False}, status=400)
     state = request.app["vsim"].state
     rt = _runtime(state)
-    spec = dict(body["record"])
-    crv = spec.get("crvId", 0)
-    spec.setdefault("id", 1 + max([r["id"] for r in rt["records"] if r["crvId"] == crv] or [100]))
-    spec.setdefault("recording", True)
-    rec = _make(rt, spec, int(time.time()))
+    fields = dict(body["record"])
+    crv = fields.get("crvId", 0)
+    fields.setdefault("id", 1 + max([r["id"] for r in rt["records"] if r["crvId"] == crv] or [100]))
+    fields.setdefault("recording", True)
+    rec = _make(rt, fields, int(time.time()))
     rt["records"].append(rec)
     now = int(time.time())
     camera_status._control(state)["alert"] = [now, now]
