@@ -217,6 +217,8 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
         return;
     }
     m_total = 0;
+    // A failed load has no reply to keep: what an earlier reply said must not pass for its answer.
+    m_webResponse = Json::Value();
     if (callback) {
         callback->Callback(m_emptyList, false);
     }

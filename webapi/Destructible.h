@@ -5,6 +5,8 @@
 #include <QSharedPointer>
 #include <QVariant>
 
+#include <json/json.h>
+
 class Destructible
 {
 public:
@@ -32,5 +34,20 @@ public:
 private:
     QVariant m_value;
 };
+
+namespace VTRYJson {
+
+// Owner guard carrying one JSON value, which the reply handler reads back.
+class DestructibleJson : public Destructible
+{
+public:
+    explicit DestructibleJson(const Json::Value &value) : m_value(value) {}
+    const Json::Value &GetJson() const { return m_value; }
+
+private:
+    Json::Value m_value;
+};
+
+}  // namespace VTRYJson
 
 typedef QSharedPointer<Destructible> DestructiblePtr;

@@ -11,10 +11,11 @@
 
 #include <algorithm>
 
+#include "apps/alert/AlertPanel.h"
+#include "apps/alert/BeepCtrlAgent.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewCellUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewAlertWidget.h"
 #include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "core/DpiUtils.h"
@@ -643,6 +644,9 @@ void LiveviewWidget::Activate()
     if (iva) {
         c << connect(iva, &BorvIvaInfo::SigTaskUpdated, this, &LiveviewWidget::SlotIvaTaskUpdated);
     }
+    if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
+        c << connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+    }
 
     m_StmPanel->show();
     m_ControlPanel->SlotRefresh();
@@ -679,7 +683,7 @@ void LiveviewWidget::RestoreUserPreference()
         return;
     }
     m_AlertPanelToggleBtn->setChecked(JsonIn(panel, "isShowAlertPanel", false));
-    m_AlertPanel->SetExpanded(JsonIn(panel, "isAlertColExpanded", false));
+    m_AlertPanel->SetPanelExpand(JsonIn(panel, "isAlertColExpanded", false));
     SlotToggleAlertPanel();
 }
 
@@ -697,6 +701,7 @@ void LiveviewWidget::InstanceCleanUp()
     UnregisterCamStatusClient();
     StopAllPlayer();
     m_AlertCtrlAgent.Stop();
+    m_AlertPanel->EnableUpdate(false);
     delete m_BeepCtrlAgent;
     m_BeepCtrlAgent = nullptr;
     for (BorvTreeComboBox *box : {static_cast<BorvTreeComboBox *>(m_LayoutCmb), m_PatrolCmb, m_PresetCmb, m_DoCmb,
@@ -740,8 +745,10 @@ void LiveviewWidget::ResetDefault()
         m_ControlPanel->SetCollapse(panel, true);
     }
     m_FocusIdx = -1;
-    m_AlertPanel->ClearAlertList();
     // Nothing of the previous user or layout is left for the pool's next taker.
+    m_AlertPanelToggleBtn->setChecked(false);
+    SlotToggleAlertPanel();
+    m_AlertPanel->ClearEvents();
     m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
     m_SubLayoutList.clear();
     m_SeqLayoutCmb->ClearItem();
@@ -2524,7 +2531,9 @@ void LiveviewWidget::SetupAlertPreviewTimer(bool reset)
 
 void LiveviewWidget::SlotToggleAlertPanel()
 {
-    m_AlertPanel->setVisible(m_AlertPanelToggleBtn->isChecked());
+    const bool shown = m_AlertPanelToggleBtn->isChecked();
+    m_AlertPanel->setVisible(shown);
+    m_AlertPanel->EnableUpdate(shown);
 }
 
 void LiveviewWidget::SlotUpdateAlertPanelUserSettings()

@@ -45,8 +45,8 @@
 
 #include <json/json.h>
 
+#include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
-#include "apps/liveview/standin/AlertCtrlAgent.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
 #include "player/camera/CameraStatusInfo.h"
@@ -58,6 +58,7 @@
 #include "widget/BorvViewContainer.h"
 
 class AlertPanel;
+class BeepCtrlAgent;
 class BorvBaseAudioOut;
 class BorvBaseView;
 class BorvComboBox;
@@ -393,7 +394,7 @@ private:
     AlertPanel *m_AlertPanel = nullptr;
     LiveviewAlertWidget *m_AlertWidget = nullptr;
     AlertCtrlAgent m_AlertCtrlAgent;
-    QObject *m_BeepCtrlAgent = nullptr;
+    BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
     BorvPtzRoundPanel *m_PtzPanel = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvDigitalClock *m_Clock = nullptr;

@@ -66,6 +66,44 @@ LAYOUT_ITEM_TYPE EmapUtils::EmapType2LayoutType(EMAP_ITEM_TYPE type)
     }
 }
 
+int EmapUtils::EmapType2ServiceType(EMAP_ITEM_TYPE type)
+{
+    switch (type) {
+    case EMAP_ITEM_DOOR:
+        return 5;
+    case EMAP_ITEM_IOMODULE:
+        return 16;
+    case EMAP_ITEM_POS:
+        return 7;
+    case EMAP_ITEM_IPSPEAKER:
+    case EMAP_ITEM_IPSPEAKER_GRP:
+        return 9;
+    default:
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_DEBUG, "Unhandled item type '%d'", static_cast<int>(type));
+        return 0;
+    }
+}
+
+int EmapUtils::EmapType2DeviceType(EMAP_ITEM_TYPE type)
+{
+    switch (type) {
+    case EMAP_ITEM_CAMERA:
+        return 1;
+    case EMAP_ITEM_EMAP:
+        return -1;
+    case EMAP_ITEM_DOOR:
+        return 32;
+    case EMAP_ITEM_IOMODULE:
+        return 16;
+    case EMAP_ITEM_POS:
+        return 256;
+    case EMAP_ITEM_IPSPEAKER:
+        return 512;
+    default:
+        return -1;
+    }
+}
+
 int EmapUtils::LoadEmapData(int emapId, int serverId, QSharedPointer<BorvWebApiCallback> callback)
 {
     Json::Value params(Json::objectValue);

@@ -2,8 +2,9 @@
 // Stand-in for the e-map app's helpers: the mapping of e-map item kinds to layout item kinds
 // that the e-map store needs, and the loading and reading of one e-map with its image and items
 // that the e-map cell needs. Replaced by the e-map app's EmapUtils (item geometry, names,
-// images), which keeps EmapType2LayoutType and LoadEmapData unchanged and reads the items into
-// its item widgets where ParseEmapData here gives their records.
+// images), which keeps EmapType2LayoutType, EmapType2ServiceType, EmapType2DeviceType and
+// LoadEmapData unchanged and reads the items into its item widgets where ParseEmapData here
+// gives their records.
 
 #include <QList>
 #include <QSharedPointer>
@@ -44,6 +45,11 @@ public:
 
     // 0->0, 1->1, 2->2, 3->4, 4->5, 5->8, 6->9; any other kind is logged and gives -2.
     static LAYOUT_ITEM_TYPE EmapType2LayoutType(EMAP_ITEM_TYPE type);
+    // The add-on service that items of a kind need: 2->5 (doors), 3->16 (I/O modules),
+    // 4->7 (transactions), 5 and 6->9 (IP speakers); any other kind is logged and gives 0.
+    static int EmapType2ServiceType(EMAP_ITEM_TYPE type);
+    // The device type of a kind: 0->1, 1->-1, 2->32, 3->16, 4->256, 5->512; -1 otherwise.
+    static int EmapType2DeviceType(EMAP_ITEM_TYPE type);
 
     // Bounds of what ParseEmapData takes from a server.
     static constexpr int kMaxItems = 1000;

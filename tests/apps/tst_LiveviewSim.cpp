@@ -13,11 +13,12 @@
 #include <memory>
 
 #include "SimSignIn.h"
+#include "apps/alert/AlertController.h"
+#include "apps/alert/AlertPanel.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewCellUtils.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -316,7 +317,7 @@ void TestLiveviewSim::activationAndCleanUp()
     QVERIFY(window->GetViewChnKeys().isEmpty());
     QCOMPARE(window->GetLayoutCmb()->GetCount(), 0);
     QVERIFY(window->GetLayoutConf().channels.isEmpty());
-    QVERIFY(window->GetAlertPanel()->GetLayoutConf().isNull());
+    QVERIFY(window->GetAlertPanel()->GetController()->GetLayoutData().isNull());
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
 }
 

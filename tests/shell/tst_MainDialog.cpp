@@ -40,6 +40,7 @@
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "apps/alert/AlertPanel.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/BorvComboBox.h"
@@ -91,6 +92,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWrapLabel.h"
@@ -1260,6 +1262,24 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_COMPARE_WITH_TIMEOUT(streaming(false), 3, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(streaming(true), 3, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("liveview.png"));
+    // The Alerts box's "Alert Panel" shows the alert panel beside the cells with the simulator's
+    // alerts of the layout's cameras, newest first.
+    QPushButton *alertPanelButton = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isCheckable() && button->text() == StrTable::LoadStr(StrTable::liveview_analytics_alert_panel))
+            alertPanelButton = button;
+    }
+    QVERIFY(alertPanelButton);
+    alertPanelButton->click();
+    AlertPanel *alerts = window->GetAlertPanel();
+    QVERIFY(alerts->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(alerts->GetModel()->rowCount() >= 6, kWaitMs);
+    QCOMPARE(AlertPanel::GetAlertEventId(alerts->GetModel()->index(0, 0)), QStringLiteral("0_1_109"));
+    QVERIFY(alerts->GetModel()->index(0, 0).data(Qt::DecorationRole).isValid());
+    QTest::qWait(200);
+    SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
+    alertPanelButton->click();
+    QVERIFY(!alerts->isVisible());
 
     // The sequence layout: its step row shows and its first step (the irregular layout of
     // cameras 2 and 1) plays; the stream panel of the focused camera is open with its profile.

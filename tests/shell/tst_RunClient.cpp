@@ -5,8 +5,10 @@
 // desktop cannot be reached around the window; the window may show too briefly to be caught.)
 // Then, as a user would, through the X server: the first-run tutorial is clicked through on the
 // taskbar and Live View is opened from its desktop shortcut; its default layout of simulator
-// cameras must show moving pictures, not masks. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
-// set, the screen is also saved as login-window, desktop and liveview PNGs there.
+// cameras must show moving pictures, not masks; its "Alert Panel" button then shows the alert
+// panel with the simulator's alerts and their snapshots. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is also saved as login-window, desktop, liveview and
+// liveview-alerts PNGs there.
 #include <QColor>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +29,11 @@ const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
 const QPoint kLiveViewShortcut(88, 107);
 const QPoint kEmptyTaskbar(640, 20);
 const QRect kFirstCellVideo(340, 100, 420, 240);
+// The Alerts box's "Alert Panel" button, a point of the panel's title bar and its first card's
+// snapshot once the panel shows.
+const QPoint kAlertPanelButton(22, 386);
+const QRect kAlertPanelTitle(420, 86, 40, 8);
+const QRect kFirstAlertSnapshot(345, 115, 150, 110);
 // The tutorial's steps: the click after the last ends it.
 constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
@@ -159,6 +166,20 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY2(moving, run.readAll().constData());
     QTest::qWait(3000);  // the layout's other cameras join before the picture
     Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
+
+    // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
+    QVERIFY(XvfbDisplay::Click(origin + kAlertPanelButton * scale));
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(origin + rect.topLeft() * scale, rect.size() * scale));
+    };
+    auto titleBar = [&] {
+        const QImage image = grab(kAlertPanelTitle);
+        return !image.isNull() && QColor(image.pixel(image.width() / 2, image.height() / 2)) == QColor(0xD9, 0xDB, 0xDB);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(titleBar(), kLiveVideoTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstAlertSnapshot)) > 0.3, kLiveVideoTimeoutMs);
+    QTest::qWait(1000);
+    Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

@@ -64,7 +64,8 @@ public:
     }
     BorvDelegateTableHelper &GetTableHelper() { return m_TableHelper; }
 
-    QRect GetThumbnailRect(const QRect &cell) const;
+    // Where a cell's picture lies; the view hit-tests the picture and its two text lines there.
+    virtual QRect GetThumbnailRect(const QRect &cell) const;
     QRect GetPlayBtnRect(const QRect &cell) const;
     QRect GetIconStatusRect(const QRect &cell, bool large) const;
     QRect GetTitleHoverRect(const QRect &cell) const;

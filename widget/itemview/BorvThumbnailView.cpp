@@ -244,6 +244,12 @@ QRect BorvThumbnailView::GetExpListRect() const
 QRect BorvThumbnailView::HitRect(int row) const
 {
     const QRect cell = CellRect(row);
+    // The delegate places the picture: what is painted is what is hit.
+    if (m_pDelegate) {
+        const QRect thumb = m_pDelegate->GetThumbnailRect(cell);
+        return QRect(thumb.left(), thumb.top(), thumb.width(),
+                     thumb.height() + 2 * ThumbInt(SKIN_BORV_THUMBNAIL::TEXT_HEIGHT));
+    }
     const int thumbWidth = ThumbInt(SKIN_BORV_THUMBNAIL::THUMBNAIL_WIDTH);
     return QRect(
         cell.left() + (cell.width() - thumbWidth) / 2,

@@ -1,0 +1,99 @@
+"""The simulator's alerts: the device filter, order and limit of "Enum", update loads with both
+deletion forms, locks on the host and through the redirect, deletions, and the controls."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+EVERYTHING = {"camIdList": "1,2,4,7",
+              "deviceList": [{"deviceType": 16, "idOnHost": 21}, {"deviceType": 256, "idOnHost": 31},
+                             {"deviceType": 1024, "idOnHost": 71}]}
+
+
+class AlertsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Alert&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def control(self, name, body):
+        resp = await self.client.post(f"/__sim/alerts/{name}", data=json.dumps(body))
+        return await resp.json()
+
+    async def test_devices_order_and_limit(self):
+        data = (await self.call("Enum", camIdList="1", limit=50))["data"]
+        self.assertEqual([(r["crvId"], r["id"]) for r in data["history"]], [(0, 109), (0, 108), (0, 102)])
+        self.assertTrue(data["history"][0]["snapshot_medium"].startswith("/9j/"))
+        self.assertEqual(data["auInfo"], {"timestamp": 0, "deleteByRecordId": {"data": []}})
+        every = (await self.call("Enum", limit=3, **EVERYTHING))["data"]
+        self.assertEqual(every["total"], 11)
+        self.assertEqual([(r["crvId"], r["id"]) for r in every["history"]], [(0, 109), (3, 101), (0, 108)])
+        ports = (await self.call("Enum", camIdList="", emapDIList=[
+            {"idOnHost": 2, "deviceType": 1, "portIdx": 4.0}]))["data"]
+        self.assertEqual([r["id"] for r in ports["history"]], [101])
+        refused = await self.call("Enum", camIdList=[1])
+        self.assertEqual(refused["error"]["code"], 101)
+
+    async def test_updates_and_deletions(self):
+        first = (await self.call("Enum", **EVERYTHING))["data"]
+        seq = {}
+        for r in first["history"]:
+            seq[str(r["crvId"])] = max(seq.get(str(r["crvId"]), 0), r["update_time"])
+        raised = await self.control("raise", {"record": {"crvId": 3, "devType": 1, "cameraId": 1001, "host": 4,
+                                                         "camera_name": "Camera 4", "event": [0]}})
+        self.assertEqual(raised["data"]["id"], 103)
+        self.assertEqual((await self.control("change", {"crvId": 0, "id": 109, "set": {"recording": False}}))
+                         ["success"], True)
+        self.assertTrue((await self.control("delete", {"crvId": 0, "id": 104, "devType": 16}))["success"])
+        update = (await self.call("Enum", update=json.dumps(seq), auActionTimestamp=first["auInfo"]["timestamp"],
+                                  **EVERYTHING))["data"]
+        self.assertEqual([(r["crvId"], r["id"], r["recording"]) for r in update["history"]],
+                         [(3, 103, True), (0, 109, False)])
+        self.assertEqual(update["auInfo"]["deleteByRecordId"]["data"], [{"id": "16_104"}])
+        await self.control("delete", {"crvId": 0, "bulk": True})
+        later = (await self.call("Enum", update="{}", auActionTimestamp=update["auInfo"]["timestamp"],
+                                 **EVERYTHING))["data"]
+        self.assertEqual(later["auInfo"]["deleteByRecordId"]["data"], [{"id": "0_-1"}])
+
+    async def test_lock_delete_and_clear(self):
+        self.assertTrue((await self.call("Lock", crvId="0", idList="101,109"))["success"])
+        self.assertEqual((await self.call("Lock", crvId=0, idList="101"))["error"]["code"], 101)
+        resp = await self.client.post(
+            f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1", cookies={"id": self.sid},
+            data={"crvId": "3", "webAPI": json.dumps({"api": "BORV.Vantory.Alert", "method": "Unlock",
+                                                       "version": 1, "crvId": "3", "idList": "102"})})
+        self.assertTrue((await resp.json())["success"])
+        records = {(r["crvId"], r["id"]): r for r in (await (await self.client.get("/__sim/alerts")).json())
+                   ["data"]["records"]}
+        self.assertTrue(records[(0, 101)]["archived"])
+        self.assertFalse(records[(3, 101)]["archived"])
+        self.assertFalse(records[(3, 102)]["archived"])
+        self.assertTrue((await self.call("ClearSelected", idList={"0": "102,101", "3": "101"}))["success"])
+        left = {(r["crvId"], r["id"]) for r in (await (await self.client.get("/__sim/alerts")).json())
+                ["data"]["records"]}
+        self.assertIn((0, 101), left)  # locked: kept
+        self.assertNotIn((0, 102), left)
+        self.assertNotIn((3, 101), left)
+        self.assertTrue((await self.call("Clear", camIdList="1"))["success"])
+        data = (await self.call("Enum", camIdList="1", auActionTimestamp=0))["data"]
+        self.assertEqual(data["total"], 1)  # the locked one stays
+        self.assertIn({"id": "0_-1"}, data["auInfo"]["deleteByRecordId"]["data"])
