@@ -31,7 +31,7 @@ const QPoint kEmptyTaskbar(640, 20);
 const QRect kFirstCellVideo(340, 100, 420, 240);
 // The Alerts box's "Alert Panel" button, a point of the panel's title bar and its first card's
 // snapshot once the panel shows.
-const QPoint kAlertPanelButton(22, 386);
+const QPoint kAlertPanelButton(22, 440);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);
 // The tutorial's steps: the click after the last ends it.
