@@ -14,8 +14,9 @@ Test control (test mode only):
                                            "binary": [texts of binary frames]}
     POST /__sim/push/pop_preview {"camIds": [n, ...]}
                                           the action-rule push "popCamPreview" naming those
-                                          host cameras ({"popCamPreview": [{"camId": n}...]})
-                                          to every open socket; answers {"sockets": n}
+                                          host cameras to every open socket; its data repeats
+                                          the command: {"popCamPreview": {"popCamPreview":
+                                          [{"camId": n}, ...]}}; answers {"sockets": n}
     POST /__sim/push/poll [{"TimeStamp": n, "LongPollingData": [...]}, ...]
                                           the next long-polling replies, in order; without
                                           a queued reply the call echoes its own TimeStamp
@@ -136,7 +137,7 @@ async def _ctl_pop_preview(request):
     ids = body.get("camIds") if isinstance(body, dict) else None
     if not isinstance(ids, list):
         return web.json_response({"success": False}, status=400)
-    sent = await broadcast({"popCamPreview": [{"camId": i} for i in ids]})
+    sent = await broadcast({"popCamPreview": {"popCamPreview": [{"camId": i} for i in ids]}})
     return web.json_response({"success": True, "data": {"sockets": sent}})
 
 
