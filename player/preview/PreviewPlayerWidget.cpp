@@ -472,6 +472,7 @@ void PreviewPlayerWidget::Play()
     const unsigned type = param.type;
     if (type == PREVIEW_PLAYER_IPSPEAKER && !param.pairedCamEnabled) {
         sMediaInfo media;
+        media.websocket = true;
         BuildIpSpeakerMediaInfo(media);
         d->view->PlayVideo(media);
         d->ShowMask(MASK_LOADING);
@@ -481,6 +482,7 @@ void PreviewPlayerWidget::Play()
     }
     if (type == PREVIEW_PLAYER_IPSPEAKER_GRP && !param.pairedCamEnabled) {
         sMediaInfo media;
+        media.websocket = true;
         BuildIpSpeakerGrpMediaInfo(media);
         d->view->PlayVideo(media);
         return;
@@ -489,6 +491,7 @@ void PreviewPlayerWidget::Play()
         // A POS device without a camera: its transactions only.
         param.camIdOnRec = 0;
         sMediaInfo media;
+        media.websocket = true;
         media.serverId = static_cast<int>(param.camServerId);
         media.cameraId = 0;
         media.itemType = LAYOUT_ITEM_POS;
@@ -535,6 +538,8 @@ void PreviewPlayerWidget::ReadyToPlay(bool success, const Json::Value &data, con
             media.lvInfo.status = 2;
         }
     }
+    // Live streams come over the media websocket, as in the live view's cells.
+    media.websocket = true;
     QString title = media.cameraName;
     param.camServerId = static_cast<unsigned>(media.serverId);
     param.camIdOnRec = media.cameraId;

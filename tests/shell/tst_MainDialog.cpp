@@ -56,6 +56,9 @@
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "player/preview/PreviewPlayerWidget.h"
+#include "player/view/BorvLiveviewView.h"
+#include "apps/camera/CamItemRoles.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/usb/USBDevMgr.h"
@@ -225,6 +228,7 @@ private slots:
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
     void liveViewFromTheDesktopShortcut();
+    void previewFromTheCameraList();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -1201,6 +1205,65 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_COMPARE_WITH_TIMEOUT(streaming(true), 3, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("liveview.png"));
     window->close();
+}
+
+// The camera list's play button opens the camera's preview window, which plays it.
+void TestMainDialog::previewFromTheCameraList()
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 1;
+    recipe["video"] = "h264";
+    recipe["width"] = 640;
+    recipe["height"] = 360;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 4;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    SignIn(QStringLiteral("admin"));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_CAMERA)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    CamListWidget *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
+    QModelIndex lobby;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        if (index.data(CAM_ROLE_ID).toInt() == 1)
+            lobby = index;
+    }
+    QVERIFY(lobby.isValid());
+    list->SlotPlayPreview(lobby);
+    PreviewPlayerWidget *preview = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<PreviewPlayerWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_PREVIEW_PLAYER, 0).value(0))) !=
+                                 nullptr,
+                             kWaitMs);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->GetAppTitle(), QStringLiteral("Preview - Camera"));
+    BorvPlayer *player = preview->GetView()->GetPlayer();
+    QTRY_VERIFY2_WITH_TIMEOUT(!player->IsMediaPlayerStop() && !player->IsMasked(),
+                              qPrintable(QStringLiteral("mask %1, request %2").arg(int(player->GetMaskHintType())).arg(preview->GetCamRequestId())),
+                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->GetView()->GetInfoBarTitle(), QStringLiteral("Lobby"), kWaitMs);
+    // A second click brings the same window up.
+    list->SlotPlayPreview(lobby);
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_PREVIEW_PLAYER, 0).size(), 1);
+    QTest::qWait(1500);  // pictures before the picture
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const QString suffix = scale == QLatin1String("1") ? QString() : QStringLiteral("@%1x").arg(scale);
+    SaveShot(Dialog(), QStringLiteral("preview%1.png").arg(suffix));
+    SaveShot(preview, QStringLiteral("preview-window%1.png").arg(suffix));
+    preview->SlotClose();
+    list->close();
 }
 
 void TestMainDialog::restartWhileSignedIn()
