@@ -239,6 +239,10 @@ private:
     // remindRelay: the user has asked to be reminded of the relay tunnel (kept at the server).
     ManualRecordConfirmWindow *SignInWithManualRecording();
     void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
+    // Signs in as admin and opens the camera list from the desktop's Camera shortcut; the list once
+    // it shows the host's ten cameras (this sign-in loads no central-management state, so the
+    // list asks for the cameras of the host alone), null when it does not.
+    CamListWidget *OpenCameraList();
     LoginController *Login() { return LoginController::GetInstance(); }
     MainDialog *Dialog() { return MainDialog::GetInstance(); }
     bool WaitForSignInUi(QSignalSpy &spy) { return spy.count() > 0 || spy.wait(kWaitMs); }
@@ -1079,8 +1083,7 @@ void TestMainDialog::downloadListFromTheTaskbar()
     listApp->close();
 }
 
-// The desktop's Camera shortcut opens the camera list, which lists the simulator's cameras.
-void TestMainDialog::cameraListFromTheDesktopShortcut()
+CamListWidget *TestMainDialog::OpenCameraList()
 {
     SignIn(QStringLiteral("admin"));
     WindowMgr::GetInstance()->SlotActivatePendingApp();
@@ -1089,16 +1092,24 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
         if (icon->GetAppType() == APP_CAMERA)
             shortcut = icon;
     }
-    QVERIFY(shortcut);
+    if (!shortcut)
+        return nullptr;
     shortcut->SlotClick();
     CamListWidget *list = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
-                             kWaitMs);
-    // The host's own ten cameras: this sign-in loads no central-management state, so the list
-    // asks for the cameras of the host alone.
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
+    const bool shown = QTest::qWaitFor(
+        [&list] {
+            list = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0));
+            return list && list->GetModel()->rowCount() == 10 && !list->GetCategory()->IsLoading() && !list->IsMasking();
+        },
+        kWaitMs);
+    return shown ? list : nullptr;
+}
+
+// The desktop's Camera shortcut opens the camera list, which lists the simulator's cameras.
+void TestMainDialog::cameraListFromTheDesktopShortcut()
+{
+    CamListWidget *list = OpenCameraList();
+    QVERIFY(list);
     QVERIFY(list->isVisible());
     // The first row expanded; the pictures wait until the view has laid it out at its new height.
     const QModelIndex first = list->GetModel()->index(0, 0);
@@ -1219,21 +1230,8 @@ void TestMainDialog::previewFromTheCameraList()
     recipe["gop"] = 10;
     recipe["seconds"] = 4;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
-    SignIn(QStringLiteral("admin"));
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    ShortcutIcon *shortcut = nullptr;
-    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
-        if (icon->GetAppType() == APP_CAMERA)
-            shortcut = icon;
-    }
-    QVERIFY(shortcut);
-    shortcut->SlotClick();
-    CamListWidget *list = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
-                             kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
+    CamListWidget *list = OpenCameraList();
+    QVERIFY(list);
     QModelIndex lobby;
     for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
         const QModelIndex index = list->GetModel()->index(row, 0);
