@@ -855,10 +855,12 @@ void PreviewPlayerWidget::UpdateViewFocus(bool focus)
 
 void PreviewPlayerWidget::SlotPanelWidthChanged(int WidthDiff)
 {
+    // The widened geometry is taken before the minimum grows: a window at its minimum width
+    // would otherwise be pushed out by the new minimum and then widened once more.
+    QRect rect = geometry();
+    rect.setRight(rect.right() + WidthDiff);
     setMinimumWidth(minimumWidth() + WidthDiff);
     if (!IsMaximized()) {
-        QRect rect = geometry();
-        rect.setRight(rect.right() + WidthDiff);
         setGeometry(rect);
     } else {
         // The normal geometry widens instead, kept inside the screen's desktop area.

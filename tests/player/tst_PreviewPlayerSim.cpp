@@ -166,6 +166,7 @@ private slots:
     void closeWithManualRecording();
     void actionRulePush();
     void kitOpenerOpensPreviews();
+    void desktopShortcutLaunch();
 
 private:
     PreviewPlayerWidget *Open(const PreviewPlayerParam &param);
@@ -708,6 +709,18 @@ void TestPreviewPlayerSim::doorOperationsFromTheServer()
     QTRY_COMPARE_WITH_TIMEOUT(cell->GetMediaInfo().lvInfo.itemId, doorId, kWaitMs);
     QCOMPARE(cell->GetMediaInfo().lvInfo.operationPriv, priv);
     QCOMPARE(cell->GetLogPanel()->GetOperationPriv(), priv);
+    // The log panel opening widens the window and its minimum by the panel's growth.
+    const int width = window->width();
+    const int minimum = window->minimumWidth();
+    QSignalSpy grown(cell, &BorvLiveviewView::SigLogPanelWidthChanged);
+    cell->SlotExpandPanel(true);
+    int diff = 0;
+    for (const QList<QVariant> &change : grown) {
+        diff += change.first().toInt();
+    }
+    QVERIFY(diff > 0);
+    QCOMPARE(window->minimumWidth(), minimum + diff);
+    QCOMPARE(window->width(), width + diff);
 }
 
 // ---- Patrol tour ----
@@ -883,6 +896,25 @@ void TestPreviewPlayerSim::kitOpenerOpensPreviews()
     QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_DEFAULT).size(), 1);
     QCOMPARE(int(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_INTERCOM).first()->GetView()->GetViewType()),
              int(VIEW_TYPE_INTERCOM_PREVIEW));
+}
+
+// The desktop's camera-preview shortcut opens the window and launches it with the camera.
+void TestPreviewPlayerSim::desktopShortcutLaunch()
+{
+    auto *window = qobject_cast<PreviewPlayerWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_PREVIEW_PLAYER, 0, m_dialog));
+    QVERIFY(window);
+    Json::Value launch;
+    launch["param"]["camId"] = 2;
+    launch["param"]["title"] = "Parking Lot";
+    BorvAppWindow::LaunchShortcutApp(window, launch);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->GetParam().camIdOnHost, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCamRequestId(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetView()->GetMediaInfo().cameraId, 2, kWaitMs);
+    QCOMPARE(window->GetAppTitle(), QStringLiteral("Preview - Camera"));
+    // The window is found again by the item it shows.
+    QCOMPARE(PreviewPlayerWidget::GetPreviewer(Camera(2)), window);
 }
 
 QTEST_MAIN(TestPreviewPlayerSim)
