@@ -157,6 +157,7 @@ private slots:
     void cameraChangesRestart_data();
     void cameraChangesRestart();
     void posChangeRestartsWithTheNewCamera();
+    void speakerChangeRestarts();
     void doorOperationsFromTheServer_data();
     void doorOperationsFromTheServer();
     void patrolTour();
@@ -679,6 +680,34 @@ void TestPreviewPlayerSim::posChangeRestartsWithTheNewCamera()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Camera", "GetInfo"), before + 1, kWaitMs);
     QCOMPARE(window->GetParam().name, QStringLiteral("Till one"));
     QTRY_COMPARE_WITH_TIMEOUT(window->GetView()->GetInfoBarTitle(), QStringLiteral("Till one"), kWaitMs);
+}
+
+void TestPreviewPlayerSim::speakerChangeRestarts()
+{
+    QVERIFY(OpenPushSocket());
+    PreviewPlayerParam speaker;
+    speaker.type = PREVIEW_PLAYER_IPSPEAKER;
+    speaker.speakerIdOnHost = 41;
+    speaker.speakerIdOnRec = 41;
+    speaker.camIdOnHost = 1;
+    speaker.camIdOnRec = 1;
+    speaker.pairedCamEnabled = true;
+    speaker.name = QStringLiteral("Hall speaker");
+    PreviewPlayerWidget *window = OpenPlayed(speaker);
+    QVERIFY(window);
+    const int before = Calls("BORV.Vantory.Camera", "GetInfo");
+    // Unpaired on the server: the preview restarts as the speaker alone, without a camera request.
+    Json::Value change;
+    change["kind"] = "speaker";
+    change["update"]["id"] = 41;
+    change["update"]["name"] = "Hall two";
+    change["update"]["pairedCamEnabled"] = false;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetParam().name, QStringLiteral("Hall two"), kWaitMs);
+    QVERIFY(!window->GetParam().pairedCamEnabled);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetView()->GetMediaInfo().lvInfo.speakerOnly, kWaitMs);
+    QTest::qWait(200);
+    QCOMPARE(Calls("BORV.Vantory.Camera", "GetInfo"), before);
 }
 
 // ---- Doors ----
