@@ -14,6 +14,10 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "player/preview/ActRulePreviewPlayerWidget.h"
+#include "player/preview/AlertPreviewPlayerWidget.h"
+#include "player/preview/PreviewOpener.h"
+#include "player/preview/PreviewPlayerWidget.h"
 
 void AppRegistrar::RegisterAll()
 {
@@ -30,4 +34,8 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });
+    PreviewOpener::Install();
+    BorvAppFactory::RegisterFactory(APP_PREVIEW_PLAYER, [] { return new AppFactory<PreviewPlayerWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
 }

@@ -2,8 +2,13 @@
 // rasteriser, whose threads run on the CPU under Xvfb) for a 1920x1080 YUV picture in 640x360
 // and 1920x1080 video-out widgets, enhancement off and on (every stage), beside a bare
 // QOpenGLWidget that uploads the same planes and draws them with a plain YUV shader. Each
-// round shows the other of two pictures (so the planes are uploaded every time), repaints the
-// window and waits for OpenGL to finish. The program starts its own Xvfb.
+// round shows the other of two pictures (so the planes are uploaded every time), asks for a
+// repaint the way the client's repaint timer does (update, then the event loop paints and
+// composes the window) and waits for OpenGL to finish. Every round must paint the OpenGL widget
+// once (counted by its paint events), else the case fails: a repaint() of the window alone
+// composes the last picture without drawing a new one. Both the process's CPU (the GUI thread
+// with Mesa's rasteriser threads) and the GUI thread's own are reported. The program starts its
+// own Xvfb.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -40,11 +45,66 @@ void ShowExposed(QWidget *window)
     QCoreApplication::processEvents();
 }
 
-double CpuSeconds()
+double CpuSeconds(int who = RUSAGE_SELF)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+struct Figures
+{
+    double processMs = 0;  // process CPU per painted frame
+    double threadMs = 0;   // GUI-thread CPU per painted frame
+};
+
+// Runs the rounds: show the next picture, repaint as the client does, wait for OpenGL. A round
+// that paints the OpenGL widget other than once fails the case.
+template <typename Show, typename Finish>
+bool Rounds(benchmark::State &state, QWidget *painted, Show show, Finish finish, Figures &figures)
+{
+    PaintCounter counter;
+    painted->installEventFilter(&counter);
+    int round = 0;
+    double process = 0;
+    double thread = 0;
+    for (auto _ : state) {
+        const int before = counter.paints;
+        const double startProcess = CpuSeconds();
+        const double startThread = CpuSeconds(RUSAGE_THREAD);
+        show(round++);
+        QCoreApplication::processEvents();
+        finish();
+        const double spentThread = CpuSeconds(RUSAGE_THREAD) - startThread;
+        const double spent = CpuSeconds() - startProcess;
+        if (counter.paints != before + 1) {
+            state.SkipWithError("a round did not paint the OpenGL widget exactly once");
+            break;
+        }
+        process += spent;
+        thread += spentThread;
+        state.SetIterationTime(spent);
+    }
+    painted->removeEventFilter(&counter);
+    if (state.iterations() == 0 || counter.paints != round) {
+        return false;
+    }
+    figures.processMs = process * 1000 / state.iterations();
+    figures.threadMs = thread * 1000 / state.iterations();
+    state.counters["gui_thread_ms"] = figures.threadMs;
+    return true;
 }
 
 // A 4:2:0 picture of three planes with a pattern that changes with `seed`.
@@ -139,8 +199,8 @@ private:
 };
 
 QSharedPointer<GpuImgYuv> g_pictures[2];
-// Process CPU ms per painted frame, by case.
-std::map<std::string, double> g_msPerFrame;
+// CPU ms per painted frame, by case.
+std::map<std::string, Figures> g_msPerFrame;
 
 void BM_RendererDraw(benchmark::State &state)
 {
@@ -161,20 +221,18 @@ void BM_RendererDraw(benchmark::State &state)
     }
     gl->SetVisible(true);
     ShowExposed(&widget);
-    int round = 0;
-    double total = 0;
-    for (auto _ : state) {
-        const double start = CpuSeconds();
-        gl->SetStillImage(g_pictures[round++ % 2]);
-        widget.repaint();
-        gl->makeCurrent();
-        gl->context()->functions()->glFinish();
-        gl->doneCurrent();
-        const double spent = CpuSeconds() - start;
-        total += spent;
-        state.SetIterationTime(spent);
+    Figures figures;
+    // SetStillImage asks the renderer for a repaint, as a new picture does.
+    if (Rounds(
+            state, gl, [gl](int round) { gl->SetStillImage(g_pictures[round % 2]); },
+            [gl] {
+                gl->makeCurrent();
+                gl->context()->functions()->glFinish();
+                gl->doneCurrent();
+            },
+            figures)) {
+        g_msPerFrame[std::to_string(size.width()) + (enhance ? " on" : " off")] = figures;
     }
-    g_msPerFrame[std::to_string(size.width()) + (enhance ? " on" : " off")] = total * 1000 / state.iterations();
 }
 BENCHMARK(BM_RendererDraw)
     ->Args({640, 0})
@@ -192,18 +250,16 @@ void BM_BareYuvDrawReference(benchmark::State &state)
     widget.image = g_pictures[0];
     widget.resize(size);
     ShowExposed(&widget);
-    int round = 0;
-    double total = 0;
-    for (auto _ : state) {
-        const double start = CpuSeconds();
-        widget.image = g_pictures[round++ % 2];
-        widget.repaint();
-        widget.Finish();
-        const double spent = CpuSeconds() - start;
-        total += spent;
-        state.SetIterationTime(spent);
+    Figures figures;
+    if (Rounds(
+            state, &widget,
+            [&widget](int round) {
+                widget.image = g_pictures[round % 2];
+                widget.update();
+            },
+            [&widget] { widget.Finish(); }, figures)) {
+        g_msPerFrame[std::to_string(size.width()) + " bare"] = figures;
     }
-    g_msPerFrame[std::to_string(size.width()) + " bare"] = total * 1000 / state.iterations();
 }
 BENCHMARK(BM_BareYuvDrawReference)->Arg(640)->Arg(1920)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -223,12 +279,14 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const char *width : {"640", "1920"}) {
-        const double bare = g_msPerFrame[std::string(width) + " bare"];
+        const Figures bare = g_msPerFrame[std::string(width) + " bare"];
         for (const char *enh : {" off", " on"}) {
-            const double project = g_msPerFrame[width + std::string(enh)];
-            if (bare > 0 && project > 0)
-                std::printf("ratio renderer %s-wide, enhancement%s / bare YUV widget = %.2f (%.2f / %.2f ms CPU per frame)\n",
-                            width, enh, project / bare, project, bare);
+            const Figures project = g_msPerFrame[width + std::string(enh)];
+            if (bare.processMs > 0 && project.processMs > 0 && bare.threadMs > 0)
+                std::printf("ratio renderer %s-wide, enhancement%s / bare YUV widget = %.2f process CPU "
+                            "(%.2f / %.2f ms per painted frame), %.2f GUI thread (%.2f / %.2f ms)\n",
+                            width, enh, project.processMs / bare.processMs, project.processMs, bare.processMs,
+                            project.threadMs / bare.threadMs, project.threadMs, bare.threadMs);
         }
     }
     g_pictures[0].reset();

@@ -1,7 +1,8 @@
 #pragma once
 // PLACEHOLDER: the window factory of an app type whose own window is not built yet; it makes
 // PlaceholderAppWindow windows of the type, with the instance limit and close-last policy that
-// the app table gives the type's window class. Replaced per type when an app layer registers
+// the app table gives the type's window class (a type limited by the alert pop-out count, whose
+// window keeps that count, gets 0 here). Replaced per type when an app layer registers
 // AppFactory<T> for its window class. GUI thread only.
 
 #include "desktop/BorvAppDefs.h"
@@ -14,10 +15,6 @@ public:
 
     bool CloseLastApp() override;
     int GetMaxInstance() override;
-
-    // The alert pop-up maximum of the alert preview player (clamped to 0..10 when read); the
-    // player's own setting takes over when it is built.
-    static void SetPopoutMaxCnt(int count);
 
 protected:
     BorvAppWindow *NewInstance(int id, ScreenBaseIf *screen) override;

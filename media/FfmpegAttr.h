@@ -15,13 +15,14 @@ public:
     FfmpegAttr(const FfmpegAttr &) = delete;
     FfmpegAttr &operator=(const FfmpegAttr &) = delete;
 
-    // Releases the context (under the FFmpeg lock) and the picture.
+    // Releases the context (under the FFmpeg lock, after the GPU decoder's close), the picture,
+    // then the GPU decoder.
     void Free();
 
     bool allowHwAcc;
     const AVCodec *codec = nullptr;
     AVCodecContext *context = nullptr;
     AVFrame *frame = nullptr;
-    // Set by a hardware extractor; this build decodes on the CPU only.
+    // The stream's GPU decoder when it decodes on the GPU (FrameExtractorBase::GetType); owned.
     BorvGpuDecoderBase *gpuDecoder = nullptr;
 };

@@ -48,6 +48,7 @@ extern "C" {
     X(avutil, av_hwdevice_ctx_create)                                                                              \
     X(avutil, av_hwdevice_get_type_name)                                                                           \
     X(avutil, av_hwdevice_iterate_types)                                                                           \
+    X(avutil, av_image_alloc)                                                                                      \
     X(avutil, av_image_check_size)                                                                                 \
     X(avutil, av_image_fill_arrays)                                                                                \
     X(avutil, av_log_format_line2)                                                                                 \

@@ -64,6 +64,7 @@
 #include "player/camera/CamStatusMetaTypes.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/preview/PreviewOpener.h"
 #include "shell/MainDialog.h"
 #include "skin/CursorMgr.h"
 #include "skin/UiEnvironment.h"
@@ -487,6 +488,7 @@ void Display::Init()
         }
     }
     GpuDeviceStatus::Install(&DisplayLocal::g_gpuAnswer);
+    PreviewOpener::ConnectBackgroundPreviews(BackgroundWsHandler::GetInstance());
     MainDialog::GetInstance()->Init();
     InitSystemTray();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());

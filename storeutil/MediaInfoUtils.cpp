@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <algorithm>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/BorvCamExtraCfg.h"
@@ -357,6 +359,24 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "ptz cap/dir/cont/autopan: [%d][%d][%d][%d]", media.ptzCap,
              media.ptzDirection, media.ptzContinuous, media.autoPan);
     return true;
+}
+
+int ParseDoorOperationPrivFromInfoV8(const Json::Value &reply, int doorId)
+{
+    const Json::Value &cameras = VTRYJson::MemberOrNull(reply, "cameras");
+    if (doorId <= 0 || !cameras.isArray() || cameras.empty()) {
+        return 0;
+    }
+    const Json::Value &doors = VTRYJson::MemberOrNull(cameras[0u], "doors");
+    if (!doors.isArray()) {
+        return 0;
+    }
+    for (const Json::Value &door : doors) {
+        if (JsonIn(door, "id", 0) == doorId) {
+            return std::max(0, JsonIn(door, "operationPriv", 0));
+        }
+    }
+    return 0;
 }
 
 bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media)

@@ -19,6 +19,10 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
 // server, or the host before the sign-in gave it its connection (the record then keeps an empty
 // address, and nothing is played from a guessed one, such as this machine's).
 bool ParseMediaInfoFromInfoV8(const Json::Value &reply, sMediaInfo &media);
+// The door operations the first camera of a "GetInfo" reply permits the signed-in user on the
+// door doorId: the "operationPriv" of its entry in the camera's "doors" list
+// ([{"id": n, "operationPriv": bits}]); 0, no operation, when the record names no such door.
+int ParseDoorOperationPrivFromInfoV8(const Json::Value &reply, int doorId);
 void ParseStmInfo(sMediaInfo &media, const Json::Value &camera);
 void ParseImageAnalysisInfo(sMediaInfo &media, const Json::Value &camera);
 void ParseFisheyeParam(FisheyeParameter &param, const Json::Value &fisheyeParam);

@@ -9,7 +9,7 @@
 #include "store/GlobalStore.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/PreviewPlayerWidget.h"
+#include "player/preview/PreviewPlayerWidget.h"
 
 namespace AlertThumbnailDelegateFile {
 
@@ -139,37 +139,43 @@ bool AlertThumbnailDelegate::IsTitleClickable(const QModelIndex &index) const
     return IsPreviewable(index);
 }
 
+PreviewPlayerParam AlertThumbnailDelegate::MakePreviewParam(const QModelIndex &index)
+{
+    using namespace AlertThumbnailDelegateFile;
+    PreviewPlayerParam param;
+    param.camIdOnHost = IntRole(index, kRolePlayCamId);
+    param.name = index.data(kRoleCamName).toString();
+    switch (IntRole(index, kRoleDevType)) {
+        case kPos:
+            param.type = PREVIEW_PLAYER_POS;
+            param.posServerId = static_cast<unsigned>(IntRole(index, kRolePlayCrvId));
+            param.posIdOnHost = IntRole(index, kRoleDevIdOnHost);
+            param.posIdOnRec = static_cast<unsigned>(IntRole(index, kRoleDevIdOnRec));
+            break;
+        case kIoModule:
+            param.type = PREVIEW_PLAYER_IOMODULE;
+            break;
+        case kAnalytics:
+            param.type = PREVIEW_PLAYER_VA_TASK;
+            param.camServerId = static_cast<unsigned>(IntRole(index, kRolePlayCrvId));
+            param.vaTaskId = IntRole(index, kRoleTaskId);
+            break;
+        default:
+            // A camera: its id on the host says which one.
+            param.type = PREVIEW_PLAYER_DEFAULT;
+            param.camServerId = 0;
+            break;
+    }
+    return param;
+}
+
 void AlertThumbnailDelegate::TitleToggled(const QModelIndex &index)
 {
     using namespace AlertThumbnailDelegateFile;
     if (!IsPreviewable(index)) {
         return;
     }
-    PreviewPlayerParam param;
-    param.camId = IntRole(index, kRolePlayCamId);
-    param.name = index.data(kRoleCamName).toString();
-    switch (IntRole(index, kRoleDevType)) {
-        case kPos:
-            param.type = PREVIEW_PLAYER_POS;
-            param.crvId = IntRole(index, kRolePlayCrvId);
-            param.devIdOnHost = IntRole(index, kRoleDevIdOnHost);
-            param.devIdOnRec = IntRole(index, kRoleDevIdOnRec);
-            break;
-        case kIoModule:
-            param.type = PREVIEW_PLAYER_IOMODULE;
-            break;
-        case kAnalytics:
-            param.type = PREVIEW_PLAYER_IVA;
-            param.crvId = IntRole(index, kRolePlayCrvId);
-            param.taskId = IntRole(index, kRoleTaskId);
-            break;
-        default:
-            // A camera: its id on the host says which one.
-            param.type = PREVIEW_PLAYER_DEFAULT;
-            param.crvId = 0;
-            break;
-    }
-    PreviewPlayerWidget::OpenPreviewerWin(GetBaseWindow(m_pParent), param);
+    PreviewPlayerWidget::OpenPreviewerWin(GetBaseWindow(m_pParent), MakePreviewParam(index));
 }
 
 void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect,

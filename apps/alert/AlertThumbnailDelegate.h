@@ -7,6 +7,7 @@
 // The base class lays the card out, tracks the pointer and shows the play button (only for rows
 // with a snapshot and a camera, role 288) and the tooltips. GUI thread only.
 
+#include "player/preview/PreviewPlayerParam.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
 
 class AlertThumbnailDelegate : public BorvThumbnailDelegate
@@ -25,6 +26,9 @@ public:
     // The camera of the row may be previewed: a camera the source list knows, with bit 1 of its
     // privilege; never for an I/O-module alert without a paired camera.
     bool IsPreviewable(const QModelIndex &index) const;
+    // What a click on a card's name previews: the card's camera, POS device, I/O module or
+    // analytics task.
+    static PreviewPlayerParam MakePreviewParam(const QModelIndex &index);
     // The event texts as one line, as the subtitle shows them.
     static QString EventLine(const QModelIndex &index);
 

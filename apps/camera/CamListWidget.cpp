@@ -38,6 +38,7 @@
 #include "desktop/CmsUtil.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "player/camera/CameraUtils.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "skin/Skin.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
@@ -68,7 +69,6 @@
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindow.h"
 #include "widget/WindowLookups.h"
-#include "widget/standin/PreviewPlayerWidget.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLoadingMask.h"
@@ -1807,7 +1807,7 @@ void CamListWidget::SlotPlayPreview(QModelIndex index)
         return;
     }
     PreviewPlayerParam param;
-    param.camId = index.data(CAM_ROLE_ID).toInt();
+    param.camIdOnHost = index.data(CAM_ROLE_ID).toInt();
     param.name = index.data(CAM_ROLE_NAME).toString();
     param.type = PREVIEW_PLAYER_TYPE(CamListRules::PreviewItemType(index.data(CAM_ROLE_DEVICE_TYPE).toInt()));
     PreviewPlayerWidget::OpenPreviewerWin(this, param);

@@ -36,6 +36,7 @@
 #include "player/gallery/OsdIndicatorsPage.h"
 #include "player/gallery/LayoutPanelPage.h"
 #include "player/gallery/PlayerCellsPage.h"
+#include "player/gallery/PreviewWindowsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
 #include "player/gallery/VAEditorsPage.h"
@@ -123,6 +124,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption glVideo(QStringLiteral("gl-video"),
                                      QStringLiteral("Show a still picture drawn by the OpenGL renderer."));
     parser.addOption(glVideo);
+    const QCommandLineOption previews(QStringLiteral("previews"),
+                                      QStringLiteral("Show the preview windows and the patrol button."));
+    parser.addOption(previews);
     parser.addHelpOption();
     parser.process(app);
 
@@ -235,6 +239,7 @@ int main(int argc, char *argv[])
         {&vaEditors, MakeVAEditorsPage},
         {&osdIndicators, MakeOsdIndicatorsPage},
         {&glVideo, MakeVideoOutGlPage},
+        {&previews, MakePreviewWindowsPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "player/camera/CameraUtils.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "player/standin/EmapItemWidget.h"
 #include "skin/CursorMgr.h"
-#include "widget/standin/PreviewPlayerWidget.h"
 
 namespace EmapViewWidgetLocal {
 
@@ -179,7 +179,7 @@ bool EmapViewWidget::OpenSelectedItemPrivewFromGlbPos()
         return item != nullptr;
     }
     PreviewPlayerParam param;
-    param.camId = item->GetItemIdentifier().GetDevId();
+    param.camIdOnHost = item->GetItemIdentifier().GetDevId();
     param.name = item->GetName();
     PreviewPlayerWidget::OpenPreviewerWin(this, param);
     return true;

@@ -32,7 +32,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "widget/standin/PreviewPlayerWidget.h"
+#include "player/preview/PreviewPlayerParam.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -194,7 +194,6 @@ private slots:
     {
         SetOperations("0000000000");
         DropMsgBoxes();
-        PreviewPlayerWidget::ClearRequests();
     }
 
     void rowRoles_data()
@@ -486,25 +485,17 @@ private slots:
                  QStringLiteral("Motion Detection, External Digital Input"));
         QCOMPARE(delegate->GetMouseOverTip(model->index(1, 0), MOUSEOVER_THUMBNAIL), QString());
 
-        // A click on a name opens the preview of what it names; a plain name does nothing.
+        // A name names what its click previews: the POS device with its camera, the camera.
+        const PreviewPlayerParam posPreview = AlertThumbnailDelegate::MakePreviewParam(model->index(2, 0));
+        QCOMPARE(posPreview.type, PREVIEW_PLAYER_POS);
+        QCOMPARE(posPreview.posIdOnHost, 31);
+        QCOMPARE(posPreview.camIdOnHost, 1);
+        const PreviewPlayerParam camera = AlertThumbnailDelegate::MakePreviewParam(model->index(0, 0));
+        QCOMPARE(camera.type, PREVIEW_PLAYER_DEFAULT);
+        QCOMPARE(camera.camIdOnHost, 1);
+        QCOMPARE(camera.camServerId, 0u);
+        QCOMPARE(camera.name, QStringLiteral("Lobby"));
         BorvThumbnailView *view = panel->GetView();
-        auto clickTitle = [view](int row) {
-            const QRect cell = view->visualRect(view->model()->index(row, 0));
-            const QPoint title(cell.left() + cell.width() / 2, cell.top() + 9 + 120 + 4 + 8);
-            QTest::mouseMove(view->viewport(), title);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, title);
-        };
-        clickTitle(2);
-        clickTitle(1);
-        clickTitle(0);
-        const QList<PreviewPlayerParam> requests = PreviewPlayerWidget::Requests();
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(0).type, PREVIEW_PLAYER_POS);
-        QCOMPARE(requests.at(0).devIdOnHost, 31);
-        QCOMPARE(requests.at(0).camId, 1);
-        QCOMPARE(requests.at(1).type, PREVIEW_PLAYER_DEFAULT);
-        QCOMPARE(requests.at(1).camId, 1);
-        QCOMPARE(requests.at(1).name, QStringLiteral("Lobby"));
         // The cards paint (a frame of the grid with its texts and pictures).
         QVERIFY(!view->grab().isNull());
     }

@@ -38,6 +38,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
@@ -58,7 +59,6 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "widget/standin/PreviewPlayerWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -144,7 +144,6 @@ void tst_CamListCommandsSim::init()
     GlobalStore::Reset();
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
-    PreviewPlayerWidget::ClearRequests();
     CamSubAppStandIn::ClearRequests();
 }
 
@@ -695,12 +694,14 @@ void tst_CamListCommandsSim::preview()
     QVERIFY(Open());
     QTRY_VERIFY_WITH_TIMEOUT(Row(camId).isValid(), kWaitMs);
     m_app->SlotPlayPreview(Row(camId));
+    const QList<PreviewPlayerWidget *> previews = PreviewPlayerWidget::GetPreviewerList(PREVIEW_PLAYER_DEFAULT);
     if (itemType < 0) {
-        QVERIFY(PreviewPlayerWidget::Requests().isEmpty());
+        QVERIFY(previews.isEmpty());
     } else {
-        QCOMPARE(PreviewPlayerWidget::Requests().size(), 1);
-        QCOMPARE(int(PreviewPlayerWidget::Requests().first().type), itemType);
-        QCOMPARE(PreviewPlayerWidget::Requests().first().camId, camId);
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(int(previews.first()->GetParam().type), itemType);
+        QCOMPARE(previews.first()->GetParam().camIdOnHost, camId);
+        previews.first()->SlotClose();
     }
     if (message) {
         QCOMPARE(Boxes().size(), 1);

@@ -75,11 +75,12 @@ private slots:
         GlobalStore::InitGlobalStore();
     }
 
-    // Runs before any test sets it: no alert preview limit until the live view gives one.
+    // The alert preview's placeholder has no pop-out count of its own: the window keeps it.
     void alertPopoutLimitStartsAtZero()
     {
         PlaceholderAppFactory factory(APP_ALERT_PREVIEW_PLAYER);
         QCOMPARE(factory.GetMaxInstance(), 0);
+        QVERIFY(factory.CloseLastApp());
     }
 
     void cleanup()
@@ -345,29 +346,6 @@ private slots:
         QVERIFY(factory);
         QCOMPARE(factory->GetMaxInstance(), limit);
         QCOMPARE(factory->CloseLastApp(), closeLast);
-    }
-
-    void alertPopoutLimitIsClamped_data()
-    {
-        QTest::addColumn<int>("set");
-        QTest::addColumn<int>("limit");
-        QTest::newRow("inside") << 4 << 4;
-        QTest::newRow("above") << 25 << 10;
-        QTest::newRow("below") << -3 << 0;
-        QTest::newRow("minus one") << -1 << 0;
-        QTest::newRow("zero") << 0 << 0;
-        QTest::newRow("seven") << 7 << 7;
-        QTest::newRow("eleven") << 11 << 10;
-    }
-    void alertPopoutLimitIsClamped()
-    {
-        QFETCH(int, set);
-        QFETCH(int, limit);
-        PlaceholderAppFactory factory(APP_ALERT_PREVIEW_PLAYER);
-        PlaceholderAppFactory::SetPopoutMaxCnt(set);
-        QCOMPARE(factory.GetMaxInstance(), limit);
-        QVERIFY(factory.CloseLastApp());
-        PlaceholderAppFactory::SetPopoutMaxCnt(0);
     }
 
     void placeholderWindowFollowsItsRow()

@@ -68,6 +68,9 @@
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "player/preview/PreviewPlayerWidget.h"
+#include "player/view/BorvLiveviewView.h"
+#include "apps/camera/CamItemRoles.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/usb/USBDevMgr.h"
@@ -239,6 +242,7 @@ private slots:
     void recordingAppFromTheDesktopShortcut();
     void recordingPlayerFromTheRecordingApp();
     void liveViewFromTheDesktopShortcut();
+    void previewFromTheCameraList();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
     void idleSignOutForgetsThePassword();
@@ -252,6 +256,10 @@ private:
     // Signs the administrator in and opens the recording app from its desktop shortcut.
     RecWidget *OpenRecordingApp();
     void SignIn(const QString &account, const QString &farlinkId = QString(), bool remindRelay = false);
+    // Signs in as admin and opens the camera list from the desktop's Camera shortcut; the list once
+    // it shows the host's ten cameras (this sign-in loads no central-management state, so the
+    // list asks for the cameras of the host alone), null when it does not.
+    CamListWidget *OpenCameraList();
     LoginController *Login() { return LoginController::GetInstance(); }
     MainDialog *Dialog() { return MainDialog::GetInstance(); }
     bool WaitForSignInUi(QSignalSpy &spy) { return spy.count() > 0 || spy.wait(kWaitMs); }
@@ -1092,8 +1100,7 @@ void TestMainDialog::downloadListFromTheTaskbar()
     listApp->close();
 }
 
-// The desktop's Camera shortcut opens the camera list, which lists the simulator's cameras.
-void TestMainDialog::cameraListFromTheDesktopShortcut()
+CamListWidget *TestMainDialog::OpenCameraList()
 {
     SignIn(QStringLiteral("admin"));
     WindowMgr::GetInstance()->SlotActivatePendingApp();
@@ -1102,16 +1109,24 @@ void TestMainDialog::cameraListFromTheDesktopShortcut()
         if (icon->GetAppType() == APP_CAMERA)
             shortcut = icon;
     }
-    QVERIFY(shortcut);
+    if (!shortcut)
+        return nullptr;
     shortcut->SlotClick();
     CamListWidget *list = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<CamListWidget *>(
-                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0))) != nullptr,
-                             kWaitMs);
-    // The host's own ten cameras: this sign-in loads no central-management state, so the list
-    // asks for the cameras of the host alone.
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading() && !list->IsMasking(), kWaitMs);
+    const bool shown = QTest::qWaitFor(
+        [&list] {
+            list = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0));
+            return list && list->GetModel()->rowCount() == 10 && !list->GetCategory()->IsLoading() && !list->IsMasking();
+        },
+        kWaitMs);
+    return shown ? list : nullptr;
+}
+
+// The desktop's Camera shortcut opens the camera list, which lists the simulator's cameras.
+void TestMainDialog::cameraListFromTheDesktopShortcut()
+{
+    CamListWidget *list = OpenCameraList();
+    QVERIFY(list);
     QVERIFY(list->isVisible());
     // The first row expanded; the pictures wait until the view has laid it out at its new height.
     const QModelIndex first = list->GetModel()->index(0, 0);
@@ -1309,6 +1324,52 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(!window->GetLayoutPanel()->IsCollapsed());
     SaveShot(window, QStringLiteral("liveview-sequence.png"));
     window->close();
+}
+
+// The camera list's play button opens the camera's preview window, which plays it.
+void TestMainDialog::previewFromTheCameraList()
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 1;
+    recipe["video"] = "h264";
+    recipe["width"] = 640;
+    recipe["height"] = 360;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 4;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    CamListWidget *list = OpenCameraList();
+    QVERIFY(list);
+    QModelIndex lobby;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        if (index.data(CAM_ROLE_ID).toInt() == 1)
+            lobby = index;
+    }
+    QVERIFY(lobby.isValid());
+    list->SlotPlayPreview(lobby);
+    PreviewPlayerWidget *preview = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<PreviewPlayerWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_PREVIEW_PLAYER, 0).value(0))) !=
+                                 nullptr,
+                             kWaitMs);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->GetAppTitle(), QStringLiteral("Preview - Camera"));
+    BorvPlayer *player = preview->GetView()->GetPlayer();
+    QTRY_VERIFY2_WITH_TIMEOUT(!player->IsMediaPlayerStop() && !player->IsMasked(),
+                              qPrintable(QStringLiteral("mask %1, request %2").arg(int(player->GetMaskHintType())).arg(preview->GetCamRequestId())),
+                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->GetView()->GetInfoBarTitle(), QStringLiteral("Lobby"), kWaitMs);
+    // A second click brings the same window up.
+    list->SlotPlayPreview(lobby);
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_PREVIEW_PLAYER, 0).size(), 1);
+    QTest::qWait(1500);  // pictures before the picture
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const QString suffix = scale == QLatin1String("1") ? QString() : QStringLiteral("@%1x").arg(scale);
+    SaveShot(Dialog(), QStringLiteral("preview%1.png").arg(suffix));
+    SaveShot(preview, QStringLiteral("preview-window%1.png").arg(suffix));
+    preview->SlotClose();
+    list->close();
 }
 
 void TestMainDialog::restartWhileSignedIn()

@@ -373,6 +373,51 @@ class SimAppTest(AioHTTPTestCase):
         # The generated cameras keep their own fields beside the capabilities.
         self.assertEqual(cameras[6]["name"], "Camera 6")
 
+    async def test_preview_camera_records_and_changes(self):
+        admin = self.sign_in("admin")
+
+        async def info(cam_id):
+            _, body, _ = await self.entry("BORV.Vantory.Camera", "GetInfo", 8,
+                                          form(cameraIds=str(cam_id), camStm=1), cookies=admin)
+            return json.loads(body)["data"]["cameras"]
+
+        lobby, = await info(1)
+        self.assertEqual(lobby["doors"], [{"id": 101, "operationPriv": 5}])
+        ptz, = await info(2)
+        self.assertEqual((ptz["ptzCap"], ptz["presetNum"]), (255, 3))
+        self.assertEqual(ptz["doors"], [{"id": 103, "operationPriv": 2}])
+        # A camera renamed or marked deleted in the camera list answers so; a removed one has no
+        # record. The camera event task follows only when asked for.
+        for body, expect in ((({"kind": "camera", "update": {"id": 1, "name": "Hall"}, "eventTask": True}),
+                              {"name": "Hall"}),
+                             ({"kind": "camera", "update": {"id": 1, "deleted": True}}, {"deleted": True})):
+            resp = await self.client.post("/__sim/sources/change", data=json.dumps(body))
+            task = (await resp.json())["data"]["task"]
+            self.assertEqual(task is not None, body.get("eventTask") is True)
+            if task:
+                self.assertEqual((task["taskqueueUpdate"]["taskqueue"][0]["type"],
+                                  task["taskqueueUpdate"]["taskqueue"][0]["param1"]), (1, "1"))
+            record, = await info(1)
+            for key, value in expect.items():
+                self.assertEqual(record[key], value)
+        await self.client.post("/__sim/sources/change", data=json.dumps({"kind": "camera", "delete": 1}))
+        self.assertEqual(await info(1), [])
+        resp = await self.client.post("/__sim/push/pop_preview", data=json.dumps({"camIds": [2]}))
+        self.assertEqual((await resp.json())["data"], {"sockets": 0})
+
+    async def test_go_preset_calls_are_kept_with_their_times(self):
+        admin = self.sign_in("admin")
+        for position in (3, 1):
+            _, body, _ = await self.entry("BORV.Vantory.PTZ", "GoPreset", 4,
+                                          form(cameraId=2, position=position, speed=3, type=0,
+                                               isPatrol=True, isPreview=True), cookies=admin)
+            self.assertTrue(json.loads(body)["success"])
+        state = (await (await self.client.get("/__sim/ptz")).json())["data"]["cameras"]["2"]
+        calls = state["goPresets"]
+        self.assertEqual([c["position"] for c in calls], [3, 1])
+        self.assertTrue(all(c["isPreview"] for c in calls))
+        self.assertLessEqual(calls[0]["received_ms"], calls[1]["received_ms"])
+
     async def test_users_without_single_operations(self):
         denied = {"no-manual-rec": 0, "no-live-snapshot": 1, "no-instant-playback": 2, "no-download": 3,
                   "no-playback-snapshot": 9, "no-camera-edit": 17, "no-task-edit": 30,

@@ -338,6 +338,35 @@ private slots:
         QVERIFY(!m.fisheyeRegion.param.valid);
     }
 
+    void doorOperationPriv_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("doorId");
+        QTest::addColumn<int>("priv");
+        const QString two = R"({"cameras": [{"id": 1, "doors": [{"id": 101, "operationPriv": 5},
+                                                                  {"id": 103, "operationPriv": 2}]}]})";
+        QTest::newRow("first door") << two << 101 << 5;
+        QTest::newRow("second door") << two << 103 << 2;
+        QTest::newRow("door not listed: nothing allowed") << two << 102 << 0;
+        QTest::newRow("door id 0 never matches") << R"({"cameras": [{"doors": [{"operationPriv": 7}]}]})" << 0 << 0;
+        QTest::newRow("no doors") << R"({"cameras": [{"id": 1}]})" << 101 << 0;
+        QTest::newRow("doors not an array") << R"({"cameras": [{"doors": {"id": 101, "operationPriv": 5}}]})" << 101
+                                            << 0;
+        QTest::newRow("privilege as text") << R"({"cameras": [{"doors": [{"id": 101, "operationPriv": "255"}]}]})"
+                                           << 101 << 0;
+        QTest::newRow("negative privilege") << R"({"cameras": [{"doors": [{"id": 101, "operationPriv": -1}]}]})"
+                                            << 101 << 0;
+        QTest::newRow("camera not an object") << R"({"cameras": [3]})" << 101 << 0;
+        QTest::newRow("not an object") << "[1]" << 101 << 0;
+    }
+    void doorOperationPriv()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, doorId);
+        QFETCH(int, priv);
+        QCOMPARE(ParseDoorOperationPrivFromInfoV8(ParseJson(reply.toUtf8().constData()), doorId), priv);
+    }
+
     void streamList_data()
     {
         QTest::addColumn<bool>("third");

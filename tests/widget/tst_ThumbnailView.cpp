@@ -15,7 +15,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "widget/standin/PreviewPlayerWidget.h"
+#include "widget/PreviewOpenerIf.h"
 
 namespace {
 
@@ -69,6 +69,23 @@ QMouseEvent Mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers
                        type == QEvent::MouseButtonRelease ? Qt::NoButton : button, modifiers);
 }
 
+// Records the preview requests that reach the installed opener.
+class RecordingOpener : public PreviewOpenerIf
+{
+public:
+    struct Request
+    {
+        int camId;
+        QString name;
+        bool intercom;
+    };
+    void OpenCameraPreview(QWidget *, int camIdOnHost, const QString &name, bool intercom) override
+    {
+        requests.append({camIdOnHost, name, intercom});
+    }
+    QList<Request> requests;
+};
+
 }  // namespace
 
 class tst_ThumbnailView : public QObject
@@ -96,7 +113,7 @@ private slots:
     {
         delete m_view;
         delete m_model;
-        PreviewPlayerWidget::ClearRequests();
+        PreviewOpenerIf::Install(nullptr);
     }
 
     void columnsByWidth_data()
@@ -399,15 +416,18 @@ private slots:
 
     void previewRequests()
     {
-        QSignalSpy unused(m_cells, &BorvThumbnailDelegate::SigPreview);
+        // Without an installed opener a request does nothing.
+        emit m_cells->SigPreview(11, QStringLiteral("Hall"), false);
+        RecordingOpener opener;
+        PreviewOpenerIf::Install(&opener);
         emit m_cells->SigPreview(12, QStringLiteral("Door"), true);
         emit m_cells->SigPreview(13, QStringLiteral("Yard"), false);
-        const QList<PreviewPlayerParam> requests = PreviewPlayerWidget::Requests();
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests[0].type, PREVIEW_PLAYER_INTERCOM);
-        QCOMPARE(requests[0].camId, 12);
-        QCOMPARE(requests[0].name, QStringLiteral("Door"));
-        QCOMPARE(requests[1].type, PREVIEW_PLAYER_DEFAULT);
+        QCOMPARE(opener.requests.size(), 2);
+        QCOMPARE(opener.requests[0].camId, 12);
+        QCOMPARE(opener.requests[0].name, QStringLiteral("Door"));
+        QVERIFY(opener.requests[0].intercom);
+        QCOMPARE(opener.requests[1].camId, 13);
+        QVERIFY(!opener.requests[1].intercom);
     }
 
 private:

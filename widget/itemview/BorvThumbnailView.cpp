@@ -10,9 +10,9 @@
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFloatScrollBar.h"
+#include "widget/PreviewOpenerIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
-#include "widget/standin/PreviewPlayerWidget.h"
 
 namespace BorvThumbnailViewImpl {
 int ThumbInt(int key)
@@ -122,11 +122,9 @@ void BorvThumbnailView::SlotCursorStyle(CURSOR_TYPE CursorType)
 
 void BorvThumbnailView::SlotPreview(int CamId, QString strName, bool blInterCom)
 {
-    PreviewPlayerParam param;
-    param.type = blInterCom ? PREVIEW_PLAYER_INTERCOM : PREVIEW_PLAYER_DEFAULT;
-    param.camId = CamId;
-    param.name = strName;
-    PreviewPlayerWidget::OpenPreviewerWin(GetBaseWindow(this), param);
+    if (PreviewOpenerIf *opener = PreviewOpenerIf::GetInstance()) {
+        opener->OpenCameraPreview(GetBaseWindow(this), CamId, strName, blInterCom);
+    }
 }
 
 // ---- measures ----

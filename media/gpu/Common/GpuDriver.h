@@ -32,7 +32,8 @@ constexpr uint32_t GpuFourCC(char a, char b, char c, char d)
            (static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16) | (static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24);
 }
 
-// The planes of a locked surface (two for NV12, three for planar formats).
+// The planes of a locked surface: two for NV12 (luma, interleaved chroma), three for planar
+// formats, always in Y, U, V order whatever order the surface keeps them in.
 struct GpuLockedRect
 {
     uint8_t *planes[3] = {};

@@ -10,6 +10,14 @@ analytics keys.
     camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
     camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount), client motion analytics
 
+The PTZ camera 2 carries its PTZ capabilities ("ptzCap", "ptzContinuous", "ptzDirection",
+"presetNum"; its patrol is in sources.py's camera extras). A camera that a door of the host's
+access controller uses (data/source_tree.json) lists those doors with the operations the
+signed-in user may perform on each: "doors": [{"id": n, "operationPriv": bits}] (bit 0 lock,
+1 unlock, 2 grant access; door 101 of camera 1: lock and access, door 103 of camera 2: unlock).
+The name, "deleted" and "camStatus" follow the host's camera list of sources.py, so a camera
+renamed or marked deleted there answers so here; a camera removed there has no record.
+
 camera_detail.py hands over the ids its own fixture does not hold (host_records).
 
 Test control (test mode only):
@@ -25,6 +33,9 @@ from aiohttp import web
 import vsim
 
 KEY = "camera_info"
+
+# The door operations the signed-in user may perform, by door id.
+_DOOR_PRIVS = {101: 0x1 | 0x4, 103: 0x2}
 
 _PROFILES = {
     1: [(0, 1, "1920x1080", 25), (1, 2, "1280x720", 25), (2, 3, "640x360", 25)],
@@ -49,6 +60,8 @@ def _base(cam: dict) -> dict:
         record.update({"enableAdvLive": True, "advLiveTrigAuto": False, "advLiveProfile": 0,
                        "advLiveTrigEvt": "1" + "0" * 79, "advLiveTrigSingle": False,
                        "advLiveMinDuration": 10})
+    if cid == 2:
+        record.update({"ptzCap": 255, "ptzContinuous": 7, "ptzDirection": 8, "presetNum": 3})
     if cid == 3:
         record.update({"camMountType": 0, "fisheyeParam": {"centerX": 640, "centerY": 360,
                                                           "radius": 350},
@@ -65,17 +78,40 @@ def _records(state) -> dict:
     return data
 
 
-def record_of(state, cam: dict) -> dict:
+def _doors(state, cid) -> list:
+    doors = state["source_tree"]["doors"].get("0", []) if "source_tree" in state else []
+    return [{"id": d["id"], "operationPriv": _DOOR_PRIVS.get(d["id"], 0)}
+            for d in doors if d.get("cam_id") == cid and d.get("cam_crv_id", 0) == 0]
+
+
+def _listed(state) -> dict:
+    """The host's cameras of the camera list (sources.py), by id."""
+    from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
+    return {c["id"]: c for c in sources.all_cameras(state) if c.get("ownerCrvId", 0) == 0}
+
+
+def record_of(state, cam: dict, listed=None) -> dict:
     record = _base(cam)
+    doors = _doors(state, cam["id"])
+    if doors:
+        record["doors"] = doors
+    entry = (listed if listed is not None else _listed(state)).get(cam["id"])
+    if entry is not None:
+        record["name"] = entry.get("name", record["name"])
+        record["camStatus"] = entry.get("camStatus", record["camStatus"])
+        if entry.get("deleted"):
+            record["deleted"] = True
     record.update(copy.deepcopy(_records(state)["overrides"].get(cam["id"], {})))
     return record
 
 
 def host_records(state, ids) -> dict:
-    """The player's records of the host cameras among ids, by id (camera_detail.py answers the
-    call and takes these for the ids its own fixture does not hold)."""
+    """The player's records of the host cameras among ids that the camera list still holds, by id
+    (camera_detail.py answers the call and takes these for the ids its own fixture does not
+    hold)."""
     cameras = {c["id"]: c for c in state["cameras"]["cameras"]}
-    return {i: record_of(state, cameras[i]) for i in ids if i in cameras}
+    listed = _listed(state)
+    return {i: record_of(state, cameras[i], listed) for i in ids if i in cameras and i in listed}
 
 
 async def _ctl_set(request):

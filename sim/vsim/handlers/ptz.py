@@ -27,10 +27,12 @@ delays); the request log keeps every call with its arrival time.
 Test control (test mode only):
     GET /__sim/ptz   {"cameras": {"<id>": {"moving": {kind: direction}, "patrol": id or null,
                       "autoPan": bool, "tracking": bool, "position": [x, y], "preset": id,
-                      "speedDry": n}}}
+                      "speedDry": n, "goPresets": [{"position", "isPatrol", "isPreview",
+                      "received_ms"}, ...] (every accepted "GoPreset" v4 call, oldest first)}}}
 """
 
 import re
+import time
 
 from aiohttp import web
 
@@ -64,7 +66,7 @@ def _camera(ctx, name="cameraId"):
         return None
     record = _runtime(ctx.state)["cameras"].setdefault(
         str(cam_id), {"moving": {}, "patrol": None, "autoPan": False, "tracking": False,
-                      "position": None, "preset": None, "speedDry": 0})
+                      "position": None, "preset": None, "speedDry": 0, "goPresets": []})
     return fixture, record
 
 
@@ -168,6 +170,9 @@ async def go_preset(ctx):
             or not isinstance(ctx.param("isPatrol"), bool):
         return ctx.fail(errors.INVALID_PARAMETER)
     record["preset"] = position
+    record["goPresets"].append({"position": position, "isPatrol": ctx.param("isPatrol"),
+                                "isPreview": ctx.param("isPreview") is True,
+                                "received_ms": round(time.time() * 1000.0, 3)})
     return ctx.ok()
 
 

@@ -12,6 +12,11 @@ Test control (test mode only):
                                           optionally a close (code 1000)
     GET  /__sim/push/state                {"open": n, "opened": total, "refused": n,
                                            "binary": [texts of binary frames]}
+    POST /__sim/push/pop_preview {"camIds": [n, ...]}
+                                          the action-rule push "popCamPreview" naming those
+                                          host cameras to every open socket; its data repeats
+                                          the command: {"popCamPreview": {"popCamPreview":
+                                          [{"camId": n}, ...]}}; answers {"sockets": n}
     POST /__sim/push/poll [{"TimeStamp": n, "LongPollingData": [...]}, ...]
                                           the next long-polling replies, in order; without
                                           a queued reply the call echoes its own TimeStamp
@@ -127,6 +132,15 @@ async def _ctl_send(request):
     return web.json_response({"success": True, "data": {"sockets": len(sockets)}})
 
 
+async def _ctl_pop_preview(request):
+    body = await _read_json(request)
+    ids = body.get("camIds") if isinstance(body, dict) else None
+    if not isinstance(ids, list):
+        return web.json_response({"success": False}, status=400)
+    sent = await broadcast({"popCamPreview": {"popCamPreview": [{"camId": i} for i in ids]}})
+    return web.json_response({"success": True, "data": {"sockets": sent}})
+
+
 async def _ctl_state(request):
     push = _push(request.app["vsim"])
     return web.json_response({"success": True, "data": {
@@ -148,3 +162,4 @@ def routes(app):
     vsim.add_control_route(app, "POST", "push/send", _ctl_send)
     vsim.add_control_route(app, "GET", "push/state", _ctl_state)
     vsim.add_control_route(app, "POST", "push/poll", _ctl_poll)
+    vsim.add_control_route(app, "POST", "push/pop_preview", _ctl_pop_preview)

@@ -24,8 +24,10 @@ Test control (test mode only):
                     iomodule, emap, pos, archiving, timelapse, speaker, speakergroup, iva,
                     preset, patrol, feregion, homemode) and pushes the message the host sends
                     for it to every open push socket, then for camgroup and layout the
-                    event task (types 15 and 5, see task_queue.event_message); answers
-                    {"message": ..., "task": the event task's message or null}
+                    event task (types 15 and 5, see task_queue.event_message), and for camera
+                    with "eventTask": true the camera event task (type 1, the camera's id), as
+                    the host queues after a camera was edited, marked deleted or removed;
+                    answers {"message": ..., "task": the event task's message or null}
 """
 
 import copy
@@ -394,6 +396,8 @@ def _event_task(state, body):
         return task_queue.event_message(state, 15, changed)
     if kind == "layout":
         return task_queue.event_message(state, 5, "update" if isinstance(update, dict) else "delete", changed, 0)
+    if kind == "camera" and body.get("eventTask") is True:
+        return task_queue.event_message(state, 1, changed)
     return None
 
 

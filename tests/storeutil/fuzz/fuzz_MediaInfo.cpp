@@ -1,5 +1,6 @@
 // The media description readers on arbitrary server JSON: a layout item, the camera "GetInfo"
-// reply, its stream, analytics and fisheye parts, layout cell positions and resolutions.
+// reply, its stream, analytics and fisheye parts and a door's permitted operations in it, layout
+// cell positions and resolutions.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FillMediaInfoByJson(3, fromItem, value);
     sMediaInfo fromReply;
     ParseMediaInfoFromInfoV8(value, fromReply);
+    FuzzSupport::Require(ParseDoorOperationPrivFromInfoV8(value, 101) >= 0);
     ParseStmInfo(fromReply, value);
     ParseImageAnalysisInfo(fromReply, value);
     FisheyeParameter fisheye;
