@@ -21,6 +21,7 @@
 // every minute and, at the end, the frames lent to the video-out widgets and given back.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
+#include <malloc.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -108,6 +109,13 @@ double RssMb()
         }
     }
     return 0;
+}
+
+// Bytes the C heap has handed out and not taken back (RSS less what the allocator keeps free).
+double HeapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 double SimCpuS()
@@ -308,6 +316,8 @@ struct GridFigures
     double cpuCores = 0;
     double simCores = 0;
     double guiMsPerTick = 0;
+    double guiBusy = 0;
+    double ticksPerS = 0;
     double fpsMean = 0;
     double fpsMin = 0;
     double latencyMeanMs = 0;
@@ -348,6 +358,8 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         figures.cpuCores = (end.cpu - start.cpu) / seconds;
         figures.simCores = (end.simCpu - start.simCpu) / seconds;
         figures.guiMsPerTick = (end.guiCpu - start.guiCpu) * 1000 / std::max<long long>(1, end.ticks - start.ticks);
+        figures.guiBusy = (end.guiCpu - start.guiCpu) / seconds;
+        figures.ticksPerS = (end.ticks - start.ticks) / seconds;
         figures.engineDropped = end.engineDropped - start.engineDropped;
         figures.unshown = end.unshown - start.unshown;
         figures.poolDropped = end.poolDropped - start.poolDropped;
@@ -392,6 +404,8 @@ void ReportGrid(benchmark::State &state, const GridFigures &f)
     state.counters["latency_p95_ms"] = f.latencyP95Ms;
     state.counters["latency_max_ms"] = f.latencyMaxMs;
     state.counters["gui_ms_per_tick"] = f.guiMsPerTick;
+    state.counters["gui_busy"] = f.guiBusy;
+    state.counters["ticks_per_s"] = f.ticksPerS;
     state.counters["engine_dropped"] = double(f.engineDropped);
     state.counters["widget_unshown"] = double(f.unshown);
     state.counters["missing"] = double(f.missing);
@@ -710,8 +724,8 @@ int RunSoak(int minutes)
         ++restarts;
     });
     restart.start(kRestartMs);
-    std::printf("soak: %d cells, %d minutes; minute, RSS MB, frames received, unshown, engine dropped, "
-                "analysis results, held now\n",
+    std::printf("soak: %d cells, %d minutes; minute, RSS MB, heap in use MB, frames received, unshown, engine "
+                "dropped, analysis results, held now\n",
                 kCells, minutes);
     std::fflush(stdout);
     auto line = [&](int minute) {
@@ -720,7 +734,8 @@ int RunSoak(int minutes)
         for (BorvBaseView *view : grid.views) {
             held += view->GetPlayer()->GetVoWidget()->GetFramesHeld();
         }
-        std::printf("%d, %.1f, %lld, %lld, %lld, %lld, %d\n", minute, RssMb(), static_cast<long long>(s.received),
+        std::printf("%d, %.1f, %.1f, %lld, %lld, %lld, %lld, %d\n", minute, RssMb(), HeapInUseMb(),
+                    static_cast<long long>(s.received),
                     static_cast<long long>(s.unshown), s.engineDropped, results, held);
         std::fflush(stdout);
     };
