@@ -5,7 +5,8 @@
 // - 64 cells of 640x360 in an 8 x 8 layout of 1920x1080: the process CPU over 20 s, beside bare
 //   libavcodec decoding the same 64 live streams on one thread (64 QWebSockets, header cut off,
 //   one single-threaded decoder each) over the same time; the frames the engine let go unseen,
-//   those the video-out widgets gave back unshown and those that never arrived.
+//   those the video-out widgets gave back unshown and those that never arrived. Once on the
+//   OpenGL road, and once on the CPU road for comparison.
 // - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road (no
 //   OpenGL: pictures converted to RGB and scaled by the image-processing pool): painted frames
 //   per second per cell, latency from the decoder's hand-out to the paint that shows the
@@ -538,20 +539,42 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
 
 // ---- benchmarks ----
 
-void BM_Grid64x360Client(benchmark::State &state)
+// Runs a grid on the OpenGL road (`gl`) or the CPU road (OpenGL taken away while the cells are
+// made) and reports its figures; false, the benchmark skipped, when not every cell showed a picture.
+bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize stream, int measureMs,
+                 GridFigures &figures)
 {
-    GridFigures figures;
+    if (!gl) {
+        BorvVideoOutGl::SetGlProbe([] { return false; });
+    }
+    bool ok = true;
     for (auto _ : state) {
-        if (!RunGrid(64, kSmallCamBase, QSize(640, 360), 20000, figures)) {
-            state.SkipWithError("not every cell showed a picture");
-            return;
+        ok = RunGrid(cells, camBase, stream, measureMs, figures);
+        if (!ok) {
+            break;
         }
         state.SetIterationTime(figures.seconds);
     }
+    BorvVideoOutGl::SetGlProbe(nullptr);
+    if (!ok) {
+        state.SkipWithError("not every cell showed a picture");
+        return false;
+    }
     ReportGrid(state, figures);
-    BenchRatioReporter::SetFigure("grid64/client/cpu", figures.cpuCores * 1000);
+    return true;
 }
-BENCHMARK(BM_Grid64x360Client)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Argument: 1 for the OpenGL road, 0 for the CPU road (no OpenGL: every picture converted to RGB
+// and scaled by the image-processing pool, drawn by QPainter).
+void BM_Grid64x360Client(benchmark::State &state)
+{
+    const bool gl = state.range(0) != 0;
+    GridFigures figures;
+    if (MeasureGrid(state, gl, 64, kSmallCamBase, QSize(640, 360), 20000, figures)) {
+        BenchRatioReporter::SetFigure(gl ? "grid64/gl/cpu" : "grid64/cpu/cpu", figures.cpuCores * 1000);
+    }
+}
+BENCHMARK(BM_Grid64x360Client)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_Grid64x360BareDecodeReference(benchmark::State &state)
 {
@@ -576,25 +599,11 @@ void BM_Cells1080p(benchmark::State &state)
 {
     const int cells = static_cast<int>(state.range(0));
     const bool gl = state.range(1) != 0;
-    if (!gl) {
-        BorvVideoOutGl::SetGlProbe([] { return false; });
-    }
     GridFigures figures;
-    bool ok = true;
-    for (auto _ : state) {
-        ok = RunGrid(cells, kLargeCamBase, QSize(1920, 1080), 10000, figures);
-        if (!ok) {
-            break;
-        }
-        state.SetIterationTime(figures.seconds);
+    if (MeasureGrid(state, gl, cells, kLargeCamBase, QSize(1920, 1080), 10000, figures)) {
+        BenchRatioReporter::SetFigure("1080p/" + std::to_string(cells) + (gl ? "/gl" : "/cpu"),
+                                      figures.cpuMsPerPainted);
     }
-    BorvVideoOutGl::SetGlProbe(nullptr);
-    if (!ok) {
-        state.SkipWithError("not every cell showed a picture");
-        return;
-    }
-    ReportGrid(state, figures);
-    BenchRatioReporter::SetFigure("1080p/" + std::to_string(cells) + (gl ? "/gl" : "/cpu"), figures.cpuMsPerPainted);
 }
 BENCHMARK(BM_Cells1080p)
     ->ArgsProduct({{1, 4, 9, 16, 36}, {1, 0}})
@@ -839,8 +848,10 @@ int main(int argc, char **argv)
     } else {
         benchmark::Initialize(&count, args.data());
         BenchRatioReporter reporter;
-        reporter.AddFigureRatios("Ratio, 64 cells of 640x360 / bare libavcodec on one thread (process CPU):", "mcores",
-                                 {{"64 live streams decoded and drawn", "grid64/client/cpu", "grid64/bare/cpu"}});
+        reporter.AddFigureRatios("Ratios, 64 cells of 640x360 / bare libavcodec on one thread (process CPU):",
+                                 "mcores",
+                                 {{"64 live streams decoded and drawn, OpenGL road", "grid64/gl/cpu", "grid64/bare/cpu"},
+                                  {"64 live streams decoded and drawn, CPU road", "grid64/cpu/cpu", "grid64/bare/cpu"}});
         std::vector<BenchRatioReporter::FigureRatio> lines;
         for (int cells : {1, 4, 9, 16, 36}) {
             for (const char *road : {"gl", "cpu"}) {
