@@ -551,17 +551,16 @@ bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize
     for (auto _ : state) {
         ok = RunGrid(cells, camBase, stream, measureMs, figures);
         if (!ok) {
+            state.SkipWithError("not every cell showed a picture");
             break;
         }
         state.SetIterationTime(figures.seconds);
     }
     BorvVideoOutGl::SetGlProbe(nullptr);
-    if (!ok) {
-        state.SkipWithError("not every cell showed a picture");
-        return false;
+    if (ok) {
+        ReportGrid(state, figures);
     }
-    ReportGrid(state, figures);
-    return true;
+    return ok;
 }
 
 // Argument: 1 for the OpenGL road, 0 for the CPU road (no OpenGL: every picture converted to RGB
