@@ -371,6 +371,9 @@ void TestBorvVideoOutWidget::droppedPictureCancelsGpuResult()
 
 void TestBorvVideoOutWidget::frameCountsTellShownFromUnshown()
 {
+    // The test plays the repaint ticks itself.
+    BorvVideoOutTimer::FreeInstance();
+    auto timerBack = qScopeGuard([] { BorvVideoOutTimer::CreateInstance(); });
     BorvVideoOutWidget widget(nullptr);
     widget.resize(32, 18);
     widget.show();
