@@ -325,6 +325,9 @@ struct GridFigures
     double latencyP95Ms = 0;
     double latencyMaxMs = 0;
     double cpuMsPerPainted = 0;
+    // Process CPU per frame the video-out widgets received (the bare reference: per picture
+    // decoded): a figure that holds when a side falls behind the streams.
+    double cpuMsPerFrame = 0;
     long long engineDropped = 0;
     long long unshown = 0;
     long long missing = 0;
@@ -376,6 +379,7 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         }
         figures.fpsMean = painted / seconds / cells;
         figures.cpuMsPerPainted = (end.cpu - start.cpu) * 1000 / std::max<long long>(1, painted);
+        figures.cpuMsPerFrame = (end.cpu - start.cpu) * 1000 / std::max<qint64>(1, end.received - start.received);
         if (!latencies.empty()) {
             std::sort(latencies.begin(), latencies.end());
             double sum = 0;
@@ -411,6 +415,7 @@ void ReportGrid(benchmark::State &state, const GridFigures &f)
     state.counters["widget_unshown"] = double(f.unshown);
     state.counters["missing"] = double(f.missing);
     state.counters["pool_dropped"] = double(f.poolDropped);
+    state.counters["cpu_ms_per_frame"] = f.cpuMsPerFrame;
 }
 
 // ---- the bare reference: QWebSocket messages into single-threaded libavcodec ----
@@ -528,6 +533,7 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
             decoded += stream->decoder.decoded;
         }
         figures.fpsMean = decoded / seconds / streams;
+        figures.cpuMsPerFrame = figures.cpuCores * seconds * 1000 / std::max<long long>(1, decoded);
         figures.missing = std::max(0LL, static_cast<long long>(std::floor(seconds * kFps)) * streams - decoded);
     }
     for (auto &stream : all) {
@@ -570,7 +576,9 @@ void BM_Grid64x360Client(benchmark::State &state)
     const bool gl = state.range(0) != 0;
     GridFigures figures;
     if (MeasureGrid(state, gl, 64, kSmallCamBase, QSize(640, 360), 20000, figures)) {
-        BenchRatioReporter::SetFigure(gl ? "grid64/gl/cpu" : "grid64/cpu/cpu", figures.cpuCores * 1000);
+        const std::string road = gl ? "grid64/gl" : "grid64/cpu";
+        BenchRatioReporter::SetFigure(road + "/cpu", figures.cpuCores * 1000);
+        BenchRatioReporter::SetFigure(road + "/frame", figures.cpuMsPerFrame);
     }
 }
 BENCHMARK(BM_Grid64x360Client)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -589,7 +597,9 @@ void BM_Grid64x360BareDecodeReference(benchmark::State &state)
     state.counters["sim_cores"] = figures.simCores;
     state.counters["fps_mean"] = figures.fpsMean;
     state.counters["missing"] = double(figures.missing);
+    state.counters["cpu_ms_per_frame"] = figures.cpuMsPerFrame;
     BenchRatioReporter::SetFigure("grid64/bare/cpu", figures.cpuCores * 1000);
+    BenchRatioReporter::SetFigure("grid64/bare/frame", figures.cpuMsPerFrame);
 }
 BENCHMARK(BM_Grid64x360BareDecodeReference)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -851,6 +861,11 @@ int main(int argc, char **argv)
                                  "mcores",
                                  {{"64 live streams decoded and drawn, OpenGL road", "grid64/gl/cpu", "grid64/bare/cpu"},
                                   {"64 live streams decoded and drawn, CPU road", "grid64/cpu/cpu", "grid64/bare/cpu"}});
+        reporter.AddFigureRatios("Ratios, 64 cells of 640x360, process CPU per frame received by the cells / bare "
+                                 "libavcodec per picture decoded:",
+                                 "ms",
+                                 {{"OpenGL road", "grid64/gl/frame", "grid64/bare/frame"},
+                                  {"CPU road", "grid64/cpu/frame", "grid64/bare/frame"}});
         std::vector<BenchRatioReporter::FigureRatio> lines;
         for (int cells : {1, 4, 9, 16, 36}) {
             for (const char *road : {"gl", "cpu"}) {
