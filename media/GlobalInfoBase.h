@@ -2,9 +2,9 @@
 // The context that every module of one player shares: the player's clock, the registry of
 // the eight module slots with the counts of registered modules and running module threads,
 // the settings taken from the media description, the abort flag, the reference of a
-// synchronised playback and the time stamp of the last video frame shown. It reports to the
-// player object that embeds it (GlobalInfoOwner) only while notify is set, and always after
-// releasing its own locks.
+// synchronised playback, the time stamp of the last video frame shown and the count of video
+// frames let go unseen. It reports to the player object that embeds it (GlobalInfoOwner) only
+// while notify is set, and always after releasing its own locks.
 
 #include <QString>
 #include <atomic>
