@@ -221,16 +221,28 @@ bool BlockFifo::GetMaxDepthBlockInfo(int &sessionId, long long &ptsUs)
     return true;
 }
 
-bool BlockFifo::DropUntilConditionMeet(bool (*accept)(const unsigned char *, unsigned int))
+bool BlockFifo::DropUntilConditionMeet(bool (*accept)(const unsigned char *, unsigned int), int *dropped)
 {
     std::unique_lock<std::mutex> locker(m_lock);
-    delete FetchBlock();
+    int deleted = 0;
+    auto drop = [&] {
+        if (Block *block = FetchBlock()) {
+            delete block;
+            ++deleted;
+        }
+    };
+    drop();
+    bool met = false;
     while (m_head && !(m_flags & BLOCK_FIFO_WAKE_MASK)) {
-        if (accept && accept(m_head->buffer, static_cast<unsigned int>(m_head->size)))
-            return true;
-        delete FetchBlock();
+        if (accept && accept(m_head->buffer, static_cast<unsigned int>(m_head->size))) {
+            met = true;
+            break;
+        }
+        drop();
     }
-    return false;
+    if (dropped)
+        *dropped = deleted;
+    return met;
 }
 
 BlockBufferedFifo::BlockBufferedFifo() = default;

@@ -60,8 +60,8 @@ public:
     // FIFO holds at least that many blocks.
     bool GetMaxDepthBlockInfo(int &sessionId, long long &ptsUs);
     // Deletes the head, then further heads until one passes `accept` (true) or the FIFO is
-    // empty or woken (false).
-    bool DropUntilConditionMeet(bool (*accept)(const unsigned char *, unsigned int));
+    // empty or woken (false). `dropped`, when given, receives the number of blocks deleted.
+    bool DropUntilConditionMeet(bool (*accept)(const unsigned char *, unsigned int), int *dropped = nullptr);
 
 protected:
     // Whether `block` may be appended now; called with the lock held.

@@ -221,10 +221,14 @@ bool DecoderVideoFFMpeg::OutputFrame(bool decoded, int sessionId, long long ptsM
     frame->m_pts = ptsMs;
     frame->m_sessionId = sessionId;
     frame->m_valid = decoded;
-    if (CheckPtsValid(sessionId, ptsMs))
+    frame->m_decodedAtUs = VideoFrameBase::SteadyNowUs();
+    if (CheckPtsValid(sessionId, ptsMs)) {
         m_videoOutQt->PutDisplayVideoFrame(frame);
-    else
+    } else {
+        if (decoded && m_info)
+            m_info->AddDroppedVideoFrames(1);
         m_videoOutQt->PutEmptyVideoFrame(frame);
+    }
     return true;
 }
 

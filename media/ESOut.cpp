@@ -94,10 +94,16 @@ int ESOut::SendData(Block *block)
         }
     }
     const IFrameFunc test = m_keyFrameTest ? m_keyFrameTest : &DecoderUtils::DummyFunc;
-    if (m_fifo->DropUntilConditionMeet(test) || test(block->buffer, static_cast<unsigned int>(block->size))) {
+    int dropped = 0;
+    const bool met = m_fifo->DropUntilConditionMeet(test, &dropped);
+    if (met || test(block->buffer, static_cast<unsigned int>(block->size))) {
+        if (m_info)
+            m_info->AddDroppedVideoFrames(dropped);
         m_fifo->Put(block);
         return ES_OUT_QUEUED;
     }
+    if (m_info)
+        m_info->AddDroppedVideoFrames(dropped + 1);
     delete block;
     return ES_OUT_DROPPED;
 }

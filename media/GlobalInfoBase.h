@@ -2,9 +2,9 @@
 // The context that every module of one player shares: the player's clock, the registry of
 // the eight module slots with the counts of registered modules and running module threads,
 // the settings taken from the media description, the abort flag, the reference of a
-// synchronised playback and the time stamp of the last video frame shown. It reports to the
-// player object that embeds it (GlobalInfoOwner) only while notify is set, and always after
-// releasing its own locks.
+// synchronised playback, the time stamp of the last video frame shown and the count of video
+// frames let go unseen. It reports to the player object that embeds it (GlobalInfoOwner) only
+// while notify is set, and always after releasing its own locks.
 
 #include <QString>
 #include <atomic>
@@ -82,6 +82,11 @@ public:
     bool IsStopWhenEOF() const { return m_stopWhenEOF; }
     void SetSupported(bool v) { m_supported = v; }
     bool IsSupported() const { return m_supported; }
+    // Video frames the pipeline let go unseen since the context was made: blocks dropped before
+    // the decoder (late video up to a key frame) and decoded pictures never shown (a newer one
+    // taken in real time, a stale time stamp or session). Any module thread adds to it.
+    void AddDroppedVideoFrames(int count) { m_droppedVideoFrames += count; }
+    long long GetDroppedVideoFrames() const { return m_droppedVideoFrames; }
 
     // Hand-overs to the owner's thread (queued from module threads).
     void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
@@ -117,4 +122,5 @@ private:
     std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
+    std::atomic<long long> m_droppedVideoFrames{0};
 };

@@ -1,5 +1,7 @@
 #include "media/VideoFrameQt.h"
 
+#include <chrono>
+
 VideoFrameBase::VideoFrameBase() = default;
 
 VideoFrameBase::~VideoFrameBase() = default;
@@ -9,6 +11,13 @@ void VideoFrameBase::Reset()
     m_pts = 0;
     m_sessionId = 0;
     m_valid = false;
+    m_decodedAtUs = 0;
+}
+
+qint64 VideoFrameBase::SteadyNowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 bool VideoFrameBase::IsValid() const

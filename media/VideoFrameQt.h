@@ -19,9 +19,14 @@ public:
     // Equal time stamps and sessions; validity is not compared.
     bool operator==(const VideoFrameBase &other) const;
 
+    // The steady clock in µs (the clock of m_decodedAtUs).
+    static qint64 SteadyNowUs();
+
     qint64 m_pts = 0;  // ms
     int m_sessionId = 0;
     bool m_valid = false;
+    // When the decoder handed the picture out (SteadyNowUs); 0 for a frame it did not decode.
+    qint64 m_decodedAtUs = 0;
 };
 
 class VideoFrameQt : public VideoFrameBase

@@ -94,8 +94,12 @@ QSharedPointer<VideoFrameQt> VideoOutQt::GetVideoFrame(QList<QSharedPointer<Vide
     }
     QSharedPointer<VideoFrameQt> frame = newest ? list.takeLast() : list.takeFirst();
     frame->m_flags &= ~1;
-    if (newest)
+    if (newest) {
+        // In real time the newest picture is shown; those decoded before it are let go.
+        if (m_info && !list.isEmpty())
+            m_info->AddDroppedVideoFrames(list.size());
         ClearDisplayQueueLocked();
+    }
     return frame;
 }
 
@@ -140,6 +144,8 @@ void VideoOutQt::Display(QSharedPointer<VideoFrameBase> frame, bool show)
         m_info->DisplayVideoFrame(qtFrame);
         return;
     }
+    if (m_info && qtFrame && qtFrame->IsValid() && !(GetStateFlags() & VO_FLAG_CLOSING))
+        m_info->AddDroppedVideoFrames(1);
     PutEmptyVideoFrame(qtFrame);
 }
 

@@ -100,6 +100,12 @@ void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
 {
     // A frame goes back once, however many of the widget's records held it.
     if (frame && m_lent.remove(frame)) {
+        ++m_counts.returned;
+        if (m_shown.remove(frame)) {
+            ++m_counts.shown;
+        } else {
+            ++m_counts.unshown;
+        }
         emit SigRecycleVideoFrame(frame);
     }
 }
@@ -127,8 +133,9 @@ void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
 void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
 {
     m_rawFrame = pRawVdoFrm;
-    if (pRawVdoFrm) {
+    if (pRawVdoFrm && !m_lent.contains(pRawVdoFrm)) {
         m_lent.insert(pRawVdoFrm);
+        ++m_counts.received;
     }
     bool sizeChanged = true;
     if (pRawVdoFrm) {
@@ -181,8 +188,19 @@ void BorvVideoOutWidget::SendImageProcessTask()
         p.enhFrame = p.srcFrame;
         p.dewarpFrame = p.srcFrame;
         p.outFrame = p.srcFrame;
-        QMetaObject::invokeMethod(this, "SlotUpdateProcessResult", Qt::QueuedConnection,
-                                  QGenericArgument("const BorvImgProcParam &", &p));
+        // Handed over from the event loop, as a pool result would be; a result made before the
+        // picture was dropped (ResetRawImage) only gives its frame back.
+        const quint64 generation = m_resetGeneration;
+        QMetaObject::invokeMethod(
+            this,
+            [this, p, generation] {
+                if (generation != m_resetGeneration) {
+                    GiveBackUnlessHeld(p.rawFrame, nullptr);
+                    return;
+                }
+                SlotUpdateProcessResult(p);
+            },
+            Qt::QueuedConnection);
         return;
     }
     BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
@@ -457,6 +475,7 @@ bool BorvVideoOutWidget::GetSnapshotImage(QImage &image, bool unprocessed) const
 
 void BorvVideoOutWidget::ResetRawImage()
 {
+    ++m_resetGeneration;
     SlotUpdateRawVideoFrame({});
     m_lastResult.frameSerial = BorvImgProcParam::kNoFrame;
     m_lastResult.srcFrame.Reset();
@@ -487,6 +506,9 @@ void BorvVideoOutWidget::RegisterRepaint()
 
 void BorvVideoOutWidget::UpdateBackupVideoFrame()
 {
+    if (m_lastResult.rawFrame && m_lent.contains(m_lastResult.rawFrame)) {
+        m_shown.insert(m_lastResult.rawFrame);
+    }
     m_paintedDewarpFrame = m_lastResult.dewarpFrame;
     m_paintedOutFrame = m_lastResult.outFrame;
     m_paintedScaleParam = m_lastResult.scaleParam;

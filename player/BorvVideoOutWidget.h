@@ -83,6 +83,19 @@ public:
     const BorvImgAnlysParam &GetAnalysisConfig() const { return m_anlysParam; }
     const BorvImgScaleParam &GetScaleConfig() const { return m_scaleParam; }
     int GetFrameSerial() const { return m_frameSerial; }
+    // What became of the frames lent to this widget since it was made: received, given back,
+    // and of those given back how many a repaint tick had taken to the screen (shown) or not
+    // (unshown: replaced by a newer frame first, or dropped with the picture).
+    struct FrameCounts
+    {
+        qint64 received = 0;
+        qint64 returned = 0;
+        qint64 shown = 0;
+        qint64 unshown = 0;
+    };
+    const FrameCounts &GetFrameCounts() const { return m_counts; }
+    // Frames received and not yet given back.
+    int GetFramesHeld() const { return m_lent.size(); }
     const VideoFrameQt &GetPaintedOutputFrame() const { return m_paintedOutFrame; }
     void FireDewarpConfigUpdated();
 
@@ -139,4 +152,9 @@ private:
     QPointer<MediaAgent> m_lender;
     // Frames received and not yet given back.
     QSet<QSharedPointer<VideoFrameQt>> m_lent;
+    // The frames of m_lent that a repaint tick took to the screen.
+    QSet<QSharedPointer<VideoFrameQt>> m_shown;
+    FrameCounts m_counts;
+    // Counts the ResetRawImage calls: GPU-road results made before the latest one are stale.
+    quint64 m_resetGeneration = 0;
 };

@@ -103,12 +103,25 @@ void BorvImgProcThreadPool::EnqueueTask(const BorvVideoOutIf *widget, QSharedPoi
 {
     const bool atEnd = m_cursor == m_queue.end();
     const BorvVideoOutIf *cursorKey = atEnd ? nullptr : m_cursor->first;
-    m_queue[widget] = task;
+    QSharedPointer<BorvImgProcTask> &slot = m_queue[widget];
+    if (slot) {
+        ++m_droppedTasks;
+    }
+    slot = task;
     m_cursor = atEnd ? m_queue.begin() : m_queue.find(cursorKey);
     PostRunTask();
 }
 
 QSharedPointer<BorvImgProcTask> BorvImgProcThreadPool::RemoveQueuedTask(const BorvVideoOutIf *widget)
+{
+    QSharedPointer<BorvImgProcTask> task = TakeQueuedTask(widget);
+    if (task) {
+        ++m_droppedTasks;
+    }
+    return task;
+}
+
+QSharedPointer<BorvImgProcTask> BorvImgProcThreadPool::TakeQueuedTask(const BorvVideoOutIf *widget)
 {
     const TaskQueue::iterator entry = m_queue.find(widget);
     if (entry == m_queue.end()) {
@@ -164,7 +177,7 @@ void BorvImgProcThreadPool::DequeueTask(const BorvVideoOutIf *&widget, QSharedPo
     widget = found->first;
     // Moving the cursor onto the entry makes the removal advance it past it.
     m_cursor = found;
-    task = RemoveQueuedTask(widget);
+    task = TakeQueuedTask(widget);
 }
 
 void BorvImgProcThreadPool::SlotRunTask()

@@ -62,6 +62,9 @@ public:
     int GetBusyCount() const { return static_cast<int>(m_busyWorkers.size()); }
     int GetIdleCount() const { return m_idleWorkers.size(); }
     bool IsRunningFor(const BorvVideoOutIf *widget) const;
+    // Queued tasks that never ran (replaced by a newer task of their widget, or taken out of the
+    // queue by it) since the pool was made.
+    qint64 GetDroppedTaskCount() const { return m_droppedTasks; }
 
 public slots:
     void SlotRunTask();
@@ -72,6 +75,8 @@ private:
 
     // The next runnable queued task (its widget has no running task), taken out of the queue.
     void DequeueTask(const BorvVideoOutIf *&widget, QSharedPointer<BorvImgProcTask> &task);
+    // Takes the widget's queued task out of the queue, keeping the cursor valid.
+    QSharedPointer<BorvImgProcTask> TakeQueuedTask(const BorvVideoOutIf *widget);
     void PostRunTask();
 
     static BorvImgProcThreadPool *s_instance;
@@ -82,4 +87,5 @@ private:
     TaskQueue m_queue;
     TaskQueue::iterator m_cursor;
     int m_exitWaitMs;
+    qint64 m_droppedTasks = 0;
 };

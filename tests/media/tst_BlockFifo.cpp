@@ -263,10 +263,11 @@ void tst_BlockFifo::dropUntilKeyFrame_data()
     QTest::addColumn<QByteArray>("kinds");  // first byte of each queued block
     QTest::addColumn<bool>("found");
     QTest::addColumn<int>("depthAfter");
-    QTest::newRow("key after two") << QByteArray("KPPKP") << true << 2;
-    QTest::newRow("head key dropped anyway") << QByteArray("KK") << true << 1;
-    QTest::newRow("no key") << QByteArray("KPP") << false << 0;
-    QTest::newRow("empty") << QByteArray("") << false << 0;
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("key after two") << QByteArray("KPPKP") << true << 2 << 3;
+    QTest::newRow("head key dropped anyway") << QByteArray("KK") << true << 1 << 1;
+    QTest::newRow("no key") << QByteArray("KPP") << false << 0 << 3;
+    QTest::newRow("empty") << QByteArray("") << false << 0 << 0;
 }
 
 void tst_BlockFifo::dropUntilKeyFrame()
@@ -275,8 +276,10 @@ void tst_BlockFifo::dropUntilKeyFrame()
     BlockFifo fifo;
     for (char c : kinds)
         fifo.Put(MakeBlock(1, 1, 0, 1, static_cast<unsigned char>(c)));
-    QTEST(fifo.DropUntilConditionMeet(&IsKeyByte), "found");
+    int dropped = -1;
+    QTEST(fifo.DropUntilConditionMeet(&IsKeyByte, &dropped), "found");
     QTEST(fifo.FifoDepth(), "depthAfter");
+    QTEST(dropped, "dropped");
     fifo.Empty();
 }
 

@@ -109,8 +109,11 @@ void tst_ESOut::dropsLateVideoToKeyFrame()
     for (QChar c : queue)
         QCOMPARE(es.SendData(MakeBlock(c.toLatin1(), startCode, session)), int(ES_OUT_QUEUED));
     QCOMPARE(es.GetFifo()->FifoDepth(), 5);
+    const long long droppedBefore = info.GetDroppedVideoFrames();
     QCOMPARE(es.SendData(MakeBlock(incoming[0].toLatin1(), startCode, session)), result);
     QCOMPARE(es.GetFifo()->FifoDepth(), depthAfter);
+    // Every block of the six that is not queued now counts as a dropped video frame.
+    QCOMPARE(info.GetDroppedVideoFrames() - droppedBefore, 6LL - depthAfter);
     if (depthAfter > 0) {
         // What leads the queue now is a picture the decoder can start from.
         Block *head = es.GetFifo()->Show();

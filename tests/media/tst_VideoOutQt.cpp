@@ -150,6 +150,8 @@ void tst_VideoOutQt::realTimeTakesNewest()
     QCOMPARE(frames[0]->m_pts, qint64(0));
     QVERIFY(!frames[1]->IsValid());
     QCOMPARE(frames[2]->m_pts, qint64(120));
+    // The two older pictures were let go unseen.
+    QCOMPARE(info.GetDroppedVideoFrames(), 2LL);
 }
 
 void tst_VideoOutQt::playbackTakesOldest()
@@ -192,8 +194,9 @@ void tst_VideoOutQt::frameCountResetsOnRead()
     QCOMPARE(out.GetFrameCnt(), 2);
     QCOMPARE(out.GetFrameCnt(), 0);
     QCOMPARE(out.GetDisplayTimeMs(), qint64(80));
-    // The unshown frame went back to the pool.
+    // The unshown frame went back to the pool, and counts as dropped.
     QCOMPARE(out.GetEmptyCount(), 3);
+    QCOMPARE(info.GetDroppedVideoFrames(), 1LL);
 }
 
 void tst_VideoOutQt::otherSessionGoesBackUnseen()
@@ -212,6 +215,7 @@ void tst_VideoOutQt::otherSessionGoesBackUnseen()
     QCOMPARE(owner.shown[0], qint64(80));
     QTRY_COMPARE(out.GetEmptyCount(), 5);
     QCOMPARE(out.GetFrameCnt(), 1);
+    QCOMPARE(info.GetDroppedVideoFrames(), 1LL);
     QCOMPARE(first.count(), 1);
     QVERIFY(info.GetClock()->IsVideoDisplayed());
     QCOMPARE(info.GetLastVdoPts(), qint64(80));

@@ -2,8 +2,9 @@
 // serials, every lent frame given back exactly once (a replaced queued task, a newer result, a
 // task aborted while it runs, the picture dropped, the widget destroyed while a task runs) and
 // never while a running task still reads it, the same frame sent twice, the GPU renderer
-// following the frame kind, black before any result, a resize repainting the old picture at the
-// new size, and snapshots.
+// following the frame kind, a GPU-road result that arrives after the picture was dropped, the
+// counts of frames shown and given back unshown, black before any result, a resize repainting
+// the old picture at the new size, and snapshots.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -78,6 +79,8 @@ private slots:
     void droppedPictureGivesBackAll();
     void destroyedWhileRunning();
     void gpuFrameShowsRenderer();
+    void droppedPictureCancelsGpuResult();
+    void frameCountsTellShownFromUnshown();
     void blackBeforeResult();
     void resizeRepaintsOldPicture();
     void snapshots();
@@ -345,6 +348,60 @@ void TestBorvVideoOutWidget::gpuFrameShowsRenderer()
     widget.SlotUpdateRawVideoFrame(Frame());
     QCOMPARE(gpu.size(), 2);
     QCOMPARE(gpu.at(1).at(0).toBool(), false);
+}
+
+void TestBorvVideoOutWidget::droppedPictureCancelsGpuResult()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_gpuImg.reset(new GpuImage());
+    widget.SlotUpdateRawVideoFrame(frame);
+    // The player stops before the event loop delivered the GPU road's result: that result must
+    // neither bring the picture back nor keep the frame.
+    widget.ResetRawImage();
+    QTRY_COMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{frame}));
+    QCoreApplication::processEvents();
+    QVERIFY(widget.GetProcParam().rawFrame.isNull());
+    QCOMPARE(widget.GetFramesHeld(), 0);
+    QCOMPARE(m_back.size(), 1);
+}
+
+void TestBorvVideoOutWidget::frameCountsTellShownFromUnshown()
+{
+    // The test plays the repaint ticks itself.
+    BorvVideoOutTimer::FreeInstance();
+    auto timerBack = qScopeGuard([] { BorvVideoOutTimer::CreateInstance(); });
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    auto a = Frame();
+    auto b = Frame();
+    auto c = Frame();
+    widget.SlotUpdateRawVideoFrame(a);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    widget.UpdateBackupVideoFrame();  // a repaint tick takes a to the screen
+    widget.SlotUpdateRawVideoFrame(b);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);            // b's result gives a back, shown
+    widget.SlotUpdateRawVideoFrame(c);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);            // c's result came before a tick: b goes back unshown
+    BorvVideoOutWidget::FrameCounts counts = widget.GetFrameCounts();
+    QCOMPARE(counts.received, qint64(3));
+    QCOMPARE(counts.returned, qint64(2));
+    QCOMPARE(counts.shown, qint64(1));
+    QCOMPARE(counts.unshown, qint64(1));
+    QCOMPARE(widget.GetFramesHeld(), 1);
+    widget.UpdateBackupVideoFrame();
+    widget.ResetRawImage();
+    counts = widget.GetFrameCounts();
+    QCOMPARE(counts.returned, qint64(3));
+    QCOMPARE(counts.shown, qint64(2));
+    QCOMPARE(widget.GetFramesHeld(), 0);
 }
 
 void TestBorvVideoOutWidget::blackBeforeResult()

@@ -263,10 +263,13 @@ void tst_ImgProcPool::latestFrameWins()
     pool.EnqueueTask(&widget, Task(2));
     pool.EnqueueTask(&widget, Task(3));
     QCOMPARE(pool.GetQueuedCount(), 1);
+    QCOMPARE(pool.GetDroppedTaskCount(), qint64(2));
     gate.release();
     QTRY_COMPARE(m_delivered.size(), 2);
     QCOMPARE(m_log.Order(), (QList<quint32>{100, 3}));
     QCOMPARE(m_delivered, (QList<quint32>{100, 3}));
+    // Tasks that ran are no drops.
+    QCOMPARE(pool.GetDroppedTaskCount(), qint64(2));
 }
 
 void tst_ImgProcPool::oneRunningTaskPerWidget()
@@ -320,8 +323,11 @@ void tst_ImgProcPool::removeQueuedTask()
     QVERIFY(pool.RemoveQueuedTask(&widgets[3]).isNull());
     QCOMPARE(pool.RemoveQueuedTask(&widgets[1]), second);
     QVERIFY(pool.RemoveQueuedTask(&widgets[1]).isNull());
+    // Only the task taken back never ran.
+    QCOMPARE(pool.GetDroppedTaskCount(), qint64(1));
     gate.release();
     QTRY_COMPARE(m_delivered, (QList<quint32>{4, 1, 3}));
+    QCOMPARE(pool.GetDroppedTaskCount(), qint64(1));
 }
 
 void tst_ImgProcPool::resultArrivesOnGuiThread()

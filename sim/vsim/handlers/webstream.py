@@ -55,7 +55,8 @@ Test control (test mode only):
                                    position p of the clip instead of its start, key picture
                                    or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms", "profile"}]}
+                 "paused", "speed", "sent", "position_ms", "profile"}], "cpu_s": the simulator
+                 process's CPU seconds so far (benchmarks set its own cost beside the client's)}
 """
 
 import asyncio
@@ -412,7 +413,7 @@ async def _ctl_state(request):
     data = _data(request.app["vsim"])
     return web.json_response({"success": True, "data": {
         "open": len(_STREAMS), "opened": data["opened"], "refused": data["refused"],
-        "streams": [s.state() for s in list(_STREAMS)]}})
+        "streams": [s.state() for s in list(_STREAMS)], "cpu_s": time.process_time()}})
 
 
 def routes(app):

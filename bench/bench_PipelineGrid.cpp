@@ -1,0 +1,887 @@
+// The whole live pipeline at scale, against the simulator's live H.264 streams (25 fps, a key
+// picture every second, clips held in the simulator's memory) over the websocket path on
+// loopback, in grids of base views drawn by the OpenGL renderer under an Xvfb the program starts
+// (Mesa's software rasteriser, whose threads count as the process's CPU):
+// - 64 cells of 640x360 in an 8 x 8 layout of 1920x1080: the process CPU over 20 s, beside bare
+//   libavcodec decoding the same 64 live streams on one thread (64 QWebSockets, header cut off,
+//   one single-threaded decoder each) over the same time; the frames the engine let go unseen,
+//   those the video-out widgets gave back unshown and those that never arrived. Once on the
+//   OpenGL road, and once on the CPU road for comparison.
+// - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road (no
+//   OpenGL: pictures converted to RGB and scaled by the image-processing pool): painted frames
+//   per second per cell, latency from the decoder's hand-out to the paint that shows the
+//   picture, the GUI thread's CPU per tick of the repaint timer, the pool's queued tasks that
+//   never ran, and the process CPU per painted frame beside bare libavcodec decoding the same
+//   stream on one thread.
+// The simulator runs in its own process; its CPU over each window is printed beside the
+// client's (it stays small because its clips are in memory).
+//
+// Soak, run by hand (not in the benchmark table): `bench_PipelineGrid --soak [minutes]` (default
+// 60) plays 16 streams in a 4 x 4 layout with enhancement, a dewarped fisheye, motion, fence and
+// counter analytics whose detectors are restarted at intervals; it prints the resident memory
+// every minute and, at the end, the frames lent to the video-out widgets and given back.
+#include <benchmark/benchmark.h>
+#include <json/json.h>
+#include <malloc.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchRatioReporter.h"
+#include "common/SimServer.h"
+#include "common/XvfbDisplay.h"
+#include "desktop/AppSignaler.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/EngineInit.h"
+#include "media/MediaAgent.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvVideoOutBase.h"
+#include "player/BorvVideoOutGl.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/view/BorvBaseView.h"
+#include "skin/UiEnvironment.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+
+namespace {
+
+constexpr int kFps = 25;
+const QSize kScreen(1920, 1080);
+// The simulator's cameras: every cell of a size plays a camera of its own (the clips of one
+// recipe are made once and shared).
+constexpr int kSmallCamBase = 1;     // 640x360: cameras 1 to 64
+constexpr int kLargeCamBase = 101;   // 1920x1080: cameras 101 to 136
+constexpr int kFisheyeCamBase = 201; // 1280x720 fisheye pictures: cameras 201 and 202
+constexpr int kGridWarmMs = 3000;
+constexpr int kWaitMs = 60000;
+
+SimServer *g_sim = nullptr;
+QString g_sid;
+
+double ProcessCpuS()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+double ThreadCpuS()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+double RssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// Bytes the C heap has handed out and not taken back (RSS less what the allocator keeps free).
+double HeapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+double SimCpuS()
+{
+    return g_sim->Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["cpu_s"].asDouble();
+}
+
+bool MakeClip(int camId, QSize size, bool fisheye = false)
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = "h264";
+    recipe["width"] = size.width();
+    recipe["height"] = size.height();
+    recipe["fps"] = kFps;
+    recipe["gop"] = kFps;
+    recipe["seconds"] = 4;
+    if (fisheye) {
+        recipe["picture"] = "fisheye";
+    }
+    return g_sim->Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
+}
+
+sMediaInfo LiveInfo(int camId, QSize size)
+{
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_CAMERA;
+    info.cameraId = camId;
+    info.cameraName = QStringLiteral("bench %1").arg(camId);
+    info.videoType = VIDEO_TYPE_H264;
+    info.websocket = true;
+    info.lvInfo.status = 1;
+    info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = 1;
+    info.streamInfo.stmProfiles[1] = StreamProfile{1, size.width(), size.height(), kFps, QString()};
+    return info;
+}
+
+// Runs the event loop, checking `done` every 5 ms, until it is true or the wait ends; with a
+// `done` that stays false it simply runs the loop for `limitMs`.
+bool WaitUntil(const std::function<bool()> &done, int limitMs = kWaitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop wait;
+    QTimer check;
+    bool met = done();
+    QObject::connect(&check, &QTimer::timeout, &wait, [&] {
+        met = done();
+        if (met || timer.elapsed() >= limitMs) {
+            wait.quit();
+        }
+    });
+    if (!met) {
+        check.start(5);
+        wait.exec();
+    }
+    return met;
+}
+
+void Settle()
+{
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+MediaAgent *AgentOf(BorvBaseView *view)
+{
+    BorvMpeg4Player *player = view->GetPlayer()->GetMediaPlayer();
+    return player ? player->GetAgent() : nullptr;
+}
+
+long long EngineDropped(BorvBaseView *view)
+{
+    MediaAgent *agent = AgentOf(view);
+    return agent ? agent->GetGlobalInfo()->GetDroppedVideoFrames() : 0;
+}
+
+// Watches the paints of one cell (its OpenGL renderer and its video-out widget): each picture
+// painted for the first time gives one latency sample, from the decoder's hand-out to the paint.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(BorvVideoOutWidget *videoOut) : m_videoOut(videoOut)
+    {
+        videoOut->installEventFilter(this);
+        if (QWidget *gl = videoOut->GetGpuRenderer()->GetWidget()) {
+            gl->installEventFilter(this);
+        }
+    }
+    void Clear()
+    {
+        painted = 0;
+        latenciesMs.clear();
+    }
+
+    int painted = 0;
+    std::vector<double> latenciesMs;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // What both roads draw: the widget's last result (the renderer draws it at once; the
+            // widget took it at the repaint tick that asked for this paint).
+            const qint64 decodedAt = m_videoOut->GetProcParam().srcFrame.m_decodedAtUs;
+            if (decodedAt > 0 && decodedAt != m_lastDecodedAt) {
+                m_lastDecodedAt = decodedAt;
+                ++painted;
+                latenciesMs.push_back((VideoFrameBase::SteadyNowUs() - decodedAt) / 1000.0);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    BorvVideoOutWidget *m_videoOut;
+    qint64 m_lastDecodedAt = 0;
+};
+
+// A window of base views in a grid filling the screen, each playing its camera.
+struct Grid
+{
+    std::unique_ptr<QWidget> window;
+    std::vector<BorvBaseView *> views;
+    std::vector<std::unique_ptr<PaintWatch>> watches;
+
+    void Make(int cells)
+    {
+        window.reset(new QWidget());
+        window->setGeometry(QRect(QPoint(0, 0), kScreen));
+        const int columns = static_cast<int>(std::ceil(std::sqrt(double(cells))));
+        const int rows = (cells + columns - 1) / columns;
+        const QSize cell(kScreen.width() / columns, kScreen.height() / rows);
+        for (int i = 0; i < cells; ++i) {
+            auto *view = new BorvBaseView(window.get(), VIEW_TYPE_LIVEVIEW);
+            view->PostInitialization();
+            view->setGeometry(QRect(QPoint((i % columns) * cell.width(), (i / columns) * cell.height()), cell));
+            views.push_back(view);
+            watches.emplace_back(new PaintWatch(view->GetPlayer()->GetVoWidget()));
+        }
+        window->show();
+        WaitUntil([this] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 5000);
+    }
+    bool AllPainted() const
+    {
+        for (BorvBaseView *view : views) {
+            const VideoFrameQt &frame = view->GetPlayer()->GetVoWidget()->GetPaintedOutputFrame();
+            if (!frame.IsValid() && frame.m_image.isNull()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Stop()
+    {
+        for (BorvBaseView *view : views) {
+            view->StopVideo();
+        }
+        Settle();
+    }
+};
+
+// The counters of a grid, read at the start and at the end of a measured window.
+struct Sample
+{
+    double cpu = 0;
+    double guiCpu = 0;
+    double simCpu = 0;
+    long long engineDropped = 0;
+    qint64 received = 0;
+    qint64 unshown = 0;
+    qint64 poolDropped = 0;
+    long long ticks = 0;
+
+    static Sample Take(const Grid &grid, long long ticks)
+    {
+        Sample s;
+        s.cpu = ProcessCpuS();
+        s.guiCpu = ThreadCpuS();
+        s.simCpu = SimCpuS();
+        for (BorvBaseView *view : grid.views) {
+            s.engineDropped += EngineDropped(view);
+            const BorvVideoOutWidget::FrameCounts &counts = view->GetPlayer()->GetVoWidget()->GetFrameCounts();
+            s.received += counts.received;
+            s.unshown += counts.unshown;
+        }
+        s.poolDropped = BorvImgProcThreadPool::GetInstance()->GetDroppedTaskCount();
+        s.ticks = ticks;
+        return s;
+    }
+};
+
+struct GridFigures
+{
+    double seconds = 0;
+    double cpuCores = 0;
+    double simCores = 0;
+    double guiMsPerTick = 0;
+    double guiBusy = 0;
+    double ticksPerS = 0;
+    double fpsMean = 0;
+    double fpsMin = 0;
+    double latencyMeanMs = 0;
+    double latencyP95Ms = 0;
+    double latencyMaxMs = 0;
+    double cpuMsPerPainted = 0;
+    // Process CPU per frame the video-out widgets received (the bare reference: per picture
+    // decoded): a figure that holds when a side falls behind the streams.
+    double cpuMsPerFrame = 0;
+    long long engineDropped = 0;
+    long long unshown = 0;
+    long long missing = 0;
+    long long poolDropped = 0;
+};
+
+// Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
+// more, then measures `measureMs`.
+bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &figures)
+{
+    long long ticks = 0;
+    const QMetaObject::Connection tickCount =
+        QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] { ++ticks; });
+    Grid grid;
+    grid.Make(cells);
+    for (int i = 0; i < cells; ++i) {
+        grid.views[size_t(i)]->PlayVideo(LiveInfo(camBase + i, stream));
+    }
+    bool ok = WaitUntil([&grid] { return grid.AllPainted(); });
+    if (ok) {
+        WaitUntil([] { return false; }, kGridWarmMs);
+        for (auto &watch : grid.watches) {
+            watch->Clear();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const Sample start = Sample::Take(grid, ticks);
+        WaitUntil([] { return false; }, measureMs);
+        const Sample end = Sample::Take(grid, ticks);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        figures.seconds = seconds;
+        figures.cpuCores = (end.cpu - start.cpu) / seconds;
+        figures.simCores = (end.simCpu - start.simCpu) / seconds;
+        figures.guiMsPerTick = (end.guiCpu - start.guiCpu) * 1000 / std::max<long long>(1, end.ticks - start.ticks);
+        figures.guiBusy = (end.guiCpu - start.guiCpu) / seconds;
+        figures.ticksPerS = (end.ticks - start.ticks) / seconds;
+        figures.engineDropped = end.engineDropped - start.engineDropped;
+        figures.unshown = end.unshown - start.unshown;
+        figures.poolDropped = end.poolDropped - start.poolDropped;
+        const long long expected = static_cast<long long>(std::floor(seconds * kFps)) * cells;
+        figures.missing = std::max(0LL, expected - (end.received - start.received));
+        std::vector<double> latencies;
+        long long painted = 0;
+        figures.fpsMin = 1e9;
+        for (auto &watch : grid.watches) {
+            painted += watch->painted;
+            figures.fpsMin = std::min(figures.fpsMin, watch->painted / seconds);
+            latencies.insert(latencies.end(), watch->latenciesMs.begin(), watch->latenciesMs.end());
+        }
+        figures.fpsMean = painted / seconds / cells;
+        figures.cpuMsPerPainted = (end.cpu - start.cpu) * 1000 / std::max<long long>(1, painted);
+        figures.cpuMsPerFrame = (end.cpu - start.cpu) * 1000 / std::max<qint64>(1, end.received - start.received);
+        if (!latencies.empty()) {
+            std::sort(latencies.begin(), latencies.end());
+            double sum = 0;
+            for (double l : latencies) {
+                sum += l;
+            }
+            figures.latencyMeanMs = sum / latencies.size();
+            figures.latencyP95Ms = latencies[size_t(latencies.size() * 0.95)];
+            figures.latencyMaxMs = latencies.back();
+        }
+    }
+    grid.Stop();
+    grid.watches.clear();
+    grid.window.reset();
+    Settle();
+    QObject::disconnect(tickCount);
+    return ok;
+}
+
+void ReportGrid(benchmark::State &state, const GridFigures &f)
+{
+    state.counters["cpu_cores"] = f.cpuCores;
+    state.counters["sim_cores"] = f.simCores;
+    state.counters["fps_mean"] = f.fpsMean;
+    state.counters["fps_min"] = f.fpsMin;
+    state.counters["latency_ms"] = f.latencyMeanMs;
+    state.counters["latency_p95_ms"] = f.latencyP95Ms;
+    state.counters["latency_max_ms"] = f.latencyMaxMs;
+    state.counters["gui_ms_per_tick"] = f.guiMsPerTick;
+    state.counters["gui_busy"] = f.guiBusy;
+    state.counters["ticks_per_s"] = f.ticksPerS;
+    state.counters["engine_dropped"] = double(f.engineDropped);
+    state.counters["widget_unshown"] = double(f.unshown);
+    state.counters["missing"] = double(f.missing);
+    state.counters["pool_dropped"] = double(f.poolDropped);
+    state.counters["cpu_ms_per_frame"] = f.cpuMsPerFrame;
+}
+
+// ---- the bare reference: QWebSocket messages into single-threaded libavcodec ----
+
+class BareDecoder
+{
+public:
+    BareDecoder()
+    {
+        const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        m_context = avcodec_alloc_context3(codec);
+        m_context->thread_count = 1;
+        avcodec_open2(m_context, codec, nullptr);
+        m_packet = av_packet_alloc();
+        m_frame = av_frame_alloc();
+    }
+    ~BareDecoder()
+    {
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_context);
+    }
+    BareDecoder(const BareDecoder &) = delete;
+    BareDecoder &operator=(const BareDecoder &) = delete;
+
+    // One websocket message: a video message's data (configuration blocks and picture, all
+    // Annex B) goes into the decoder.
+    void Message(const QByteArray &message)
+    {
+        if (message.size() < 4) {
+            return;
+        }
+        const quint32 end = (quint8(message[0]) << 24) | (quint8(message[1]) << 16) | (quint8(message[2]) << 8) |
+                            quint8(message[3]);
+        if (end > quint32(message.size()) || !message.mid(4, int(end) - 4).contains("mediaType=1")) {
+            return;
+        }
+        Decode(reinterpret_cast<const uint8_t *>(message.constData()) + end, message.size() - int(end));
+    }
+    void Decode(const uint8_t *data, int size)
+    {
+        m_buffer.assign(data, data + size);
+        m_buffer.resize(size_t(size) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+        m_packet->data = m_buffer.data();
+        m_packet->size = size;
+        if (avcodec_send_packet(m_context, m_packet) == 0) {
+            while (avcodec_receive_frame(m_context, m_frame) == 0) {
+                ++decoded;
+            }
+        }
+    }
+
+    long long decoded = 0;
+
+private:
+    AVCodecContext *m_context = nullptr;
+    AVPacket *m_packet = nullptr;
+    AVFrame *m_frame = nullptr;
+    std::vector<uint8_t> m_buffer;
+};
+
+struct BareStream
+{
+    QWebSocket socket;
+    BareDecoder decoder;
+};
+
+QNetworkRequest StreamRequest(int camId)
+{
+    QNetworkRequest request(QUrl(
+        QStringLiteral("ws://127.0.0.1:%1/vtry_webstream_task/?camId=%2&stmSrc=0").arg(g_sim->Port()).arg(camId)));
+    request.setRawHeader("Cookie", QStringLiteral("id=%1").arg(g_sid).toUtf8());
+    return request;
+}
+
+// `streams` live streams from `camBase` on received and decoded on this thread; after every
+// stream's first picture and `kGridWarmMs`, `measureMs` are measured.
+bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
+{
+    std::vector<std::unique_ptr<BareStream>> all;
+    for (int i = 0; i < streams; ++i) {
+        all.emplace_back(new BareStream());
+        BareStream *stream = all.back().get();
+        stream->socket.setReadBufferSize(4 << 20);
+        QObject::connect(&stream->socket, &QWebSocket::binaryMessageReceived,
+                         [stream](const QByteArray &message) { stream->decoder.Message(message); });
+        stream->socket.open(StreamRequest(camBase + i));
+    }
+    auto allDecoding = [&all] {
+        for (auto &stream : all) {
+            if (stream->decoder.decoded == 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bool ok = WaitUntil(allDecoding);
+    if (ok) {
+        WaitUntil([] { return false; }, kGridWarmMs);
+        long long decoded0 = 0;
+        for (auto &stream : all) {
+            decoded0 += stream->decoder.decoded;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu0 = ProcessCpuS();
+        const double sim0 = SimCpuS();
+        WaitUntil([] { return false; }, measureMs);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        figures.seconds = seconds;
+        figures.cpuCores = (ProcessCpuS() - cpu0) / seconds;
+        figures.simCores = (SimCpuS() - sim0) / seconds;
+        long long decoded = -decoded0;
+        for (auto &stream : all) {
+            decoded += stream->decoder.decoded;
+        }
+        figures.fpsMean = decoded / seconds / streams;
+        figures.cpuMsPerFrame = figures.cpuCores * seconds * 1000 / std::max<long long>(1, decoded);
+        figures.missing = std::max(0LL, static_cast<long long>(std::floor(seconds * kFps)) * streams - decoded);
+    }
+    for (auto &stream : all) {
+        stream->socket.close();
+    }
+    WaitUntil([] { return false; }, 200);
+    return ok;
+}
+
+// ---- benchmarks ----
+
+// Runs a grid on the OpenGL road (`gl`) or the CPU road (OpenGL taken away while the cells are
+// made) and reports its figures; false, the benchmark skipped, when not every cell showed a picture.
+bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize stream, int measureMs,
+                 GridFigures &figures)
+{
+    if (!gl) {
+        BorvVideoOutGl::SetGlProbe([] { return false; });
+    }
+    bool ok = true;
+    for (auto _ : state) {
+        ok = RunGrid(cells, camBase, stream, measureMs, figures);
+        if (!ok) {
+            state.SkipWithError("not every cell showed a picture");
+            break;
+        }
+        state.SetIterationTime(figures.seconds);
+    }
+    BorvVideoOutGl::SetGlProbe(nullptr);
+    if (ok) {
+        ReportGrid(state, figures);
+    }
+    return ok;
+}
+
+// Argument: 1 for the OpenGL road, 0 for the CPU road (no OpenGL: every picture converted to RGB
+// and scaled by the image-processing pool, drawn by QPainter).
+void BM_Grid64x360Client(benchmark::State &state)
+{
+    const bool gl = state.range(0) != 0;
+    GridFigures figures;
+    if (MeasureGrid(state, gl, 64, kSmallCamBase, QSize(640, 360), 20000, figures)) {
+        const std::string road = gl ? "grid64/gl" : "grid64/cpu";
+        BenchRatioReporter::SetFigure(road + "/cpu", figures.cpuCores * 1000);
+        BenchRatioReporter::SetFigure(road + "/frame", figures.cpuMsPerFrame);
+    }
+}
+BENCHMARK(BM_Grid64x360Client)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_Grid64x360BareDecodeReference(benchmark::State &state)
+{
+    GridFigures figures;
+    for (auto _ : state) {
+        if (!RunBare(64, kSmallCamBase, 20000, figures)) {
+            state.SkipWithError("not every stream decoded a picture");
+            return;
+        }
+        state.SetIterationTime(figures.seconds);
+    }
+    state.counters["cpu_cores"] = figures.cpuCores;
+    state.counters["sim_cores"] = figures.simCores;
+    state.counters["fps_mean"] = figures.fpsMean;
+    state.counters["missing"] = double(figures.missing);
+    state.counters["cpu_ms_per_frame"] = figures.cpuMsPerFrame;
+    BenchRatioReporter::SetFigure("grid64/bare/cpu", figures.cpuCores * 1000);
+    BenchRatioReporter::SetFigure("grid64/bare/frame", figures.cpuMsPerFrame);
+}
+BENCHMARK(BM_Grid64x360BareDecodeReference)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Arguments: cells, 1 for the OpenGL road (0: the CPU road through the pool).
+void BM_Cells1080p(benchmark::State &state)
+{
+    const int cells = static_cast<int>(state.range(0));
+    const bool gl = state.range(1) != 0;
+    GridFigures figures;
+    if (MeasureGrid(state, gl, cells, kLargeCamBase, QSize(1920, 1080), 10000, figures)) {
+        BenchRatioReporter::SetFigure("1080p/" + std::to_string(cells) + (gl ? "/gl" : "/cpu"),
+                                      figures.cpuMsPerPainted);
+    }
+}
+BENCHMARK(BM_Cells1080p)
+    ->ArgsProduct({{1, 4, 9, 16, 36}, {1, 0}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// Bare libavcodec on one thread, CPU per picture of the simulator's 1080p stream: 4 s of its
+// messages are kept and decoded again and again.
+void BM_Bare1080pDecodeReference(benchmark::State &state)
+{
+    std::vector<QByteArray> messages;
+    {
+        QWebSocket socket;
+        socket.setReadBufferSize(16 << 20);
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived,
+                         [&messages](const QByteArray &message) { messages.push_back(message); });
+        socket.open(StreamRequest(kLargeCamBase));
+        WaitUntil([&messages] { return messages.size() >= size_t(4 * kFps); });
+        socket.close();
+    }
+    if (messages.size() < size_t(4 * kFps)) {
+        state.SkipWithError("the 1080p stream did not arrive");
+        return;
+    }
+    long long pictures = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        BareDecoder decoder;
+        const double start = ThreadCpuS();
+        for (const QByteArray &message : messages) {
+            decoder.Message(message);
+        }
+        const double spent = ThreadCpuS() - start;
+        cpu += spent;
+        pictures += decoder.decoded;
+        state.SetIterationTime(spent);
+    }
+    const double msPerPicture = cpu * 1000 / std::max<long long>(1, pictures);
+    state.counters["cpu_ms_per_picture"] = msPerPicture;
+    BenchRatioReporter::SetFigure("1080p/bare", msPerPicture);
+}
+BENCHMARK(BM_Bare1080pDecodeReference)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- the soak ----
+
+ImageAnalysisInfo Analytics(int type)
+{
+    ImageAnalysisInfo info;
+    info.analyticsType = type;
+    info.analyticsFrame = true;
+    info.analyticsLine = true;
+    info.analyticsVirtualFence = type == 8;
+    info.analyticsSens = 1;
+    info.analyticsDirection = 1;
+    info.interval = 1;
+    // Motion: every zone cell of the 40 x 30 grid; fence and counter: a line across the middle.
+    info.analyticsRegion = type == 1 ? QString(40 * 30, QLatin1Char('1')) : QStringLiteral("2500,5000,7500,5000,");
+    return info;
+}
+
+FisheyeRegionInfo Quad()
+{
+    FisheyeRegionInfo region;
+    region.param.valid = true;
+    region.param.radiusFactor = 1.0;
+    region.param.regionLimit = 0.9;
+    region.mountType = 0;
+    region.type = 4;
+    const int positions[4][2] = {{300, 300}, {700, 300}, {300, 700}, {700, 700}};
+    for (const auto &p : positions) {
+        region.subregions << FisheyeSubregionInfo(0, p[0], p[1], 30);
+    }
+    return region;
+}
+
+// What each of the 16 cells does: 0-3 enhanced, 4-5 dewarped fisheye, 6-8 motion, 9-11 virtual
+// fence, 12-14 tally counter, 15 plain.
+int SoakAnalyticsType(int cell)
+{
+    return cell >= 6 && cell <= 8 ? 1 : cell >= 9 && cell <= 11 ? 8 : cell >= 12 && cell <= 14 ? 7 : 0;
+}
+
+int RunSoak(int minutes)
+{
+    constexpr int kCells = 16;
+    constexpr int kRestartMs = 20000;
+    Grid grid;
+    grid.Make(kCells);
+    long long results = 0;
+    for (int i = 0; i < kCells; ++i) {
+        BorvBaseView *view = grid.views[size_t(i)];
+        BorvVideoOutWidget *videoOut = view->GetPlayer()->GetVoWidget();
+        QObject::connect(videoOut, &BorvVideoOutWidget::SigAnalysisResultUpdated, [&results] { ++results; });
+        sMediaInfo info = i == 4 || i == 5 ? LiveInfo(kFisheyeCamBase + i - 4, QSize(1280, 720))
+                                           : LiveInfo(kSmallCamBase + i, QSize(640, 360));
+        if (i == 4 || i == 5) {
+            info.fisheyeRegion = Quad();
+        }
+        view->PlayVideo(info);
+        if (i < 4) {
+            videoOut->SetBrightness(2);
+            videoOut->SetContrast(2);
+            videoOut->SetSaturation(3);
+            videoOut->SetSharpness(2);
+        }
+        if (SoakAnalyticsType(i) != 0) {
+            videoOut->SetAnalysisInfo(Analytics(SoakAnalyticsType(i)), false);
+        }
+    }
+    if (!WaitUntil([&grid] { return grid.AllPainted(); })) {
+        std::fprintf(stderr, "soak: not every cell showed a picture\n");
+        return 1;
+    }
+    // Analytics restarts: every 20 s one of the analytics cells in turn loses its settings and
+    // gets them again (a new detector), and every cell's detector learns anew.
+    int restarts = 0;
+    QTimer restart;
+    QObject::connect(&restart, &QTimer::timeout, [&] {
+        const int cell = 6 + restarts % 9;
+        BorvVideoOutWidget *videoOut = grid.views[size_t(cell)]->GetPlayer()->GetVoWidget();
+        videoOut->SetAnalysisInfo(ImageAnalysisInfo(), false);
+        videoOut->SetAnalysisInfo(Analytics(SoakAnalyticsType(cell)), false);
+        for (int i = 6; i < 15; ++i) {
+            grid.views[size_t(i)]->GetPlayer()->GetVoWidget()->ResetAnlysParam();
+        }
+        ++restarts;
+    });
+    restart.start(kRestartMs);
+    std::printf("soak: %d cells, %d minutes; minute, RSS MB, heap in use MB, frames received, unshown, engine "
+                "dropped, analysis results, held now\n",
+                kCells, minutes);
+    std::fflush(stdout);
+    auto line = [&](int minute) {
+        const Sample s = Sample::Take(grid, 0);
+        int held = 0;
+        for (BorvBaseView *view : grid.views) {
+            held += view->GetPlayer()->GetVoWidget()->GetFramesHeld();
+        }
+        std::printf("%d, %.1f, %.1f, %lld, %lld, %lld, %lld, %d\n", minute, RssMb(), HeapInUseMb(),
+                    static_cast<long long>(s.received),
+                    static_cast<long long>(s.unshown), s.engineDropped, results, held);
+        std::fflush(stdout);
+    };
+    line(0);
+    for (int minute = 1; minute <= minutes; ++minute) {
+        WaitUntil([] { return false; }, 60000);
+        line(minute);
+    }
+    restart.stop();
+    std::vector<long long> dropped;
+    for (BorvBaseView *view : grid.views) {
+        dropped.push_back(EngineDropped(view));
+    }
+    grid.Stop();
+    qint64 received = 0;
+    qint64 returned = 0;
+    int held = 0;
+    std::printf("soak: cell, frames received, shown, unshown, engine dropped, held after the stop\n");
+    for (int i = 0; i < kCells; ++i) {
+        const BorvVideoOutWidget *videoOut = grid.views[size_t(i)]->GetPlayer()->GetVoWidget();
+        const BorvVideoOutWidget::FrameCounts &counts = videoOut->GetFrameCounts();
+        received += counts.received;
+        returned += counts.returned;
+        held += videoOut->GetFramesHeld();
+        std::printf("%d, %lld, %lld, %lld, %lld, %d\n", i, static_cast<long long>(counts.received),
+                    static_cast<long long>(counts.shown), static_cast<long long>(counts.unshown), dropped[size_t(i)],
+                    videoOut->GetFramesHeld());
+    }
+    std::printf("soak: %d analytics restarts; frames lent to the widgets %lld, given back %lld, held %d; RSS "
+                "%.1f MB\n",
+                restarts, static_cast<long long>(received), static_cast<long long>(returned), held, RssMb());
+    grid.watches.clear();
+    grid.window.reset();
+    Settle();
+    return received == returned && held == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    int soakMinutes = 0;
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--soak") {
+            soakMinutes = 60;
+            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+                soakMinutes = std::atoi(argv[++i]);
+            }
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    XvfbDisplay display;
+    if (!display.Start(kScreen)) {
+        std::fprintf(stderr, "bench_PipelineGrid: Xvfb could not be started\n");
+        return 1;
+    }
+    QApplication app(count, args.data());
+    UiEnvironment::Init();
+    UTIL_Init();
+    SimServer sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "the simulator did not start: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    g_sim = &sim;
+    Json::Value account(Json::objectValue);
+    account["account"] = "admin";
+    g_sid = QString::fromStdString(
+        sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
+    bool clips = !g_sid.isEmpty();
+    for (int i = 0; clips && i < 64; ++i) {
+        clips = MakeClip(kSmallCamBase + i, QSize(640, 360));
+    }
+    for (int i = 0; clips && i < 36; ++i) {
+        clips = MakeClip(kLargeCamBase + i, QSize(1920, 1080));
+    }
+    for (int i = 0; clips && i < 2; ++i) {
+        clips = MakeClip(kFisheyeCamBase + i, QSize(1280, 720), true);
+    }
+    if (!clips) {
+        std::fprintf(stderr, "the simulator could not sign in or make its clips\n");
+        return 1;
+    }
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), g_sid, false, QString(),
+                                                    QString());
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    if (!BorvVideoOutGl::IsGlAvailable()) {
+        std::fprintf(stderr, "bench_PipelineGrid: no OpenGL under Xvfb\n");
+        return 1;
+    }
+    int result = 0;
+    if (soakMinutes > 0) {
+        result = RunSoak(soakMinutes);
+    } else {
+        benchmark::Initialize(&count, args.data());
+        BenchRatioReporter reporter;
+        reporter.AddFigureRatios("Ratios, 64 cells of 640x360 / bare libavcodec on one thread (process CPU):",
+                                 "mcores",
+                                 {{"64 live streams decoded and drawn, OpenGL road", "grid64/gl/cpu", "grid64/bare/cpu"},
+                                  {"64 live streams decoded and drawn, CPU road", "grid64/cpu/cpu", "grid64/bare/cpu"}});
+        reporter.AddFigureRatios("Ratios, 64 cells of 640x360, process CPU per frame received by the cells / bare "
+                                 "libavcodec per picture decoded:",
+                                 "ms",
+                                 {{"OpenGL road", "grid64/gl/frame", "grid64/bare/frame"},
+                                  {"CPU road", "grid64/cpu/frame", "grid64/bare/frame"}});
+        std::vector<BenchRatioReporter::FigureRatio> lines;
+        for (int cells : {1, 4, 9, 16, 36}) {
+            for (const char *road : {"gl", "cpu"}) {
+                lines.push_back({std::to_string(cells) + " cells of 1080p, " + road + " road, per painted frame",
+                                 "1080p/" + std::to_string(cells) + "/" + road, "1080p/bare"});
+            }
+        }
+        reporter.AddFigureRatios("Ratios, process CPU per painted 1080p frame / bare libavcodec per picture:", "ms",
+                                 lines);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+    }
+    FunctionBase::WaitForAllJobs();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
+    return result;
+}
