@@ -37,7 +37,7 @@
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
-#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"

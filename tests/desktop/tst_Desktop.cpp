@@ -28,8 +28,8 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/icon/AppIconImage.h"
-#include "desktop/standin/BorvDragIcon.h"
-#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/drag/BorvDragIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/icon/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
@@ -483,7 +483,7 @@ private slots:
             }
         }
         QCOMPARE(visible, 1);
-        Desk()->SlotRemoveShortcut();
+        Desk()->SlotRemoveAppShortcut();
         QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
         QCOMPARE(SavedShortcutLists().last().size(), 0u);
     }
