@@ -47,8 +47,10 @@ public:
     virtual void GetListItemShortcutParam(Json::Value &json, const QModelIndex &index);
     virtual void GetCategItemShortcutParam(Json::Value &json);
 
-    QString GetCurrentCategType() const;
-    Json::Value GetCurrentCategEntry() const;
+    // The panel's current category key and entry ("entry", "time_duration"); empty and null
+    // without a panel.
+    virtual QString GetCurrentCategType() const;
+    virtual Json::Value GetCurrentCategEntry() const;
     bool IsDateCategoryShortcut() const;
     bool IsEventCameraCategoryShortcut() const;
     bool IsAllEntry() const;

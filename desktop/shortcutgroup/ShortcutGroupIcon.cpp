@@ -143,7 +143,8 @@ void ShortcutGroupIcon::UpdateShortcut()
 {
     using namespace ShortcutGroupIconFile;
     UpdateGroupName();
-    const Json::Value &items = SubItems(GetShortcutJsonParam());
+    const Json::Value group = GetShortcutJsonParam();
+    const Json::Value &items = SubItems(group);
     QList<BORV_APP> members;
     if (items.isArray()) {
         for (const Json::Value &item : items) {
@@ -222,7 +223,8 @@ void ShortcutGroupIcon::SlotSetBadgeWarning(BORV_APP AppType, bool blVisible)
 
 void ShortcutGroupIcon::ShowBadge()
 {
-    const Json::Value &items = ShortcutGroupIconFile::SubItems(GetShortcutJsonParam());
+    const Json::Value group = GetShortcutJsonParam();
+    const Json::Value &items = ShortcutGroupIconFile::SubItems(group);
     if (!items.isArray()) {
         return;
     }
