@@ -278,6 +278,8 @@ void ShortcutGroupWidget::UpdateShortcutGroup(ShortcutGroupIcon *icon, const Jso
             last = member;
         }
     }
+    // Filling the flow is no change of the group; a shortcut dropped in is.
+    m_flow->SetItemChanged(false);
     if (dragIn && last) {
         last->SetVisible(false);
         m_placeholder = last;
