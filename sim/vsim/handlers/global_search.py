@@ -7,7 +7,7 @@ Fixture data/global_search.json:
                  "owner" (an app's class name), "title" and "desc" (string-table keys written
                  "section:key"), "id" (a page of an app carries "?fn=" and the class name of
                  the app's tab) and "type". The English set holds apps, two recording-app pages,
-                 an app no table knows, an app the add-on status switches off (transactions)
+                 an app no table knows, an app of the add-on status (transactions)
                  and one only administrators may use (users), whose id is a number
     "delay_ms"   how long every answer waits (0 at reset)
 
