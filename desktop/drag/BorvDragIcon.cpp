@@ -18,6 +18,9 @@ BorvDragIcon::BorvDragIcon(QWidget *parent, APP_ICON_TYPE size) : BorvDragItem(p
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Only the picture shows, never a button's frame.
+    setFlat(true);
+    setStyleSheet(QStringLiteral("BorvDragIcon{background: transparent; border: none;}"));
     const QSize status = BorvDragIconFile::StatusSize();
     const QSize whole(status.width() + size, status.height() + size);
     setFixedSize(whole);

@@ -103,6 +103,9 @@ void SearchBox::InitUi()
     m_listView->setSelectionMode(QAbstractItemView::NoSelection);
     m_listView->setMouseTracking(true);
     m_listView->setFrameShape(QFrame::NoFrame);
+    // The panel's height is set from its rows: no page may claim more than it is given.
+    m_listView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_contentStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_contentStack->addWidget(m_messageLabel);
     m_contentStack->addWidget(m_listView);
     m_contentStack->setCurrentIndex(CONTENT_LIST);
@@ -112,18 +115,24 @@ void SearchBox::InitUi()
     AdjustPanelHeight(true);
 }
 
-void SearchBox::InitStore()
+BorvWebApiStore *SearchBox::NewSearchStore()
 {
-    m_store.reset(new BorvWebApiStore());
-    m_store->SetApi(QStringLiteral("BORV.Vantory.GlobalSearch"), QStringLiteral("Search"), 1);
+    auto *store = new BorvWebApiStore();
+    store->SetApi(QStringLiteral("BORV.Vantory.GlobalSearch"), QStringLiteral("Search"), 1);
     Json::Value base(Json::objectValue);
     base["action"] = "search";
     base["type"] = "app";
-    m_store->SetBaseParams(base);
-    m_store->SetStructure(QStringLiteral("items"), QString(), QStringLiteral("id"));
-    m_store->SetCheckTotalProperty(false);
-    m_store->SetFields(std::set<std::string>{"desc", "id", "owner", "title", "type"});
-    m_store->Setup();
+    store->SetBaseParams(base);
+    store->SetStructure(QStringLiteral("items"), QString(), QStringLiteral("id"));
+    store->SetCheckTotalProperty(false);
+    store->SetFields(std::set<std::string>{"desc", "id", "owner", "title", "type"});
+    store->Setup();
+    return store;
+}
+
+void SearchBox::InitStore()
+{
+    m_store.reset(NewSearchStore());
 }
 
 void SearchBox::InitSignal()

@@ -47,6 +47,8 @@ public:
     void RetranslateUi() override;
     void Abort() override;
 
+    // A store set up as the panel's: "Search" v1, records in "items", no total required.
+    static BorvWebApiStore *NewSearchStore();
     // Fills the model from a reply's records as SlotQueryDone does; the number of result rows.
     static int FillResultModel(QStandardItemModel *model, const RecordPtrList &records);
 
