@@ -1,5 +1,6 @@
 #include "desktop/search/SearchBox.h"
 
+#include <QHash>
 #include <QListView>
 #include <QPainter>
 #include <QRegularExpression>
@@ -190,6 +191,17 @@ int SearchBox::FillResultModel(QStandardItemModel *model, const RecordPtrList &r
     header->setEditable(false);
     model->appendRow(header);
     static const QRegularExpression ownerName(QStringLiteral("BORV\\.VTRY\\.App\\.(\\w+)\\.Instance"));
+    // Results repeat their apps and keys: each is looked up once per reply.
+    QHash<QString, QString> texts;
+    QHash<QString, BORV_APP> types;
+    QHash<int, QImage> icons;
+    auto translate = [&texts](const QString &key) {
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            it = texts.insert(key, Translate(key));
+        }
+        return it.value();
+    };
     int results = 0;
     for (const QSharedPointer<Record> &record : records) {
         if (!record) {
@@ -197,18 +209,23 @@ int SearchBox::FillResultModel(QStandardItemModel *model, const RecordPtrList &r
         }
         const QVariantMap map = VTRYJson::ToQVariant(record->data).toMap();
         const QString owner = map.value(QStringLiteral("owner")).toString();
-        const QString title = map.value(QStringLiteral("title")).toString();
-        const QString desc = map.value(QStringLiteral("desc")).toString();
         const QString id = map.value(QStringLiteral("id")).toString();
-        const QString name = QString(owner).replace(ownerName, QStringLiteral("\\1"));
-        const BORV_APP type = BorvAppFactory::GetTypeByAppName(name);
+        auto known = types.find(owner);
+        if (known == types.end()) {
+            const QString name = QString(owner).replace(ownerName, QStringLiteral("\\1"));
+            known = types.insert(owner, BorvAppFactory::GetTypeByAppName(name));
+        }
+        const BORV_APP type = known.value();
         if (!AppUtils::IsValidApp(type)) {
             continue;
         }
-        auto *item = new QStandardItem(Translate(title));
+        if (!icons.contains(type)) {
+            icons.insert(type, QImage(BorvAppFactory::GetAppIconPath(type, 16)));
+        }
+        auto *item = new QStandardItem(translate(map.value(QStringLiteral("title")).toString()));
         item->setEditable(false);
-        item->setData(QImage(BorvAppFactory::GetAppIconPath(type, 16)), Qt::DecorationRole);
-        item->setData(Translate(desc), Qt::ToolTipRole);
+        item->setData(icons.value(type), Qt::DecorationRole);
+        item->setData(translate(map.value(QStringLiteral("desc")).toString()), Qt::ToolTipRole);
         item->setData(id.contains(QLatin1String(kTabMark))
                           ? StrTable::LoadStr(BorvAppFactory::GetAppTooltipStringId(type))
                           : QString(),
