@@ -756,7 +756,7 @@ void tst_CamListCommandsSim::shortcutLaunches()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetCategoryKey() == QLatin1String("server") && !m_app->GetCategory()->IsLoading() &&
-                                 m_app->GetShortcutLauncher()->GetPendingItemId() == 0,
+                                 m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId,
                              kWaitMs);
     QCOMPARE(RowCount(), 2);
     QCOMPARE(m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), camId);
