@@ -1,5 +1,5 @@
 #pragma once
-// Gallery samples of the desktop's shortcut pieces: group icons (one, four and five members, a
+// Gallery samples of the desktop's shortcut widgets: group icons (one, four and five members, a
 // summed badge, a warning, a hover slice), the group strip (with members, renamed, scrolled),
 // the drag label (valid and invalid) and the drag icon (plain, add, ban; run the gallery at
 // QT_SCALE_FACTOR=2 for the second pixel ratio), and the search panel (searching, no match, a

@@ -1,4 +1,4 @@
-// The desktop's shortcut pieces without a server: the shortcut JSON a creator writes (per app
+// The desktop's shortcut widgets without a server: the shortcut JSON a creator writes (per app
 // type, category and date entries, titles, icon and server paths), the launcher's parsing, date
 // entries, answers to its item checks and its waits on the category panel and the list (by their
 // signals), the drag label and icon (geometry and states) and the test on dropped local files,
