@@ -5,7 +5,7 @@
 // launch parameters of the recording app at this camera's events and of the camera's live
 // preview. Category-entry shortcuts keep the base's record. GUI thread only.
 
-#include "desktop/standin/CustomShortcutCreator.h"
+#include "desktop/Shortcut/CustomShortcutCreator.h"
 
 class CamCustomShortcutCreator : public CustomShortcutCreator
 {

@@ -2,7 +2,6 @@
 
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
 CamCustomShortcutLauncher::CamCustomShortcutLauncher(CamListWidget *window)
@@ -15,10 +14,9 @@ CamCustomShortcutLauncher::CamCustomShortcutLauncher(CamListWidget *window)
 void CamCustomShortcutLauncher::CheckShortcutValid()
 {
     Json::Value params(Json::objectValue);
-    params["cameraId"] = GetItemId();
+    params["cameraId"] = GetItemId().toInt();
     SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("CheckCamValid"), 7, 0, params,
-               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CustomShortcutLauncher>(
-                   this, &CustomShortcutLauncher::CheckValidCallback)));
+               GetCheckValidCallback());
 }
 
 void CamCustomShortcutLauncher::CloseFilter()

@@ -4,7 +4,7 @@
 // view, switches to the shortcut's category (brand or recording server) when it differs, and
 // selects the camera's row (item id role 257). The window owns the launcher. GUI thread only.
 
-#include "desktop/standin/CustomShortcutLauncher.h"
+#include "desktop/Shortcut/CustomShortcutLauncher.h"
 
 class CamListWidget;
 

@@ -23,7 +23,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/CustomShortcutLauncher.h"
+#include "desktop/Shortcut/CustomShortcutLauncher.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"

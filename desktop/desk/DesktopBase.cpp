@@ -18,9 +18,10 @@
 #include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
-#include "desktop/standin/BorvDragIcon.h"
-#include "desktop/standin/ShortcutGroupIcon.h"
-#include "desktop/standin/ShortcutGroupWidget.h"
+#include "desktop/drag/BorvDragIcon.h"
+#include "desktop/drag/BorvDragIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupWidget.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -196,7 +197,7 @@ void DesktopBase::InitContextMenu()
     m_contextMenu->AddAction(StrTable::desktop_open_in_new_window, SLOT(SlotOpenStandaloneApp()), filter,
                              this);
     m_contextMenu->AddSeparator();
-    m_contextMenu->AddAction(StrTable::desktop_remove_shortcut, SLOT(SlotRemoveShortcut()), nullptr, this);
+    m_contextMenu->AddAction(StrTable::desktop_remove_shortcut, SLOT(SlotRemoveAppShortcut()), nullptr, this);
     m_contextMenu->hide();
 }
 
@@ -384,13 +385,15 @@ void DesktopBase::NotifySignInDone()
 
 void DesktopBase::NotifySignOut()
 {
+    // An open strip closes first: a rename or reorder it holds is saved with the whole list,
+    // never with the emptied one.
+    m_groupWidget->hide();
     if (m_shortcutLayout) {
         for (AppIconBase *icon : findChildren<AppIconBase *>()) {
             RemoveShortcut(icon, false);
         }
         m_shortcutLayout->SetItemChanged(false);
     }
-    m_groupWidget->hide();
     UpdateReportBugVisible();
     m_dualAuthAlert->SetVisible(false);
     m_failoverAlert->SetVisible(false);
@@ -542,12 +545,20 @@ void DesktopBase::SlotShortcutRightClicked(AppIconBase *icon, QPoint pos)
     m_contextMenu->ShowByPos(main ? main->mapToGlobal(pos) : pos, main);
 }
 
-void DesktopBase::SlotRemoveShortcut()
+void DesktopBase::SlotRemoveAppShortcut()
 {
-    if (m_rightClickedIcon) {
-        RemoveShortcut(m_rightClickedIcon.data(), true);
-    }
+    AppIconBase *icon = m_rightClickedIcon.data();
     m_rightClickedIcon = nullptr;
+    if (!icon) {
+        return;
+    }
+    // A member of the open group leaves the group; the group's new content is in its icon.
+    if (m_groupWidget->HasMember(icon)) {
+        m_groupWidget->RemoveShortcut(qobject_cast<ShortcutIcon *>(icon), false);
+    } else {
+        RemoveShortcut(icon, false);
+    }
+    SaveShortcutList();
 }
 
 void DesktopBase::OpenItemApp(BORV_APP type, int serverId, const Json::Value &param)
@@ -770,9 +781,11 @@ void DesktopBase::MergeShortcut(int from, int to)
 void DesktopBase::RemoveShortcutSetFromLayout()
 {
     for (const QPointer<AppIconBase> &icon : qAsConst(m_mergedIcons)) {
-        if (icon) {
+        if (icon && m_shortcutLayout->indexOf(icon) >= 0) {
             icon->hide();
             m_shortcutLayout->removeWidget(icon);
+            // The merged shortcut lives on in its group only: the list changed.
+            m_shortcutLayout->SetItemChanged(true);
         }
     }
 }

@@ -65,6 +65,7 @@ public:
     DesktopAlertWidget *GetDualAuthAlert() const { return m_dualAuthAlert; }
     ReportBugWidget *GetReportBugWidget() const { return m_reportBugWidget; }
     ShortcutGroupWidget *GetGroupWidget() const { return m_groupWidget; }
+    ScreenBase *GetScreen() const { return m_screen; }
     QTimer *GetDragMoveTimer() { return &m_dragMoveTimer; }
     QTimer *GetGroupShowTimer() { return &m_groupShowTimer; }
     QTimer *GetDeleteUnusedTimer() { return &m_deleteUnusedTimer; }
@@ -80,7 +81,7 @@ public slots:
     void SlotChangeFontColor(QString color);
     void SlotEnableCustColor(bool enabled, QString fontColor, QString bgColor);
     void SlotToggleShortcutGroupIcon(const Json::Value &json, ShortcutGroupIcon *group = nullptr);
-    void SlotRemoveShortcut();
+    void SlotRemoveAppShortcut();
     void SlotOpenCamPreview();
     void SlotOpenRecordingApp();
     void SlotOpenRecordingPlayer();

@@ -3,9 +3,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
-#include "desktop/standin/BorvDragItem.h"
-#include "desktop/standin/BorvDragLabel.h"
-#include "desktop/standin/DragUtil.h"
+#include "desktop/drag/BorvDragItem.h"
+#include "desktop/drag/BorvDragLabel.h"
+#include "desktop/drag/DragUtil.h"
 #include "widget/MainDialogBase.h"
 
 DragDropManager::DragDropManager(QObject *parent) : QObject(parent)

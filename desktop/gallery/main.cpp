@@ -6,8 +6,8 @@
 // on that page is shot. With --update the user menu and the update dialogs' pages are shot. With --downloads only the download list is shot (a row in every status). With --screen only the signed-in screen is shot (with --no-tutorial without its tutorial, with
 // --group its shortcut group's pop-up open); --step <1..5> picks the tutorial step shown beside
 // the desktop lock panel; --menu <filter> opens the main menu on it ("-": unfiltered);
-// --settings <tab> shoots the client settings dialog on that tab. Without --screenshot the page
-// stays open.
+// --settings <tab> shoots the client settings dialog on that tab; --shortcuts the page of group
+// icons, group strips, drag visuals and search panels. Without --screenshot the page stays open.
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "MainMenuSection.h"
+#include "ShortcutsSection.h"
 #include "DownloadsSection.h"
 #include "TutorialSection.h"
 #include "UpdateSection.h"
@@ -37,7 +38,7 @@
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
-#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
@@ -212,6 +213,10 @@ int main(int argc, char **argv)
                                                       "a page (my, default, folder, video)."),
                                        QStringLiteral("page"));
     parser.addOption(wallpaperOption);
+    QCommandLineOption shortcutsOption(QStringLiteral("shortcuts"),
+                                       QStringLiteral("Shoot the page of group icons, strips, drag visuals and the search "
+                                                      "panel."));
+    parser.addOption(shortcutsOption);
     parser.process(app);
 
     UiEnvironment::Init();
@@ -328,12 +333,20 @@ int main(int argc, char **argv)
         wallpaper->show();
     }
 
+    QWidget *shortcuts = nullptr;
+    if (parser.isSet(shortcutsOption)) {
+        page->hide();
+        shortcuts = DesktopGalleryShortcuts::ShortcutsPage(&screen);
+        shortcuts->show();
+    }
+
     int result = 0;
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.isSet(groupOption) ? 1400 : 600, &app, [&]() {
             // The main dialog: the screen and what floats on it (pop-ups, the tutorial's glow).
-            const QPixmap shot = wallpaper   ? wallpaper->grab()
+            const QPixmap shot = shortcuts   ? shortcuts->grab()
+                                 : wallpaper ? wallpaper->grab()
                                  : update    ? update->grab()
                                  : settings  ? settings->grab()
                                  : downloads ? downloads->grab()
@@ -346,6 +359,7 @@ int main(int argc, char **argv)
     } else {
         result = app.exec();
     }
+    delete shortcuts;
     delete settings;
     delete downloads;
     delete update;

@@ -15,7 +15,7 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/icon/AppIconImage.h"
 #include "desktop/icon/TwoLineLabel.h"
-#include "desktop/standin/BorvDragIcon.h"
+#include "desktop/drag/BorvDragIcon.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"

@@ -20,7 +20,7 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenuTip.h"
-#include "desktop/standin/BorvDragIcon.h"
+#include "desktop/drag/BorvDragIcon.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"

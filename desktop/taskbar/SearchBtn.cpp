@@ -1,7 +1,7 @@
 #include "desktop/taskbar/SearchBtn.h"
 
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/SearchBox.h"
+#include "desktop/search/SearchBox.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
 

@@ -757,7 +757,7 @@ void tst_CamListCommandsSim::shortcutLaunches()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetCategoryKey() == QLatin1String("server") && !m_app->GetCategory()->IsLoading() &&
-                                 m_app->GetShortcutLauncher()->GetPendingItemId() == 0,
+                                 m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId,
                              kWaitMs);
     QCOMPARE(RowCount(), 2);
     QCOMPARE(m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), camId);
@@ -772,10 +772,12 @@ void tst_CamListCommandsSim::shortcutRecordsOfSelectedRows()
     Select({4, 1});
     const QList<Json::Value> records = m_app->GetShortcutCreator()->MakeListItemShortcuts();
     QCOMPARE(records.size(), 2);
-    // In the order of the rows; camera 4 is camera 1001 of recording server 3.
-    QCOMPARE(records.at(0)["param"]["itemId"].asInt(), 1);
-    const Json::Value &gate = records.at(1);
+    // In the selection model's order; camera 4 is camera 1001 of recording server 3.
+    QCOMPARE(records.at(1)["param"]["itemId"].asInt(), 1);
+    const Json::Value &gate = records.at(0);
     QCOMPARE(gate["className"].asString(), BorvAppFactory::GetAppClassName(APP_CAMERA).toStdString());
+    QCOMPARE(gate["desc"].asString(), std::string("camera:ip_camera"));
+    QVERIFY(gate["removable"].asBool());
     QCOMPARE(gate["title"].asString(), std::string("Gate"));
     QCOMPARE(gate["param"]["itemId"].asInt(), 4);
     QVERIFY(gate["param"]["blHasPriv"].asBool() && gate["param"]["blIconPathInModule"].asBool());

@@ -151,6 +151,17 @@ bool XvfbDisplay::Click(const QPoint &screenPos, int button)
     return true;
 }
 
+bool XvfbDisplay::SetButton(int button, bool down)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    if (!x) {
+        return false;
+    }
+    XTestFakeButtonEvent(x, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+    XSync(x, False);
+    return true;
+}
+
 bool XvfbDisplay::PressKey(const char *keySymName)
 {
     ::Display *x = XvfbDisplayFile::Connection();

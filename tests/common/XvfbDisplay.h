@@ -34,6 +34,9 @@ public:
     static bool Click(const QPoint &screenPos, int button = 1);
     // Moves the pointer without a click.
     static bool MovePointer(const QPoint &screenPos);
+    // Presses (down) or releases a button where the pointer is; a drag is a press, moves and a
+    // release, paced by the caller.
+    static bool SetButton(int button, bool down);
     // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
     static bool PressKey(const char *keySymName);
     // A mapped top-level window of a display: its X id, title and place on the screen.

@@ -28,8 +28,17 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/icon/AppIconImage.h"
-#include "desktop/standin/BorvDragIcon.h"
-#include "desktop/standin/ShortcutGroupIcon.h"
+#include "desktop/drag/BorvDragIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupIcon.h"
+#include "desktop/shortcutgroup/ShortcutGroupWidget.h"
+#include "desktop/Shortcut/CustomShortcutCreator.h"
+#include "desktop/PlaceholderAppWindow.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvScrollArea.h"
+#include "skin/Skin.h"
+#include <QListView>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include "desktop/icon/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvAppsStatus.h"
@@ -388,6 +397,271 @@ private slots:
         QCOMPARE(Types(), (QList<int>{APP_LIVEVIEW, APP_TIMELINE}));
     }
 
+    // Creator and group strip --------------------------------------------------------------
+
+    // Three selected rows of an app's list make three shortcuts at the desktop's end and one save.
+    void creatorPutsSelectedRowsOnTheDesktop()
+    {
+        SignInWithApps({APP_LIVEVIEW});
+        auto *window = new PlaceholderAppWindow(APP_CAMERA, 0, m_main->screen);
+        auto *view = new QListView(window->GetContent());
+        QStandardItemModel model;
+        for (int id : {4, 5, 6, 7}) {
+            auto *item = new QStandardItem(QStringLiteral("Cam %1").arg(id));
+            item->setData(id, Qt::UserRole + 1);
+            model.appendRow(item);
+        }
+        view->setModel(&model);
+        view->setSelectionMode(QAbstractItemView::MultiSelection);
+        for (int row : {3, 0, 2}) {
+            view->selectionModel()->select(model.index(row, 0), QItemSelectionModel::Select);
+        }
+        struct RowCreator : CustomShortcutCreator
+        {
+            using CustomShortcutCreator::CustomShortcutCreator;
+            void GetListItemShortcutParam(Json::Value &json, const QModelIndex &index) override
+            {
+                json["title"] = index.data().toString().toStdString();
+                json["param"]["itemId"] = index.data(Qt::UserRole + 1).toInt();
+            }
+        };
+        auto *creator = new RowCreator(view);
+        creator->SetAbstractItemView(view);
+        creator->SlotAddListItemShortcut();
+        QTRY_VERIFY_WITH_TIMEOUT(SavedShortcutLists().size() == 1, kWaitMs);
+        const Json::Value saved = SavedShortcutLists().first();
+        QCOMPARE(saved.size(), 4u);
+        QList<int> ids;
+        for (Json::ArrayIndex i = 1; i < saved.size(); ++i) {
+            QCOMPARE(saved[i]["className"].asString(), BorvAppFactory::GetAppClassName(APP_CAMERA).toStdString());
+            QCOMPARE(saved[i]["desc"].asString(), std::string("camera:ip_camera"));
+            ids << saved[i]["param"]["itemId"].asInt();
+        }
+        QCOMPARE(ids, (QList<int>{7, 4, 6}));
+        QCOMPARE(Desk()->GetShortcutIcons().size(), 4);
+        // No selection: nothing made, nothing saved.
+        view->clearSelection();
+        creator->SlotAddListItemShortcut();
+        creator->SlotAddCategItemShortcut();
+        QTest::qWait(100);
+        QCOMPARE(SavedShortcutLists().size(), 1);
+        delete window;
+    }
+
+    void stripShowsValidMembersWithTheirBadges()
+    {
+        ShortcutGroupWidget *strip = OpenGroup(R"([{"className":"BORV.VTRY.App.Event.Instance"},
+            {"className":"BORV.VTRY.App.Nothing.Instance"},
+            {"className":"BORV.VTRY.App.Liveview.Instance"},
+            {"className":"BORV.VTRY.App.Event.Instance","title":"Yard","param":{"itemId":2}}])",
+                                              [] {
+                                                  emit TaskQueueMgr::GetInstance()->SigSetBadgeNum(APP_EVENT, 5);
+                                                  emit TaskQueueMgr::GetInstance()->SigSetBadgeWarning(APP_LIVEVIEW, true);
+                                              });
+        const QList<ShortcutIcon *> members = strip->GetMemberIcons();
+        QCOMPARE(members.size(), 3);
+        QCOMPARE(int(members[0]->GetAppType()), int(APP_EVENT));
+        QCOMPARE(members[0]->GetBadgeNum(), 5);
+        QVERIFY(members[1]->IsWarnBadge());
+        // A list shortcut shows no badge of its app.
+        QCOMPARE(members[2]->GetBadgeNum(), 0);
+        QCOMPARE(members[0]->GetMimeType(), QStringLiteral("DragShortcutFromGroupWidget"));
+        QVERIFY(Layer()->IsMaskShown());
+        // Closed with the order unchanged: the member of an unknown app stays in the group.
+        strip->SetVisible(false);
+        QVERIFY(!Layer()->IsMaskShown());
+        QCOMPARE(Group()->GetShortcutJsonParam()["subItems"].size(), 4u);
+        // Written back after a change, the group keeps only what it shows.
+        Group()->SlotClick();
+        QTRY_VERIFY(strip->isVisible());
+        strip->GetFlowLayout()->MoveItem(0, 1);
+        strip->SetVisible(false);
+        QCOMPARE(Group()->GetShortcutJsonParam()["subItems"].size(), 3u);
+    }
+
+    void renameSavesOnceOnClose()
+    {
+        ShortcutGroupWidget *strip = OpenGroup(R"([{"className":"BORV.VTRY.App.Event.Instance"}])");
+        // The first showing puts the group's name in the empty field: that counts as a rename.
+        strip->SetVisible(false);
+        QTRY_VERIFY_WITH_TIMEOUT(SavedShortcutLists().size() == 1, kWaitMs);
+        Group()->SlotClick();
+        QTRY_VERIFY(strip->isVisible());
+        strip->GetNameField()->setText(QStringLiteral("Night shift"));
+        // The icon follows at once; the list is saved when the strip closes.
+        QCOMPARE(Group()->toolTip(), QStringLiteral("Night shift"));
+        QTest::qWait(100);
+        QCOMPARE(SavedShortcutLists().size(), 1);
+        strip->SetVisible(false);
+        QTRY_VERIFY_WITH_TIMEOUT(SavedShortcutLists().size() == 2, kWaitMs);
+        QCOMPARE(SavedShortcutLists().last()[0]["title"].asString(), std::string("Night shift"));
+        // Opened and closed again without a change: no further save.
+        Group()->SlotClick();
+        QTRY_VERIFY(strip->isVisible());
+        strip->SetVisible(false);
+        QTest::qWait(200);
+        QCOMPARE(SavedShortcutLists().size(), 2);
+    }
+
+    void stripReorderZones_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("over");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QList<int>>("order");
+        const int E = APP_EVENT, L = APP_LIVEVIEW, T = APP_TIMELINE, G = APP_LOG;
+        QTest::newRow("0 over the right half of 2") << 0 << 2 << "right" << QList<int>{L, T, E, G};
+        QTest::newRow("0 over the left half of 2") << 0 << 2 << "left" << QList<int>{L, E, T, G};
+        QTest::newRow("3 over the left half of 1") << 3 << 1 << "left" << QList<int>{E, G, L, T};
+        QTest::newRow("3 over the right half of 1") << 3 << 1 << "right" << QList<int>{E, L, G, T};
+        QTest::newRow("over itself") << 1 << 1 << "left" << QList<int>{E, L, T, G};
+    }
+    void stripReorderZones()
+    {
+        QFETCH(int, from);
+        QFETCH(int, over);
+        QFETCH(QString, zone);
+        QFETCH(QList<int>, order);
+        ShortcutGroupWidget *strip = OpenGroup(R"([{"className":"BORV.VTRY.App.Event.Instance"},
+            {"className":"BORV.VTRY.App.Liveview.Instance"},{"className":"BORV.VTRY.App.Timeline.Instance"},
+            {"className":"BORV.VTRY.App.Log.Instance"}])");
+        const QRect target = InStrip(strip, strip->GetFlowIcons()[over]);
+        const QPoint point = zone == QLatin1String("left") ? QPoint(target.left() + 5, target.center().y())
+                                                           : QPoint(target.right() - 5, target.center().y());
+        DragMember(strip, from, [&](const QMimeData *data) {
+            SendMove(strip, point, data);
+            QDropEvent drop(point, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &drop);
+            QVERIFY(drop.isAccepted());
+        });
+        QCOMPARE(StripTypes(strip), order);
+        strip->SetVisible(false);
+        QTRY_VERIFY_WITH_TIMEOUT(SavedShortcutLists().size() == 1, kWaitMs);
+        const Json::Value items = SavedShortcutLists().last()[0]["subItems"];
+        QList<int> saved;
+        for (const Json::Value &item : items) {
+            saved << int(BorvAppFactory::GetAppTypeByShortcutInfo(item));
+        }
+        QCOMPARE(saved, order);
+    }
+
+    void stripScrollBands()
+    {
+        QString members = QStringLiteral("[");
+        for (int i = 0; i < 9; ++i) {
+            members += QStringLiteral("%1{\"className\":\"BORV.VTRY.App.Event.Instance\"}").arg(i ? "," : "");
+        }
+        ShortcutGroupWidget *strip = OpenGroup((members + QStringLiteral("]")).toUtf8());
+        QCOMPARE(strip->GetMemberIcons().size(), 9);
+        QScrollBar *bar = strip->GetScrollArea()->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->maximum(), strip->GetScrollArea()->widget()->height() - strip->GetScrollArea()->height());
+        const int band = GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::GRP_SCROLL_AREA_RANGE);
+        const QRect area(strip->GetScrollArea()->mapTo(strip, QPoint(0, 0)), strip->GetScrollArea()->size());
+        DragMember(strip, 0, [&](const QMimeData *data) {
+            // The bottom band scrolls down 20 pixels a tick; no member moves meanwhile.
+            SendMove(strip, QPoint(area.center().x(), area.bottom() - band / 2), data);
+            QVERIFY(strip->GetScrollTimer()->isActive());
+            QCOMPARE(strip->GetScrollTimer()->interval(), 50);
+            QVERIFY(!strip->IsScrollingUp());
+            strip->SlotMoveScrollBar();
+            QCOMPARE(bar->value(), qMin(20, bar->maximum()));
+            QCOMPARE(strip->GetDragIndex(), 0);
+            // The top band scrolls up, clamped at the top.
+            SendMove(strip, QPoint(area.center().x(), area.top() + band / 2), data);
+            QVERIFY(strip->IsScrollingUp());
+            strip->SlotMoveScrollBar();
+            strip->SlotMoveScrollBar();
+            QCOMPARE(bar->value(), 0);
+            // Out of the bands the timer stops.
+            SendMove(strip, area.center(), data);
+            QVERIFY(!strip->GetScrollTimer()->isActive());
+            QDropEvent drop(area.center(), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &drop);
+        });
+        QVERIFY(!strip->GetScrollTimer()->isActive());
+    }
+
+    void memberDraggedOutAndBack_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("members");
+        QTest::newRow("out to the desktop") << false << 2;
+        QTest::newRow("out and back in") << true << 2;
+        QTest::newRow("the last member out") << false << 1;
+    }
+    void memberDraggedOutAndBack()
+    {
+        QFETCH(bool, back);
+        QFETCH(int, members);
+        ShortcutGroupWidget *strip =
+            OpenGroup(members == 1 ? QByteArray(R"([{"className":"BORV.VTRY.App.Log.Instance","extra":7}])")
+                                   : QByteArray(R"([{"className":"BORV.VTRY.App.Event.Instance"},
+                                                    {"className":"BORV.VTRY.App.Log.Instance","extra":7}])"));
+        const int index = members - 1;
+        const QPoint inside = InStrip(strip, strip->GetFlowIcons()[index]).center();
+        DragMember(strip, index, [&](const QMimeData *data) {
+            SendMove(strip, inside, data);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(strip, &leave);
+            QVERIFY(strip->GetDraggedOut());
+            auto *icon = qobject_cast<BorvDragIcon *>(m_main->manager->GetDragItem());
+            QVERIFY(icon && icon->GetCurDragStatus() == DRAG_STATUS_ADD);
+            if (back) {
+                QDragEnterEvent enter(inside, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(strip, &enter);
+                QVERIFY(!strip->GetDraggedOut());
+                QDropEvent drop(inside, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(strip, &drop);
+            }
+        });
+        if (back) {
+            QCOMPARE(strip->GetMemberIcons().size(), members);
+            QCOMPARE(Desk()->GetShortcutIcons().size(), 2);
+            return;
+        }
+        // The member is a desktop shortcut with the same JSON, saved at once.
+        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
+        const Json::Value saved = SavedShortcutLists().last();
+        const Json::Value &last = saved[saved.size() - 1];
+        QCOMPARE(last["className"].asString(), std::string("BORV.VTRY.App.Log.Instance"));
+        QCOMPARE(last["extra"].asInt(), 7);
+        QCOMPARE(strip->GetMemberIcons().size(), members - 1);
+        if (members == 1) {
+            // The group went with its last member.
+            QTRY_COMPARE(Desk()->GetShortcutIcons().size(), 2);
+            QVERIFY(!qobject_cast<ShortcutGroupIcon *>(Desk()->GetShortcutIcons()[0]));
+            QVERIFY(strip->isHidden());
+            QCOMPARE(saved.size(), 2u);
+        } else {
+            QCOMPARE(Group()->GetShortcutJsonParam()["subItems"].size(), 1u);
+            QCOMPARE(saved.size(), 3u);
+            QCOMPARE(saved[0]["subItems"].size(), 1u);
+        }
+        // The carried icon waits for the clean-up, which deletes it once it is out of the strip.
+        QCOMPARE(strip->GetKeptCount(), 1);
+        QVERIFY(strip->GetCleanupTimer()->isActive());
+        QCOMPARE(strip->GetCleanupTimer()->interval(), 10000);
+        strip->SlotDeleteUnusedShortcut();
+        QCOMPARE(strip->GetKeptCount(), 0);
+    }
+
+    void removingTheLastMemberRemovesTheGroup()
+    {
+        ShortcutGroupWidget *strip = OpenGroup(R"([{"className":"BORV.VTRY.App.Event.Instance"},
+            {"className":"BORV.VTRY.App.Log.Instance"}])");
+        for (int left = 1; left >= 0; --left) {
+            Desk()->SlotShortcutRightClicked(strip->GetMemberIcons().first(), QPoint(200, 200));
+            Desk()->SlotRemoveAppShortcut();
+            QCOMPARE(strip->GetMemberIcons().size(), left);
+        }
+        QTRY_VERIFY(Desk()->GetShortcutIcons().size() == 1);
+        QVERIFY(strip->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty() && SavedShortcutLists().last().size() == 1u, kWaitMs);
+        QCOMPARE(SavedShortcutLists().last()[0]["className"].asString(), BorvAppFactory::GetAppClassName(APP_TIMELINE).toStdString());
+    }
+
     void groupWidgetDragRefused()
     {
         SignInWithApps({APP_LIVEVIEW});
@@ -483,7 +757,7 @@ private slots:
             }
         }
         QCOMPARE(visible, 1);
-        Desk()->SlotRemoveShortcut();
+        Desk()->SlotRemoveAppShortcut();
         QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
         QCOMPARE(SavedShortcutLists().last().size(), 0u);
     }
@@ -951,6 +1225,78 @@ private slots:
 
 private:
     DesktopBase *Desk() const { return m_main->screen->GetDesktop(); }
+
+    DesktopLayer *Layer() const { return m_main->screen->GetDesktopLayer(); }
+    ShortcutGroupIcon *Group() const
+    {
+        for (AppIconBase *icon : Desk()->GetShortcutIcons()) {
+            if (auto *group = qobject_cast<ShortcutGroupIcon *>(icon)) {
+                return group;
+            }
+        }
+        return nullptr;
+    }
+    // Signs in with one group of the members (a JSON array) and a timeline shortcut after it, and
+    // opens the group's strip by a click on its icon (after beforeOpen).
+    ShortcutGroupWidget *OpenGroup(const QByteArray &members, std::function<void()> beforeOpen = {})
+    {
+        Json::Value doc(Json::objectValue);
+        Json::Value group = Parse(R"({"className":"BORV.BQX.VirtualGroup","title":"Work"})");
+        group["subItems"] = Parse(members);
+        doc["Desktop"]["ShortcutItems"].append(group);
+        doc["Desktop"]["ShortcutItems"].append(Shortcut(APP_TIMELINE));
+        SignInWith(doc);
+        if (beforeOpen) {
+            beforeOpen();
+        }
+        ShortcutGroupWidget *strip = Desk()->GetGroupWidget();
+        if (!Group()) {
+            return strip;
+        }
+        Group()->SlotClick();
+        strip->GetFlowLayout()->SetAnimationDisabled(true);
+        strip->GetFlowLayout()->activate();
+        strip->GetScrollArea()->widget()->adjustSize();
+        strip->UpdateScrollBar();
+        return strip;
+    }
+    static QRect InStrip(ShortcutGroupWidget *strip, QWidget *icon)
+    {
+        return QRect(icon->mapTo(strip, QPoint(0, 0)), icon->size());
+    }
+    static QList<int> StripTypes(ShortcutGroupWidget *strip)
+    {
+        QList<int> types;
+        for (AppIconBase *icon : strip->GetFlowIcons()) {
+            types << int(icon->GetAppType());
+        }
+        return types;
+    }
+    static void SendMove(QWidget *target, const QPoint &point, const QMimeData *data)
+    {
+        QDragMoveEvent move(point, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    // Pulls the strip's member at index as the user does; during the drag (entered into the
+    // strip at the member) the steps run, then the drag ends.
+    void DragMember(ShortcutGroupWidget *strip, int index, std::function<void(const QMimeData *)> steps)
+    {
+        AppIconBase *icon = strip->GetFlowIcons()[index];
+        const QPoint at = InStrip(strip, icon).center();
+        AppIconBase::SetDragRunner([&](QDrag *drag) -> Qt::DropAction {
+            QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &enter);
+            if (enter.isAccepted()) {
+                steps(drag->mimeData());
+            }
+            return Qt::MoveAction;
+        });
+        QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QMouseEvent move(QEvent::MouseMove, QPoint(60, 60), icon->mapToGlobal(QPoint(60, 60)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(icon, &move);
+        AppIconBase::SetDragRunner({});
+    }
 
     void SignInWith(const Json::Value &document)
     {

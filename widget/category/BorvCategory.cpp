@@ -207,9 +207,10 @@ void BorvCategory::InitShortcutSignal()
     if (!m_store) {
         return;
     }
-    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &BorvCategory::SigStoreLoaded);
     connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, [this] { m_storeLoading = true; });
+    // The flag is down before SigStoreLoaded goes out: its receivers ask IsStoreLoading.
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, [this] { m_storeLoading = false; });
+    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &BorvCategory::SigStoreLoaded);
 }
 
 void BorvCategory::EnableAutoUpdate(BorvAutoUpdateDelegate *delegate)

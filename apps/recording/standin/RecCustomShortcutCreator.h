@@ -4,7 +4,7 @@
 // Replaced by the recording shortcut creator of the recording app and export (which adds the
 // category, filter source and recording members), keeping this name and constructor.
 
-#include "desktop/standin/CustomShortcutCreator.h"
+#include "desktop/Shortcut/CustomShortcutCreator.h"
 
 class RecListWidget;
 

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-#include "desktop/standin/CustomShortcutLauncher.h"
+#include "desktop/Shortcut/CustomShortcutLauncher.h"
 
 class RecFilter;
 class RecListWidget;

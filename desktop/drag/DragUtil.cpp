@@ -1,4 +1,4 @@
-#include "desktop/standin/DragUtil.h"
+#include "desktop/drag/DragUtil.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -11,5 +11,10 @@ bool DragUtil::IsDraggingExternFile(const QDropEvent *event)
         return false;
     }
     const QList<QUrl> urls = event->mimeData()->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile() && QFileInfo::exists(urls.first().toLocalFile());
+    if (urls.isEmpty()) {
+        return false;
+    }
+    // A web address has no local path; an empty path never exists.
+    const QString path = urls.first().toLocalFile();
+    return !path.isEmpty() && QFileInfo::exists(path);
 }

@@ -1,0 +1,5 @@
+#include "desktop/drag/BorvDragItem.h"
+
+BorvDragItem::BorvDragItem(QWidget *parent) : QPushButton(parent)
+{
+}

@@ -1,0 +1,176 @@
+// The developer run with desktop shortcuts, as a user works them through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// then the recording app's desktop shortcut is dragged for real (button held, pointer moved,
+// a rest over the timeline's picture) onto the timeline's shortcut, which makes a group and
+// opens its strip; Escape closes it, a click on the group opens it again; the taskbar's search
+// button opens the search
+// panel, a typed word brings its results, and a click on the "Export" result opens the
+// recording app. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the
+// strip open, with the search results and with the app opened from them.
+#include <QColor>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/types.h>
+#include <csignal>
+
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
+
+// Places in the main dialog at scale 1: the desktop's first column of shortcuts (Live View,
+// Timeline, IP Camera, Recording, ...), 117 pixels apart, an empty point of the taskbar, the
+// taskbar's search button, and the search panel's third row (the "Export" page).
+const QPoint kFirstShortcut(88, 107);
+constexpr int kShortcutStep = 117;
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kSearchButton(1058, 20);
+const QPoint kExportRow(1100, 158);
+constexpr int kTutorialClicks = 5;
+
+void Screenshot(const QString &display, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
+                       folder + QLatin1Char('/') + name});
+}
+
+// Whether two grabs of the same place differ: something opened or closed there.
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientShortcuts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groupStripAndSearchOnTheSignedInDesktop_data();
+    void groupStripAndSearchOnTheSignedInDesktop();
+};
+
+void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
+    env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("setsid"),
+              {QStringLiteral("bash"),
+               qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/scripts/run-client.sh")});
+    QVERIFY(run.waitForStarted());
+    const qint64 group = run.processId();
+    auto stop = qScopeGuard([&] {
+        ::kill(-static_cast<pid_t>(group), SIGTERM);
+        if (!run.waitForFinished(10000)) {
+            ::kill(-static_cast<pid_t>(group), SIGKILL);
+            run.waitForFinished(5000);
+        }
+    });
+
+    QRect desktop;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kSignInTimeoutMs && run.state() == QProcess::Running && desktop.isNull()) {
+        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
+            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - ")) &&
+                !XvfbDisplay::ViewableTitles(xvfb.Display()).contains(kLoginTitle)) {
+                desktop = window.geometry;
+            }
+        }
+        QTest::qWait(100);
+    }
+    QVERIFY2(!desktop.isNull(), run.readAll().constData());
+    QTest::qWait(1500);
+    const QPoint origin = desktop.topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    for (int i = 0; i < kTutorialClicks; ++i) {
+        QVERIFY(XvfbDisplay::Click(at(kEmptyTaskbar)));
+        QTest::qWait(400);
+    }
+
+    // The recording app's shortcut (the fourth) dragged for real onto the timeline's picture.
+    const QPoint recording = at(kFirstShortcut + QPoint(0, 3 * kShortcutStep));
+    const QPoint timeline = at(kFirstShortcut + QPoint(0, kShortcutStep));
+    const QRect column(at(QPoint(20, 60)), QSize(140, 4 * kShortcutStep) * scale);
+    const QImage before = XvfbDisplay::Grab(xvfb.Display(), column);
+    QVERIFY(XvfbDisplay::MovePointer(recording));
+    QTest::qWait(200);
+    QVERIFY(XvfbDisplay::SetButton(1, true));
+    for (int step = 1; step <= 20; ++step) {
+        QVERIFY(XvfbDisplay::MovePointer(recording + (timeline - recording) * step / 20));
+        QTest::qWait(40);
+    }
+    QTest::qWait(700);  // the desktop's rest before a shortcut goes into another
+    QVERIFY(XvfbDisplay::SetButton(1, false));
+    QTest::qWait(1500 * scale);
+    // The column changed: two shortcuts became one group.
+    QVERIFY2(Changed(before, XvfbDisplay::Grab(xvfb.Display(), column)), run.readAll().constData());
+
+    // The drop into the new group opened its strip after the rest; Escape closes it, a click on
+    // the group, where the timeline stood, opens it again beside the icon.
+    auto stripShown = [&] {
+        const QColor pixel(XvfbDisplay::Grab(xvfb.Display(), QRect(at(QPoint(400, 250)), QSize(1, 1))).pixel(0, 0));
+        return pixel.value() < 80;
+    };
+    // (When the rest ran out before the drop; a drop on the picture at once merges silently.)
+    if (stripShown()) {
+        QVERIFY(XvfbDisplay::PressKey("Escape"));
+        QTest::qWait(600);
+    }
+    QVERIFY(!stripShown());
+    QVERIFY(XvfbDisplay::Click(timeline));
+    QTest::qWait(1200);
+    QVERIFY(stripShown());
+    Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
+    QVERIFY(XvfbDisplay::PressKey("Escape"));
+    QTest::qWait(600);
+
+    // The search panel under its taskbar button: a word, its results after the pause.
+    QVERIFY(XvfbDisplay::Click(at(kSearchButton)));
+    QTest::qWait(800);
+    for (const char *key : {"r", "e", "c", "o", "r", "d"}) {
+        QVERIFY(XvfbDisplay::PressKey(key));
+        QTest::qWait(60);
+    }
+    QTest::qWait(2000);
+    Screenshot(xvfb.Display(), QStringLiteral("desktop-search%1.png").arg(suffix));
+    const QRect panel(at(kExportRow - QPoint(200, 120)), QSize(360, 240) * scale);
+    QVERIFY(!XvfbDisplay::Grab(xvfb.Display(), panel).isNull());
+    QVERIFY(XvfbDisplay::Click(at(kExportRow)));
+    QTest::qWait(3000);
+    Screenshot(xvfb.Display(), QStringLiteral("desktop-search-opened%1.png").arg(suffix));
+    QVERIFY2(run.state() == QProcess::Running, run.readAll().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientShortcuts)
+#include "tst_RunClientShortcuts.moc"
