@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "storeutil/LayoutUtils.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "apps/liveview/standin/AlertPanel.h"
 #include "apps/liveview/standin/LiveviewAlertWidget.h"
-#include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -410,7 +410,6 @@ void LiveviewWidget::InitLayoutEditor()
     }
     m_LayoutEditor = new LiveviewLayoutEditor(this);
     connect(m_LayoutEditor, &LiveviewLayoutEditor::SigClose, this, &LiveviewWidget::SlotFinishLayoutEdit);
-    m_LayoutEditor->hide();
 }
 
 void LiveviewWidget::InitAlertWidget()
@@ -924,9 +923,9 @@ void LiveviewWidget::SlotShowLayoutEditor()
 {
     m_LayoutEditor->SetInitSelectLayoutId(m_LayoutCmb->GetCurrentKey().toInt());
     m_LayoutEditor->LoadLayout(true);
-    m_LayoutEditor->show();
+    m_LayoutEditor->ShowAsModalWindow(this);
     m_LayoutEditor->SetAppFixedRatio(m_FixRatio);
-    m_LayoutEditor->SetAutoUpdate(true);
+    m_LayoutEditor->SetAutoUpdate();
 }
 
 void LiveviewWidget::SlotFinishLayoutEdit()

@@ -44,6 +44,12 @@ Json::Value CustomShortcutCreator::CommonRecord() const
     BorvAppWindow *window = nullptr;
     for (QWidget *widget = m_parent; widget && !window; widget = widget->parentWidget()) {
         window = qobject_cast<BorvAppWindow *>(widget);
+        // A window shown modal over an app window (a layout editor) belongs to that app.
+        if (!window) {
+            if (auto *base = qobject_cast<BorvBaseWindow *>(widget)) {
+                window = base->GetApp();
+            }
+        }
     }
     if (window) {
         record["className"] = BorvAppFactory::GetAppClassName(window->GetType()).toStdString();

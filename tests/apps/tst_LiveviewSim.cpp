@@ -11,7 +11,6 @@
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/liveview/standin/AlertPanel.h"
-#include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
