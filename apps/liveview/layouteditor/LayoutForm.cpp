@@ -303,7 +303,7 @@ void LayoutForm::InitEditZone()
     using namespace LayoutFormFile;
     d->editZone = new QFrame(this);
     d->editZone->setStyleSheet(QStringLiteral(".QFrame{") + QStringLiteral("background-color: ") +
-                               Color(SKIN_MODULE::GENERAL, SKIN_GENERAL::GRAY_BLOCK_BG_COLOR) + QStringLiteral("; ") +
+                               Color(SKIN_MODULE::GENERAL, SKIN_GENERAL::GRAY_BLOCK_COLOR) + QStringLiteral("; ") +
                                QStringLiteral(" border-radius:1px;}"));
     d->editZone->setMinimumSize(S()->GetSize(SKIN_MODULE::LAYOUT, SKIN_LAYOUT::EDIT_ZONE_MIN_SIZE));
     d->editZone->installEventFilter(this);

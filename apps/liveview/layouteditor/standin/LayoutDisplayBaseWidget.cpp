@@ -154,7 +154,7 @@ void LayoutDisplayBaseWidget::PaintGrid(QPainter &painter)
         const QRectF box(area.left() + cell.x() * unitW, area.top() + cell.y() * unitH, cell.width() * unitW,
                          cell.height() * unitH);
         const QRectF inner = box.adjusted(2, 2, -2, -2);
-        painter.fillRect(inner, skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::GRAY_BLOCK_BG_COLOR));
+        painter.fillRect(inner, skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_GRID_NORMAL_COLOR));
         painter.setPen(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BORDER));
         painter.drawRect(inner);
         painter.setPen(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
