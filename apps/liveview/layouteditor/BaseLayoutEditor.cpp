@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
-#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -626,6 +626,8 @@ void BaseLayoutEditor::GenLayoutList()
     const QColor defaultColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
     const QColor normalColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
     const QSize rowSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT));
+    QList<QStandardItem *> items;
+    items.reserve(d->m_LayoutList.size());
     for (int i = 0; i < d->m_LayoutList.size(); ++i) {
         const LayoutInfo &layout = d->m_LayoutList.at(i);
         auto *item = new QStandardItem;
@@ -638,7 +640,12 @@ void BaseLayoutEditor::GenLayoutList()
         item->setData(layout.id, BORV_SORT_ROLE_ID);
         item->setData(layout.name, BORV_SORT_ROLE_NAME);
         item->setData(layout.type, BORV_SORT_ROLE_TYPE);
-        d->m_pLayoutPanel->SetItem(i, item);
+        items.append(item);
+    }
+    // Item i at row i, all rows in one insertion: rows put one by one make the list's proxy and
+    // view redo their row mappings each time, at a cost that grows with the square of the list.
+    if (!items.isEmpty()) {
+        d->m_pLayoutPanel->GetListView()->GetSourceModel()->appendColumn(items);
     }
     d->m_pLayoutPanel->SetSortRole(d->m_SortInfo.GetRole());
     d->m_pLayoutPanel->SetSortOrder(d->m_SortInfo.GetOrder());
