@@ -102,6 +102,9 @@ public:
     void RetranslateUi();
     bool IsCurLayoutCameraLoaded() const;
     bool IsDirty() const;
+    // The reply of "CamEnumAll" (public for tests).
+    void SendCamEnumAllBack(bool ok, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
 
     // What owners, derived editors and tests read.
     LAYOUT_APP_TYPE GetAppType() const;
@@ -164,8 +167,6 @@ private:
     class Private;
 
     void InitUi();
-    void SendCamEnumAllBack(bool ok, const Json::Value &data, const Json::Value &params,
-                            QSharedPointer<Destructible> owner);
     void LoadLayoutCamera();
     void FillCamInfo();
     void CorrectLayoutInfo();
