@@ -99,36 +99,6 @@ bool IsAllowAddLayout()
     return PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(kPrivOperAddLayout));
 }
 
-Json::Value ChannelJson(const LayoutInfo::ChannelElement &e, bool lmx)
-{
-    Json::Value o(Json::objectValue);
-    if (lmx) {
-        o["id"] = e.crvId != 0 ? e.camId : e.itemId;
-        o["type"] = LayoutUtils::ConvertToLmxChannelType(e.itemType);
-        o["name"] = e.name.toStdString();
-        o["camId"] = e.camId;
-    } else {
-        o["itemId"] = e.itemId;
-        o["itemType"] = e.itemType;
-        if (e.itemType == LAYOUT_ITEM_LAYOUT) {
-            o["id"] = e.itemId;
-        }
-        o["name"] = e.name.toStdString();
-        o["camName"] = e.name.toStdString();
-        o["camId"] = e.itemType == LAYOUT_ITEM_LAYOUT ? e.itemId : e.camId;
-    }
-    o["crvId"] = e.crvId;
-    o["location"] = e.location;
-    o["mountId"] = e.mountId;
-    o["archId"] = e.archId;
-    o["crvName"] = e.crvName.toStdString();
-    o["regionId"] = e.regionId;
-    o["regionType"] = e.regionType;
-    o["regionName"] = e.regionName.toStdString();
-    o["resolution"] = e.resolution.toStdString();
-    return o;
-}
-
 }  // namespace LayoutFormFile
 
 bool HasLayoutEditPriv(const LayoutInfo &layout)
@@ -1034,37 +1004,33 @@ bool LayoutForm::IsLayoutDirty(const QList<LayoutInfo::ChannelElement> &a, const
 
 void LayoutForm::GetJsonData(Json::Value &json, bool layoutNameMode) const
 {
-    using LayoutFormFile::ChannelJson;
-    const bool lmx = IsLmxApp();
-    Json::Value channels(Json::arrayValue);
-    if (d->layoutType != LAYOUT_TYPE_CAM_GROUP) {
-        for (const LayoutInfo::ChannelElement &channel : qAsConst(d->channels)) {
-            channels.append(ChannelJson(channel, lmx));
-        }
+    LayoutInfo layout;
+    layout.type = d->layoutType;
+    layout.name = GetName();
+    layout.channels = d->channels;
+    layout.customRects = d->customRects;
+    layout.isDefault = IsDefault();
+    layout.isFixAspectRatio = IsFixedRatio();
+    layout.camGrpId = d->camGrpId;
+    layout.emapId = GetEmapId();
+    layout.interval = GetInterval();
+    Json::Value params = LayoutUtils::MakeLayoutSaveParams(layout, d->appType, d->archId);
+    // The editor names the layout, its app and archive itself.
+    for (const char *key : {"id", "appType", "archId"}) {
+        params.removeMember(key);
     }
-    const std::string name = GetName().toStdString();
-    json["camGrpId"] = (d->layoutType == LAYOUT_TYPE_CAM_GROUP && d->camGrpId == -1) ? 0 : d->camGrpId;
-    json["isDefault"] = IsDefault() ? 1 : 0;
-    json["isFixAspectRatio"] = IsFixedRatio() ? 1 : 0;
-    if (!lmx) {
-        json["name"] = name;
-        json["type"] = d->layoutType;
-        json["camList"] = channels;
-    } else {
-        json["layoutType"] = d->layoutType;
+    if (IsLmxApp()) {
+        params["camGrpId"] = (layout.type == LAYOUT_TYPE_CAM_GROUP && layout.camGrpId == -1) ? 0 : layout.camGrpId;
+        if (layout.type == LAYOUT_TYPE_CAM_GROUP) {
+            params["channelList"] = Json::Value(Json::arrayValue);  // a camera group's cells are never written
+        }
         if (layoutNameMode) {
-            json["layoutName"] = name;
-            json["channelList"] = VTRYJson::Write(channels, true);
-        } else {
-            json["name"] = name;
-            json["channelList"] = channels;
+            params["layoutName"] = params["name"];
+            params.removeMember("name");
+            params["channelList"] = VTRYJson::Write(params["channelList"], true);
         }
     }
-    json["customPosList"] = GetCustomPosListStr().toStdString();
-    if (d->appType == LAYOUT_APP_LIVEVIEW) {
-        json["emapId"] = GetEmapId();
-        json["interval"] = GetInterval();
-    }
+    VTRYJson::ApplyTo(json, params, true);
 }
 
 QString LayoutForm::GetName() const
