@@ -16,6 +16,7 @@
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutListProxyModel.h"
+#include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
@@ -39,14 +40,9 @@
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
-namespace {
+using TestSupport::ParseJsonOk;
 
-Json::Value J(const char *text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text, value);
-    return value;
-}
+namespace {
 
 // Rights of the signed-in user: the user class and whether operations 25 (edit layouts) and 26
 // (add and delete layouts) are allowed.
@@ -110,27 +106,6 @@ const char *const kList = R"([
     {"id": 14, "name": "Alert", "type": -3, "interval": 40, "privilege": 3, "camGrpId": -1,
      "Channels": [{"itemType": 6, "idOnHost": 11, "id": 11, "location": 0}]}
 ])";
-
-QList<BorvMsgWidget *> Boxes()
-{
-    QList<BorvMsgWidget *> boxes;
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *box = qobject_cast<BorvMsgWidget *>(w)) {
-            if (box->isVisible()) {
-                boxes << box;
-            }
-        }
-    }
-    return boxes;
-}
-
-void CloseBoxes()
-{
-    for (BorvMsgWidget *box : Boxes()) {
-        box->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 int RowOfId(const BaseLayoutEditor &editor, int id)
 {
@@ -236,16 +211,16 @@ void TestLayoutEditor::init()
     GlobalStore::Reset();
     GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
     SetRights(1, true, true);
-    GlobalStore::GetSrcList()->UpdateCamGroup(J(R"({"data": [{"id": 1, "crvId": 0, "name": "Entrances",
+    GlobalStore::GetSrcList()->UpdateCamGroup(ParseJsonOk(R"({"data": [{"id": 1, "crvId": 0, "name": "Entrances",
         "camList": [{"id": 1, "name": "Lobby"}]}, {"id": 2, "crvId": 0, "name": "Dock", "camList": []}]})"),
                                              true);
     GlobalStore::GetSrcList()->PreloadEmapBack(
-        J(R"({"emap": [{"id": 1, "name": "Site"}, {"id": 2, "name": "Hall"}], "total": 2})"));
+        ParseJsonOk(R"({"emap": [{"id": 1, "name": "Site"}, {"id": 2, "name": "Hall"}], "total": 2})"));
 }
 
 void TestLayoutEditor::cleanup()
 {
-    CloseBoxes();
+    DropMsgBoxes();
 }
 
 // ---- The list ----
@@ -361,7 +336,7 @@ void TestLayoutEditor::editorButtons()
     QFETCH(bool, del);
     SetRights(1, true, allowed);
     TestEditor editor;
-    editor.Open(J(kList), layoutId);
+    editor.Open(ParseJsonOk(kList), layoutId);
     QCOMPARE(editor.GetLayoutList().at(editor.GetCurLayoutIdx()).id, layoutId);
     QCOMPARE(editor.GetLayoutPanel()->GetAddBtn()->isEnabled(), allowed);
     QCOMPARE(editor.GetLayoutPanel()->GetDelBtn()->isEnabled(), del);
@@ -397,7 +372,7 @@ void TestLayoutEditor::parsing()
     QFETCH(int, channels);
     TestEditor editor;
     Json::Value list(Json::arrayValue);
-    list.append(J(record.toUtf8().constData()));
+    list.append(ParseJsonOk(record.toUtf8().constData()));
     editor.ParseLayoutList(list);
     QCOMPARE(editor.GetLayoutList().size(), 1);
     const LayoutInfo &layout = editor.GetLayoutList().first();
@@ -412,7 +387,7 @@ void TestLayoutEditor::sequenceCleanUp()
 {
     // Steps to a missing layout, to another sequence, to itself and twice to one layout.
     TestEditor editor;
-    editor.ParseLayoutList(J(R"([
+    editor.ParseLayoutList(ParseJsonOk(R"([
         {"id": 1, "name": "One", "type": 4},
         {"id": 2, "name": "Two", "type": 9},
         {"id": 5, "name": "Tour", "type": 0, "Channels": [
@@ -454,7 +429,7 @@ void TestLayoutEditor::selection()
     QFETCH(int, preselect);
     QFETCH(int, expected);
     TestEditor editor;
-    editor.Open(J(list.toUtf8().constData()), preselect);
+    editor.Open(ParseJsonOk(list.toUtf8().constData()), preselect);
     const int idx = editor.GetCurLayoutIdx();
     QCOMPARE(idx >= 0 ? editor.GetLayoutList().at(idx).id : -100, expected);
     if (expected >= 0) {
@@ -494,7 +469,7 @@ void TestLayoutEditor::dirty()
     QFETCH(QString, edit);
     QFETCH(bool, dirty);
     TestEditor editor;
-    editor.Open(J(kList), layoutId == -1 ? 11 : layoutId);
+    editor.Open(ParseJsonOk(kList), layoutId == -1 ? 11 : layoutId);
     LayoutForm *form = editor.GetLayoutForm();
     if (layoutId == -1) {
         editor.SlotAddLayout();
@@ -548,7 +523,7 @@ void TestLayoutEditor::legality()
     QFETCH(bool, legal);
     TestEditor editor;
     editor.GetLayoutForm()->UpdateEmapList(false);
-    editor.Open(J(kList), 11);
+    editor.Open(ParseJsonOk(kList), 11);
     LayoutForm *form = editor.GetLayoutForm();
     QCOMPARE(form->GetEmapCmb()->count(), 3);
     form->GetNameEdit()->setText(name);
@@ -596,7 +571,7 @@ void TestLayoutEditor::jsonData_data()
                        "channelList": [%1], "customPosList": "0,0,2,2,2,0,1,1"})")
                .arg(lmxChannel);
     Json::Value array(Json::arrayValue);
-    array.append(J(lmxChannel.toUtf8().constData()));
+    array.append(ParseJsonOk(lmxChannel.toUtf8().constData()));
     QTest::newRow("decoder device, name mode")
         << 2 << true << 9
         << QString(R"({"camGrpId": -1, "isDefault": 1, "isFixAspectRatio": 1, "layoutName": "Mine", "layoutType": 9,
@@ -634,7 +609,7 @@ void TestLayoutEditor::jsonData()
     Json::Value json(Json::objectValue);
     form.GetJsonData(json, nameMode);
     QCOMPARE(QString::fromStdString(VTRYJson::Write(json, true)),
-             QString::fromStdString(VTRYJson::Write(J(expected.toUtf8().constData()), true)));
+             QString::fromStdString(VTRYJson::Write(ParseJsonOk(expected.toUtf8().constData()), true)));
 }
 
 void TestLayoutEditor::typeButtons_data()
@@ -706,7 +681,7 @@ void TestLayoutEditor::editMask()
     SetRights(userPriv, edit, add);
     TestEditor editor;
     ShowOver(editor);
-    editor.Open(J(kList), layoutId);
+    editor.Open(ParseJsonOk(kList), layoutId);
     LayoutForm *form = editor.GetLayoutForm();
     const bool masked = form->GetEditMask() && form->GetEditMask()->isVisible();
     QCOMPARE(masked, !hint.isEmpty());
@@ -731,7 +706,7 @@ void TestLayoutEditor::intervalNotOffered()
     // An alert layout saved with 40 s, which the form does not offer among 5 to 30 s: it opens
     // unchanged, shows 40 and saves 40.
     TestEditor editor;
-    editor.Open(J(kList), 14);
+    editor.Open(ParseJsonOk(kList), 14);
     LayoutForm *form = editor.GetLayoutForm();
     QCOMPARE(form->GetLayoutType(), LAYOUT_TYPE(-3));
     QCOMPARE(form->GetInterval(), 40);
@@ -747,7 +722,7 @@ void TestLayoutEditor::intervalNotOffered()
     QCOMPARE(editor.saves, 1);
     QCOMPARE(editor.saved["interval"].asInt(), 40);
     // An offered choice keeps the list as it is; the label names the buffer time.
-    editor.Open(J(kList), 7);
+    editor.Open(ParseJsonOk(kList), 7);
     QCOMPARE(form->GetInterval(), 15);
     QCOMPARE(form->GetIntervalCmb()->count(), 11);
     QCOMPARE(form->GetIntervalLabel()->GetCompleteText(), QStringLiteral("Interval (sec.):"));
@@ -759,7 +734,7 @@ void TestLayoutEditor::deleteRules()
 {
     TestEditor editor;
     ShowOver(editor);
-    editor.Open(J(kList), 11);
+    editor.Open(ParseJsonOk(kList), 11);
     BorvAddDelGridPanel *panel = editor.GetLayoutPanel();
     QList<int> all;
     for (int row = 0; row < panel->GetRowCnt(); ++row) {
@@ -767,18 +742,18 @@ void TestLayoutEditor::deleteRules()
     }
     SelectRows(panel, all);
     editor.SlotDeleteLayout();
-    QCOMPARE(Boxes().size(), 1);
-    QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()), QStringLiteral("You must keep at least one layout."));
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
+    QCOMPARE(ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()), QStringLiteral("You must keep at least one layout."));
     QVERIFY(editor.deleted.isEmpty());
-    CloseBoxes();
+    DropMsgBoxes();
 
     // Two rows, 12 reported first: "idList" keeps that order.
     SelectRows(panel, {RowOfId(editor, 12), RowOfId(editor, 7)});
     editor.SlotDeleteLayout();
-    QCOMPARE(Boxes().size(), 1);
-    QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
+    QCOMPARE(ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()),
              QStringLiteral("Are you sure you want to delete the selected layout?"));
-    emit Boxes().first()->SigYesClicked();
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigYesClicked();
     QCOMPARE(editor.deleted, (QList<int>{12, 7}));
     QCOMPARE(editor.GetCurSelLayoutId(), 0);
 }
@@ -787,7 +762,7 @@ void TestLayoutEditor::pressRules()
 {
     TestEditor editor;
     ShowOver(editor);
-    editor.Open(J(kList), 11);
+    editor.Open(ParseJsonOk(kList), 11);
     BorvAddDelGridPanel *panel = editor.GetLayoutPanel();
     const int lobby = editor.GetCurLayoutIdx();
     // The row already in the form, or a press while two rows are selected: nothing.
@@ -800,29 +775,29 @@ void TestLayoutEditor::pressRules()
     SelectRows(panel, {RowOfId(editor, 11)});
     editor.GetLayoutForm()->GetNameEdit()->setText(QStringLiteral("Renamed"));
     editor.SlotLayoutPressed(panel->GetItem(QVariant(12), BORV_SORT_ROLE_ID));
-    QCOMPARE(Boxes().size(), 1);
-    emit Boxes().first()->SigNoClicked();
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigNoClicked();
     QCOMPARE(editor.GetCurLayoutIdx(), lobby);
     QCOMPARE(panel->GetSelectionIndexList().value(0).data(BORV_SORT_ROLE_ID).toInt(), 11);
     QCOMPARE(editor.GetLayoutForm()->GetName(), QStringLiteral("Renamed"));
-    CloseBoxes();
+    DropMsgBoxes();
     // Yes drops the edits and shows the pressed layout.
     editor.SlotLayoutPressed(panel->GetItem(QVariant(12), BORV_SORT_ROLE_ID));
-    emit Boxes().first()->SigYesClicked();
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigYesClicked();
     QCOMPARE(editor.GetLayoutList().at(editor.GetCurLayoutIdx()).id, 12);
     QCOMPARE(editor.GetLayoutForm()->GetName(), QStringLiteral("Nine"));
-    CloseBoxes();
+    DropMsgBoxes();
     // Reset of an existing layout drops edits without asking.
     editor.GetLayoutForm()->GetNameEdit()->setText(QStringLiteral("Renamed"));
     editor.SlotCheckReset();
-    QVERIFY(Boxes().isEmpty());
+    QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     QCOMPARE(editor.GetLayoutForm()->GetName(), QStringLiteral("Nine"));
     // Reset of a new layout asks, and returns to the layout before.
     editor.SlotAddLayout();
     QCOMPARE(editor.GetCurLayoutIdx(), -1);
     editor.SlotCheckReset();
-    QCOMPARE(Boxes().size(), 1);
-    emit Boxes().first()->SigYesClicked();
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigYesClicked();
     QCOMPARE(editor.GetLayoutList().at(editor.GetCurLayoutIdx()).id, 12);
 }
 
@@ -830,7 +805,7 @@ void TestLayoutEditor::saveRefusals()
 {
     TestEditor editor;
     ShowOver(editor);
-    editor.Open(J(kList), 11);
+    editor.Open(ParseJsonOk(kList), 11);
     BorvStatusWidget *status = editor.GetBottomBar()->GetStatusWidget();
     editor.SlotSave();
     QCOMPARE(editor.saves, 0);
@@ -870,16 +845,16 @@ void TestLayoutEditor::layoutChanged()
     QFETCH(QString, reloaded);
     QFETCH(bool, changed);
     TestEditor editor;
-    editor.Open(J(R"([{"id": 0, "name": "auto", "type": 4}, {"id": 11, "name": "Lobby", "type": 4}])"), preselect);
+    editor.Open(ParseJsonOk(R"([{"id": 0, "name": "auto", "type": 4}, {"id": 11, "name": "Lobby", "type": 4}])"), preselect);
     QVERIFY(!editor.IsCurLayoutChanged());
-    editor.LoadLayoutListByJson(J(reloaded.toUtf8().constData()));
+    editor.LoadLayoutListByJson(ParseJsonOk(reloaded.toUtf8().constData()));
     QCOMPARE(editor.IsCurLayoutChanged(), changed);
 }
 
 void TestLayoutEditor::shortcuts()
 {
     TestEditor editor;
-    editor.Open(J(kList), 11);
+    editor.Open(ParseJsonOk(kList), 11);
     BorvAddDelGridPanel *panel = editor.GetLayoutPanel();
     SelectRows(panel, {RowOfId(editor, 12), RowOfId(editor, 7)});
     const QList<Json::Value> records = editor.GetShortcutCreator()->MakeListItemShortcuts();

@@ -15,6 +15,7 @@
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "common/JournalCapture.h"
+#include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -49,35 +50,9 @@
 
 using TestSupport::kWaitMs;
 
+using TestSupport::ParseJsonOk;
+
 namespace {
-
-Json::Value J(const char *text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text, value);
-    return value;
-}
-
-QList<BorvMsgWidget *> Boxes()
-{
-    QList<BorvMsgWidget *> boxes;
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *box = qobject_cast<BorvMsgWidget *>(w)) {
-            if (box->isVisible()) {
-                boxes << box;
-            }
-        }
-    }
-    return boxes;
-}
-
-void CloseBoxes()
-{
-    for (BorvMsgWidget *box : Boxes()) {
-        box->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The status line's text; empty while it is cleared (hidden).
 QString Status(BaseLayoutEditor *editor)
@@ -179,7 +154,7 @@ void TestLayoutEditorSim::init()
 
 void TestLayoutEditorSim::cleanup()
 {
-    CloseBoxes();
+    DropMsgBoxes();
     m_editor.reset();
     m_owner.reset();
     WebSocketNotifier::GetInstance()->DeActivate();
@@ -311,7 +286,7 @@ void TestLayoutEditorSim::fullLoad()
 
 void TestLayoutEditorSim::cameraEnumerationFails()
 {
-    QVERIFY(m_sim.Script(J(R"({"match": {"api": "BORV.Vantory.Layout", "method": "CamEnumAll"},
+    QVERIFY(m_sim.Script(ParseJsonOk(R"({"match": {"api": "BORV.Vantory.Layout", "method": "CamEnumAll"},
                               "reply": {"success": false, "error": {"code": 117}}})")));
     JournalCapture journal;
     // The load ends: the mask goes and the layouts work without camera records.
@@ -354,7 +329,7 @@ void TestLayoutEditorSim::save()
         SignIn(account);
     }
     if (serverFails) {
-        QVERIFY(m_sim.Script(J(R"({"match": {"api": "BORV.Vantory.Layout", "method": "LayoutSave"}, "status": 500,
+        QVERIFY(m_sim.Script(ParseJsonOk(R"({"match": {"api": "BORV.Vantory.Layout", "method": "LayoutSave"}, "status": 500,
                                   "body": "busy"})")));
     }
     QVERIFY(Open(11));
@@ -368,13 +343,13 @@ void TestLayoutEditorSim::save()
         QTRY_COMPARE_WITH_TIMEOUT(Calls("LayoutSave"), requests, kWaitMs);
     }
     if (outcome == QLatin1String("box")) {
-        QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<BorvMsgWidget>().size(), 1, kWaitMs);
         QVERIFY(!m_editor->IsMasking());
         QVERIFY2(Status(m_editor.get()).isEmpty(), qPrintable(Status(m_editor.get())));
-        QVERIFY(!ShownRichText(Boxes().first()->GetMsgLabel()->text()).isEmpty());
+        QVERIFY(!ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()).isEmpty());
         if (!serverFails) {
-            QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
-                     ShownRichText(GetErrorMsg(J(R"({"success": false, "error": {"code": 105}})"))));
+            QCOMPARE(ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()),
+                     ShownRichText(GetErrorMsg(ParseJsonOk(R"({"success": false, "error": {"code": 105}})"))));
         }
         // The form keeps the edits, and nothing was reloaded.
         QCOMPARE(form->GetName(), name);
@@ -435,8 +410,8 @@ void TestLayoutEditorSim::deleteLayouts()
     QVERIFY(Open(12));
     QCOMPARE(CurrentId(m_editor.get()), 12);
     m_editor->SlotDeleteLayout();
-    QCOMPARE(Boxes().size(), 1);
-    emit Boxes().first()->SigYesClicked();
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigYesClicked();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("LayoutDelete"), 1, kWaitMs);
     Json::Value params;
     Calls("LayoutDelete", &params);
@@ -453,14 +428,14 @@ void TestLayoutEditorSim::deleteLayouts()
 void TestLayoutEditorSim::deleteFails()
 {
     QVERIFY(Open(13));
-    QVERIFY(m_sim.Script(J(R"({"match": {"api": "BORV.Vantory.Layout", "method": "LayoutDelete"},
+    QVERIFY(m_sim.Script(ParseJsonOk(R"({"match": {"api": "BORV.Vantory.Layout", "method": "LayoutDelete"},
                               "reply": {"success": false, "error": {"code": 117}}})")));
     m_editor->SlotDeleteLayout();
-    emit Boxes().first()->SigYesClicked();
-    CloseBoxes();
-    QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
-    QCOMPARE(ShownRichText(Boxes().first()->GetMsgLabel()->text()),
-             ShownRichText(GetErrorMsg(J(R"({"success": false, "error": {"code": 117}})"))));
+    emit VisibleWidgets<BorvMsgWidget>().first()->SigYesClicked();
+    DropMsgBoxes();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<BorvMsgWidget>().size(), 1, kWaitMs);
+    QCOMPARE(ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()),
+             ShownRichText(GetErrorMsg(ParseJsonOk(R"({"success": false, "error": {"code": 117}})"))));
     QVERIFY(!m_editor->IsMasking());
     QCOMPARE(m_editor->GetLayoutList().size(), 11);
     QCOMPARE(CurrentId(m_editor.get()), 13);
@@ -475,7 +450,7 @@ void TestLayoutEditorSim::storeUpdateReselects()
     QCOMPARE(CurrentId(m_editor.get()), 13);
     // Another client renames the layout: the editor loads again and stays on it.
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          J(R"({"kind": "layout", "update": {"id": 13, "name": "Custom hall"}})"))["success"].asBool());
+                          ParseJsonOk(R"({"kind": "layout", "update": {"id": 13, "name": "Custom hall"}})"))["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(m_editor->GetLayoutForm()->GetName(), QStringLiteral("Custom hall"), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_editor->GetLoadDataFlags(), 0, kWaitMs);
     QCOMPARE(CurrentId(m_editor.get()), 13);
@@ -486,7 +461,7 @@ void TestLayoutEditorSim::storeUpdateReselects()
     m_editor->SlotClose();
     const int enumerations = Calls("CamEnumAll");
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          J(R"({"kind": "layout", "update": {"id": 13, "name": "Custom"}})"))["success"].asBool());
+                          ParseJsonOk(R"({"kind": "layout", "update": {"id": 13, "name": "Custom"}})"))["success"].asBool());
     QTest::qWait(300);
     QCOMPARE(Calls("CamEnumAll"), enumerations);
 }
@@ -499,14 +474,14 @@ void TestLayoutEditorSim::emapChoiceFollowsChanges()
     QCOMPARE(emaps->itemText(0), QStringLiteral("[None]"));
     // The linked e-map goes: nothing is chosen and the form is illegal.
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          J(R"({"kind": "emap", "delete": 1})"))["success"].asBool());
+                          ParseJsonOk(R"({"kind": "emap", "delete": 1})"))["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(emaps->count(), 3, kWaitMs);
     QCOMPARE(emaps->currentIndex(), -1);
     QVERIFY(!m_editor->GetLayoutForm()->IsLegal());
     // Hidden, the editor leaves its choice alone.
     m_editor->SlotClose();
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          J(R"({"kind": "emap", "delete": 2})"))["success"].asBool());
+                          ParseJsonOk(R"({"kind": "emap", "delete": 2})"))["success"].asBool());
     QTRY_VERIFY_WITH_TIMEOUT(!GlobalStore::GetSrcList()->GetEmapIdJsonMap().contains(2), kWaitMs);
     QCOMPARE(emaps->count(), 3);
 }
