@@ -64,12 +64,17 @@ int ParseCells(const QString &text, Json::Value &cells)
     return cells.isArray() ? static_cast<int>(cells.size()) : 0;
 }
 
+// A layout spans at most kMaxGridUnits grid units each way; a number outside reads as 0, so that a
+// server's cell never makes a rectangle whose edges overflow.
+const int kMaxGridUnits = 1000;
+
 int CellNumber(const Json::Value &cell, Json::ArrayIndex i)
 {
     if (!cell.isArray() || i >= cell.size() || !cell[i].isInt()) {
         return 0;
     }
-    return cell[i].asInt();
+    const int number = cell[i].asInt();
+    return number >= 0 && number <= kMaxGridUnits ? number : 0;
 }
 
 // A flag the server sends as a JSON bool or an integer.

@@ -15,9 +15,9 @@
 #include "apps/alert/BeepCtrlAgent.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewCellUtils.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "apps/liveview/standin/LiveviewAlertWidget.h"
-#include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -509,7 +509,6 @@ void LiveviewWidget::InitLayoutEditor()
     }
     m_LayoutEditor = new LiveviewLayoutEditor(this);
     connect(m_LayoutEditor, &LiveviewLayoutEditor::SigClose, this, &LiveviewWidget::SlotFinishLayoutEdit);
-    m_LayoutEditor->hide();
 }
 
 void LiveviewWidget::InitAlertWidget()
@@ -1014,9 +1013,9 @@ void LiveviewWidget::SlotShowLayoutEditor()
 {
     m_LayoutEditor->SetInitSelectLayoutId(m_LayoutCmb->GetCurrentKey().toInt());
     m_LayoutEditor->LoadLayout(true);
-    m_LayoutEditor->show();
+    m_LayoutEditor->ShowAsModalWindow(this);
     m_LayoutEditor->SetAppFixedRatio(m_FixRatio);
-    m_LayoutEditor->SetAutoUpdate(true);
+    m_LayoutEditor->SetAutoUpdate();
 }
 
 void LiveviewWidget::SlotFinishLayoutEdit()

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the client's images from resources/images/manifest.txt at 1x and 2x.
 
-    render_images.py [--icons <dir of @tabler/icons outline svgs>]
+    render_images.py [--icons <dir of @tabler/icons outline svgs>] [--only <resource path regex>]
 
 Icons come from the open icon set @tabler/icons (MIT), installed by scripts/install-icons.sh;
 colour blocks (shape:fill, shape:swatch, shape:cap-<left|right>), app icons on coloured tiles,
@@ -171,6 +171,38 @@ def apptile_svg(icons, name, w, h, colour):
                (w - glyph) / 2, (h - glyph) / 2, glyph / 24.0, 2.25 if small else 2, inner))
 
 
+# The cells of the layout types, [column, row, width, height] in grid units, as the layout
+# helpers place them; the square grids are n x n single cells.
+_LAYOUT_CELLS = {
+    '6': [[0, 0, 2, 2], [2, 0, 1, 1], [2, 1, 1, 1], [0, 2, 1, 1], [1, 2, 1, 1], [2, 2, 1, 1]],
+    '6_lmx': [[c, r, 1, 1] for r in range(2) for c in range(3)],
+    '10': [[0, 0, 2, 2], [2, 0, 2, 2]] + [[c, r, 1, 1] for r in (2, 3) for c in range(4)],
+    '13': [[0, 0, 1, 1], [1, 0, 1, 1], [2, 0, 1, 1], [3, 0, 1, 1], [0, 1, 1, 1], [0, 2, 1, 1], [1, 1, 2, 2],
+           [3, 1, 1, 1], [3, 2, 1, 1], [0, 3, 1, 1], [1, 3, 1, 1], [2, 3, 1, 1], [3, 3, 1, 1]],
+    '13_b': [[0, 0, 2, 2], [2, 0, 1, 1], [3, 0, 1, 1], [2, 1, 1, 1], [3, 1, 1, 1]] +
+            [[c, r, 1, 1] for r in (2, 3) for c in range(4)],
+}
+
+
+def layout_grid_svg(w, h, colour, kind):
+    # A layout type's indicator: its cells as filled blocks with thin gaps, in a square inset by
+    # an eighth of the image.
+    cells = _LAYOUT_CELLS.get(kind)
+    if cells is None:
+        n = int(round(int(kind) ** 0.5))
+        cells = [[c, r, 1, 1] for r in range(n) for c in range(n)]
+    columns = max(c[0] + c[2] for c in cells)
+    rows = max(c[1] + c[3] for c in cells)
+    m = w / 8.0
+    uw, uh = (w - 2 * m) / columns, (h - 2 * m) / rows
+    gap = max(0.5, w / 28.0) if columns < 8 else w / 56.0
+    blocks = ''.join('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s"/>'
+                     % (m + c * uw + gap / 2, m + r * uh + gap / 2, cw * uw - gap, ch * uh - gap,
+                        min(uw, uh) * 0.12, colour) for c, r, cw, ch in cells)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (w, h, w, h, blocks))
+
+
 def glow_svg(w, h, colour):
     # A soft halo: the colour fading out from the centre to the edges.
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
@@ -317,6 +349,8 @@ def render(entry, icons):
             rasterise(glyph_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:bar':
             rasterise(bar_svg(sw, sh, colour), sw, sh, out)
+        elif icon.startswith('shape:layoutgrid-'):
+            rasterise(layout_grid_svg(sw, sh, colour, icon.split('-', 1)[1]), sw, sh, out)
         elif icon == 'shape:glow':
             rasterise(glow_svg(sw, sh, colour), sw, sh, out)
         elif icon.startswith('shape:boxshadow-'):
@@ -356,8 +390,15 @@ def expand(parts):
 
 def main():
     icons = DEFAULT_ICONS
-    if len(sys.argv) == 3 and sys.argv[1] == '--icons':
-        icons = sys.argv[2]
+    only = None
+    args = sys.argv[1:]
+    while args:
+        if len(args) >= 2 and args[0] == '--icons':
+            icons, args = args[1], args[2:]
+        elif len(args) >= 2 and args[0] == '--only':
+            only, args = re.compile(args[1]), args[2:]
+        else:
+            sys.exit('render_images: usage: render_images.py [--icons <dir>] [--only <path regex>]')
     entries = []
     with open(os.path.join(HERE, 'manifest.txt'), encoding='utf-8') as f:
         for line in f:
@@ -371,8 +412,12 @@ def main():
     if not os.path.isdir(icons):
         sys.exit('render_images: icon set not found in %s (run scripts/install-icons.sh)' % icons)
     files = []
+    # With --only, the other images are kept as they are (and still listed).
+    skipped = [e for e in entries if only and not only.search(e[0])]
+    for path, _, _, _ in skipped:
+        files.extend(path[2:].replace('%x/', '%dx/' % scale) for scale in ((1, 2) if '%x/' in path else (1,)))
     with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
-        for outputs in pool.map(lambda e: render(e, icons), entries):
+        for outputs in pool.map(lambda e: render(e, icons), [e for e in entries if e not in skipped]):
             files.extend(outputs)
     # Every 2x image is listed a second time under its name with "@2x": a style sheet that names
     # "2x/foo.png" on a screen of ratio 2 then gets "2x/foo@2x.png" from Qt with that ratio, so

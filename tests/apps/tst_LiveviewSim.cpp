@@ -19,7 +19,6 @@
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewCellUtils.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "apps/liveview/standin/LiveviewLayoutEditor.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"

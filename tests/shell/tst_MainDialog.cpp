@@ -5,8 +5,8 @@
 // at the end.
 //
 // With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
-// pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window and of
-// the debug tools.
+// pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window, of the
+// debug tools and of the live view with its layout editor.
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +42,7 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
@@ -49,6 +50,11 @@
 #include "widget/BorvPanel.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
+#include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
+#include "apps/liveview/layouteditor/LayoutForm.h"
+#include "store/BorvSortInfo.h"
+#include "widget/itemview/BorvAddDelListView.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
@@ -1295,6 +1301,32 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
     alertPanelButton->click();
     QVERIFY(!alerts->isVisible());
+
+    // "Management" opens the layout editor over the live view on the layout shown.
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    window->GetLayoutEditorBtn()->click();
+    QVERIFY(editor->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
+    QCOMPARE(editor->GetLayoutForm()->GetName(), QStringLiteral("Lobby and parking"));
+    SaveShot(Dialog(), QStringLiteral("layout_editor.png"));
+    // A layout of the list becomes a desktop shortcut, which opens the live view on it.
+    BorvAddDelGridPanel *list = editor->GetLayoutPanel();
+    list->GetListView()->selectionModel()->select(list->GetItem(QVariant(12), BORV_SORT_ROLE_ID),
+                                                  QItemSelectionModel::ClearAndSelect);
+    editor->GetShortcutCreator()->SlotAddListItemShortcut();
+    ShortcutIcon *layoutShortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        const Json::Value record = icon->GetShortcutJsonParam();
+        if (icon->GetAppType() == APP_LIVEVIEW && record["param"]["itemId"].asInt() == 12)
+            layoutShortcut = icon;
+    }
+    QVERIFY(layoutShortcut);
+    QCOMPARE(QString::fromStdString(layoutShortcut->GetShortcutJsonParam()["title"].asString()),
+             QStringLiteral("Irregular"));
+    editor->SlotClose();
+    QVERIFY(!editor->isVisible());
+    layoutShortcut->SlotClick();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 12, kWaitMs);
 
     // The sequence layout: its step row shows and its first step (the irregular layout of
     // cameras 2 and 1) plays; the stream panel of the focused camera is open with its profile.

@@ -463,6 +463,59 @@ class SimAppTest(AioHTTPTestCase):
             cams = {c["id"]: c for c in self.sim.state["camera_list_runtime"]["cameras"]}
             self.assertEqual(cams[1]["camStatus"] if 1 in cams else None, status)
 
+    async def test_layout_editor_checks_shapes_and_rights(self):
+        await self.client.post("/__sim/layouts/editor", data="{}")
+        admin = self.sign_in("admin")
+        good = {"id": 11, "appType": 0, "archId": 0, "name": "Lobby", "type": 4, "camList": [], "camGrpId": -1,
+                "isDefault": 1, "isFixAspectRatio": 0, "customPosList": "", "emapId": 0, "interval": 10}
+        cases = [
+            ("bool flag", dict(good, isDefault=True), admin, 101),
+            ("nested cells", dict(good, customPosList=[[0, 0, 1, 1]]), admin, 101),
+            ("cells not by four", dict(good, customPosList="0,0,1"), admin, 101),
+            ("blank name", dict(good, name=" "), admin, 101),
+            ("no interval", {k: v for k, v in good.items() if k != "interval"}, admin, 101),
+            ("unknown id", dict(good, id=77), admin, 117),
+            ("manager without operation 25", good, self.sign_in("no-layout-edit"), 105),
+            ("new layout without operation 26", dict(good, id=-1, name="New"), self.sign_in("viewer"), 105),
+            ("viewer, no edit bit", dict(good, id=18), self.sign_in("viewer"), 105),
+        ]
+        for name, params, cookies, code in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.Layout", "LayoutSave", 1, data=form(**params),
+                                              cookies=cookies)
+                self.assertEqual(json.loads(body)["error"]["code"], code)
+        for name, text, cookies, code in (("id list as number", 12, admin, 101), ("the automatic layout", "0,12", admin, 117),
+                                          ("unknown", "12,99", admin, 117),
+                                          ("without operation 26", "12", self.sign_in("no-layout-edit"), 105)):
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.Layout", "LayoutDelete", 1,
+                                              data=form(appType=0, archId=0, idList=text), cookies=cookies)
+                self.assertEqual(json.loads(body)["error"]["code"], code)
+        # A viewer may save a layout whose edit bit is set; the new default takes the mark.
+        saved = dict(good, name="Lobby only", customPosList="0,0,2,2,0,0,0,0", isDefault=1, id=12,
+                     camList=[{"itemType": 0, "itemId": 1, "camId": 1, "crvId": 0, "location": 0, "name": "Lobby"}])
+        _, body, _ = await self.entry("BORV.Vantory.Layout", "LayoutSave", 1, data=form(**saved),
+                                      cookies=self.sign_in("viewer"))
+        self.assertEqual(json.loads(body), {"success": True, "data": {"id": 12}})
+        layouts = {l["id"]: l for l in self.sim.state["sources"]["layouts"]}
+        self.assertEqual(layouts[12]["customPosList"], [[0, 0, 2, 2], [0, 0, 0, 0]])
+        self.assertEqual(layouts[12]["Channels"][0]["idOnHost"], 1)
+        self.assertTrue(layouts[12]["isDefault"])
+        self.assertFalse(layouts[11]["isDefault"])
+        _, body, _ = await self.entry("BORV.Vantory.Layout", "LayoutDelete", 1,
+                                      data=form(appType=0, archId=0, idList="12,13"), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        self.assertNotIn(13, [l["id"] for l in self.sim.state["sources"]["layouts"]])
+        _, body, _ = await self.entry("BORV.Vantory.Layout", "CamEnumAll", 2,
+                                      data=form(crvId=-1, enableCrvOnly=True, onlineCrvOnly=True, incDeleted=True,
+                                                appType=0), cookies=admin)
+        cameras = json.loads(body)["data"]["camera"]
+        self.assertEqual(cameras[0], {"id": 1, "crvId": 0, "archId": 0, "idOnHost": 1, "name": "Lobby",
+                                      "vendor": cameras[0]["vendor"], "model": cameras[0]["model"], "camStatus": 1,
+                                      "deleted": False})
+        remote = [c for c in cameras if c["crvId"] != 0][0]
+        self.assertNotEqual(remote["id"], remote["idOnHost"])
+
     async def test_check_cam_valid_item_states(self):
         for account, cam, status in (("admin", 1, 0), ("admin", 6, 1), ("admin", 99, 1), ("viewer", 13, 2),
                                      ("admin", 13, 0)):

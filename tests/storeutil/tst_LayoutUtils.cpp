@@ -194,6 +194,10 @@ private slots:
         QList<QRect> odd;
         LayoutUtils::ConvertChnPostListToRectList(ParseJson(R"([[0,0,0,0],["a",1,true,1],7])"), odd);
         QCOMPARE(odd, (QList<QRect>{QRect(0, 0, 0, 0), QRect(0, 1, 0, 1), QRect(0, 0, 0, 0)}));
+        // Numbers no layout has (negative, or edges past the int range) read as 0.
+        QList<QRect> huge;
+        LayoutUtils::ConvertChnPostListToRectList(ParseJson(R"([[2147483647,1,2147483647,1],[-5,2,-1,1]])"), huge);
+        QCOMPARE(huge, (QList<QRect>{QRect(0, 1, 0, 1), QRect(0, 2, 0, 1)}));
     }
 
     void readLayout_data()

@@ -1,0 +1,167 @@
+// Gallery sections "Layout editor list" and "Layout editor masks": the editor's layout list
+// (type icons, the automatic layout pinned on top, the default layout's name marked) beside the
+// form of an editable layout; then the form in the states that cover its edit zone: the
+// automatic layout's hint for a user who may add layouts (with the "add" link) and for one who
+// may not, a layout the user may not edit, and a layout type the editor does not support. The
+// stores come from the source-tree fixture; the rights are set for each form as it is built.
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStandardItem>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "GallerySection.h"
+#include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
+#include "apps/liveview/layouteditor/LayoutForm.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSortInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/LayoutUtils.h"
+#include "widget/itemview/BorvAddDelListViewModel.h"
+#include "widget/testsupport/SrcTreeFixture.h"
+
+namespace LayoutEditorSectionFile {
+
+const QSize kFormSize(900, 520);
+
+QLabel *Caption(const char *text, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold; padding-top: 8px;"));
+    return label;
+}
+
+void SetRights(int userPriv, bool edit, bool add)
+{
+    GlobalStore::GetGlobalInfo()->SetUserPriv(userPriv);
+    QString flags(67, QLatin1Char('0'));
+    flags[25] = edit ? QLatin1Char('0') : QLatin1Char('1');
+    flags[26] = add ? QLatin1Char('0') : QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+}
+
+LayoutInfo::ChannelElement Camera(int id, int location, const char *name)
+{
+    LayoutInfo::ChannelElement e;
+    e.itemType = LAYOUT_ITEM_CAMERA;
+    e.itemId = id;
+    e.camId = id;
+    e.location = location;
+    e.name = QString::fromUtf8(name);
+    e.status = 1;
+    return e;
+}
+
+LayoutInfo Layout(int id, const char *name, int type, int privilege)
+{
+    LayoutInfo layout;
+    layout.id = id;
+    layout.name = QString::fromUtf8(name);
+    layout.type = type;
+    layout.privilege = privilege;
+    layout.channels = {Camera(1, 0, "Lobby"), Camera(2, 1, "Parking Lot"), Camera(1, 3, "Lobby")};
+    return layout;
+}
+
+// A live-view form showing layout at position index of the list.
+LayoutForm *Form(QWidget *parent, int index, const LayoutInfo &layout)
+{
+    auto *form = new LayoutForm(parent, LAYOUT_APP_LIVEVIEW);
+    form->setFixedSize(kFormSize);
+    form->UpdateEmapList(false);
+    form->LoadSrcList();
+    form->LayoutSelected(index, layout);
+    form->UpdateUi(layout, true);
+    return form;
+}
+
+QWidget *ListPanel(QWidget *parent)
+{
+    struct Row
+    {
+        int id;
+        const char *name;
+        int type;
+        bool isDefault;
+    };
+    const Row rows[] = {{11, "Lobby and parking", 4, true}, {12, "Irregular", 6, false}, {13, "Custom", 9, false},
+                        {14, "Entrances group", -2, false}, {16, "Tour", 0, false},  {17, "Alert watch", -3, false},
+                        {19, "Sixteen", 16, false},         {0, "auto", 4, false}};
+    auto *panel = new LayoutEditorLayoutPanel(parent, LAYOUT_APP_LIVEVIEW);
+    panel->setFixedSize(242, kFormSize.height());
+    const Skin *skin = GetSkinInstance();
+    int index = 0;
+    for (const Row &row : rows) {
+        auto *item = new QStandardItem(QString::fromUtf8(row.name));
+        item->setData(QColor(skin->GetString(SKIN_MODULE::GENERAL, row.isDefault ? SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR
+                                                                              : SKIN_GENERAL::PRIMARY_TEXT_COLOR)),
+                      Qt::ForegroundRole);
+        item->setData(QString::fromUtf8(row.name) == QLatin1String("auto"), BorvAddDelListViewModel::BORV_ROLE_PINNED);
+        item->setData(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                            SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)),
+                      Qt::SizeHintRole);
+        item->setData(QPixmap(LayoutUtils::GetLayoutIconPath(row.type, LAYOUT_APP_LIVEVIEW)), Qt::DecorationRole);
+        item->setData(index, Qt::UserRole);
+        item->setData(row.id, BORV_SORT_ROLE_ID);
+        item->setData(QString::fromUtf8(row.name), BORV_SORT_ROLE_NAME);
+        item->setData(row.type, BORV_SORT_ROLE_TYPE);
+        panel->SetItem(index++, item);
+    }
+    panel->SetSortRole(BORV_SORT_ROLE_NAME);
+    panel->SetSortOrder(Qt::AscendingOrder);
+    panel->SetSelectItem(panel->GetItem(QVariant(12), BORV_SORT_ROLE_ID).row());
+    return panel;
+}
+
+void Init()
+{
+    GlobalStore::InitGlobalStore();
+    SrcTreeFixture::FillSmall(false);
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+}
+
+QWidget *ListPage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Layout list (sorted by name) and an editable layout", page), 0, 0, 1, 2);
+    grid->addWidget(ListPanel(page), 1, 0);
+    grid->addWidget(Form(page, 2, Layout(12, "Irregular", 6, 3)), 1, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+QWidget *MaskPage(QWidget *parent)
+{
+    Init();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    SetRights(1, true, true);
+    grid->addWidget(Caption("The automatic layout, the user may add layouts", page), 0, 0);
+    grid->addWidget(Form(page, 0, Layout(0, "auto", 4, 3)), 1, 0);
+    SetRights(2, true, false);
+    grid->addWidget(Caption("The automatic layout, the user may not add layouts", page), 0, 1);
+    grid->addWidget(Form(page, 0, Layout(0, "auto", 4, 3)), 1, 1);
+    SetRights(4, false, false);
+    grid->addWidget(Caption("A layout the user may not edit", page), 2, 0);
+    grid->addWidget(Form(page, 3, Layout(18, "Locked", 4, 0)), 3, 0);
+    SetRights(1, true, true);
+    grid->addWidget(Caption("A layout type the editor does not support", page), 2, 1);
+    grid->addWidget(Form(page, 4, Layout(30, "Strange", 7, 3)), 3, 1);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+}  // namespace LayoutEditorSectionFile
+
+static const GallerySection kLayoutEditorList(QStringLiteral("Layout editor list"), &LayoutEditorSectionFile::ListPage);
+static const GallerySection kLayoutEditorMasks(QStringLiteral("Layout editor masks"),
+                                               &LayoutEditorSectionFile::MaskPage);
