@@ -1046,8 +1046,16 @@ void TestLiveviewSim::ptzPresetAndPatrolRequests()
     window->OnPtzPressed(8);
     window->OnPtzEnd();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 2, kWaitMs);
-    QCOMPARE(QString::fromStdString(last["moveType"].asString()), QStringLiteral("Stop"));
-    QCOMPARE(last["cameraId"].asInt(), 2);
+    // The press and the release leave at once, on two connections: they may arrive either way.
+    QStringList moveTypes;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.PTZ" && entry["api_method"].asString() == "Move") {
+            moveTypes << QString::fromStdString(entry["params"]["moveType"].asString());
+            QCOMPARE(entry["params"]["cameraId"].asInt(), 2);
+        }
+    }
+    moveTypes.sort();
+    QCOMPARE(moveTypes, (QStringList{QStringLiteral("Start"), QStringLiteral("Stop")}));
     window->OnPtzHome();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 3, kWaitMs);
     QCOMPARE(QString::fromStdString(last["direction"].asString()), QStringLiteral("home"));
