@@ -11,18 +11,15 @@
 // liveview-alerts PNGs there.
 #include <QColor>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
-#include <sys/types.h>
-#include <csignal>
-
+#include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
 
 // Where the desktop's first shortcut (Live View) and an empty point of the taskbar are in the
 // main dialog at scale 1, and the first cell's video in the live view maximised in it.
@@ -55,16 +52,6 @@ double VividShare(const QImage &image)
     return double(vivid) / (image.width() * image.height());
 }
 
-void Screenshot(const QString &display, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
-    if (folder.isEmpty()) {
-        return;
-    }
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
-                       folder + QLatin1Char('/') + name});
-}
 
 }  // namespace
 
@@ -91,81 +78,37 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-   
-    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
-    env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    // Its own process group, so that the script, the simulator and the client end together.
-    run.start(QStringLiteral("setsid"),
-              {QStringLiteral("bash"),
-               qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/scripts/run-client.sh")});
-    QVERIFY(run.waitForStarted());
-    const qint64 group = run.processId();
-    auto stop = qScopeGuard([&] {
-        ::kill(-static_cast<pid_t>(group), SIGTERM);
-        if (!run.waitForFinished(10000)) {
-            ::kill(-static_cast<pid_t>(group), SIGKILL);
-            run.waitForFinished(5000);
-        }
+    RunClientSession run;
+    const bool signedIn = run.Start(xvfb.Display(), scale, kSignInTimeoutMs, [&] {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("login-window%1.png").arg(suffix));
     });
-
-    bool loginSeen = false;
-    QString desktopTitle;
-    QRect desktopGeometry;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kSignInTimeoutMs && run.state() == QProcess::Running) {
-        const QStringList titles = XvfbDisplay::ViewableTitles(xvfb.Display());
-        if (!loginSeen && titles.contains(kLoginTitle)) {
-            loginSeen = true;
-            Screenshot(xvfb.Display(), QStringLiteral("login-window%1.png").arg(suffix));
-        }
-        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
-            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
-                desktopTitle = window.title;
-                desktopGeometry = window.geometry;
-            }
-        }
-        if (!desktopTitle.isEmpty() && !titles.contains(kLoginTitle)) {
-            break;
-        }
-        QTest::qWait(100);
-    }
-    const QByteArray output = run.readAll();
-    QVERIFY2(!desktopTitle.isEmpty(), output.constData());
-    QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(kLoginTitle), output.constData());
+    QVERIFY2(signedIn, run.Output().constData());
+    QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(RunClientSession::kLoginTitle),
+             run.Output().constData());
+    const QRect desktopGeometry = run.Desktop();
     QTest::qWait(1500);  // let the desktop paint before the picture
-    Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
 
     // A new user sees the tutorial first: each click on the taskbar moves it on.
     const QPoint origin = desktopGeometry.topLeft();
-    for (int i = 0; i < kTutorialClicks; ++i) {
-        QVERIFY(XvfbDisplay::Click(origin + kEmptyTaskbar * scale));
-        QTest::qWait(400);
-    }
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
 
     // Live video: the first cell shows the test pattern and it moves from one look to the next.
     const QRect cell(origin + kFirstCellVideo.topLeft() * scale, kFirstCellVideo.size() * scale);
     QImage previous;
     bool moving = false;
-    timer.restart();
-    while (!moving && timer.elapsed() < kLiveVideoTimeoutMs && run.state() == QProcess::Running) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!moving && timer.elapsed() < kLiveVideoTimeoutMs && run.IsRunning()) {
         QTest::qWait(300);
         const QImage current = XvfbDisplay::Grab(xvfb.Display(), cell);
         moving = !previous.isNull() && VividShare(current) > 0.5 && current != previous;
         previous = current;
     }
-    QVERIFY2(moving, run.readAll().constData());
+    QVERIFY2(moving, run.Output().constData());
     QTest::qWait(3000);  // the layout's other cameras join before the picture
-    Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
 
     // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
     QVERIFY(XvfbDisplay::Click(origin + kAlertPanelButton * scale));
@@ -179,7 +122,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QTRY_VERIFY_WITH_TIMEOUT(titleBar(), kLiveVideoTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstAlertSnapshot)) > 0.3, kLiveVideoTimeoutMs);
     QTest::qWait(1000);
-    Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

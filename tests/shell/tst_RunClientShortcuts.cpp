@@ -9,18 +9,14 @@
 // strip open, with the search results and with the app opened from them.
 #include <QColor>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/types.h>
-#include <csignal>
-
+#include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
 
 // Places in the main dialog at scale 1: the desktop's first column of shortcuts (Live View,
 // Timeline, IP Camera, Recording, ...), 117 pixels apart, an empty point of the taskbar, the
@@ -32,16 +28,6 @@ const QPoint kSearchButton(1058, 20);
 const QPoint kExportRow(1100, 158);
 constexpr int kTutorialClicks = 5;
 
-void Screenshot(const QString &display, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
-    if (folder.isEmpty()) {
-        return;
-    }
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
-                       folder + QLatin1Char('/') + name});
-}
 
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
@@ -74,49 +60,13 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(xvfb.Display(), home.path());
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
-    env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral("setsid"),
-              {QStringLiteral("bash"),
-               qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/scripts/run-client.sh")});
-    QVERIFY(run.waitForStarted());
-    const qint64 group = run.processId();
-    auto stop = qScopeGuard([&] {
-        ::kill(-static_cast<pid_t>(group), SIGTERM);
-        if (!run.waitForFinished(10000)) {
-            ::kill(-static_cast<pid_t>(group), SIGKILL);
-            run.waitForFinished(5000);
-        }
-    });
-
-    QRect desktop;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kSignInTimeoutMs && run.state() == QProcess::Running && desktop.isNull()) {
-        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
-            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - ")) &&
-                !XvfbDisplay::ViewableTitles(xvfb.Display()).contains(kLoginTitle)) {
-                desktop = window.geometry;
-            }
-        }
-        QTest::qWait(100);
-    }
-    QVERIFY2(!desktop.isNull(), run.readAll().constData());
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QRect desktop = run.Desktop();
     QTest::qWait(1500);
     const QPoint origin = desktop.topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    for (int i = 0; i < kTutorialClicks; ++i) {
-        QVERIFY(XvfbDisplay::Click(at(kEmptyTaskbar)));
-        QTest::qWait(400);
-    }
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     // The recording app's shortcut (the fourth) dragged for real onto the timeline's picture.
     const QPoint recording = at(kFirstShortcut + QPoint(0, 3 * kShortcutStep));
@@ -134,7 +84,7 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::SetButton(1, false));
     QTest::qWait(1500 * scale);
     // The column changed: two shortcuts became one group.
-    QVERIFY2(Changed(before, XvfbDisplay::Grab(xvfb.Display(), column)), run.readAll().constData());
+    QVERIFY2(Changed(before, XvfbDisplay::Grab(xvfb.Display(), column)), run.Output().constData());
 
     // The drop into the new group opened its strip after the rest; Escape closes it, a click on
     // the group, where the timeline stood, opens it again beside the icon.
@@ -151,7 +101,7 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::Click(timeline));
     QTest::qWait(1200);
     QVERIFY(stripShown());
-    Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
     QVERIFY(XvfbDisplay::PressKey("Escape"));
     QTest::qWait(600);
 
@@ -163,13 +113,13 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
         QTest::qWait(60);
     }
     QTest::qWait(2000);
-    Screenshot(xvfb.Display(), QStringLiteral("desktop-search%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search%1.png").arg(suffix));
     const QRect panel(at(kExportRow - QPoint(200, 120)), QSize(360, 240) * scale);
     QVERIFY(!XvfbDisplay::Grab(xvfb.Display(), panel).isNull());
     QVERIFY(XvfbDisplay::Click(at(kExportRow)));
     QTest::qWait(3000);
-    Screenshot(xvfb.Display(), QStringLiteral("desktop-search-opened%1.png").arg(suffix));
-    QVERIFY2(run.state() == QProcess::Running, run.readAll().constData());
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search-opened%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestRunClientShortcuts)

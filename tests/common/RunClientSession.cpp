@@ -1,0 +1,99 @@
+#include "common/RunClientSession.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+#include <sys/types.h>
+#include <csignal>
+
+#include "common/XvfbDisplay.h"
+
+const QString RunClientSession::kLoginTitle = QStringLiteral("Borvath Vantory Client");
+
+RunClientSession::~RunClientSession()
+{
+    if (m_run.state() == QProcess::NotRunning) {
+        return;
+    }
+    const qint64 group = m_run.processId();
+    ::kill(-static_cast<pid_t>(group), SIGTERM);
+    if (!m_run.waitForFinished(10000)) {
+        ::kill(-static_cast<pid_t>(group), SIGKILL);
+        m_run.waitForFinished(5000);
+    }
+}
+
+bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
+                             const std::function<void()> &loginSeen)
+{
+    if (!m_home.isValid()) {
+        return false;
+    }
+    m_display = display;
+    QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(display, m_home.path());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
+    env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
+    m_run.setProcessEnvironment(env);
+    m_run.setProcessChannelMode(QProcess::MergedChannels);
+    // Its own process group, so that the script, the simulator and the client end together.
+    m_run.start(QStringLiteral("setsid"),
+                {QStringLiteral("bash"),
+                 qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/scripts/run-client.sh")});
+    if (!m_run.waitForStarted()) {
+        return false;
+    }
+    bool loginShown = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs && m_run.state() == QProcess::Running) {
+        const QStringList titles = XvfbDisplay::ViewableTitles(display);
+        if (!loginShown && titles.contains(kLoginTitle)) {
+            loginShown = true;
+            if (loginSeen) {
+                loginSeen();
+            }
+        }
+        QRect desktop;
+        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(display)) {
+            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
+                desktop = window.geometry;
+            }
+        }
+        if (!desktop.isNull() && !titles.contains(kLoginTitle)) {
+            m_desktop = desktop;
+            return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QByteArray RunClientSession::Output()
+{
+    return m_run.readAll();
+}
+
+bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const
+{
+    for (int i = 0; i < clicks; ++i) {
+        if (!XvfbDisplay::Click(m_desktop.topLeft() + emptyTaskbar * scale)) {
+            return false;
+        }
+        QTest::qWait(400);
+    }
+    return true;
+}
+
+void RunClientSession::Screenshot(const QString &display, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
+                       folder + QLatin1Char('/') + name});
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The developer run of a test, as a user meets it: scripts/run-client.sh (the simulator and the
+// client signed in to it) started in a process group of its own under a private X server the
+// test started, with its own home folder and scale factor; Start waits until the signed-in
+// desktop is mapped: the main dialog, titled after the signed-in server, shows and the login
+// window is gone. The run ends with the object (the script, the simulator and the client
+// together). Click-throughs and screen pictures that every such test needs are here too. Used
+// on the test's thread only.
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class RunClientSession
+{
+public:
+    // The login window's title; the main dialog's title starts with it and " - ".
+    static const QString kLoginTitle;
+
+    RunClientSession() = default;
+    RunClientSession(const RunClientSession &) = delete;
+    RunClientSession &operator=(const RunClientSession &) = delete;
+    ~RunClientSession();
+
+    // Starts the run on display at the scale factor and waits at most timeoutMs for the desktop;
+    // loginSeen is called once when the login window shows. False (see Output) when the run
+    // could not start or ended, or no desktop came.
+    bool Start(const QString &display, int scale, int timeoutMs,
+               const std::function<void()> &loginSeen = std::function<void()>());
+    // The main dialog's place on the screen once Start succeeded.
+    QRect Desktop() const { return m_desktop; }
+    bool IsRunning() const { return m_run.state() == QProcess::Running; }
+    // What the run printed so far (read once: later calls give what came since).
+    QByteArray Output();
+
+    // Clicks clicks times on the point of the taskbar at scale 1 (the first-run tutorial moves
+    // on with each click and ends after its last step), a moment apart.
+    bool ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const;
+
+    // Saves the whole screen of display as name in VANTORY_SCREENSHOT_DIR, when that is set.
+    static void Screenshot(const QString &display, const QString &name);
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_run;
+    QString m_display;
+    QRect m_desktop;
+};
