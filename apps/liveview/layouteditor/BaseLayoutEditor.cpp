@@ -148,7 +148,7 @@ void BaseLayoutEditor::InitUi()
     right->setSpacing(3);
     right->addWidget(d->m_pLayoutForm);
     right->addWidget(d->m_pBottomBar);
-    auto *row = static_cast<QHBoxLayout *>(GetContentLayout(QBoxLayout::LeftToRight));
+    QBoxLayout *row = GetContentLayout(QBoxLayout::LeftToRight);
     row->setContentsMargins(0, 0, 12, 0);
     row->setSpacing(0);
     row->addWidget(d->m_pLayoutPanel);
