@@ -137,7 +137,12 @@ std::shared_ptr<SurfaceInfo> SurfaceOf(SoftGpuDriver &driver, uint32_t format, c
     std::vector<GpuSurface *> made;
     if (!driver.CreateSurfaces(frame->width, frame->height, format, 1, &made) || made.empty())
         return nullptr;
-    auto info = std::make_shared<SurfaceInfo>(made[0]);
+    // The record gives the surface its creator's reference back when it goes, as the decoder does.
+    std::shared_ptr<SurfaceInfo> info(new SurfaceInfo(made[0]), [](SurfaceInfo *record) {
+        if (record->surface)
+            record->surface->Release();
+        delete record;
+    });
     GpuLockedRect rect;
     made[0]->Lock(&rect);
     const int w = frame->width;

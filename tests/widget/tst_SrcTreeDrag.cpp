@@ -192,6 +192,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tst_SrcTreeDrag: Xvfb could not be started\n");
         return 1;
     }
+    // The drags draw no OpenGL. Without the GLX integration Mesa's driver stays unloaded: it
+    // leaves an allocation behind when it is unloaded at exit, which the leak checker reports
+    // without a module name that a suppression could match.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     tst_SrcTreeDrag test;
     return QTest::qExec(&test, argc, argv);
