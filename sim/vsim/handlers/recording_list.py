@@ -6,8 +6,8 @@
 
 Fixture data/recording_list.json: the first day (UTC seconds), the number of days and of
 recordings a day, the cameras (host cameras 1-3, camera 1003 of recording server 3, 1005 of
-server 5), a mounted set and an archiving task with a few recordings each, and bookmarks by the
-index of the recording. From it the recordings are generated once per state (reset
+server 5), a mounted set (7) and the archiving task 81 of data/sources.json with a few
+recordings each, and bookmarks by the index of the recording. From it the recordings are generated once per state (reset
 regenerates them): days x per_day recordings spread over the cameras and the hours of each
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
 fifth, a custom label on every eleventh; the newest two of the host still being recorded

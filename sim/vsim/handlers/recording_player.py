@@ -1,5 +1,6 @@
 """What the recording player asks while it plays: "BORV.Vantory.Recording" "CheckEventValid" v5
-(does the playing recording still exist), "EventFlushHeader" v5 of recordings and its v1 forms of
+(does the playing recording still exist; v4 is a shortcut's check, recording_shortcut.py),
+"EventFlushHeader" v5 of recordings and its v1 forms of
 "BORV.Vantory.Alert", "BORV.Vantory.Transactions.Transaction", "BORV.Vantory.TimeLapse.Recording"
 and "BORV.Vantory.IVA.Recording" (the file header of a recording still being written, answered
 with a "stopTime" that grows with every flush), "BORV.Vantory.Alert" "MarkAsViewed" v1 and
@@ -34,7 +35,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import recording_list
+from vsim.handlers import recording_list, recording_shortcut
 
 KEY = "recording_player"
 RT_KEY = "recording_player_runtime"
@@ -66,6 +67,9 @@ def _find(state, event_id, crv_id=None):
 
 @vsim.api("BORV.Vantory.Recording", "CheckEventValid")
 async def check_event_valid(ctx):
+    if ctx.version == 4:
+        # A recording shortcut's check (recording_shortcut.py).
+        return recording_shortcut.check_event_valid_v4(ctx)
     rt = runtime(ctx.state)
     rt["valid_calls"] += 1
     event_id = _int(ctx.param("eventId"))

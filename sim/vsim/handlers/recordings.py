@@ -14,12 +14,13 @@ List takes "cameraIds" (decimal text of one or more ids joined by ","), "evtSrcT
 every recording overlapping the range, else only those starting in it), "orderMethod" (1 oldest
 first, 2 newest first) and "limit" (0: all). Other members are accepted and ignored. Answers
 {"events": [...], "total": n}. A request with "offset" is the recording list's paged request,
-answered by recording_list.py.
+answered by recording_list.py; version 4 is the paired camera's, answered by
+paired_recordings.py.
 """
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import recording_list
+from vsim.handlers import paired_recordings, recording_list
 
 KEY = "recordings"
 
@@ -42,6 +43,9 @@ async def list_recordings(ctx):
     if "offset" in ctx.params:
         # The recording list pages its requests; its side lives in recording_list.py.
         return recording_list.list_page(ctx)
+    if ctx.version == 4:
+        # The paired camera's recordings around an alert.
+        return paired_recordings.list_v4(ctx)
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     cameras = _camera_ids(ctx.param("cameraIds", ""))
