@@ -1,5 +1,8 @@
 #include "apps/AppRegistrar.h"
 
+#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/recording/ArchRecApp.h"
+
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -30,6 +33,10 @@ void AppRegistrar::RegisterAll()
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
+    // Until the archiving app is built, its stand-in window offers each task's recordings.
+    ArchivingMain::AddTaskAction(QStringLiteral("Recordings"), &ArchRecApp::OpenArchRecApp);
+    BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });

@@ -21,7 +21,7 @@
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertThumbnailDelegate.h"
 #include "apps/alert/AlertUtils.h"
-#include "apps/alert/standin/PairedCamRecLauncher.h"
+#include "apps/recording_player/PairedCamRecLauncher.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"

@@ -17,9 +17,9 @@
 #include "apps/recording/RecListRules.h"
 #include "apps/recording/RecShareLinkWin.h"
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/RecCustomShortcutCreator.h"
-#include "apps/recording/standin/RecCustomShortcutLauncher.h"
-#include "apps/recording/standin/RecThumbnailDelegate.h"
+#include "apps/recording/RecCustomShortcutCreator.h"
+#include "apps/recording/RecCustomShortcutLauncher.h"
+#include "apps/recording/RecThumbnailDelegate.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -282,9 +282,6 @@ void RecListWidget::InitViewMenu()
     m_listViewItem->setChecked(true);
     connect(m_listViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(0); });
     connect(m_thumbViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(1); });
-    // The thumbnail delegate is a stand-in that paints nothing yet: the thumbnail view is not
-    // offered until it is built.
-    m_thumbViewItem->setEnabled(false);
 
     m_categMenu = new BorvRightMenuButton;
     m_dateItem = new BorvTickButton(QString());
@@ -323,9 +320,10 @@ void RecListWidget::InitCategory()
 
     m_thumbView = new BorvThumbnailView(m_page);
     m_thumbView->SetModel(m_proxy);
+    m_thumbView->SetItemDelegate(m_thumbDelegate);
     m_thumbView->SetExpListBaseHeight(
         skin->GetInt(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TRIANGLE_H) + 112);
-    m_thumbView->SetExpListExtraHeight(324, 0);
+    m_thumbView->SetExpListExtraHeight(REC_ROLE_CUSTOM_LABEL, 0);
     m_thumbDelegate->SetThumbnailView(m_thumbView);
     m_thumbDelegate->EnableLoadingAnimation(false);
     connect(m_thumbDelegate, &RecThumbnailDelegate::SigBkmLinkClicked, this, &RecListWidget::SlotBkmLinkClicked);
@@ -851,7 +849,7 @@ bool RecListWidget::IsArchSrcSelected(int archId)
 
 void RecListWidget::LaunchCustom(const Json::Value &params)
 {
-    m_shortcutLauncher->Launch(RecCustomShortcutLauncher::NormalizeShortcut(params));
+    m_shortcutLauncher->Launch(params);
 }
 
 // ---- Views ------------------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include <json/json.h>
 
 #include "apps/recording/RecListWidget.h"
-#include "apps/recording/standin/RecAdvancedWidget.h"
-#include "apps/recording/standin/RecExportWidget.h"
+#include "apps/recording/RecAdvancedWidget.h"
+#include "apps/recording/RecExportWidget.h"
 #include "apps/recording/standin/RecMountController.h"
 #include "apps/recording/standin/RecMountWidget.h"
 #include "apps/recording/standin/RecStorageWidget.h"
@@ -39,8 +39,11 @@ RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
 
     connect(m_listTab, &RecListWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
     connect(m_listTab, &RecListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    for (RecTabStandIn *tab : std::initializer_list<RecTabStandIn *>{m_exportTab, m_mountTab, m_storageTab,
-                                                                      m_advancedTab}) {
+    connect(m_exportTab, &RecExportWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_exportTab, &RecExportWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    connect(m_advancedTab, &RecAdvancedWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_advancedTab, &RecAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    for (RecTabStandIn *tab : std::initializer_list<RecTabStandIn *>{m_mountTab, m_storageTab}) {
         connect(tab, &RecTabStandIn::SigMaskAll, this, &BorvBaseWindow::SlotMask);
         connect(tab, &RecTabStandIn::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     }

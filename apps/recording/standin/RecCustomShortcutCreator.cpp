@@ -1,8 +1,0 @@
-#include "apps/recording/standin/RecCustomShortcutCreator.h"
-
-#include "apps/recording/RecListWidget.h"
-
-RecCustomShortcutCreator::RecCustomShortcutCreator(RecListWidget *list)
-    : CustomShortcutCreator(list)
-{
-}
