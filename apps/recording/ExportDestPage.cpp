@@ -138,7 +138,7 @@ void ExportDestPage::FillServerInfo()
     const BorvServerList *servers = GlobalStore::GetServerList();
     m_dstServer->blockSignals(true);
     m_dstServer->clear();
-    m_dstServer->addItem(servers ? servers->GetServName(0, false, false) : QString(), 0);
+    m_dstServer->addItem(StrTable::LoadStr(StrTable::vtry_common_local_host), 0);
     if (servers) {
         const QMap<int, BorvServerInfo> recServers = servers->GetRecServMap();
         for (auto it = recServers.cbegin(); it != recServers.cend(); ++it) {
@@ -177,7 +177,8 @@ int ExportDestPage::GetSrcCrvId() const
 int ExportDestPage::GetSrcArchId() const
 {
     const BorvSrcInfo source = CurrentSource();
-    return source.kind == BorvSrcInfo::KIND_ARCHIVING ? source.id : -1;
+    // An archiving task's set names the task by its sub-id (its id is the signed-in server's).
+    return source.kind == BorvSrcInfo::KIND_ARCHIVING ? source.subId : -1;
 }
 
 QString ExportDestPage::GetSrcArchName() const

@@ -61,6 +61,16 @@ QString Utf8(const Json::Value &task, const char *key)
     return QString::fromStdString(JsonIn(task, key, ""));
 }
 
+// Server 0 is the signed-in server, named "Local Host".
+QString ServerName(int serverId)
+{
+    if (serverId == 0) {
+        return StrTable::LoadStr(StrTable::vtry_common_local_host);
+    }
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    return servers ? servers->GetServName(serverId, false, false) : QString();
+}
+
 }  // namespace RecExportWidgetFile
 
 RecExportWidget::RecExportWidget(QWidget *parent) : QWidget(parent)
@@ -324,8 +334,7 @@ QColor RecExportWidget::StatusColor(int status)
 QString RecExportWidget::SourceText(const Json::Value &task)
 {
     if (JsonIn(task, "srcArchId", -1) < 1) {
-        const BorvServerList *servers = GlobalStore::GetServerList();
-        return servers ? servers->GetServName(JsonIn(task, "srcCrvId", 0), false, false) : QString();
+        return RecExportWidgetFile::ServerName(JsonIn(task, "srcCrvId", 0));
     }
     return QStringLiteral("Archiving - %1").arg(RecExportWidgetFile::Utf8(task, "srcArchName"));
 }
@@ -336,9 +345,7 @@ QString RecExportWidget::DestText(const Json::Value &task)
     if (!CmsUtil::IsCmsHost()) {
         return folder;
     }
-    const BorvServerList *servers = GlobalStore::GetServerList();
-    const QString server = servers ? servers->GetServName(JsonIn(task, "dstCrvId", 0), false, false) : QString();
-    return QStringLiteral("%1 / %2").arg(server, folder);
+    return QStringLiteral("%1 / %2").arg(RecExportWidgetFile::ServerName(JsonIn(task, "dstCrvId", 0)), folder);
 }
 
 bool RecExportWidget::AddRow(const Json::Value &task)

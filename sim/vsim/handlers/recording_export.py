@@ -5,7 +5,7 @@ answer it through the central-management redirect (the host's own folders are th
 camera_archive.py).
 
 Fixture: data/recording_export.json. "tasks": the export tasks with every member the list
-needs; a task with "status" 0 and a "step" advances by "step" exported recordings at every Load,
+needs; a task with "status" 0 and a "step" advances by "step" exported recordings after every Load,
 and on reaching "total_count" takes its "end_status" (1 finished, 3 out of space, anything else
 failed). The fixture holds a finished task, one exporting from server 3 (3 of 7, step 2), one
 from archiving task 81 out of space, one exporting to the offline server 5 that never advances,
@@ -96,10 +96,12 @@ async def load(ctx):
     if ctx.version != 1 or start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(INVALID)
     tasks = _data(ctx.state)["tasks"]
+    page = tasks[start:start + limit] if limit else tasks[start:]
+    reply = {"exporttask": [_public(t) for t in page], "evtexptotal": len(tasks)}
+    # The next load sees the tasks one step further.
     for task in tasks:
         _advance(task)
-    page = tasks[start:start + limit] if limit else tasks[start:]
-    return ctx.ok({"exporttask": [_public(t) for t in page], "evtexptotal": len(tasks)})
+    return ctx.ok(reply)
 
 
 @vsim.api(API, "Delete")
