@@ -128,6 +128,9 @@ public:
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
     BorvMsgWidget *GetDeleteBox() const;
+    RecCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
+    RecCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
+    RecThumbnailDelegate *GetThumbnailDelegate() const { return m_thumbDelegate; }
     const QHash<QString, QStandardItem *> &GetItemIndex() const { return m_itemIndex; }
     QString GetCategoryType() const { return m_categType; }
     int GetPendingRequestId() const { return m_pendingReqId; }

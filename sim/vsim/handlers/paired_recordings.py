@@ -7,34 +7,16 @@ List v4 takes "cameraIds" (one id), "evtSrcType" (1 the host, 2 a recording serv
 "evtSrcId", "recording" (1: only recordings still being recorded; 0: any), and with
 "getTimeOverlapped" true "from_start" and "from_end" (64-bit seconds): the recordings that
 overlap that range. "locked", "reason" and "blIncludeSnapshot" must be present. Answers
-{"events": [...], "total": n} in start order.
-
-Test control (test mode only):
-    GET /__sim/paired   {"calls": the parameters of every v4 List, oldest first}
+{"events": [...], "total": n} in start order. The request log shows what was asked.
 """
 
 import copy
 
-from aiohttp import web
-
 import vsim
 from vsim import errors, wire
 
-RT_KEY = "paired_recordings_runtime"
-
-
-def runtime(state) -> dict:
-    rt = state.get(RT_KEY)
-    if rt is None:
-        rt = {"calls": []}
-        state[RT_KEY] = rt
-    return rt
-
-
 def list_v4(ctx):
-    rt = runtime(ctx.state)
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
-    rt["calls"].append(params)
     camera = wire.int_value(ctx.param("cameraIds"))
     src_type, src_id = wire.int_value(ctx.param("evtSrcType")), wire.int_value(ctx.param("evtSrcId"))
     ongoing = wire.int_value(ctx.param("recording"))
@@ -61,10 +43,3 @@ def list_v4(ctx):
     events.sort(key=lambda r: r["startTime"])
     return ctx.ok({"events": events, "total": len(events)})
 
-
-async def _ctl_state(request):
-    return web.json_response({"success": True, "data": runtime(request.app["vsim"].state)})
-
-
-def routes(app):
-    vsim.add_control_route(app, "GET", "paired", _ctl_state)
