@@ -1,6 +1,7 @@
 #include "apps/recording/RecAdvancedWidget.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -196,7 +197,8 @@ void RecAdvancedWidget::InitReindexSetting()
     auto *column = new QVBoxLayout(content);
     column->setSpacing(4);
     column->setContentsMargins(ContentMargins());
-    m_reindexTip = new BorvElideLabel(StrTable::LoadStr(StrTable::vtry_reindex_evt_index_tip), content);
+    // A plain wrapping label: the tip runs over more than one line and must show whole.
+    m_reindexTip = new QLabel(StrTable::LoadStr(StrTable::vtry_reindex_evt_index_tip), content);
     m_reindexTip->setWordWrap(true);
     column->addWidget(m_reindexTip);
     auto *row = new QHBoxLayout;

@@ -31,6 +31,7 @@ class BorvFieldSet;
 class BorvInfoIcon;
 class BorvLineEdit;
 class Destructible;
+class QLabel;
 class QTimer;
 class QVBoxLayout;
 namespace Json {
@@ -112,7 +113,7 @@ private:
     BorvLineEdit *m_rotateSize = nullptr;
     BorvInfoIcon *m_rotateInfo = nullptr;
     BorvFieldSet *m_reindexSet = nullptr;
-    BorvElideLabel *m_reindexTip = nullptr;
+    QLabel *m_reindexTip = nullptr;
     BorvButton *m_reindexBtn = nullptr;
     BorvElideLabel *m_resultLabel = nullptr;
     BorvFieldSet *m_formatSet = nullptr;

@@ -55,9 +55,15 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "store/BorvSortInfo.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/recording/ArchRecApp.h"
+#include "apps/recording/RecAdvancedWidget.h"
+#include "apps/recording/RecExportWidget.h"
+#include "apps/recording/RecExportWizard.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
@@ -106,6 +112,7 @@
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWrapLabel.h"
 #include "store/CMSInfo.h"
+#include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "webapi/BorvNetworkCertRelay.h"
@@ -247,6 +254,7 @@ private slots:
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
     void recordingPlayerFromTheRecordingApp();
+    void recordingExportAdvancedAndArchiveWindows();
     void liveViewFromTheDesktopShortcut();
     void previewFromTheCameraList();
     void restartWhileSignedIn();
@@ -1181,6 +1189,57 @@ void TestMainDialog::recordingAppFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("recording-app.png"));
     app->close();
+}
+
+// The recording app's Export tab with the export wizard over it, its Advanced tab, and the
+// recording window of an archiving task opened from the archiving window, all on the signed-in
+// desktop.
+void TestMainDialog::recordingExportAdvancedAndArchiveWindows()
+{
+    RecWidget *app = OpenRecordingApp();
+    QVERIFY(app);
+    app->resize(1180, 600);
+    RecExportWidget *exports = app->GetExportTab();
+    app->GetTabWidget()->SetCurrentWidget(exports);
+    QTRY_VERIFY_WITH_TIMEOUT(exports->IsBuilt() && exports->GetModel()->rowCount() > 0 && !app->IsMasking(), kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("recording-export.png"));
+    exports->SlotAdd();
+    RecExportWizard *wizard = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<RecExportWizard *>(widget); found && found->isVisible())
+            wizard = found;
+    }
+    QVERIFY(wizard);
+    QTest::qWait(500);
+    SaveShot(Dialog(), QStringLiteral("recording-export-wizard.png"));
+    wizard->SlotClose();
+    RecAdvancedWidget *advanced = app->GetAdvancedTab();
+    app->GetTabWidget()->SetCurrentWidget(advanced);
+    QTRY_VERIFY_WITH_TIMEOUT(advanced->IsUiBuilt() && !app->IsMasking(), kWaitMs);
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("recording-advanced.png"));
+    app->close();
+
+    // The archiving tasks, then the archiving window and one task's recordings.
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
+    QVERIFY(arch->SlotLoad() > 0);
+    QVERIFY(loaded.wait(kWaitMs));
+    auto *archiving = qobject_cast<ArchivingMain *>(
+        WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_ARCHIVING, 0, nullptr));
+    QVERIFY(archiving);
+    archiving->Show(nullptr);
+    QWidget *recordings = archiving->GetActionButton(81, QStringLiteral("Recordings"));
+    QVERIFY(recordings);
+    QMetaObject::invokeMethod(recordings, "click");
+    ArchRecApp *window = ArchRecApp::GetArchRecApp(81);
+    QVERIFY(window && window->isVisible());
+    window->resize(1100, 600);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetRecList()->GetModel()->rowCount() > 0 && !window->IsMasking(), kWaitMs);
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("archive-recordings.png"));
+    window->close();
+    archiving->close();
 }
 
 void TestMainDialog::recordingPlayerFromTheRecordingApp()
