@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "apps/recording/RecUtils.h"
@@ -22,20 +23,25 @@ namespace PairedCamRecLauncherFile {
 
 constexpr PRIV_OPER_SETTING kOperPlay = 2;
 
+// Times beyond this many seconds either way are cut to it, so that differences of two times
+// (offsets, lengths) never overflow.
+constexpr qint64 kTimeLimit = qint64(1) << 40;
+
 // A 64-bit time of a record; a real number counts by its integral part.
 qint64 Time(const Json::Value &record, const char *key)
 {
     const Json::Value &value = VTRYJson::MemberOrNull(record, key);
+    double seconds = 0;
     if (value.isInt64()) {
-        return value.asInt64();
+        seconds = double(value.asInt64());
+    } else if (value.isUInt64()) {
+        seconds = double(value.asUInt64());
+    } else if (value.isDouble() && std::isfinite(value.asDouble())) {
+        seconds = value.asDouble();
+    } else {
+        return 0;
     }
-    if (value.isUInt64()) {
-        return static_cast<qint64>(std::min<Json::UInt64>(value.asUInt64(), Json::UInt64(Json::Value::maxInt64)));
-    }
-    if (value.isDouble()) {
-        return static_cast<qint64>(value.asDouble());
-    }
-    return 0;
+    return static_cast<qint64>(std::max(-double(kTimeLimit), std::min(double(kTimeLimit), seconds)));
 }
 
 }  // namespace PairedCamRecLauncherFile
