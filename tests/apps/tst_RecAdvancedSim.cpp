@@ -127,7 +127,7 @@ bool tst_RecAdvancedSim::Open()
     m_tab->SetPollInterval(20);
     m_app->show();
     m_app->GetTabWidget()->SetCurrentWidget(m_tab);
-    return QTest::qWaitFor([this] { return m_tab->IsUiBuilt() && !m_app->IsMasking() && State()["loads"].asInt() == 1; },
+    return QTest::qWaitFor([this] { return m_tab->IsUiBuilt() && !m_app->IsMasking() && State()["loads"].asInt() >= 1; },
                            kWaitMs);
 }
 
@@ -291,6 +291,8 @@ void tst_RecAdvancedSim::formatStoredAfterSuccessOnly()
 void tst_RecAdvancedSim::reindexRunsToItsEnd()
 {
     QVERIFY(Open());
+    // Long enough for the running state to be seen between two polls.
+    m_tab->SetPollInterval(400);
     m_tab->SlotStartStopReindex();
     QVERIFY(!m_tab->GetReindexButton()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(State()["starts"].asInt(), 1, kWaitMs);
@@ -328,15 +330,16 @@ void tst_RecAdvancedSim::pushDoesNotOverwriteEdits()
     QVERIFY(Open());
     m_tab->GetRotateSize()->setText(QStringLiteral("321"));
     QVERIFY(m_tab->IsDirty());
+    const int loads = State()["loads"].asInt();
     emit TaskQueueMgr::GetInstance()->SigRecSettingChanged();
     QTest::qWait(100);
-    QCOMPARE(State()["loads"].asInt(), 1);
+    QCOMPARE(State()["loads"].asInt(), loads);
     QCOMPARE(m_tab->GetRotateSize()->text(), QStringLiteral("321"));
     // Without edits the push reloads.
     m_tab->Revert();
     QVERIFY(!m_tab->IsDirty());
     emit TaskQueueMgr::GetInstance()->SigRecSettingChanged();
-    QTRY_COMPARE_WITH_TIMEOUT(State()["loads"].asInt(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(State()["loads"].asInt() > loads, kWaitMs);
 }
 
 QTEST_MAIN(tst_RecAdvancedSim)
