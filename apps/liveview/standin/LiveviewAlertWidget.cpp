@@ -25,7 +25,9 @@ LiveviewAlertWidget::LiveviewAlertWidget(QWidget *parent)
     m_settings = new LiveviewAlertSettingsWidget(GetContent());
     m_settings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QBoxLayout *layout = GetContentLayout();
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The category bar's highlight bars sit in this margin, left of the bar.
+    const int side = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
+    layout->setContentsMargins(side, 0, side, 0);
     layout->addWidget(m_settings);
     connect(m_settings, &LiveviewAlertSettingsWidget::SigMask, this, &BorvBaseWindow::SlotMask);
     connect(m_settings, &LiveviewAlertSettingsWidget::SigUnmask, this, &BorvBaseWindow::SlotUnmask);
