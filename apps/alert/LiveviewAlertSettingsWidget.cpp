@@ -26,7 +26,6 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/AnalyticsApp.h"
 #include "core/JournalSender.h"
-#include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -132,28 +131,36 @@ bool IsDigitalInput(int eventId)
 }
 
 // One device of the save parameter while its rows are walked.
+// One device of the save parameter while its rows are walked; its flag texts are written into
+// the record when it is finished.
 struct SaveRecord
 {
     bool open = false;
     int id = 0;
     int type = 0;
     Json::Value value;
+    std::string checkEvents;
+    std::string uncheckEvents;
 };
 
 void Finish(SaveRecord &record, Json::Value &camList, Json::Value &ivaList)
 {
     if (record.open && record.id != 0) {
+        if (record.type != VTRY_DEVICE_VIDEO_ANALYTICS) {
+            record.value["checkEvents"] = record.checkEvents;
+            record.value["uncheckEvents"] = record.uncheckEvents;
+        }
         (record.type == VTRY_DEVICE_VIDEO_ANALYTICS ? ivaList : camList).append(record.value);
     }
     record = SaveRecord();
 }
 
-void SetFlag(Json::Value &record, const char *key, int eventId)
+// Positions outside the flag text (event ids below 0 or of 80 and more) set nothing.
+void SetFlag(std::string &flags, int eventId)
 {
-    QString flags = QString::fromStdString(JsonIn(record, key, ""));
-    FillDefaultAlertIfEmpty(flags);
-    TextBitwiseUtil::SetFlag(flags, eventId);
-    record[key] = flags.toStdString();
+    if (eventId >= 0 && eventId < int(flags.size())) {
+        flags[size_t(eventId)] = '1';
+    }
 }
 
 }  // namespace LiveviewAlertSettingsWidgetFile
@@ -429,8 +436,20 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool success, const Json::Value &
                                                QSharedPointer<Destructible>)
 {
     if (success && VTRYJson::Validate(LiveviewAlertSettingsWidgetFile::kEntryRule, data) == 0) {
-        m_entries.assign(data.begin(), data.end());
-        std::stable_sort(m_entries.begin(), m_entries.end(), VTRYJson::Compare("camIdOnHost", true));
+        // Sorted by device id, the server's order kept among equal ids; the rule made every
+        // "camIdOnHost" an int, so the keys are read once instead of in every comparison.
+        std::vector<std::pair<int, Json::ArrayIndex>> order;
+        order.reserve(data.size());
+        for (Json::ArrayIndex i = 0; i < data.size(); ++i) {
+            order.emplace_back(data[i]["camIdOnHost"].asInt(), i);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        m_entries.clear();
+        m_entries.reserve(order.size());
+        for (const auto &key : order) {
+            m_entries.push_back(data[key.second]);
+        }
         RebuildTable();
         emit SigAlertSettingsLoad(data);
     }
@@ -444,6 +463,10 @@ void LiveviewAlertSettingsWidget::RebuildTable()
 {
     using namespace LiveviewAlertSettingsWidgetFile;
     m_table->setUpdatesEnabled(false);
+    // Detached while rows go in: the grouped proxy (and the check-all header behind it) would
+    // otherwise look at the whole list again for every inserted row. Attaching it again filters
+    // the rows once.
+    m_filterModel->setSourceModel(nullptr);
     m_model->removeRows(0, m_model->rowCount());
     m_category->ClearCount();
     bool havePrevious = false;
@@ -477,8 +500,8 @@ void LiveviewAlertSettingsWidget::RebuildTable()
         ++devicesOn;
     }
     m_category->SetEnabledCount(devicesOn);
+    m_filterModel->setSourceModel(m_model);
     m_table->setUpdatesEnabled(true);
-    m_filterModel->invalidate();
 }
 
 void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const Json::Value &entry, int type, int devId)
@@ -718,8 +741,8 @@ Json::Value LiveviewAlertSettingsWidget::BuildSaveParam(const QStandardItemModel
             } else {
                 record.value["diIdxAryChecked"] = Json::Value(Json::arrayValue);
                 record.value["diIdxAryUnchecked"] = Json::Value(Json::arrayValue);
-                record.value["checkEvents"] = TextBitwiseUtil::GetAllZeroText(kAlertFlagLength).toStdString();
-                record.value["uncheckEvents"] = TextBitwiseUtil::GetAllZeroText(kAlertFlagLength).toStdString();
+                record.checkEvents.assign(size_t(kAlertFlagLength), '0');
+                record.uncheckEvents.assign(size_t(kAlertFlagLength), '0');
             }
         }
         record.value["id"] = devId;
@@ -731,8 +754,7 @@ Json::Value LiveviewAlertSettingsWidget::BuildSaveParam(const QStandardItemModel
             continue;
         }
         const int eventId = cell.data(ALERT_SETTING_ROLE_EVENT_ID).toInt();
-        // An event id outside the flag text sets no position (SetFlag skips it).
-        SetFlag(record.value, checked ? "checkEvents" : "uncheckEvents", eventId);
+        SetFlag(checked ? record.checkEvents : record.uncheckEvents, eventId);
         if (IsDigitalInput(eventId)) {
             record.value[checked ? "diIdxAryChecked" : "diIdxAryUnchecked"].append(
                 cell.data(ALERT_SETTING_ROLE_INDEX).toInt());
