@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "apps/alert/AlertThumbnailDelegate.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
@@ -17,8 +18,6 @@ constexpr int kRoleRecording = 284;
 constexpr int kRolePlayable = 288;
 constexpr int kRoleStartText = 289;
 constexpr int kRoleEventTexts = 298;
-constexpr int kIoModule = 16;
-constexpr int kPos = 256;
 
 int Live(int key)
 {
@@ -146,20 +145,7 @@ void AlertListDelegate::DrawThumbnail(QPainter *painter, const QRect &thumbnail,
         painter->drawPixmap(thumbnail, picture);
         return;
     }
-    const int devType = index.data(kRoleDevType).toInt();
-    QString path;
-    if (devType == kIoModule) {
-        path = GetSkinInstance()->GetPath(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::ALERT_HISTORY_IO_MODULE_THUMB_LARGE);
-    } else if (devType == kPos) {
-        path = GetSkinInstance()->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_LARGE);
-    } else {
-        return;
-    }
-    painter->fillRect(thumbnail, Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR));
-    const QPixmap generic = LoadSkinPixmap(path);
-    if (!generic.isNull()) {
-        painter->drawPixmap(thumbnail, generic);
-    }
+    AlertThumbnailDelegate::DrawDevicePicture(painter, thumbnail, index.data(kRoleDevType).toInt());
 }
 
 void AlertListDelegate::DrawTimeBox(QPainter *painter, const QRect &thumbnail, const QModelIndex &index) const

@@ -11,6 +11,7 @@
 
 #include <json/json.h>
 
+#include "AlertSettingsRows.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/CategoryButton.h"
@@ -43,6 +44,8 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
+
+using AlertSettingsRows::Row;
 
 namespace {
 
@@ -77,34 +80,6 @@ QString Titles(const LiveviewAlertSettingsWidget *page)
         }
     }
     return titles.join(QLatin1Char('|'));
-}
-
-QModelIndex Row(const LiveviewAlertSettingsWidget *page, int devType, int devId, int eventId, int index = 0,
-                int trigger = 0, int column = 1)
-{
-    const QStandardItemModel *model = page->GetModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex cell = model->index(row, 0);
-        if (!IsGroupItem(cell) && cell.data(ALERT_SETTING_ROLE_DEV_TYPE).toInt() == devType &&
-            cell.data(ALERT_SETTING_ROLE_DEV_ID).toInt() == devId &&
-            cell.data(ALERT_SETTING_ROLE_EVENT_ID).toInt() == eventId &&
-            cell.data(ALERT_SETTING_ROLE_INDEX).toInt() == index &&
-            cell.data(ALERT_SETTING_ROLE_TRIGGER_TYPE).toInt() == trigger) {
-            return model->index(row, column);
-        }
-    }
-    return QModelIndex();
-}
-
-QString MsgText(BorvMsgWidget *box)
-{
-    return box ? ShownRichText(box->GetMsgLabel()->text()) : QString();
-}
-
-BorvMsgWidget *LatestBox()
-{
-    const QList<BorvMsgWidget *> boxes = MsgBoxes();
-    return boxes.isEmpty() ? nullptr : boxes.last();
 }
 
 }  // namespace
@@ -257,8 +232,8 @@ private slots:
 
         // A category switch asks; No keeps the category and the changes.
         emit bar->SigCategSelected(VTRY_DEVICE_IOMODULE);
-        QCOMPARE(MsgText(LatestBox()), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
-        emit LatestBox()->SigNoClicked();
+        QCOMPARE(AlertSettingsRows::LatestBoxText(), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
+        emit AlertSettingsRows::LatestBox()->SigNoClicked();
         QCOMPARE(bar->GetCurCategType(), 0);
         QVERIFY(page->IsDirty());
 
@@ -271,7 +246,7 @@ private slots:
                 [&changed](const Json::Value &camList) { changed << camList; });
         page->SlotSave();
         QVERIFY(unmask.wait(kWaitMs));
-        QCOMPARE(MsgText(LatestBox()), StrTable::LoadStr(StrTable::vtry_common_service_unavailable_under_non_rec_mode));
+        QCOMPARE(AlertSettingsRows::LatestBoxText(), StrTable::LoadStr(StrTable::vtry_common_service_unavailable_under_non_rec_mode));
         QVERIFY(page->IsDirty());
         QCOMPARE(changed.count(), 0);
 
@@ -374,7 +349,7 @@ private slots:
             QCOMPARE(request.type, APP_ANALYTICS);
             got = QStringLiteral("analytics %1 %2").arg(request.camId).arg(request.name);
         } else {
-            got = QStringLiteral("message ") + MsgText(LatestBox());
+            got = QStringLiteral("message ") + AlertSettingsRows::LatestBoxText();
         }
         QCOMPARE(got, opened);
         if (devType == 16 || devType == 256 || devType == 1024) {
@@ -410,7 +385,7 @@ private slots:
         window->GetSettingsPage()->GetModel()->setData(Row(window->GetSettingsPage(), 1, 3, 2), true);
         emit window->SigCloseClicked();
         QVERIFY(window->isVisible());
-        emit LatestBox()->SigYesClicked();
+        emit AlertSettingsRows::LatestBox()->SigYesClicked();
         QVERIFY(!window->isVisible());
         QCOMPARE(window->GetSettingsPage()->GetModel()->rowCount(), 0);
         liveview->close();

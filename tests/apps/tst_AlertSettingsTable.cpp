@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include "AlertSettingsRows.h"
 #include "apps/alert/AlertListDelegate.h"
 #include "apps/alert/AlertListView.h"
 #include "apps/alert/AlertSettingChkboxDelegateHelper.h"
@@ -87,23 +88,9 @@ QString Shown(const LiveviewAlertSettingsWidget *page)
     return rows.join(QLatin1Char('|'));
 }
 
-QModelIndex SourceRow(const LiveviewAlertSettingsWidget *page, int devType, int devId, int eventId, int column)
-{
-    const QStandardItemModel *model = page->GetModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex cell = model->index(row, 0);
-        if (!IsGroupItem(cell) && cell.data(ALERT_SETTING_ROLE_DEV_TYPE).toInt() == devType &&
-            cell.data(ALERT_SETTING_ROLE_DEV_ID).toInt() == devId &&
-            cell.data(ALERT_SETTING_ROLE_EVENT_ID).toInt() == eventId) {
-            return model->index(row, column);
-        }
-    }
-    return QModelIndex();
-}
-
 void SetChecked(LiveviewAlertSettingsWidget *page, int devType, int devId, int eventId, bool checked)
 {
-    page->GetModel()->setData(SourceRow(page, devType, devId, eventId, 1), checked, Qt::DisplayRole);
+    page->GetModel()->setData(AlertSettingsRows::Row(page, devType, devId, eventId), checked, Qt::DisplayRole);
 }
 
 class NonRecDialog : public FakeMainDialog
@@ -113,17 +100,6 @@ public:
     bool IsNonRecMode() const override { return m_nonRec; }
     bool m_nonRec = false;
 };
-
-QString MsgText(BorvMsgWidget *box)
-{
-    return box ? ShownRichText(box->GetMsgLabel()->text()) : QString();
-}
-
-BorvMsgWidget *LatestBox()
-{
-    const QList<BorvMsgWidget *> boxes = MsgBoxes();
-    return boxes.isEmpty() ? nullptr : boxes.last();
-}
 
 }  // namespace
 
@@ -322,7 +298,7 @@ private slots:
         SetChecked(page, 1, 5, 3, false);
         page->Revert();
         QVERIFY(!page->IsDirty());
-        QVERIFY(SourceRow(page, 1, 5, 3, 1).data().toBool());
+        QVERIFY(AlertSettingsRows::Row(page, 1, 5, 3).data().toBool());
     }
 
     void saveParameter_data()
@@ -410,7 +386,7 @@ private slots:
         page->SlotSave();
         QCOMPARE(mask.count(), 0);
         QCOMPARE(MsgBoxes().size(), 2);
-        QCOMPARE(MsgText(LatestBox()), QStringLiteral("No settings were changed."));
+        QCOMPARE(AlertSettingsRows::LatestBoxText(), QStringLiteral("No settings were changed."));
     }
 
     void categorySwitchAsksWithChanges()
@@ -419,13 +395,13 @@ private slots:
         page->SelectCategory(LiveviewAlertSettingsWidget::kCategAll);
         SetChecked(page, 16, 21, 3, true);
         emit page->GetCategoryBar()->SigCategSelected(VTRY_DEVICE_CAMERA);
-        BorvMsgWidget *box = LatestBox();
-        QCOMPARE(MsgText(box), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
+        BorvMsgWidget *box = AlertSettingsRows::LatestBox();
+        QCOMPARE(AlertSettingsRows::LatestBoxText(), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
         emit box->SigNoClicked();
         QCOMPARE(page->GetCategoryBar()->GetCurCategType(), 0);
         QVERIFY(page->IsDirty());
         emit page->GetCategoryBar()->SigCategSelected(VTRY_DEVICE_CAMERA);
-        emit LatestBox()->SigYesClicked();
+        emit AlertSettingsRows::LatestBox()->SigYesClicked();
         QCOMPARE(page->GetCategoryBar()->GetCurCategType(), 1);
         QVERIFY(!page->IsDirty());
         QCOMPARE(Shown(page), QStringLiteral("[Dev 1 []]|Motion Detection*"));
@@ -436,8 +412,8 @@ private slots:
         LiveviewAlertSettingsWidget *page = NewPage({Entry(1, 1, 0, false), Entry(1, 1, 1, false)});
         page->SelectCategory(LiveviewAlertSettingsWidget::kCategAll);
         QWidget *viewport = page->GetTable()->viewport();
-        const QModelIndex first = SourceRow(page, 1, 1, 0, 1);
-        const QModelIndex second = SourceRow(page, 1, 1, 1, 1);
+        const QModelIndex first = AlertSettingsRows::Row(page, 1, 1, 0);
+        const QModelIndex second = AlertSettingsRows::Row(page, 1, 1, 1);
         const QPoint a = CellRect(first).center();
         const QPoint b = CellRect(second).center();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, a);
