@@ -35,7 +35,7 @@ const QRect kFirstCellVideo(340, 100, 420, 240);
 const QPoint kAlertPanelButton(22, 440);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);
-// The Alerts box's "Management" button beside it, and a piece of the alert window's "Enabled"
+// The Alerts box's "Management" button beside it, and a spot of the alert window's "Enabled"
 // category (checked, in the grid selection colour) once the window shows.
 const QPoint kAlertManagementButton(270, 440);
 const QRect kAlertSettingsEnabled(255, 140, 20, 8);
