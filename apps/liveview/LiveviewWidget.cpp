@@ -514,6 +514,8 @@ void LiveviewWidget::InitLayoutEditor()
 void LiveviewWidget::InitAlertWidget()
 {
     m_AlertWidget = new LiveviewAlertWidget(this);
+    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertWidget, &LiveviewAlertWidget::SlotUpdateLayoutConf);
+    connect(m_AlertManagementBtn, &QPushButton::clicked, m_AlertWidget, &LiveviewAlertWidget::SlotOpen);
 }
 
 QWidget *LiveviewWidget::GenDivider() const

@@ -43,7 +43,10 @@
 #include "apps/alert/AlertPanel.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
+#include "apps/alert/LiveviewAlertSettingsWidget.h"
+#include "apps/liveview/standin/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
@@ -1301,6 +1304,20 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
     alertPanelButton->click();
     QVERIFY(!alerts->isVisible());
+
+    // The Alerts box's "Management" opens the alert window on the layout's devices: the
+    // settings page loads when it shows, on the "Enabled" category.
+    window->GetAlertManagementBtn()->click();
+    LiveviewAlertWidget *alertWindow = Dialog()->findChild<LiveviewAlertWidget *>();
+    QVERIFY(alertWindow);
+    QVERIFY(alertWindow->isVisible());
+    LiveviewAlertSettingsWidget *alertSettings = alertWindow->GetSettingsPage();
+    QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetModel()->rowCount(), 14, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetFilterModel()->rowCount(), 4, kWaitMs);
+    QTest::qWait(200);
+    SaveShot(Dialog(), QStringLiteral("liveview-alert-settings.png"));
+    emit alertWindow->SigCloseClicked();
+    QVERIFY(!alertWindow->isVisible());
 
     // "Management" opens the layout editor over the live view on the layout shown.
     LiveviewLayoutEditor *editor = window->GetLayoutEditor();

@@ -6,9 +6,10 @@
 // Then, as a user would, through the X server: the first-run tutorial is clicked through on the
 // taskbar and Live View is opened from its desktop shortcut; its default layout of simulator
 // cameras must show moving pictures, not masks; its "Alert Panel" button then shows the alert
-// panel with the simulator's alerts and their snapshots. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is also saved as login-window, desktop, liveview and
-// liveview-alerts PNGs there.
+// panel with the simulator's alerts and their snapshots, and its "Management" the alert window
+// with the layout's per-device alert settings. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
+// set, the screen is also saved as login-window, desktop, liveview, liveview-alerts and
+// liveview-alert-settings PNGs there.
 #include <QColor>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -31,6 +32,10 @@ const QRect kFirstCellVideo(340, 100, 420, 240);
 const QPoint kAlertPanelButton(22, 440);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);
+// The Alerts box's "Management" button beside it, and a spot of the alert window's "Enabled"
+// category (checked, in the grid selection colour) once the window shows.
+const QPoint kAlertManagementButton(270, 440);
+const QRect kAlertSettingsEnabled(255, 140, 20, 8);
 // The tutorial's steps: the click after the last ends it.
 constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
@@ -123,6 +128,17 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstAlertSnapshot)) > 0.3, kLiveVideoTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
+
+    // "Management" opens the alert window with the per-device alert settings of the layout.
+    QVERIFY(XvfbDisplay::Click(origin + kAlertManagementButton * scale));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage image = grab(kAlertSettingsEnabled);
+            return !image.isNull() && QColor(image.pixel(image.width() / 2, image.height() / 2)) == QColor(0xD5, 0xE5, 0xEE);
+        }(),
+        kLiveVideoTimeoutMs);
+    QTest::qWait(1500);  // the page's reply before the picture
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alert-settings%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

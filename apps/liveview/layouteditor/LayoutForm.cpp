@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStackedLayout>
 #include <QUuid>
 #include <QVBoxLayout>
