@@ -57,6 +57,12 @@ void BookmarkDelegate::SetBtnEnabled(bool enabled)
         return;
     }
     m_btnEnabled = enabled;
+    if (!enabled) {
+        // A disabled row keeps no hovered or pressed button (and shows the arrow).
+        for (Btn &btn : m_btns) {
+            btn.state = STATE_NORMAL;
+        }
+    }
     if (BorvListView *view = GetListView()) {
         view->viewport()->update();
     }

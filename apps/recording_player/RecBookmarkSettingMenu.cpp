@@ -73,6 +73,7 @@ void RecBookmarkSettingMenu::InitUi()
     m_title = new BorvElideLabel(this);
     m_title->setFixedHeight(line);
     m_title->setContentsMargins(10, 0, 10, 0);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *separator = new QWidget(this);
     separator->setFixedHeight(1);
     separator->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -127,7 +128,7 @@ void RecBookmarkSettingMenu::InitUi()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 4, 10, 10);
     layout->setSpacing(0);
-    layout->addWidget(m_title, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_title);
     layout->addSpacing(4);
     layout->addWidget(separator);
     layout->addSpacing(8);

@@ -15,8 +15,8 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "apps/recording_player/standin/RecFadeOutImage.h"
-#include "apps/recording_player/standin/RecPlaylistPanel.h"
+#include "apps/recording_player/FadeOutImgWidget.h"
+#include "apps/recording_player/RecPlaylistPanel.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
