@@ -21,7 +21,8 @@ RecBookmarkRules::Rows RecBookmarkRules::BuildRows(const QVariantList &bookmarks
     Rows rows;
     rows.items.reserve(bookmarks.size());
     rows.marks.reserve(bookmarks.size());
-    for (const QVariant &value : bookmarks) {
+    for (int i = 0; i < bookmarks.size(); ++i) {
+        const QVariant &value = bookmarks.at(i);
         if (!value.canConvert<Bookmark>()) {
             continue;
         }
@@ -35,6 +36,7 @@ RecBookmarkRules::Rows RecBookmarkRules::BuildRows(const QVariantList &bookmarks
         }
         rows.items.append(item);
         rows.marks.append(offset * 1000);
+        rows.listIndex.append(i);
     }
     return rows;
 }

@@ -21,6 +21,7 @@ public:
     {
         QList<QStandardItem *> items;  // owned by the caller
         QList<qint64> marks;           // ms, one per item
+        QList<int> listIndex;          // the item's place in the given list
         int skipped = 0;
     };
     // The rows of a recording's bookmark list (QVariantList of Bookmark, ascending): a bookmark

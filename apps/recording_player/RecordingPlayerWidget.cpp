@@ -2224,6 +2224,7 @@ void RecordingPlayerWidget::UpdateBookmarkList()
     model->removeRows(0, model->rowCount());
     BorvSliderRectDecoration *marks = m_progressSlider->GetRectDecoration();
     marks->Reset();
+    m_bkmListIndex.clear();
     if (!m_playlistPanel->HasBookmarkTab()) {
         return;
     }
@@ -2236,6 +2237,7 @@ void RecordingPlayerWidget::UpdateBookmarkList()
         const RecBookmarkRules::Rows rows =
             RecBookmarkRules::BuildRows(item->data(REC_ROLE_BKM_LIST).toList(), start, length);
         const QColor colour = MarkColour();
+        m_bkmListIndex = rows.listIndex;
         for (int i = 0; i < rows.items.size(); ++i) {
             model->appendRow(rows.items.at(i));
             marks->SetRegionColor(rows.marks.at(i), rows.marks.at(i), colour);

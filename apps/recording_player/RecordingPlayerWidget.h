@@ -158,6 +158,9 @@ public:
     void UpdateBookmarkList();
     // Seeks to a bookmark row once playback runs (the recording app's bookmark link).
     void PlayBkmFromRecApp(int row);
+    // The row of the playing recording's bookmark list entry, -1 for one that has no row (outside
+    // the recording).
+    int GetBookmarkRowOfListIndex(int listIndex) const { return m_bkmListIndex.indexOf(listIndex); }
     void SwitchSettingUi(SETTING_TYPE type);
     void PrepareFadeOutImg();
 
@@ -458,6 +461,7 @@ private:
     RecBookmarkListMenu *m_bkmListMenu = nullptr;
     QWidget *m_bkmIndicator = nullptr;
     int m_pendingBkmRow = -1;
+    QList<int> m_bkmListIndex;
     int m_playStateAtMenu = 0;
     QMetaObject::Connection m_seekBkmConnection;
 };

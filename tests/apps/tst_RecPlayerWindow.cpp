@@ -1124,7 +1124,9 @@ void tst_RecPlayerWindow::seekPerState()
 void tst_RecPlayerWindow::bookmarkFromTheRecordingApp()
 {
     QStandardItemModel model;
-    model.appendRow(Bookmarked(251, {10, 40, 70}));
+    // The recording list names a bookmark by its place in the list, in which one before the start
+    // has no row.
+    model.appendRow(Bookmarked(251, {-3, 10, 40, 70}));
     QItemSelectionModel selection(&model);
     selection.select(model.index(0, 0), QItemSelectionModel::Select);
     QWidget parent;
@@ -1132,7 +1134,9 @@ void tst_RecPlayerWindow::bookmarkFromTheRecordingApp()
         RecordingPlayerWidget::OpenPlayerWin(&parent, &parent, &selection, false, true, QString()));
     QVERIFY(player);
     player->SetClock([] { return g_now; });
-    player->PlayBkmFromRecApp(2);
+    QCOMPARE(player->GetBookmarkRowOfListIndex(0), -1);
+    QCOMPARE(player->GetBookmarkRowOfListIndex(3), 2);
+    player->PlayBkmFromRecApp(player->GetBookmarkRowOfListIndex(3));
     QCOMPARE(EngineOf(player->GetPlayer(0))->base, 70000LL);
     QCOMPARE(player->GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows().value(0).row(), 2);
     // A row the list no longer has selects nothing and does not seek.
