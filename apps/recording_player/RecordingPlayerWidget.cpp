@@ -2238,9 +2238,10 @@ void RecordingPlayerWidget::UpdateBookmarkList()
             RecBookmarkRules::BuildRows(item->data(REC_ROLE_BKM_LIST).toList(), start, length);
         const QColor colour = MarkColour();
         m_bkmListIndex = rows.listIndex;
-        for (int i = 0; i < rows.items.size(); ++i) {
-            model->appendRow(rows.items.at(i));
-            marks->SetRegionColor(rows.marks.at(i), rows.marks.at(i), colour);
+        // One insertion for all rows: the views and the hover list's filter follow it once.
+        model->invisibleRootItem()->appendRows(rows.items);
+        for (qint64 mark : rows.marks) {
+            marks->SetRegionColor(mark, mark, colour);
         }
     }
     m_progressSlider->update();
