@@ -2230,7 +2230,12 @@ void RecordingPlayerWidget::UpdateBookmarkList()
     }
     if (QStandardItem *item = GetCurItem()) {
         const qint64 start = item->data(REC_ROLE_START_TIME).toLongLong();
-        const qint64 length = item->data(REC_ROLE_STOP_TIME).toLongLong() - start;
+        qint64 length = 0;
+        // A length the server gives is limited, so that its milliseconds fit.
+        if (__builtin_sub_overflow(item->data(REC_ROLE_STOP_TIME).toLongLong(), start, &length)) {
+            length = 0;
+        }
+        length = std::clamp<qint64>(length, 0, std::numeric_limits<int>::max());
         if (length > 0) {
             marks->SetMinMaxRange(0, length * 1000);
         }
