@@ -100,8 +100,10 @@ private slots:
     void bookmarkLinkOfTheList();
 
 private:
-    // The player's recordings of camera 61 as the list apps hold them.
-    bool LoadPlayerRecordings(QStandardItemModel &model);
+    // The player's recordings of camera 61 as the list apps hold them: the hour of the player's
+    // recordings (8 of them), or the bookmarked ones' day when switched in (4).
+    bool LoadPlayerRecordings(QStandardItemModel &model, qint64 from = 1704182400, qint64 span = 3600,
+                              int expected = 8);
     RecordingPlayerWidget *OpenOn(QStandardItemModel &model, int row);
     RecordingPlayerWidget *LastPlayer();
     Json::Value PlayerState();
@@ -209,14 +211,14 @@ RecordingPlayerWidget *tst_RecPlayerSim::LastPlayer()
     return players.isEmpty() ? nullptr : qobject_cast<RecordingPlayerWidget *>(players.last());
 }
 
-bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model)
+bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model, qint64 from, qint64 span, int expected)
 {
     Json::Value params(Json::objectValue);
     params["cameraIds"] = "61";
     params["evtSrcType"] = 1;
     params["evtSrcId"] = 0;
-    params["fromTime"] = 1704182400;
-    params["toTime"] = 1704182400 + 3600;
+    params["fromTime"] = Json::Int64(from);
+    params["toTime"] = Json::Int64(from + span);
     params["limit"] = 0;
     params["orderMethod"] = 1;
     Receiver receiver;
@@ -225,7 +227,7 @@ bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model)
         return false;
     }
     RecUtils::ParseRespToModel(receiver.m_data, model);
-    return model.rowCount() == 8;
+    return model.rowCount() == expected;
 }
 
 RecordingPlayerWidget *tst_RecPlayerSim::OpenOn(QStandardItemModel &model, int row)
@@ -433,20 +435,8 @@ void tst_RecPlayerSim::bookmarksArriveByPush()
     Json::Value on(Json::objectValue);
     on["fixtures"] = true;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/recbookmark"), on)["success"].asBool());
-    Json::Value params(Json::objectValue);
-    params["cameraIds"] = "61";
-    params["evtSrcType"] = 1;
-    params["evtSrcId"] = 0;
-    params["fromTime"] = 1704268800;
-    params["toTime"] = 1704268800 + 86400;
-    params["limit"] = 0;
-    params["orderMethod"] = 1;
-    Receiver receiver;
-    SendWebApi(QStringLiteral("BORV.Vantory.Recording"), QStringLiteral("List"), 5, 0, params, receiver.Callback());
-    QTRY_VERIFY_WITH_TIMEOUT(receiver.m_done, kWaitMs);
     QStandardItemModel model;
-    RecUtils::ParseRespToModel(receiver.m_data, model);
-    QCOMPARE(model.rowCount(), 4);
+    QVERIFY(LoadPlayerRecordings(model, 1704268800, 86400, 4));
     RecordingPlayerWidget *player = OpenOn(model, 0);
     QVERIFY(player);
     QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, 9101);

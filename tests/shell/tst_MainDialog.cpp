@@ -1243,7 +1243,7 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     player->ShowBookmarkList();
     QCOMPARE(player->GetBookmarkModel()->rowCount(), 4);
     BorvProgressSlider *slider = player->GetProgressSlider();
-    slider->repaint();
+    slider->grab();
     const auto painted = slider->GetRectDecoration()->GetDecorationRectList();
     QVERIFY(painted.size() >= 2);
     // The X server moves the pointer on its own time.

@@ -73,22 +73,22 @@ def _add_fixtures(state):
     template = next((r for r in events if r.get("id") == TEMPLATE_ID), None)
     if template is None:
         return False
-    for spec in state.get(KEY, {}).get("recordings", []):
+    for fixture in state.get(KEY, {}).get("recordings", []):
         rec = copy.deepcopy(template)
-        start, length = spec["start"], spec["length"]
-        rec.update({"id": spec["id"], "eventId": spec["id"], "idOnRecServer": spec["id"], "startTime": start,
+        start, length = fixture["start"], fixture["length"]
+        rec.update({"id": fixture["id"], "eventId": fixture["id"], "idOnRecServer": fixture["id"], "startTime": start,
                     "stopTime": start + length, "playTimeMS": length * 1000, "frameCount": length * 10,
                     "update_time": start + length, "recording": False, "is_complete": True})
         rec["recordId"] = "%d_%d_%d" % (rec.get("crvId", 0), rec["id"], rec.get("archId", 0))
         marks = []
-        if "every" in spec:
-            for n in range(spec["count"]):
-                marks.append([n * spec["every"], "%s %d" % (spec.get("name", "Mark"), n + 1), ""])
+        if "every" in fixture:
+            for n in range(fixture["count"]):
+                marks.append([n * fixture["every"], "%s %d" % (fixture.get("name", "Mark"), n + 1), ""])
         else:
-            marks = spec.get("bookmarks", [])
+            marks = fixture.get("bookmarks", [])
         rec["bookmark"] = []
         for offset, name, comment in marks:
-            rec["bookmark"].append({"id": spec["id"] * 1000 + len(rec["bookmark"]) + 1, "eventId": rec["id"],
+            rec["bookmark"].append({"id": fixture["id"] * 1000 + len(rec["bookmark"]) + 1, "eventId": rec["id"],
                                     "cameraId": rec.get("camIdOnRecServer", rec.get("cameraId", 0)),
                                     "archId": rec.get("archId", 0), "timestamp": start + offset,
                                     "name": name, "comment": comment})
