@@ -27,6 +27,11 @@ void AppRegistrar::RegisterAll()
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<RecordingPlayerWidget>(); });
     RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
+    RecPlayerOpener::InstallBookmarkJump([](BorvAppWindow *window, int listIndex) {
+        if (auto *player = qobject_cast<RecordingPlayerWidget *>(window)) {
+            player->PlayBkmFromRecApp(player->GetBookmarkRowOfListIndex(listIndex));
+        }
+    });
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });

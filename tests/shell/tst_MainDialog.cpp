@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -50,6 +51,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvProgressSlider.h"
 #include "widget/BorvPanel.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
@@ -61,6 +63,7 @@
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
+#include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
@@ -1202,8 +1205,26 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     QVERIFY(app);
     RecListWidget *list = app->GetListTab();
     QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2, kWaitMs);
-    // A finished recording of the host, played from the list.
+    // A finished recording of the host, played from the list, with bookmarks the server pushes:
+    // three within a second (one mark on the slider) and one later.
     const QModelIndex row = list->GetModel()->index(2, 0);
+    Json::Value body(Json::objectValue);
+    body["bookmark"]["id"] = row.data(REC_ROLE_ID).toInt();
+    Json::Value marks(Json::arrayValue);
+    const char *names[] = {"Courier at the desk", "Parcel signed", "Door left open", "Lights off"};
+    int n = 0;
+    for (int offset : {4, 5, 6, 15}) {
+        Json::Value mark(Json::objectValue);
+        mark["id"] = 700 + offset;
+        mark["eventId"] = row.data(REC_ROLE_ID).toInt();
+        mark["timestamp"] = Json::Int64(row.data(REC_ROLE_START_TIME).toLongLong() + offset);
+        mark["name"] = names[n++];
+        mark["comment"] = "Lobby camera";
+        marks.append(mark);
+    }
+    body["bookmark"]["bookmark"] = marks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), body)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(row.data(REC_ROLE_BKM_COUNT).toInt(), 4, kWaitMs);
     list->GetCurrentView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect |
                                                               QItemSelectionModel::Rows);
     list->SlotPlayRec();
@@ -1216,6 +1237,23 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, row.data(REC_ROLE_ID).toInt());
     QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayer(0)->GetPlayerCurrentTime(player->Now()) > 1500, kWaitMs);
+    // The bookmark tab, and the hover list over the first mark (the dialog and the whole window on
+    // the screen, for the pointer).
+    const QPoint dialogAt = Dialog()->pos();
+    Dialog()->move(0, 0);
+    auto restore = qScopeGuard([this, dialogAt] { Dialog()->move(dialogAt); });
+    player->move(20, 20);
+    player->ShowBookmarkList();
+    QCOMPARE(player->GetBookmarkModel()->rowCount(), 4);
+    BorvProgressSlider *slider = player->GetProgressSlider();
+    slider->grab();
+    const auto painted = slider->GetRectDecoration()->GetDecorationRectList();
+    QVERIFY(painted.size() >= 2);
+    // The X server moves the pointer on its own time.
+    const QPoint over = slider->mapToGlobal(QPoint(painted.first().rect.left() + 1, slider->height() / 2));
+    QCursor::setPos(over);
+    QTRY_VERIFY_WITH_TIMEOUT((player->SlotUpdateTimeTip(), player->GetBkmListMenu()->isVisible()), kWaitMs);
+    QVERIFY(player->GetBkmListMenu()->GetFilteredSourceIndexList().size() >= 2);
     SaveShot(Dialog(), QStringLiteral("recording-player.png"));
     SaveShot(player, QStringLiteral("recording-player-window.png"));
     player->close();

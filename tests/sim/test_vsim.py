@@ -286,6 +286,46 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry(api, "Lock", 3, form(idList=id_list), cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_recording_bookmarks(self):
+        cookies = self.sign_in("admin")
+        api = "BORV.Vantory.Recording.Bookmark"
+
+        async def call(method, **params):
+            _, body, _ = await self.entry(api, method, 1, form(**params), cookies=cookies)
+            return json.loads(body)
+
+        await self.client.post("/__sim/recbookmark", data=json.dumps({"fixtures": True}))
+        events = self.sim.state["recordings"]["events"]
+        rec = next(r for r in events if r["id"] == 9101)
+        self.assertEqual(rec["bookmarkCount"], 7)
+        self.assertEqual(len(next(r for r in events if r["id"] == 9103)["bookmark"]), 100)
+        start = rec["startTime"]
+        new = dict(id=0, eventId=9101, cameraId=61, archId=0, timestamp=start + 12, name="Box", comment="")
+        saved = await call("SaveBookmark", **new)
+        self.assertTrue(saved["success"])
+        bookmark_id = saved["data"]["id"]
+        self.assertEqual(rec["bookmarkCount"], 8)
+        cases = [("same second", dict(new, timestamp=start + 30), 551),
+                 ("edit onto another's second", dict(new, id=bookmark_id, timestamp=start + 31), 551),
+                 ("no such recording", dict(new, eventId=1), 400),
+                 ("no such bookmark", dict(new, id=77777, timestamp=start + 13), 400),
+                 ("name not a string", dict(new, name=5), 101)]
+        for name, params, code in cases:
+            with self.subTest(name):
+                self.assertEqual((await call("SaveBookmark", **params))["error"]["code"], code)
+        edited = await call("SaveBookmark", **dict(new, id=bookmark_id, timestamp=start + 13, name="Crate"))
+        self.assertEqual(edited["data"]["id"], bookmark_id)
+        mark = next(b for b in rec["bookmark"] if b["id"] == bookmark_id)
+        self.assertEqual((mark["timestamp"], mark["name"]), (start + 13, "Crate"))
+        first = rec["bookmark"][0]["id"]
+        self.assertTrue((await call("DeleteBookmark", bookmarkIds="%d,%d,99999" % (first, bookmark_id)))["success"])
+        self.assertEqual(rec["bookmarkCount"], 6)
+        self.assertEqual((await call("DeleteBookmark", bookmarkIds="1,x"))["error"]["code"], 101)
+        await self.client.post("/__sim/recbookmark", data=json.dumps({"fail_delete": True}))
+        self.assertEqual((await call("DeleteBookmark", bookmarkIds="1"))["error"]["code"], 117)
+        state = (await (await self.client.get("/__sim/recbookmark/state")).json())["data"]
+        self.assertEqual(state["deletes"][0], "%d,%d,99999" % (first, bookmark_id))
+
     async def test_camera_list_app(self):
         cookies = self.sign_in("admin")
         base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}
