@@ -522,21 +522,29 @@ void DragDropLayoutDisplayWidget::SlotPress()
     if (DragDropManagerIf *manager = Manager()) {
         manager->CreateDragLabel(1);
     }
-    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    QObject *target = nullptr;
+    const Qt::DropAction action = RunDrag(drag, target);
     if (DragDropManagerIf *manager = Manager()) {
         manager->DeleteDragItem();
     }
     if (!self) {
         return;
     }
-    // QDrag deletes itself later: its target is still readable here.
-    QObject *target = drag ? drag->target() : nullptr;
     if (action == Qt::MoveAction && target && target != this && qobject_cast<QWidget *>(target)) {
         DropToSrcList();
     }
     if (pressed) {
         pressed->setDown(false);
     }
+}
+
+Qt::DropAction DragDropLayoutDisplayWidget::RunDrag(QDrag *drag, QObject *&target)
+{
+    const QPointer<QDrag> guard(drag);
+    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    // QDrag deletes itself later: its target is still readable here.
+    target = guard ? guard->target() : nullptr;
+    return action;
 }
 
 void DragDropLayoutDisplayWidget::DropToSrcList()

@@ -21,6 +21,7 @@
 
 #include "apps/liveview/layouteditor/LayoutDisplayWidget.h"
 
+class QDrag;
 class QDropEvent;
 
 class DragDropLayoutDisplayWidget : public LayoutDisplayWidget
@@ -75,6 +76,9 @@ protected:
     void DropFromSrcList(QDropEvent *event);
     void DropFromSelf(QDropEvent *event);
     void DropToSrcList();
+    // Runs the drag of a cell and tells where it ended (null when nowhere in this program):
+    // QDrag's exec with the move action; tests that cannot move a real pointer replace it.
+    virtual Qt::DropAction RunDrag(QDrag *drag, QObject *&target);
 
 private:
     void InitGrids();

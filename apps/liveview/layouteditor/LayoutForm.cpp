@@ -1145,6 +1145,16 @@ int LayoutForm::GetPendingSnapshotCount() const
     return d->pendingSnapshots.size();
 }
 
+void LayoutForm::SetCamPreviewImage(int crvId, int camId, const QImage &image)
+{
+    d->camPreviews[crvId][camId] = image;
+}
+
+void LayoutForm::SetEmapPreviewImage(int crvId, int emapId, const QImage &image)
+{
+    d->emapPreviews[crvId][emapId] = image;
+}
+
 // ---- Queries ----
 
 bool LayoutForm::IsLegal() const

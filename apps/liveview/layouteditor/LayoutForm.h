@@ -122,6 +122,9 @@ public:
     const QMap<int, QMap<int, QImage>> &GetEmapPreviewMap() const;
     // Snapshot requests on their way.
     int GetPendingSnapshotCount() const;
+    // Puts an image into the caches as an answer would (the gallery and tests without a server).
+    void SetCamPreviewImage(int crvId, int camId, const QImage &image);
+    void SetEmapPreviewImage(int crvId, int emapId, const QImage &image);
     // The e-map picture of a "Load" answer: at most "filesize" bytes of the Base64 text read,
     // the image scaled to fit a square of side (null when there is no picture).
     static QImage DecodeEmapPreview(const Json::Value &data, int side);
