@@ -7,6 +7,7 @@
 // drag events sent to the widgets.
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -19,6 +20,7 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
 #include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -142,6 +144,8 @@ private slots:
     void createChnElement();
     void chnText_data();
     void chnText();
+    void decodeEmapPreview_data();
+    void decodeEmapPreview();
     void geometry();
     void genCustomPosList();
     void channelImage_data();
@@ -372,6 +376,49 @@ void TestLayoutGridDisplay::chnText()
     QCOMPARE(tip, text);
     LayoutDisplayBaseWidget::GetChnText(channel, text, tip, false);
     QVERIFY(!text.endsWith(QLatin1String("(Disconnected)")) || channel.crvId != 0);
+}
+
+// ---- E-map pictures ----
+
+void TestLayoutGridDisplay::decodeEmapPreview_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QSize>("size");
+
+    QImage plan(640, 400, QImage::Format_RGB32);
+    plan.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    plan.save(&buffer, "PNG");
+    const QByteArray text = png.toBase64();
+    const auto reply = [&text](const QByteArray &filesize) {
+        return QByteArray(R"({"emap": [{"id": 1, "imageData": ")") + text + R"(", "filesize": )" + filesize + "}]}";
+    };
+    QTest::newRow("picture scaled into the square") << reply(QByteArray::number(png.size())) << QSize(320, 200);
+    QTest::newRow("filesize beyond the text: the text is read") << reply("2147483647") << QSize(320, 200);
+    QTest::newRow("filesize cuts the picture short") << reply("40") << QSize();
+    QTest::newRow("filesize 0") << reply("0") << QSize();
+    QTest::newRow("filesize negative") << reply("-5") << QSize();
+    QTest::newRow("filesize a text") << reply("\"900\"") << QSize();
+    QTest::newRow("image data a number") << QByteArray(R"({"emap": [{"imageData": 5, "filesize": 9}]})") << QSize();
+    QTest::newRow("emap an object") << QByteArray(R"({"emap": {"imageData": "AAAA", "filesize": 3}})") << QSize();
+    QTest::newRow("no emap") << QByteArray(R"({"total": 1})") << QSize();
+    QTest::newRow("not a picture") << QByteArray(R"({"emap": [{"imageData": "bm90IGFuIGltYWdl", "filesize": 12}]})")
+                                   << QSize();
+}
+
+void TestLayoutGridDisplay::decodeEmapPreview()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QSize, size);
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(reply.toStdString(), value), 0);
+    const QImage image = LayoutForm::DecodeEmapPreview(value, 320);
+    QCOMPARE(image.isNull(), !size.isValid());
+    if (size.isValid()) {
+        QCOMPARE(image.size(), size);
+    }
 }
 
 // ---- Geometry ----
