@@ -1,5 +1,6 @@
 #include "apps/liveview/layouteditor/LayoutDisplayWidget.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
@@ -61,6 +62,9 @@ public:
     int lastWidth = 0;
     int lastHeight = 0;
     QMap<LAYOUT_TYPE, QSize> sizes;  // QSize(columns, rows)
+    // Images scaled for a cell, by the source image, the size and the aspect mode: a layout
+    // redrawn (a rotation tick, a resize back, a drop elsewhere) scales only what changed.
+    mutable QHash<QString, QPixmap> scaled;
 };
 
 LayoutDisplayWidget::LayoutDisplayWidget(LayoutForm *form, QWidget *parent, bool ownLayout)
@@ -489,15 +493,28 @@ void LayoutDisplayWidget::SetPreviewImgToGrid(const LayoutInfo::ChannelElement &
     const QSize logical(qRound(image.width() / dpr), qRound(image.height() / dpr));
     const QSize inner(button.width() - 2, button.height() - 2);
     QSize iconSize = logical;
+    QPixmap pixmap;
     if (snapshot || logical.width() > inner.width() || logical.height() > inner.height()) {
         if (inner.width() <= 0 || inner.height() <= 0) {
             return;  // a cell merged away shows nothing
         }
-        image = image.scaled(qRound(inner.width() * dpr), qRound(inner.height() * dpr), mode, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(dpr);
+        const QSize target(qRound(inner.width() * dpr), qRound(inner.height() * dpr));
+        const QString key = QStringLiteral("%1/%2x%3/%4").arg(image.cacheKey()).arg(target.width()).arg(target.height()).arg(int(mode));
+        pixmap = d->scaled.value(key);
+        if (pixmap.isNull()) {
+            if (d->scaled.size() >= 4 * kMaxGrids) {
+                d->scaled.clear();
+            }
+            QImage scaled = image.scaled(target, mode, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(dpr);
+            pixmap = QPixmap::fromImage(scaled);
+            d->scaled.insert(key, pixmap);
+        }
         iconSize = inner;
+    } else {
+        pixmap = QPixmap::fromImage(image);
     }
-    button.setIcon(QIcon(QPixmap::fromImage(image)));
+    button.setIcon(QIcon(pixmap));
     button.setIconSize(iconSize);
 }
 
