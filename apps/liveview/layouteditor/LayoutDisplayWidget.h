@@ -75,7 +75,7 @@ public slots:
     void SlotChangePreviewImage();
 
 protected:
-    // The shown layout's parts: the form's, or the held record's with the own-layout flag.
+    // What the shown layout holds: the form's, or the held record's with the own-layout flag.
     LAYOUT_TYPE CurLayoutType() const;
     int CurCamGrpId() const;
     int CurInterval() const;
