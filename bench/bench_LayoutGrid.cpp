@@ -27,16 +27,15 @@
 #include <thread>
 #include <vector>
 
-#include "BenchRatioReporter.h"
-#include "FrameSink.h"
-#include "SimSignIn.h"
-#include "apps/liveview/LiveviewBridge.h"
-#include "apps/liveview/LiveviewWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewWidget.h"
+#include "BenchRatioReporter.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
+#include "FrameSink.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
@@ -47,6 +46,7 @@
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
+#include "SimSignIn.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"

@@ -2,26 +2,27 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QMetaEnum>
-#include <QSet>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMap>
+#include <QMetaEnum>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedLayout>
 #include <QUuid>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
+#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
-#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/standin/LayoutDisplayStandIn.h"
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
+#include "media/MediaUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -30,6 +31,12 @@
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvNetworkRequest.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiUtils.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
@@ -41,15 +48,8 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcListWidget.h"
-#include "media/MediaUtils.h"
-#include "webapi/BorvNetworkRequest.h"
-#include "webapi/BorvWebApi.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/RawReplyCallbackAdapter.h"
-#include "webapi/WebApiUtils.h"
+#include "widget/WindowLookups.h"
 
 namespace LayoutFormFile {
 
