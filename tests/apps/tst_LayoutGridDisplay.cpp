@@ -669,6 +669,14 @@ void TestLayoutGridDisplay::locationsOutsideTheGrid()
         const QString text = m_grid->GridButton(i)->GetText();
         QVERIFY2(text != QLatin1String("Before") && text != QLatin1String("After"), qPrintable(text));
     }
+    // Customised cells with numbers beyond any grid are bounded before they are laid out.
+    QList<QRect> custom{QRect(-7, 0, 1000000, 1), QRect(0, 2000000, 1, -3)};
+    for (int i = 2; i < 16; ++i) {
+        custom << QRect(i % 4, i / 4, 1, 1);
+    }
+    Open({Channel(LAYOUT_ITEM_CAMERA, 1, 0, "Wide")}, 16, custom);
+    QCOMPARE(m_grid->GridButton(0)->geometry(), QRect(0, 0, 100 * 132, 82));
+    QVERIFY(m_grid->GridButton(1)->isHidden());
 }
 
 // ---- Drop positions ----

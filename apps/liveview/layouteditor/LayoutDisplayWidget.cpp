@@ -233,10 +233,14 @@ void LayoutDisplayWidget::SetChannelByPosList(LAYOUT_TYPE type, const QList<QRec
     const QSize size = GetLayoutSize(type);
     const int cellW = width() / size.width();
     const int cellH = height() / size.height();
-    const QRect &r = list.at(index);
+    // A customised list comes from the server: its numbers are bounded to the grid's reach
+    // before they are multiplied.
+    const auto bounded = [](int v) { return qBound(0, v, int(kMaxGrids)); };
+    const QRect r(bounded(list.at(index).left()), bounded(list.at(index).top()), bounded(list.at(index).width()),
+                  bounded(list.at(index).height()));
     LayoutGridButton *button = GridButton(index);
     button->move(r.left() * cellW, r.top() * cellH);
-    button->setFixedSize(qMax(0, r.width() * cellW), qMax(0, r.height() * cellH));
+    button->setFixedSize(r.width() * cellW, r.height() * cellH);
     VTRY_LOG(LOG_CATEG_LAYOUT, LOG_LEVEL_DEBUG3, "Rect #%d: [%d,%d][%dx%d] => [%d,%d][%dx%d]", index, r.left(),
              r.top(), r.width(), r.height(), button->x(), button->y(), button->width(), button->height());
     button->SetText(QString());
