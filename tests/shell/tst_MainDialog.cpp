@@ -6,7 +6,9 @@
 //
 // With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
 // pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window, of the
-// debug tools and of the live view with its layout editor.
+// debug tools, of the live view with its layout editor, of the editor's grid of 64 cameras in
+// preview mode and of the live view playing them (for pictures of video cells also
+// QT_XCB_GL_INTEGRATION=none).
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
@@ -52,12 +55,15 @@
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvProgressSlider.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvPanel.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
+#include "apps/liveview/layouteditor/LayoutGridButton.h"
 #include "store/BorvSortInfo.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "apps/recording/RecListWidget.h"
@@ -123,6 +129,9 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
@@ -254,6 +263,7 @@ private slots:
     void recordingAppFromTheDesktopShortcut();
     void recordingPlayerFromTheRecordingApp();
     void liveViewFromTheDesktopShortcut();
+    void layoutOf64CamerasFromTheEditor();
     void previewFromTheCameraList();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
@@ -1410,6 +1420,153 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(!window->GetStmPanel()->IsCollapsed());
     QVERIFY(!window->GetLayoutPanel()->IsCollapsed());
     SaveShot(window, QStringLiteral("liveview-sequence.png"));
+    window->close();
+}
+
+// A layout of 64 cameras built in the live view's editor by dropping 64 cameras of the source
+// tree onto its grid, previewed, saved, then played by the live view.
+void TestMainDialog::layoutOf64CamerasFromTheEditor()
+{
+    const int kCameras = 64;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue))["success"]
+                .asBool());
+    Json::Value wall(Json::objectValue);
+    wall["cameras"] = kCameras;
+    wall["hostOnly"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/size"), wall)["success"].asBool());
+    // Light live streams: 160 x 90 at 5 frames a second, one clip shared by every camera.
+    QList<int> wallIds;
+    for (int i = 1; i <= kCameras; ++i) {
+        wallIds << 3 + i;
+        Json::Value recipe(Json::objectValue);
+        recipe["camId"] = 3 + i;
+        recipe["video"] = "h264";
+        recipe["width"] = 160;
+        recipe["height"] = 90;
+        recipe["fps"] = 5;
+        recipe["gop"] = 5;
+        recipe["seconds"] = 2;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    }
+    SignIn(QStringLiteral("admin"));
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy layoutsLoaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(layoutsLoaded.wait(kWaitMs));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_LIVEVIEW) {
+            icon->SlotClick();
+            break;
+        }
+    }
+    LiveviewWidget *window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = qobject_cast<LiveviewWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_LIVEVIEW, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kWaitMs);
+
+    // "Management": a new layout of type 64.
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    window->GetLayoutEditorBtn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
+    editor->SlotAddLayout();
+    LayoutForm *form = editor->GetLayoutForm();
+    QCOMPARE(form->GetSelectedIndex(), -1);
+    form->GetNameEdit()->setText(QStringLiteral("Wall of 64"));
+    form->GetLayoutTypeBtn(64)->click();
+    QCOMPARE(form->GetLayoutType(), 64);
+
+    DragDropLayoutDisplayWidget *grid = form->GetGridDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(grid->isVisible() && grid->GetGridCount() == kCameras, kWaitMs);
+    // The 64 cameras selected in the source tree and dropped onto the grid's first cell.
+    BorvSrcTreeWidget *tree = form->GetSrcListWidget()->GetTree();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->GetSrcListWidget()->IsVeilShown() && tree->GetAllSrcItems().size() > kCameras,
+                             kWaitMs);
+    tree->clearSelection();
+    int selected = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        if (row->data(COL_TYPE, Qt::EditRole).toInt() == EMAP_ITEM_CAMERA &&
+            wallIds.contains(row->data(COL_ITEM_ID, Qt::EditRole).toInt())) {
+            row->setSelected(true);
+            ++selected;
+        }
+    }
+    QCOMPARE(selected, kCameras);
+    QCOMPARE(form->GetSrcListWidget()->GetSelectedItems().size(), kCameras);
+    QMimeData mime;
+    mime.setData(QStringLiteral("DragFromSrcList"), QByteArray());
+    mime.setData(QStringLiteral("DragScopeId"), form->GetDragScopeId());
+    const QPoint cell0 = grid->GridButton(0)->geometry().center();
+    QDragEnterEvent enter(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &move);
+    QDropEvent drop(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &drop);
+    QCOMPARE(form->GetChannelList().size(), kCameras);
+    QSet<int> cells;
+    for (const LayoutInfo::ChannelElement &channel : form->GetChannelList()) {
+        cells.insert(channel.location);
+    }
+    QCOMPARE(cells.size(), kCameras);
+    QVERIFY(form->GetCustomPosList().isEmpty());
+    QVERIFY(!grid->GridButton(63)->GetText().isEmpty());
+
+    // The preview: a snapshot of every camera.
+    form->SlotPreviewOnOff();
+    QTRY_COMPARE_WITH_TIMEOUT(form->GetPendingSnapshotCount(), 0, kWaitMs);
+    int pictures = 0;
+    for (int id : qAsConst(wallIds)) {
+        pictures += form->GetCamPreviewMap().value(0).value(id).isNull() ? 0 : 1;
+    }
+    QCOMPARE(pictures, kCameras);
+    QVERIFY(!grid->GridButton(63)->icon().isNull());
+    SaveShot(editor, QStringLiteral("layout_editor-grid64-preview.png"));
+
+    // Saved; the live view plays it once the editor closes.
+    QVERIFY(form->IsLegal());
+    editor->SlotSave();
+    int layoutId = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Json::Value &layout : layouts->GetLiveviewLayoutData()) {
+                if (layout["name"].asString() == "Wall of 64")
+                    layoutId = layout["id"].asInt();
+            }
+            return layoutId > 0;
+        }(),
+        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetCurSelLayoutId() == layoutId, kWaitMs);
+    editor->SlotClose();
+    QVERIFY(!editor->isVisible());
+    window->GetLayoutCmb()->SetCurIdxByKey(layoutId, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), layoutId, kWaitMs);
+    QCOMPARE(window->GetViews().size(), kCameras);
+    auto painted = [window]() {
+        int count = 0;
+        for (BorvBaseView *view : window->GetViews()) {
+            BorvPlayer *player = view->GetPlayer();
+            count += player && !player->IsMediaPlayerStop() && !player->IsMasked() &&
+                             !player->GetVoWidget()->GetPaintedOutputFrame().m_image.isNull()
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(painted(), kCameras, 4 * kWaitMs);
+    QTest::qWait(500);
+    SaveShot(window, QStringLiteral("liveview-64.png"));
     window->close();
 }
 

@@ -746,6 +746,38 @@ class SimAppTest(AioHTTPTestCase):
                 self.assertEqual((await route.handler(request)).status, status)
 
 
+    async def test_camera_wall_and_snapshot_answers(self):
+        resp = await self.client.post("/__sim/sources/size",
+                                      data=json.dumps({"cameras": 64, "hostOnly": True, "intercoms": 1}))
+        self.assertEqual((await resp.json())["data"]["total"], 3 + 65)
+        from vsim.handlers import sources
+        wall = sources.all_cameras(self.sim.state)[3:]
+        self.assertTrue(all(c["ownerCrvId"] == 0 and not c["deleted"] and not c["isStatusUnrecognized"]
+                            for c in wall))
+        self.assertEqual([c.get("deviceType", 0) for c in wall].count(128), 1)
+        admin = self.sign_in("admin")
+        cases = [("png", {}, 200, b"\x89PNG"), ("jpeg", {"snapshotFormat": "jpeg"}, 200, b"\xff\xd8"),
+                 ("HTTP error", {"snapshotError": "host:4", "status": 503}, 503, b"<html>"),
+                 ("no image", {"snapshotError": "host:4"}, 200, b"<html>")]
+        for name, control, status, head in cases:
+            with self.subTest(name):
+                await self.client.post("/__sim/camdetail", data=json.dumps(control))
+                resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Camera&method=GetSnapshot&version=1"
+                                             "&cameraId=4&preview=true", cookies=admin)
+                self.assertEqual(resp.status, status)
+                self.assertTrue((await resp.read()).startswith(head))
+        resp = await self.client.post("/__sim/camdetail", data=json.dumps({"snapshotError": "host:4", "status": 200}))
+        self.assertEqual(resp.status, 400)
+
+    async def test_emap_load_carries_the_picture_size(self):
+        admin = self.sign_in("admin")
+        _, body, _ = await self.entry("BORV.Vantory.Emap", "Load", 1, form(emapIds=1, includeImage=True),
+                                      cookies=admin)
+        element = json.loads(body)["data"]["emap"][0]
+        picture = base64.b64decode(element["imageData"])
+        self.assertEqual(element["filesize"], len(picture))
+        self.assertTrue(picture.startswith(b"\x89PNG"))
+
 class NoTestModeTest(SimAppTest):
     test_mode = False
 

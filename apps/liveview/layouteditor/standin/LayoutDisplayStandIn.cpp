@@ -1,4 +1,4 @@
-#include "apps/liveview/layouteditor/standin/LayoutDisplayBaseWidget.h"
+#include "apps/liveview/layouteditor/standin/LayoutDisplayStandIn.h"
 
 #include <QPainter>
 
@@ -11,7 +11,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutUtils.h"
 
-namespace LayoutDisplayBaseWidgetFile {
+namespace LayoutDisplayStandInFile {
 
 const int kMargin = 8;
 const int kRowHeight = 24;
@@ -52,44 +52,44 @@ QString GroupName(int camGrpId, QStringList *members)
     return group.name;
 }
 
-}  // namespace LayoutDisplayBaseWidgetFile
+}  // namespace LayoutDisplayStandInFile
 
-LayoutDisplayBaseWidget::LayoutDisplayBaseWidget(LayoutForm *form, QWidget *parent, ROLE role)
-    : QWidget(parent), m_pLayoutForm(form), m_Role(role)
+LayoutDisplayStandIn::LayoutDisplayStandIn(LayoutForm *form, QWidget *parent, ROLE role)
+    : LayoutDisplayBaseWidget(form, parent), m_Role(role)
 {
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::LAYOUT, SKIN_LAYOUT::LAYOUT_DISPLAY_WIDGET_MIN_SIZE));
 }
 
-void LayoutDisplayBaseWidget::SetEmptyLayout()
+void LayoutDisplayStandIn::SetEmptyLayout()
 {
     update();
 }
 
-void LayoutDisplayBaseWidget::UpdateLayoutAndText()
+void LayoutDisplayStandIn::UpdateLayoutAndText()
 {
     update();
 }
 
-void LayoutDisplayBaseWidget::SetLayout()
+void LayoutDisplayStandIn::SetLayout()
 {
     update();
 }
 
-void LayoutDisplayBaseWidget::UpdateCustomLayoutAndText()
+void LayoutDisplayStandIn::UpdateCustomLayoutAndText()
 {
     update();
 }
 
-void LayoutDisplayBaseWidget::SlotCustomLayoutOK() {}
+void LayoutDisplayStandIn::SlotCustomLayoutOK() {}
 
-void LayoutDisplayBaseWidget::SlotCustomLayoutReset()
+void LayoutDisplayStandIn::SlotCustomLayoutReset()
 {
     update();
 }
 
-QStringList LayoutDisplayBaseWidget::GetShownTexts() const
+QStringList LayoutDisplayStandIn::GetShownTexts() const
 {
-    using namespace LayoutDisplayBaseWidgetFile;
+    using namespace LayoutDisplayStandInFile;
     QStringList texts;
     const QList<LayoutInfo::ChannelElement> channels = m_pLayoutForm->GetChannelList();
     if (m_Role == ROLE_SEQUENCE) {
@@ -109,7 +109,7 @@ QStringList LayoutDisplayBaseWidget::GetShownTexts() const
     return texts;
 }
 
-void LayoutDisplayBaseWidget::paintEvent(QPaintEvent *)
+void LayoutDisplayStandIn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const Skin *skin = GetSkinInstance();
@@ -131,9 +131,9 @@ void LayoutDisplayBaseWidget::paintEvent(QPaintEvent *)
     }
 }
 
-void LayoutDisplayBaseWidget::PaintGrid(QPainter &painter)
+void LayoutDisplayStandIn::PaintGrid(QPainter &painter)
 {
-    using namespace LayoutDisplayBaseWidgetFile;
+    using namespace LayoutDisplayStandInFile;
     const QList<QRect> cells = Cells(m_pLayoutForm);
     int columns = 1;
     int rows = 1;
@@ -164,9 +164,9 @@ void LayoutDisplayBaseWidget::PaintGrid(QPainter &painter)
     }
 }
 
-void LayoutDisplayBaseWidget::PaintList(QPainter &painter, const QString &title, const QStringList &rows)
+void LayoutDisplayStandIn::PaintList(QPainter &painter, const QString &title, const QStringList &rows)
 {
-    using namespace LayoutDisplayBaseWidgetFile;
+    using namespace LayoutDisplayStandInFile;
     int y = kMargin;
     if (!title.isEmpty()) {
         QFont bold = painter.font();
