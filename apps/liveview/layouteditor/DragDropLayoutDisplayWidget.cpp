@@ -16,6 +16,7 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
+#include "core/JournalSender.h"
 #include "core/JournalDefs.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"

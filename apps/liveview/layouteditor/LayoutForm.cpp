@@ -16,6 +16,7 @@
 
 #include <json/json.h>
 
+#include "core/JournalSender.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
