@@ -29,6 +29,15 @@ const Json::Value &At(const Json::Value &array, int index)
     return array[static_cast<Json::ArrayIndex>(index)];
 }
 
+// A 32-bit integer element (never a real number or a text).
+bool IsInt32(const Json::Value &v)
+{
+    if (v.type() == Json::intValue) {
+        return v.asInt64() >= INT32_MIN && v.asInt64() <= INT32_MAX;
+    }
+    return v.type() == Json::uintValue && v.asUInt64() <= static_cast<quint64>(INT32_MAX);
+}
+
 bool IsTrue(const Json::Value &record, const char *key)
 {
     return record.isObject() && JsonIn(record, key, false);
@@ -190,7 +199,7 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
                 for (const Json::Value &pair : eventMap) {
                     const Json::Value &n = TlRecDataFile::At(pair, 0);
                     const Json::Value &type = TlRecDataFile::At(pair, 1);
-                    if (!n.isInt() || !type.isInt() || n.asInt() < 0) {
+                    if (!TlRecDataFile::IsInt32(n) || !TlRecDataFile::IsInt32(type) || n.asInt() < 0) {
                         continue;
                     }
                     const qint64 end = cursor + static_cast<qint64>(kEventSlotSeconds) * n.asInt();
