@@ -634,7 +634,9 @@ void TimelineWidget::Activate()
     }
     const int remembered = m_blRestorePending ? m_CurLayoutId : -1;
     SlotRefreshLayout();
-    const int select = remembered == -1 ? GetDefaultLayoutId() : remembered;
+    // A remembered layout that is gone gives way to the default one (key 0 of the combo box is
+    // also the live-view header, which is no layout).
+    const int select = (remembered == -1 || !IsLayoutExist(remembered)) ? GetDefaultLayoutId() : remembered;
     m_LayoutCmb->SetCurIdxByKey(select, false);
 
     m_LayoutSettingReqId = PersonalLayoutUtils::LoadSetting(QSharedPointer<BorvWebApiCallback>(
@@ -754,7 +756,18 @@ void TimelineWidget::InstanceCleanUp()
     m_ActiveConnections.clear();
     disconnect(m_PushConnection);
     disconnect(m_SrcReadyConnection);
+    // Nothing of this use is listed for the next taker of the pooled window.
     m_LayoutCmb->HideListWidget();
+    m_LayoutCmb->ClearItem();
+    m_CurLayoutConf.Clear();
+    m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
+    for (TlViewData &data : m_ViewDataList) {
+        data.recList.clear();
+        data.filteredRecList.clear();
+        data.eventList.clear();
+        data.view->SetInfoBarTitle(QString(), QString());
+    }
+    ResetTimelineBar();
     if (m_LayoutEditor && m_LayoutEditor->isVisible()) {
         m_LayoutEditor->SlotClose();
     }
@@ -1921,7 +1934,8 @@ bool TimelineWidget::CurLayoutHasChannel(const std::function<bool(const Json::Va
     if (m_CurLayoutId == -1) {
         return false;
     }
-    const Json::Value &channels = VTRYJson::MemberOrNull(GetCurLayoutJsonData(), "Channels");
+    const Json::Value layout = GetCurLayoutJsonData();
+    const Json::Value &channels = VTRYJson::MemberOrNull(layout, "Channels");
     if (!channels.isArray()) {
         return false;
     }
