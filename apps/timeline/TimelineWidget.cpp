@@ -522,7 +522,7 @@ TlViewData TimelineWidget::CreateViewData()
     }
     data.timelineBar->hide();
     if (data.player) {
-        // The seek pipeline waits for the players it opened.
+        // SigPlayVideoDone is heard by the seek pipeline, which comes with the synchronized playback.
         connect(data.player, &BorvPlayer::SigDownload, this, &TimelineWidget::SlotDownload);
         data.player->UpdateSyncInfo(m_SyncInfo);
     }

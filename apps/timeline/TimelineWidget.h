@@ -68,6 +68,7 @@ class BorvTimelineSlider;
 class BorvToggleButton;
 class BorvTreeComboBox;
 class Destructible;
+class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
 class QLabel;

@@ -176,8 +176,11 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             data.recList.clear();
             data.serverId = token.crvId;
             data.camId = camId;
-            // "total" names the recordings; an index beyond the array reads as an empty object.
-            for (int index = total - 1; index >= 0; --index) {
+            // "total" names the recordings; an index beyond the array would read as an empty
+            // object and be dropped, so the walk starts inside the array (a hostile total of
+            // 2^31 costs nothing).
+            const int inArray = events.isArray() ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff)) : 0;
+            for (int index = std::min(total, inArray) - 1; index >= 0; --index) {
                 TlRecInfo rec;
                 ParseRecData(TlRecDataFile::At(events, index), rec, dayEnd);
                 if (rec.stopTime - rec.startTime <= kMinRecSeconds) {
@@ -203,7 +206,7 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
                         continue;
                     }
                     const qint64 end = cursor + static_cast<qint64>(kEventSlotSeconds) * n.asInt();
-                    if (type.asInt() != 0 && cursor < dayLength) {
+                    if (type.asInt() != 0 && end > cursor && cursor < dayLength) {
                         RecordingMap span;
                         span.startOffset = static_cast<int>(cursor);
                         span.endOffset = static_cast<int>(std::min(end, dayLength));
@@ -221,9 +224,17 @@ QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList
                                                qint64 dayStart)
 {
     QList<TlRecInfo> pieces;
-    for (const RecordingMap &s : spans) {
+    // Spans that end at or before the recording's start give nothing; the rest are walked until
+    // one starts at or after its stop (the spans are in day order and disjoint).
+    auto it = std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
+                               [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
+    for (; it != spans.constEnd(); ++it) {
+        const RecordingMap &s = *it;
         const qint64 a = dayStart + s.startOffset;
         const qint64 b = dayStart + s.endOffset;
+        if (a >= rec.stopTime) {
+            break;
+        }
         TlRecInfo piece = rec;
         if (a >= rec.startTime) {
             if (b <= rec.stopTime) {

@@ -80,7 +80,8 @@ public:
     static void LoadRecData(const Json::Value &element, const TlContentMap &content,
                             const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels, qint64 dayStart,
                             qint64 dayEnd, const FolderLookup &folder);
-    // The pieces of a recording that the spans cover (only the start and stop of each differ).
+    // The pieces of a recording that the spans cover (only the start and stop of each differ);
+    // the spans are in day order and disjoint, as LoadRecData keeps them.
     static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
                                                qint64 dayStart);
     // Rebuilds filteredRecList of channels 0 .. count - 1; with keep, the current and next

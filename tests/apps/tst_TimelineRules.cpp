@@ -243,9 +243,12 @@ void TestTimelineRules::loadRecDataHostile_data()
     QTest::newRow("entry not an object") << R"([7, "x"])" << 0 << 0;
     QTest::newRow("total beyond the array") << R"([{"camera_id":3,"total":5,"event":[{"id":1,"startTime":0,"stopTime":50}]}])"
                                             << 1 << 0;
+    QTest::newRow("hostile total") << R"([{"camera_id":3,"total":2147483647,"event":[{"id":1,"startTime":0,"stopTime":50}]}])"
+                                   << 1 << 0;
     QTest::newRow("event of another type") << R"([{"camera_id":3,"total":2,"event":"x"}])" << 0 << 0;
     QTest::newRow("bad pairs skipped")
         << R"([{"camera_id":3,"total":0,"event_map":[[1],"x",[2,"1"],[-4,1],[1,1],[2147483647,2],[1,3]]}])" << 0 << 2;
+    QTest::newRow("empty runs are no spans") << R"([{"camera_id":3,"total":0,"event_map":[[0,1],[2,1],[0,2]]}])" << 0 << 1;
     QTest::newRow("huge count stays inside the day")
         << R"([{"camera_id":3,"total":0,"event_map":[[2147483647,1],[2147483647,1]]}])" << 0 << 1;
 }
