@@ -467,6 +467,13 @@ void TimelineWidget::InitTimelinePanel()
     icons->addStretch(1);
     m_TimelineGrid->addLayout(icons, 1, 0, 1, 6);
     m_TimelineGrid->addWidget(m_MasterBar, 3, 1, Qt::AlignHCenter);
+    // The channel bars of the records made before the panel, under the slider.
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.timelineBar->setParent(m_TimelinePanel);
+        m_TimelineGrid->addWidget(data.timelineBar, 3, 3, Qt::AlignHCenter);
+        data.timelineBar->stackUnder(m_Slider);
+        data.timelineBar->hide();
+    }
     m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
     auto *zoom = new QHBoxLayout;
     zoom->setContentsMargins(0, 0, 0, 0);
