@@ -36,8 +36,8 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "skin/UiEnvironment.h"
-#include "store/BorvLayoutInfo.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvScrollBar.h"
 
@@ -192,9 +192,10 @@ void BM_FillRectReference(benchmark::State &state)
                 if (e.startOffset >= span) {
                     break;
                 }
-                painter.fillRect(0, static_cast<int>(qint64(e.startOffset) * rows / span), 14,
-                                 std::max<int>(1, static_cast<int>(qint64(e.endOffset - e.startOffset) * rows / span)),
-                                 QColor(0x4CDCFF));
+                painter.fillRect(
+                    0, static_cast<int>(qint64(e.startOffset) * rows / span), 14,
+                    std::max<int>(1, static_cast<int>(qint64(e.endOffset - e.startOffset) * rows / span)),
+                    QColor(0x4CDCFF));
             }
         }
     }
@@ -232,8 +233,8 @@ void InstallLayout()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     if (!UiEnvironment::Init(true)) {
         fprintf(stderr, "the skin and texts could not be loaded\n");
@@ -287,7 +288,8 @@ int main(int argc, char **argv)
         {"BM_LoadDayBack/iterations:8", "BM_JsonParseReference/iterations:8"},
         {"BM_LoadDayBackEventsOnly/iterations:8", "BM_JsonParseReference/iterations:8"}};
     for (int level = 0; level <= 5; ++level) {
-        pairs.emplace_back("BM_DrawTimelineBar/" + std::to_string(level), "BM_FillRectReference/" + std::to_string(level));
+        pairs.emplace_back("BM_DrawTimelineBar/" + std::to_string(level),
+                           "BM_FillRectReference/" + std::to_string(level));
     }
     BenchRatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -93,10 +93,11 @@ QString ControlButtonStyle(const QString &key)
     auto path = [skin, &key](int id) {
         return Dpr(skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key));
     };
-    return QStringLiteral("QPushButton{background: transparent;}"
-                          "QPushButton:enabled{border-image: url(%1);}QPushButton:hover{border-image: url(%2);}"
-                          "QPushButton:pressed{border-image: url(%3);}QPushButton:checked{border-image: url(%3);}"
-                          "QPushButton:disabled{border-image: url(%4);}")
+    return QStringLiteral(
+               "QPushButton{background: transparent;}"
+               "QPushButton:enabled{border-image: url(%1);}QPushButton:hover{border-image: url(%2);}"
+               "QPushButton:pressed{border-image: url(%3);}QPushButton:checked{border-image: url(%3);}"
+               "QPushButton:disabled{border-image: url(%4);}")
         .arg(path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
              path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED));
 }
@@ -115,7 +116,6 @@ int ClampToInt(qint64 v)
 }
 
 }  // namespace TimelineWidgetFile
-
 
 // ---- construction ------------------------------------------------------------------------------
 
@@ -143,7 +143,8 @@ TimelineWidget::~TimelineWidget()
 
 void TimelineWidget::InitUi()
 {
-    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE));
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE));
     InitLeftPanel();
     InitPlayerPanel();
     InitTimelinePanel();
@@ -164,7 +165,8 @@ void TimelineWidget::InitLeftPanel()
 {
     m_LeftPanel = new QWidget(GetContent());
     m_LeftPanel->setObjectName(QStringLiteral("TimelineLeftPanel"));
-    m_LeftPanel->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::LEFT_PANEL_W));
+    m_LeftPanel->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::LEFT_PANEL_W));
     m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     auto *grid = new QGridLayout(m_LeftPanel);
     grid->setContentsMargins(12, 0, 0, 0);
@@ -177,8 +179,8 @@ void TimelineWidget::InitLeftPanel()
     m_LeftShadow = new QWidget(m_LeftPanel);
     m_LeftShadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
     m_LeftShadow->setAttribute(Qt::WA_TranslucentBackground);
-    m_LeftShadow->setStyleSheet(
-        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
+    m_LeftShadow->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
+        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
     grid->addWidget(m_PlaybackWidget, 0, 0);
     grid->addWidget(m_LeftShadow, 0, 2, -1, 1);
     grid->addWidget(m_ControlPanel, 1, 0);
@@ -227,8 +229,8 @@ void TimelineWidget::InitPlaybackPanel()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addStretch(1);
-    for (int i : {BTN_PREV_REC, BTN_SEEK_BACKWARD, BTN_PREV_FRAME, BTN_REVERSE, BTN_PLAY, BTN_PAUSE, BTN_FORWARD,
-                  BTN_NEXT_FRAME, BTN_SEEK_FORWARD, BTN_NEXT_REC}) {
+    for (int i : {BTN_PREV_REC, BTN_SEEK_BACKWARD, BTN_PREV_FRAME, BTN_REVERSE, BTN_PLAY, BTN_PAUSE,
+                  BTN_FORWARD, BTN_NEXT_FRAME, BTN_SEEK_FORWARD, BTN_NEXT_REC}) {
         row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
     }
     row->addStretch(1);
@@ -254,7 +256,8 @@ void TimelineWidget::InitLayoutPanel()
 {
     m_LayoutPanel = new BorvPanel(m_ControlPanel);
     m_LayoutBody = new QWidget(m_LayoutPanel->GetBodyWidget());
-    m_LayoutBody->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    m_LayoutBody->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
     const int buttonWidth = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
     m_LayoutEditorBtn = new BorvButton(m_LayoutBody);
     m_LayoutEditorBtn->setFixedWidth(buttonWidth);
@@ -273,11 +276,13 @@ void TimelineWidget::InitLayoutPanel()
         button->setFixedSize(32, 32);
         const QString icon = QLatin1String(TimelineWidgetFile::kOptionIcons[i]);
         button->setStyleSheet(
-            TimelineWidgetFile::Dpr(QStringLiteral("QPushButton{border-image:url(:/skin/%x/layoutpanel/%1_normal.png);}"
-                               "QPushButton:hover:!pressed{border-image:url(:/skin/%x/layoutpanel/%1_hover.png);}"
-                               "QPushButton:pressed{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"
-                               "QPushButton:disabled{border-image:url(:/skin/%x/layoutpanel/%1_disabled.png);}"
-                               "QPushButton:checked{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"))
+            TimelineWidgetFile::Dpr(
+                QStringLiteral(
+                    "QPushButton{border-image:url(:/skin/%x/layoutpanel/%1_normal.png);}"
+                    "QPushButton:hover:!pressed{border-image:url(:/skin/%x/layoutpanel/%1_hover.png);}"
+                    "QPushButton:pressed{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"
+                    "QPushButton:disabled{border-image:url(:/skin/%x/layoutpanel/%1_disabled.png);}"
+                    "QPushButton:checked{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"))
                 .arg(icon));
         options->addWidget(button);
         if (i < 3) {
@@ -298,11 +303,12 @@ void TimelineWidget::InitLayoutPanel()
 
 void TimelineWidget::InitEvtFilterPanel()
 {
-    // The recording-mode and event fields come with the filter part of the window; until then
+    // The recording-mode and event fields come with the window's filters; until then
     // every recording mode is selected and nothing is filtered by events.
     m_FilterPanel = new BorvPanel(m_ControlPanel);
     m_FilterBody = new QWidget(m_FilterPanel->GetBodyWidget());
-    m_FilterBody->setFixedSize(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W), 8);
+    m_FilterBody->setFixedSize(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W), 8);
     m_FilterPanel->SetContentWidget(m_FilterBody);
 }
 
@@ -310,7 +316,8 @@ void TimelineWidget::InitSeekPanel()
 {
     m_SeekPanel = new BorvPanel(m_ControlPanel);
     m_SeekBody = new QWidget(m_SeekPanel->GetBodyWidget());
-    m_SeekBody->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    m_SeekBody->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
     auto *column = new QVBoxLayout(m_SeekBody);
     column->setContentsMargins(0, 10, 0, 6);
     column->setSpacing(8);
@@ -346,9 +353,10 @@ void TimelineWidget::InitTimelinePanel()
     m_TimelinePanel->setMouseTracking(true);
 
     auto iconStyle = [](const char *which) {
-        return TimelineWidgetFile::Dpr(QStringLiteral("QWidget{border-image: url(:/ux/images/%x/timelinepanel/icon_camera_%1.png); "
-                                  "background: none;}")
-                       .arg(QLatin1String(which)));
+        return TimelineWidgetFile::Dpr(
+            QStringLiteral("QWidget{border-image: url(:/ux/images/%x/timelinepanel/icon_camera_%1.png); "
+                           "background: none;}")
+                .arg(QLatin1String(which)));
     };
     m_AllCamIcon = new QWidget(m_TimelinePanel);
     m_AllCamIcon->setFixedSize(18, 18);
@@ -398,8 +406,9 @@ void TimelineWidget::InitTimelinePanel()
     m_DashLine->setFixedSize(68, 2);
     m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_DashLine->setAttribute(Qt::WA_StyledBackground);
-    m_DashLine->setStyleSheet(TimelineWidgetFile::Dpr(
-        QStringLiteral("QWidget{background: none; border-image: url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
+    m_DashLine->setStyleSheet(
+        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background: none; border-image: "
+                                               "url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
     m_TimeTip = new QLabel(GetContent());
     m_TimeTip->setFixedSize(101, 27);
     m_TimeTip->setAlignment(Qt::AlignCenter);
@@ -413,8 +422,9 @@ void TimelineWidget::InitTimelinePanel()
         const QPair<const char *, const char *> states[] = {
             {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
         for (const auto &state : states) {
-            sheet += QStringLiteral("QPushButton:%1{border-image:url(:/ux/images/%x/timelinepanel/"
-                                    "icon_btn_zoom_%2_s_%3.png);}")
+            sheet += QStringLiteral(
+                         "QPushButton:%1{border-image:url(:/ux/images/%x/timelinepanel/"
+                         "icon_btn_zoom_%2_s_%3.png);}")
                          .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
         }
         return TimelineWidgetFile::Dpr(sheet);
@@ -440,8 +450,9 @@ void TimelineWidget::InitTimelinePanel()
     auto *shadow = new QWidget(m_TimelinePanel);
     shadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
     shadow->setAttribute(Qt::WA_StyledBackground);
-    shadow->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
-        "QWidget{background-color: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
+    shadow->setStyleSheet(
+        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background-color: transparent; border-image: "
+                                               "url(:/ux/images/%x/shadow/shadow_left.png);}")));
 
     m_TimelineGrid = new QGridLayout(m_TimelinePanel);
     m_TimelineGrid->setContentsMargins(0, 0, 0, 0);
@@ -517,7 +528,8 @@ TlViewData TimelineWidget::CreateViewData()
     data.player = data.view->GetPlayer();
     data.infoBarIcon = data.view->CreateInfoBarLeftWidget();
     if (data.infoBarIcon) {
-        data.infoBarIcon->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::INFO_BAR_ICON_SIZE));
+        data.infoBarIcon->setFixedSize(
+            GetSkinInstance()->GetSize(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::INFO_BAR_ICON_SIZE));
         data.infoBarIcon->hide();
     }
     data.timelineBar = new BorvTimelineBar(m_TimelinePanel ? m_TimelinePanel : this);
@@ -556,7 +568,8 @@ void TimelineWidget::InitSignal()
     connect(m_Slider, &QSlider::sliderReleased, this, &TimelineWidget::SlotSliderReleased);
     connect(m_Slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &TimelineWidget::SlotSliderHitAtPoint);
     connect(m_Slider, &BorvTimelineSlider::SigSliderLeaveHit, this, &TimelineWidget::SlotSliderLeaveHit);
-    connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusView, this, &TimelineWidget::SlotChangeFocusView);
+    connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusView, this,
+            &TimelineWidget::SlotChangeFocusView);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigOneScreenModeChanged, this,
             &BorvAppWindow::SlotUpdateAppState);
     connect(m_DatePicker, &BorvDatePicker::SigDateSelected, this, &TimelineWidget::SlotDateSelected);
@@ -580,9 +593,9 @@ void TimelineWidget::RetranslateUi()
     m_DatePicker->RetranslateUi();
     m_DatePicker->SetDisalbedDateToolTip(StrTable::LoadStr(StrTable::event_no_event_to_play));
     const QPair<int, StrTable::StringID> tips[] = {
-        {BTN_PREV_FRAME, StrTable::event_event_pre_frame}, {BTN_PLAY, StrTable::event_event_play},
+        {BTN_PREV_FRAME, StrTable::event_event_pre_frame},  {BTN_PLAY, StrTable::event_event_play},
         {BTN_NEXT_FRAME, StrTable::event_event_next_frame}, {BTN_PREV_REC, StrTable::event_previous_event},
-        {BTN_REVERSE, StrTable::event_play_reverse},       {BTN_PAUSE, StrTable::event_event_pause},
+        {BTN_REVERSE, StrTable::event_play_reverse},        {BTN_PAUSE, StrTable::event_event_pause},
         {BTN_FORWARD, StrTable::event_play_positive},       {BTN_NEXT_REC, StrTable::event_next_event}};
     for (const auto &tip : tips) {
         m_PlaybackBtns[tip.first]->setToolTip(StrTable::LoadStr(tip.second));
@@ -594,9 +607,12 @@ void TimelineWidget::RetranslateUi()
                                                                   : StrTable::event_switch_to_sync_mode));
     m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
     m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_RATE)
+        ->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
     m_LayoutEditorBtn->setText(StrTable::LoadStr(StrTable::event_event_management));
     if (m_LayoutEditor) {
         m_LayoutEditor->RetranslateUi();
@@ -610,7 +626,8 @@ void TimelineWidget::RetranslateUi()
         const int mark = text.indexOf(QStringLiteral(" ("));
         if (mark >= 0) {
             m_LayoutCmb->SetItemText(row, text.left(mark) + QStringLiteral(" (") +
-                                              StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')'));
+                                              StrTable::LoadStr(StrTable::vtry_common_default) +
+                                              QLatin1Char(')'));
         }
     }
     m_GotoBtn->setText(StrTable::LoadStr(StrTable::liveview_seek));
@@ -669,7 +686,8 @@ void TimelineWidget::Activate()
                      [this](QString ids, int) { SlotCamUpdated(ids); });
     }
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
-        c << connect(signaler, &AppSignaler::SigArchivingDeleted, this, &TimelineWidget::SlotArchivingDeleted);
+        c << connect(signaler, &AppSignaler::SigArchivingDeleted, this,
+                     &TimelineWidget::SlotArchivingDeleted);
     }
     RestoreUserPreference();
 }
@@ -744,7 +762,8 @@ void TimelineWidget::ResetDefault()
 
 void TimelineWidget::InstanceCleanUp()
 {
-    for (int *id : {&m_MonthReqId, &m_DayReqId, &m_LatestDateReqId, &m_LayoutSettingReqId, &m_CheckLayoutReqId}) {
+    for (int *id :
+         {&m_MonthReqId, &m_DayReqId, &m_LatestDateReqId, &m_LayoutSettingReqId, &m_CheckLayoutReqId}) {
         if (*id > 0) {
             AbortReq(*id);
         }
@@ -934,21 +953,21 @@ void TimelineWidget::LaunchCustom(const Json::Value &launch)
 void TimelineWidget::KeyPress(int key)
 {
     switch (key) {
-    case Qt::Key_F:
-        m_FixRatioBtn->toggle();
-        break;
-    case Qt::Key_I:
-        m_InfoBtn->toggle();
-        break;
-    case Qt::Key_R:
-        m_RatePanel->ResetIndexToDefault();
-        break;
-    case Qt::Key_Escape:
-        m_FullScreenBtn->setChecked(false);
-        break;
-    default:
-        m_PlayerLayoutPanel->MoveFocus(key);
-        break;
+        case Qt::Key_F:
+            m_FixRatioBtn->toggle();
+            break;
+        case Qt::Key_I:
+            m_InfoBtn->toggle();
+            break;
+        case Qt::Key_R:
+            m_RatePanel->ResetIndexToDefault();
+            break;
+        case Qt::Key_Escape:
+            m_FullScreenBtn->setChecked(false);
+            break;
+        default:
+            m_PlayerLayoutPanel->MoveFocus(key);
+            break;
     }
 }
 
@@ -963,7 +982,8 @@ void TimelineWidget::wheelEvent(QWheelEvent *event)
         } else if (delta < -119) {
             ++value;
         }
-        if (value != m_ScrollBar->value() && value >= m_ScrollBar->minimum() && value <= m_ScrollBar->maximum()) {
+        if (value != m_ScrollBar->value() && value >= m_ScrollBar->minimum() &&
+            value <= m_ScrollBar->maximum()) {
             m_ScrollBar->setValue(value);
         }
     }
@@ -1064,7 +1084,8 @@ void TimelineWidget::LogTimeline()
         return;
     }
     UserLogger::SendLog(kTimelineLogType, 0, m_LayoutCmb->GetCurrentText().trimmed(),
-                        DateTimeFormatter::Date2String(m_DatePicker->GetSelectedDate()), QString(), QString());
+                        DateTimeFormatter::Date2String(m_DatePicker->GetSelectedDate()), QString(),
+                        QString());
 }
 
 void TimelineWidget::SlotRunSmartSearch()
@@ -1077,7 +1098,8 @@ void TimelineWidget::SlotRunSmartSearch()
     device.mountId = conf.mountId;
     device.auxId = conf.fisheyeRegion.id;
     device.name = conf.cameraName;
-    const qint64 time = focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
+    const qint64 time =
+        focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
     // The least opener until the smart-search app lands (see standin/SmartSearchWidget.h).
     SmartSearchWidget::OpenSamrtSearchApp(GetAppWindow(this), device, time);
 }
@@ -1119,8 +1141,8 @@ void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
 {
     // The seeks of a sync switch come with the synchronized playback; the mode and its texts here.
     m_SyncInfo.blSyncMode = blChecked;
-    m_SyncBtn->setToolTip(StrTable::LoadStr(blChecked ? StrTable::event_non_sync_mode
-                                                      : StrTable::event_switch_to_sync_mode));
+    m_SyncBtn->setToolTip(
+        StrTable::LoadStr(blChecked ? StrTable::event_non_sync_mode : StrTable::event_switch_to_sync_mode));
     if (m_Status == TL_STATUS_PLAYING) {
         m_PlaybackBtns[BTN_PREV_REC]->setEnabled(!blChecked);
         m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(!blChecked);
@@ -1134,8 +1156,9 @@ void TimelineWidget::SlotChangeFocusView(BorvBaseView *, BorvBaseView *)
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
         m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
     }
-    m_OneCamIcon->setToolTip(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].view->GetInfoBarTitle()
-                                                                         : QString());
+    m_OneCamIcon->setToolTip(focus >= 0 && focus < m_ViewDataList.size()
+                                 ? m_ViewDataList[focus].view->GetInfoBarTitle()
+                                 : QString());
     m_SmartSearchBtn->setEnabled(IsCurChnSupportSmartSearch());
     if (focus >= 0 && focus < m_ViewDataList.size()) {
         TimeSliderSync(m_ViewDataList[focus], m_Status != TL_STATUS_STOPPED);
@@ -1179,7 +1202,8 @@ void TimelineWidget::SlotRefreshLayout()
     BorvLayoutInfo *store = GlobalStore::GetLayoutInfo();
     const Json::Value fresh = store ? store->GetTimelineLayoutData() : Json::Value();
     const Json::Value list = fresh.isArray() ? fresh : Json::Value(Json::arrayValue);
-    const bool changed = TlLayoutList::IsShownLayoutChanged(m_blRestorePending, m_CurLayoutId, m_CurLayoutList, list);
+    const bool changed =
+        TlLayoutList::IsShownLayoutChanged(m_blRestorePending, m_CurLayoutId, m_CurLayoutList, list);
     m_CurLayoutList = list;
     if (store) {
         m_LayoutSortInfo = store->GetTlLayoutSortInfo();
@@ -1228,14 +1252,15 @@ void TimelineWidget::InsertLayoutListToComboBox(const Json::Value &list, const Q
         const int id = JsonIn(layout, "id", -1);
         QString text = QString::fromStdString(JsonIn(layout, "name", ""));
         if (id == defaultId && JsonIn(layout, "isDefault", false)) {
-            text += QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')');
+            text +=
+                QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')');
         }
         m_LayoutCmb->AddItem(text, id, true, true);
         if (id == 0) {
             m_LayoutCmb->AddSeparator();
         }
-        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "Push #[%d] layout into list: id=[%d] name=[%s]", index, id,
-                 text.toUtf8().constData());
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "Push #[%d] layout into list: id=[%d] name=[%s]",
+                 index, id, text.toUtf8().constData());
     }
 }
 
@@ -1403,8 +1428,9 @@ void TimelineWidget::SetLayout(int type)
                 title += QStringLiteral(" - ") + c.fisheyeRegion.name;
             }
         }
-        view->SetInfoBarTitle(title, title.isEmpty() ? QString()
-                                                     : title + QStringLiteral(" [") + source.name + QLatin1Char(']'));
+        view->SetInfoBarTitle(title, title.isEmpty()
+                                         ? QString()
+                                         : title + QStringLiteral(" [") + source.name + QLatin1Char(']'));
         view->SetFocus(false, true);
         if (data.player) {
             data.player->ResetOsdStatus();
@@ -1519,16 +1545,18 @@ bool TimelineWidget::IsReadyPlay(int channel) const
         }
         return false;
     }
-    return channel >= 0 && channel < m_ViewDataList.size() && !m_ViewDataList[channel].filteredRecList.isEmpty();
+    return channel >= 0 && channel < m_ViewDataList.size() &&
+           !m_ViewDataList[channel].filteredRecList.isEmpty();
 }
 
 qint64 TimelineWidget::GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const
 {
-    return TlRecData::GetTargetSeekTime(m_ViewDataList, GetChannelCount(), seek, channel, nextOnly, m_IsReverse,
-                                        m_DayStartTs, m_DayEndTs);
+    return TlRecData::GetTargetSeekTime(m_ViewDataList, GetChannelCount(), seek, channel, nextOnly,
+                                        m_IsReverse, m_DayStartTs, m_DayEndTs);
 }
 
-void TimelineWidget::SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status, bool updateSeekField)
+void TimelineWidget::SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status,
+                                bool updateSeekField)
 {
     if (!IsSeekable()) {
         for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
@@ -1771,7 +1799,8 @@ bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
         MaskCamPlaybackPanel(true);
     }
     m_blDayLoaded = flag == CCF_REFRESH_DAY;
-    m_DayReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi), QStringLiteral("EnumInterval"), 1, 0, params, owner,
+    m_DayReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi),
+                            QStringLiteral("EnumInterval"), 1, 0, params, owner,
                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
                                 this, &TimelineWidget::LoadDayBack)),
                             nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
@@ -1834,7 +1863,8 @@ void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::V
         MaskCamPlaybackPanel(false);
     }
     const int focus = GetFocusConfIdx();
-    UpdateSeekTimeField(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : 0, false);
+    UpdateSeekTimeField(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : 0,
+                        false);
     KillTimerId(m_DayTimerId);
     m_DayTimerId = startTimer(kDayRefreshMs, Qt::CoarseTimer);
     m_blDayLoaded = true;
@@ -1847,9 +1877,10 @@ void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::V
 void TimelineWidget::LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep)
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    TlRecData::LoadRecData(element, content, m_CurLayoutConf.channels, m_ViewDataList, m_DayStartTs, m_DayEndTs,
-                           [sources](int crvId, int camId, int mountId) {
-                               return sources ? sources->GetCamInfo(crvId, 0, camId, mountId).folder : QString();
+    TlRecData::LoadRecData(element, content, m_CurLayoutConf.channels, m_ViewDataList, m_DayStartTs,
+                           m_DayEndTs, [sources](int crvId, int camId, int mountId) {
+                               return sources ? sources->GetCamInfo(crvId, 0, camId, mountId).folder
+                                              : QString();
                            });
     UpdateFilteredRecInfoList(keep);
 }
@@ -1862,17 +1893,18 @@ void TimelineWidget::UpdateFilteredRecInfoList(bool keep)
     ctx.eventsOnly = m_SelEvtFilterList.contains(TlRecData::kFilterEventsOnly);
     ctx.sync = m_SyncInfo.blSyncMode;
     ctx.reverse = m_IsReverse;
-    TlRecData::UpdateFilteredRecInfoList(m_ViewDataList, GetChannelCount(), m_CurLayoutConf.channels, keep, ctx);
+    TlRecData::UpdateFilteredRecInfoList(m_ViewDataList, GetChannelCount(), m_CurLayoutConf.channels, keep,
+                                         ctx);
 }
 
 QMap<int, TlSeekInfo> TimelineWidget::GetRefreshDaySeekMap(const QList<int> &channels) const
 {
-    return TlRecData::GetRefreshDaySeekMap(m_ViewDataList, GetChannelCount(), channels, GetFocusConfIdx(),
-                                           m_SyncInfo.blSyncMode, m_IsReverse, m_DayStartTs, m_DayEndTs,
-                                           [this](int i) {
-                                               BorvPlayer *player = m_ViewDataList[i].player;
-                                               return player && player->GetPlayerStatus() != PLAYER_STATUS_STOP;
-                                           });
+    return TlRecData::GetRefreshDaySeekMap(
+        m_ViewDataList, GetChannelCount(), channels, GetFocusConfIdx(), m_SyncInfo.blSyncMode, m_IsReverse,
+        m_DayStartTs, m_DayEndTs, [this](int i) {
+            BorvPlayer *player = m_ViewDataList[i].player;
+            return player && player->GetPlayerStatus() != PLAYER_STATUS_STOP;
+        });
 }
 
 TlRecInfo TimelineWidget::GetRecInfoAtIndex(int channel, int index) const
@@ -1956,7 +1988,8 @@ bool TimelineWidget::CurLayoutHasChannel(const std::function<bool(const Json::Va
 
 void TimelineWidget::SlotCRVUpdated(QList<int> CrvIdList)
 {
-    if (CurLayoutHasChannel([&CrvIdList](const Json::Value &c) { return CrvIdList.contains(JsonIn(c, "crvId", -1)); })) {
+    if (CurLayoutHasChannel(
+            [&CrvIdList](const Json::Value &c) { return CrvIdList.contains(JsonIn(c, "crvId", -1)); })) {
         ChangeLayout(m_CurLayoutId);
     }
 }
@@ -1980,7 +2013,8 @@ void TimelineWidget::SlotDownload()
     const LayoutChnConf c = ChannelConf(focus);
     DownloadInfo info;
     info.m_FileType = DOWNLOAD_FILE_RECORDING;
-    info.m_FileName = RecUtils::GetDownloadName(r.filePrefix, static_cast<unsigned>(r.startTime), REC_EVENT_RECORDING);
+    info.m_FileName =
+        RecUtils::GetDownloadName(r.filePrefix, static_cast<unsigned>(r.startTime), REC_EVENT_RECORDING);
     info.m_CrvId = r.crvId;
     info.m_FileSizeByte = static_cast<qint64>(r.eventSize) * 1048576LL;
     Json::Value params(Json::objectValue);
@@ -2008,8 +2042,8 @@ void TimelineWidget::SlotLoadMonth()
     // month request is sent and pushed recording changes are heard from the first month load on.
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         if (!m_PushConnection) {
-            m_PushConnection =
-                connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TimelineWidget::SlotWebSocketUpdate);
+            m_PushConnection = connect(push, &WebSocketNotifier::SigWebsocketUpdate, this,
+                                       &TimelineWidget::SlotWebSocketUpdate);
         }
     }
 }
@@ -2183,12 +2217,13 @@ void TimelineWidget::DrawTimelineBar()
         }
         TlViewData &data = m_ViewDataList[i];
         BorvTimelineBar *bar = data.timelineBar;
-        const TlBarSpans spans =
-            TlTimeScale::BarSpans(data.recList, data.eventList, m_DayStartTs, start, end,
-                                  [this](int mode) { return IsRecModeSelected(mode); });
+        const TlBarSpans spans = TlTimeScale::BarSpans(data.recList, data.eventList, m_DayStartTs, start, end,
+                                                       [this](int mode) { return IsRecModeSelected(mode); });
         for (const auto &rec : spans.recordings) {
-            m_MasterBar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first), TimelineWidgetFile::ClampToInt(rec.second), false);
-            bar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first), TimelineWidgetFile::ClampToInt(rec.second), false);
+            m_MasterBar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first),
+                                      TimelineWidgetFile::ClampToInt(rec.second), false);
+            bar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first),
+                              TimelineWidgetFile::ClampToInt(rec.second), false);
         }
         for (const RecordingMap &e : spans.events) {
             if (bar->IsIntersetectWithContinuesRegion(e.startOffset, e.endOffset)) {
@@ -2213,13 +2248,15 @@ void TimelineWidget::MoveTimeScrollPage(bool toFirstRecording)
     if (focus >= 0 && focus < m_ViewDataList.size()) {
         const TlViewData &data = m_ViewDataList[focus];
         if (toFirstRecording) {
-            reference = data.filteredRecList.isEmpty() ? m_DayStartTs : data.filteredRecList.first().startTime;
+            reference =
+                data.filteredRecList.isEmpty() ? m_DayStartTs : data.filteredRecList.first().startTime;
         } else {
             reference = data.curTime;
         }
     }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    const int hour = info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
+    const int hour =
+        info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
     if (m_ScrollBar->value() == hour) {
         SlotScrollBarChanged();
     } else {
@@ -2242,13 +2279,14 @@ void TimelineWidget::SlotScrollBarChanged()
 qint64 TimelineWidget::GetTimeValue(int y) const
 {
     const QRect slider = m_Slider->geometry();
-    return TlTimeScale::TimeAtY(y, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(), slider.top(), slider.height(),
-                                m_Slider->GetSliderHeight());
+    return TlTimeScale::TimeAtY(y, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(), slider.top(),
+                                slider.height(), m_Slider->GetSliderHeight());
 }
 
 int TimelineWidget::GetSliderValue(qint64 time) const
 {
-    return TlTimeScale::SliderValueOf(time, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(), m_Slider->maximum());
+    return TlTimeScale::SliderValueOf(time, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(),
+                                      m_Slider->maximum());
 }
 
 void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
@@ -2263,7 +2301,8 @@ void TimelineWidget::UpdateTimetipText(qint64 time, QLabel *label) const
         return;
     }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    label->setText(info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss")) : QString());
+    label->setText(info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss"))
+                        : QString());
 }
 
 QRect TimelineWidget::SenseArea() const
@@ -2273,8 +2312,9 @@ QRect TimelineWidget::SenseArea() const
     if (focus >= 0 && focus < GetChannelCount() && focus < m_ViewDataList.size()) {
         area = area.united(m_ViewDataList[focus].timelineBar->geometry());
     }
-    return area.adjusted(-TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_X), 0,
-                         TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_W), 0);
+    return area.adjusted(
+        -TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_X), 0,
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_W), 0);
 }
 
 void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
@@ -2327,7 +2367,8 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
 void TimelineWidget::ShowTimeTip(int y)
 {
     const QPoint panelTopLeft = m_TimelinePanel->mapTo(GetContent(), QPoint(0, 0));
-    m_TimeTip->move(panelTopLeft.x() + m_TimelinePanel->width() - 3, panelTopLeft.y() + y - m_TimeTip->height() / 2);
+    m_TimeTip->move(panelTopLeft.x() + m_TimelinePanel->width() - 3,
+                    panelTopLeft.y() + y - m_TimeTip->height() / 2);
     m_DashLine->move(37, y);
     m_DashLine->setVisible(!m_blOnHandle);
     const qint64 t = GetTimeValue(y);

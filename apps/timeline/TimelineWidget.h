@@ -23,11 +23,11 @@
 // Times are UTC seconds in 64 bits; the day runs from midnight to midnight in the zone in use
 // (the server's, or the client's when the user chose the client's clock).
 //
-// Not built here (they come with the synchronized playback, playback controls, calendar, filter
-// and archive parts of this window, marked at their places): the seek pipeline (SliderSeek only
-// sets each channel's position to its target and refreshes the buttons), the play, pause, rate,
-// frame and recording buttons' actions, the month availability (every day can be chosen), the
-// filter fields (every recording mode selected, no event filter) and archive mode.
+// Not built here (they come with the window's synchronized playback, playback controls,
+// calendar, filters and archive mode, marked at their places): the seek pipeline (SliderSeek
+// only sets each channel's position to its target and refreshes the buttons), the play, pause,
+// rate, frame and recording buttons' actions, the month availability (every day can be chosen),
+// the filter fields (every recording mode selected, no event filter) and archive mode.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
@@ -146,7 +146,8 @@ public:
 
     // The day's recordings.
     bool LoadDay(CGI_CALLBACK_FLAG flag);
-    void LoadDayBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadDayBack(bool ok, const Json::Value &data, const Json::Value &params,
+                     QSharedPointer<Destructible> owner);
     void LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep);
     void UpdateFilteredRecInfoList(bool keep);
     QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<int> &channels) const;

@@ -19,7 +19,8 @@ struct TlContentToken
 
     bool operator<(const TlContentToken &o) const
     {
-        return std::tie(archId, camGrpId, crvId, mountId) < std::tie(o.archId, o.camGrpId, o.crvId, o.mountId);
+        return std::tie(archId, camGrpId, crvId, mountId) <
+               std::tie(o.archId, o.camGrpId, o.crvId, o.mountId);
     }
     bool operator==(const TlContentToken &o) const
     {

@@ -93,7 +93,8 @@ bool TlLayoutList::IsListable(const Json::Value &layout)
 bool TlLayoutList::IsShownLayoutChanged(bool restorePending, int curId, const Json::Value &oldList,
                                         const Json::Value &newList)
 {
-    if (restorePending || curId == -1 || !oldList.isArray() || oldList.empty() || !IsLayoutExist(newList, curId)) {
+    if (restorePending || curId == -1 || !oldList.isArray() || oldList.empty() ||
+        !IsLayoutExist(newList, curId)) {
         return true;
     }
     return GetLayoutAt(newList, curId) != GetLayoutAt(oldList, curId);

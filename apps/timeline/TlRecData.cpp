@@ -45,7 +45,6 @@ bool IsTrue(const Json::Value &record, const char *key)
 
 }  // namespace TlRecDataFile
 
-
 TlContentMap TlRecData::BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count)
 {
     TlContentMap content;
@@ -131,8 +130,8 @@ void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 day
 }
 
 void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &content,
-                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels, qint64 dayStart,
-                            qint64 dayEnd, const FolderLookup &folder)
+                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels,
+                            qint64 dayStart, qint64 dayEnd, const FolderLookup &folder)
 {
     if (!element.isArray()) {
         return;
@@ -179,7 +178,9 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             // "total" names the recordings; an index beyond the array would read as an empty
             // object and be dropped, so the walk starts inside the array (a hostile total of
             // 2^31 costs nothing).
-            const int inArray = events.isArray() ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff)) : 0;
+            const int inArray = events.isArray()
+                                    ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff))
+                                    : 0;
             for (int index = std::min(total, inArray) - 1; index >= 0; --index) {
                 TlRecInfo rec;
                 ParseRecData(TlRecDataFile::At(events, index), rec, dayEnd);
@@ -226,8 +227,9 @@ QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList
     QList<TlRecInfo> pieces;
     // Spans that end at or before the recording's start give nothing; the rest are walked until
     // one starts at or after its stop (the spans are in day order and disjoint).
-    auto it = std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
-                               [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
+    auto it =
+        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
+                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
     for (; it != spans.constEnd(); ++it) {
         const RecordingMap &s = *it;
         const qint64 a = dayStart + s.startOffset;
@@ -258,13 +260,15 @@ QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList
 }
 
 void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count,
-                                          const QMap<int, LayoutChnConf> &confs, bool keep, const FilterContext &ctx)
+                                          const QMap<int, LayoutChnConf> &confs, bool keep,
+                                          const FilterContext &ctx)
 {
     const int last = std::min(count, static_cast<int>(channels.size()));
     for (int i = 0; i < last; ++i) {
         TlViewData &data = channels[i];
-        const TlRecInfo oldCur =
-            IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList) ? data.filteredRecList[data.curRecIdx] : TlRecInfo();
+        const TlRecInfo oldCur = IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)
+                                     ? data.filteredRecList[data.curRecIdx]
+                                     : TlRecInfo();
         const TlRecInfo oldNext = IsValidRecInfoIdx(data.nextRecIdx, data.filteredRecList)
                                       ? data.filteredRecList[data.nextRecIdx]
                                       : TlRecInfo();
@@ -399,8 +403,8 @@ qint64 TlRecData::GetTargetSeekTime(const QList<TlViewData> &channels, int count
 }
 
 QMap<int, TlSeekInfo> TlRecData::GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
-                                                      const QList<int> &list, int focus, bool sync, bool reverse,
-                                                      qint64 dayStart, qint64 dayEnd,
+                                                      const QList<int> &list, int focus, bool sync,
+                                                      bool reverse, qint64 dayStart, qint64 dayEnd,
                                                       const std::function<bool(int)> &active)
 {
     QMap<int, TlSeekInfo> seeks;
@@ -464,7 +468,9 @@ TlDayBounds TlRecData::DayBounds(const QDate &date, const QTimeZone &zone, int d
     if (day.hours == 24) {
         return day;
     }
-    auto label = [&tz, diffSec](qint64 t) { return QDateTime::fromSecsSinceEpoch(t + diffSec, tz).time().hour(); };
+    auto label = [&tz, diffSec](qint64 t) {
+        return QDateTime::fromSecsSinceEpoch(t + diffSec, tz).time().hour();
+    };
     qint64 t = day.start;
     int prev = label(t);
     while (t < day.end) {

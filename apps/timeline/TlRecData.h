@@ -78,8 +78,8 @@ public:
     // than 3 seconds) and eventList. An element that is no array, and an entry whose token or
     // camera is not in the map, change nothing.
     static void LoadRecData(const Json::Value &element, const TlContentMap &content,
-                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels, qint64 dayStart,
-                            qint64 dayEnd, const FolderLookup &folder);
+                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels,
+                            qint64 dayStart, qint64 dayEnd, const FolderLookup &folder);
     // The pieces of a recording that the spans cover (only the start and stop of each differ);
     // the spans are in day order and disjoint, as LoadRecData keeps them.
     static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
@@ -87,7 +87,8 @@ public:
     // Rebuilds filteredRecList of channels 0 .. count - 1; with keep, the current and next
     // recordings are found again in the new list (else both become -1).
     static void UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count,
-                                          const QMap<int, LayoutChnConf> &confs, bool keep, const FilterContext &ctx);
+                                          const QMap<int, LayoutChnConf> &confs, bool keep,
+                                          const FilterContext &ctx);
     // The recording of a list that holds t, and the next one in play direction.
     static TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 t, bool reverse);
     // The start position for one channel (or every channel 0 .. count - 1 with channel -2) of a
@@ -98,8 +99,8 @@ public:
     // The seeks after a refresh of the day for the channels of list:
     // active(i) tells whether channel i's player is not stopped; focus is the focused channel.
     static QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
-                                                      const QList<int> &list, int focus, bool sync, bool reverse,
-                                                      qint64 dayStart, qint64 dayEnd,
+                                                      const QList<int> &list, int focus, bool sync,
+                                                      bool reverse, qint64 dayStart, qint64 dayEnd,
                                                       const std::function<bool(int)> &active);
     // The day of date in zone; diffSec is the clock difference applied to the client's clock
     // (0 on the server's).

@@ -26,8 +26,8 @@ struct TlRecInfo
     QString audioFormat;
     bool hasAudio = false;
     bool isG726LE = false;
-    QString filePrefix;        // prefix of download file names
-    int recordType = 0;        // recording mode
+    QString filePrefix;  // prefix of download file names
+    int recordType = 0;  // recording mode
 
     bool operator==(const TlRecInfo &o) const
     {

@@ -52,8 +52,8 @@ int TlTimeScale::TickY(int i, int divisions, int barHeight)
     return divisions > 0 ? static_cast<int>(i * h / divisions + kBarTop) : kBarTop;
 }
 
-qint64 TlTimeScale::TimeAtY(int y, qint64 dayStart, int firstHour, int spanHours, int sliderTop, int sliderHeight,
-                           int handleHeight)
+qint64 TlTimeScale::TimeAtY(int y, qint64 dayStart, int firstHour, int spanHours, int sliderTop,
+                            int sliderHeight, int handleHeight)
 {
     const qint64 usable = std::max(1, sliderHeight - handleHeight);
     const qint64 below = std::max<qint64>(0, y - (sliderTop + handleHeight / 2));
@@ -65,8 +65,8 @@ int TlTimeScale::SliderValueOf(qint64 time, qint64 dayStart, int firstHour, int 
     if (spanHours <= 0) {
         return 0;
     }
-    const double value = static_cast<double>(time - (dayStart + static_cast<qint64>(firstHour) * 3600)) * sliderMax /
-                         (static_cast<double>(spanHours) * 3600);
+    const double value = static_cast<double>(time - (dayStart + static_cast<qint64>(firstHour) * 3600)) *
+                         sliderMax / (static_cast<double>(spanHours) * 3600);
     return static_cast<int>(std::max<double>(std::min<double>(value, 2147483647.0), -2147483647.0));
 }
 

@@ -60,8 +60,8 @@ public:
     static bool IsLargeTick(int i, int largeStep) { return largeStep > 0 && i % largeStep == 0; }
     // The time at a panel row: rows above the slider's usable top are the window's start; rows
     // below its end are not clamped.
-    static qint64 TimeAtY(int y, qint64 dayStart, int firstHour, int spanHours, int sliderTop, int sliderHeight,
-                          int handleHeight);
+    static qint64 TimeAtY(int y, qint64 dayStart, int firstHour, int spanHours, int sliderTop,
+                          int sliderHeight, int handleHeight);
     // The slider value of a time (truncated), for a slider of maximum sliderMax over the span.
     static int SliderValueOf(qint64 time, qint64 dayStart, int firstHour, int spanHours, int sliderMax);
     // The spans one channel shows in [windowStart, windowEnd) seconds from the day start:

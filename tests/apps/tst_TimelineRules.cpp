@@ -151,25 +151,25 @@ void TestTimelineRules::parseRecData_data()
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("stop");
     QTest::addColumn<bool>("audio");
-    QTest::newRow("plain") << R"({"id":5,"startTime":100,"stopTime":200,"audio_format":"AAC"})" << qint64(1000) << 5
-                           << qint64(100) << qint64(200) << true;
+    QTest::newRow("plain") << R"({"id":5,"startTime":100,"stopTime":200,"audio_format":"AAC"})"
+                           << qint64(1000) << 5 << qint64(100) << qint64(200) << true;
     QTest::newRow("id on the recording server wins")
         << R"({"id":5,"id_on_RecServer":9,"startTime":1,"stopTime":2})" << qint64(1000) << 9 << qint64(1)
         << qint64(2) << false;
     QTest::newRow("still written: 30 s held back")
-        << R"({"id":1,"startTime":100,"stopTime":200,"is_recording":true})" << qint64(1000) << 1 << qint64(100)
-        << qint64(170) << false;
+        << R"({"id":1,"startTime":100,"stopTime":200,"is_recording":true})" << qint64(1000) << 1
+        << qint64(100) << qint64(170) << false;
     QTest::newRow("still written, shorter than 30 s: ends at its start")
-        << R"({"id":1,"startTime":100,"stopTime":120,"is_recording":true})" << qint64(1000) << 1 << qint64(100)
-        << qint64(100) << false;
+        << R"({"id":1,"startTime":100,"stopTime":120,"is_recording":true})" << qint64(1000) << 1
+        << qint64(100) << qint64(100) << false;
     QTest::newRow("past midnight: trimmed to the day end")
-        << R"({"id":1,"startTime":900,"stopTime":1300})" << qint64(1000) << 1 << qint64(900) << qint64(1000) << false;
-    QTest::newRow("members of other types read as missing")
-        << R"({"id":"5","startTime":"100","stopTime":2.5,"is_recording":"yes","audio_format":7})" << qint64(1000) << 0
-        << qint64(0) << qint64(0) << false;
-    QTest::newRow("out of 32 bits: missing")
-        << R"({"id":1,"startTime":4294967396,"stopTime":200})" << qint64(1000) << 1 << qint64(0) << qint64(200)
+        << R"({"id":1,"startTime":900,"stopTime":1300})" << qint64(1000) << 1 << qint64(900) << qint64(1000)
         << false;
+    QTest::newRow("members of other types read as missing")
+        << R"({"id":"5","startTime":"100","stopTime":2.5,"is_recording":"yes","audio_format":7})"
+        << qint64(1000) << 0 << qint64(0) << qint64(0) << false;
+    QTest::newRow("out of 32 bits: missing") << R"({"id":1,"startTime":4294967396,"stopTime":200})"
+                                             << qint64(1000) << 1 << qint64(0) << qint64(200) << false;
 }
 
 void TestTimelineRules::parseRecData()
@@ -208,8 +208,9 @@ void TestTimelineRules::loadRecData()
         {"crvId":0,"mountId":0,"archId":0,"camera_id":99,"total":1,"event":[{"id":1,"startTime":1,"stopTime":900}]},
         {"crvId":3,"mountId":0,"archId":0,"camera_id":3,"total":1,"event":[{"id":1,"startTime":1,"stopTime":900}]}
     ])");
-    TlRecData::LoadRecData(element, content, confs, channels, day, day + 86400,
-                           [](int crv, int cam, int mount) { return QStringLiteral("f%1_%2_%3").arg(crv).arg(cam).arg(mount); });
+    TlRecData::LoadRecData(
+        element, content, confs, channels, day, day + 86400,
+        [](int crv, int cam, int mount) { return QStringLiteral("f%1_%2_%3").arg(crv).arg(cam).arg(mount); });
     for (int i : {0, 1}) {
         const TlViewData &data = channels[i];
         // Oldest first; the 3-second recording is dropped, the 4-second one kept.
@@ -241,14 +242,16 @@ void TestTimelineRules::loadRecDataHostile_data()
     QTest::addColumn<int>("spans");
     QTest::newRow("not an array") << R"({"camera_id":3})" << 0 << 0;
     QTest::newRow("entry not an object") << R"([7, "x"])" << 0 << 0;
-    QTest::newRow("total beyond the array") << R"([{"camera_id":3,"total":5,"event":[{"id":1,"startTime":0,"stopTime":50}]}])"
-                                            << 1 << 0;
-    QTest::newRow("hostile total") << R"([{"camera_id":3,"total":2147483647,"event":[{"id":1,"startTime":0,"stopTime":50}]}])"
-                                   << 1 << 0;
+    QTest::newRow("total beyond the array")
+        << R"([{"camera_id":3,"total":5,"event":[{"id":1,"startTime":0,"stopTime":50}]}])" << 1 << 0;
+    QTest::newRow("hostile total")
+        << R"([{"camera_id":3,"total":2147483647,"event":[{"id":1,"startTime":0,"stopTime":50}]}])" << 1 << 0;
     QTest::newRow("event of another type") << R"([{"camera_id":3,"total":2,"event":"x"}])" << 0 << 0;
     QTest::newRow("bad pairs skipped")
-        << R"([{"camera_id":3,"total":0,"event_map":[[1],"x",[2,"1"],[-4,1],[1,1],[2147483647,2],[1,3]]}])" << 0 << 2;
-    QTest::newRow("empty runs are no spans") << R"([{"camera_id":3,"total":0,"event_map":[[0,1],[2,1],[0,2]]}])" << 0 << 1;
+        << R"([{"camera_id":3,"total":0,"event_map":[[1],"x",[2,"1"],[-4,1],[1,1],[2147483647,2],[1,3]]}])"
+        << 0 << 2;
+    QTest::newRow("empty runs are no spans")
+        << R"([{"camera_id":3,"total":0,"event_map":[[0,1],[2,1],[0,2]]}])" << 0 << 1;
     QTest::newRow("huge count stays inside the day")
         << R"([{"camera_id":3,"total":0,"event_map":[[2147483647,1],[2147483647,1]]}])" << 0 << 1;
 }
@@ -259,8 +262,8 @@ void TestTimelineRules::loadRecDataHostile()
     QMap<int, LayoutChnConf> confs;
     confs.insert(0, Cam(0, 3));
     QList<TlViewData> channels = Channels({{}});
-    TlRecData::LoadRecData(Parse(element.toUtf8().constData()), TlRecData::BuildContentMap(confs, 1), confs, channels,
-                           0, 86400, TlRecData::FolderLookup());
+    TlRecData::LoadRecData(Parse(element.toUtf8().constData()), TlRecData::BuildContentMap(confs, 1), confs,
+                           channels, 0, 86400, TlRecData::FolderLookup());
     QTEST(static_cast<int>(channels[0].recList.size()), "recordings");
     QTEST(static_cast<int>(channels[0].eventList.size()), "spans");
     for (const RecordingMap &span : channels[0].eventList) {
@@ -291,7 +294,8 @@ void TestTimelineRules::eventPieces()
     QFETCH(qint64, pieceStop);
     TlRecInfo rec = Rec(100, 200, 7);
     rec.fileStartTime = 90;
-    const QList<TlRecInfo> pieces = TlRecData::GetInteractEvtList(rec, {RecordingMap{spanStart, spanEnd, 1}}, 0);
+    const QList<TlRecInfo> pieces =
+        TlRecData::GetInteractEvtList(rec, {RecordingMap{spanStart, spanEnd, 1}}, 0);
     if (pieceStart < 0) {
         QVERIFY(pieces.isEmpty());
         return;
@@ -391,13 +395,17 @@ void TestTimelineRules::targetSeekTime_data()
     QTest::addColumn<qint64>("time");
     QTest::addColumn<qint64>("expected");
     // Day 0 .. 1000; channel 0: [100, 200), [500, 600); channel 1: [300, 400); channel 2: none.
-    QTest::newRow("gap of all, jump: earliest next start") << false << true << false << -2 << qint64(250) << qint64(300);
-    QTest::newRow("gap of all, no jump: none") << false << false << false << -2 << qint64(250) << qint64(1000);
+    QTest::newRow("gap of all, jump: earliest next start")
+        << false << true << false << -2 << qint64(250) << qint64(300);
+    QTest::newRow("gap of all, no jump: none")
+        << false << false << false << -2 << qint64(250) << qint64(1000);
     QTest::newRow("inside") << false << false << false << -2 << qint64(150) << qint64(150);
     QTest::newRow("one channel") << false << true << false << 0 << qint64(250) << qint64(500);
     QTest::newRow("next only") << false << false << true << -2 << qint64(150) << qint64(300);
-    QTest::newRow("reverse at a start: previous stop") << true << true << false << -2 << qint64(300) << qint64(200);
-    QTest::newRow("reverse at a start, no jump: none") << true << false << false << 1 << qint64(300) << qint64(0);
+    QTest::newRow("reverse at a start: previous stop")
+        << true << true << false << -2 << qint64(300) << qint64(200);
+    QTest::newRow("reverse at a start, no jump: none")
+        << true << false << false << 1 << qint64(300) << qint64(0);
     QTest::newRow("reverse inside") << true << false << false << -2 << qint64(350) << qint64(350);
     QTest::newRow("reverse next only") << true << false << true << -2 << qint64(550) << qint64(400);
     QTest::newRow("channel without recordings") << false << true << false << 2 << qint64(0) << qint64(1000);
@@ -411,7 +419,8 @@ void TestTimelineRules::targetSeekTime()
     QFETCH(int, channel);
     QFETCH(qint64, time);
     const QList<TlViewData> channels = Channels({{Rec(100, 200), Rec(500, 600)}, {Rec(300, 400)}, {}});
-    QTEST(TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{time, jump}, channel, nextOnly, reverse, 0, 1000),
+    QTEST(TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{time, jump}, channel, nextOnly, reverse, 0,
+                                       1000),
           "expected");
 }
 
@@ -424,8 +433,8 @@ void TestTimelineRules::refreshSeeks_data()
     // The focused channel 0 is at 150; channel 0: [100, 200); 1: [140, 300); 2: [500, 600).
     QTest::newRow("sync, one plays: the others that wait or hold the time")
         << true << QList<int>{0, 2} << QList<int>{0} << QStringLiteral("1:150:0,2:150:0");
-    QTest::newRow("sync, none plays: all jump") << true << QList<int>{} << QList<int>{}
-                                                << QStringLiteral("0:150:1,1:150:1,2:150:1");
+    QTest::newRow("sync, none plays: all jump")
+        << true << QList<int>{} << QList<int>{} << QStringLiteral("0:150:1,1:150:1,2:150:1");
     QTest::newRow("non-sync: stopped channels nothing, lost current to the day end")
         << false << QList<int>{0, 2} << QList<int>{0} << QStringLiteral("2:1000:0");
 }
@@ -444,7 +453,10 @@ void TestTimelineRules::refreshSeeks()
         channels, 3, {0, 1, 2}, 0, sync, false, 0, 1000, [&active](int i) { return active.contains(i); });
     QStringList parts;
     for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
-        parts << QStringLiteral("%1:%2:%3").arg(it.key()).arg(it.value().seekTime).arg(it.value().allowJump ? 1 : 0);
+        parts << QStringLiteral("%1:%2:%3")
+                     .arg(it.key())
+                     .arg(it.value().seekTime)
+                     .arg(it.value().allowJump ? 1 : 0);
     }
     QTEST(parts.join(QLatin1Char(',')), "expected");
 }
@@ -458,15 +470,16 @@ void TestTimelineRules::dayBounds_data()
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("dstHour");
     QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 3, 31) << 0 << qint64(1711843200) << 24 << -1;
-    QTest::newRow("23-hour day") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << 0 << qint64(1711839600) << 23
-                                 << 1;
-    QTest::newRow("25-hour day") << QByteArray("Europe/Berlin") << QDate(2024, 10, 27) << 0 << qint64(1729980000)
-                                 << 25 << 2;
-    QTest::newRow("ordinary day of that zone") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << 0
-                                               << qint64(1717192800) << 24 << -1;
-    QTest::newRow("client clock ahead by 60 s") << QByteArray("UTC") << QDate(2024, 3, 31) << 60
-                                                << qint64(1711843140) << 24 << -1;
-    QTest::newRow("after 2038") << QByteArray("UTC") << QDate(2100, 1, 1) << 0 << qint64(4102444800LL) << 24 << -1;
+    QTest::newRow("23-hour day") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << 0
+                                 << qint64(1711839600) << 23 << 1;
+    QTest::newRow("25-hour day") << QByteArray("Europe/Berlin") << QDate(2024, 10, 27) << 0
+                                 << qint64(1729980000) << 25 << 2;
+    QTest::newRow("ordinary day of that zone")
+        << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << 0 << qint64(1717192800) << 24 << -1;
+    QTest::newRow("client clock ahead by 60 s")
+        << QByteArray("UTC") << QDate(2024, 3, 31) << 60 << qint64(1711843140) << 24 << -1;
+    QTest::newRow("after 2038") << QByteArray("UTC") << QDate(2100, 1, 1) << 0 << qint64(4102444800LL) << 24
+                                << -1;
 }
 
 void TestTimelineRules::dayBounds()
@@ -495,10 +508,12 @@ void TestTimelineRules::reloadPush_data()
     QTest::newRow("completed") << 16 << R"({"event":{"0":[{"id":1,"is_complete":true}]}})" << true;
     QTest::newRow("an earlier element deleted, the last new")
         << 16 << R"({"event":{"0":[{"id":1,"markAsDel":true}],"3":[{"id":2,"blNew":true}]}})" << true;
-    QTest::newRow("new only") << 16 << R"({"event":{"0":[{"id":1,"blNew":true,"is_complete":false}]}})" << false;
+    QTest::newRow("new only") << 16 << R"({"event":{"0":[{"id":1,"blNew":true,"is_complete":false}]}})"
+                              << false;
     QTest::newRow("only the first record counts")
         << 16 << R"({"event":{"0":[{"id":1},{"id":2,"markAsDel":true}]}})" << false;
-    QTest::newRow("flag of another type") << 16 << R"({"event":{"0":[{"id":1,"markAsDel":"true"}]}})" << false;
+    QTest::newRow("flag of another type")
+        << 16 << R"({"event":{"0":[{"id":1,"markAsDel":"true"}]}})" << false;
     QTest::newRow("another command") << 42 << R"({"event":{"0":{"refresh":{}}}})" << false;
     QTest::newRow("no event") << 16 << R"({"x":1})" << false;
     QTest::newRow("event as text") << 16 << R"({"event":"refresh"})" << false;
@@ -537,7 +552,9 @@ void TestTimelineRules::layoutList()
     QVERIFY(!TlLayoutList::IsListable(list[2]));
     QVERIFY(!TlLayoutList::IsListable(list[4]));
     // The first stays first whatever its name; the others by the comparison.
-    auto byName = [](const Json::Value &a, const Json::Value &b) { return a["name"].asString() < b["name"].asString(); };
+    auto byName = [](const Json::Value &a, const Json::Value &b) {
+        return a["name"].asString() < b["name"].asString();
+    };
     TlLayoutList::SortLayoutList(list, byName);
     QStringList names;
     for (const Json::Value &layout : list) {
@@ -558,11 +575,12 @@ void TestTimelineRules::layoutChange_data()
     QTest::addColumn<bool>("changed");
     const QString list = QStringLiteral(R"([{"id":1,"type":4},{"id":2,"type":9}])");
     QTest::newRow("same JSON") << false << 2 << list << list << false;
-    QTest::newRow("another layout changed") << false << 2 << list
-                                            << QStringLiteral(R"([{"id":1,"type":1},{"id":2,"type":9}])") << false;
-    QTest::newRow("shown layout changed") << false << 2 << list
-                                          << QStringLiteral(R"([{"id":1,"type":4},{"id":2,"type":16}])") << true;
-    QTest::newRow("shown layout gone") << false << 2 << list << QStringLiteral(R"([{"id":1,"type":4}])") << true;
+    QTest::newRow("another layout changed")
+        << false << 2 << list << QStringLiteral(R"([{"id":1,"type":1},{"id":2,"type":9}])") << false;
+    QTest::newRow("shown layout changed")
+        << false << 2 << list << QStringLiteral(R"([{"id":1,"type":4},{"id":2,"type":16}])") << true;
+    QTest::newRow("shown layout gone")
+        << false << 2 << list << QStringLiteral(R"([{"id":1,"type":4}])") << true;
     QTest::newRow("nothing shown") << false << -1 << list << list << true;
     QTest::newRow("restore pending") << true << 2 << list << list << true;
     QTest::newRow("no old list") << false << 2 << QStringLiteral("null") << list << true;
@@ -583,9 +601,12 @@ void TestTimelineRules::cells_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<QRect>>("cells");
-    QTest::newRow("two") << QStringLiteral("0,0,1,1,1,0,1,1") << QList<QRect>{QRect(0, 0, 1, 1), QRect(1, 0, 1, 1)};
-    QTest::newRow("merged away") << QStringLiteral("0,0,2,2,0,0,0,0") << QList<QRect>{QRect(0, 0, 2, 2), QRect(0, 0, 0, 0)};
-    QTest::newRow("empty parts and a tail") << QStringLiteral("0,,0,1,1,5,5") << QList<QRect>{QRect(0, 0, 1, 1)};
+    QTest::newRow("two") << QStringLiteral("0,0,1,1,1,0,1,1")
+                         << QList<QRect>{QRect(0, 0, 1, 1), QRect(1, 0, 1, 1)};
+    QTest::newRow("merged away") << QStringLiteral("0,0,2,2,0,0,0,0")
+                                 << QList<QRect>{QRect(0, 0, 2, 2), QRect(0, 0, 0, 0)};
+    QTest::newRow("empty parts and a tail")
+        << QStringLiteral("0,,0,1,1,5,5") << QList<QRect>{QRect(0, 0, 1, 1)};
     QTest::newRow("empty") << QString() << QList<QRect>{};
 }
 
@@ -696,11 +717,14 @@ void TestTimelineRules::barSpans()
 {
     const qint64 day = 100000;
     // A recording from before midnight, one of an unselected mode, two inside, one past the window.
-    QList<TlRecInfo> recs{Rec(day - 1800, day + 1200), Rec(day + 2000, day + 3000), Rec(day + 3600, day + 7200),
-                          Rec(day + 10000, day + 11000), Rec(day + 36000, day + 37000)};
+    QList<TlRecInfo> recs{Rec(day - 1800, day + 1200), Rec(day + 2000, day + 3000),
+                          Rec(day + 3600, day + 7200), Rec(day + 10000, day + 11000),
+                          Rec(day + 36000, day + 37000)};
     recs[1].recordType = 6;
-    const QList<RecordingMap> events{{0, 0, 0}, {100, 200, 1}, {0, 50, 0}, {5000, 6000, 2}, {30000, 31000, 1}};
-    const TlBarSpans spans = TlTimeScale::BarSpans(recs, events, day, 0, 28800, [](int mode) { return mode != 6; });
+    const QList<RecordingMap> events{
+        {0, 0, 0}, {100, 200, 1}, {0, 50, 0}, {5000, 6000, 2}, {30000, 31000, 1}};
+    const TlBarSpans spans =
+        TlTimeScale::BarSpans(recs, events, day, 0, 28800, [](int mode) { return mode != 6; });
     QCOMPARE(spans.recordings.size(), 3);
     QCOMPARE(spans.recordings[0], qMakePair(qint64(-1800), qint64(1200)));
     QCOMPARE(spans.recordings[2], qMakePair(qint64(10000), qint64(11000)));

@@ -14,8 +14,8 @@
 #include <ctime>
 
 #include "SimSignIn.h"
-#include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/liveview/LiveviewBridge.h"
+#include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlRecData.h"
@@ -26,12 +26,10 @@
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/BorvAppFactory.h"
-#include "store/TimeInfo.h"
-#include "storeutil/SourceStoreBridge.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvTimelineBar.h"
@@ -43,6 +41,8 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvDatePicker.h"
@@ -126,8 +126,9 @@ void TestTimelineSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue)),
-                   "success", false));
+    QVERIFY(JsonIn(
+        m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue)),
+        "success", false));
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
     BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
@@ -261,13 +262,14 @@ void TestTimelineSim::comboAndDefaultLayout()
     BorvTreeComboBox *combo = window->GetLayoutCmb();
     QStringList rows;
     for (int i = 0; i < combo->GetCount(); ++i) {
-        rows << QStringLiteral("%1:%2").arg(combo->GetItemKeyByIdx(i).toInt()).arg(combo->GetItemTextByIdx(i));
+        rows
+            << QStringLiteral("%1:%2").arg(combo->GetItemKeyByIdx(i).toInt()).arg(combo->GetItemTextByIdx(i));
     }
     // The first layout first, then by name; sequence types left out; the live-view layouts under
     // their header (key 0).
-    QCOMPARE(rows, (QStringList{"101:Entrances (Default)", "108:Back door", "102:Custom nine", "104:Sixty-four",
-                                "105:Unsupported", "103:Vanished group", "0:Live View", "12:Irregular",
-                                "11:Lobby and parking"}));
+    QCOMPARE(rows, (QStringList{"101:Entrances (Default)", "108:Back door", "102:Custom nine",
+                                "104:Sixty-four", "105:Unsupported", "103:Vanished group", "0:Live View",
+                                "12:Irregular", "11:Lobby and parking"}));
     QCOMPARE(window->GetCurLayoutId(), 101);
     QCOMPARE(window->GetChannelCount(), 4);
     QCOMPARE(window->GetVisibleChnList(), (QList<int>{0, 1, 2, 3}));
@@ -292,7 +294,8 @@ void TestTimelineSim::layoutsToChannels_data()
     QTest::addColumn<QList<int>>("visible");
     QTest::addColumn<QString>("camLists");  // the request's "camList" of each content entry
     QTest::addColumn<bool>("options");      // the four option buttons enabled
-    QTest::newRow("custom nine") << 102 << 9 << QList<int>{0, 2, 4, 5, 6, 7} << QStringLiteral("[1,2]") << true;
+    QTest::newRow("custom nine") << 102 << 9 << QList<int>{0, 2, 4, 5, 6, 7} << QStringLiteral("[1,2]")
+                                 << true;
     QTest::newRow("vanished camera group") << 103 << 1 << QList<int>{0} << QString() << true;
     QTest::newRow("sixty-four") << 104 << 64 << QList<int>() << QStringLiteral("[1,2,3,6]") << true;
     QTest::newRow("unsupported type") << 105 << 7 << QList<int>() << QString() << false;
@@ -448,13 +451,15 @@ void TestTimelineSim::restoreRecords_data()
     QTest::addColumn<bool>("fullscreen");
     QTest::newRow("empty: defaults") << QStringLiteral("{}") << 101 << true << true << false;
     QTest::newRow("layout, sync off, info off")
-        << QStringLiteral(R"({"layoutId":102,"syncMode":false,"showInfoBar":false,"focusView":1})") << 102 << false
-        << false << false;
-    QTest::newRow("gone layout: default") << QStringLiteral(R"({"layoutId":555})") << 101 << true << true << false;
-    QTest::newRow("full screen") << QStringLiteral(R"({"layoutId":108,"fullscreen":true})") << 108 << true << true
-                                 << true;
+        << QStringLiteral(R"({"layoutId":102,"syncMode":false,"showInfoBar":false,"focusView":1})") << 102
+        << false << false << false;
+    QTest::newRow("gone layout: default")
+        << QStringLiteral(R"({"layoutId":555})") << 101 << true << true << false;
+    QTest::newRow("full screen") << QStringLiteral(R"({"layoutId":108,"fullscreen":true})") << 108 << true
+                                 << true << true;
     QTest::newRow("members of other types")
-        << QStringLiteral(R"({"layoutId":"102","syncMode":"no","showInfoBar":"no"})") << 101 << true << true << false;
+        << QStringLiteral(R"({"layoutId":"102","syncMode":"no","showInfoBar":"no"})") << 101 << true << true
+        << false;
 }
 
 void TestTimelineSim::restoreRecords()
@@ -478,7 +483,8 @@ void TestTimelineSim::restoreRecords()
     QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
     QVERIFY(window->IsShowInfoBar());
     // A restored window opens on today.
-    QCOMPARE(window->GetDatePicker()->GetSelectedDate(), GlobalStore::GetTimeInfo()->CurrentDateTime().date());
+    QCOMPARE(window->GetDatePicker()->GetSelectedDate(),
+             GlobalStore::GetTimeInfo()->CurrentDateTime().date());
     const Json::Value back = window->GetRestoreParam();
     QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
     QCOMPARE(JsonIn(back, "syncMode", true), window->IsSyncMode());
@@ -505,7 +511,8 @@ void TestTimelineSim::preferences()
     QVERIFY(!window->GetFixRatioBtn()->isChecked());
     // Each toggle of the sync button saves the "panel" preference with its new state.
     window->GetSyncBtn()->setChecked(true);
-    QCOMPARE(UserSettingMgr::GetInstance()->GetAppJsonSetting(window.get())["panel"]["isSyncMode"].asBool(), true);
+    QCOMPARE(UserSettingMgr::GetInstance()->GetAppJsonSetting(window.get())["panel"]["isSyncMode"].asBool(),
+             true);
     // The information button saves the personal setting once per change.
     window->GetInfoBtn()->setChecked(false);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -552,7 +559,8 @@ void TestTimelineSim::keysAndWheel()
     }
     QCOMPARE(window->GetScrollBar()->maximum(), 20);
     window->GetScrollBar()->setValue(start);
-    QWidget *target = inPanel ? window->GetTimelinePanel() : static_cast<QWidget *>(window->GetPlayerLayoutPanel());
+    QWidget *target =
+        inPanel ? window->GetTimelinePanel() : static_cast<QWidget *>(window->GetPlayerLayoutPanel());
     const QPoint at = target->mapTo(window.get(), target->rect().center());
     QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -717,7 +725,8 @@ void TestTimelineSim::barsAndZoom()
     QVERIFY(!window->GetTensLabel(21)->isVisible());
     // The pointer over the bars shows the time tip with the time under it.
     const QPoint bar = window->GetMasterBar()->mapTo(window.get(), window->GetMasterBar()->rect().center());
-    QMouseEvent move(QEvent::MouseMove, bar, window->mapToGlobal(bar), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, bar, window->mapToGlobal(bar), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(window.get(), &move);
     QVERIFY(window->IsTipActive());
     QVERIFY(window->GetTimeTip()->isVisible());

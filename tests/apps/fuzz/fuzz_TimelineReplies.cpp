@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!cameras.isArray())
         return 0;
     for (const Json::Value &element : cameras) {
-        TlRecData::LoadRecData(element, content, confs, channels, dayStart, dayEnd, TlRecData::FolderLookup());
+        TlRecData::LoadRecData(element, content, confs, channels, dayStart, dayEnd,
+                               TlRecData::FolderLookup());
     }
     for (bool eventsOnly : {false, true}) {
         TlRecData::FilterContext ctx;
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         int previousEnd = 0;
         for (const RecordingMap &s : channel.eventList) {
-            Require(s.startOffset >= previousEnd && s.startOffset < s.endOffset && s.endOffset <= dayEnd - dayStart);
+            Require(s.startOffset >= previousEnd && s.startOffset < s.endOffset &&
+                    s.endOffset <= dayEnd - dayStart);
             previousEnd = s.endOffset;
         }
         for (const TlRecInfo &piece : channel.filteredRecList) {
@@ -66,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
     }
-    TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, true}, -2, false, false, dayStart, dayEnd);
-    TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, false}, -2, true, true, dayStart, dayEnd);
+    TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, true}, -2, false, false, dayStart,
+                                 dayEnd);
+    TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, false}, -2, true, true, dayStart,
+                                 dayEnd);
     return 0;
 }
