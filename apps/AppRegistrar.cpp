@@ -10,6 +10,7 @@
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/timeline/TimelineWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
@@ -33,6 +34,7 @@ void AppRegistrar::RegisterAll()
         }
     });
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
+    BorvAppFactory::RegisterFactory(APP_TIMELINE, [] { return new AppFactory<TimelineWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });

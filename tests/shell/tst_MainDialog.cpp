@@ -71,6 +71,8 @@
 #include "apps/recording/RecWidget.h"
 #include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "player/BorvTimelineBar.h"
+#include "apps/timeline/TimelineWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -264,6 +266,7 @@ private slots:
     void recordingPlayerFromTheRecordingApp();
     void liveViewFromTheDesktopShortcut();
     void layoutOf64CamerasFromTheEditor();
+    void timelineFromTheDesktopShortcut();
     void previewFromTheCameraList();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
@@ -1567,6 +1570,48 @@ void TestMainDialog::layoutOf64CamerasFromTheEditor()
     QTRY_COMPARE_WITH_TIMEOUT(painted(), kCameras, 4 * kWaitMs);
     QTest::qWait(500);
     SaveShot(window, QStringLiteral("liveview-64.png"));
+    window->close();
+}
+
+// The Timeline shortcut opens the timeline on the simulator's default timeline layout, with the
+// day's recordings of its cameras on the bars.
+void TestMainDialog::timelineFromTheDesktopShortcut()
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue))["success"]
+                .asBool());
+    SignIn(QStringLiteral("admin"));
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy layoutsLoaded(layouts, &BorvLayoutInfo::SigTlLayoutUpdated);
+    layouts->UpdateTlLayout();
+    QVERIFY(layoutsLoaded.wait(kWaitMs));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_TIMELINE)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    TimelineWidget *window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = qobject_cast<TimelineWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 101, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsDayLoaded() && window->GetDayReqId() == 0, kWaitMs);
+    QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+    QCOMPARE(window->GetViewDataList()[0].view->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("timeline.png"));
+    SaveShot(window, QStringLiteral("timeline-window.png"));
     window->close();
 }
 

@@ -200,7 +200,9 @@ async def layout_list(ctx):
         return ctx.fail(120)
     data = _data(ctx.state)
     layouts = data["layouts"] if app_type == 0 else data["tl_layouts"]
-    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": data["layout_sort"]})
+    # The timeline set (handlers/timeline.py) brings its own sort setting.
+    sort = data.get("tl_layout_sort", data["layout_sort"]) if app_type == 1 else data["layout_sort"]
+    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": sort})
 
 
 @vsim.api("BORV.Vantory.Layout", "LayoutLoad")
