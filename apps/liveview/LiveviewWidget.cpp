@@ -2078,7 +2078,8 @@ void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
         }
     }
     const int status = LiveviewCellUtils::ChannelStatusOf(CamStatus.connStatus);
-    if (LiveviewCellUtils::IsCamStatusOfChannel(m_CurChnConf, CamStatus.key)) {
+    // A status that stays the same leaves the panel (and the user's choices in it) alone.
+    if (LiveviewCellUtils::IsCamStatusOfChannel(m_CurChnConf, CamStatus.key) && m_CurChnConf.status != status) {
         m_CurChnConf.status = status;
         UpdateControlPanelStatus();
     }
@@ -2100,7 +2101,8 @@ void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
             live->UpdateIoModuleStatus(IoModuleStats);
         }
     }
-    if (LiveviewCellUtils::IsIoModuleStatusOfChannel(m_CurChnConf, IoModuleStats.key)) {
+    if (LiveviewCellUtils::IsIoModuleStatusOfChannel(m_CurChnConf, IoModuleStats.key) &&
+        m_CurChnConf.status != IoModuleStats.status) {
         m_CurChnConf.status = IoModuleStats.status;
         UpdateControlPanelStatus();
     }

@@ -7,9 +7,10 @@ Fixture: data/liveview_outputs.json. "adv_setting" holds the six members GetAdvS
 "setup" material: "camosd" (camera 1 gets audio output, two digital outputs at port indexes 1
 and 3 and a digital input at 0), "iomodules" (I/O module 23 with an input at 0 and an output at
 2, the input paired with camera 1), "iva" (task 73, enabled but outside its schedule, raising
-alerts; task 71 of sources.json is inside its schedule), "layouts" (31 "Outputs": camera 1, I/O
-module 23, camera 2 and camera 1 again; 32 "Analytics": tasks 71, 73 and 71 again, and camera
-1) and "ports" (the output states digital_output.py serves).
+alerts; task 71 of sources.json is inside its schedule), "maps" (e-map 14 "Gate" with I/O module
+23, its input and its output), "layouts" (31 "Outputs": camera 1, I/O module 23, camera 2 and
+camera 1 again; 32 "Analytics": tasks 71, 73 and 71 again, and camera 1; 33 "Gate map": the
+e-map 14) and "ports" (the output states digital_output.py serves).
 
 GetAdvSetting answers the stored members as they are (a member set to null is left out, so
 the client reads its default). Trigger takes "trigCamIdList" (text "5,7"), else error 101, and
@@ -91,6 +92,10 @@ def setup(state):
     for task in fixture["iva"]:
         if not any(t["id"] == task["id"] for t in tasks):
             tasks.append(copy.deepcopy(task))
+    maps = state["emap_load"]["maps"]
+    for emap in fixture["maps"]:
+        if not any(m.get("id") == emap["id"] for m in maps):
+            maps.append(copy.deepcopy(emap))
     layouts = data["layouts"]
     for layout in fixture["layouts"]:
         if not any(l.get("id") == layout["id"] for l in layouts):
