@@ -422,6 +422,7 @@ void LiveviewWidget::InitPanelAlert()
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
     column->addWidget(m_AlertManagementBtn);
     column->addWidget(m_AlertPanelToggleBtn);
+    content->adjustSize();
     m_AlertPanelBox->SetContentWidget(content);
     m_AlertPanelBox->SetCollapse(true, true);
 }
@@ -501,6 +502,7 @@ void LiveviewWidget::InitPanelDo()
         m_DoTriggerBtn->setChecked(output && output->triggerState);
         SlotDoTrigger();
     });
+    content->adjustSize();
     m_DoPanel->SetContentWidget(content);
     m_DoPanel->SetCollapse(true, true);
 }
@@ -558,6 +560,7 @@ void LiveviewWidget::InitPanelAo()
     row->addWidget(m_VolumeBar, 0, Qt::AlignVCenter);
     row->addWidget(m_AudioSlider, 0, Qt::AlignVCenter);
     column->addLayout(row);
+    content->adjustSize();
     m_AoPanel->SetContentWidget(content);
     m_AoPanel->SetCollapse(true, true);
 }
