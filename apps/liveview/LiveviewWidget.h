@@ -52,7 +52,7 @@
 //
 // Joystick: while the window has the focus the joystick controller routes the stick and the
 // buttons here; the stick moves the focus (once per deflection, latched 500 ms), in PTZ mode the
-// focused cell's PTZ instead (the controller's part). GUI thread only; replies arrive through
+// focused cell's PTZ instead, which the controller drives. GUI thread only; replies arrive through
 // callback adapters.
 
 #include <QList>
