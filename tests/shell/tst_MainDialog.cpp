@@ -90,6 +90,7 @@
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/BorvFocusWidget.h"
 #include "apps/camera/CamItemRoles.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
@@ -1289,6 +1290,9 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
         recipe["seconds"] = 4;
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
     }
+    Json::Value adv;
+    adv["frameType"] = 1;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/liveview_outputs/adv"), adv)["success"].asBool());
     SignIn(QStringLiteral("admin"));
     // What the sign-in's loader reads after the desktop: the sources and the live view's layouts.
     BorvServerList *servers = GlobalStore::GetServerList();
@@ -1353,6 +1357,30 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(alerts->GetModel()->index(0, 0).data(Qt::DecorationRole).isValid());
     QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
+    // Camera 1 watches for alerts and alerts: its cells blink with their steady frame (the
+    // advanced setting's frame type 1), beside the open alert panel.
+    Json::Value cycle;
+    cycle["cycle_ms"] = 200;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), cycle)["success"].asBool());
+    for (const char *field : {"alertDetectType", "itemAlert"}) {
+        Json::Value status;
+        status["item"]["crvId"] = 0;
+        status["item"]["type"] = "camera";
+        status["item"]["id"] = 1;
+        const int length = QByteArray(field) == "itemAlert" ? 32 : 80;
+        status["item"][field] = QString(length, QLatin1Char('0')).replace(0, 1, QLatin1Char('1')).toStdString();
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), status)["success"].asBool());
+    }
+    auto framed = [window]() {
+        for (BorvBaseView *view : window->GetViews()) {
+            auto *cell = qobject_cast<BorvLiveviewView *>(view);
+            if (cell && cell->GetAlertFrame() && cell->GetAlertFrame()->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(framed(), kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("liveview-alerting.png"));
     alertPanelButton->click();
     QVERIFY(!alerts->isVisible());
 

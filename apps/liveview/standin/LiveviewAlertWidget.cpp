@@ -54,6 +54,7 @@ void LiveviewAlertWidget::SetLayoutData(const Json::Value &layout)
 
 void LiveviewAlertWidget::SlotUpdateLayoutConf(const Json::Value &jsonLayoutConf)
 {
+    m_layout = jsonLayoutConf;
     SetLayoutData(jsonLayoutConf);
     if (!isHidden()) {
         m_settings->Reset();

@@ -5,8 +5,10 @@
 // that holds the per-device alert settings page alone: the live view hands it every layout
 // (SlotUpdateLayoutConf) and opens it from the Alerts box's "Management" (SlotOpen); the page
 // loads when the window shows (again after a layout change while shown) and drops its data when
-// the window hides; closing with unsaved changes asks first. It lives as long as the live view.
-// GUI thread only.
+// the window hides; closing with unsaved changes asks first. It keeps the layout the live view
+// last showed and announces changes made in it through its two signals (the settings page's
+// saves; the advanced alert setting, which today only tests and the gallery raise through
+// EmitAlertAdvancedChanged). It lives as long as the live view. GUI thread only.
 
 #include <json/json.h>
 
@@ -27,9 +29,22 @@ public:
     void RetranslateUi();
     void SetLayoutData(const Json::Value &layout);
     LiveviewAlertSettingsWidget *GetSettingsPage() const { return m_settings; }
+    const Json::Value &GetLayoutConf() const { return m_layout; }
+
+    void EmitAlertSettingsChanged(const Json::Value &camList) { emit SigAlertSettingsChanged(camList); }
+    void EmitAlertAdvancedChanged(bool emapTraverse, bool enableBeep, bool flashIcon, int frameType, int popoutCnt,
+                                  int beepDuration)
+    {
+        emit SigAlertAdvancedChanged(emapTraverse, enableBeep, flashIcon, frameType, popoutCnt, beepDuration);
+    }
 
 signals:
+    // The per-camera alert settings changed: {"camList": [{"id", "checkEvents"}...]}.
     void SigAlertSettingsChanged(const Json::Value &jsonCamList);
+    // The advanced alert setting changed (e-map traversal, beep, icon flashing, frame type, most
+    // previews, further beeps).
+    void SigAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon, int FrameType,
+                                 int PopoutCnt, int BeepDuration);
 
 public slots:
     void SlotUpdateLayoutConf(const Json::Value &jsonLayoutConf);
@@ -46,5 +61,6 @@ private:
     QPointer<BorvAppWindow> m_liveview;
     LiveviewAlertSettingsWidget *m_settings = nullptr;
     QString m_layoutName;
+    Json::Value m_layout;
     bool m_loaded = false;
 };
