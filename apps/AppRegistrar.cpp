@@ -13,6 +13,7 @@
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/timeline/TimelineWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
@@ -30,7 +31,13 @@ void AppRegistrar::RegisterAll()
     RecordingLoader::Install();
     BorvAppFactory::RegisterFactory(APP_RECORDING_PLAYER, [] { return new AppFactory<RecordingPlayerWidget>(); });
     RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
+    RecPlayerOpener::InstallBookmarkJump([](BorvAppWindow *window, int listIndex) {
+        if (auto *player = qobject_cast<RecordingPlayerWidget *>(window)) {
+            player->PlayBkmFromRecApp(player->GetBookmarkRowOfListIndex(listIndex));
+        }
+    });
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
+    BorvAppFactory::RegisterFactory(APP_TIMELINE, [] { return new AppFactory<TimelineWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });

@@ -48,7 +48,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvCheckBox.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/MainDialogBase.h"
 
 namespace {

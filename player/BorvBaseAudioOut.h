@@ -8,14 +8,33 @@
 // CreateInstance gives the control of a cell: the installed factory's when one is installed
 // (the client audio layer installs its control at start-up; tests install fakes), else the null
 // control, which only logs and whose states are always 0. A factory may itself answer with the
-// null control for items without audio output. GUI thread only.
+// null control for items without audio output.
+//
+// The live view binds the control of its focused cell to its audio output panel (SetInfo with
+// the panel's widgets): the control then connects the widgets itself and answers whether it is
+// the control of a given device (IsSameDevice: same kind, server and item). It asks the panel
+// to be judged again with SigCheckControlPanelStatus. GUI thread only.
 
 #include <QObject>
 
 #include <functional>
 
-struct sMediaInfo;
+#include "store/sMediaInfo.h"
+
 class BorvOsdPanel;
+class BorvTreeComboBox;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+
+// The widgets of the live view's audio output panel that a bound control drives.
+struct LiveViewAudioUIInfo
+{
+    BorvTreeComboBox *srcCmb = nullptr;  // audio source selector; entries keyed by AudioSourceInfo
+    QPushButton *talkBtn = nullptr;      // checkable talk button
+    QProgressBar *volumeBar = nullptr;   // level bar, 0 to 30
+    QSlider *slider = nullptr;           // pattern volume, 0 to 30
+};
 
 class BorvBaseAudioOut : public QObject
 {
@@ -33,10 +52,23 @@ public:
 
     virtual void StopAndReset() = 0;
     virtual void SetInfo(const sMediaInfo &info, BorvOsdPanel *osd) = 0;
+    // Binds the control to a device and to the live view's panel widgets. This form keeps the
+    // device and the widgets; the client audio layer's control connects them.
+    virtual void SetInfo(const sMediaInfo &info, LiveViewAudioUIInfo &ui);
+    // The bound device is that of info: same item kind, server, camera and item.
+    virtual bool IsSameDevice(const sMediaInfo &info) const;
+    const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
+    const LiveViewAudioUIInfo &GetUiInfo() const { return m_ui; }
     virtual void QueryAudioPattern() = 0;
     virtual int GetAdoOutState() const = 0;
     virtual int GetAdoDevState() const = 0;
 
 signals:
     void SigAudioDeviceStateChanged(int PrevOutState);
+    // The live view's control panel should be judged again.
+    void SigCheckControlPanelStatus();
+
+protected:
+    sMediaInfo m_mediaInfo;
+    LiveViewAudioUIInfo m_ui;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/JournalSender.h"
 #include "core/JournalDefs.h"
 #include "skin/Skin.h"
 

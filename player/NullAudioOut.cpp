@@ -29,6 +29,18 @@ void BorvBaseAudioOut::SetFactory(Factory factory)
     NullAudioOutFile::InstalledFactory() = std::move(factory);
 }
 
+void BorvBaseAudioOut::SetInfo(const sMediaInfo &info, LiveViewAudioUIInfo &ui)
+{
+    m_mediaInfo = info;
+    m_ui = ui;
+}
+
+bool BorvBaseAudioOut::IsSameDevice(const sMediaInfo &info) const
+{
+    return m_mediaInfo.itemType == info.itemType && m_mediaInfo.serverId == info.serverId &&
+           m_mediaInfo.cameraId == info.cameraId && m_mediaInfo.lvInfo.itemId == info.lvInfo.itemId;
+}
+
 void NullAudioOut::StopAndReset()
 {
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2, "Null audio out: stop and reset");
@@ -37,6 +49,7 @@ void NullAudioOut::StopAndReset()
 void NullAudioOut::SetInfo(const sMediaInfo &info, BorvOsdPanel *osd)
 {
     Q_UNUSED(osd)
+    m_mediaInfo = info;
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2, "Null audio out: item %d of server %d", info.cameraId,
              info.serverId);
 }

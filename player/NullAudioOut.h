@@ -12,6 +12,7 @@ public:
 
     void StopAndReset() override;
     void SetInfo(const sMediaInfo &info, BorvOsdPanel *osd) override;
+    using BorvBaseAudioOut::SetInfo;
     void QueryAudioPattern() override;
     int GetAdoOutState() const override { return 0; }
     int GetAdoDevState() const override { return 0; }

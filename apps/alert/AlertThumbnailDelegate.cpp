@@ -187,12 +187,17 @@ void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect,
         painter->drawPixmap(rect, snapshot);
         return;
     }
-    const int type = IntRole(index, kRoleDevType);
+    DrawDevicePicture(painter, rect, IntRole(index, kRoleDevType));
+}
+
+void AlertThumbnailDelegate::DrawDevicePicture(QPainter *painter, const QRect &rect, int devType)
+{
+    using namespace AlertThumbnailDelegateFile;
     QString path;
-    if (type == kIoModule) {
+    if (devType == kIoModule) {
         path = GetSkinInstance()->GetPath(SKIN_MODULE::IOMODULE,
                                           SKIN_IOMODULE::ALERT_HISTORY_IO_MODULE_THUMB_LARGE);
-    } else if (type == kPos) {
+    } else if (devType == kPos) {
         path = GetSkinInstance()->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_LARGE);
     } else {
         return;

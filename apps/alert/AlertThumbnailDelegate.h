@@ -16,6 +16,10 @@ class AlertThumbnailDelegate : public BorvThumbnailDelegate
 public:
     explicit AlertThumbnailDelegate(QWidget *parent);
 
+    // The picture of an I/O-module (16) or point-of-sale (256) alert without a snapshot, on the
+    // thumbnail background; nothing for other device types.
+    static void DrawDevicePicture(QPainter *painter, const QRect &rect, int devType);
+
     bool IsDrawHoverBackground() const override;
     QString GetMouseOverTip(const QModelIndex &index, MOUSEOVER_POS pos) const override;
     bool IsShowExpListBtn() const override;

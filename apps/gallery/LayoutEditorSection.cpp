@@ -1,11 +1,16 @@
-// Gallery sections "Layout editor list" and "Layout editor masks": the editor's layout list
-// (type icons, the automatic layout pinned on top, the default layout's name marked) beside the
-// form of an editable layout; then the form in the states that cover its edit zone: the
-// automatic layout's hint for a user who may add layouts (with the "add" link) and for one who
-// may not, a layout the user may not edit, and a layout type the editor does not support. The
-// stores come from the source-tree fixture; the rights are set for each form as it is built.
+// Gallery sections "Layout editor list", "Layout editor masks" and "Layout editor grid": the
+// editor's layout list (type icons, the automatic layout pinned on top, the default layout's
+// name marked) beside the form of an editable layout; the form in the states that cover its edit
+// zone: the automatic layout's hint for a user who may add layouts (with the "add" link) and for
+// one who may not, a layout the user may not edit, and a layout type the editor does not
+// support; then the grid of a 4 x 4 layout with an expanded intercom, a wrapped long name and
+// status texts, the same in preview mode (snapshots and the placeholders of each kind) and the
+// cells a drop would fill highlighted. The stores come from the source-tree fixture; the rights
+// are set for each form as it is built.
 
 #include <QGridLayout>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -13,6 +18,7 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "skin/Skin.h"
@@ -160,8 +166,96 @@ QWidget *MaskPage(QWidget *parent)
     return page;
 }
 
+LayoutInfo::ChannelElement Channel(int type, int id, int camId, int location, const char *name, int status)
+{
+    LayoutInfo::ChannelElement e = Camera(id, location, name);
+    e.itemType = type;
+    e.camId = camId;
+    e.status = status;
+    return e;
+}
+
+// A 4 x 4 layout: an intercom expanded over cells 0, 1, 4 and 5, cameras in several states, a
+// door, a transaction device, a speaker, an e-map and a long name.
+LayoutInfo GridLayout()
+{
+    LayoutInfo layout;
+    layout.id = 40;
+    layout.name = QStringLiteral("Front office");
+    layout.type = 16;
+    layout.privilege = 3;
+    LayoutInfo::ChannelElement intercom = Channel(LAYOUT_ITEM_CAMERA, 11, 11, 0, "Door intercom", 1);
+    intercom.deviceType = 128;
+    layout.channels = {intercom,
+                       Channel(LAYOUT_ITEM_CAMERA, 1, 1, 2, "Gate", 1),
+                       Channel(LAYOUT_ITEM_CAMERA, 3, 3, 3, "Attic", 3),
+                       Channel(LAYOUT_ITEM_CAMERA, 12, 12, 6,
+                               "Back yard camera above the loading bay door, north wall", 1),
+                       Channel(LAYOUT_ITEM_CAMERA, 4, 4, 7, "Old camera", 7),
+                       Channel(LAYOUT_ITEM_DOOR, 91, 0, 8, "Side door", 1),
+                       Channel(LAYOUT_ITEM_POS, 31, 1, 9, "Till 1", 1),
+                       Channel(LAYOUT_ITEM_IPSPEAKER, 41, 0, 10, "Hall speaker", 3),
+                       Channel(LAYOUT_ITEM_EMAP, 1, 1, 11, "Site", 1),
+                       Channel(LAYOUT_ITEM_IOMODULE, 21, 21, 12, "I/O box", 1),
+                       Channel(LAYOUT_ITEM_CAMERA, 2, 2, 13, "Lobby", 1)};
+    layout.customRects = {QRect(0, 0, 2, 2), QRect(1, 0, 0, 0)};
+    for (int i = 2; i < 16; ++i) {
+        layout.customRects.append(i == 4 || i == 5 ? QRect(i % 4, i / 4, 0, 0) : QRect(i % 4, i / 4, 1, 1));
+    }
+    return layout;
+}
+
+QImage Snapshot(const QColor &colour, const char *label)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(label));
+    return image;
+}
+
+LayoutForm *GridForm(QWidget *parent, bool preview)
+{
+    LayoutForm *form = Form(parent, 2, GridLayout());
+    if (preview) {
+        form->SetCamPreviewImage(0, 11, Snapshot(QColor(60, 90, 120), "Intercom"));
+        form->SetCamPreviewImage(0, 1, Snapshot(QColor(40, 120, 80), "Gate"));
+        form->SetCamPreviewImage(0, 12, Snapshot(QColor(120, 80, 40), "Back yard"));
+        form->SetEmapPreviewImage(0, 1, Snapshot(QColor(200, 200, 190), "Site plan"));
+        form->SlotPreviewOnOff();
+        // No server answers here: the pictures above stand for the answers.
+    }
+    return form;
+}
+
+QWidget *GridPage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Texts: an expanded intercom, states and a wrapped long name", page), 0, 0);
+    grid->addWidget(GridForm(page, false), 1, 0);
+    grid->addWidget(Caption("Preview: snapshots and the placeholders of each kind", page), 0, 1);
+    grid->addWidget(GridForm(page, true), 1, 1);
+    grid->addWidget(Caption("A drag over the grid: the cells the drop would fill", page), 2, 0);
+    LayoutForm *dragging = GridForm(page, false);
+    grid->addWidget(dragging, 3, 0);
+    DragDropLayoutDisplayWidget *display = dragging->GetGridDisplay();
+    display->SetAllGridCheckable(true);
+    display->ShowDropTargetStyle({14, 15});
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
 }  // namespace LayoutEditorSectionFile
 
 static const GallerySection kLayoutEditorList(QStringLiteral("Layout editor list"), &LayoutEditorSectionFile::ListPage);
 static const GallerySection kLayoutEditorMasks(QStringLiteral("Layout editor masks"),
                                                &LayoutEditorSectionFile::MaskPage);
+static const GallerySection kLayoutEditorGrid(QStringLiteral("Layout editor grid"), &LayoutEditorSectionFile::GridPage);

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QDateTime>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -14,18 +16,26 @@
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/BeepCtrlAgent.h"
 #include "apps/liveview/LayoutChannelTests.h"
+#include "apps/liveview/LiveviewAlertUtils.h"
 #include "apps/liveview/LiveviewCellUtils.h"
+#include "apps/liveview/LiveviewJoystickUtils.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
+#include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "apps/liveview/standin/LiveviewAlertWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/Shortcut/CustomShortcutLauncher.h"
+#include "desktop/standin/VAWebSocketHandler.h"
+#include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "media/audio/AudioDeviceBase.h"
 #include "media/gpu/Common/GpuUtils.h"
+#include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
@@ -38,13 +48,16 @@
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/standin/EmapPreviewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvSeqView.h"
 #include "skin/Skin.h"
+#include "store/AudioSourceInfo.h"
 #include "store/BorvCamExtraCfg.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
@@ -60,6 +73,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -68,6 +82,7 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
 #include "widget/category/VAUtilsStandIn.h"
 #include "widget/WindowLookups.h"
@@ -76,9 +91,6 @@
 namespace LiveviewWidgetFile {
 
 const int kMaxInstance = 5;
-const int kAnalyticsTriggerMs = 500;
-const int kJoystickAxisMs = 500;
-const int kAlertPreviewMs = 500;
 const int kSeqStepMs = 10000;
 const int kAlertRevertMs = 5000;
 
@@ -105,6 +117,8 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     setMouseTracking(true);
     m_DewarpInteractor = new BorvDewarpInteractor(this);
 
+    m_NullAudioOut = new NullAudioOut(this);
+    m_AudioOut = m_NullAudioOut;
     m_JoystickAxisTimer.setInterval(kJoystickAxisMs);
     m_JoystickAxisTimer.setSingleShot(true);
     m_AnalyticsTriggerTimer.setInterval(kAnalyticsTriggerMs);
@@ -118,9 +132,7 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     InitContentLayout();
     InitLayoutEditor();
     InitAlertWidget();
-
-    m_NullAudioOut = new NullAudioOut(this);
-    m_AudioOut = m_NullAudioOut;
+    InitAlertCtrlAgent();
 
     RetranslateUi();
 
@@ -150,6 +162,8 @@ LiveviewWidget::~LiveviewWidget()
     }
     m_ViewPool.clear();
     m_Views.clear();
+    // A top-level window of its own.
+    delete m_AlertWidget;
 }
 
 int LiveviewWidget::GetMaxInstance()
@@ -391,16 +405,26 @@ void LiveviewWidget::InitPanelLayout()
 
 void LiveviewWidget::InitPanelAlert()
 {
+    using LiveviewWidgetFile::SkinInt;
     m_AlertPanelBox = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_AlertPanelBox);
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_AlertPanelToggleBtn = LiveviewWidgetFile::ViewButton(body, true);
-    m_AlertManagementBtn = LiveviewWidgetFile::ViewButton(body, false);
-    row->addWidget(m_AlertPanelToggleBtn, 1);
-    row->addWidget(m_AlertManagementBtn);
-    m_AlertPanelBox->SetContentWidget(body);
+    auto *content = new QWidget(m_AlertPanelBox->GetBodyWidget());
+    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH);
+    m_AlertManagementBtn = new BorvButton(content);
+    m_AlertManagementBtn->setFixedWidth(width);
+    m_AlertPanelToggleBtn = new BorvToggleButton(content);
+    m_AlertPanelToggleBtn->setCheckable(true);
+    m_AlertPanelToggleBtn->setFixedWidth(width);
+    connect(m_AlertManagementBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotOpenAlertManagement);
     connect(m_AlertPanelToggleBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotToggleAlertPanel);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    column->addWidget(m_AlertManagementBtn);
+    column->addWidget(m_AlertPanelToggleBtn);
+    content->adjustSize();
+    m_AlertPanelBox->SetContentWidget(content);
+    m_AlertPanelBox->SetCollapse(true, true);
 }
 
 void LiveviewWidget::InitPanelStmPrfl()
@@ -455,31 +479,90 @@ void LiveviewWidget::InitPanelPatrol()
 
 void LiveviewWidget::InitPanelDo()
 {
+    using LiveviewWidgetFile::SkinInt;
     m_DoPanel = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_DoPanel);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_DoCmb = new BorvTreeComboBox(body);
-    m_DoTriggerBtn = LiveviewWidgetFile::ViewButton(body, false);
+    auto *content = new QWidget(m_DoPanel->GetBodyWidget());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH);
+    m_DoCmb = new BorvTreeComboBox(content);
+    m_DoCmb->setFixedWidth(width);
+    m_DoTriggerBtn = new BorvToggleButton(content);
+    m_DoTriggerBtn->setCheckable(true);
+    m_DoTriggerBtn->setFixedWidth(width);
+    m_DoTriggerBtn->setEnabled(false);
     column->addWidget(m_DoCmb);
     column->addWidget(m_DoTriggerBtn);
-    m_DoPanel->SetContentWidget(body);
+    connect(m_DoCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotDoChange);
+    // The button shows the output's state, not its own: a click asks the server to switch.
+    connect(m_DoTriggerBtn, &QPushButton::clicked, this, [this]() {
+        const DigitalOutInfo *output = SelectedDigitalOut();
+        m_DoTriggerBtn->setChecked(output && output->triggerState);
+        SlotDoTrigger();
+    });
+    content->adjustSize();
+    m_DoPanel->SetContentWidget(content);
+    m_DoPanel->SetCollapse(true, true);
 }
 
 void LiveviewWidget::InitPanelAo()
 {
+    using LiveviewWidgetFile::SkinInt;
+    Skin *skin = GetSkinInstance();
     m_AoPanel = new BorvPanel(m_ControlPanel);
-    auto *body = new QWidget(m_AoPanel);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_AoSrcCmb = new BorvTreeComboBox(body);
-    m_TalkBtn = LiveviewWidgetFile::ViewButton(body, true);
-    m_VolumeBar = new QSlider(Qt::Horizontal, body);
-    m_AudioSlider = new QSlider(Qt::Horizontal, body);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_AoSrcCmb, m_TalkBtn, m_VolumeBar, m_AudioSlider}) {
-        column->addWidget(w);
-    }
-    m_AoPanel->SetContentWidget(body);
+    auto *content = new QWidget(m_AoPanel->GetBodyWidget());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
+                               SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
+    column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    m_AoSrcCmb = new BorvTreeComboBox(content);
+    m_AoSrcCmb->setFixedWidth(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH));
+    column->addWidget(m_AoSrcCmb);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(skin->GetMargins(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN));
+    row->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::AUDIO_OUT_PANEL_SPACING));
+    m_TalkBtn = new QPushButton(content);
+    m_TalkBtn->setFixedSize(skin->GetSize(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::BTN_AUDIO_SIZE));
+    m_TalkBtn->setEnabled(false);
+    m_TalkBtn->setCheckable(true);
+    m_TalkBtn->setFocusPolicy(Qt::NoFocus);
+    m_TalkBtn->setAutoRepeatInterval(100);
+    auto image = [skin](int key) {
+        return QStringLiteral("background-image: url(") +
+               DpiUtils::GetImageDprReplacedPath(skin->GetPath(SKIN_MODULE::GENERAL, key), 0) +
+               QStringLiteral("); ");
+    };
+    m_TalkBtn->setStyleSheet(
+        QStringLiteral("QPushButton{") + image(SKIN_GENERAL::ROUND_MIC_BTN_NORMAL) +
+        QStringLiteral(" background-repeat:no-repeat; background-position:center; border: 0px;}"
+                       "QPushButton:hover:!pressed{") +
+        image(SKIN_GENERAL::ROUND_MIC_BTN_HOVER) + QStringLiteral("}QPushButton:pressed{") +
+        image(SKIN_GENERAL::ROUND_MIC_BTN_PRESSED) + QStringLiteral("}QPushButton:checked{") +
+        image(SKIN_GENERAL::ROUND_MIC_BTN_PRESSED) + QStringLiteral("}QPushButton:disabled{") +
+        image(SKIN_GENERAL::ROUND_MIC_BTN_DISABLED) + QStringLiteral("}"));
+    m_VolumeBar = new QProgressBar(content);
+    m_VolumeBar->setObjectName(QStringLiteral("VolumeBar"));
+    m_VolumeBar->setRange(0, 30);
+    m_VolumeBar->setValue(0);
+    m_VolumeBar->setOrientation(Qt::Horizontal);
+    m_VolumeBar->setTextVisible(false);
+    m_VolumeBar->setFixedHeight(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PULSE_BAR_HEIGHT));
+    m_AudioSlider = new QSlider(Qt::Horizontal, content);
+    m_AudioSlider->setObjectName(QStringLiteral("AudioSlider"));
+    m_AudioSlider->setFixedSize(skin->GetSize(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::SLIDER_BAR_SIZE));
+    m_AudioSlider->setRange(0, 30);
+    m_AudioSlider->setEnabled(false);
+    m_AudioSlider->hide();
+    row->addWidget(m_TalkBtn);
+    row->addWidget(m_VolumeBar, 0, Qt::AlignVCenter);
+    row->addWidget(m_AudioSlider, 0, Qt::AlignVCenter);
+    column->addLayout(row);
+    content->adjustSize();
+    m_AoPanel->SetContentWidget(content);
+    m_AoPanel->SetCollapse(true, true);
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -513,7 +596,16 @@ void LiveviewWidget::InitLayoutEditor()
 
 void LiveviewWidget::InitAlertWidget()
 {
+    if (m_AlertWidget) {
+        return;
+    }
     m_AlertWidget = new LiveviewAlertWidget(this);
+    connect(m_AlertWidget, &LiveviewAlertWidget::SigAlertSettingsChanged, this,
+            &LiveviewWidget::SlotAlertSettingsChanged);
+    connect(m_AlertWidget, &LiveviewAlertWidget::SigAlertAdvancedChanged, this,
+            &LiveviewWidget::SlotAlertAdvancedChanged);
+    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertWidget, &LiveviewAlertWidget::SlotUpdateLayoutConf);
+    m_AlertWidget->hide();
 }
 
 QWidget *LiveviewWidget::GenDivider() const
@@ -598,7 +690,9 @@ void LiveviewWidget::RetranslateUi()
         p.first->ShowDefaultText();
     }
     m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
-    m_TalkBtn->setToolTip(StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
+    if (!m_TalkBtn->toolTip().isEmpty()) {
+        m_TalkBtn->setToolTip(StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
+    }
     SetUiTips();
     for (BorvBaseView *view : m_Views) {
         view->RetranslateUi();
@@ -642,6 +736,8 @@ void LiveviewWidget::Activate()
     }
     if (iva) {
         c << connect(iva, &BorvIvaInfo::SigTaskUpdated, this, &LiveviewWidget::SlotIvaTaskUpdated);
+        c << connect(iva, &BorvIvaInfo::SigUpdateAlertDetectType, &m_AlertCtrlAgent,
+                     &AlertCtrlAgent::SlotUpdateAlertDetectTypeByQva);
     }
     if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
         c << connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
@@ -668,6 +764,7 @@ void LiveviewWidget::Activate()
     const bool restored = m_RestorePending && IsLayoutExist(m_RestoreLayoutId);
     m_LayoutCmb->SetCurIdxByKey(restored ? m_RestoreLayoutId : GetDefaultLayoutId(), false);
     RestoreUserPreference();
+    FetchAlertAdvSetting();
 }
 
 void LiveviewWidget::RestoreUserPreference()
@@ -698,6 +795,8 @@ void LiveviewWidget::CheckAndCleanUp()
 void LiveviewWidget::InstanceCleanUp()
 {
     UnregisterCamStatusClient();
+    ReleaseAudioOut();
+    m_AudioOut = m_NullAudioOut;
     StopAllPlayer();
     m_AlertCtrlAgent.Stop();
     m_AlertPanel->EnableUpdate(false);
@@ -725,6 +824,11 @@ void LiveviewWidget::InstanceCleanUp()
     }
     m_AutoLayoutReloading = false;
     m_AutoLayoutTimer.stop();
+    m_JoystickAxisTimer.stop();
+    m_TriggerDoAfterStatus = false;
+    if (JoystickController *joystick = JoystickController::GetInstance()) {
+        joystick->RemoveActiveWindow(this);
+    }
 }
 
 void LiveviewWidget::ResetDefault()
@@ -744,9 +848,12 @@ void LiveviewWidget::ResetDefault()
         m_ControlPanel->SetCollapse(panel, true);
     }
     m_FocusIdx = -1;
-    // Nothing of the previous user or layout is left for the pool's next taker.
+    // Nothing of the previous user or layout is left for the pool's next taker (and nothing is
+    // saved for the user who leaves).
     m_AlertPanelToggleBtn->setChecked(false);
-    SlotToggleAlertPanel();
+    m_AlertPanel->hide();
+    m_AlertPanel->EnableUpdate(false);
+    m_AlertAdvSetting = Json::Value();
     m_AlertPanel->ClearEvents();
     m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
     m_SubLayoutList.clear();
@@ -993,6 +1100,18 @@ void LiveviewWidget::mousePressEvent(QMouseEvent *event)
 void LiveviewWidget::SetFocus(bool focus)
 {
     BorvAppWindow::SetFocus(focus);
+    JoystickController *joystick = JoystickController::GetInstance();
+    if (!joystick) {
+        return;
+    }
+    if (focus) {
+        joystick->SetActiveWindow(this, SLOT(SlotJoystickAxis(QList<int>)),
+                                  SLOT(SlotJoystickButton(JOYSTICK_SETTING_ITEM, int)));
+        SetJoystickView(m_FocusIdx, m_JoystickPtzMode);
+    } else {
+        joystick->RemoveActiveWindow(this);
+        RemoveJoystickView(m_FocusIdx);
+    }
 }
 
 void LiveviewWidget::SetFocusVisible(bool visible)
@@ -1922,6 +2041,18 @@ void LiveviewWidget::RegisterCamStatusClient()
         keys.insert(ItemIdentifier(item.GetType(), item.GetDevId(), item.GetCrvId()));
     }
     statuses->RegisterClient(this, keys, nullptr);
+
+    // The alert streams of the analytics tasks shown (of every member layout of an alert layout).
+    if (GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_ALERT) {
+        for (int id : m_SubLayoutList) {
+            Json::Value layout = GetLayoutJsonInfo(id);
+            LayoutConf conf;
+            PrepareNewLayoutConf(layout, conf);
+            RegisterVAAlertItem(GetLayoutVATasks(conf));
+        }
+    } else {
+        RegisterVAAlertItem(GetLayoutVATasks(m_LayoutConf));
+    }
 }
 
 void LiveviewWidget::UnregisterCamStatusClient()
@@ -1933,6 +2064,9 @@ void LiveviewWidget::UnregisterCamStatusClient()
         statuses->UnregisterClient(this);
     }
     disconnect(this, &LiveviewWidget::SigNeedToReloadVAAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+    if (VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance()) {
+        notifier->UnregisterAlertHandler(this);
+    }
     m_AlertLayoutStatusItems.clear();
 }
 
@@ -1944,7 +2078,8 @@ void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
         }
     }
     const int status = LiveviewCellUtils::ChannelStatusOf(CamStatus.connStatus);
-    if (LiveviewCellUtils::IsCamStatusOfChannel(m_CurChnConf, CamStatus.key)) {
+    // A status that stays the same leaves the panel (and the user's choices in it) alone.
+    if (LiveviewCellUtils::IsCamStatusOfChannel(m_CurChnConf, CamStatus.key) && m_CurChnConf.status != status) {
         m_CurChnConf.status = status;
         UpdateControlPanelStatus();
     }
@@ -1966,7 +2101,8 @@ void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
             live->UpdateIoModuleStatus(IoModuleStats);
         }
     }
-    if (LiveviewCellUtils::IsIoModuleStatusOfChannel(m_CurChnConf, IoModuleStats.key)) {
+    if (LiveviewCellUtils::IsIoModuleStatusOfChannel(m_CurChnConf, IoModuleStats.key) &&
+        m_CurChnConf.status != IoModuleStats.status) {
         m_CurChnConf.status = IoModuleStats.status;
         UpdateControlPanelStatus();
     }
@@ -2473,59 +2609,449 @@ void LiveviewWidget::SlotPatrolChange(int idx)
     }
 }
 
-// ---- Least forms of the output, joystick, alert and analytics parts ----
+// ---- The digital output panel ----
 
-void LiveviewWidget::SetPanelDOStatus(bool enabled)
+QAbstractButton *LiveviewWidget::GetDoTriggerBtn() const
 {
-    // The outputs need a reachable device.
-    const bool usable = enabled && m_CurChnConf.status == 1;
-    m_DoCmb->setEnabled(usable);
-    m_DoTriggerBtn->setEnabled(usable);
-}
-
-void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{m_AoSrcCmb, m_TalkBtn, m_VolumeBar, m_AudioSlider}) {
-        w->setEnabled(enabled);
-    }
+    return m_DoTriggerBtn;
 }
 
 bool LiveviewWidget::IsIOPortSelected() const
 {
-    return false;
-}
-
-void LiveviewWidget::SetJoystickView(int, bool)
-{
-}
-
-void LiveviewWidget::CheckAlertBeepSetting()
-{
-}
-
-void LiveviewWidget::SetAlertConfToAgent()
-{
-}
-
-void LiveviewWidget::UpdateCurrentLayoutVAStatus()
-{
-}
-
-void LiveviewWidget::SlotEmapItemFocused(const Json::Value &)
-{
-}
-
-void LiveviewWidget::SlotAddAnalyticsTrigger(int crvId, int camId)
-{
-    m_AnalyticsTriggerMap[crvId].insert(camId);
-}
-
-void LiveviewWidget::SetupAlertPreviewTimer(bool reset)
-{
-    if (reset) {
-        m_AlertPreviewTimer->stop();
-        m_AlertPreviewList.clear();
+    auto *emap = (m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) ? qobject_cast<BorvEmapView *>(m_Views[m_FocusIdx])
+                                                                  : nullptr;
+    if (!emap) {
+        return false;
     }
+    const ItemIdentifier item = emap->GetSelectedItemIdentifier();
+    return item.IsValid() && item.GetDIPortIdx() > 0;
+}
+
+bool LiveviewWidget::IsDoItemSelected() const
+{
+    if (!IsIOPortSelected()) {
+        return false;
+    }
+    const auto *emap = qobject_cast<BorvEmapView *>(m_Views[m_FocusIdx]);
+    return emap->GetSelectedItemIdentifier().GetPortType() == LiveviewOutputUtils::kDigitalOutputPortType;
+}
+
+void LiveviewWidget::SetPanelDOStatus(bool enabled)
+{
+    m_DoCmb->ShowDefaultText();
+    m_DoCmb->setEnabled(false);
+    m_DoTriggerBtn->setChecked(false);
+    m_DoTriggerBtn->setEnabled(false);
+    // A port selected on an e-map must be an output for the panel to act on it.
+    if (enabled && m_CurChnConf.hasDigitalOut && IsIOPortSelected() == IsDoItemSelected() &&
+        m_CurChnConf.status == 1) {
+        UpdateDoCmb();
+    }
+}
+
+void LiveviewWidget::UpdateDoCmb()
+{
+    m_DoCmb->ClearItem();
+    if (m_CurChnConf.itemType == LAYOUT_ITEM_CAMERA) {
+        const BorvSrcList *sources = GlobalStore::GetSrcList();
+        const int host = sources ? sources->GetCamIdOnHost(m_CurChnConf.serverId, m_CurChnConf.cameraId) : 0;
+        if (!m_CamDoCache.contains(host) && sources) {
+            const BorvDevInfo camera = sources->GetCamInfo(m_CurChnConf.serverId, 0, m_CurChnConf.cameraId, 0);
+            m_CamDoCache.insert(host, LiveviewOutputUtils::OutputPortsOf(camera.ioPorts));
+        }
+        m_CurChnConf.digitalOutMap = m_CamDoCache.value(host);
+    }
+    FillCamDoCmb();
+}
+
+void LiveviewWidget::FillCamDoCmb()
+{
+    int mask = 0;
+    const bool filter = IsDoItemSelected();
+    if (filter) {
+        mask = qobject_cast<BorvEmapView *>(m_Views[m_FocusIdx])->GetSelectedItemIdentifier().GetDIPortIdx();
+    }
+    for (const auto &output : LiveviewOutputUtils::ListedOutputs(m_CurChnConf.digitalOutMap, filter, mask)) {
+        m_DoCmb->AddItem(output.first, output.second);
+    }
+    m_DoCmb->ShowDefaultText();
+    m_DoCmb->setEnabled(true);
+}
+
+DigitalOutInfo *LiveviewWidget::SelectedDigitalOut()
+{
+    if (m_DoCmb->GetCurrentIndex() < 0) {
+        return nullptr;
+    }
+    const int key = LiveviewOutputUtils::KeyOfPort(m_CurChnConf.digitalOutMap, m_DoCmb->GetCurrentKey().toInt());
+    return key < 0 ? nullptr : &m_CurChnConf.digitalOutMap[key];
+}
+
+void LiveviewWidget::SlotDoChange(int pos)
+{
+    if (pos < 0 || pos >= m_DoCmb->GetCount()) {
+        return;
+    }
+    m_DoTriggerBtn->setEnabled(false);
+    int &pending = m_ReqIds[REQ_DIGITAL_OUTPUT];
+    if (pending > 0) {
+        AbortReq(pending);
+    }
+    const LiveviewDoRequest request = LiveviewOutputUtils::StatusRequest(m_CurChnConf.cameraId);
+    pending = SendWebApi(request.api, request.method, 1, m_CurChnConf.serverId, request.params,
+                         QSharedPointer<Destructible>(),
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LiveviewWidget>(
+                             this, &LiveviewWidget::SlotDoTriggerStatusBack)),
+                         nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void LiveviewWidget::SlotDoTriggerStatusBack(bool blApiSuccess, const Json::Value &jsonResp,
+                                             const Json::Value &params, QSharedPointer<Destructible>)
+{
+    m_ReqIds[REQ_DIGITAL_OUTPUT] = 0;
+    // The focus moved to another device meanwhile: the reply is not about the listed outputs.
+    if (JsonIn(params, "camId", -1) != m_CurChnConf.cameraId) {
+        m_TriggerDoAfterStatus = false;
+        return;
+    }
+    DigitalOutInfo *output = SelectedDigitalOut();
+    const int port = output ? output->idx : -1;
+    const bool applied = blApiSuccess && output && LiveviewOutputUtils::ApplyStatusReply(jsonResp, port, *output);
+    if (!blApiSuccess) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Failed to request Digital Output Status of Idx[%d]", port);
+    }
+    m_DoTriggerBtn->setEnabled(output != nullptr);
+    m_DoTriggerBtn->setChecked(output && output->triggerState);
+    const bool triggerNow = m_TriggerDoAfterStatus && applied;
+    m_TriggerDoAfterStatus = false;
+    if (triggerNow) {
+        SlotDoTrigger();
+    }
+}
+
+void LiveviewWidget::SlotDoTrigger()
+{
+    if (m_FocusIdx == -1) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "No focus view");
+        return;
+    }
+    const DigitalOutInfo *output = SelectedDigitalOut();
+    if (!output) {
+        return;
+    }
+    const LiveviewDoRequest request = LiveviewOutputUtils::TriggerRequest(m_CurChnConf.itemType, m_CurChnConf.cameraId,
+                                                                          output->idx, !output->triggerState);
+    int &pending = m_ReqIds[REQ_DIGITAL_OUTPUT];
+    if (pending > 0) {
+        AbortReq(pending);
+    }
+    pending = SendWebApi(request.api, request.method, 1, m_CurChnConf.serverId, request.params,
+                         QSharedPointer<Destructible>(),
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LiveviewWidget>(
+                             this, &LiveviewWidget::OnDOTriggerDone)),
+                         nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    m_DoCmb->setEnabled(false);
+    m_DoTriggerBtn->setEnabled(false);
+}
+
+void LiveviewWidget::OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
+                                     QSharedPointer<Destructible>)
+{
+    m_ReqIds[REQ_DIGITAL_OUTPUT] = 0;
+    if (m_FocusIdx < 0 || m_FocusIdx >= m_ViewChnKeys.size() || m_ViewChnKeys[m_FocusIdx] < 0) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Channel index error [%d]", m_FocusIdx);
+    } else if (blApiSuccess) {
+        const bool module = m_CurChnConf.itemType == LAYOUT_ITEM_IOMODULE;
+        bool state = false;
+        int port = -1;
+        int id = -1;
+        if (module) {
+            const Json::Value &ports = VTRYJson::MemberOrNull(params, "DIOdata");
+            const Json::Value &first = ports.isArray() && !ports.empty() ? ports[0u] : Json::Value::nullSingleton();
+            state = JsonIn(first, "trigger_state", false);
+            port = JsonIn(first, "idx", -1);
+            id = JsonIn(params, "id", -1);
+        } else {
+            state = JsonIn(params, "trigger_state", false);
+            port = JsonIn(params, "idx", -1);
+            id = JsonIn(jsonResp, "camId", -1);
+        }
+        if (id == m_CurChnConf.cameraId) {
+            const int key = LiveviewOutputUtils::KeyOfPort(m_CurChnConf.digitalOutMap, port);
+            if (key >= 0) {
+                m_CurChnConf.digitalOutMap[key].triggerState = state;
+            }
+            if (!qobject_cast<BorvEmapView *>(m_Views.value(m_FocusIdx))) {
+                LayoutChnConf &channel = m_LayoutConf.channels[m_ViewChnKeys[m_FocusIdx]];
+                const int shown = LiveviewOutputUtils::KeyOfPort(channel.digitalOutMap, port);
+                if (shown >= 0) {
+                    channel.digitalOutMap[shown].triggerState = state;
+                }
+            }
+            const DigitalOutInfo *selected = SelectedDigitalOut();
+            if (selected && selected->idx == port) {
+                m_DoTriggerBtn->setChecked(state);
+            }
+        }
+    } else {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Failed to send digital out webapi.");
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(jsonResp), ICON_TYPE_NONE, MSG_BTNS_OK);
+    }
+    m_DoCmb->setEnabled(true);
+    m_DoTriggerBtn->setEnabled(m_DoCmb->GetCurrentIndex() >= 0);
+}
+
+void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
+{
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Digital output [%d/%d] = %d", camIdOnHost, doIdx, trigger);
+    if (m_FocusIdx == -1) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "No focus view");
+        return;
+    }
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const int host = sources ? sources->GetCamIdOnHost(m_CurChnConf.serverId, m_CurChnConf.cameraId) : 0;
+    DigitalOutInfo *selected = SelectedDigitalOut();
+    if (host != camIdOnHost || !selected || selected->idx != doIdx) {
+        return;  // not the chosen output
+    }
+    selected->triggerState = trigger;
+    m_DoTriggerBtn->setChecked(trigger);
+}
+
+// ---- The audio output panel ----
+
+BorvBaseAudioOut *LiveviewWidget::GetAudioOut() const
+{
+    return m_AudioOut.data();
+}
+
+QAbstractButton *LiveviewWidget::GetTalkBtn() const
+{
+    return m_TalkBtn;
+}
+
+void LiveviewWidget::ReleaseAudioOut()
+{
+    if (BorvBaseAudioOut *control = m_AudioOut.data()) {
+        control->StopAndReset();
+        disconnect(m_AoSrcCmb, nullptr, control, nullptr);
+        disconnect(m_TalkBtn, nullptr, control, nullptr);
+    }
+    m_VolumeBar->setValue(0);
+    m_AudioSlider->setValue(0);
+    m_AudioSlider->hide();
+    m_VolumeBar->show();
+    m_TalkBtn->setEnabled(false);
+    const AudioDeviceBase *device = AudioDeviceBase::GetInstance();
+    m_TalkBtn->setToolTip(device && device->IsAiDeviceReady()
+                              ? QString()
+                              : StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
+    m_AoSrcCmb->ShowDefaultText();
+}
+
+void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
+{
+    bool allowed = enabled && m_CurChnConf.audioOut && !IsIOPortSelected() && m_CurChnConf.status == 1;
+    if (m_CurChnConf.lvInfo.speakerId > 0) {
+        const BorvSrcList *sources = GlobalStore::GetSrcList();
+        int speakerStatus = -1;
+        bool camAudioOut = false;
+        if (sources) {
+            speakerStatus = sources->GetIpSpeakerInfo(m_CurChnConf.serverId, m_CurChnConf.lvInfo.speakerId, 0).status;
+            camAudioOut =
+                sources->GetCamInfo(m_CurChnConf.serverId, 0, m_CurChnConf.cameraId, 0).addon.audioOut;
+        }
+        allowed = LiveviewOutputUtils::AudioOutAllowed(allowed, m_CurChnConf, speakerStatus, camAudioOut);
+    }
+    BorvBaseAudioOut *bound = m_AudioOut.data();
+    const bool keep = bound && bound != m_NullAudioOut && bound->IsSameDevice(m_CurChnConf) &&
+                      bound->GetMediaInfo().itemType == m_CurChnConf.itemType && allowed;
+    if (!keep) {
+        ReleaseAudioOut();
+    }
+    BorvBaseView *view = (m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) ? m_Views[m_FocusIdx] : nullptr;
+    if (auto *emap = qobject_cast<BorvEmapView *>(view)) {
+        emap->SetupAudioOutForSelItem(m_CurChnConf);
+    }
+    auto *live = qobject_cast<BorvLiveviewView *>(view);
+    if (live && allowed && live->GetAudioOut()) {
+        if (bound) {
+            disconnect(bound, &BorvBaseAudioOut::SigCheckControlPanelStatus, this,
+                       &LiveviewWidget::UpdateControlPanelStatus);
+        }
+        m_AudioOut = live->GetAudioOut();
+        LiveViewAudioUIInfo ui;
+        ui.srcCmb = m_AoSrcCmb;
+        ui.talkBtn = m_TalkBtn;
+        ui.volumeBar = m_VolumeBar;
+        ui.slider = m_AudioSlider;
+        m_AudioOut->SetInfo(m_CurChnConf, ui);
+        connect(m_AudioOut.data(), &BorvBaseAudioOut::SigCheckControlPanelStatus, this,
+                &LiveviewWidget::UpdateControlPanelStatus, Qt::UniqueConnection);
+        m_AoSrcCmb->setEnabled(true);
+        return;
+    }
+    m_AudioOut = m_NullAudioOut;
+    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
+        0));
+    m_AoSrcCmb->setEnabled(allowed);
+}
+
+void LiveviewWidget::SlotShowMicOccupied()
+{
+    m_TalkBtn->setChecked(false);
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::audio_output_occupied), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+// ---- Joystick ----
+
+void LiveviewWidget::SetJoystickView(int idx, bool blPtzMode)
+{
+    if (idx < 0 || idx >= m_Views.size()) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Idx out of range");
+        return;
+    }
+    for (BorvBaseView *view : m_Views) {
+        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
+            live->ShowJoyStickIndicator(false);
+        }
+    }
+    m_JoystickPtzMode = blPtzMode;
+    auto *live = qobject_cast<BorvLiveviewView *>(m_Views[idx]);
+    JoystickController *joystick = JoystickController::GetInstance();
+    if (live && joystick) {
+        joystick->SetActiveView(live, blPtzMode);
+    }
+    if (BorvFocusWidget *frame = m_PlayerLayoutPanel->GetFocusFrame()) {
+        frame->SetFocusType(blPtzMode ? FOCUS_TYPE_JOYSTICK : FOCUS_TYPE_NORMAL);
+    }
+}
+
+void LiveviewWidget::RemoveJoystickView(int idx)
+{
+    if (idx < 0 || idx >= m_Views.size()) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Idx out of range");
+        return;
+    }
+    if (JoystickController *joystick = JoystickController::GetInstance()) {
+        joystick->RemoveActiveView(qobject_cast<BorvLiveviewView *>(m_Views[idx]));
+    }
+}
+
+void LiveviewWidget::SlotJoystickAxis(QList<int> Axis)
+{
+    const int x = Axis.value(0);
+    const int y = Axis.value(1);
+    if (m_JoystickAxisTimer.isActive()) {
+        if (x == 0 && y == 0) {
+            m_JoystickAxisTimer.stop();  // a centred stick releases the latch
+        }
+        return;
+    }
+    const QList<int> keys = LiveviewJoystickUtils::AxisKeys(x, y);
+    if (keys.isEmpty()) {
+        return;
+    }
+    for (int key : keys) {
+        m_PlayerLayoutPanel->MoveFocus(key);
+    }
+    m_JoystickAxisTimer.start();
+}
+
+void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption)
+{
+    switch (Option) {
+    case JOYSTICK_PTZ_CONTROL:
+        SetJoystickView(m_FocusIdx, !m_JoystickPtzMode);
+        break;
+    case JOYSTICK_SINGLE_MULTI_LAYOUT:
+        SlotSwitchOneScreenMode();
+        break;
+    case JOYSTICK_SHOW_HIDE_INFO:
+        m_ShowInfoBtn->click();
+        break;
+    case JOYSTICK_FIX_ASPECT_RATIO:
+        m_FixRatioBtn->click();
+        break;
+    case JOYSTICK_FULL_SCREEN:
+        m_FullScreenBtn->click();
+        break;
+    case JOYSTICK_PRESET: {
+        m_ControlPanel->SetCollapse(m_PatrolPanel, false);
+        const int pos =
+            LiveviewJoystickUtils::PresetPosition(m_PresetCmb->GetCurrentIndex(), m_PresetCmb->GetCount(), SubOption);
+        if (pos >= 0) {
+            m_PresetCmb->SetCurrentIndex(pos);
+        }
+        break;
+    }
+    case JOYSTICK_PATROL: {
+        m_ControlPanel->SetCollapse(m_PatrolPanel, false);
+        const int pos = SubOption - 1;
+        if (pos >= 0 && pos < m_PatrolCmb->GetCount()) {
+            m_PatrolCmb->SetCurrentIndex(pos);
+        }
+        break;
+    }
+    case JOYSTICK_DIGITAL_OUTPUT: {
+        m_ControlPanel->SetCollapse(m_DoPanel, false);
+        // The button names the output by its place among the listed outputs (1 the first).
+        const int pos = SubOption - 1;
+        if (pos < 0 || pos >= m_DoCmb->GetCount() || !m_DoCmb->isEnabled()) {
+            break;
+        }
+        if (pos != m_DoCmb->GetCurrentIndex()) {
+            m_TriggerDoAfterStatus = true;
+            m_DoCmb->SetCurrentIndex(pos);
+        } else if (m_DoTriggerBtn->isEnabled()) {
+            SlotDoTrigger();
+        }
+        break;
+    }
+    case JOYSTICK_AUDIO_OUTPUT: {
+        m_ControlPanel->SetCollapse(m_AoPanel, false);
+        JoystickController *joystick = JoystickController::GetInstance();
+        if (!m_AoSrcCmb->isEnabled() || !joystick) {
+            break;
+        }
+        const QVariant source = joystick->GetAudioPatternFromIndex(SubOption - 1);
+        if (!source.canConvert<AudioSourceInfo>()) {
+            break;
+        }
+        const AudioSourceInfo wanted = source.value<AudioSourceInfo>();
+        for (int row = 0; row < m_AoSrcCmb->GetCount(); ++row) {
+            const QVariant key = m_AoSrcCmb->GetItemKeyByIdx(row);
+            if (key.canConvert<AudioSourceInfo>() && key.value<AudioSourceInfo>() == wanted) {
+                m_AoSrcCmb->SetCurrentIndex(row);
+                m_TalkBtn->click();
+            }
+        }
+        break;
+    }
+    default:
+        break;  // the controller or the cell acts, or nothing does
+    }
+}
+
+// ---- Alerts ----
+
+void LiveviewWidget::InitAlertCtrlAgent()
+{
+    connect(&m_AlertCtrlAgent, &AlertCtrlAgent::SigSetAlertDetectType, this, &LiveviewWidget::SlotUpdateAlertDetectType);
+    connect(&m_AlertCtrlAgent, &AlertCtrlAgent::SigUpdateItemAlerting, this, &LiveviewWidget::SlotUpdateItemAlerting);
+    connect(&m_AlertCtrlAgent, &AlertCtrlAgent::SigSetAlertDetectType, m_PlayerLayoutPanel,
+            &BorvPlayerLayoutPanel::SigSetAlertDetectType);
+    connect(&m_AlertCtrlAgent, &AlertCtrlAgent::SigUpdateItemAlerting, m_PlayerLayoutPanel,
+            &BorvPlayerLayoutPanel::SigUpdateItemAlerting);
+    connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigSubEmapOpen, &m_AlertCtrlAgent,
+            &AlertCtrlAgent::SlotRepeat);
+}
+
+void LiveviewWidget::SlotOpenAlertManagement()
+{
+    InitAlertWidget();
+    m_AlertWidget->SlotOpen();
 }
 
 void LiveviewWidget::SlotToggleAlertPanel()
@@ -2533,24 +3059,359 @@ void LiveviewWidget::SlotToggleAlertPanel()
     const bool shown = m_AlertPanelToggleBtn->isChecked();
     m_AlertPanel->setVisible(shown);
     m_AlertPanel->EnableUpdate(shown);
+    if (IsFullScreen()) {
+        setGeometry(geometry());
+    }
+    SlotUpdateAlertPanelUserSettings();
 }
 
 void LiveviewWidget::SlotUpdateAlertPanelUserSettings()
 {
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings) {
+        return;
+    }
+    Json::Value panel(Json::objectValue);
+    panel["isShowAlertPanel"] = m_AlertPanelToggleBtn->isChecked();
+    panel["isAlertColExpanded"] = m_AlertPanel->IsPanelExpand();
+    settings->UpdateAppSetting(this, "panel", panel);
+}
+
+void LiveviewWidget::FetchAlertAdvSetting()
+{
+    int &pending = m_ReqIds[REQ_ALERT_ADV_SETTING];
+    if (pending > 0) {
+        AbortReq(pending);
+        pending = 0;
+    }
+    pending = SendWebApi(QStringLiteral("BORV.Vantory.Alert.Setting"), QStringLiteral("GetAdvSetting"), 1, 0,
+                         Json::Value(Json::objectValue), QSharedPointer<Destructible>(),
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LiveviewWidget>(
+                             this, &LiveviewWidget::OnFetchAlertAdvSettingDone)),
+                         nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void LiveviewWidget::OnFetchAlertAdvSettingDone(bool ok, const Json::Value &data, const Json::Value &,
+                                                QSharedPointer<Destructible>)
+{
+    m_ReqIds[REQ_ALERT_ADV_SETTING] = 0;
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Failed to fetch alert adv setting.");
+        return;
+    }
+    if (BorvGlobalInfo *global = GlobalStore::GetGlobalInfo()) {
+        global->SetEmapTraverse(JsonIn(data, "enableEmapTraversing", false));
+    }
+    m_AlertAdvSetting = LiveviewAlertUtils::CopyAdvSetting(data);
+    AlertPreviewPlayerWidget::SetPopoutMaxCnt(LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).maxPopout);
+    CheckAlertBeepSetting();
+    m_AlertCtrlAgent.Stop();
+    SetAlertConfToAgent();
+    m_AlertCtrlAgent.Start();
+    SetupAlertPreviewTimer(false);
+}
+
+void LiveviewWidget::SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon,
+                                              int FrameType, int PopoutCnt, int BeepDuration)
+{
+    if (!m_Active) {
+        return;
+    }
+    const bool wasTraversing = LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).emapTraversing;
+    if (!m_AlertAdvSetting.isObject()) {
+        m_AlertAdvSetting = Json::Value(Json::objectValue);
+    }
+    m_AlertAdvSetting["enableEmapTraversing"] = blEmapTraverse;
+    m_AlertAdvSetting["enableBeep"] = blEnableBeep;
+    m_AlertAdvSetting["beepDuration"] = BeepDuration;
+    m_AlertAdvSetting["enableIconFlash"] = blFlashIcon;
+    m_AlertAdvSetting["frameType"] = FrameType;
+    m_AlertAdvSetting["maxPopout"] = PopoutCnt;
+    CheckAlertBeepSetting();
+    AlertPreviewPlayerWidget::SetPopoutMaxCnt(PopoutCnt);
+    if (wasTraversing == blEmapTraverse) {
+        m_AlertCtrlAgent.Stop();
+        SetAlertConfToAgent();
+        m_AlertCtrlAgent.Start();
+    } else {
+        if (BorvGlobalInfo *global = GlobalStore::GetGlobalInfo()) {
+            global->SetEmapTraverse(blEmapTraverse);
+        }
+        UpdateCurLayoutView(true, QSet<int>());
+    }
+    SetupAlertPreviewTimer(false);
+}
+
+void LiveviewWidget::SlotAlertSettingsChanged(const Json::Value &jsonCamList)
+{
+    UpdateJsonLayoutDetChn(jsonCamList);
+    m_AlertCtrlAgent.Stop();
+    SetAlertConfToAgent();
+    m_AlertCtrlAgent.Start();
+}
+
+void LiveviewWidget::SetAlertConfToAgent()
+{
+    const LiveviewAlertAdv adv = LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting);
+    m_AlertCtrlAgent.SetAlertAdv(adv.enableIconFlash, adv.frameType, adv.maxPopout);
+}
+
+void LiveviewWidget::CheckAlertBeepSetting()
+{
+    const bool beep = LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).enableBeep;
+    if (beep && !m_BeepCtrlAgent) {
+        m_BeepCtrlAgent = new BeepCtrlAgent(this);
+    } else if (!beep && m_BeepCtrlAgent) {
+        delete m_BeepCtrlAgent;
+        m_BeepCtrlAgent = nullptr;
+    }
+}
+
+void LiveviewWidget::SlotStartAlertAgent()
+{
+    m_AlertCtrlAgent.Start();
+}
+
+void LiveviewWidget::SlotStopAlertAgent()
+{
+    m_AlertCtrlAgent.Stop();
+}
+
+void LiveviewWidget::SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QString> &types)
+{
+    if (GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE) {
+        return;
+    }
+    for (BorvBaseView *view : m_Views) {
+        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
+            live->UpdateAlertDetectType(types, ImageAnalysisInfo());
+        }
+    }
+}
+
+void LiveviewWidget::SlotUpdateItemAlerting(const QSet<ItemIdentifier> &AlertingSet, bool blIndicatorPaintable,
+                                            bool blFramePaintable)
+{
+    const int type = GetLayoutType(m_CurLayoutId);
+    if (type == LAYOUT_TYPE_SEQUENCE) {
+        return;
+    }
+    const bool alertLayout = type == LAYOUT_TYPE_ALERT;
+    const bool frame = blFramePaintable || alertLayout;
+    if (alertLayout && !m_AlertLayoutBtn->isChecked()) {
+        HandleAlertEventForAlertLayout(AlertingSet, blIndicatorPaintable, frame);
+    }
+    UpdateItemAlerting(AlertingSet, blIndicatorPaintable, frame);
+}
+
+void LiveviewWidget::UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame)
+{
+    FilterAlertPreviewList(alerting);
+    const bool alertLayout = GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_ALERT;
+    bool any = false;
+    for (int i = 0; i < m_Views.size(); ++i) {
+        auto *live = qobject_cast<BorvLiveviewView *>(m_Views[i]);
+        if (!live) {
+            continue;
+        }
+        const QSet<ItemIdentifier> items = live->UpdateItemAlerting(alerting);
+        if (items.isEmpty()) {
+            live->SetItemAlertPaintable(true, false);
+            continue;
+        }
+        live->SetItemAlertPaintable(indicator, frame);
+        if (alertLayout) {
+            m_PlayerLayoutPanel->SetFocusView(i, false);
+        }
+        any = true;
+        for (const ItemIdentifier &item : items) {
+            PushIntoAlertPreviewList(item);
+        }
+    }
+    CheckAlertBeepSetting();
+    if (m_BeepCtrlAgent) {
+        if (any) {
+            m_BeepCtrlAgent->Start();
+        } else {
+            m_BeepCtrlAgent->Stop(LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).beepDuration);
+        }
+    }
+}
+
+void LiveviewWidget::FilterAlertPreviewList(const QSet<ItemIdentifier> &alerting)
+{
+    LiveviewAlertUtils::FilterPreviewList(m_AlertPreviewList, alerting);
+}
+
+void LiveviewWidget::PushIntoAlertPreviewList(const ItemIdentifier &item)
+{
+    LiveviewAlertUtils::PushPreview(m_AlertPreviewList, item,
+                                    LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).maxPopout);
+}
+
+void LiveviewWidget::SetupAlertPreviewTimer(bool stop)
+{
+    if (stop || LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).maxPopout <= 0) {
+        m_AlertPreviewTimer->stop();
+        m_AlertPreviewList.clear();
+        return;
+    }
+    if (!m_AlertPreviewTimer->isActive()) {
+        m_AlertPreviewTimer->start();
+    }
 }
 
 void LiveviewWidget::SlotShowAlertPreview()
 {
+    const int count = std::min(LiveviewAlertUtils::ReadAdvSetting(m_AlertAdvSetting).maxPopout,
+                               static_cast<int>(m_AlertPreviewList.size()));
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    for (int i = 0; i < count && sources; ++i) {
+        const ItemIdentifier &item = m_AlertPreviewList[i];
+        switch (item.GetType()) {
+        case LAYOUT_ITEM_CAMERA:
+            for (const BorvDevInfo &camera : sources->GetAllServerSrc().cameras) {
+                if (camera.idOnRec == item.GetDevId() && camera.crvId == item.GetCrvId()) {
+                    AlertPreviewPlayerWidget::OpenAlertPreviewerWin(this, camera.id, camera.name);
+                    break;
+                }
+            }
+            break;
+        case LAYOUT_ITEM_POS: {
+            const BorvPosInfo pos = sources->GetPosInfo(item.GetCrvId(), 0, item.GetDevId());
+            const int camera = sources->GetCamIdOnHost(pos.crvId, pos.pairedCamId);
+            AlertPreviewPlayerWidget::OpenPosAlertPreviewerWin(this, pos.crvId, camera, pos.id, pos.idOnRec, pos.name);
+            break;
+        }
+        case LAYOUT_ITEM_IOMODULE: {
+            const int module = sources->GetIOModuleIdOnHost(item.GetCrvId(), item.GetDevId());
+            const BorvDevInfo record = sources->GetIOModuleInfo(item.GetCrvId(), module, 0);
+            const IOPortDevInfo port = sources->GetIOPortInfo(true, item.GetDevId(), item.GetCrvId(), item.GetDIPortIdx());
+            const QString title = QStringLiteral("%1(%2)").arg(port.name, record.name);
+            if (port.pairingEnabled && port.pairedCamId > 0) {
+                AlertPreviewPlayerWidget::OpenIOModuleAlertPreviewerWin(this, port.pairedCamId, module,
+                                                                        item.GetDIPortIdx(), title);
+            }
+            break;
+        }
+        case LAYOUT_ITEM_IVA_TASK:
+            if (iva) {
+                AlertPreviewPlayerWidget::OpenVAAlertPreviewerWin(this, iva->GetTaskJson(item.GetDevId()));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    m_AlertPreviewList.clear();
+}
+
+// ---- E-map item focus ----
+
+void LiveviewWidget::SlotEmapItemFocused(const Json::Value &item)
+{
+    BorvBaseView *focused = (m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) ? m_Views[m_FocusIdx] : nullptr;
+    if (focused ? sender() != focused : sender() != nullptr) {
+        return;
+    }
+    m_CurChnConf = LayoutChnConf();
+    if (!item.isNull()) {
+        FillChannelInfoByJson(JsonIn(item, "crvId", 0), m_CurChnConf, item);
+    }
+    UpdateControlPanelStatus();
+}
+
+// ---- Video analytics ----
+
+void LiveviewWidget::SetClock(std::function<qint64()> clock)
+{
+    m_SecondsClock = std::move(clock);
+}
+
+void LiveviewWidget::SlotAddAnalyticsTrigger(int crvId, int camId)
+{
+    m_AnalyticsTriggerMap[crvId].insert(camId);
 }
 
 void LiveviewWidget::SlotSendAnalyticsTriggerWebApi()
 {
+    if (m_AnalyticsTriggerMap.isEmpty()) {
+        return;
+    }
+    for (const auto &batch : LiveviewAlertUtils::TriggerBatches(m_AnalyticsTriggerMap)) {
+        Json::Value params(Json::objectValue);
+        params["trigCamIdList"] = batch.second.toStdString();
+        SendWebApi(QStringLiteral("BORV.Vantory.Alert"), QStringLiteral("Trigger"), 1, batch.first, params,
+                   QSharedPointer<Destructible>(), QSharedPointer<BorvWebApiCallback>(), nullptr,
+                   BorvWebApi::REDIRECT_TYPE(0), false, false);
+    }
     m_AnalyticsTriggerMap.clear();
 }
 
-void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
+QSet<QPair<int, int>> LiveviewWidget::GetLayoutVATasks(const LayoutConf &conf) const
 {
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Digital output [%d/%d] = %d", camIdOnHost, doIdx, trigger);
+    return LiveviewAlertUtils::LayoutVATasks(conf);
+}
+
+void LiveviewWidget::RegisterVAAlertItem(const QSet<QPair<int, int>> &tasks)
+{
+    const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance();
+    if (!iva) {
+        return;
+    }
+    for (const QPair<int, int> &task : tasks) {
+        if (VAUtils::GetVAConnStatus(iva->GetTaskJson(task.second)) != 1) {
+            continue;  // disabled, outside its schedule or gone: no alerts to wait for
+        }
+        QString flags = TextBitwiseUtil::GetAllZeroText(LiveviewAlertUtils::kFlagLength);
+        const int type = iva->GetAlertDetectType(task.second);
+        if (type >= 0) {
+            TextBitwiseUtil::SetFlag(flags, type);
+        }
+        if (notifier) {
+            VAWebSocketHandler *handler = notifier->RegisterAlertHandler(this, task);
+            connect(handler, &VAWebSocketHandler::SigNewMsg, this, &LiveviewWidget::SlotVAAlertUpdate,
+                    Qt::UniqueConnection);
+        }
+        m_AlertCtrlAgent.SlotUpdateAlertDetectType(ItemIdentifier(LAYOUT_ITEM_IVA_TASK, task.second, task.first),
+                                                   flags);
+    }
+}
+
+void LiveviewWidget::SlotVAAlertUpdate(const Json::Value &jsonAlert)
+{
+    int task = 0;
+    bool triggered = false;
+    if (!LiveviewAlertUtils::ParseVAAlert(jsonAlert, task, triggered)) {
+        return;
+    }
+    const qint64 now = m_SecondsClock ? m_SecondsClock() : QDateTime::currentSecsSinceEpoch();
+    m_AlertCtrlAgent.SlotUpdateItemAlert(ItemIdentifier(LAYOUT_ITEM_IVA_TASK, task, GetAppCrvId(this)),
+                                         LiveviewAlertUtils::AnalyticsFlags(triggered));
+    if (!triggered) {
+        return;
+    }
+    if (now - m_LastVAAlertReloadTime > 0) {
+        m_LastVAAlertReloadTime = now;
+        emit SigNeedToReloadVAAlert(true);
+    } else {
+        emit SigNeedToReloadVAAlert(false);
+    }
+}
+
+void LiveviewWidget::UpdateCurrentLayoutVAStatus()
+{
+    const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    for (const LayoutChnConf &channel : m_LayoutConf.channels) {
+        if (channel.itemType != LAYOUT_ITEM_IVA_TASK) {
+            continue;
+        }
+        CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_IVA_TASK, channel.lvInfo.itemId, channel.serverId));
+        status.connStatus = VAUtils::GetVAConnStatus(iva ? iva->GetTaskJson(channel.lvInfo.itemId) : Json::Value());
+        SlotUpdateCamStatus(status);
+    }
 }
 
 // ---- Refresh from server changes ----

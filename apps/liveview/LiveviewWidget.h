@@ -33,7 +33,27 @@
 // recording; the automatic layout (id 0) is reloaded from the server first, with the window
 // masked until the store reports it or its failure (then the previous cells stay and the
 // server's error text is shown). A layout opened from a desktop shortcut is checked with the
-// server first. GUI thread only; replies arrive through callback adapters.
+// server first.
+//
+// Outputs: the control panel's digital output panel lists the outputs of the focused camera,
+// I/O module or e-map port item by port index and switches the chosen one on the server (one
+// request at a time, in slot REQ_DIGITAL_OUTPUT); pushed output states update the chosen one.
+// The audio output panel hands its widgets to the focused cell's audio-output control, or to
+// the window's null control while the cell may not use its audio output.
+//
+// Alerts: every activation fetches the alert advanced setting (slot REQ_ALERT_ADV_SETTING),
+// which configures the blink agent, the beep agent (present only while beeping is on) and the
+// preview pop-ups. Each blink phase paints the cells' alert indicators and frames, moves the
+// alert layout, queues previews (newest first, at most "maxPopout", the oldest dropped) and
+// starts or tails the beeping; a timer opens the queued previews every 500 ms. Sequence layouts
+// show no alerts. Analytics: the cells' client-side triggers are sent to their servers in one
+// request per server every 500 ms; the enabled analytics tasks of the layout send alert messages
+// over their alert streams, which become alerts of the tasks' cells.
+//
+// Joystick: while the window has the focus the joystick controller routes the stick and the
+// buttons here; the stick moves the focus (once per deflection, latched 500 ms), in PTZ mode the
+// focused cell's PTZ instead, which the controller drives. GUI thread only; replies arrive through
+// callback adapters.
 
 #include <QList>
 #include <QMap>
@@ -47,6 +67,7 @@
 
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
+#include "desktop/standin/JoystickController.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
 #include "player/camera/CameraStatusInfo.h"
@@ -77,6 +98,7 @@ class LiveviewLayoutEditor;
 class NullAudioOut;
 class PtzActionHelper;
 class QAbstractButton;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 
@@ -98,6 +120,10 @@ public:
         REQ_LAYOUT_CHECK = 3,
         REQ_SLOT_COUNT = 5,
     };
+    // Periods of the trigger batches, the preview pop-ups and the stick latch.
+    static constexpr int kAnalyticsTriggerMs = 500;
+    static constexpr int kAlertPreviewMs = 500;
+    static constexpr int kJoystickAxisMs = 500;
     // The server-log type of a layout switch.
     static constexpr int kLayoutSwitchLogType = 0x13300168;
     // How long the window waits for a reloaded automatic layout before it gives up.
@@ -217,6 +243,40 @@ public:
     void UpdatePresetCmb();
     void UpdatePatrolCmb();
 
+    // Digital output and audio output panels.
+    void SetPanelDOStatus(bool enabled);
+    void UpdateDoCmb();
+    void FillCamDoCmb();
+    bool IsIOPortSelected() const;
+    bool IsDoItemSelected() const;
+    void SlotDoTriggerStatusBack(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
+                                 QSharedPointer<Destructible> owner);
+    void OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+    void SetPanelAudioOutStatus(bool enabled);
+
+    // Joystick.
+    void SetJoystickView(int idx, bool blPtzMode);
+    void RemoveJoystickView(int idx);
+
+    // Alerts.
+    void FetchAlertAdvSetting();
+    void OnFetchAlertAdvSettingDone(bool ok, const Json::Value &data, const Json::Value &params,
+                                    QSharedPointer<Destructible> owner);
+    void SetAlertConfToAgent();
+    void CheckAlertBeepSetting();
+    void UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame);
+    void FilterAlertPreviewList(const QSet<ItemIdentifier> &alerting);
+    void PushIntoAlertPreviewList(const ItemIdentifier &item);
+    void SetupAlertPreviewTimer(bool stop);
+
+    // Video analytics.
+    QSet<QPair<int, int>> GetLayoutVATasks(const LayoutConf &conf) const;
+    void RegisterVAAlertItem(const QSet<QPair<int, int>> &tasks);
+    void UpdateCurrentLayoutVAStatus();
+    // The clock of the alert panel's reload pacing, in whole seconds (the wall clock unless set).
+    void SetClock(std::function<qint64()> clock);
+
     // What tests and the app's neighbours read.
     bool IsActive() const { return m_Active; }
     const LayoutConf &GetLayoutConf() const { return m_LayoutConf; }
@@ -267,6 +327,28 @@ public:
     QAbstractButton *GetLayoutEditorBtn() const;
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     AlertPanel *GetAlertPanel() const { return m_AlertPanel; }
+    LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
+    BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
+    BorvPanel *GetDoPanel() const { return m_DoPanel; }
+    BorvPanel *GetAoPanel() const { return m_AoPanel; }
+    QAbstractButton *GetDoTriggerBtn() const;
+    BorvTreeComboBox *GetAoSrcCmb() const { return m_AoSrcCmb; }
+    QAbstractButton *GetTalkBtn() const;
+    QProgressBar *GetVolumeBar() const { return m_VolumeBar; }
+    QSlider *GetAudioSlider() const { return m_AudioSlider; }
+    BorvBaseAudioOut *GetAudioOut() const;
+    NullAudioOut *GetNullAudioOut() const { return m_NullAudioOut; }
+    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_CamDoCache; }
+    int GetReqId(REQ_SLOT slot) const { return m_ReqIds[slot]; }
+    AlertCtrlAgent *GetAlertCtrlAgent() { return &m_AlertCtrlAgent; }
+    BeepCtrlAgent *GetBeepCtrlAgent() const { return m_BeepCtrlAgent; }
+    const Json::Value &GetAlertAdvSetting() const { return m_AlertAdvSetting; }
+    const QList<ItemIdentifier> &GetAlertPreviewList() const { return m_AlertPreviewList; }
+    QTimer *GetAlertPreviewTimer() const { return m_AlertPreviewTimer; }
+    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_AnalyticsTriggerMap; }
+    QTimer *GetAnalyticsTriggerTimer() { return &m_AnalyticsTriggerTimer; }
+    QTimer *GetJoystickAxisTimer() { return &m_JoystickAxisTimer; }
+    bool IsJoystickPtzMode() const { return m_JoystickPtzMode; }
 
 signals:
     // The layout JSON that the last rebuild applied.
@@ -320,6 +402,21 @@ public slots:
     void SlotIvaTaskUpdated(QList<int> taskIds);
     void SlotSendAnalyticsTriggerWebApi();
     void SlotShowAlertPreview();
+    void SlotDoChange(int pos);
+    void SlotDoTrigger();
+    void SlotShowMicOccupied();
+    void SlotJoystickAxis(QList<int> Axis);
+    void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption);
+    void SlotOpenAlertManagement();
+    void SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon, int FrameType,
+                                  int PopoutCnt, int BeepDuration);
+    void SlotAlertSettingsChanged(const Json::Value &jsonCamList);
+    void SlotStartAlertAgent();
+    void SlotStopAlertAgent();
+    void SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QString> &types);
+    void SlotUpdateItemAlerting(const QSet<ItemIdentifier> &AlertingSet, bool blIndicatorPaintable,
+                                bool blFramePaintable);
+    void SlotVAAlertUpdate(const Json::Value &jsonAlert);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -340,10 +437,14 @@ private:
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertWidget();
+    void InitAlertCtrlAgent();
     void SetUiTips();
     void RestoreUserPreference();
     void SlotOneScreenModeChanged(bool on);
-    void SetupAlertPreviewTimer(bool reset);
+    // The selector's chosen output of the focused channel, or null.
+    DigitalOutInfo *SelectedDigitalOut();
+    // Resets the audio output panel: the bound control stopped and released, the widgets idle.
+    void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
     BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
@@ -356,15 +457,6 @@ private:
     PtzActionHelper *PanelFocusPtzControl() const;
     void StyleLayoutPanelButton(QPushButton *button, const QString &icon) const;
     void StylePlayButton(QPushButton *button) const;
-    // Least forms of the output, joystick, alert and analytics parts of the window; those parts
-    // fill them in.
-    void SetPanelDOStatus(bool enabled);
-    void SetPanelAudioOutStatus(bool enabled);
-    bool IsIOPortSelected() const;
-    void SetJoystickView(int index, bool ptzMode);
-    void CheckAlertBeepSetting();
-    void SetAlertConfToAgent();
-    void UpdateCurrentLayoutVAStatus();
 
     int m_FocusIdx = 0;
     int m_CurLayoutId = -1;
@@ -430,7 +522,7 @@ private:
     BorvPanel *m_AoPanel = nullptr;
     BorvTreeComboBox *m_AoSrcCmb = nullptr;
     QPushButton *m_TalkBtn = nullptr;
-    QSlider *m_VolumeBar = nullptr;
+    QProgressBar *m_VolumeBar = nullptr;
     QSlider *m_AudioSlider = nullptr;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
@@ -457,4 +549,5 @@ private:
     QList<QMetaObject::Connection> m_ActiveConnections;
     // Bounds the wait for a reloaded automatic layout.
     QTimer m_AutoLayoutTimer;
+    std::function<qint64()> m_SecondsClock;
 };

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/Bookmark.h"
+#include "apps/recording/Bookmark.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"

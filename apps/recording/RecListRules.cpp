@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "apps/recording/standin/BookmarkUtils.h"
+#include "apps/recording/BookmarkUtils.h"
 #include "core/VTRYJson.h"
 #include "widget/category/BorvCategoryUtils.h"
 

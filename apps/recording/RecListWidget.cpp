@@ -1003,7 +1003,7 @@ void RecListWidget::SlotPlayRec()
     }
 }
 
-void RecListWidget::SlotBkmLinkClicked(const QModelIndex &index, int)
+void RecListWidget::SlotBkmLinkClicked(const QModelIndex &index, int row)
 {
     QAbstractItemView *view = GetCurrentView();
     if (!view || !index.isValid()) {
@@ -1011,8 +1011,13 @@ void RecListWidget::SlotBkmLinkClicked(const QModelIndex &index, int)
     }
     view->clearSelection();
     view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // The player's bookmark jump is not built yet: the recording opens at its start.
-    SlotPlayRec();
+    const int srcType = JsonIn(m_filter->GetFilterParams(), "evtSrcType", 0);
+    BorvAppWindow *player = RecPlayerOpener::OpenPlayerWin(GetAppWindow(this), this, view->selectionModel(), false,
+                                                          srcType != BorvSrcInfo::KIND_MOUNT, QString());
+    if (player) {
+        RecUtils::LogPlayRec(index);
+        RecPlayerOpener::PlayBookmark(player, row);
+    }
 }
 
 void RecListWidget::SlotDownload()

@@ -11,6 +11,12 @@ RecPlayerOpener::Opener &Installed()
     return opener;
 }
 
+RecPlayerOpener::BookmarkJump &Jump()
+{
+    static RecPlayerOpener::BookmarkJump jump;
+    return jump;
+}
+
 }  // namespace RecPlayerOpenerFile
 using namespace RecPlayerOpenerFile;
 
@@ -33,4 +39,16 @@ BorvAppWindow *RecPlayerOpener::OpenPlayerWin(QWidget *parent, QWidget *msgParen
         return nullptr;
     }
     return Installed()(parent, msgParent, selection, showPlaylist, withBookmarks, title);
+}
+
+void RecPlayerOpener::InstallBookmarkJump(BookmarkJump jump)
+{
+    Jump() = std::move(jump);
+}
+
+void RecPlayerOpener::PlayBookmark(BorvAppWindow *player, int listIndex)
+{
+    if (player && Jump()) {
+        Jump()(player, listIndex);
+    }
 }

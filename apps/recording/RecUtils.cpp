@@ -13,8 +13,8 @@
 #include <json/json.h>
 
 #include "apps/recording/RecLabel.h"
-#include "apps/recording/standin/Bookmark.h"
-#include "apps/recording/standin/BookmarkUtils.h"
+#include "apps/recording/Bookmark.h"
+#include "apps/recording/BookmarkUtils.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"

@@ -100,3 +100,8 @@ int RecPlaybackMath::ElapsedSeconds(bool stopped, qint64 positionMs, int duratio
     }
     return static_cast<int>(std::clamp<qint64>(positionMs / 1000, 0, std::max(0, durationSec)));
 }
+
+int RecPlaybackMath::ClampTipX(int x, int width, int left, int right)
+{
+    return std::max(left, std::min(x - width / 2, right - width));
+}

@@ -53,6 +53,9 @@ public:
     // text colour, both at the pixel size; elapsedSec < 0 gives the placeholder text.
     static QString SliderTimeHtml(int elapsedSec, int durationSec, int fontPx, const QString &textColour,
                                   const QString &elapseColour);
+    // The left edge of a tip of `width` centred at x, kept inside [left, right]: at most
+    // right - width, then at least left.
+    static int ClampTipX(int x, int width, int left, int right);
     static const char *PlaceholderText() { return "--:--:-- / --:--:--"; }
     // Elapsed whole seconds for the slider: pos div 1000 limited to 0 .. duration; -1 when the
     // player is stopped or the position negative.

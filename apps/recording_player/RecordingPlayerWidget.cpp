@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QSignalMapper>
@@ -28,11 +29,16 @@
 #include "apps/recording_player/RecPlayerDownload.h"
 #include "apps/recording_player/RecPlayerReplies.h"
 #include "apps/recording_player/RecPlaylistBuilder.h"
-#include "apps/recording_player/standin/RecBookmarkListMenu.h"
-#include "apps/recording_player/standin/RecBookmarkSettingMenu.h"
-#include "apps/recording_player/standin/RecFadeOutImage.h"
-#include "apps/recording_player/standin/RecPlaylistPanel.h"
-#include "apps/recording_player/standin/RecSettingPanel.h"
+#include "apps/recording/Bookmark.h"
+#include "apps/recording_player/BkmSortProxyModel.h"
+#include "apps/recording_player/BookmarkDelegate.h"
+#include "apps/recording_player/FadeOutImgWidget.h"
+#include "apps/recording_player/RecBookmarkListMenu.h"
+#include "apps/recording_player/RecBookmarkRules.h"
+#include "apps/recording_player/RecBookmarkSettingMenu.h"
+#include "apps/recording_player/RecPlayerSettingItem.h"
+#include "apps/recording_player/RecPlaylistPanel.h"
+#include "apps/recording_player/RecSettingPanel.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -47,6 +53,7 @@
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvVideoOutWidget.h"
+#include "player/ImageEnhancePanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
@@ -66,8 +73,8 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressSlider.h"
 #include "widget/BorvSlider.h"
@@ -76,6 +83,7 @@
 #include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace RecordingPlayerWidgetFile {
 
@@ -87,10 +95,14 @@ constexpr int kWindowFlagNoMask = 0x80;
 constexpr int kDeviceTypeIntercom = 128;
 constexpr int kPeopleDisplayDefault = -1;
 constexpr qint64 kNever = std::numeric_limits<qint64>::min();
-constexpr int kProgressGroove = 4;
-constexpr int kProgressGrooveHover = 6;
+constexpr int kProgressGroove = 6;
+constexpr int kProgressGrooveHover = 8;
 constexpr int kProgressHandle = 0;
-constexpr int kProgressHandleHover = 12;
+constexpr int kProgressHandleHover = 16;
+constexpr int kImgEnhanceWidth = 211;
+constexpr int kImgEnhanceHeight = 303;
+constexpr int kIndicatorWidth = 6;
+constexpr int kIndicatorHeight = 10;
 
 const char *const kRecApi = "BORV.Vantory.Recording";
 
@@ -137,6 +149,11 @@ BorvBaseButton *MakeButton(QWidget *parent, const char *name)
     auto *button = new BorvBaseButton(parent);
     button->setObjectName(QLatin1String(name));
     return button;
+}
+
+QColor MarkColour()
+{
+    return QColor(QLatin1String(RecordingPlayerWidget::BookmarkColor()));
 }
 
 void Repolish(QWidget *widget)
@@ -190,7 +207,7 @@ RecordingPlayerWidget *RecordingPlayerWidget::OpenPlayerWin(QWidget *parent, QWi
     }
     player->InitExpandPanel(withBookmarks);
     player->SetPlaylistModel(selection);
-    player->m_playlistPanel->SetPlayListItemDeletable(selected > 1);
+    player->SetPlayListItemDeletable(selected > 1);
     if (selected > 1 || showPlaylist) {
         player->ShowPlaylist();
     }
@@ -302,26 +319,37 @@ void RecordingPlayerWidget::Init()
     m_timeLabel->setTextFormat(Qt::RichText);
     m_downloadBtn = MakeButton(m_bottomPanel, "BtnDownload");
     m_settingBtn = MakeButton(m_bottomPanel, "BtnSetting");
+    // The settings panel follows the button's check state from its binding on.
+    m_settingBtn->setCheckable(true);
     m_repeatBtn = MakeButton(m_bottomPanel, "BtnRepeat");
     m_playlistBtn = MakeButton(m_bottomPanel, "BtnPlaylist");
     m_ratePanel = new RatePanelWidget(m_bottomPanel, true);
-    m_fadeOut = new RecFadeOutImage(m_layoutPanel);
+    m_fadeOut = new FadeOutImgWidget(GetContent());
+    m_fadeOut->setObjectName(QStringLiteral("RecFadeOutImage"));
+    m_playAgainBtn = MakeButton(m_fadeOut, "BtnPlayAgain");
     m_progressSlider = new BorvProgressSlider(GetContent());
     m_progressSlider->setObjectName(QStringLiteral("RecProgressSlider"));
-    m_bkmSettingMenu = new RecBookmarkSettingMenu(this);
-    m_bkmListMenu = new RecBookmarkListMenu(this);
-    m_bkmIndicator = new QWidget(this);
-    m_bkmIndicator->setFixedSize(6, 10);
+    m_timeTipLabel = new QLabel(GetContent());
+    m_timeTipLabel->setObjectName(QStringLiteral("RecTimeTipLabel"));
+    m_timeTipArrow = new QWidget(GetContent());
+    m_timeTipArrow->setObjectName(QStringLiteral("RecTimeTipArrow"));
+    m_settingPanel = new RecSettingPanel(m_settingBtn, m_layoutPanel);
+    m_settingPanel->setObjectName(QStringLiteral("RecPlayerSettingPanel"));
+    m_timeSliceBtn = new BorvBaseButton(m_settingPanel);
+    m_timeSliceBtn->setObjectName(QStringLiteral("BtnTimeSlicing"));
+    m_timeSliceBtn->setCheckable(true);
+    auto *forward = new BorvFlatButton();
+    forward->setObjectName(QStringLiteral("BtnSettingForward"));
+    m_imgEnhanceItem = new RecPlayerSettingItem(QString(), forward, m_settingPanel);
+    m_bkmSettingMenu = new RecBookmarkSettingMenu(m_bottomPanel);
+    m_bkmListMenu = new RecBookmarkListMenu(m_bottomPanel);
+    m_bkmIndicator = new QWidget(GetContent());
+    m_bkmIndicator->setObjectName(QStringLiteral("RecBkmHoverIndicator"));
+    m_bkmIndicator->setFixedSize(kIndicatorWidth, kIndicatorHeight);
     m_bkmIndicator->setStyleSheet(QStringLiteral(".QWidget {background-color:#FFE02E; border: 1px solid #B19600;}"));
     m_bkmIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_bkmIndicator->setAttribute(Qt::WA_StyledBackground);
     m_bkmIndicator->hide();
-    m_settingPanel = new RecSettingPanel(this);
-    auto *delegate = new RecPlaylistDelegate(this, kPlaylistStyle);
-    m_playlistPanel = new RecPlaylistPanel(GetContent(), m_playlist, delegate, this);
-    m_playlistPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_playlistPanel->setFixedWidth(SkinInt(SKIN_MODULE::RECORDING_PLAYER, GetType() == APP_TRANSACTIONS_PLAYER
-                                                                              ? SKIN_RECORDING_PLAYER::TRANS_PLAYLIST_WIDTH
-                                                                              : SKIN_RECORDING_PLAYER::PLAYLIST_WIDTH));
     m_reverseBtn->setCheckable(true);
     m_forwardBtn->setCheckable(true);
     m_directionGroup = new QButtonGroup(this);
@@ -329,16 +357,18 @@ void RecordingPlayerWidget::Init()
     m_directionGroup->addButton(m_reverseBtn);
     m_directionGroup->addButton(m_forwardBtn);
     m_volumeBtn->setCheckable(true);
-    m_settingBtn->setCheckable(true);
     m_playlistBtn->setCheckable(true);
 
     InitExpandBody();
     InitUi();
     InitSignal();
+    m_layoutPanel->installEventFilter(this);
+    m_bottomPanel->installEventFilter(this);
     RetranslateUi();
     setMouseTracking(true);
     const UserSettingMgr *settings = UserSettingMgr::GetInstance();
     SlotPlayerBgColorChanged(settings ? settings->GetPlayerBgColor() : 0);
+    SlotHideTimeTip();
     ClearWindowFlag(kWindowFlagNoMask);
     SetIconTooltip(StrTable::LoadStr(StrTable::event_event_player));
     SlotStop();
@@ -347,7 +377,19 @@ void RecordingPlayerWidget::Init()
 
 void RecordingPlayerWidget::InitExpandBody()
 {
-    // The playlist panel's body is the stand-in panel's own (see standin/RecPlaylistPanel.h).
+    m_playlistPanel = new RecPlaylistPanel(GetContent(), m_playlist, CreatePlayListDelegate(), this);
+    m_playlistPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_playlistPanel->setFixedWidth(SkinInt(SKIN_MODULE::RECORDING_PLAYER, GetType() == APP_TRANSACTIONS_PLAYER
+                                                                              ? SKIN_RECORDING_PLAYER::TRANS_PLAYLIST_WIDTH
+                                                                              : SKIN_RECORDING_PLAYER::PLAYLIST_WIDTH));
+    m_bkmListMenu->SetModel(m_playlistPanel->GetBookmarkModel());
+}
+
+BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
+{
+    // STAND-IN for app type 47: the transaction player's own row delegate (TransPlayListDelegate,
+    // a RecPlaylistDelegate) comes with that player; until then its rows are recording rows.
+    return new RecPlaylistDelegate(this, kPlaylistStyle);
 }
 
 void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
@@ -359,11 +401,31 @@ void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
                     Qt::UniqueConnection);
         }
     }
+    SetBookmarkBtnVisible(withTabs);
+}
+
+void RecordingPlayerWidget::SetBookmarkBtnVisible(bool visible)
+{
     for (BorvBaseView *view : qAsConst(m_views)) {
         if (BorvOsdPanel *osd = view->GetOsdPanel()) {
-            osd->SetBookmarkBtnVisible(withTabs);
+            osd->SetBookmarkBtnVisible(visible);
         }
     }
+}
+
+void RecordingPlayerWidget::SetPlayListItemDeletable(bool deletable)
+{
+    m_playlistPanel->SetPlayListItemDeletable(deletable);
+}
+
+void RecordingPlayerWidget::UpdateExplistIndex()
+{
+    m_playlistPanel->UpdateExplistIndex();
+}
+
+void RecordingPlayerWidget::UpdateExpandCount()
+{
+    m_playlistPanel->UpdateExpandCount();
 }
 
 void RecordingPlayerWidget::InitUi()
@@ -372,13 +434,11 @@ void RecordingPlayerWidget::InitUi()
     InitPlayerPanel();
     InitBottomPanel();
     InitFloatingWidget();
+    InitWidgetImgEnhance();
     auto *left = new QVBoxLayout();
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     left->addWidget(m_layoutPanel, 1);
-    // Stand-in placement: the progress slider sits plainly above the bottom panel until the
-    // floating widgets land.
-    left->addWidget(m_progressSlider, 0);
     left->addSpacing(6);
     left->addWidget(m_bottomPanel, 0);
     QBoxLayout *content = GetContentLayout(QBoxLayout::LeftToRight);
@@ -535,10 +595,109 @@ void RecordingPlayerWidget::InitBottomPanel()
 
 void RecordingPlayerWidget::InitFloatingWidget()
 {
+    m_fadeOut->raise();
+    m_fadeOut->hide();
+    m_playAgainBtn->setFixedSize(SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_SIZE));
+    auto *fadeGrid = new QGridLayout(m_fadeOut);
+    fadeGrid->setContentsMargins(0, 0, 0, 0);
+    fadeGrid->addWidget(m_playAgainBtn, 0, 0, Qt::AlignCenter);
+
+    m_progressSlider->SetAnimationDirection(BorvProgressSlider::GROW_BOTH_WAYS);
     m_progressSlider->SetGrooveHandleHeight(kProgressGroove, kProgressGrooveHover, kProgressHandle,
                                             kProgressHandleHover);
     m_progressSlider->setRange(0, 0);
-    m_fadeOut->hide();
+    m_progressSlider->setEnabled(false);
+    m_progressSlider->setSingleStep(0);
+    m_progressSlider->setPageStep(0);
+    m_progressSlider->setMouseTracking(true);
+
+    const QString fontPx = QString::number(SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_timeTipLabel->setStyleSheet(
+        QStringLiteral("#RecTimeTipLabel{color: %1; font-size: %2px; border-image: url(%3) 3 3 3 3; border-width: 3px; "
+                       "background: none;}")
+            .arg(SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_COLOR), fontPx,
+                 SkinPath(SKIN_RECORDING_PLAYER::TIMETIP_LABEL)));
+    m_timeTipLabel->setFixedSize(SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_LABEL_SIZE));
+    m_timeTipLabel->setAlignment(Qt::AlignCenter);
+    m_timeTipArrow->setAttribute(Qt::WA_StyledBackground);
+    m_timeTipArrow->setStyleSheet(QStringLiteral("#RecTimeTipArrow{background: none;}"
+                                                 "#RecTimeTipArrow[blDashlineVisible=\"true\"]{border-image: url(%1);}"
+                                                 "#RecTimeTipArrow[blDashlineVisible=\"false\"]{border-image: url(%2);}")
+                                      .arg(SkinPath(SKIN_RECORDING_PLAYER::TIMETIP_ARROW_NORMAL),
+                                           SkinPath(SKIN_RECORDING_PLAYER::TIMETIP_ARROW_PRESSED)));
+    m_timeTipArrow->setProperty("blDashlineVisible", true);
+    m_timeTipArrow->setFixedSize(SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_ARROW_SIZE));
+    m_timeTipArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_settingPanel->setAttribute(Qt::WA_NoMousePropagation);
+    auto *settings = new QVBoxLayout(m_settingPanel);
+    settings->setContentsMargins(0, 10, 0, 10);
+    settings->setSpacing(0);
+    settings->setSizeConstraint(QLayout::SetFixedSize);
+    settings->addWidget(m_timeSliceBtn);
+    settings->addWidget(m_imgEnhanceItem);
+    auto checkImage = [](int key) { return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_CHECK_BOX, key); };
+    m_timeSliceBtn->setStyleSheet(
+        QStringLiteral("#BtnTimeSlicing{text-align: left; border-left: 20px solid; border-right: 20px solid; "
+                       "padding-right: 40px; background-repeat: no-repeat; background-position: right center; "
+                       "background-origin: padding; background-clip: padding; color: %1; font-size: %2px; "
+                       "min-height: 30px; max-height: 30px;"
+                       "background-color: %3; border-color: %4;}"
+                       "#BtnTimeSlicing:hover{background-color: %5; border-color: %6;}"
+                       "#BtnTimeSlicing:disabled{color: %7;}"
+                       "#BtnTimeSlicing:!checked{background-image: url(%8);}"
+                       "#BtnTimeSlicing:!checked:hover, #BtnTimeSlicing:!checked:pressed{background-image: url(%9);}"
+                       "#BtnTimeSlicing:!checked:disabled{background-image: url(%10);}"
+                       "#BtnTimeSlicing:checked{background-image: url(%11);}"
+                       "#BtnTimeSlicing:checked:hover, #BtnTimeSlicing:checked:pressed{background-image: url(%12);}"
+                       "#BtnTimeSlicing:checked:disabled{background-image: url(%13);}")
+            .arg(SkinColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), fontPx,
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_SETTING_BGC_NORMAL),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_SETTING_BDC_NORMAL),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_SETTING_BGC_HOVER),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_SETTING_BDC_HOVER),
+                 SkinColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR),
+                 checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL), checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL_HOVERED))
+            .arg(checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL_DISABLED), checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED),
+                 checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED_HOVERED),
+                 checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED_DISABLED)));
+
+    m_reverseBtn->setCheckable(true);
+    m_forwardBtn->setCheckable(true);
+    m_reverseBtn->setChecked(m_reverse);
+    m_forwardBtn->setChecked(!m_reverse);
+}
+
+void RecordingPlayerWidget::InitWidgetImgEnhance()
+{
+    m_imgEnhancePanel = new RecSettingPanel(this, m_layoutPanel);
+    m_imgEnhancePanel->setObjectName(QStringLiteral("RecImgEnhancePanel"));
+    m_imgEnhancePanel->setFixedSize(kImgEnhanceWidth, kImgEnhanceHeight);
+    auto *back = new BorvFlatButton(m_imgEnhancePanel);
+    back->setObjectName(QStringLiteral("BtnSettingBackward"));
+    auto *backText = new BorvFlatButton(m_imgEnhancePanel);
+    backText->setObjectName(QStringLiteral("BtnSettingBackwardText"));
+    backText->setFixedHeight(30);
+    Repolish(backText);
+    auto *header = new QHBoxLayout();
+    header->setContentsMargins(0, 4, 0, 4);
+    header->setSpacing(0);
+    header->addWidget(back);
+    header->addWidget(backText);
+    header->addStretch();
+    auto *separator = new QWidget(m_imgEnhancePanel);
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background-color: #C4C4C4;"));
+    m_imgEnhance = new ImageEnhancePanel(m_imgEnhancePanel);
+    auto *layout = new QVBoxLayout(m_imgEnhancePanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(separator);
+    layout->addWidget(m_imgEnhance, 1);
+    connect(backText, &QAbstractButton::clicked, back, &QAbstractButton::click);
+    connect(back, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+    m_imgEnhancePanel->hide();
 }
 
 void RecordingPlayerWidget::InitSignal()
@@ -566,12 +725,12 @@ void RecordingPlayerWidget::InitSignal()
             m_regionMapper->setMapping(vo, i);
         }
         if (BorvOsdPanel *osd = player->GetOsdPanel()) {
-            connect(osd, &BorvOsdPanel::SigBookmark, this, [this] { m_bkmSettingMenu->UpdateFromRec(QModelIndex()); });
+            connect(osd, &BorvOsdPanel::SigBookmark, this, [this] { SlotShowBkmSettingMenu(QModelIndex()); });
         }
     }
     connect(m_regionMapper, SIGNAL(mapped(int)), this, SLOT(SlotUpdateRegionInfo(int)));
     connect(m_playBtn, &QAbstractButton::clicked, this, [this] { SlotPlay(); });
-    connect(m_fadeOut->GetPlayAgainBtn(), &QAbstractButton::clicked, this, [this] { SlotPlay(); });
+    connect(m_playAgainBtn, &QAbstractButton::clicked, this, [this] { SlotPlay(); });
     connect(m_pauseBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotPause);
     connect(m_prevRecBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotPrevRec);
     connect(m_nextRecBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotNextRec);
@@ -591,20 +750,36 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_downloadBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotDownload);
     connect(m_repeatBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotToggleRepeatMode);
     connect(m_playlistBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotTogglePlaylist);
-    connect(m_settingBtn, &QAbstractButton::toggled, this, &RecordingPlayerWidget::SlotToggleSettingPanel);
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &RecordingPlayerWidget::SlotPlayerBgColorChanged);
     }
     connect(m_progressSlider, &QSlider::valueChanged, this, &RecordingPlayerWidget::SlotProgSliderMoved);
     connect(m_progressSlider, &QSlider::sliderPressed, this, &RecordingPlayerWidget::SlotProgSliderPressed);
     connect(m_progressSlider, &QSlider::sliderReleased, this, &RecordingPlayerWidget::SlotProgSliderReleased);
-    connect(GetTimeSliceCheckBtn(), &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
+    connect(m_progressSlider, &BorvSlider::SigMouseMove, this, &RecordingPlayerWidget::SlotUpdateTimeTip);
+    connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
+    connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
+    connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigBrightnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetBrightness);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigContrastChanged, m_layoutPanel, &BorvPlayerLayoutPanel::SlotSetContrast);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSaturationChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSaturation);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSharpnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSharpness);
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigFloatMenuHide, this, [this] {
         UpdateControlStatus();
         m_progressSlider->GetRectDecoration()->ClearEditingInfo();
         m_progressSlider->GetRectDecoration()->EnableAllInfo();
         m_progressSlider->update();
+        SlotHideBkmSettingMenu();
     });
+    connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigUpdateBkmTime, this,
+            &RecordingPlayerWidget::SlotUpdateBkmSettingTime);
+    connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigEditBookmark, this,
+            &RecordingPlayerWidget::SlotEditBookmark);
+    connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigDeleteBookmark, this,
+            &RecordingPlayerWidget::SlotDeleteBookmark);
 }
 
 // ---- clock, budget, requests --------------------------------------------------------------------
@@ -714,8 +889,13 @@ void RecordingPlayerWidget::ResetDefault()
         m_playlistBtn->click();
     }
     m_settingBtn->setChecked(false);
-    GetTimeSliceCheckBtn()->setChecked(false);
+    m_imgEnhancePanel->SetVisible(false);
+    m_bkmSettingMenu->SetVisible(false);
+    m_timeSliceBtn->setChecked(false);
+    m_pendingBkmRow = -1;
+    disconnect(m_seekBkmConnection);
     ResetSliderDecorations();
+    UpdateBookmarkList();
     m_playlistPanel->UpdateExplistIndex();
     SetIconTooltip(StrTable::LoadStr(StrTable::event_event_player));
     UpdateControlStatus();
@@ -743,7 +923,13 @@ void RecordingPlayerWidget::RetranslateUi()
     m_ratePanel->GetBtn(RatePanelWidget::BTN_FASTER)->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
     m_ratePanel->GetBtn(RatePanelWidget::BTN_SLOWER)->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
     m_ratePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
-    m_settingPanel->RetranslateUi();
+    m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
+    m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
+    if (auto *title = m_imgEnhancePanel->findChild<BorvFlatButton *>(QStringLiteral("BtnSettingBackwardText"))) {
+        title->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
+    }
+    m_bkmSettingMenu->RetranslateUi();
+    m_settingPanel->adjustSize();
     UpdateBtnRepeatMode();
     m_playlistPanel->RetranslateUi();
     for (BorvBaseView *view : qAsConst(m_views)) {
@@ -785,9 +971,15 @@ BorvPlayer *RecordingPlayerWidget::GetPlayer(int view) const
     return one ? one->GetPlayer() : nullptr;
 }
 
-BorvCheckBox *RecordingPlayerWidget::GetTimeSliceCheckBtn() const
+QStandardItemModel *RecordingPlayerWidget::GetBookmarkModel() const
 {
-    return m_settingPanel->GetTimeSliceCheckBtn();
+    return m_playlistPanel->GetBookmarkModel();
+}
+
+bool RecordingPlayerWidget::IsPlayingOrPaused() const
+{
+    const int s = m_state.Get();
+    return s == RecPlayState::PLAYING || s == RecPlayState::PAUSED;
 }
 
 QStandardItem *RecordingPlayerWidget::GetCurItem() const
@@ -895,7 +1087,7 @@ void RecordingPlayerWidget::LoadShorcuttRecInfoBack(bool ok, const Json::Value &
     const bool withBookmarks = model.rowCount() == 0 || model.item(0)->data(REC_ROLE_MOUNT_ID).toInt() == 0;
     InitExpandPanel(withBookmarks);
     SetPlaylistModel(&selection);
-    m_playlistPanel->SetPlayListItemDeletable(true);
+    SetPlayListItemDeletable(true);
 }
 
 void RecordingPlayerWidget::ShowPlaylist()
@@ -903,6 +1095,12 @@ void RecordingPlayerWidget::ShowPlaylist()
     if (!m_playlistBtn->isChecked()) {
         m_playlistBtn->click();
     }
+}
+
+void RecordingPlayerWidget::ShowBookmarkList()
+{
+    ShowPlaylist();
+    m_playlistPanel->ShowBookmarkPage();
 }
 
 void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
@@ -921,6 +1119,7 @@ void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
     }
     StopRec(false);
     UpdateMediaInfo();
+    UpdateBookmarkList();
     SlotPlay();
 }
 
@@ -986,6 +1185,7 @@ void RecordingPlayerWidget::SlotHandleItemDeleted(QModelIndex ItemIdx)
             StopRec(false);
             SlotPlay();
             SetIconTooltip(StrTable::LoadStr(StrTable::event_event_player));
+            UpdateBookmarkList();
             m_playlistPanel->UpdateExplistIndex();
         }
         return;
@@ -993,6 +1193,7 @@ void RecordingPlayerWidget::SlotHandleItemDeleted(QModelIndex ItemIdx)
     if (row < m_curRow) {
         --m_curRow;
     }
+    UpdateBookmarkList();
     UpdateControlStatus();
 }
 
@@ -1006,8 +1207,7 @@ void RecordingPlayerWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json:
     if (QStandardItem *item = GetCurItem()) {
         if (updated.contains(RecUtils::GetRecUniqueId(item))) {
             VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_DEBUG2, "Update current play recording's bookmark list");
-            // The bookmark list of the playing recording is rebuilt by the player's bookmarks,
-            // which are not built yet.
+            UpdateBookmarkList();
         }
     }
 }
@@ -1429,13 +1629,9 @@ void RecordingPlayerWidget::RepeatRec()
         }
         break;
     default: {
-        QImage image;
-        if (BorvPlayer *first = GetPlayer(0)) {
-            first->GetSnapshotImage(image);
-        }
-        m_fadeOut->SetImage(image);
-        m_fadeOut->StartFade();
-        m_fadeOut->setGeometry(m_layoutPanel->rect());
+        PrepareFadeOutImg();
+        m_fadeOut->Start();
+        UpdateFloatingWidgetGeometry();
         m_fadeOut->show();
         m_fadeOut->raise();
         m_layoutPanel->SetOneScreenMode(true, -1);
@@ -1493,7 +1689,7 @@ void RecordingPlayerWidget::StopRec(bool stopPlayers)
         }
     }
     ApplyBudgetRelease();
-    m_bkmListMenu->hide();
+    m_bkmListMenu->SetVisible(false);
     ResetRateIfNotPreserved();
     UpdateTimeWidget(-1, true);
 }
@@ -1760,16 +1956,19 @@ void RecordingPlayerWidget::UpdateControlStatus()
     m_downloadBtn->setEnabled(out.downloadEnabled);
     m_progressSlider->setEnabled(out.sliderEnabled);
     m_settingBtn->setVisible(out.settingsVisible);
-    m_settingPanel->SetTimeSliceVisible(out.sliceVisible);
-    GetTimeSliceCheckBtn()->setEnabled(out.sliceEnabled);
-    m_settingPanel->SetImageEnhanceVisible(out.imageEnhanceVisible);
+    m_timeSliceBtn->setVisible(out.sliceVisible);
+    m_timeSliceBtn->setEnabled(out.sliceEnabled);
+    m_imgEnhanceItem->setVisible(out.imageEnhanceVisible);
+    m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
     m_doubleClickEnabled = out.doubleClickEnabled;
     m_layoutPanel->SetDoubleClickEnabled(out.doubleClickEnabled);
     for (QWidget *badge : qAsConst(m_badges)) {
         badge->setVisible(out.badgesVisible);
     }
     m_bottomGrid->setEnabled(true);
-    m_settingPanel->AdjustSize();
+    m_settingPanel->adjustSize();
+    SlotUpdateTimeTip();
 }
 
 // ---- volume -------------------------------------------------------------------------------------
@@ -1861,27 +2060,45 @@ void RecordingPlayerWidget::SlotFixedAspectRatio(bool blFixed)
 
 void RecordingPlayerWidget::SlotPlayerBgColorChanged(int BgColor)
 {
-    m_fadeOut->SetBgColor(BgColor);
+    if (BgColor == m_bgColor) {
+        return;
+    }
+    m_bgColor = BgColor;
+    const bool black = BgColor == 1;
+    m_playAgainBtn->setStyleSheet(
+        QStringLiteral("#BtnPlayAgain{background: transparent;}#BtnPlayAgain:enabled{border-image: url(%1);}"
+                       "#BtnPlayAgain:hover{border-image: url(%2);}#BtnPlayAgain:pressed{border-image: url(%3);}")
+            .arg(SkinPath(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_NORMAL
+                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_NORMAL),
+                 SkinPath(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_HOVER
+                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_HOVER),
+                 SkinPath(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_PRESSED
+                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_PRESSED)));
 }
 
 void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
 {
-    // The plain form of the playlist toggle until the playlist panel lands: the window grows or
-    // shrinks by the panel's width so that the video keeps its size.
+    // The window grows or shrinks by the panel's width, so that the video keeps its size; a
+    // maximised window keeps its size and only the geometry it returns to changes.
     const int width = m_playlistPanel->width();
     const QSize base = SkinSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
     QBoxLayout *content = GetContentLayout(QBoxLayout::LeftToRight);
     content->setEnabled(false);
-    QRect rect = geometry();
-    if (blShow) {
-        rect.setRight(rect.right() + width);
-        setMinimumSize(base.width() + width, base.height());
-    } else {
+    const int delta = blShow ? width : -width;
+    if (!blShow) {
         setMinimumSize(base);
-        rect.setRight(rect.right() - width);
     }
-    if (!IsMaximized()) {
+    if (IsMaximized()) {
+        QRect normal = GetNormalGeometry();
+        normal.setRight(normal.right() + delta);
+        SetNormalGeometry(normal);
+    } else {
+        QRect rect = geometry();
+        rect.setRight(rect.right() + delta);
         FitInScreen(rect, GetScreen(), ShouldBoundInScreen());
+    }
+    if (blShow) {
+        setMinimumSize(base.width() + width, base.height());
     }
     m_layoutPanel->UpdateVoWidgetRect();
     m_playlistPanel->setVisible(blShow);
@@ -1890,27 +2107,347 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
     UpdateFloatingWidgetGeometry();
 }
 
-void RecordingPlayerWidget::SlotToggleSettingPanel(bool blShow)
+void RecordingPlayerWidget::SwitchSettingUi(SETTING_TYPE type)
 {
-    if (!blShow) {
-        m_settingPanel->hide();
-        return;
+    if (type == SETTING_PANEL) {
+        m_imgEnhancePanel->SetVisible(false);
+        m_settingPanel->SetVisible(true);
+    } else if (type == SETTING_IMG_ENHANCE) {
+        m_settingPanel->SetVisible(false);
+        m_imgEnhancePanel->SetVisible(true);
     }
-    m_settingPanel->AdjustSize();
-    const QPoint corner = m_settingBtn->mapTo(this, QPoint(m_settingBtn->width(), 0));
-    m_settingPanel->move(std::max(0, corner.x() - m_settingPanel->width()),
-                         std::max(0, corner.y() - m_settingPanel->height()));
-    m_settingPanel->show();
-    m_settingPanel->raise();
+}
+
+void RecordingPlayerWidget::SlotSwitchImgEnhance()
+{
+    const QObject *from = sender();
+    SwitchSettingUi(from && from->objectName() == QLatin1String("BtnSettingBackward") ? SETTING_PANEL
+                                                                                      : SETTING_IMG_ENHANCE);
+}
+
+void RecordingPlayerWidget::PrepareFadeOutImg()
+{
+    QImage image;
+    BorvPlayer *first = GetPlayer(0);
+    if (first && first->GetSnapshotImage(image, true)) {
+        m_fadeOut->SetFadeOutImg(image);
+    } else {
+        m_fadeOut->SetFadeOutImg(QImage());
+    }
 }
 
 void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
 {
-    if (m_fadeOut->isVisible()) {
-        m_fadeOut->setGeometry(m_layoutPanel->rect());
+    const int b = SkinInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
+    const int h = SkinInt(SKIN_MODULE::BORV_PLAYER_INFO_BAR, SKIN_BORV_PLAYER_INFO_BAR::INFO_BAR_HEIGHT);
+    const QRect panel = m_layoutPanel->geometry();
+    m_fadeOut->setGeometry(panel.adjusted(b, b + h, -b, 0));
+    QWidget *parent = m_progressSlider->parentWidget();
+    const QPoint at = parent->mapFromGlobal(
+        m_bottomPanel->mapToGlobal(QPoint(b, -((m_progressSlider->height() + 6) / 2))));
+    m_progressSlider->setGeometry(at.x(), at.y(), panel.width() - 2 * b, m_progressSlider->height());
+    m_progressSlider->raise();
+    m_bkmSettingMenu->AdjustPos();
+}
+
+// ---- time tip -----------------------------------------------------------------------------------
+
+void RecordingPlayerWidget::SlotUpdateTimeTip()
+{
+    const QPoint cursor = QCursor::pos();
+    const QPoint inSlider = m_progressSlider->mapFromGlobal(cursor);
+    if (!IsPlayingOrPaused() || !m_progressSlider->isVisible() || !m_progressSlider->rect().contains(inSlider)) {
+        SlotHideTimeTip();
+        return;
     }
-    if (m_settingPanel->isVisible()) {
-        SlotToggleSettingPanel(true);
+    QWidget *content = GetContent();
+    const int xc = content->mapFromGlobal(cursor).x();
+    const int xs = inSlider.x();
+    const int b = SkinInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
+    const int left = m_layoutPanel->x() + b;
+    const int right = m_layoutPanel->width() - b;
+    const int arrowX = RecPlaybackMath::ClampTipX(xc, m_timeTipArrow->width(), left, right);
+    const int arrowY = content->height() - m_bottomPanel->height() - m_timeTipArrow->height();
+    const int labelX = RecPlaybackMath::ClampTipX(xc, m_timeTipLabel->width(), left, right);
+    const int labelY = arrowY - m_timeTipLabel->height() + 4;
+    const bool listMayOpen = !m_progressSlider->isSliderDown() && m_bkmSettingMenu->isHidden();
+
+    QList<BorvSliderRectDecoration::RectDecorationInfo> &marks =
+        m_progressSlider->GetRectDecoration()->GetDecorationRectList();
+    const int hovered = RecBookmarkRules::HoveredMark(marks, xs);
+    if (hovered >= 0) {
+        const BorvSliderRectDecoration::RectDecorationInfo &mark = marks.at(hovered);
+        m_bkmListMenu->SetOffsetRange(static_cast<int>(mark.value / 1000),
+                                      static_cast<int>(marks.at(hovered + 1).value / 1000));
+        UpdateSelectedBkmWhenHowerIndicator(mark.editing);
+        const QPoint corner = m_progressSlider->mapTo(content, mark.rect.bottomLeft());
+        const int x = std::max(left, std::min(corner.x() - 1, right - kIndicatorWidth));
+        const int y = m_progressSlider->geometry().bottom() + 1 - m_progressSlider->GetEmptyAreaHeight() - kIndicatorHeight;
+        m_bkmIndicator->move(x, y);
+        m_bkmIndicator->show();
+        m_bkmIndicator->raise();
+        if (listMayOpen) {
+            const QPoint topRight = m_bottomPanel->mapFromGlobal(m_progressSlider->mapToGlobal(mark.rect.topRight()));
+            m_bkmListMenu->AdjustPos(topRight);
+            m_bkmListMenu->SetVisible(true);
+            m_bkmListMenu->raise();
+            m_bkmListMenu->StartHideTimer();
+            return;
+        }
+    }
+    m_timeTipArrow->move(arrowX, arrowY);
+    m_timeTipLabel->move(labelX, labelY);
+    const bool down = m_progressSlider->isSliderDown();
+    const qint64 value = down ? m_progressSlider->value() : m_progressSlider->GetValueFromPos(xc - b);
+    m_timeTipLabel->setText(RecPlaybackMath::ShortTime(static_cast<int>(value / 1000)));
+    m_timeTipArrow->setProperty("blDashlineVisible", !down);
+    Repolish(m_timeTipArrow);
+    m_timeTipLabel->show();
+    m_timeTipLabel->raise();
+    m_timeTipArrow->show();
+    m_timeTipArrow->raise();
+    CheckCursorForHideBkmHoverIndicator();
+}
+
+void RecordingPlayerWidget::SlotHideTimeTip()
+{
+    m_timeTipLabel->hide();
+    m_timeTipArrow->hide();
+    m_bkmIndicator->hide();
+}
+
+// ---- bookmarks ----------------------------------------------------------------------------------
+
+void RecordingPlayerWidget::UpdateBookmarkList()
+{
+    QStandardItemModel *model = GetBookmarkModel();
+    model->removeRows(0, model->rowCount());
+    BorvSliderRectDecoration *marks = m_progressSlider->GetRectDecoration();
+    marks->Reset();
+    m_bkmListIndex.clear();
+    if (!m_playlistPanel->HasBookmarkTab()) {
+        return;
+    }
+    if (QStandardItem *item = GetCurItem()) {
+        const qint64 start = item->data(REC_ROLE_START_TIME).toLongLong();
+        qint64 length = 0;
+        // A length the server gives is limited, so that its milliseconds fit.
+        if (__builtin_sub_overflow(item->data(REC_ROLE_STOP_TIME).toLongLong(), start, &length)) {
+            length = 0;
+        }
+        length = std::clamp<qint64>(length, 0, std::numeric_limits<int>::max());
+        if (length > 0) {
+            marks->SetMinMaxRange(0, length * 1000);
+        }
+        const RecBookmarkRules::Rows rows =
+            RecBookmarkRules::BuildRows(item->data(REC_ROLE_BKM_LIST).toList(), start, length);
+        const QColor colour = MarkColour();
+        m_bkmListIndex = rows.listIndex;
+        // One insertion for all rows: the views and the hover list's filter follow it once.
+        model->invisibleRootItem()->appendRows(rows.items);
+        for (qint64 mark : rows.marks) {
+            marks->SetRegionColor(mark, mark, colour);
+        }
+    }
+    m_progressSlider->update();
+    m_playlistPanel->UpdateExplistIndex();
+}
+
+void RecordingPlayerWidget::SlotShowBkmSettingMenu(const QModelIndex &BkmIndex)
+{
+    if (!IsPlayingOrPaused() || !m_playlistPanel->HasBookmarkTab()) {
+        return;
+    }
+    QModelIndex row = BkmIndex;
+    if (row.isValid() && row.model() == m_bkmListMenu->GetProxy()) {
+        row = m_bkmListMenu->GetProxy()->mapToSource(row);
+    }
+    int position = m_progressSlider->value();
+    const QColor colour = MarkColour();
+    BorvSliderRectDecoration *marks = m_progressSlider->GetRectDecoration();
+    if (!row.isValid()) {
+        if (RecBookmarkRules::FindRowAt(*GetBookmarkModel(), position / 1000) >= 0) {
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_bookmark_same_timestamp), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+            return;
+        }
+    } else {
+        // The bookmark's own mark gives way to the editing mark while the menu is open.
+        position = row.data(BKM_ROLE_OFFSET).toInt() * 1000;
+        marks->DisableInfo(position, position, colour);
+    }
+    marks->SetEditingInfo(position, position, colour);
+    m_progressSlider->update();
+    if (m_bkmSettingMenu->isHidden()) {
+        m_playStateAtMenu = m_state.Get();
+    }
+    SlotPause();
+    m_bkmSettingMenu->UpdateFromBookmark(row, position / 1000);
+    m_bkmSettingMenu->SetVisible(true);
+    UpdateControlStatus();
+}
+
+void RecordingPlayerWidget::SlotHideBkmSettingMenu()
+{
+    if (m_playStateAtMenu == RecPlayState::PLAYING) {
+        m_playStateAtMenu = 0;
+        SlotPlay();
+    }
+}
+
+void RecordingPlayerWidget::SlotUpdateBkmSettingTime(int BkmTime)
+{
+    const QModelIndex editing = m_bkmSettingMenu->GetEdittingBkmIndex();
+    if (RecBookmarkRules::FindDuplicateRow(*GetBookmarkModel(), BkmTime, editing.isValid() ? editing.row() : -1) >= 0) {
+        m_bkmSettingMenu->SetInvalidDuplicateTime();
+        return;
+    }
+    const qint64 ms = qint64(BkmTime) * 1000;
+    m_progressSlider->GetRectDecoration()->SetEditingInfo(ms, ms, MarkColour());
+    m_progressSlider->update();
+    SeekRec(static_cast<int>(ms));
+    UpdateTimeWidget(-1, true);
+    SlotPause();
+}
+
+void RecordingPlayerWidget::SlotEditBookmark(const QModelIndex &BkmIndex)
+{
+    if (!BkmIndex.isValid()) {
+        return;
+    }
+    m_bkmListMenu->SetVisible(false);
+    SeekRec(BkmIndex.data(BKM_ROLE_OFFSET).toInt() * 1000);
+    UpdateTimeWidget(-1, true);
+    SlotShowBkmSettingMenu(BkmIndex);
+}
+
+void RecordingPlayerWidget::SlotEditBkmFromMenu()
+{
+    const QModelIndexList rows = m_playlistPanel->GetBookmarkView()->selectionModel()->selectedRows();
+    if (rows.size() == 1) {
+        SlotEditBookmark(m_playlistPanel->GetBookmarkView()->currentIndex());
+    }
+}
+
+void RecordingPlayerWidget::SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList)
+{
+    m_bkmListMenu->SetVisible(false);
+    QStringList ids;
+    for (const QModelIndex &index : BkmIndexList) {
+        if (index.isValid()) {
+            ids.append(QString::number(index.data(BKM_ROLE_ID).toInt()));
+        }
+    }
+    if (ids.isEmpty()) {
+        return;
+    }
+    const QModelIndex current = m_playlistPanel->GetPlaylistView()->currentIndex();
+    Json::Value params(Json::objectValue);
+    params["bookmarkIds"] = ids.join(QLatin1Char(',')).toStdString();
+    SendTracked(QStringLiteral("BORV.Vantory.Recording.Bookmark"), QStringLiteral("DeleteBookmark"), 1,
+                current.data(REC_ROLE_PLAY_CRV_ID).toInt(), params, &RecordingPlayerWidget::DeleteBookmarkBack);
+}
+
+void RecordingPlayerWidget::SlotDeleteBkmFromMenu()
+{
+    SlotDeleteBookmark(m_playlistPanel->GetBookmarkView()->selectionModel()->selectedRows());
+}
+
+void RecordingPlayerWidget::DeleteBookmarkBack(bool ok, const Json::Value &data, const Json::Value &,
+                                               QSharedPointer<Destructible> owner)
+{
+    ForgetRequest(owner);
+    // On success the list changes with the server's push.
+    if (!ok) {
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+    }
+}
+
+void RecordingPlayerWidget::SeekBookmark(QModelIndex BookmarkIdx)
+{
+    SeekRec(BookmarkIdx.data(BKM_ROLE_OFFSET).toInt() * 1000);
+    UpdateControlStatus();
+}
+
+void RecordingPlayerWidget::SlotBkmListDbClicked(QModelIndex BookmarkIdx)
+{
+    m_pendingBkmRow = BookmarkIdx.row();
+    switch (m_state.Get()) {
+    case RecPlayState::PLAYING:
+    case RecPlayState::PAUSED:
+        SeekBookmark(BookmarkIdx);
+        break;
+    case RecPlayState::STARTING:
+        WaitForPlayerThenSeekBkm();
+        break;
+    case RecPlayState::STOPPED:
+        // The wait is set up first: a player may report at once.
+        WaitForPlayerThenSeekBkm();
+        SlotPlay();
+        break;
+    default:
+        break;
+    }
+}
+
+void RecordingPlayerWidget::PlayBkmFromRecApp(int row)
+{
+    m_pendingBkmRow = row;
+    if (IsPlayingOrPaused() && m_PlayVideoList.isEmpty()) {
+        SlotReadySeekBkm();
+        return;
+    }
+    WaitForPlayerThenSeekBkm();
+}
+
+void RecordingPlayerWidget::WaitForPlayerThenSeekBkm()
+{
+    disconnect(m_seekBkmConnection);
+    if (BorvPlayer *player = FocusPlayer()) {
+        m_seekBkmConnection = connect(player, &BorvPlayer::SigPlayVideoDone, this,
+                                      &RecordingPlayerWidget::SlotReadySeekBkm, Qt::UniqueConnection);
+    }
+}
+
+void RecordingPlayerWidget::SlotReadySeekBkm()
+{
+    disconnect(m_seekBkmConnection);
+    QStandardItemModel *model = GetBookmarkModel();
+    if (m_pendingBkmRow < 0 || m_pendingBkmRow >= model->rowCount()) {
+        return;
+    }
+    const QModelIndex index = model->index(m_pendingBkmRow, 0);
+    BorvMultiSelectListView *view = m_playlistPanel->GetBookmarkView();
+    view->clearSelection();
+    view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    SeekBookmark(index);
+}
+
+void RecordingPlayerWidget::UpdateSelectedBkmWhenHowerIndicator(bool editing)
+{
+    const QList<QModelIndex> rows = RecBookmarkRules::HoverSelection(
+        m_bkmListMenu->GetFilteredSourceIndexList(), m_bkmSettingMenu->GetEdittingBkmIndex(), editing);
+    if (rows.isEmpty() || GetBookmarkModel()->rowCount() == 0) {
+        return;
+    }
+    BorvMultiSelectListView *view = m_playlistPanel->GetBookmarkView();
+    QItemSelection selection;
+    for (const QModelIndex &index : rows) {
+        selection.select(index, index);
+    }
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(rows.first(), QAbstractItemView::PositionAtTop);
+}
+
+void RecordingPlayerWidget::CheckCursorForHideBkmHoverIndicator()
+{
+    if (m_bkmIndicator->isHidden()) {
+        return;
+    }
+    const QRect area(m_bkmIndicator->mapToGlobal(QPoint(0, 0)), m_bkmIndicator->size());
+    if (!area.contains(QCursor::pos())) {
+        m_bkmIndicator->hide();
     }
 }
 
@@ -1928,6 +2465,17 @@ void RecordingPlayerWidget::resizeEvent(QResizeEvent *event)
 {
     UpdateFloatingWidgetGeometry();
     BorvAppWindow::resizeEvent(event);
+}
+
+bool RecordingPlayerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The floating widgets follow the video area and the bottom panel once the layout has
+    // placed them.
+    if ((watched == m_layoutPanel || watched == m_bottomPanel) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        UpdateFloatingWidgetGeometry();
+    }
+    return BorvAppWindow::eventFilter(watched, event);
 }
 
 // ---- server requests ----------------------------------------------------------------------------

@@ -22,6 +22,14 @@
 // pending request, kills the timers, returns the hardware-decoding budget and empties the
 // playlist, so that a pooled window neither streams nor polls while hidden; Activate starts the
 // tick again. The clock (wall-clock ms) and the decoding budget are injectable for tests.
+//
+// Over the video float the progress slider (with its time tip and the bookmark marks), the
+// fade-out image with its play-again button at the end of playback, and the two pop-up panels
+// (settings, image enhancement). At the right lies the expandable playlist panel, which widens
+// the window by its width. A player opened with bookmarks lists the playing recording's
+// bookmarks on the panel's bookmark tab and as marks on the slider, shows a hover list over a
+// mark, adds, edits and deletes them (RecBookmarkSettingMenu, "DeleteBookmark"), and rebuilds the
+// list when the server's "bookmarkUpdate" push changes the playing recording's bookmarks.
 // GUI thread only; replies reach the window through callback adapters that drop a reply whose
 // window is gone.
 
@@ -44,16 +52,20 @@
 namespace Json {
 class Value;
 }
+class BookmarkDelegate;
 class BorvBaseButton;
 class BorvBaseView;
-class BorvCheckBox;
 class BorvDewarpInteractor;
 class BorvElideLabel;
+class BorvListDelegate;
 class BorvPlayer;
 class BorvPlayerLayoutPanel;
 class BorvProgressSlider;
 class BorvSlider;
 class Destructible;
+class FadeOutImgWidget;
+class ImageEnhancePanel;
+class QLabel;
 class QButtonGroup;
 class QGridLayout;
 class QItemSelectionModel;
@@ -65,7 +77,7 @@ class QTimer;
 class RatePanelWidget;
 class RecBookmarkListMenu;
 class RecBookmarkSettingMenu;
-class RecFadeOutImage;
+class RecPlayerSettingItem;
 class RecPlaylistPanel;
 class RecSettingPanel;
 
@@ -90,6 +102,13 @@ public:
     static constexpr int kValidityMs = 3000;
     static constexpr int kRepeatRetryMs = 500;
     static constexpr int kNavDebounceMs = 1000;
+    enum SETTING_TYPE : int
+    {
+        SETTING_PANEL = 0,
+        SETTING_IMG_ENHANCE = 1,
+    };
+    // The colour of bookmark marks and of the mark being edited.
+    static const char *BookmarkColor() { return "#FFE02E"; }
 
     using Clock = std::function<qint64()>;
     // The hardware-decoding budget the window books and returns (GpuUtils by default).
@@ -127,6 +146,23 @@ public:
     QStandardItemModel *GetExplistModel() const;
     void ChangeViewMode(VIEW_MODE mode);
     void ShowPlaylist();
+    // Opens the playlist panel on its bookmark tab.
+    void ShowBookmarkList();
+    void SetPlayListItemDeletable(bool deletable);
+    void UpdateExplistIndex();
+    void UpdateExpandCount();
+    // The playlist row delegate for the window's app type (owned by the playlist view once set).
+    BorvListDelegate *CreatePlayListDelegate();
+    // The bookmark button of the four views' on-screen displays.
+    void SetBookmarkBtnVisible(bool visible);
+    void UpdateBookmarkList();
+    // Seeks to a bookmark row once playback runs (the recording app's bookmark link).
+    void PlayBkmFromRecApp(int row);
+    // The row of the playing recording's bookmark list entry, -1 for one that has no row (outside
+    // the recording).
+    int GetBookmarkRowOfListIndex(int listIndex) const { return m_bkmListIndex.indexOf(listIndex); }
+    void SwitchSettingUi(SETTING_TYPE type);
+    void PrepareFadeOutImg();
 
     // ---- overrides of the window ----
     QString GetHelpIndex() override;
@@ -184,9 +220,21 @@ public:
     BorvElideLabel *GetTimeLabel() const { return m_timeLabel; }
     RatePanelWidget *GetRatePanel() const { return m_ratePanel; }
     RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistPanel; }
-    RecFadeOutImage *GetFadeOutImage() const { return m_fadeOut; }
+    FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
+    BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
-    BorvCheckBox *GetTimeSliceCheckBtn() const;
+    RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_imgEnhancePanel; }
+    RecPlayerSettingItem *GetImgEnhanceItem() const { return m_imgEnhanceItem; }
+    ImageEnhancePanel *GetImageEnhancePanel() const { return m_imgEnhance; }
+    BorvBaseButton *GetTimeSliceCheckBtn() const { return m_timeSliceBtn; }
+    QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
+    QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
+    QWidget *GetBkmHoverIndicator() const { return m_bkmIndicator; }
+    RecBookmarkSettingMenu *GetBkmSettingMenu() const { return m_bkmSettingMenu; }
+    RecBookmarkListMenu *GetBkmListMenu() const { return m_bkmListMenu; }
+    QStandardItemModel *GetBookmarkModel() const;
+    int GetPendingBkmRow() const { return m_pendingBkmRow; }
+    int GetPlayStateAtMenuOpening() const { return m_playStateAtMenu; }
     BorvBaseButton *GetPlayBtn() const { return m_playBtn; }
     BorvBaseButton *GetPauseBtn() const { return m_pauseBtn; }
     BorvBaseButton *GetPrevRecBtn() const { return m_prevRecBtn; }
@@ -242,7 +290,20 @@ public slots:
     void SlotSwitchScreenMode();
     void SlotPlayerBgColorChanged(int BgColor);
     void SlotTogglePlaylist(bool blShow);
-    void SlotToggleSettingPanel(bool blShow);
+    void SlotUpdateTimeTip();
+    void SlotHideTimeTip();
+    void SlotSwitchImgEnhance();
+
+    void SlotShowBkmSettingMenu(const QModelIndex &BkmIndex);
+    void SlotHideBkmSettingMenu();
+    void SlotUpdateBkmSettingTime(int BkmTime);
+    void SlotEditBookmark(const QModelIndex &BkmIndex);
+    void SlotEditBkmFromMenu();
+    void SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList);
+    void SlotDeleteBkmFromMenu();
+    void SlotBkmListDbClicked(QModelIndex BookmarkIdx);
+    void SeekBookmark(QModelIndex BookmarkIdx);
+    void SlotReadySeekBkm();
 
     void SlotDownload();
     void SlotConfirmDownload();
@@ -251,6 +312,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // ---- playback (shared with the derived windows) ----
     void PlayRec();
@@ -264,6 +326,10 @@ protected:
     void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const;
     bool IsAudioUnderMouse() const;
     void UpdateFloatingWidgetGeometry();
+    void UpdateSelectedBkmWhenHowerIndicator(bool editing);
+    void CheckCursorForHideBkmHoverIndicator();
+    void DeleteBookmarkBack(bool ok, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
 
     // ---- server requests ----
     void CheckRecValid();
@@ -294,7 +360,11 @@ private:
     void InitPlayerPanel();
     void InitBottomPanel();
     void InitFloatingWidget();
+    void InitWidgetImgEnhance();
     void InitSignal();
+    // Waits for the focused player's end of its play job to seek to the pending bookmark row.
+    void WaitForPlayerThenSeekBkm();
+    bool IsPlayingOrPaused() const;
     void ApplyEvent(RecPlayState::EVENT event);
     void StartValidityTimer();
     void StopRepeatRetry();
@@ -375,9 +445,23 @@ private:
 
     // Floating and pop-up widgets.
     BorvProgressSlider *m_progressSlider = nullptr;
-    RecFadeOutImage *m_fadeOut = nullptr;
+    QLabel *m_timeTipLabel = nullptr;
+    QWidget *m_timeTipArrow = nullptr;
+    FadeOutImgWidget *m_fadeOut = nullptr;
+    BorvBaseButton *m_playAgainBtn = nullptr;
+    int m_bgColor = -1;
     RecSettingPanel *m_settingPanel = nullptr;
+    BorvBaseButton *m_timeSliceBtn = nullptr;
+    RecPlayerSettingItem *m_imgEnhanceItem = nullptr;
+    RecSettingPanel *m_imgEnhancePanel = nullptr;
+    ImageEnhancePanel *m_imgEnhance = nullptr;
+
+    // Bookmarks.
     RecBookmarkSettingMenu *m_bkmSettingMenu = nullptr;
     RecBookmarkListMenu *m_bkmListMenu = nullptr;
     QWidget *m_bkmIndicator = nullptr;
+    int m_pendingBkmRow = -1;
+    QList<int> m_bkmListIndex;
+    int m_playStateAtMenu = 0;
+    QMetaObject::Connection m_seekBkmConnection;
 };

@@ -6,30 +6,32 @@
 
 VAWebSocketNotifier::~VAWebSocketNotifier()
 {
-    for (Info &info : m_results) {
-        if (info.handler) {
-            info.handler->deleteLater();
+    for (HandlerMap *map : {&m_results, &m_alerts}) {
+        for (Info &info : *map) {
+            if (info.handler) {
+                info.handler->deleteLater();
+            }
         }
     }
 }
 
-VAWebSocketHandler *VAWebSocketNotifier::RegisterResultHandler(QWidget *owner, QPair<int, int> serverCamera)
+VAWebSocketHandler *VAWebSocketNotifier::Register(HandlerMap &map, QWidget *owner, QPair<int, int> key,
+                                                  const char *query)
 {
-    Info &info = m_results[serverCamera];
+    Info &info = map[key];
     if (!info.handler) {
-        info.handler = new VAWebSocketHandler(serverCamera.first, serverCamera.second,
-                                              QStringLiteral("?method=IVAResult&crvId=%1&camIdList=%2"));
+        info.handler = new VAWebSocketHandler(key.first, key.second, QString::fromLatin1(query));
     }
     info.clients.insert(owner);
     return info.handler;
 }
 
-void VAWebSocketNotifier::UnregisterResultHandler(QWidget *owner)
+void VAWebSocketNotifier::Unregister(HandlerMap &map, QWidget *owner)
 {
-    const QList<QPair<int, int>> keys = m_results.keys();
+    const QList<QPair<int, int>> keys = map.keys();
     for (const QPair<int, int> &key : keys) {
-        auto it = m_results.find(key);
-        if (it == m_results.end() || !it->clients.remove(owner)) {
+        auto it = map.find(key);
+        if (it == map.end() || !it->clients.remove(owner)) {
             continue;
         }
         if (it->handler) {
@@ -39,12 +41,37 @@ void VAWebSocketNotifier::UnregisterResultHandler(QWidget *owner)
             if (it->handler) {
                 it->handler->deleteLater();
             }
-            m_results.erase(it);
+            map.erase(it);
         }
     }
+}
+
+VAWebSocketHandler *VAWebSocketNotifier::RegisterResultHandler(QWidget *owner, QPair<int, int> serverCamera)
+{
+    return Register(m_results, owner, serverCamera, "?method=IVAResult&crvId=%1&camIdList=%2");
+}
+
+void VAWebSocketNotifier::UnregisterResultHandler(QWidget *owner)
+{
+    Unregister(m_results, owner);
 }
 
 VAWebSocketHandler *VAWebSocketNotifier::GetResultHandler(QPair<int, int> serverCamera) const
 {
     return m_results.value(serverCamera).handler;
+}
+
+VAWebSocketHandler *VAWebSocketNotifier::RegisterAlertHandler(QWidget *owner, QPair<int, int> serverAndTask)
+{
+    return Register(m_alerts, owner, serverAndTask, "?method=AlertStream&crvId=%1&ivaTaskIdList=%2&mode=240");
+}
+
+void VAWebSocketNotifier::UnregisterAlertHandler(QWidget *owner)
+{
+    Unregister(m_alerts, owner);
+}
+
+VAWebSocketHandler *VAWebSocketNotifier::GetAlertHandler(QPair<int, int> serverAndTask) const
+{
+    return m_alerts.value(serverAndTask).handler;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The taskbar's main-menu button: its checked state shows the main menu pop-up, whose app wall
-// it builds and clears and whose entries it filters by the taskbar's filter field. GUI thread
-// only.
+// it builds and clears and whose entries it filters by the taskbar's filter field. The pop-up is
+// made when first needed (the app wall at sign-in, a check, a filter, a lookup), not with the
+// taskbar. GUI thread only.
 
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 
@@ -20,4 +21,7 @@ public:
 
 public slots:
     void SlotSetFilterKeyword(const QString &strKeyword);
+
+private:
+    ScreenBase *m_screen = nullptr;
 };

@@ -7,12 +7,18 @@
 
 SearchBtn::SearchBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_common_search, QStringLiteral("search"),
-                     BTN_TYPE_SEARCH)
+                     BTN_TYPE_SEARCH),
+      m_screen(dynamic_cast<ScreenBase *>(FindScreen(parent)))
 {
-    m_popup = new SearchBox(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
 }
 
 void SearchBtn::SlotClicked(bool checked)
 {
+    if (!m_popup) {
+        if (!checked) {
+            return;
+        }
+        m_popup = new SearchBox(this, m_screen);
+    }
     static_cast<SearchBox *>(m_popup)->SetVisible(checked);
 }

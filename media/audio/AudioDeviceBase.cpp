@@ -42,6 +42,11 @@ PcmFormat AudioDeviceBase::GetAiPcmFormat() const
     return m_aiFormat;
 }
 
+bool AudioDeviceBase::IsAiDeviceReady() const
+{
+    return false;
+}
+
 void AudioDeviceBase::RegAiDevice(void *owner, AiCallback callback)
 {
     m_aiCallbacks[owner] = std::move(callback);

@@ -42,6 +42,8 @@ public:
     ~AudioDeviceBase() override;
 
     virtual PcmFormat GetAiPcmFormat() const;
+    // True when a microphone input is available; a device without one answers false.
+    virtual bool IsAiDeviceReady() const;
     // Stores the callback under `owner`, replacing the owner's earlier one.
     virtual void RegAiDevice(void *owner, AiCallback callback);
     // Removes the owner's callback; an unknown owner is ignored.

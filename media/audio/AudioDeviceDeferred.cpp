@@ -130,6 +130,12 @@ PcmFormat AudioDeviceDeferred::GetAiPcmFormat() const
     return real ? real->GetAiPcmFormat() : AudioDeviceBase::GetAiPcmFormat();
 }
 
+bool AudioDeviceDeferred::IsAiDeviceReady() const
+{
+    AudioDeviceBase *real = GetRealDevice();
+    return real && real->IsAiDeviceReady();
+}
+
 void AudioDeviceDeferred::RegAiDevice(void *owner, AiCallback callback)
 {
     const bool first = GetAiOwnerCount() == 0;

@@ -41,6 +41,8 @@ public:
     bool IsLoadFinished() const;
 
     PcmFormat GetAiPcmFormat() const override;
+    // The real device's answer; false until it is adopted.
+    bool IsAiDeviceReady() const override;
     void RegAiDevice(void *owner, AiCallback callback) override;
     void UnregAiDevice(void *owner) override;
     PcmFormat GetAoPcmFormat() const override;

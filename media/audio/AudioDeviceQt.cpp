@@ -78,6 +78,11 @@ AudioDeviceQt::~AudioDeviceQt()
     CloseAoDevice();
 }
 
+bool AudioDeviceQt::IsAiDeviceReady() const
+{
+    return !QAudioDeviceInfo::defaultInputDevice().isNull();
+}
+
 void AudioDeviceQt::RegAiDevice(void *owner, AiCallback callback)
 {
     if (GetAiOwnerCount() == 0) {

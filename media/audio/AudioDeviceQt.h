@@ -25,6 +25,8 @@ public:
     AudioDeviceQt();
     ~AudioDeviceQt() override;
 
+    // The system has a default input device.
+    bool IsAiDeviceReady() const override;
     // Opens the microphone for the first owner, then registers the callback.
     void RegAiDevice(void *owner, AiCallback callback) override;
     // Closes the microphone when the last owner leaves.

@@ -13,6 +13,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/BorvBaseAudioOut.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/camera/CamStatusMgr.h"
@@ -318,6 +319,15 @@ ItemIdentifier BorvEmapView::GetSelectedItemIdentifier() const
         }
     }
     return ItemIdentifier(LAYOUT_ITEM_NONE, 0, 0);
+}
+
+void BorvEmapView::SetupAudioOutForSelItem(const sMediaInfo &info)
+{
+    BorvBaseAudioOut *control = GetAudioOut();
+    if (control && control->IsSameDevice(info)) {
+        return;
+    }
+    CreateAudioOutInstance(info);
 }
 
 void BorvEmapView::SlotItemFocused(const ItemIdentifier &Identifier)

@@ -62,6 +62,9 @@ public:
     bool PlayEmap(int serverId, int emapId);
     void UpdateDeviceItemStatus();
     ItemIdentifier GetSelectedItemIdentifier() const;
+    // The audio-output control of the selected item, whose record the live view made its
+    // current channel: made anew unless the cell's control is already that device's.
+    void SetupAudioOutForSelItem(const sMediaInfo &info);
     bool GetAlertCap() const { return m_layoutPanel != nullptr; }
     void SetLvPanelPlayer(QWidget *panel);
     // The live view widget beside which the cell registers its devices' status (the live cell

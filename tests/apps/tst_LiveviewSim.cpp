@@ -642,9 +642,10 @@ bool TestLiveviewSim::SetStatus(const char *type, int id, const char *field, int
 
 bool TestLiveviewSim::AllOn(LiveviewWidget *window)
 {
+    // The output panels also need outputs of the device (tst_LiveviewOutputsSim).
     return window->GetPtzPanel()->GetButton(BorvPtzRoundPanel::BTN_HOME)->isEnabled() &&
            window->GetStmTypeCmb()->isEnabled() && window->GetPresetCmb()->isEnabled() &&
-           window->GetPatrolCmb()->isEnabled() && window->GetDoCmb()->isEnabled();
+           window->GetPatrolCmb()->isEnabled();
 }
 
 void TestLiveviewSim::viewTypes_data()

@@ -15,7 +15,7 @@
 #include "apps/recording/RecListDelegate.h"
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/Bookmark.h"
+#include "apps/recording/Bookmark.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

@@ -3,7 +3,8 @@
 // seeks, steps, reverses and changes rate and follows a deletion; the player's own recordings
 // (59, 60 and 100 s, still recording, failing stream) slice time, flush headers and refuse what
 // cannot play; alert and analytics items send their own requests; downloads; and a recording
-// shortcut's launch plays its recording.
+// shortcut's launch plays its recording; bookmarks added, edited and deleted in the player, each
+// change arriving by the server's push, and a bookmark link of the recording list.
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -20,7 +21,10 @@
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
+#include "apps/recording/Bookmark.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/recording_player/RecBookmarkSettingMenu.h"
+#include "apps/recording_player/RecPlaylistPanel.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -44,7 +48,9 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvProgressSlider.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -90,10 +96,14 @@ private slots:
     void alertAndAnalyticsItems();
     void downloads();
     void shortcutLaunch();
+    void bookmarksArriveByPush();
+    void bookmarkLinkOfTheList();
 
 private:
-    // The player's recordings of camera 61 as the list apps hold them.
-    bool LoadPlayerRecordings(QStandardItemModel &model);
+    // The player's recordings of camera 61 as the list apps hold them: the hour of the player's
+    // recordings (8 of them), or the bookmarked ones' day when switched in (4).
+    bool LoadPlayerRecordings(QStandardItemModel &model, qint64 from = 1704182400, qint64 span = 3600,
+                              int expected = 8);
     RecordingPlayerWidget *OpenOn(QStandardItemModel &model, int row);
     RecordingPlayerWidget *LastPlayer();
     Json::Value PlayerState();
@@ -201,14 +211,14 @@ RecordingPlayerWidget *tst_RecPlayerSim::LastPlayer()
     return players.isEmpty() ? nullptr : qobject_cast<RecordingPlayerWidget *>(players.last());
 }
 
-bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model)
+bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model, qint64 from, qint64 span, int expected)
 {
     Json::Value params(Json::objectValue);
     params["cameraIds"] = "61";
     params["evtSrcType"] = 1;
     params["evtSrcId"] = 0;
-    params["fromTime"] = 1704182400;
-    params["toTime"] = 1704182400 + 3600;
+    params["fromTime"] = Json::Int64(from);
+    params["toTime"] = Json::Int64(from + span);
     params["limit"] = 0;
     params["orderMethod"] = 1;
     Receiver receiver;
@@ -217,7 +227,7 @@ bool tst_RecPlayerSim::LoadPlayerRecordings(QStandardItemModel &model)
         return false;
     }
     RecUtils::ParseRespToModel(receiver.m_data, model);
-    return model.rowCount() == 8;
+    return model.rowCount() == expected;
 }
 
 RecordingPlayerWidget *tst_RecPlayerSim::OpenOn(QStandardItemModel &model, int row)
@@ -417,6 +427,114 @@ void tst_RecPlayerSim::shortcutLaunch()
     const int open = WindowMgr::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size();
     RecordingPlayerWidget::OpenShortcutRecPlayer(m_dialog, params);
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size(), open);
+}
+
+void tst_RecPlayerSim::bookmarksArriveByPush()
+{
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    Json::Value on(Json::objectValue);
+    on["fixtures"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/recbookmark"), on)["success"].asBool());
+    QStandardItemModel model;
+    QVERIFY(LoadPlayerRecordings(model, 1704268800, 86400, 4));
+    RecordingPlayerWidget *player = OpenOn(model, 0);
+    QVERIFY(player);
+    QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, 9101);
+    // The start, 30 and 31 s, 60 s and the end; before the start and past the end are left out.
+    QStandardItemModel *rows = player->GetBookmarkModel();
+    QCOMPARE(rows->rowCount(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kPlayWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->GetProgressSlider()->value() >= 1000, kPlayWaitMs);
+
+    // Added: the server's push brings the new row.
+    RecBookmarkSettingMenu *menu = player->GetBkmSettingMenu();
+    player->SlotShowBkmSettingMenu(QModelIndex());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(player->GetPlayState(), 3);
+    menu->SetTime(12);
+    menu->GetNameEdit()->setText(QStringLiteral("Crate"));
+    menu->SlotSaveBookmark();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 6, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kWaitMs);
+    QCOMPARE(rows->index(1, 0).data(BKM_ROLE_NAME).toString(), QStringLiteral("Crate"));
+    QCOMPARE(rows->index(1, 0).data(BKM_ROLE_OFFSET).toInt(), 12);
+    const Json::Value saved = m_sim.Control("GET", QStringLiteral("/__sim/recbookmark/state"))["data"]["saves"][0];
+    QCOMPARE(saved["id"].asInt(), 0);
+    QCOMPARE(saved["eventId"].asInt(), 9101);
+    QCOMPARE(saved["timestamp"].asInt64(), Json::Int64(1704268800 + 12));
+    // The menu's close resumed playback.
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kWaitMs);
+
+    // Edited: a second of another bookmark is refused by the server, the menu stays.
+    player->SlotEditBookmark(rows->index(1, 0));
+    QVERIFY(menu->isVisible());
+    menu->GetSecondEdit()->setText(QStringLiteral("30"));
+    menu->SlotSaveBookmark();
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->GetSecondEdit()->IsLegal(), kWaitMs);
+    QVERIFY(menu->isVisible());
+    menu->SetTime(14);
+    menu->GetNameEdit()->setText(QStringLiteral("Crates"));
+    menu->SlotSaveBookmark();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->index(1, 0).data(BKM_ROLE_NAME).toString(), QStringLiteral("Crates"), kWaitMs);
+    QCOMPARE(rows->index(1, 0).data(BKM_ROLE_OFFSET).toInt(), 14);
+    QCOMPARE(rows->rowCount(), 6);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kWaitMs);
+
+    // Deleted: one request for both, the push takes them away.
+    const QString ids = QStringLiteral("%1,%2").arg(rows->index(1, 0).data(BKM_ROLE_ID).toInt())
+                            .arg(rows->index(2, 0).data(BKM_ROLE_ID).toInt());
+    player->SlotDeleteBookmark({rows->index(1, 0), rows->index(2, 0)});
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 4, kWaitMs);
+    QCOMPARE(QString::fromStdString(
+                 m_sim.Control("GET", QStringLiteral("/__sim/recbookmark/state"))["data"]["deletes"][0].asString()),
+             ids);
+    // A refused delete shows the server's text and changes nothing.
+    Json::Value fail(Json::objectValue);
+    fail["fail_delete"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/recbookmark"), fail)["success"].asBool());
+    player->SlotDeleteBookmark({rows->index(0, 0)});
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<BorvMsgWidget>().isEmpty(), kWaitMs);
+    QCOMPARE(rows->rowCount(), 4);
+}
+
+void tst_RecPlayerSim::bookmarkLinkOfTheList()
+{
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    auto *app = qobject_cast<RecWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+    QVERIFY(app);
+    RecListWidget *list = app->GetListTab();
+    app->show();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2, kWaitMs);
+    const QModelIndex row = list->GetModel()->index(2, 0);
+    const int id = row.data(REC_ROLE_ID).toInt();
+    const qint64 start = row.data(REC_ROLE_START_TIME).toLongLong();
+    Json::Value body(Json::objectValue);
+    body["bookmark"]["id"] = id;
+    Json::Value marks(Json::arrayValue);
+    for (int offset : {-20, 5, 40}) {
+        Json::Value mark(Json::objectValue);
+        mark["id"] = 500 + offset;
+        mark["eventId"] = id;
+        mark["timestamp"] = Json::Int64(start + offset);
+        mark["name"] = "Mark";
+        marks.append(mark);
+    }
+    body["bookmark"]["bookmark"] = marks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), body)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(row.data(REC_ROLE_BKM_COUNT).toInt(), 3, kWaitMs);
+    // The link of the third bookmark in the row's list (40 s).
+    list->SlotBkmLinkClicked(row, 2);
+    RecordingPlayerWidget *player = LastPlayer();
+    QVERIFY(player);
+    QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, id);
+    QCOMPARE(player->GetBookmarkModel()->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kPlayWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayer(0)->GetPlayerCurrentTime(player->Now()) >= 39000, kPlayWaitMs);
+    const QModelIndexList selected =
+        player->GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 1);
+    app->close();
 }
 
 QTEST_MAIN(tst_RecPlayerSim)

@@ -15,8 +15,14 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "apps/recording_player/standin/RecFadeOutImage.h"
-#include "apps/recording_player/standin/RecPlaylistPanel.h"
+#include "apps/recording/Bookmark.h"
+#include "apps/recording_player/BookmarkDelegate.h"
+#include "apps/recording_player/FadeOutImgWidget.h"
+#include "apps/recording_player/RecBookmarkListMenu.h"
+#include "apps/recording_player/RecBookmarkSettingMenu.h"
+#include "apps/recording_player/RecPlayerSettingItem.h"
+#include "apps/recording_player/RecSettingPanel.h"
+#include "apps/recording_player/RecPlaylistPanel.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -38,6 +44,12 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvProgressSlider.h"
 #include "widget/BorvSlider.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvWhiteButton.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/PlayListTitleBtn.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "skin/Skin.h"
 #include "widget/WindowMgrIf.h"
 
 namespace {
@@ -197,6 +209,8 @@ public:
     using RecordingPlayerWidget::CheckRecValidBack;
     using RecordingPlayerWidget::FlushHeaderBack;
     using RecordingPlayerWidget::LoadVAResultBack;
+    using RecordingPlayerWidget::SetMaximizedState;
+    using RecordingPlayerWidget::SetNormalGeometry;
 };
 
 struct Budget
@@ -241,8 +255,26 @@ private slots:
     void privileges();
     void pooledWindowCleanUp();
 
+    void bookmarkListRebuilds();
+    void addAndEditPerState_data();
+    void addAndEditPerState();
+    void menuClosingResumesOnce();
+    void typedTimeSeeksOrRefuses();
+    void seekPerState_data();
+    void seekPerState();
+    void bookmarkFromTheRecordingApp();
+    void hoverListOverAMark();
+    void timeTipAtBothEdges();
+    void playAgainLooks();
+    void playlistPagesAndCounts();
+    void windowWidening_data();
+    void windowWidening();
+    void settingPanels();
+
 private:
-    ProbeWindow *Open(QStandardItemModel &model, int selectedRow = -1);
+    ProbeWindow *Open(QStandardItemModel &model, int selectedRow = -1, bool withBookmarks = false);
+    // A 100 s recording with bookmarks at these seconds (ids 1, 2, ...).
+    static QStandardItem *Bookmarked(int id, const QList<int> &offsets, int seconds = 100);
 
     std::unique_ptr<ProbeWindow> m_window;
     Budget m_budget;
@@ -306,7 +338,25 @@ void tst_RecPlayerWindow::cleanup()
     }
 }
 
-ProbeWindow *tst_RecPlayerWindow::Open(QStandardItemModel &model, int selectedRow)
+QStandardItem *tst_RecPlayerWindow::Bookmarked(int id, const QList<int> &offsets, int seconds)
+{
+    QStandardItem *item = Recording(id, seconds);
+    QVariantList list;
+    int bookmarkId = 1;
+    for (int offset : offsets) {
+        Bookmark bookmark;
+        bookmark.id = bookmarkId++;
+        bookmark.eventId = id;
+        bookmark.timestamp = 1704096000 + offset;
+        bookmark.name = QStringLiteral("Mark %1").arg(offset);
+        list.append(QVariant::fromValue(bookmark));
+    }
+    item->setData(list, REC_ROLE_BKM_LIST);
+    item->setData(list.size(), REC_ROLE_BKM_COUNT);
+    return item;
+}
+
+ProbeWindow *tst_RecPlayerWindow::Open(QStandardItemModel &model, int selectedRow, bool withBookmarks)
 {
     m_window.reset(new ProbeWindow());
     m_window->SetClock([] { return g_now; });
@@ -316,8 +366,9 @@ ProbeWindow *tst_RecPlayerWindow::Open(QStandardItemModel &model, int selectedRo
     if (selectedRow >= 0) {
         selection.select(model.index(selectedRow, 0), QItemSelectionModel::Select);
     }
-    m_window->InitExpandPanel(false);
+    m_window->InitExpandPanel(withBookmarks);
     m_window->SetPlaylistModel(&selection);
+    QApplication::processEvents();
     return m_window.get();
 }
 
@@ -881,6 +932,416 @@ void tst_RecPlayerWindow::pooledWindowCleanUp()
     QCOMPARE(w->GetPlayState(), 2);
     QCOMPARE(FakeEngine::All().size(), 1);
     QCOMPARE(w->GetViewMode(), RecordingPlayerWidget::VIEW_MODE_SINGLE);
+}
+
+void tst_RecPlayerWindow::bookmarkListRebuilds()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(201, {-5, 0, 30, 31, 100, 101}));
+    model.appendRow(Bookmarked(202, {}));
+    // Without bookmarks the list stays empty and nothing is marked.
+    ProbeWindow *w = Open(model, 0, false);
+    QCOMPARE(w->GetBookmarkModel()->rowCount(), 0);
+    QVERIFY(w->GetProgressSlider()->GetRectDecoration()->GetRegions().isEmpty());
+    QVERIFY(!w->GetPlaylistPanel()->HasBookmarkTab());
+    w = Open(model, 0, true);
+    QVERIFY(w->GetPlaylistPanel()->HasBookmarkTab());
+    // The start, the end and the two a second apart; before the start and past the end skipped.
+    QStandardItemModel *rows = w->GetBookmarkModel();
+    QCOMPARE(rows->rowCount(), 4);
+    QList<qint64> starts;
+    for (const SliderDecorateInfo &region : w->GetProgressSlider()->GetRectDecoration()->GetRegions()) {
+        starts << region.start;
+    }
+    QCOMPARE(starts, (QList<qint64>{0, 30000, 31000, 100000}));
+    QCOMPARE(w->GetProgressSlider()->GetRectDecoration()->GetMaximum(), qint64(100000));
+    // A second apart they paint as one mark; the closing entry follows.
+    w->GetProgressSlider()->resize(400, 16);
+    w->GetProgressSlider()->grab();
+    const auto &marks = w->GetProgressSlider()->GetRectDecoration()->GetDecorationRectList();
+    QCOMPARE(marks.size(), 4);
+    QCOMPARE(marks.last().value, qint64(100001));
+    // The next recording without bookmarks empties the list; a push for the playing one refills it.
+    w->SlotNextRec();
+    QCOMPARE(rows->rowCount(), 0);
+    model.item(1)->setData(model.item(0)->data(REC_ROLE_BKM_LIST), REC_ROLE_BKM_LIST);
+    w->GetPlaylistModel()->item(1)->setData(model.item(0)->data(REC_ROLE_BKM_LIST), REC_ROLE_BKM_LIST);
+    w->UpdateBookmarkList();
+    QCOMPARE(rows->rowCount(), 4);
+    // Deleting the playing row plays the other and rebuilds.
+    w->SlotHandleItemDeleted(w->GetPlaylistModel()->index(1, 0));
+    QCOMPARE(w->GetCurRow(), 0);
+    QCOMPARE(rows->rowCount(), 4);
+}
+
+void tst_RecPlayerWindow::addAndEditPerState_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("playing") << false << false << true;
+    QTest::newRow("paused") << true << false << true;
+    QTest::newRow("stopped") << false << true << false;
+}
+
+void tst_RecPlayerWindow::addAndEditPerState()
+{
+    QFETCH(bool, paused);
+    QFETCH(bool, stopped);
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(211, {30, 60}));
+    ProbeWindow *w = Open(model, 0, true);
+    RecBookmarkSettingMenu *menu = w->GetBkmSettingMenu();
+    g_now += 12000;
+    w->UpdateTimeWidget(-1, true);
+    if (paused) {
+        w->SlotPause();
+    }
+    if (stopped) {
+        w->SlotStop();
+    }
+    QTEST(w->GetPlaylistPanel()->GetBookmarkDelegate()->IsBtnEnabled(), "opens");
+    w->SlotShowBkmSettingMenu(QModelIndex());
+    QTEST(menu->isVisible(), "opens");
+    if (!menu->isVisible()) {
+        return;
+    }
+    // A new bookmark at the current second, playback paused, the editing mark at the position.
+    QCOMPARE(w->GetPlayState(), 3);
+    QCOMPARE(menu->GetTime(), 12);
+    QCOMPARE(menu->GetNameEdit()->text(), StrTable::LoadStr(StrTable::event_new_bookmark));
+    QVERIFY(w->GetProgressSlider()->GetRectDecoration()->IsEditing());
+    QCOMPARE(w->GetPlayStateAtMenuOpening(), paused ? 3 : 2);
+    menu->SetVisible(false);
+    QVERIFY(!w->GetProgressSlider()->GetRectDecoration()->IsEditing());
+    QCOMPARE(w->GetPlayState(), paused ? 3 : 2);
+    // At the second of a bookmark: the duplicate message and no menu.
+    w->SeekRec(30000);
+    w->UpdateTimeWidget(-1, true);
+    w->SlotShowBkmSettingMenu(QModelIndex());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(MsgBoxes().size(), 1);
+    MsgBoxes().first()->close();
+    // Editing a row seeks to it and disables its own mark while the editing mark shows.
+    w->SlotEditBookmark(w->GetBookmarkModel()->index(1, 0));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(EngineOf(w->GetPlayer(0))->base, 60000LL);
+    QCOMPARE(menu->GetTime(), 60);
+    QCOMPARE(menu->GetEdittingBkmIndex().row(), 1);
+    const auto regions = w->GetProgressSlider()->GetRectDecoration()->GetRegions();
+    QCOMPARE(std::count_if(regions.begin(), regions.end(), [](const SliderDecorateInfo &r) { return !r.enabled; }), 1L);
+    menu->SetVisible(false);
+    for (const SliderDecorateInfo &region : w->GetProgressSlider()->GetRectDecoration()->GetRegions()) {
+        QVERIFY(region.enabled);
+    }
+}
+
+void tst_RecPlayerWindow::menuClosingResumesOnce()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(221, {}));
+    ProbeWindow *w = Open(model, 0, true);
+    const int created = FakeEngine::Created();
+    for (int round = 0; round < 3; ++round) {
+        g_now += 1500;
+        w->UpdateTimeWidget(-1, true);
+        w->SlotShowBkmSettingMenu(QModelIndex());
+        QCOMPARE(w->GetPlayState(), 3);
+        // Opened again while shown: the state at opening stays "playing".
+        w->SlotShowBkmSettingMenu(QModelIndex());
+        w->GetBkmSettingMenu()->GetCancelBtn()->click();
+        QCOMPARE(w->GetPlayState(), 2);
+    }
+    QCOMPARE(FakeEngine::Created(), created);
+    QVERIFY(!EngineOf(w->GetPlayer(0))->paused);
+}
+
+void tst_RecPlayerWindow::typedTimeSeeksOrRefuses()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(231, {10, 20, 40}));
+    ProbeWindow *w = Open(model, 0, true);
+    RecBookmarkSettingMenu *menu = w->GetBkmSettingMenu();
+    w->SlotEditBookmark(w->GetBookmarkModel()->index(1, 0));
+    // Its own time back: no conflict, playback moves there and pauses.
+    menu->SetTime(20);
+    menu->SlotTimeChanged();
+    QVERIFY(menu->IsTimeEditAllValid());
+    QCOMPARE(EngineOf(w->GetPlayer(0))->base, 20000LL);
+    QCOMPARE(w->GetPlayState(), 3);
+    // Another bookmark's second: marked, playback stays.
+    menu->SetTime(40);
+    menu->SlotTimeChanged();
+    QVERIFY(!menu->IsTimeEditAllValid());
+    QCOMPARE(EngineOf(w->GetPlayer(0))->base, 20000LL);
+    // A free second moves the editing mark.
+    menu->SetTime(33);
+    menu->SlotTimeChanged();
+    QCOMPARE(EngineOf(w->GetPlayer(0))->base, 33000LL);
+    const auto regions = w->GetProgressSlider()->GetRectDecoration()->GetRegions();
+    QVERIFY(std::any_of(regions.begin(), regions.end(), [](const SliderDecorateInfo &r) { return r.start == 33000; }));
+}
+
+void tst_RecPlayerWindow::seekPerState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<qint64>("position");
+    QTest::newRow("playing") << 2 << qint64(40000);
+    QTest::newRow("paused") << 3 << qint64(40000);
+    QTest::newRow("stopped: starts, then seeks") << 4 << qint64(40000);
+    QTest::newRow("nothing playable") << 0 << qint64(-1);
+}
+
+void tst_RecPlayerWindow::seekPerState()
+{
+    QFETCH(int, state);
+    QFETCH(qint64, position);
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(241, {10, 40}));
+    ProbeWindow *w = Open(model, 0, true);
+    if (state == 3) {
+        w->SlotPause();
+    } else if (state == 4) {
+        w->SlotStop();
+    } else if (state == 0) {
+        model.item(0)->setData(true, REC_ROLE_MARK_AS_DEL);
+        w->GetPlaylistModel()->item(0)->setData(true, REC_ROLE_MARK_AS_DEL);
+        w->SlotStop();
+        w->SlotPlay();
+    }
+    QCOMPARE(w->GetPlayState(), state);
+    w->SlotBkmListDbClicked(w->GetBookmarkModel()->index(1, 0));
+    QCOMPARE(w->GetPendingBkmRow(), 1);
+    FakeEngine *engine = EngineOf(w->GetPlayer(0));
+    QCOMPARE(engine ? engine->base : -1LL, position);
+    if (position >= 0) {
+        QCOMPARE(w->GetPlayState(), 2);
+        const QModelIndexList selected = w->GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), state == 4 ? 1 : 0);
+    }
+}
+
+void tst_RecPlayerWindow::bookmarkFromTheRecordingApp()
+{
+    QStandardItemModel model;
+    // The recording list names a bookmark by its place in the list, in which one before the start
+    // has no row.
+    model.appendRow(Bookmarked(251, {-3, 10, 40, 70}));
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(0, 0), QItemSelectionModel::Select);
+    QWidget parent;
+    std::unique_ptr<RecordingPlayerWidget> player(
+        RecordingPlayerWidget::OpenPlayerWin(&parent, &parent, &selection, false, true, QString()));
+    QVERIFY(player);
+    player->SetClock([] { return g_now; });
+    QCOMPARE(player->GetBookmarkRowOfListIndex(0), -1);
+    QCOMPARE(player->GetBookmarkRowOfListIndex(3), 2);
+    player->PlayBkmFromRecApp(player->GetBookmarkRowOfListIndex(3));
+    QCOMPARE(EngineOf(player->GetPlayer(0))->base, 70000LL);
+    QCOMPARE(player->GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows().value(0).row(), 2);
+    // A row the list no longer has selects nothing and does not seek.
+    player->PlayBkmFromRecApp(7);
+    QCOMPARE(EngineOf(player->GetPlayer(0))->base, 70000LL);
+}
+
+void tst_RecPlayerWindow::hoverListOverAMark()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(261, {20, 21, 600}, 1000));
+    ProbeWindow *w = Open(model, 0, true);
+    BorvProgressSlider *slider = w->GetProgressSlider();
+    QVERIFY(slider->width() > 100);
+    slider->grab();
+    const auto marks = slider->GetRectDecoration()->GetDecorationRectList();
+    QCOMPARE(marks.size(), 3);
+    // Over the merged mark of 20 and 21 s: the indicator, the list with both, both rows selected.
+    QCursor::setPos(slider->mapToGlobal(QPoint(marks.at(0).rect.left() + 1, slider->height() / 2)));
+    w->SlotUpdateTimeTip();
+    RecBookmarkListMenu *list = w->GetBkmListMenu();
+    QVERIFY(list->isVisible());
+    QVERIFY(list->GetHideTimer()->isActive());
+    QCOMPARE(list->GetFilteredSourceIndexList().size(), 2);
+    QVERIFY(w->GetBkmHoverIndicator()->isVisible());
+    QVERIFY(!w->GetTimeTipLabel()->isVisible());
+    QCOMPARE(w->GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows().size(), 2);
+    // Away from every mark: the time tip, and the indicator hides once the cursor left it.
+    QCursor::setPos(slider->mapToGlobal(QPoint(marks.at(0).rect.left() + 40, slider->height() / 2)));
+    w->SlotUpdateTimeTip();
+    QVERIFY(w->GetTimeTipLabel()->isVisible());
+    QVERIFY(!w->GetBkmHoverIndicator()->isVisible());
+    // Its delete button removes nothing locally (the server's push does); stopping hides the list.
+    w->SlotStop();
+    QVERIFY(!list->isVisible());
+    QVERIFY(!w->GetTimeTipLabel()->isVisible());
+}
+
+void tst_RecPlayerWindow::timeTipAtBothEdges()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(271, 3723));
+    ProbeWindow *w = Open(model);
+    BorvProgressSlider *slider = w->GetProgressSlider();
+    QWidget *content = w->GetTimeTipLabel()->parentWidget();
+    const int border = GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
+    const QRect panel = w->GetLayoutPanel()->geometry();
+    QLabel *label = w->GetTimeTipLabel();
+    QCursor::setPos(slider->mapToGlobal(QPoint(0, slider->height() / 2)));
+    w->SlotUpdateTimeTip();
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->x(), panel.x() + border);
+    QCOMPARE(label->text(), QStringLiteral("0:00"));
+    QCursor::setPos(slider->mapToGlobal(QPoint(slider->width() - 1, slider->height() / 2)));
+    w->SlotUpdateTimeTip();
+    QCOMPARE(label->geometry().right() + 1, panel.width() - border);
+    // The arrow ends on the bottom panel's top edge; label and arrow overlap by 4 px.
+    QWidget *arrow = w->GetTimeTipArrow();
+    QCOMPARE(arrow->geometry().bottom() + 1, content->height() - w->GetBottomPanel()->height());
+    QCOMPARE(label->geometry().bottom() + 1, arrow->y() + 4);
+    QVERIFY(arrow->property("blDashlineVisible").toBool());
+    // Held down, it shows the slider's value with the pressed arrow.
+    slider->setSliderDown(true);
+    slider->setValue(59000);
+    w->SlotUpdateTimeTip();
+    QCOMPARE(label->text(), QStringLiteral("0:59"));
+    QVERIFY(!arrow->property("blDashlineVisible").toBool());
+    slider->setValue(3723000);
+    w->SlotUpdateTimeTip();
+    QCOMPARE(label->text(), QStringLiteral("1:02:03"));
+    slider->setSliderDown(false);
+    // Stopped, or off the slider: hidden.
+    w->SlotStop();
+    QVERIFY(!label->isVisible());
+}
+
+void tst_RecPlayerWindow::playAgainLooks()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(281, 100));
+    ProbeWindow *w = Open(model);
+    BorvBaseButton *again = w->GetPlayAgainBtn();
+    w->SlotPlayerBgColorChanged(1);
+    QVERIFY(again->styleSheet().contains(QLatin1String("play_again_black_normal")));
+    // The same colour twice restyles nothing.
+    again->setStyleSheet(QStringLiteral("#BtnPlayAgain{}"));
+    w->SlotPlayerBgColorChanged(1);
+    QCOMPARE(again->styleSheet(), QStringLiteral("#BtnPlayAgain{}"));
+    for (int colour : {0, 2}) {
+        w->SlotPlayerBgColorChanged(colour);
+        QVERIFY(again->styleSheet().contains(QLatin1String("play_again_gray_hover")));
+    }
+    // The end of the item shows the fade-out image over the video; play again plays.
+    g_now += 101000;
+    QTRY_COMPARE(w->GetPlayState(), 4);
+    QVERIFY(w->GetFadeOutImage()->isVisible());
+    const int border = GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
+    QCOMPARE(w->GetFadeOutImage()->width(), w->GetLayoutPanel()->width() - 2 * border);
+    again->click();
+    QCOMPARE(w->GetPlayState(), 2);
+    QVERIFY(!w->GetFadeOutImage()->isVisible());
+}
+
+void tst_RecPlayerWindow::playlistPagesAndCounts()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(291, {}));
+    model.appendRow(Bookmarked(292, {5, 6, 7}));
+    ProbeWindow *w = Open(model, 0, true);
+    RecPlaylistPanel *panel = w->GetPlaylistPanel();
+    QCOMPARE(panel->GetShownPage(), int(RecPlaylistPanel::PAGE_PLAYLIST));
+    QVERIFY(panel->GetCountLabel()->text().contains(QLatin1String(">2</span>")));
+    // The bookmark tab of a recording without bookmarks shows the empty page and counts 0.
+    QTest::mousePress(panel->GetBookmarkTab(), Qt::LeftButton);
+    QVERIFY(panel->GetBookmarkTab()->isChecked());
+    QVERIFY(!panel->GetPlaylistTab()->isChecked());
+    QCOMPARE(panel->GetPageIndex(), int(RecPlaylistPanel::PAGE_BOOKMARK));
+    QCOMPARE(panel->GetShownPage(), int(RecPlaylistPanel::PAGE_EMPTY));
+    QVERIFY(panel->GetCountLabel()->text().contains(QLatin1String(">0</span>")));
+    QTest::mouseRelease(panel->GetBookmarkTab(), Qt::LeftButton);
+    w->SlotNextRec();
+    QCOMPARE(panel->GetShownPage(), int(RecPlaylistPanel::PAGE_BOOKMARK));
+    QVERIFY(panel->GetCountLabel()->text().contains(QLatin1String(">3</span>")));
+    // The context menu's Edit needs exactly one selected row, Delete any.
+    w->SlotPause();
+    BorvMultiSelectListView *view = panel->GetBookmarkView();
+    view->selectionModel()->select(w->GetBookmarkModel()->index(0, 0), QItemSelectionModel::Select);
+    view->selectionModel()->select(w->GetBookmarkModel()->index(2, 0), QItemSelectionModel::Select);
+    w->SlotEditBkmFromMenu();
+    QVERIFY(!w->GetBkmSettingMenu()->isVisible());
+    // Without tabs: a disabled heading, no bookmark page.
+    ProbeWindow *plain = Open(model, 0, false);
+    QVERIFY(plain->GetPlaylistPanel()->GetTitleButton());
+    QVERIFY(!plain->GetPlaylistPanel()->GetTitleButton()->isEnabled());
+    QCOMPARE(plain->GetPlaylistPanel()->GetPageIndex(), 0);
+    QCOMPARE(plain->GetPlaylistPanel()->GetTitleText(), StrTable::LoadStr(StrTable::event_auto_playlist));
+}
+
+void tst_RecPlayerWindow::windowWidening_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void tst_RecPlayerWindow::windowWidening()
+{
+    QFETCH(bool, maximised);
+    QStandardItemModel model;
+    model.appendRow(Recording(301, 100));
+    ProbeWindow *w = Open(model);
+    const QSize base =
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
+    const int panel = w->GetPlaylistPanel()->width();
+    QCOMPARE(panel, 305);
+    if (maximised) {
+        // As large as a maximised window on a desktop.
+        w->SetNormalGeometry(w->geometry());
+        w->resize(1400, 800);
+        w->SetMaximizedState(true);
+    }
+    const QRect before = w->geometry();
+    const QRect normalBefore = w->GetNormalGeometry();
+    w->GetPlaylistBtn()->click();
+    QVERIFY(w->GetPlaylistPanel()->isVisible());
+    QCOMPARE(w->minimumSize(), QSize(base.width() + panel, base.height()));
+    if (maximised) {
+        QCOMPARE(w->geometry(), before);
+        QCOMPARE(w->GetNormalGeometry().width(), normalBefore.width() + panel);
+        QVERIFY(w->IsMaximized());
+    } else {
+        QCOMPARE(w->width(), before.width() + panel);
+    }
+    w->GetPlaylistBtn()->click();
+    QVERIFY(!w->GetPlaylistPanel()->isVisible());
+    QCOMPARE(w->minimumSize(), base);
+    if (maximised) {
+        QCOMPARE(w->GetNormalGeometry(), normalBefore);
+    } else {
+        QCOMPARE(w->width(), before.width());
+    }
+}
+
+void tst_RecPlayerWindow::settingPanels()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(311, 100));
+    ProbeWindow *w = Open(model);
+    w->GetSettingBtn()->click();
+    QVERIFY(w->GetSettingPanel()->isVisible());
+    QVERIFY(w->GetTimeSliceCheckBtn()->isVisibleTo(w->GetSettingPanel()));
+    // The image enhancement item switches panels; the settings button follows.
+    w->GetImgEnhanceItem()->Click();
+    QVERIFY(!w->GetSettingPanel()->isVisible());
+    QVERIFY(!w->GetSettingBtn()->isChecked());
+    QVERIFY(w->GetImgEnhanceSettingPanel()->isVisible());
+    QCOMPARE(w->GetImgEnhanceSettingPanel()->size(), QSize(211, 303));
+    auto *back = w->GetImgEnhanceSettingPanel()->findChild<QAbstractButton *>(QStringLiteral("BtnSettingBackwardText"));
+    QVERIFY(back);
+    back->click();
+    QVERIFY(w->GetSettingPanel()->isVisible());
+    QVERIFY(w->GetSettingBtn()->isChecked());
+    QVERIFY(!w->GetImgEnhanceSettingPanel()->isVisible());
+    w->SwitchSettingUi(RecordingPlayerWidget::SETTING_TYPE(7));
+    QVERIFY(w->GetSettingPanel()->isVisible());
 }
 
 QTEST_MAIN(tst_RecPlayerWindow)

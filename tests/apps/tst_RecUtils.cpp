@@ -12,7 +12,7 @@
 #include <json/json.h>
 
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/Bookmark.h"
+#include "apps/recording/Bookmark.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"

@@ -319,15 +319,19 @@ void TestCellIndicators::joystickMarkFollowsActiveCell()
     JoystickController *joystick = JoystickController::GetInstance();
     std::unique_ptr<BorvLiveviewView> first = Cell(VIEW_TYPE_LIVEVIEW);
     std::unique_ptr<BorvLiveviewView> second = Cell(VIEW_TYPE_LIVEVIEW);
-    // No joystick: the active cell shows nothing.
-    joystick->SetActiveView(first.get(), false);
+    // No joystick: the active cell shows nothing, also in PTZ mode.
+    joystick->SetActiveView(first.get(), true);
     QVERIFY(first->GetJoystickIndicator()->isHidden());
     JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-1 pad"));
     joystick->ReloadActiveView(first.get());
     QVERIFY(!first->GetJoystickIndicator()->isHidden());
-    joystick->SetActiveView(second.get(), false);
+    joystick->SetActiveView(second.get(), true);
     QVERIFY(first->GetJoystickIndicator()->isHidden());
     QVERIFY(!second->GetJoystickIndicator()->isHidden());
+    // Out of PTZ mode the target shows no indicator.
+    joystick->SetActiveView(second.get(), false);
+    QVERIFY(second->GetJoystickIndicator()->isHidden());
+    joystick->SetActiveView(second.get(), true);
     // Removing a cell that is not the active one changes nothing.
     joystick->RemoveActiveView(first.get());
     QVERIFY(!second->GetJoystickIndicator()->isHidden());

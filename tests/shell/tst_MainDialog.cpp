@@ -6,11 +6,14 @@
 //
 // With VANTORY_SCREENSHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), it also saves
 // pictures of the dialog after sign-in, of a forced sign-out box, of the snapshot window, of the
-// debug tools and of the live view with its layout editor.
+// debug tools, of the live view with its layout editor, of the editor's grid of 64 cameras in
+// preview mode and of the live view playing them (for pictures of video cells also
+// QT_XCB_GL_INTEGRATION=none).
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
@@ -43,16 +47,23 @@
 #include "apps/alert/AlertPanel.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
+#include "apps/alert/LiveviewAlertSettingsWidget.h"
+#include "apps/liveview/standin/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvProgressSlider.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvPanel.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
+#include "apps/liveview/layouteditor/LayoutGridButton.h"
 #include "store/BorvSortInfo.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "apps/archiving/standin/ArchivingMain.h"
@@ -64,7 +75,10 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "player/BorvTimelineBar.h"
+#include "apps/timeline/TimelineWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -82,6 +96,7 @@
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/BorvFocusWidget.h"
 #include "apps/camera/CamItemRoles.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
@@ -124,6 +139,9 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
@@ -256,6 +274,8 @@ private slots:
     void recordingPlayerFromTheRecordingApp();
     void recordingExportAdvancedAndArchiveWindows();
     void liveViewFromTheDesktopShortcut();
+    void layoutOf64CamerasFromTheEditor();
+    void timelineFromTheDesktopShortcut();
     void previewFromTheCameraList();
     void restartWhileSignedIn();
     void idleSignOutAndSaveFailures();
@@ -1258,8 +1278,26 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     QVERIFY(app);
     RecListWidget *list = app->GetListTab();
     QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2, kWaitMs);
-    // A finished recording of the host, played from the list.
+    // A finished recording of the host, played from the list, with bookmarks the server pushes:
+    // three within a second (one mark on the slider) and one later.
     const QModelIndex row = list->GetModel()->index(2, 0);
+    Json::Value body(Json::objectValue);
+    body["bookmark"]["id"] = row.data(REC_ROLE_ID).toInt();
+    Json::Value marks(Json::arrayValue);
+    const char *names[] = {"Courier at the desk", "Parcel signed", "Door left open", "Lights off"};
+    int n = 0;
+    for (int offset : {4, 5, 6, 15}) {
+        Json::Value mark(Json::objectValue);
+        mark["id"] = 700 + offset;
+        mark["eventId"] = row.data(REC_ROLE_ID).toInt();
+        mark["timestamp"] = Json::Int64(row.data(REC_ROLE_START_TIME).toLongLong() + offset);
+        mark["name"] = names[n++];
+        mark["comment"] = "Lobby camera";
+        marks.append(mark);
+    }
+    body["bookmark"]["bookmark"] = marks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), body)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(row.data(REC_ROLE_BKM_COUNT).toInt(), 4, kWaitMs);
     list->GetCurrentView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect |
                                                               QItemSelectionModel::Rows);
     list->SlotPlayRec();
@@ -1272,6 +1310,23 @@ void TestMainDialog::recordingPlayerFromTheRecordingApp()
     QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, row.data(REC_ROLE_ID).toInt());
     QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayer(0)->GetPlayerCurrentTime(player->Now()) > 1500, kWaitMs);
+    // The bookmark tab, and the hover list over the first mark (the dialog and the whole window on
+    // the screen, for the pointer).
+    const QPoint dialogAt = Dialog()->pos();
+    Dialog()->move(0, 0);
+    auto restore = qScopeGuard([this, dialogAt] { Dialog()->move(dialogAt); });
+    player->move(20, 20);
+    player->ShowBookmarkList();
+    QCOMPARE(player->GetBookmarkModel()->rowCount(), 4);
+    BorvProgressSlider *slider = player->GetProgressSlider();
+    slider->grab();
+    const auto painted = slider->GetRectDecoration()->GetDecorationRectList();
+    QVERIFY(painted.size() >= 2);
+    // The X server moves the pointer on its own time.
+    const QPoint over = slider->mapToGlobal(QPoint(painted.first().rect.left() + 1, slider->height() / 2));
+    QCursor::setPos(over);
+    QTRY_VERIFY_WITH_TIMEOUT((player->SlotUpdateTimeTip(), player->GetBkmListMenu()->isVisible()), kWaitMs);
+    QVERIFY(player->GetBkmListMenu()->GetFilteredSourceIndexList().size() >= 2);
     SaveShot(Dialog(), QStringLiteral("recording-player.png"));
     SaveShot(player, QStringLiteral("recording-player-window.png"));
     player->close();
@@ -1294,6 +1349,9 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
         recipe["seconds"] = 4;
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
     }
+    Json::Value adv;
+    adv["frameType"] = 1;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/liveview_outputs/adv"), adv)["success"].asBool());
     SignIn(QStringLiteral("admin"));
     // What the sign-in's loader reads after the desktop: the sources and the live view's layouts.
     BorvServerList *servers = GlobalStore::GetServerList();
@@ -1358,8 +1416,46 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(alerts->GetModel()->index(0, 0).data(Qt::DecorationRole).isValid());
     QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
+    // Camera 1 watches for alerts and alerts: its cells blink with their steady frame (the
+    // advanced setting's frame type 1), beside the open alert panel.
+    Json::Value cycle;
+    cycle["cycle_ms"] = 200;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), cycle)["success"].asBool());
+    for (const char *field : {"alertDetectType", "itemAlert"}) {
+        Json::Value status;
+        status["item"]["crvId"] = 0;
+        status["item"]["type"] = "camera";
+        status["item"]["id"] = 1;
+        const int length = QByteArray(field) == "itemAlert" ? 32 : 80;
+        status["item"][field] = QString(length, QLatin1Char('0')).replace(0, 1, QLatin1Char('1')).toStdString();
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), status)["success"].asBool());
+    }
+    auto framed = [window]() {
+        for (BorvBaseView *view : window->GetViews()) {
+            auto *cell = qobject_cast<BorvLiveviewView *>(view);
+            if (cell && cell->GetAlertFrame() && cell->GetAlertFrame()->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(framed(), kWaitMs);
+    SaveShot(Dialog(), QStringLiteral("liveview-alerting.png"));
     alertPanelButton->click();
     QVERIFY(!alerts->isVisible());
+
+    // The Alerts box's "Management" opens the alert window on the layout's devices: the
+    // settings page loads when it shows, on the "Enabled" category.
+    window->GetAlertManagementBtn()->click();
+    LiveviewAlertWidget *alertWindow = Dialog()->findChild<LiveviewAlertWidget *>();
+    QVERIFY(alertWindow);
+    QVERIFY(alertWindow->isVisible());
+    LiveviewAlertSettingsWidget *alertSettings = alertWindow->GetSettingsPage();
+    QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetModel()->rowCount(), 14, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetFilterModel()->rowCount(), 4, kWaitMs);
+    QTest::qWait(200);
+    SaveShot(Dialog(), QStringLiteral("liveview-alert-settings.png"));
+    emit alertWindow->SigCloseClicked();
+    QVERIFY(!alertWindow->isVisible());
 
     // "Management" opens the layout editor over the live view on the layout shown.
     LiveviewLayoutEditor *editor = window->GetLayoutEditor();
@@ -1414,6 +1510,195 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QVERIFY(!window->GetStmPanel()->IsCollapsed());
     QVERIFY(!window->GetLayoutPanel()->IsCollapsed());
     SaveShot(window, QStringLiteral("liveview-sequence.png"));
+    window->close();
+}
+
+// A layout of 64 cameras built in the live view's editor by dropping 64 cameras of the source
+// tree onto its grid, previewed, saved, then played by the live view.
+void TestMainDialog::layoutOf64CamerasFromTheEditor()
+{
+    const int kCameras = 64;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue))["success"]
+                .asBool());
+    Json::Value wall(Json::objectValue);
+    wall["cameras"] = kCameras;
+    wall["hostOnly"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/size"), wall)["success"].asBool());
+    // Light live streams: 160 x 90 at 5 frames a second, one clip shared by every camera.
+    QList<int> wallIds;
+    for (int i = 1; i <= kCameras; ++i) {
+        wallIds << 3 + i;
+        Json::Value recipe(Json::objectValue);
+        recipe["camId"] = 3 + i;
+        recipe["video"] = "h264";
+        recipe["width"] = 160;
+        recipe["height"] = 90;
+        recipe["fps"] = 5;
+        recipe["gop"] = 5;
+        recipe["seconds"] = 2;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+    }
+    SignIn(QStringLiteral("admin"));
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy layoutsLoaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(layoutsLoaded.wait(kWaitMs));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_LIVEVIEW) {
+            icon->SlotClick();
+            break;
+        }
+    }
+    LiveviewWidget *window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = qobject_cast<LiveviewWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_LIVEVIEW, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kWaitMs);
+
+    // "Management": a new layout of type 64.
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    window->GetLayoutEditorBtn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
+    editor->SlotAddLayout();
+    LayoutForm *form = editor->GetLayoutForm();
+    QCOMPARE(form->GetSelectedIndex(), -1);
+    form->GetNameEdit()->setText(QStringLiteral("Wall of 64"));
+    form->GetLayoutTypeBtn(64)->click();
+    QCOMPARE(form->GetLayoutType(), 64);
+
+    DragDropLayoutDisplayWidget *grid = form->GetGridDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(grid->isVisible() && grid->GetGridCount() == kCameras, kWaitMs);
+    // The 64 cameras selected in the source tree and dropped onto the grid's first cell.
+    BorvSrcTreeWidget *tree = form->GetSrcListWidget()->GetTree();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->GetSrcListWidget()->IsVeilShown() && tree->GetAllSrcItems().size() > kCameras,
+                             kWaitMs);
+    tree->clearSelection();
+    int selected = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        if (row->data(COL_TYPE, Qt::EditRole).toInt() == EMAP_ITEM_CAMERA &&
+            wallIds.contains(row->data(COL_ITEM_ID, Qt::EditRole).toInt())) {
+            row->setSelected(true);
+            ++selected;
+        }
+    }
+    QCOMPARE(selected, kCameras);
+    QCOMPARE(form->GetSrcListWidget()->GetSelectedItems().size(), kCameras);
+    QMimeData mime;
+    mime.setData(QStringLiteral("DragFromSrcList"), QByteArray());
+    mime.setData(QStringLiteral("DragScopeId"), form->GetDragScopeId());
+    const QPoint cell0 = grid->GridButton(0)->geometry().center();
+    QDragEnterEvent enter(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &move);
+    QDropEvent drop(cell0, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &drop);
+    QCOMPARE(form->GetChannelList().size(), kCameras);
+    QSet<int> cells;
+    for (const LayoutInfo::ChannelElement &channel : form->GetChannelList()) {
+        cells.insert(channel.location);
+    }
+    QCOMPARE(cells.size(), kCameras);
+    QVERIFY(form->GetCustomPosList().isEmpty());
+    QVERIFY(!grid->GridButton(63)->GetText().isEmpty());
+
+    // The preview: a snapshot of every camera.
+    form->SlotPreviewOnOff();
+    QTRY_COMPARE_WITH_TIMEOUT(form->GetPendingSnapshotCount(), 0, kWaitMs);
+    int pictures = 0;
+    for (int id : qAsConst(wallIds)) {
+        pictures += form->GetCamPreviewMap().value(0).value(id).isNull() ? 0 : 1;
+    }
+    QCOMPARE(pictures, kCameras);
+    QVERIFY(!grid->GridButton(63)->icon().isNull());
+    SaveShot(editor, QStringLiteral("layout_editor-grid64-preview.png"));
+
+    // Saved; the live view plays it once the editor closes.
+    QVERIFY(form->IsLegal());
+    editor->SlotSave();
+    int layoutId = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Json::Value &layout : layouts->GetLiveviewLayoutData()) {
+                if (layout["name"].asString() == "Wall of 64")
+                    layoutId = layout["id"].asInt();
+            }
+            return layoutId > 0;
+        }(),
+        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetCurSelLayoutId() == layoutId, kWaitMs);
+    editor->SlotClose();
+    QVERIFY(!editor->isVisible());
+    window->GetLayoutCmb()->SetCurIdxByKey(layoutId, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), layoutId, kWaitMs);
+    QCOMPARE(window->GetViews().size(), kCameras);
+    auto painted = [window]() {
+        int count = 0;
+        for (BorvBaseView *view : window->GetViews()) {
+            BorvPlayer *player = view->GetPlayer();
+            count += player && !player->IsMediaPlayerStop() && !player->IsMasked() &&
+                             !player->GetVoWidget()->GetPaintedOutputFrame().m_image.isNull()
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(painted(), kCameras, 4 * kWaitMs);
+    QTest::qWait(500);
+    SaveShot(window, QStringLiteral("liveview-64.png"));
+    window->close();
+}
+
+// The Timeline shortcut opens the timeline on the simulator's default timeline layout, with the
+// day's recordings of its cameras on the bars.
+void TestMainDialog::timelineFromTheDesktopShortcut()
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue))["success"]
+                .asBool());
+    SignIn(QStringLiteral("admin"));
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy layoutsLoaded(layouts, &BorvLayoutInfo::SigTlLayoutUpdated);
+    layouts->UpdateTlLayout();
+    QVERIFY(layoutsLoaded.wait(kWaitMs));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ShortcutIcon *shortcut = nullptr;
+    for (ShortcutIcon *icon : Dialog()->findChildren<ShortcutIcon *>()) {
+        if (icon->GetAppType() == APP_TIMELINE)
+            shortcut = icon;
+    }
+    QVERIFY(shortcut);
+    shortcut->SlotClick();
+    TimelineWidget *window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = qobject_cast<TimelineWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 101, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsDayLoaded() && window->GetDayReqId() == 0, kWaitMs);
+    QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+    QCOMPARE(window->GetViewDataList()[0].view->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("timeline.png"));
+    SaveShot(window, QStringLiteral("timeline-window.png"));
     window->close();
 }
 

@@ -5,10 +5,11 @@
 // desktop cannot be reached around the window; the window may show too briefly to be caught.)
 // Then, as a user would, through the X server: the first-run tutorial is clicked through on the
 // taskbar and Live View is opened from its desktop shortcut; its default layout of simulator
-// cameras must show moving pictures, not masks; its "Alert Panel" button then shows the alert
-// panel with the simulator's alerts and their snapshots. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is also saved as login-window, desktop, liveview and
-// liveview-alerts PNGs there.
+// cameras must show moving pictures, not masks; its Alerts box is opened (a short column keeps
+// it collapsed), its "Alert Panel" button then shows the alert panel with the simulator's alerts
+// and their snapshots, and its "Management" the alert window with the layout's per-device alert
+// settings. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is also saved as
+// login-window, desktop, liveview, liveview-alerts and liveview-alert-settings PNGs there.
 #include <QColor>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -26,11 +27,16 @@ constexpr int kSignInTimeoutMs = 120000;
 const QPoint kLiveViewShortcut(88, 107);
 const QPoint kEmptyTaskbar(640, 20);
 const QRect kFirstCellVideo(340, 100, 420, 240);
-// The Alerts box's "Alert Panel" button, a point of the panel's title bar and its first card's
+// The Alerts box's title (the box may start collapsed when the column is short), its "Alert Panel" button, a point of the panel's title bar and its first card's
 // snapshot once the panel shows.
-const QPoint kAlertPanelButton(22, 440);
+const QPoint kAlertsTitle(49, 295);
+const QPoint kAlertPanelButton(60, 362);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);
+// The Alerts box's "Management" button beside it, and a spot of the alert window's "Enabled"
+// category (checked, in the grid selection colour) once the window shows.
+const QPoint kAlertManagementButton(60, 327);
+const QRect kAlertSettingsEnabled(255, 140, 20, 8);
 // The tutorial's steps: the click after the last ends it.
 constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
@@ -111,6 +117,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
 
     // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
+    QVERIFY(XvfbDisplay::Click(origin + kAlertsTitle * scale));
+    QTest::qWait(800);  // the box opens and the column lays out again
     QVERIFY(XvfbDisplay::Click(origin + kAlertPanelButton * scale));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(origin + rect.topLeft() * scale, rect.size() * scale));
@@ -123,6 +131,17 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstAlertSnapshot)) > 0.3, kLiveVideoTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
+
+    // "Management" opens the alert window with the per-device alert settings of the layout.
+    QVERIFY(XvfbDisplay::Click(origin + kAlertManagementButton * scale));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage image = grab(kAlertSettingsEnabled);
+            return !image.isNull() && QColor(image.pixel(image.width() / 2, image.height() / 2)) == QColor(0xD5, 0xE5, 0xEE);
+        }(),
+        kLiveVideoTimeoutMs);
+    QTest::qWait(1500);  // the page's reply before the picture
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alert-settings%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

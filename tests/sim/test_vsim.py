@@ -286,6 +286,46 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry(api, "Lock", 3, form(idList=id_list), cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_recording_bookmarks(self):
+        cookies = self.sign_in("admin")
+        api = "BORV.Vantory.Recording.Bookmark"
+
+        async def call(method, **params):
+            _, body, _ = await self.entry(api, method, 1, form(**params), cookies=cookies)
+            return json.loads(body)
+
+        await self.client.post("/__sim/recbookmark", data=json.dumps({"fixtures": True}))
+        events = self.sim.state["recordings"]["events"]
+        rec = next(r for r in events if r["id"] == 9101)
+        self.assertEqual(rec["bookmarkCount"], 7)
+        self.assertEqual(len(next(r for r in events if r["id"] == 9103)["bookmark"]), 100)
+        start = rec["startTime"]
+        new = dict(id=0, eventId=9101, cameraId=61, archId=0, timestamp=start + 12, name="Box", comment="")
+        saved = await call("SaveBookmark", **new)
+        self.assertTrue(saved["success"])
+        bookmark_id = saved["data"]["id"]
+        self.assertEqual(rec["bookmarkCount"], 8)
+        cases = [("same second", dict(new, timestamp=start + 30), 551),
+                 ("edit onto another's second", dict(new, id=bookmark_id, timestamp=start + 31), 551),
+                 ("no such recording", dict(new, eventId=1), 400),
+                 ("no such bookmark", dict(new, id=77777, timestamp=start + 13), 400),
+                 ("name not a string", dict(new, name=5), 101)]
+        for name, params, code in cases:
+            with self.subTest(name):
+                self.assertEqual((await call("SaveBookmark", **params))["error"]["code"], code)
+        edited = await call("SaveBookmark", **dict(new, id=bookmark_id, timestamp=start + 13, name="Crate"))
+        self.assertEqual(edited["data"]["id"], bookmark_id)
+        mark = next(b for b in rec["bookmark"] if b["id"] == bookmark_id)
+        self.assertEqual((mark["timestamp"], mark["name"]), (start + 13, "Crate"))
+        first = rec["bookmark"][0]["id"]
+        self.assertTrue((await call("DeleteBookmark", bookmarkIds="%d,%d,99999" % (first, bookmark_id)))["success"])
+        self.assertEqual(rec["bookmarkCount"], 6)
+        self.assertEqual((await call("DeleteBookmark", bookmarkIds="1,x"))["error"]["code"], 101)
+        await self.client.post("/__sim/recbookmark", data=json.dumps({"fail_delete": True}))
+        self.assertEqual((await call("DeleteBookmark", bookmarkIds="1"))["error"]["code"], 117)
+        state = (await (await self.client.get("/__sim/recbookmark/state")).json())["data"]
+        self.assertEqual(state["deletes"][0], "%d,%d,99999" % (first, bookmark_id))
+
     async def test_camera_list_app(self):
         cookies = self.sign_in("admin")
         base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}
@@ -705,6 +745,38 @@ class SimAppTest(AioHTTPTestCase):
                 request = request.clone(remote=remote)
                 self.assertEqual((await route.handler(request)).status, status)
 
+
+    async def test_camera_wall_and_snapshot_answers(self):
+        resp = await self.client.post("/__sim/sources/size",
+                                      data=json.dumps({"cameras": 64, "hostOnly": True, "intercoms": 1}))
+        self.assertEqual((await resp.json())["data"]["total"], 3 + 65)
+        from vsim.handlers import sources
+        wall = sources.all_cameras(self.sim.state)[3:]
+        self.assertTrue(all(c["ownerCrvId"] == 0 and not c["deleted"] and not c["isStatusUnrecognized"]
+                            for c in wall))
+        self.assertEqual([c.get("deviceType", 0) for c in wall].count(128), 1)
+        admin = self.sign_in("admin")
+        cases = [("png", {}, 200, b"\x89PNG"), ("jpeg", {"snapshotFormat": "jpeg"}, 200, b"\xff\xd8"),
+                 ("HTTP error", {"snapshotError": "host:4", "status": 503}, 503, b"<html>"),
+                 ("no image", {"snapshotError": "host:4"}, 200, b"<html>")]
+        for name, control, status, head in cases:
+            with self.subTest(name):
+                await self.client.post("/__sim/camdetail", data=json.dumps(control))
+                resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Camera&method=GetSnapshot&version=1"
+                                             "&cameraId=4&preview=true", cookies=admin)
+                self.assertEqual(resp.status, status)
+                self.assertTrue((await resp.read()).startswith(head))
+        resp = await self.client.post("/__sim/camdetail", data=json.dumps({"snapshotError": "host:4", "status": 200}))
+        self.assertEqual(resp.status, 400)
+
+    async def test_emap_load_carries_the_picture_size(self):
+        admin = self.sign_in("admin")
+        _, body, _ = await self.entry("BORV.Vantory.Emap", "Load", 1, form(emapIds=1, includeImage=True),
+                                      cookies=admin)
+        element = json.loads(body)["data"]["emap"][0]
+        picture = base64.b64decode(element["imageData"])
+        self.assertEqual(element["filesize"], len(picture))
+        self.assertTrue(picture.startswith(b"\x89PNG"))
 
 class NoTestModeTest(SimAppTest):
     test_mode = False

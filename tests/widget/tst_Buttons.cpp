@@ -15,6 +15,8 @@
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvRedButton.h"
 #include "widget/BorvToggleButton.h"
+#include "widget/PlayListTitleBtn.h"
+#include <QButtonGroup>
 
 namespace {
 
@@ -293,6 +295,33 @@ private slots:
         f.group.Revert();
         f.group.Reset();
         QVERIFY(!f.b->isChecked());
+    }
+
+    void playListTitlePairChecksOnPress()
+    {
+        QWidget parent;
+        QButtonGroup group;
+        group.setExclusive(true);
+        auto *first = new PlayListTitleBtn(&parent);
+        auto *second = new PlayListTitleBtn(&parent);
+        group.addButton(first);
+        group.addButton(second);
+        first->setChecked(true);
+        QCOMPARE(first->height(), 36);
+        QVERIFY(first->isCheckable());
+        QSignalSpy toggles(second, &QAbstractButton::toggled);
+        // The unchecked one takes the check at the press, before the release.
+        QTest::mousePress(second, Qt::LeftButton);
+        QVERIFY(second->isChecked());
+        QVERIFY(!first->isChecked());
+        QCOMPARE(toggles.count(), 1);
+        QTest::mouseRelease(second, Qt::LeftButton);
+        QVERIFY(second->isChecked());
+        // Pressing the checked one changes nothing.
+        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(second->isChecked());
+        QVERIFY(!first->isChecked());
+        QCOMPARE(toggles.count(), 1);
     }
 };
 

@@ -24,6 +24,8 @@
 #include "widget/BorvWidgetCombo.h"
 #include "widget/BorvWidgetMenu.h"
 #include "widget/BorvWizard.h"
+#include "widget/PlayListTitleBtn.h"
+#include <QButtonGroup>
 
 namespace MenuTabSectionFile {
 
@@ -145,6 +147,31 @@ QWidget *Tabs(QWidget *parent)
     tabs->EnableDirtyCheck(true);
     tabs->setCurrentIndex(0);
     layout->addWidget(tabs);
+    return box;
+}
+
+QWidget *PlayListTitles(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("Play list title buttons (first checked, second checked)"), parent);
+    auto *layout = new QVBoxLayout(box);
+    for (int checked = 0; checked < 2; ++checked) {
+        auto *row = new QWidget(box);
+        row->setFixedWidth(305);
+        auto *pair = new QHBoxLayout(row);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(0);
+        auto *group = new QButtonGroup(row);
+        group->setExclusive(true);
+        const QString texts[] = {QStringLiteral("Playlist"), QStringLiteral("Bookmark")};
+        for (int i = 0; i < 2; ++i) {
+            auto *button = new PlayListTitleBtn(row);
+            button->setText(texts[i]);
+            group->addButton(button);
+            pair->addWidget(button, 1);
+            button->setChecked(i == checked);
+        }
+        layout->addWidget(row);
+    }
     return box;
 }
 
@@ -316,6 +343,7 @@ QWidget *MenuTabSection(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(MenuTabSectionFile::Menus(section));
     column->addWidget(MenuTabSectionFile::Tabs(section));
+    column->addWidget(MenuTabSectionFile::PlayListTitles(section));
     column->addWidget(MenuTabSectionFile::TextEdits(section));
     column->addWidget(MenuTabSectionFile::Choosers(section));
     column->addWidget(MenuTabSectionFile::Wizard(section));

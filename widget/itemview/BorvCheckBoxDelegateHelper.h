@@ -28,6 +28,7 @@ public:
     void SetPreviewMode(bool preview);
     bool IsPreviewMode() const { return m_preview; }
     void SetDisabledMode(bool disabled);
+    bool IsDisabledMode() const { return m_disabled; }
     void SetOperateRole(int role);
     int GetOperateRole() const { return m_operateRole; }
     // A double click on a cell of source toggles the cell of the same row in target.

@@ -14,7 +14,7 @@
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/standin/ArchLayoutInfo.h"
-#include "apps/liveview/layouteditor/standin/LayoutDisplayBaseWidget.h"
+#include "apps/liveview/layouteditor/LayoutDisplayBaseWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"

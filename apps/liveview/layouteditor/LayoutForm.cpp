@@ -1,22 +1,30 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMap>
+#include <QMetaEnum>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QSet>
 #include <QStackedLayout>
 #include <QUuid>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
+#include "core/JournalSender.h"
+#include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
-#include "apps/liveview/layouteditor/standin/LayoutDisplayBaseWidget.h"
+#include "apps/liveview/layouteditor/standin/LayoutDisplayStandIn.h"
 #include "core/DpiUtils.h"
+#include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
+#include "media/MediaUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -25,6 +33,12 @@
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvNetworkRequest.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/RawReplyCallbackAdapter.h"
+#include "webapi/WebApiUtils.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
@@ -36,8 +50,8 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/WindowLookups.h"
 
 namespace LayoutFormFile {
 
@@ -94,6 +108,21 @@ QString TypeBtnStyle(const QString &icon, int side)
            QStringLiteral(");}");
 }
 
+// The owner of one snapshot request: the request's id, known once it is sent.
+class SnapshotOwner : public Destructible
+{
+public:
+    int reqId = 0;
+};
+
+// The owner of one e-map picture request: {"CrvId", "EmapId"} and the request's id.
+class EmapOwner : public VTRYJson::DestructibleJson
+{
+public:
+    using VTRYJson::DestructibleJson::DestructibleJson;
+    int reqId = 0;
+};
+
 bool IsAllowAddLayout()
 {
     return PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(kPrivOperAddLayout));
@@ -127,6 +156,13 @@ public:
     QMap<LAYOUT_TYPE, QRadioButton *> typeButtons;
     QList<LayoutDisplayBaseWidget *> displays;
     LayoutDisplayBaseWidget *curDisplay = nullptr;
+    DragDropLayoutDisplayWidget *gridDisplay = nullptr;
+    QMap<int, QMap<int, QImage>> camPreviews;
+    QMap<int, QMap<int, QImage>> emapPreviews;
+    // Snapshot requests on their way (request id) and the channel each was made for; e-map
+    // picture requests on their way.
+    QMap<int, LayoutInfo::ChannelElement> pendingSnapshots;
+    QSet<int> pendingEmaps;
     BorvSrcListWidget *srcTree = nullptr;
 
     BorvElideLabel *nameLabel = nullptr;
@@ -148,7 +184,7 @@ public:
     BorvHintPanel *editMaskHint = nullptr;
     BorvHintPanel *notSupportPanel = nullptr;
     BorvBaseWindow *customWin = nullptr;
-    LayoutDisplayBaseWidget *customDisplay = nullptr;
+    LayoutDisplayStandIn *customDisplay = nullptr;
     BorvBottomBar *customBottomBar = nullptr;
 };
 
@@ -170,6 +206,7 @@ LayoutForm::LayoutForm(QWidget *parent, LAYOUT_APP_TYPE app) : QWidget(parent), 
 
 LayoutForm::~LayoutForm()
 {
+    AbortPendingPreviews();
     if (d->customWin) {
         delete d->customWin;
     }
@@ -305,14 +342,16 @@ void LayoutForm::InitEditZone()
     // Displays: grid, sequence, camera group.
     auto *stackHolder = new QWidget(d->editZone);
     d->stack = new QStackedLayout(stackHolder);
-    const LayoutDisplayBaseWidget::ROLE roles[] = {LayoutDisplayBaseWidget::ROLE_GRID,
-                                                   LayoutDisplayBaseWidget::ROLE_SEQUENCE,
-                                                   LayoutDisplayBaseWidget::ROLE_CAM_GROUP};
-    for (LayoutDisplayBaseWidget::ROLE role : roles) {
-        auto *display = new LayoutDisplayBaseWidget(this, d->editZone, role);
+    d->gridDisplay = new DragDropLayoutDisplayWidget(this, d->editZone);
+    d->gridDisplay->SetDragScopeId(d->dragScopeId);
+    d->displays.append(d->gridDisplay);
+    for (LayoutDisplayStandIn::ROLE role : {LayoutDisplayStandIn::ROLE_SEQUENCE, LayoutDisplayStandIn::ROLE_CAM_GROUP}) {
+        auto *display = new LayoutDisplayStandIn(this, d->editZone, role);
         display->SetDragScopeId(d->dragScopeId);
-        display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         d->displays.append(display);
+    }
+    for (LayoutDisplayBaseWidget *display : qAsConst(d->displays)) {
+        display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         d->stack->addWidget(display);
     }
     d->curDisplay = d->displays.first();
@@ -392,16 +431,16 @@ void LayoutForm::InitCustomLayoutWindow()
             d->customBottomBar = nullptr;
         }
     });
-    d->customDisplay = new LayoutDisplayBaseWidget(this, window, LayoutDisplayBaseWidget::ROLE_CUSTOMIZE);
+    d->customDisplay = new LayoutDisplayStandIn(this, window, LayoutDisplayStandIn::ROLE_CUSTOMIZE);
     d->customBottomBar = new BorvBottomBar(window);
     d->customBottomBar->AddRight(BOTTOM_BTN_RESET);
     d->customBottomBar->AddRight(BOTTOM_BTN_SAVE);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
             &LayoutForm::SlotConfirmHideCustomLayout);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, d->customDisplay,
-            &LayoutDisplayBaseWidget::SlotCustomLayoutOK);
+            &LayoutDisplayStandIn::SlotCustomLayoutOK);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_RESET), &QAbstractButton::clicked, d->customDisplay,
-            &LayoutDisplayBaseWidget::SlotCustomLayoutReset);
+            &LayoutDisplayStandIn::SlotCustomLayoutReset);
     QBoxLayout *content = window->GetContentLayout(QBoxLayout::TopToBottom);
     content->setContentsMargins(20, 0, 20, 0);
     content->setSpacing(0);
@@ -586,6 +625,9 @@ void LayoutForm::ResetStatus()
     d->srcTree->ClearTextFilter();
     d->layoutType = GetDefaultLayoutType();
     ResetPreviewBtn();
+    AbortPendingPreviews();
+    d->camPreviews.clear();
+    d->emapPreviews.clear();
 }
 
 void LayoutForm::ForceSetDefaultLayout()
@@ -905,6 +947,7 @@ void LayoutForm::ResetPreviewBtn()
 
 void LayoutForm::ShowPreview()
 {
+    GetAllPreviewOnCurLayout();
     d->curDisplay->UpdateLayoutAndText();
 }
 
@@ -913,7 +956,205 @@ void LayoutForm::SlotPreviewOnOff()
     d->previewMode = !d->previewMode;
     d->previewBtn->setText(StrTable::LoadStr(d->previewMode ? StrTable::liveview_liveview_layout_preview_text
                                                             : StrTable::liveview_liveview_layout_preview_snapshot));
+    GetAllPreviewOnCurLayout();
     d->curDisplay->UpdateLayoutAndText();
+}
+
+void LayoutForm::GetAllPreviewOnCurLayout()
+{
+    if (!d->previewMode) {
+        return;
+    }
+    if (d->layoutType == LAYOUT_TYPE_CAM_GROUP) {
+        LayoutUtils::UpdateGamGroup(d->camGrpId, d->channels);
+    }
+    // A copy: an answer never arrives inside the loop, but a request may be refused at once.
+    const QList<LayoutInfo::ChannelElement> channels = d->channels;
+    for (const LayoutInfo::ChannelElement &channel : channels) {
+        GetElementPreview(channel);
+    }
+}
+
+void LayoutForm::GetElementPreview(const LayoutInfo::ChannelElement &channel)
+{
+    if (channel.status == 1) {
+        switch (channel.itemType) {
+        case LAYOUT_ITEM_EMAP:
+            GetEmapPreview(channel.crvId, channel.itemId);
+            return;
+        case LAYOUT_ITEM_CAMERA:
+        case LAYOUT_ITEM_DOOR:
+        case LAYOUT_ITEM_POS:
+        case LAYOUT_ITEM_IVA_TASK:
+        case LAYOUT_ITEM_IPSPEAKER:
+        case LAYOUT_ITEM_IPSPEAKER_GRP: {
+            for (const LayoutInfo::ChannelElement &pending : qAsConst(d->pendingSnapshots)) {
+                if (pending == channel) {
+                    return;
+                }
+            }
+            if (!d->camPreviews.value(channel.crvId).value(channel.camId).isNull()) {
+                return;
+            }
+            const int cameraId =
+                (channel.itemType == LAYOUT_ITEM_CAMERA && GetAppCrvId(this) != 0) ? channel.itemId : channel.camId;
+            GetCamPreview(channel.crvId, cameraId, channel);
+            return;
+        }
+        default:
+            break;
+        }
+    }
+    if (channel.itemType == LAYOUT_ITEM_CAM_GROUP) {
+        for (const LayoutInfo::ChannelElement &member : channel.members) {
+            GetElementPreview(member);
+        }
+    }
+}
+
+void LayoutForm::GetCamPreview(int crvId, int cameraId, const LayoutInfo::ChannelElement &channel)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000;
+    const int appCrvId = GetAppCrvId(this);
+    const int serverId = appCrvId != 0 ? appCrvId : crvId;
+    // The query is built item by item, the redirected call as one encoded value.
+    const QUrl url = WebApiUtils::GetSnapshotUrl(BorvWebApi::GetSchemeAuthorityPath(0), serverId, cameraId, now);
+    BorvNetworkRequest request(url.toString(QUrl::FullyEncoded), 0);
+    QSharedPointer<LayoutFormFile::SnapshotOwner> owner(new LayoutFormFile::SnapshotOwner);
+    const int reqId = SendGetRequest(
+        request, owner,
+        QSharedPointer<BorvWebApiCallback>(
+            new RawReplyCallbackAdapter<LayoutForm>(this, &LayoutForm::SlotGetCamPreviewSnapshotDone)),
+        false, false);
+    if (reqId > 0) {
+        owner->reqId = reqId;
+        d->pendingSnapshots.insert(reqId, channel);
+    }
+}
+
+void LayoutForm::SlotGetCamPreviewSnapshotDone(QByteArray body, QNetworkReply::NetworkError error,
+                                               QList<QPair<QByteArray, QByteArray>>,
+                                               QSharedPointer<Destructible> owner)
+{
+    const auto *snapshot = dynamic_cast<const LayoutFormFile::SnapshotOwner *>(owner.data());
+    if (!snapshot || !d->pendingSnapshots.contains(snapshot->reqId)) {
+        return;  // not ours, or aborted by a reset
+    }
+    const LayoutInfo::ChannelElement channel = d->pendingSnapshots.take(snapshot->reqId);
+    if (error != QNetworkReply::NoError) {
+        VTRY_LOG(LOG_CATEG_LAYOUT, LOG_LEVEL_ERROR, "CGI request error: %s",
+                 QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+        return;
+    }
+    // A body that is no image stores a null image, which counts as missing.
+    d->camPreviews[channel.crvId][channel.camId] = QImage::fromData(body);
+    d->curDisplay->UpdateLayoutAndText();
+}
+
+void LayoutForm::GetEmapPreview(int crvId, int emapId)
+{
+    Json::Value params(Json::objectValue);
+    params["includeImage"] = true;
+    params["includeItems"] = false;
+    params["emapIds"] = emapId;
+    Json::Value key(Json::objectValue);
+    key["CrvId"] = crvId;
+    key["EmapId"] = emapId;
+    QSharedPointer<LayoutFormFile::EmapOwner> owner(new LayoutFormFile::EmapOwner(key));
+    const int reqId =
+        SendWebApi(QStringLiteral("BORV.Vantory.Emap"), QStringLiteral("Load"), 1, crvId, params, owner,
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<LayoutForm>(this, &LayoutForm::EmapPreviewCallback)),
+                   nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    if (reqId > 0) {
+        owner->reqId = reqId;
+        d->pendingEmaps.insert(reqId);
+    }
+}
+
+void LayoutForm::EmapPreviewCallback(bool success, const Json::Value &data, const Json::Value &,
+                                     QSharedPointer<Destructible> owner)
+{
+    const auto *key = dynamic_cast<const LayoutFormFile::EmapOwner *>(owner.data());
+    if (!key || !d->pendingEmaps.remove(key->reqId)) {
+        return;
+    }
+    const int crvId = JsonIn(key->GetJson(), "CrvId", 0);
+    const int emapId = JsonIn(key->GetJson(), "EmapId", 0);
+    if (!success) {
+        return;
+    }
+    const int side = LayoutFormFile::S()->GetSize(SKIN_MODULE::LAYOUT, SKIN_LAYOUT::EMAP_PREVIEW_DOWNSCALE_SIZE).width();
+    const QImage image = DecodeEmapPreview(data, side);
+    if (image.isNull()) {
+        return;
+    }
+    d->emapPreviews[crvId][emapId] = image;
+    d->curDisplay->UpdateLayoutAndText();
+}
+
+QImage LayoutForm::DecodeEmapPreview(const Json::Value &data, int side)
+{
+    if (!data.isObject() || !data["emap"].isArray() || data["emap"].empty() || !data["emap"][0u].isObject()) {
+        return QImage();
+    }
+    const Json::Value &emap = data["emap"][0u];
+    const int size = JsonIn(emap, "filesize", 0);
+    if (size <= 0 || !emap["imageData"].isString()) {
+        return QImage();
+    }
+    // The decoded text gives at most three bytes per four characters; "filesize" only limits
+    // how many of them are read as the picture, never how much is written.
+    const std::string text = emap["imageData"].asString();
+    QByteArray decoded(int(qMin<size_t>(text.size() / 4 * 3 + 3, size_t(INT_MAX / 2))), Qt::Uninitialized);
+    const int length =
+        Base64Decode(text.c_str(), reinterpret_cast<unsigned char *>(decoded.data()), decoded.size());
+    if (length <= 0) {
+        return QImage();
+    }
+    decoded.truncate(qMin(length, size));
+    QImage image = QImage::fromData(decoded);
+    if (image.isNull() || side <= 0) {
+        return image.isNull() ? QImage() : image;
+    }
+    return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void LayoutForm::AbortPendingPreviews()
+{
+    for (auto it = d->pendingSnapshots.constBegin(); it != d->pendingSnapshots.constEnd(); ++it) {
+        AbortReq(it.key());
+    }
+    d->pendingSnapshots.clear();
+    for (int reqId : qAsConst(d->pendingEmaps)) {
+        AbortReq(reqId);
+    }
+    d->pendingEmaps.clear();
+}
+
+const QMap<int, QMap<int, QImage>> &LayoutForm::GetCamPreviewMap() const
+{
+    return d->camPreviews;
+}
+
+const QMap<int, QMap<int, QImage>> &LayoutForm::GetEmapPreviewMap() const
+{
+    return d->emapPreviews;
+}
+
+int LayoutForm::GetPendingSnapshotCount() const
+{
+    return d->pendingSnapshots.size();
+}
+
+void LayoutForm::SetCamPreviewImage(int crvId, int camId, const QImage &image)
+{
+    d->camPreviews[crvId][camId] = image;
+}
+
+void LayoutForm::SetEmapPreviewImage(int crvId, int emapId, const QImage &image)
+{
+    d->emapPreviews[crvId][emapId] = image;
 }
 
 // ---- Queries ----
@@ -1134,6 +1375,26 @@ void LayoutForm::SetCustomPosList(const QList<QRect> &rects)
 {
     d->customRects = rects;
     d->curDisplay->UpdateLayoutAndText();
+}
+
+QList<LayoutInfo::ChannelElement> &LayoutForm::ChannelListRef()
+{
+    return d->channels;
+}
+
+const QList<LayoutInfo::ChannelElement> &LayoutForm::ChannelListRef() const
+{
+    return d->channels;
+}
+
+QList<QRect> &LayoutForm::CustomPosListRef()
+{
+    return d->customRects;
+}
+
+DragDropLayoutDisplayWidget *LayoutForm::GetGridDisplay() const
+{
+    return d->gridDisplay;
 }
 
 void LayoutForm::SetCamGrpId(int camGrpId)

@@ -18,11 +18,24 @@
 // interval the form does not offer is offered as one more choice, so that such a layout opens
 // unchanged and is saved with its own interval. The source tree marks every source already
 // used as unavailable (FilterSrcList). Drags between the form's widgets carry the form's own
-// scope id. GUI thread only.
+// scope id.
+//
+// Previews. While the preview is on the displays show, instead of texts, a snapshot of the
+// camera behind each cell (fetched once per camera and kept until ResetStatus), the picture of
+// an e-map cell (asked again at every refresh) and the pictures of a camera group's members.
+// The snapshot query is built as a query (the inner call one encoded value); ResetStatus and the
+// form's end abort the requests still on their way, so a late answer never fills the cache of
+// another layout. An e-map picture is read from its Base64 text, at most "filesize" bytes used,
+// and scaled into the skin's square. GUI thread only; answers arrive on it.
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
+#include <QMap>
+#include <QNetworkReply>
+#include <QPair>
 #include <QRect>
+#include <QSharedPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -41,6 +54,8 @@ class BorvElideLabel;
 class BorvHintPanel;
 class BorvLineEdit;
 class BorvSrcListWidget;
+class Destructible;
+class DragDropLayoutDisplayWidget;
 class LayoutDisplayBaseWidget;
 class QFrame;
 class QRadioButton;
@@ -96,6 +111,23 @@ public:
     bool IsPreviewMode() const;
     void ResetPreviewBtn();
     void ShowPreview();
+    void GetAllPreviewOnCurLayout();
+    // Asks for the preview of one channel when it is missing (an e-map's every time).
+    void GetElementPreview(const LayoutInfo::ChannelElement &channel);
+    void GetCamPreview(int crvId, int cameraId, const LayoutInfo::ChannelElement &channel);
+    void GetEmapPreview(int crvId, int emapId);
+    // Images by server id and camera id, and by server id and e-map id; a missing or null image
+    // is no image yet.
+    const QMap<int, QMap<int, QImage>> &GetCamPreviewMap() const;
+    const QMap<int, QMap<int, QImage>> &GetEmapPreviewMap() const;
+    // Snapshot requests on their way.
+    int GetPendingSnapshotCount() const;
+    // Puts an image into the caches as an answer would (the gallery and tests without a server).
+    void SetCamPreviewImage(int crvId, int camId, const QImage &image);
+    void SetEmapPreviewImage(int crvId, int emapId, const QImage &image);
+    // The e-map picture of a "Load" answer: at most "filesize" bytes of the Base64 text read,
+    // the image scaled to fit a square of side (null when there is no picture).
+    static QImage DecodeEmapPreview(const Json::Value &data, int side);
 
     // Queries.
     bool IsLegal() const;
@@ -127,12 +159,17 @@ public:
     void SetChannelList(const QList<LayoutInfo::ChannelElement> &channels);
     void SetCustomPosList(const QList<QRect> &rects);
     void SetCamGrpId(int camGrpId);
+    // The lists themselves, which the grid displays change in place.
+    QList<LayoutInfo::ChannelElement> &ChannelListRef();
+    const QList<LayoutInfo::ChannelElement> &ChannelListRef() const;
+    QList<QRect> &CustomPosListRef();
 
     // Widgets.
     BorvSrcListWidget *GetSrcListWidget() const;
     LayoutDisplayBaseWidget *GetLayoutDisplay() const;
     QList<LayoutDisplayBaseWidget *> GetLayoutDisplayList() const;
     LayoutDisplayBaseWidget *GetLayoutDisplayByType(LAYOUT_TYPE type) const;
+    DragDropLayoutDisplayWidget *GetGridDisplay() const;
     QRadioButton *GetLayoutTypeBtn(LAYOUT_TYPE type) const;
     BorvLineEdit *GetNameEdit() const;
     BorvCheckBox *GetDefaultCheckBox() const;
@@ -163,6 +200,10 @@ public slots:
     void SlotResizeCustomWin();
     void SlotFixAspectRatioModeChanged();
     void SlotPreviewOnOff();
+    void SlotGetCamPreviewSnapshotDone(QByteArray body, QNetworkReply::NetworkError error,
+                                       QList<QPair<QByteArray, QByteArray>> cookies, QSharedPointer<Destructible> owner);
+    void EmapPreviewCallback(bool success, const Json::Value &data, const Json::Value &params,
+                             QSharedPointer<Destructible> owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -179,6 +220,7 @@ private:
     void ShowDisableEditMask(bool canEdit, bool isAuto);
     void ShowNotSupportLayoutPanel(bool show);
     void FitOverlays();
+    void AbortPendingPreviews();
 
     std::unique_ptr<Private> d;
 };

@@ -11,8 +11,9 @@ without a comma, "profileSettingList", "camSchedule", "io_list" with "DINum" and
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
 id (the recording server's id for a redirected call), so a test can tell the pictures apart; a
-camera id that is no integer gets the 2x2 grey picture. Every call is counted per camera:
-"host:<id>" or "<crvId>:<id>".
+camera id that is no integer gets the 2x2 grey picture. After the format switch below the
+picture is a JPEG of that colour (made by ffmpeg once per colour). Every call is counted per
+camera: "host:<id>" or "<crvId>:<id>", and its query kept ("snapshotQueries").
 
 Test control (test mode only):
     POST /__sim/camdetail {"variant": v, "count": k}
@@ -23,16 +24,25 @@ Test control (test mode only):
                     replaces (or adds) the fixture record with that "id"
     POST /__sim/camdetail {"snapshotError": "<key>", "count": k}
                     the next k snapshot calls for that camera key answer an HTML error page
+                    (a body that is no image); with "status": s (400 to 599) an HTTP error s
+    POST /__sim/camdetail {"snapshotFormat": "jpeg" | "png"}
+                    the picture format of later snapshot answers (PNG at reset)
+    POST /__sim/camdetail {"snapshotDelayMs": n}
+                    later snapshot answers wait n ms (0 at reset), for requests caught in flight
     GET  /__sim/camdetail/state
                     {"snapshots": {key: count}, "getinfo": [params of each GetInfo call],
-                     "probes": [each CamCapRemote call without its password]}
+                     "probes": [each CamCapRemote call without its password],
+                     "snapshotQueries": [the raw query of each snapshot call, in arrival order]}
 
 "BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end.
 """
 
+import asyncio
 import copy
 import json
+import shutil
 import struct
+import subprocess
 import zlib
 
 from aiohttp import web
@@ -54,7 +64,8 @@ _ERROR_PAGE = b"<html><body><h1>500 Internal Server Error</h1></body></html>"
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"variant": None, "variant_count": 0, "snapshot_errors": {}, "snapshots": {}, "getinfo": []}
+        rt = {"variant": None, "variant_count": 0, "snapshot_errors": {}, "snapshots": {}, "getinfo": [],
+              "snapshot_format": "png", "snapshot_delay_ms": 0, "snapshot_queries": []}
         state[RUNTIME] = rt
     return rt
 
@@ -105,22 +116,45 @@ async def camera_detail(ctx):
     return ctx.ok({"cameras": out})
 
 
-def _snapshot(state, key: str, seed):
+_JPEGS = {}
+
+
+def colour_jpeg(seed: int, width=32, height=18) -> bytes:
+    """The picture of colour_png as a JPEG (ffmpeg, once per colour)."""
+    colour = ((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256)
+    if colour not in _JPEGS:
+        ffmpeg = shutil.which("ffmpeg") or "ffmpeg"
+        out = subprocess.run([ffmpeg, "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                              "color=c=0x%02x%02x%02x:s=%dx%d:d=1" % (colour + (width, height)),
+                              "-frames:v", "1", "-f", "image2pipe", "-vcodec", "mjpeg", "-"],
+                             check=True, capture_output=True, timeout=30)
+        _JPEGS[colour] = out.stdout
+    return _JPEGS[colour]
+
+
+def _snapshot(state, key: str, seed, query: str = ""):
     rt = _runtime(state)
     rt["snapshots"][key] = rt["snapshots"].get(key, 0) + 1
+    rt["snapshot_queries"].append(query)
     errors = rt["snapshot_errors"]
-    if errors.get(key, 0) > 0:
-        errors[key] -= 1
-        return web.Response(body=_ERROR_PAGE, content_type="text/html")
+    if errors.get(key, (0, None))[0] > 0:
+        count, status = errors[key]
+        errors[key] = (count - 1, status)
+        return web.Response(body=_ERROR_PAGE, content_type="text/html", status=status or 200)
     if not isinstance(seed, int) or isinstance(seed, bool):
         return web.Response(body=_GREY_PNG, content_type="image/png")
+    if rt["snapshot_format"] == "jpeg":
+        return web.Response(body=colour_jpeg(seed), content_type="image/jpeg")
     return web.Response(body=colour_png(seed), content_type="image/png")
 
 
 @vsim.api("BORV.Vantory.Camera", "GetSnapshot")
 async def camera_snapshot(ctx):
     cam_id = wire.int_value(ctx.param("cameraId"))
-    return _snapshot(ctx.state, f"host:{cam_id}", cam_id)
+    delay = _runtime(ctx.state)["snapshot_delay_ms"]
+    if delay > 0:
+        await asyncio.sleep(delay / 1000)
+    return _snapshot(ctx.state, f"host:{cam_id}", cam_id, ctx.request.query_string)
 
 
 def redirected(state, crv_id, call):
@@ -128,7 +162,8 @@ def redirected(state, crv_id, call):
     if call.get("api") != "BORV.Vantory.Camera" or call.get("method") != "GetSnapshot":
         return None
     cam_id = wire.int_value(call.get("cameraId"))
-    return _snapshot(state, f"{crv_id}:{cam_id}", None if cam_id is None else crv_id * 1000 + cam_id)
+    return _snapshot(state, f"{crv_id}:{cam_id}", None if cam_id is None else crv_id * 1000 + cam_id,
+                     json.dumps(call, sort_keys=True))
 
 
 webapi_path.REC_SERVER_CALLS.append(redirected)
@@ -154,14 +189,22 @@ async def _ctl(request):
     if isinstance(body.get("camera"), dict) and "id" in body["camera"]:
         state[KEY]["cameras"][str(body["camera"]["id"])] = body["camera"]
     if "snapshotError" in body:
-        rt["snapshot_errors"][str(body["snapshotError"])] = count
+        status = body.get("status")
+        if status is not None and (not isinstance(status, int) or not 400 <= status <= 599):
+            return web.json_response({"success": False}, status=400)
+        rt["snapshot_errors"][str(body["snapshotError"])] = (count, status)
+    if body.get("snapshotFormat") in ("jpeg", "png"):
+        rt["snapshot_format"] = body["snapshotFormat"]
+    if isinstance(body.get("snapshotDelayMs"), int) and body["snapshotDelayMs"] >= 0:
+        rt["snapshot_delay_ms"] = body["snapshotDelayMs"]
     return web.json_response({"success": True})
 
 
 async def _ctl_state(request):
     rt = _runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"snapshots": rt["snapshots"], "getinfo": rt["getinfo"],
-                                                        "probes": rt.get("probes", [])}})
+                                                        "probes": rt.get("probes", []),
+                                                        "snapshotQueries": rt["snapshot_queries"]}})
 
 
 def routes(app):

@@ -8,7 +8,9 @@ speaker 42 of server 5, speaker group 51 (no paired camera) and the sub-map 11; 
 "Floor 1" with the sub-maps 12, 10 (a cycle) and 13; map 12 "Room 101" leading back to 11;
 map 13 "Storage" without image. An image is described by its size, floor and wall colours and
 rooms (x, y, width, height) and drawn into a PNG file when asked for; a map of the list gets a
-plain image. "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
+plain image. With "includeImage" an element carries the picture twice: as "image" and, for the
+layout editor's preview, as "imageData" with its size in bytes "filesize" (a map may state its
+own "filesize", which is then sent instead). "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
 stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
 
 Test control (test mode only):
@@ -115,7 +117,10 @@ async def load(ctx):
         if include_image:
             plan = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
             if isinstance(plan, dict):
-                element["image"] = base64.b64encode(_png(plan)).decode("ascii")
+                picture = _png(plan)
+                element["image"] = base64.b64encode(picture).decode("ascii")
+                element["imageData"] = element["image"]
+                element["filesize"] = record.get("filesize", len(picture)) if ours else len(picture)
         out.append(element)
     if not out:
         return ctx.fail(418)

@@ -50,7 +50,8 @@ async def check_layout_valid(ctx):
     layout_id = ctx.param("layoutId")
     if not isinstance(layout_id, int) or isinstance(layout_id, bool):
         return ctx.fail(errors.INVALID_PARAMETER)
-    for layout in _layouts(ctx.state):
+    # Layout ids are the server's across apps: the timeline's layouts are checked too.
+    for layout in _layouts(ctx.state) + ctx.state["sources"].get("tl_layouts", []):
         if layout.get("id") == layout_id:
             return ctx.ok({"itemStatus": 2 if layout.get("privilege", 3) == 0 else 0})
     return ctx.ok({"itemStatus": 1})

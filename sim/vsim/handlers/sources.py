@@ -16,6 +16,10 @@ records.
 
 Test control (test mode only):
     POST /__sim/sources/size {"cameras": n}     regenerates the camera list with n cameras
+    POST /__sim/sources/size {"cameras": n, "hostOnly": true, "intercoms": k}
+                    a camera wall instead: n generated cameras all on the host, normal (none
+                    deleted, unrecognised or multicast), named "Wall N", then k intercom
+                    cameras (deviceType 128) "Intercom N"
     POST /__sim/sources/skew {"start": n, "count": k}
                     the next k camera-list replies for "start" n carry another "idsHash"
     POST /__sim/sources/apps {"IOModule": b, ...} changes add-on app states
@@ -52,7 +56,7 @@ SERVERS = (0, 3, 5)
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100}
+        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100, "wall": None}
         state[KEY] = rt
     return rt
 
@@ -79,6 +83,20 @@ def _camera(i: int) -> dict:
     return record
 
 
+def _wall_camera(i: int, intercom: bool) -> dict:
+    """Camera i of a camera wall: on the host (id 3 + i), normal, streaming H.264 live."""
+    cam_id = 3 + i
+    record = _camera(i)
+    record.update({"name": ("Intercom %d" if intercom else "Wall %d") % cam_id, "ownerCrvId": 0,
+                   "camIdOnRecServer": cam_id, "deleted": False, "isStatusUnrecognized": False,
+                   "enableMulticast": False, "stm_info": _HOST_STREAMS})
+    record.pop("io_list", None)
+    record.pop("checkedAlertDIs", None)
+    if intercom:
+        record["deviceType"] = 128
+    return record
+
+
 def all_cameras(state) -> list:
     rt = _runtime(state)
     if rt["cameras"] is None:
@@ -92,7 +110,13 @@ def all_cameras(state) -> list:
                          # Every host camera streams H.264 live (its websocket clip).
                          "camVideoType": c.get("camVideoType", "H.264"),
                          "stm_info": c.get("stm_info", _HOST_STREAMS)})
-        cameras = host + [_camera(i) for i in range(1, rt["size"] + 1)]
+        wall = rt.get("wall")
+        if wall is not None:
+            generated = [_wall_camera(i, False) for i in range(1, rt["size"] + 1)]
+            generated += [_wall_camera(rt["size"] + i, True) for i in range(1, wall["intercoms"] + 1)]
+        else:
+            generated = [_camera(i) for i in range(1, rt["size"] + 1)]
+        cameras = host + generated
         osd = state["sources"].get("camosd", {})
         for c in cameras:
             c.update(copy.deepcopy(osd.get(str(c["id"]), {})))
@@ -176,7 +200,9 @@ async def layout_list(ctx):
         return ctx.fail(120)
     data = _data(ctx.state)
     layouts = data["layouts"] if app_type == 0 else data["tl_layouts"]
-    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": data["layout_sort"]})
+    # The timeline set (handlers/timeline.py) brings its own sort setting.
+    sort = data.get("tl_layout_sort", data["layout_sort"]) if app_type == 1 else data["layout_sort"]
+    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": sort})
 
 
 @vsim.api("BORV.Vantory.Layout", "LayoutLoad")
@@ -263,6 +289,10 @@ async def _ctl_size(request):
         return _bad()
     rt = _runtime(state)
     rt["size"] = body["cameras"]
+    intercoms = body.get("intercoms", 0)
+    if not isinstance(intercoms, int) or isinstance(intercoms, bool) or intercoms < 0:
+        return _bad()
+    rt["wall"] = {"intercoms": intercoms} if body.get("hostOnly") is True else None
     rt["cameras"] = None
     return _ok({"total": len(all_cameras(state))})
 

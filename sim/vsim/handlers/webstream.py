@@ -300,6 +300,9 @@ async def _socket(request):
     if request.query.get("method") == "IVAResult":
         from vsim.handlers import va_results
         return await va_results.socket(request)
+    if request.query.get("method") == "AlertStream":
+        from vsim.handlers import va_alert_stream
+        return await va_alert_stream.socket(request)
     sim = request.app["vsim"]
     data = _data(sim)
     if sim.state.session_user(request.cookies.get("id")) is None:

@@ -29,6 +29,9 @@ public:
     // Gated: every write waits until Allow gives it a permit (or the gate opens).
     void SetGated(bool gated);
     void Allow(int writes);
+    // Whether a microphone is reported ready (false by default: no microphone here).
+    bool IsAiDeviceReady() const override { return m_aiReady; }
+    void SetAiReady(bool ready) { m_aiReady = ready; }
     // Whether OpenAoDevice finds a device.
     void SetDeviceAvailable(bool available);
     // The next `writes` writes find no room (report 0 written).
@@ -72,4 +75,5 @@ private:
     int m_writes = 0;
     int m_opens = 0;
     int m_closes = 0;
+    bool m_aiReady = false;
 };

@@ -1,0 +1,2433 @@
+#include "apps/timeline/TimelineWidget.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "apps/liveview/PersonalLayoutUtils.h"
+#include "apps/liveview/layouteditor/standin/ArchLayoutInfo.h"
+#include "apps/recording/BorvClipsDownloadWidget.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RatePanelWidget.h"
+#include "apps/timeline/TimelineLayoutEditor.h"
+#include "apps/timeline/TlLayoutList.h"
+#include "apps/timeline/TlRecData.h"
+#include "apps/timeline/TlTimeScale.h"
+#include "apps/timeline/standin/SmartSearchWidget.h"
+#include "core/DateTimeFormatter.h"
+#include "core/DpiUtils.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/Shortcut/CustomShortcutLauncher.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "media/gpu/Common/GpuUtils.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvScaleBar.h"
+#include "player/BorvTimelineBar.h"
+#include "player/BorvTimelineSlider.h"
+#include "player/LayoutLocationInfo.h"
+#include "player/view/BorvBaseView.h"
+#include "player/view/BorvDewarpInteractor.h"
+#include "player/view/BorvPlaybackView.h"
+#include "player/view/BorvPlayerTimeLabel.h"
+#include "skin/Skin.h"
+#include "store/BorvDevInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "storeutil/ChannelUtils.h"
+#include "storeutil/LayoutUtils.h"
+#include "storeutil/UserLogger.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvControlPanel.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvPanel.h"
+#include "widget/BorvScrollBar.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvToggleButton.h"
+#include "widget/MainDialogBase.h"
+#include "widget/WindowLookups.h"
+#include "widget/selector/BorvTreeComboBox.h"
+
+namespace TimelineWidgetFile {
+
+const char *const kPickerApi = "BORV.Vantory.RecordingPicker";
+// The seek requests kept for the seek pipeline's tests.
+const int kSeekLogSize = 16;
+// Zoom tooltips and icon names of the layout panel's option buttons.
+const char *const kOptionIcons[] = {"icon_btn_info", "icon_btn_video_label", "icon_btn_fix_ratio",
+                                    "icon_btn_fullscreen"};
+
+int SkinInt(int module, int key)
+{
+    return GetSkinInstance()->GetInt(module, key);
+}
+
+QString Dpr(const QString &sheet)
+{
+    return DpiUtils::GetImageDprReplacedPath(sheet, 0);
+}
+
+QString ControlButtonStyle(const QString &key)
+{
+    Skin *skin = GetSkinInstance();
+    auto path = [skin, &key](int id) {
+        return Dpr(skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key));
+    };
+    return QStringLiteral(
+               "QPushButton{background: transparent;}"
+               "QPushButton:enabled{border-image: url(%1);}QPushButton:hover{border-image: url(%2);}"
+               "QPushButton:pressed{border-image: url(%3);}QPushButton:checked{border-image: url(%3);}"
+               "QPushButton:disabled{border-image: url(%4);}")
+        .arg(path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
+             path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED));
+}
+
+QWidget *Divider(QWidget *parent)
+{
+    auto *divider = new QWidget(parent);
+    divider->setFixedSize(1, 32);
+    divider->setStyleSheet(QStringLiteral("QWidget{border:1px solid #CCCCCC;}"));
+    return divider;
+}
+
+int ClampToInt(qint64 v)
+{
+    return static_cast<int>(qBound<qint64>(-2147483647LL, v, 2147483647LL));
+}
+
+}  // namespace TimelineWidgetFile
+
+// ---- construction ------------------------------------------------------------------------------
+
+TimelineWidget::TimelineWidget(int id, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_TIMELINE, id, screen, WINDOW_MARGIN_NONE), BorvViewContainer(this)
+{
+    setObjectName(BorvAppFactory::GetAppMainWinName(APP_TIMELINE));
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    m_DewarpInteractor = new BorvDewarpInteractor(this);
+    InitUi();
+    InitSignal();
+    RetranslateUi();
+    ResetVariable();
+    ResetUi();
+}
+
+TimelineWidget::~TimelineWidget()
+{
+    if (m_blActivated) {
+        m_blActivated = false;
+        InstanceCleanUp();
+    }
+}
+
+void TimelineWidget::InitUi()
+{
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE));
+    InitLeftPanel();
+    InitPlayerPanel();
+    InitTimelinePanel();
+    InitLayoutEditor();
+    QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_LeftPanel, 0);
+    box->addWidget(m_TimelinePanel, 0);
+    box->addWidget(m_PlayerLayoutPanel, 1);
+    m_Slider->raise();
+    m_ScrollBar->raise();
+    m_TimeTip->raise();
+    m_DashLine->raise();
+}
+
+void TimelineWidget::InitLeftPanel()
+{
+    m_LeftPanel = new QWidget(GetContent());
+    m_LeftPanel->setObjectName(QStringLiteral("TimelineLeftPanel"));
+    m_LeftPanel->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::LEFT_PANEL_W));
+    m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    auto *grid = new QGridLayout(m_LeftPanel);
+    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setSpacing(4);
+    grid->setAlignment(Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    m_ControlPanel = new BorvControlPanel(m_LeftPanel);
+    InitControlPanel();
+    m_LeftShadow = new QWidget(m_LeftPanel);
+    m_LeftShadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
+    m_LeftShadow->setAttribute(Qt::WA_TranslucentBackground);
+    m_LeftShadow->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
+        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
+    grid->addWidget(m_PlaybackWidget, 0, 0);
+    grid->addWidget(m_LeftShadow, 0, 2, -1, 1);
+    grid->addWidget(m_ControlPanel, 1, 0);
+}
+
+void TimelineWidget::InitControlPanel()
+{
+    InitPlaybackPanel();
+    InitLayoutPanel();
+    InitEvtFilterPanel();
+    InitSeekPanel();
+    for (BorvPanel *panel : {m_LayoutPanel, m_FilterPanel, m_SeekPanel}) {
+        panel->EnableAutoWidth(true);
+        m_ControlPanel->AddPanel(panel);
+    }
+    m_ControlPanel->AddStretch();
+}
+
+void TimelineWidget::InitPlaybackPanel()
+{
+    // The arrangement of the playback controls; their actions come with the playback parts.
+    m_PlaybackWidget = new QWidget(m_LeftPanel);
+    auto *column = new QVBoxLayout(m_PlaybackWidget);
+    column->setContentsMargins(0, 8, 0, 4);
+    column->setSpacing(6);
+    m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
+    m_DatePicker->SetFloat(false);
+    column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
+
+    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "reduce",
+                                         "pause",        "next_s", "increase",     "slow_s", "fast_s"};
+    for (int i = 0; i < BTN_COUNT; ++i) {
+        auto *button = new BorvBaseButton(m_PlaybackWidget);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(24, 24));
+        button->setStyleSheet(TimelineWidgetFile::ControlButtonStyle(QLatin1String(keys[i])));
+        m_PlaybackBtns[i] = button;
+    }
+    m_DirectionGroup = new QButtonGroup(m_PlaybackWidget);
+    m_DirectionGroup->setExclusive(true);
+    for (int i : {BTN_REVERSE, BTN_FORWARD}) {
+        m_PlaybackBtns[i]->setCheckable(true);
+        m_DirectionGroup->addButton(m_PlaybackBtns[i]);
+    }
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addStretch(1);
+    for (int i : {BTN_PREV_REC, BTN_SEEK_BACKWARD, BTN_PREV_FRAME, BTN_REVERSE, BTN_PLAY, BTN_PAUSE,
+                  BTN_FORWARD, BTN_NEXT_FRAME, BTN_SEEK_FORWARD, BTN_NEXT_REC}) {
+        row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+    column->addLayout(row);
+
+    auto *modes = new QHBoxLayout;
+    modes->setContentsMargins(0, 0, 0, 0);
+    modes->setSpacing(6);
+    m_SyncBtn = new BorvToggleButton(m_PlaybackWidget);
+    m_SyncBtn->setObjectName(QStringLiteral("SyncMode"));
+    m_SyncBtn->setCheckable(true);
+    m_LiveModeBtn = new BorvToggleButton(m_PlaybackWidget);
+    m_LiveModeBtn->setObjectName(QStringLiteral("SyncMode"));
+    m_LiveModeBtn->setCheckable(true);
+    m_RatePanel = new RatePanelWidget(m_PlaybackWidget, false);
+    modes->addWidget(m_SyncBtn);
+    modes->addWidget(m_LiveModeBtn);
+    modes->addWidget(m_RatePanel, 1);
+    column->addLayout(modes);
+}
+
+void TimelineWidget::InitLayoutPanel()
+{
+    m_LayoutPanel = new BorvPanel(m_ControlPanel);
+    m_LayoutBody = new QWidget(m_LayoutPanel->GetBodyWidget());
+    m_LayoutBody->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    const int buttonWidth = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    m_LayoutEditorBtn = new BorvButton(m_LayoutBody);
+    m_LayoutEditorBtn->setFixedWidth(buttonWidth);
+    m_LayoutCmb = new BorvTreeComboBox(m_LayoutBody);
+    m_LayoutCmb->setFixedWidth(buttonWidth);
+    m_LayoutCmb->SetUsedTree(true, true);
+
+    auto *options = new QHBoxLayout;
+    options->setContentsMargins(0, 0, 0, 3);
+    options->setSpacing(0);
+    QPushButton **targets[] = {&m_InfoBtn, &m_VideoLabelBtn, &m_FixRatioBtn, &m_FullScreenBtn};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new BorvBaseButton(m_LayoutBody);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(32, 32);
+        const QString icon = QLatin1String(TimelineWidgetFile::kOptionIcons[i]);
+        button->setStyleSheet(
+            TimelineWidgetFile::Dpr(
+                QStringLiteral(
+                    "QPushButton{border-image:url(:/skin/%x/layoutpanel/%1_normal.png);}"
+                    "QPushButton:hover:!pressed{border-image:url(:/skin/%x/layoutpanel/%1_hover.png);}"
+                    "QPushButton:pressed{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"
+                    "QPushButton:disabled{border-image:url(:/skin/%x/layoutpanel/%1_disabled.png);}"
+                    "QPushButton:checked{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"))
+                .arg(icon));
+        options->addWidget(button);
+        if (i < 3) {
+            options->addWidget(TimelineWidgetFile::Divider(m_LayoutBody));
+        }
+        *targets[i] = button;
+    }
+    options->addStretch(1);
+    auto *column = new QVBoxLayout(m_LayoutBody);
+    column->setContentsMargins(0, 10, 0, 1);
+    column->setSpacing(10);
+    column->addWidget(m_LayoutEditorBtn, 0, Qt::AlignHCenter);
+    column->addWidget(m_LayoutCmb, 0, Qt::AlignHCenter);
+    column->addLayout(options);
+    m_LayoutBody->adjustSize();
+    m_LayoutPanel->SetContentWidget(m_LayoutBody);
+}
+
+void TimelineWidget::InitEvtFilterPanel()
+{
+    // The recording-mode and event fields come with the window's filters; until then
+    // every recording mode is selected and nothing is filtered by events.
+    m_FilterPanel = new BorvPanel(m_ControlPanel);
+    m_FilterBody = new QWidget(m_FilterPanel->GetBodyWidget());
+    m_FilterBody->setFixedSize(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W), 8);
+    m_FilterPanel->SetContentWidget(m_FilterBody);
+}
+
+void TimelineWidget::InitSeekPanel()
+{
+    m_SeekPanel = new BorvPanel(m_ControlPanel);
+    m_SeekBody = new QWidget(m_SeekPanel->GetBodyWidget());
+    m_SeekBody->setFixedWidth(
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    auto *column = new QVBoxLayout(m_SeekBody);
+    column->setContentsMargins(0, 10, 0, 6);
+    column->setSpacing(8);
+    auto *fields = new QHBoxLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(4);
+    const QPair<BorvTimeField **, const char *> parts[] = {
+        {&m_HourField, "H"}, {&m_MinuteField, "i"}, {&m_SecondField, "s"}};
+    for (const auto &part : parts) {
+        auto *field = new BorvTimeField(m_SeekBody);
+        field->SetTimeFormat(part.second);
+        field->setFixedWidth(54);
+        fields->addWidget(field);
+        *part.first = field;
+    }
+    column->addLayout(fields);
+    m_GotoBtn = new BorvButton(m_SeekBody);
+    m_SmartSearchBtn = new BorvButton(m_SeekBody);
+    for (BorvButton *button : {m_GotoBtn, m_SmartSearchBtn}) {
+        button->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W));
+        column->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    m_SeekBody->adjustSize();
+    m_SeekPanel->SetContentWidget(m_SeekBody);
+}
+
+void TimelineWidget::InitTimelinePanel()
+{
+    m_TimelinePanel = new QWidget(GetContent());
+    m_TimelinePanel->setObjectName(QStringLiteral("TimelinePanel"));
+    m_TimelinePanel->setFixedWidth(100);
+    m_TimelinePanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_TimelinePanel->setMouseTracking(true);
+
+    auto iconStyle = [](const char *which) {
+        return TimelineWidgetFile::Dpr(
+            QStringLiteral("QWidget{border-image: url(:/ux/images/%x/timelinepanel/icon_camera_%1.png); "
+                           "background: none;}")
+                .arg(QLatin1String(which)));
+    };
+    m_AllCamIcon = new QWidget(m_TimelinePanel);
+    m_AllCamIcon->setFixedSize(18, 18);
+    m_AllCamIcon->setStyleSheet(iconStyle("all"));
+    m_OneCamIcon = new QWidget(m_TimelinePanel);
+    m_OneCamIcon->setFixedSize(18, 18);
+    m_OneCamIcon->setStyleSheet(iconStyle("one"));
+    for (QWidget *icon : {m_AllCamIcon, m_OneCamIcon}) {
+        icon->setAttribute(Qt::WA_StyledBackground);
+    }
+
+    m_MasterBar = new BorvTimelineBar(m_TimelinePanel);
+    m_MasterBar->setFixedWidth(14);
+    m_MasterBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    m_MasterBar->setMouseTracking(true);
+
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        auto *large = new BorvScaleBar(m_TimelinePanel, true);
+        auto *small = new BorvScaleBar(m_TimelinePanel, false);
+        for (BorvScaleBar *tick : {large, small}) {
+            tick->setAttribute(Qt::WA_TransparentForMouseEvents);
+            tick->hide();
+        }
+        m_LargeTicks << large;
+        m_SmallTicks << small;
+    }
+    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
+        for (QList<QLabel *> *labels : {&m_TensLabels, &m_UnitsLabels}) {
+            auto *label = new QLabel(m_TimelinePanel);
+            label->setStyleSheet(QStringLiteral("QLabel{color: #676C70; font: 11px;}"));
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setAlignment(Qt::AlignCenter);
+            label->hide();
+            labels->append(label);
+        }
+    }
+
+    m_Slider = new BorvTimelineSlider(m_TimelinePanel);
+    m_Slider->setOrientation(Qt::Vertical);
+    m_Slider->setMouseTracking(true);
+    m_Slider->setRange(0, 86400);
+    m_Slider->setSingleStep(0);
+    m_Slider->setPageStep(0);
+    m_Slider->setInvertedAppearance(true);
+
+    m_DashLine = new QWidget(m_TimelinePanel);
+    m_DashLine->setFixedSize(68, 2);
+    m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_DashLine->setAttribute(Qt::WA_StyledBackground);
+    m_DashLine->setStyleSheet(
+        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background: none; border-image: "
+                                               "url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
+    m_TimeTip = new QLabel(GetContent());
+    m_TimeTip->setFixedSize(101, 27);
+    m_TimeTip->setAlignment(Qt::AlignCenter);
+    m_TimeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_TimeTip->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
+        "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
+        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
+
+    auto zoomStyle = [](const char *which) {
+        QString sheet = QStringLiteral("QPushButton{background-color:transparent;}");
+        const QPair<const char *, const char *> states[] = {
+            {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
+        for (const auto &state : states) {
+            sheet += QStringLiteral(
+                         "QPushButton:%1{border-image:url(:/ux/images/%x/timelinepanel/"
+                         "icon_btn_zoom_%2_s_%3.png);}")
+                         .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
+        }
+        return TimelineWidgetFile::Dpr(sheet);
+    };
+    m_ZoomOutBtn = new QPushButton(m_TimelinePanel);
+    m_ZoomOutBtn->setStyleSheet(zoomStyle("out"));
+    m_ZoomInBtn = new QPushButton(m_TimelinePanel);
+    m_ZoomInBtn->setStyleSheet(zoomStyle("in"));
+    for (QPushButton *button : {m_ZoomOutBtn, m_ZoomInBtn}) {
+        button->setFixedSize(20, 20);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    auto *separator = new QWidget(m_TimelinePanel);
+    separator->setFixedSize(1, 20);
+    separator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    separator->setAttribute(Qt::WA_StyledBackground);
+    separator->setStyleSheet(QStringLiteral("QWidget{background-color: #BEBEBE; border: 0px;}"));
+
+    m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
+    m_ScrollBar->setOrientation(Qt::Vertical);
+    m_ScrollBar->setMouseTracking(true);
+    m_ScrollBar->setFixedWidth(8);
+    auto *shadow = new QWidget(m_TimelinePanel);
+    shadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
+    shadow->setAttribute(Qt::WA_StyledBackground);
+    shadow->setStyleSheet(
+        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background-color: transparent; border-image: "
+                                               "url(:/ux/images/%x/shadow/shadow_left.png);}")));
+
+    m_TimelineGrid = new QGridLayout(m_TimelinePanel);
+    m_TimelineGrid->setContentsMargins(0, 0, 0, 0);
+    m_TimelineGrid->setSpacing(0);
+    m_TimelineGrid->setRowMinimumHeight(0, 1);
+    m_TimelineGrid->setRowMinimumHeight(2, 10);
+    m_TimelineGrid->setRowMinimumHeight(4, 10);
+    m_TimelineGrid->setRowMinimumHeight(6, 7);
+    m_TimelineGrid->setRowStretch(3, 1);
+    m_TimelineGrid->setColumnMinimumWidth(0, 36);
+    m_TimelineGrid->setColumnMinimumWidth(1, 14);
+    m_TimelineGrid->setColumnMinimumWidth(2, 12);
+    m_TimelineGrid->setColumnMinimumWidth(3, 14);
+    m_TimelineGrid->setColumnStretch(4, 1);
+    m_TimelineGrid->addWidget(shadow, 0, 6, -1, 1);
+    auto *icons = new QHBoxLayout;
+    icons->setContentsMargins(14, 0, 0, 0);
+    icons->setSpacing(0);
+    icons->addStretch(1);
+    icons->addWidget(m_AllCamIcon);
+    icons->addSpacing(8);
+    icons->addWidget(m_OneCamIcon);
+    icons->addStretch(1);
+    m_TimelineGrid->addLayout(icons, 1, 0, 1, 6);
+    m_TimelineGrid->addWidget(m_MasterBar, 3, 1, Qt::AlignHCenter);
+    // The channel bars of the records made before the panel, under the slider.
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.timelineBar->setParent(m_TimelinePanel);
+        m_TimelineGrid->addWidget(data.timelineBar, 3, 3, Qt::AlignHCenter);
+        data.timelineBar->stackUnder(m_Slider);
+        data.timelineBar->hide();
+    }
+    m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
+    auto *zoom = new QHBoxLayout;
+    zoom->setContentsMargins(0, 0, 0, 0);
+    zoom->setSpacing(0);
+    zoom->addStretch(1);
+    zoom->addWidget(m_ZoomOutBtn, 0, Qt::AlignCenter);
+    zoom->addStretch(1);
+    zoom->addWidget(separator, 0, Qt::AlignCenter);
+    zoom->addStretch(1);
+    zoom->addWidget(m_ZoomInBtn, 0, Qt::AlignCenter);
+    zoom->addStretch(1);
+    m_TimelineGrid->addLayout(zoom, 5, 0, 1, 6);
+}
+
+void TimelineWidget::InitPlayerPanel()
+{
+    m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_Views);
+    for (int i = 0; i < kInitialChannels; ++i) {
+        CreateViewData();
+    }
+}
+
+void TimelineWidget::InitLayoutEditor()
+{
+    if (m_LayoutEditor) {
+        return;
+    }
+    m_LayoutEditor = new TimelineLayoutEditor(this);
+    connect(m_LayoutEditor, &TimelineLayoutEditor::SigClose, this, &TimelineWidget::SlotFinishLayoutEdit);
+    m_LayoutEditor->hide();
+}
+
+TlViewData TimelineWidget::CreateViewData()
+{
+    TlViewData data;
+    data.view = BorvBaseView::CreateView(VIEW_TYPE_TIMELINE, m_PlayerLayoutPanel);
+    data.view->hide();
+    if (auto *playback = qobject_cast<BorvPlaybackView *>(data.view)) {
+        playback->SetTimelineWidget(this);
+    }
+    data.player = data.view->GetPlayer();
+    data.infoBarIcon = data.view->CreateInfoBarLeftWidget();
+    if (data.infoBarIcon) {
+        data.infoBarIcon->setFixedSize(
+            GetSkinInstance()->GetSize(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::INFO_BAR_ICON_SIZE));
+        data.infoBarIcon->hide();
+    }
+    data.timelineBar = new BorvTimelineBar(m_TimelinePanel ? m_TimelinePanel : this);
+    data.timelineBar->setMouseTracking(true);
+    data.timelineBar->setFixedWidth(14);
+    data.timelineBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    if (m_Slider) {
+        data.timelineBar->stackUnder(m_Slider);
+    }
+    data.timelineBar->hide();
+    if (data.player) {
+        // SigPlayVideoDone is heard by the seek pipeline, which comes with the synchronized playback.
+        connect(data.player, &BorvPlayer::SigDownload, this, &TimelineWidget::SlotDownload);
+        data.player->UpdateSyncInfo(m_SyncInfo);
+    }
+    data.curTime = m_DayStartTs;
+    m_ViewDataList.append(data);
+    return data;
+}
+
+void TimelineWidget::InitSignal()
+{
+    connect(m_LayoutEditorBtn, &QPushButton::clicked, this, &TimelineWidget::SlotShowLayoutEditor);
+    connect(m_LayoutCmb, &BorvTreeComboBox::SigActive, this, &TimelineWidget::SlotLayoutChange);
+    connect(m_InfoBtn, &QPushButton::toggled, this, &TimelineWidget::SlotShowInfoBar);
+    connect(m_VideoLabelBtn, &QPushButton::toggled, this, &TimelineWidget::SlotShowVideoLabel);
+    connect(m_FixRatioBtn, &QPushButton::toggled, this, &TimelineWidget::SlotSetFixedAspectRatio);
+    connect(m_FullScreenBtn, &QPushButton::toggled, this, &TimelineWidget::SlotSetFullScreen);
+    connect(m_SmartSearchBtn, &QPushButton::clicked, this, &TimelineWidget::SlotRunSmartSearch);
+    connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnSyncChecked);
+    connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SaveSyncPreference);
+    connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
+    connect(m_ZoomInBtn, &QPushButton::clicked, this, &TimelineWidget::SlotIncreaseTimespan);
+    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
+    connect(m_Slider, &QSlider::sliderPressed, this, &TimelineWidget::SlotSliderPressed);
+    connect(m_Slider, &QSlider::sliderReleased, this, &TimelineWidget::SlotSliderReleased);
+    connect(m_Slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &TimelineWidget::SlotSliderHitAtPoint);
+    connect(m_Slider, &BorvTimelineSlider::SigSliderLeaveHit, this, &TimelineWidget::SlotSliderLeaveHit);
+    connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusView, this,
+            &TimelineWidget::SlotChangeFocusView);
+    connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigOneScreenModeChanged, this,
+            &BorvAppWindow::SlotUpdateAppState);
+    connect(m_DatePicker, &BorvDatePicker::SigDateSelected, this, &TimelineWidget::SlotDateSelected);
+    connect(m_DatePicker, &BorvDatePicker::SigPageChanged, this, &TimelineWidget::SlotLoadMonth);
+}
+
+QPushButton *TimelineWidget::GetPlaybackButton(int which) const
+{
+    return which >= 0 && which < BTN_COUNT ? m_PlaybackBtns[which] : nullptr;
+}
+
+// ---- texts -------------------------------------------------------------------------------------
+
+void TimelineWidget::RetranslateUi()
+{
+    BorvAppWindow::RetranslateUi();
+    SetTitle(StrTable::LoadStr(StrTable::event_event_timeline));
+    m_LayoutPanel->SetTitle(StrTable::LoadStr(StrTable::liveview_liveview_layout));
+    m_SeekPanel->SetTitle(StrTable::LoadStr(StrTable::liveview_liveview_search));
+    m_FilterPanel->SetTitle(StrTable::LoadStr(StrTable::vtry_common_filter));
+    m_DatePicker->RetranslateUi();
+    m_DatePicker->SetDisalbedDateToolTip(StrTable::LoadStr(StrTable::event_no_event_to_play));
+    const QPair<int, StrTable::StringID> tips[] = {
+        {BTN_PREV_FRAME, StrTable::event_event_pre_frame},  {BTN_PLAY, StrTable::event_event_play},
+        {BTN_NEXT_FRAME, StrTable::event_event_next_frame}, {BTN_PREV_REC, StrTable::event_previous_event},
+        {BTN_REVERSE, StrTable::event_play_reverse},        {BTN_PAUSE, StrTable::event_event_pause},
+        {BTN_FORWARD, StrTable::event_play_positive},       {BTN_NEXT_REC, StrTable::event_next_event}};
+    for (const auto &tip : tips) {
+        m_PlaybackBtns[tip.first]->setToolTip(StrTable::LoadStr(tip.second));
+    }
+    m_PlaybackBtns[BTN_SEEK_BACKWARD]->setToolTip(QStringLiteral("Seek backward 10 sec"));
+    m_PlaybackBtns[BTN_SEEK_FORWARD]->setToolTip(QStringLiteral("Seek forward 10 sec"));
+    m_SyncBtn->setText(StrTable::LoadStr(StrTable::event_sync_mode));
+    m_SyncBtn->setToolTip(StrTable::LoadStr(m_SyncInfo.blSyncMode ? StrTable::event_non_sync_mode
+                                                                  : StrTable::event_switch_to_sync_mode));
+    m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
+    m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_RATE)
+        ->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
+    m_LayoutEditorBtn->setText(StrTable::LoadStr(StrTable::event_event_management));
+    if (m_LayoutEditor) {
+        m_LayoutEditor->RetranslateUi();
+    }
+    m_InfoBtn->setToolTip(StrTable::LoadStr(StrTable::lumenbox_detail_info));
+    m_VideoLabelBtn->setToolTip(StrTable::LoadStr(StrTable::liveview_camera_info));
+    m_FixRatioBtn->setToolTip(StrTable::LoadStr(StrTable::liveview_fix_aspect_ratio));
+    m_FullScreenBtn->setToolTip(StrTable::LoadStr(StrTable::liveview_liveview_full_screen));
+    for (int row = 0; row < m_LayoutCmb->GetCount(); ++row) {
+        const QString text = m_LayoutCmb->GetItemTextByIdx(row);
+        const int mark = text.indexOf(QStringLiteral(" ("));
+        if (mark >= 0) {
+            m_LayoutCmb->SetItemText(row, text.left(mark) + QStringLiteral(" (") +
+                                              StrTable::LoadStr(StrTable::vtry_common_default) +
+                                              QLatin1Char(')'));
+        }
+    }
+    m_GotoBtn->setText(StrTable::LoadStr(StrTable::liveview_seek));
+    m_SmartSearchBtn->setText(StrTable::LoadStr(StrTable::liveview_liveview_smartsearch));
+    m_AllCamIcon->setToolTip(StrTable::LoadStr(StrTable::vtry_privilege_all_cameras));
+    m_ZoomOutBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_timespan_increase));
+    m_ZoomInBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_timespan_decrease));
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.view->RetranslateUi();
+    }
+}
+
+// ---- activation, reset and clean-up ----------------------------------------------------------
+
+void TimelineWidget::Activate()
+{
+    if (m_blActivated) {
+        return;
+    }
+    m_blActivated = true;
+    const TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDateTime now = time ? time->CurrentDateTime() : QDateTime::currentDateTime();
+    m_DatePicker->SetSelectedDate(now.date());
+    m_DayStartTs = now.toSecsSinceEpoch();
+    m_DayEndTs = m_DayStartTs + 86400;
+    for (TlViewData &data : m_ViewDataList) {
+        data.curTime = m_DayStartTs;
+    }
+    const int remembered = m_blRestorePending ? m_CurLayoutId : -1;
+    SlotRefreshLayout();
+    // A remembered layout that is gone gives way to the default one (key 0 of the combo box is
+    // also the live-view header, which is no layout).
+    const int select = (remembered == -1 || !IsLayoutExist(remembered)) ? GetDefaultLayoutId() : remembered;
+    m_LayoutCmb->SetCurIdxByKey(select, false);
+
+    m_LayoutSettingReqId = PersonalLayoutUtils::LoadSetting(QSharedPointer<BorvWebApiCallback>(
+        new BorvWebApiCallbackAdapter<TimelineWidget>(this, &TimelineWidget::LoadSettingBack)));
+    SetTimelineGeometry();
+    UpdateTimespan();
+    m_SmartSearchBtn->setVisible(m_ArchId == 0);
+
+    KillTimerId(m_TickTimerId);
+    m_TickTimerId = startTimer(kTickMs, Qt::CoarseTimer);
+    for (int id : {m_TickTimerId, m_MonthTimerId, m_DayTimerId}) {
+        QTimerEvent event(id);
+        timerEvent(&event);
+    }
+
+    auto &c = m_ActiveConnections;
+    if (BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo()) {
+        c << connect(layouts, &BorvLayoutInfo::SigTlLayoutUpdated, this, &TimelineWidget::SlotRefreshLayout);
+    }
+    if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        c << connect(tasks, &TaskQueueMgr::SigUpdateCrv, this, &TimelineWidget::SlotCRVUpdated);
+        c << connect(tasks, &TaskQueueMgr::SigUpdateCamera, this,
+                     [this](QString ids, int) { SlotCamUpdated(ids); });
+    }
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        c << connect(signaler, &AppSignaler::SigArchivingDeleted, this,
+                     &TimelineWidget::SlotArchivingDeleted);
+    }
+    RestoreUserPreference();
+}
+
+void TimelineWidget::RestoreUserPreference()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings) {
+        return;
+    }
+    const Json::Value app = settings->GetAppJsonSetting(this);
+    const Json::Value &filter = VTRYJson::MemberOrNull(app, "filter");
+    if (filter.isObject()) {
+        const Json::Value &modes = VTRYJson::MemberOrNull(filter, "recModeList");
+        const Json::Value &events = VTRYJson::MemberOrNull(filter, "eventList");
+        m_SelRecModeList.clear();
+        m_SelEvtFilterList.clear();
+        if (!modes.isArray() || !events.isArray()) {
+            // A missing list restores the whole mode selection (empty: every mode) and "all".
+            m_SelEvtFilterList << 0;
+        } else {
+            for (const Json::Value &mode : modes) {
+                if (mode.isInt()) {
+                    m_SelRecModeList << mode.asInt();
+                }
+            }
+            for (const Json::Value &event : events) {
+                if (event.isInt()) {
+                    m_SelEvtFilterList << event.asInt();
+                }
+            }
+        }
+    }
+    const Json::Value &panel = VTRYJson::MemberOrNull(app, "panel");
+    if (panel.isObject()) {
+        m_SyncBtn->setChecked(JsonIn(panel, "isSyncMode", true));
+    }
+}
+
+void TimelineWidget::SaveSyncPreference(bool sync)
+{
+    if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+        Json::Value panel(Json::objectValue);
+        panel["isSyncMode"] = sync;
+        settings->UpdateAppSetting(this, QStringLiteral("panel"), panel);
+    }
+}
+
+void TimelineWidget::LoadSettingBack(bool ok, const Json::Value &data, const Json::Value &,
+                                     QSharedPointer<Destructible>)
+{
+    m_LayoutSettingReqId = 0;
+    if (!ok) {
+        return;
+    }
+    m_blFixedRatio = JsonIn(data, "timeline_fixed_ratio", false);
+    m_blShowVideoLabel = JsonIn(data, "timeline_showvideolabel", false);
+    m_blShowInfoBar = JsonIn(data, "timeline_info", true);
+    m_FixRatioBtn->setChecked(m_blFixedRatio);
+    m_VideoLabelBtn->setChecked(m_blShowVideoLabel);
+    m_InfoBtn->setChecked(m_blShowInfoBar);
+}
+
+void TimelineWidget::ResetDefault()
+{
+    if (!m_blActivated) {
+        return;
+    }
+    m_blActivated = false;
+    InstanceCleanUp();
+}
+
+void TimelineWidget::InstanceCleanUp()
+{
+    for (int *id :
+         {&m_MonthReqId, &m_DayReqId, &m_LatestDateReqId, &m_LayoutSettingReqId, &m_CheckLayoutReqId}) {
+        if (*id > 0) {
+            AbortReq(*id);
+        }
+        *id = 0;
+    }
+    StopRec();
+    ResetVariable();
+    ResetUi();
+    BorvAppWindow::ResetDefault();
+    for (int *id : {&m_TickTimerId, &m_MonthTimerId, &m_DayTimerId}) {
+        KillTimerId(*id);
+    }
+    for (const QMetaObject::Connection &c : qAsConst(m_ActiveConnections)) {
+        disconnect(c);
+    }
+    m_ActiveConnections.clear();
+    disconnect(m_PushConnection);
+    disconnect(m_SrcReadyConnection);
+    // Nothing of this use is listed for the next taker of the pooled window.
+    m_LayoutCmb->HideListWidget();
+    m_LayoutCmb->ClearItem();
+    m_CurLayoutConf.Clear();
+    m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
+    for (TlViewData &data : m_ViewDataList) {
+        data.recList.clear();
+        data.filteredRecList.clear();
+        data.eventList.clear();
+        data.view->SetInfoBarTitle(QString(), QString());
+    }
+    ResetTimelineBar();
+    if (m_LayoutEditor && m_LayoutEditor->isVisible()) {
+        m_LayoutEditor->SlotClose();
+    }
+}
+
+void TimelineWidget::ResetVariable()
+{
+    m_blActivated = false;
+    m_SrcCrvId = 0;
+    m_SrcId = 0;
+    m_Status = TL_STATUS_STOPPED;
+    m_SeekStatus = TL_STATUS_STOPPED;
+    m_RateIdx = 3;
+    m_SyncInfo = SyncInfo();
+    m_SyncInfo.blSyncMode = true;
+    m_blTipActive = false;
+    m_blOnHandle = false;
+    m_blSliderDragged = false;
+    m_blShowInfoBar = true;
+    m_blFixedRatio = false;
+    m_blShowVideoLabel = false;
+    m_IsReverse = false;
+    m_SpanLevel = 0;
+    m_CurLayoutId = -1;
+    m_VisibleChnList.clear();
+    m_CurLayoutList = Json::Value();
+    m_blDayLoaded = false;
+    m_blRefreshPending = false;
+    for (TlViewData &data : m_ViewDataList) {
+        data.pointerTime = 0;
+        data.isLive = false;
+        if (data.player) {
+            data.player->ResetZoomAudioWhenPlay();
+            data.player->UpdateSyncInfo(m_SyncInfo);
+        }
+    }
+    m_DayHours = 24;
+    m_DstHour = 0;
+    m_blRestorePending = false;
+    m_blArchLayoutLoaded = false;
+    m_ArchId = 0;
+    delete m_pArchLayoutInfo;
+    m_pArchLayoutInfo = nullptr;
+    m_SeekLog.clear();
+    SetTitle(StrTable::LoadStr(StrTable::event_event_timeline));
+}
+
+void TimelineWidget::ResetUi()
+{
+    ShowMask(-2, false);
+    UpdatePlayerStatus(TL_STATUS_STOPPED);
+    const QList<QObject *> quiet{m_ScrollBar, m_SyncBtn, m_InfoBtn, m_VideoLabelBtn};
+    QList<bool> was;
+    for (QObject *object : quiet) {
+        was << object->blockSignals(true);
+    }
+    const bool pickerWas = m_DatePicker->blockSignals(true);
+    m_DatePicker->DisableAllDates();
+    const TimeInfo *time = GlobalStore::GetTimeInfo();
+    m_DatePicker->SetSelectedDate(time ? time->CurrentDateTime().date() : QDate::currentDate());
+    m_DatePicker->blockSignals(pickerWas);
+    m_SyncBtn->setChecked(m_SyncInfo.blSyncMode);
+    SetButtonChecked(m_LiveModeBtn, false, true);
+    SetButtonChecked(m_PlaybackBtns[BTN_REVERSE], m_IsReverse, true);
+    SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !m_IsReverse, true);
+    m_RatePanel->UpdateCurIndex(RatePanelWidget::kDefaultIndex, true);
+    m_RatePanel->SetReverse(m_IsReverse);
+    m_InfoBtn->setChecked(m_blShowInfoBar);
+    m_VideoLabelBtn->setChecked(m_blShowVideoLabel);
+    SetButtonChecked(m_FixRatioBtn, m_blFixedRatio, true);
+    m_GotoBtn->setEnabled(false);
+    m_SmartSearchBtn->setEnabled(false);
+    UpdateSeekTimeField(0, true);
+    m_ControlPanel->Revert();
+    const int focus = GetFocusConfIdx();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
+    }
+    m_Slider->hide();
+    m_Slider->setValue(0);
+    m_TimeTip->hide();
+    m_DashLine->hide();
+    UpdateTimespan();
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.view->ShowInfoBar(m_blShowInfoBar);
+        data.view->SetFixedAspectRatio(m_blFixedRatio);
+        data.view->ShowVideoLabel(m_blShowVideoLabel);
+    }
+    for (int i = 0; i < quiet.size(); ++i) {
+        quiet[i]->blockSignals(was[i]);
+    }
+}
+
+void TimelineWidget::SetButtonChecked(QAbstractButton *button, bool checked, bool silent)
+{
+    const bool was = button->blockSignals(silent);
+    button->setChecked(checked);
+    button->blockSignals(was);
+}
+
+void TimelineWidget::KillTimerId(int &id)
+{
+    if (id != 0) {
+        killTimer(id);
+        id = 0;
+    }
+}
+
+// ---- restore record and launch -----------------------------------------------------------------
+
+Json::Value TimelineWidget::GetRestoreParam()
+{
+    Json::Value params(Json::objectValue);
+    params["layoutId"] = m_CurLayoutId;
+    params["srcCrvId"] = m_SrcCrvId;
+    params["srcId"] = m_SrcId;
+    params["selDate"] = m_DatePicker->GetSelectedDate().toString(Qt::TextDate).toStdString();
+    params["focusView"] = m_PlayerLayoutPanel->GetFocusIdx();
+    params["fullscreen"] = IsFullScreen();
+    params["singleViewMode"] = m_PlayerLayoutPanel->IsOneScreenMode();
+    params["fixAspectRatio"] = m_blFixedRatio;
+    params["videoLabel"] = m_blShowVideoLabel;
+    params["showInfoBar"] = m_blShowInfoBar;
+    params["syncMode"] = m_SyncInfo.blSyncMode;
+    return params;
+}
+
+void TimelineWidget::Restore(const Json::Value &params)
+{
+    m_CurLayoutId = JsonIn(params, "layoutId", 0);
+    m_SrcCrvId = JsonIn(params, "srcCrvId", 0);
+    m_SrcId = JsonIn(params, "srcId", -1);
+    const QDate date = QDate::fromString(QString::fromStdString(JsonIn(params, "selDate", "")), Qt::TextDate);
+    m_PendingFocusView = JsonIn(params, "focusView", 0);
+    m_blPendingFullScreen = JsonIn(params, "fullscreen", false);
+    m_blPendingSingleView = JsonIn(params, "singleViewMode", false);
+    m_blPendingFixedRatio = JsonIn(params, "fixAspectRatio", false);
+    m_blPendingVideoLabel = JsonIn(params, "videoLabel", false);
+    // An older record without the member shows the info bars, as a reset window does.
+    m_blShowInfoBar = JsonIn(params, "showInfoBar", true);
+    m_blRestorePending = true;
+    m_SyncBtn->setChecked(JsonIn(params, "syncMode", true));
+    if (date.isValid()) {
+        const bool was = m_DatePicker->blockSignals(true);
+        m_DatePicker->SetSelectedDate(date);
+        m_DatePicker->blockSignals(was);
+    }
+}
+
+void TimelineWidget::LaunchCustom(const Json::Value &launch)
+{
+    CheckLayoutValid(JsonIn(VTRYJson::MemberOrNull(launch, "param"), "itemId", -100));
+}
+
+// ---- keys, wheel, resize, full screen ---------------------------------------------------------
+
+void TimelineWidget::KeyPress(int key)
+{
+    switch (key) {
+        case Qt::Key_F:
+            m_FixRatioBtn->toggle();
+            break;
+        case Qt::Key_I:
+            m_InfoBtn->toggle();
+            break;
+        case Qt::Key_R:
+            m_RatePanel->ResetIndexToDefault();
+            break;
+        case Qt::Key_Escape:
+            m_FullScreenBtn->setChecked(false);
+            break;
+        default:
+            m_PlayerLayoutPanel->MoveFocus(key);
+            break;
+    }
+}
+
+void TimelineWidget::wheelEvent(QWheelEvent *event)
+{
+    const QPoint pos = GetContent()->mapFrom(this, event->position().toPoint());
+    if (m_TimelinePanel->geometry().contains(pos)) {
+        const int delta = event->angleDelta().y();
+        int value = m_ScrollBar->value();
+        if (delta > 119) {
+            --value;
+        } else if (delta < -119) {
+            ++value;
+        }
+        if (value != m_ScrollBar->value() && value >= m_ScrollBar->minimum() &&
+            value <= m_ScrollBar->maximum()) {
+            m_ScrollBar->setValue(value);
+        }
+    }
+    BorvAppWindow::wheelEvent(event);
+}
+
+void TimelineWidget::resizeEvent(QResizeEvent *event)
+{
+    SetTimelineGeometry();
+    UpdateTimespan();
+    BorvAppWindow::resizeEvent(event);
+}
+
+void TimelineWidget::SetTimelineGeometry()
+{
+    const int half = m_Slider->GetSliderHeight() / 2;
+    const int height = GetContent()->height();
+    m_Slider->setGeometry(QRect(QPoint(37, 30 - half), QPoint(95, height - 38 + half)));
+    const int focus = GetFocusConfIdx();
+    if (focus >= 0 && focus < m_ViewDataList.size()) {
+        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+    }
+    SendMouseMoveAtCursor();
+}
+
+void TimelineWidget::SendMouseMoveAtCursor()
+{
+    const QPoint local = mapFromGlobal(QCursor::pos());
+    QMouseEvent move(QEvent::MouseMove, local, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    mouseMoveEvent(&move);
+}
+
+void TimelineWidget::SlotSetFullScreen(bool blFullScreen)
+{
+    if (MainDialogBase *main = GetMainDialog()) {
+        main->ShowFullScreen(blFullScreen);
+    }
+    SetFullScreenStyle(blFullScreen);
+}
+
+void TimelineWidget::SetFullScreenStyle(bool on)
+{
+    if (on == IsFullScreen()) {
+        return;
+    }
+    BorvAppWindow::SetFullScreenStyle(on);
+    m_LeftPanel->setVisible(!on);
+    SetTimelineGeometry();
+    UpdateTimespan();
+    SetButtonChecked(m_FullScreenBtn, IsFullScreen(), true);
+}
+
+void TimelineWidget::Abort()
+{
+    m_FullScreenBtn->setChecked(false);
+}
+
+void TimelineWidget::UpdateViewZOrder(int zorder)
+{
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.view->UpdateZOrder(zorder);
+    }
+}
+
+void TimelineWidget::UpdateViewFocus(bool focus)
+{
+    if (BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView()) {
+        view->SetFocus(focus, false);
+    }
+}
+
+void TimelineWidget::SetFocusVisible(bool visible)
+{
+    m_PlayerLayoutPanel->SetFocusWidgetVisible(visible);
+}
+
+QRect TimelineWidget::MouseHideRegion() const
+{
+    const QRect panel(m_TimelinePanel->mapToGlobal(QPoint(0, 0)), m_TimelinePanel->size());
+    const QRect grid(m_PlayerLayoutPanel->mapToGlobal(QPoint(0, 0)), m_PlayerLayoutPanel->size());
+    return panel.united(grid);
+}
+
+void TimelineWidget::MaskCamPlaybackPanel(bool masked)
+{
+    m_PlaybackWidget->setEnabled(!masked);
+}
+
+bool TimelineWidget::IsCurChnSupportSmartSearch() const
+{
+    const LayoutChnConf conf = ChannelConf(GetFocusConfIdx());
+    return conf.cameraId > 0 && conf.archId == 0;
+}
+
+void TimelineWidget::LogTimeline()
+{
+    if (m_ArchId != 0) {
+        return;
+    }
+    UserLogger::SendLog(kTimelineLogType, 0, m_LayoutCmb->GetCurrentText().trimmed(),
+                        DateTimeFormatter::Date2String(m_DatePicker->GetSelectedDate()), QString(),
+                        QString());
+}
+
+void TimelineWidget::SlotRunSmartSearch()
+{
+    const int focus = GetFocusConfIdx();
+    const LayoutChnConf conf = ChannelConf(focus);
+    BorvDevInfo device;
+    device.crvId = conf.serverId;
+    device.idOnRec = conf.cameraId;
+    device.mountId = conf.mountId;
+    device.auxId = conf.fisheyeRegion.id;
+    device.name = conf.cameraName;
+    const qint64 time =
+        focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
+    // The least opener until the smart-search app lands (see standin/SmartSearchWidget.h).
+    SmartSearchWidget::OpenSamrtSearchApp(GetAppWindow(this), device, time);
+}
+
+// ---- display options ---------------------------------------------------------------------------
+
+void TimelineWidget::SlotShowInfoBar(bool blShow)
+{
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.view->ShowInfoBar(blShow);
+    }
+    if (blShow != m_blShowInfoBar) {
+        PersonalLayoutUtils::SaveShowInfo(LAYOUT_APP_TIMELINE, blShow);
+        m_blShowInfoBar = blShow;
+    }
+    SlotUpdateAppState();
+}
+
+void TimelineWidget::SlotSetFixedAspectRatio(bool blFixed)
+{
+    m_PlayerLayoutPanel->SetFixedRatio(blFixed);
+    if (blFixed != m_blFixedRatio) {
+        PersonalLayoutUtils::SaveFixedRatio(LAYOUT_APP_TIMELINE, blFixed);
+        m_blFixedRatio = blFixed;
+    }
+    SlotUpdateAppState();
+}
+
+void TimelineWidget::SlotShowVideoLabel(bool blShow)
+{
+    m_PlayerLayoutPanel->ShowVideoLabel(blShow);
+    if (blShow != m_blShowVideoLabel) {
+        PersonalLayoutUtils::SaveShowVideoLabel(LAYOUT_APP_TIMELINE, blShow);
+        m_blShowVideoLabel = blShow;
+    }
+}
+
+void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
+{
+    // The seeks of a sync switch come with the synchronized playback; the mode and its texts here.
+    m_SyncInfo.blSyncMode = blChecked;
+    m_SyncBtn->setToolTip(
+        StrTable::LoadStr(blChecked ? StrTable::event_non_sync_mode : StrTable::event_switch_to_sync_mode));
+    if (m_Status == TL_STATUS_PLAYING) {
+        m_PlaybackBtns[BTN_PREV_REC]->setEnabled(!blChecked);
+        m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(!blChecked);
+    }
+    SlotUpdateAppState();
+}
+
+void TimelineWidget::SlotChangeFocusView(BorvBaseView *, BorvBaseView *)
+{
+    const int focus = GetFocusConfIdx();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
+    }
+    m_OneCamIcon->setToolTip(focus >= 0 && focus < m_ViewDataList.size()
+                                 ? m_ViewDataList[focus].view->GetInfoBarTitle()
+                                 : QString());
+    m_SmartSearchBtn->setEnabled(IsCurChnSupportSmartSearch());
+    if (focus >= 0 && focus < m_ViewDataList.size()) {
+        TimeSliderSync(m_ViewDataList[focus], m_Status != TL_STATUS_STOPPED);
+    }
+    DrawTimelineBar();
+    SlotUpdateAppState();
+}
+
+// ---- layouts ------------------------------------------------------------------------------------
+
+int TimelineWidget::GetDefaultLayoutId() const
+{
+    return TlLayoutList::GetDefaultLayoutId(m_CurLayoutList);
+}
+
+bool TimelineWidget::IsLayoutExist(int id) const
+{
+    return TlLayoutList::IsLayoutExist(m_CurLayoutList, id);
+}
+
+int TimelineWidget::GetCurLayoutIdx() const
+{
+    return TlLayoutList::GetLayoutIdx(m_CurLayoutList, m_CurLayoutId);
+}
+
+Json::Value TimelineWidget::GetCurLayoutJsonData() const
+{
+    return TlLayoutList::GetLayoutAt(m_CurLayoutList, m_CurLayoutId);
+}
+
+int TimelineWidget::GetCurLayoutId() const
+{
+    return m_LayoutCmb->GetCurrentKey().toInt();
+}
+
+void TimelineWidget::SlotRefreshLayout()
+{
+    if (m_ArchId > 0) {
+        return;
+    }
+    BorvLayoutInfo *store = GlobalStore::GetLayoutInfo();
+    const Json::Value fresh = store ? store->GetTimelineLayoutData() : Json::Value();
+    const Json::Value list = fresh.isArray() ? fresh : Json::Value(Json::arrayValue);
+    const bool changed =
+        TlLayoutList::IsShownLayoutChanged(m_blRestorePending, m_CurLayoutId, m_CurLayoutList, list);
+    m_CurLayoutList = list;
+    if (store) {
+        m_LayoutSortInfo = store->GetTlLayoutSortInfo();
+    }
+    UpdateLayoutCmb(changed);
+    emit SigUnmask();
+}
+
+void TimelineWidget::SortLayoutList(Json::Value &list)
+{
+    TlLayoutList::SortLayoutList(list, &LayoutUtils::LayoutCmbCompare);
+}
+
+void TimelineWidget::UpdateLayoutCmb(bool changed)
+{
+    m_LayoutCmb->ClearItem();
+    SortLayoutList(m_CurLayoutList);
+    QList<int> timeline;
+    QList<int> others;
+    TlLayoutList::SplitByAppType(m_CurLayoutList, timeline, others);
+    InsertLayoutListToComboBox(m_CurLayoutList, timeline);
+    if (m_ArchId <= 0 && !others.isEmpty()) {
+        m_LayoutCmb->AddItem(StrTable::LoadStr(StrTable::vtry_common_common_liveview), 0, false, true);
+        InsertLayoutListToComboBox(m_CurLayoutList, others);
+    }
+    const int chosen = TlLayoutList::ChooseLayout(m_CurLayoutList, m_CurLayoutId);
+    if (chosen == -1 || m_LayoutCmb->GetCount() == 0) {
+        return;
+    }
+    if (changed && !isHidden()) {
+        m_CurLayoutId = -1;
+        m_LayoutCmb->SetCurIdxByKey(chosen, false);
+    } else {
+        m_LayoutCmb->SetCurIdxByKey(chosen, true);
+    }
+}
+
+void TimelineWidget::InsertLayoutListToComboBox(const Json::Value &list, const QList<int> &indices)
+{
+    const int defaultId = TlLayoutList::GetDefaultLayoutId(list);
+    for (int index : indices) {
+        const Json::Value &layout = list[static_cast<Json::ArrayIndex>(index)];
+        if (!TlLayoutList::IsListable(layout)) {
+            continue;
+        }
+        const int id = JsonIn(layout, "id", -1);
+        QString text = QString::fromStdString(JsonIn(layout, "name", ""));
+        if (id == defaultId && JsonIn(layout, "isDefault", false)) {
+            text +=
+                QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')');
+        }
+        m_LayoutCmb->AddItem(text, id, true, true);
+        if (id == 0) {
+            m_LayoutCmb->AddSeparator();
+        }
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "Push #[%d] layout into list: id=[%d] name=[%s]",
+                 index, id, text.toUtf8().constData());
+    }
+}
+
+void TimelineWidget::SlotLayoutChange(int index)
+{
+    const int key = m_LayoutCmb->GetItemKeyByIdx(index).toInt();
+    if (key != -1 && key != m_CurLayoutId) {
+        ChangeLayout(key);
+    }
+}
+
+void TimelineWidget::ChangeLayout(int id)
+{
+    if (id == -1) {
+        return;
+    }
+    if (BorvBaseView *focused = m_PlayerLayoutPanel->GetFocusView()) {
+        focused->SetFocus(false, true);
+    }
+    for (TlViewData &data : m_ViewDataList) {
+        data.isLive = false;
+    }
+    m_CurLayoutId = id;
+    VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "ChangeLayout: LayoutId=[%d]", id);
+    SlotUpdateAppState();
+    StopRec();
+    DoNewLayoutConfig();
+    UpdateViewInfoBarIcon();
+    LogTimeline();
+}
+
+void TimelineWidget::DoNewLayoutConfig()
+{
+    Json::Value layout = GetCurLayoutJsonData();
+    LayoutConf conf;
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (sources && !sources->IsAllSrcReady() && !m_SrcReadyConnection) {
+        m_SrcReadyConnection = connect(sources, &BorvSrcList::SigAllSrcReady, this,
+                                       &TimelineWidget::SlotReloadLayoutOnGblStoreReady);
+    }
+    PrepareNewLayoutConf(layout, conf);
+    m_CurLayoutConf = conf;
+    const bool supported = LayoutUtils::IsLayoutTypeSupported(conf.type, false, false);
+    // No GPU here: the budget leaves every channel on software decoding.
+    GpuUtils::EvaluateForLayoutChannel(m_CurLayoutConf.channels);
+    SetLayout(conf.type);
+    for (QPushButton *button : {m_InfoBtn, m_VideoLabelBtn, m_FullScreenBtn, m_FixRatioBtn}) {
+        button->setEnabled(supported);
+    }
+    m_InfoBtn->setChecked(m_blShowInfoBar);
+    m_VideoLabelBtn->setChecked(m_blShowVideoLabel);
+    m_FixRatioBtn->setChecked(m_blFixedRatio);
+    if (m_blRestorePending) {
+        m_blRestorePending = false;
+        m_PlayerLayoutPanel->SetFocusView(m_PendingFocusView, false);
+        m_PlayerLayoutPanel->SetOneScreenMode(m_blPendingSingleView, m_PendingFocusView);
+        m_FixRatioBtn->setChecked(m_blPendingFixedRatio);
+        m_InfoBtn->setChecked(m_blShowInfoBar);
+        m_VideoLabelBtn->setChecked(m_blPendingVideoLabel);
+        m_FullScreenBtn->setChecked(m_blPendingFullScreen);
+    }
+    emit SigUnmask();
+    VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "DoNewLayoutConfig end.");
+}
+
+void TimelineWidget::SlotReloadLayoutOnGblStoreReady()
+{
+    disconnect(m_SrcReadyConnection);
+    m_SrcReadyConnection = QMetaObject::Connection();
+    SlotRefreshLayout();
+}
+
+void TimelineWidget::ResetInvalidCameraGroup(Json::Value &layout)
+{
+    const int group = JsonIn(layout, "camGrpId", -1);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (group >= 0 && layout.isObject() && !(sources && sources->GetGroupSrcMap().contains(group))) {
+        layout["Channels"] = Json::Value(Json::arrayValue);
+        layout["type"] = 1;
+    }
+}
+
+void TimelineWidget::PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
+{
+    if (!layout.isObject()) {
+        return;
+    }
+    ResetInvalidCameraGroup(layout);
+    conf.type = JsonIn(layout, "type", -1);
+    conf.chnPosList =
+        QString::fromStdString(GetChnPosListStr(conf.type, VTRYJson::MemberOrNull(layout, "customPosList")));
+    const Json::Value &channels = VTRYJson::MemberOrNull(layout, "Channels");
+    if (LayoutUtils::IsLayoutTypeSupported(conf.type, false, false) && channels.isArray()) {
+        for (const Json::Value &channel : channels) {
+            LayoutChnConf chn;
+            if (FillChannelInfoByJson(JsonIn(channel, "crvId", 0), chn, channel)) {
+                conf.channels.insert(JsonIn(channel, "location", 0), chn);
+            }
+        }
+    }
+    for (int i = 0; i < conf.type; ++i) {
+        if (!conf.channels.contains(i)) {
+            conf.channels.insert(i, LayoutChnConf());
+        }
+    }
+    VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "PrepareLayout: Type=[%d] PostList=[%s]", conf.type,
+             conf.chnPosList.toUtf8().constData());
+}
+
+void TimelineWidget::SetLayout(int type)
+{
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        data.view->hide();
+    }
+    m_VisibleChnList.clear();
+    const QList<QRect> cells = TlLayoutList::CellsOf(m_CurLayoutConf.chnPosList);
+    const bool supported = LayoutUtils::IsLayoutTypeSupported(type, false, false);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    QList<LayoutLocationInfo> placements;
+    for (int i = 0; i < cells.size(); ++i) {
+        LayoutChnConf &c = m_CurLayoutConf.channels[i];
+        const QRect &cell = cells[i];
+        if (cell.width() == 0 && cell.height() == 0) {
+            c.placed = false;
+        } else {
+            m_VisibleChnList.append(i);
+        }
+        if (!supported) {
+            c.itemType = LAYOUT_ITEM_NONE;
+        }
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "%d. [%d]", i, static_cast<int>(c.itemType));
+        while (m_ViewDataList.size() <= i) {
+            const TlViewData made = CreateViewData();
+            m_TimelineGrid->addWidget(made.timelineBar, 3, 3, Qt::AlignHCenter);
+        }
+        TlViewData &data = m_ViewDataList[i];
+        BorvBaseView *view = data.view;
+        view->setVisible(c.placed);
+        view->UpdateZOrder(GetZorder());
+        view->ShowInfoBar(m_blShowInfoBar);
+        view->SetFixedAspectRatio(m_blFixedRatio);
+        view->ShowVideoLabel(m_blShowVideoLabel);
+        if (data.player) {
+            data.player->SetRate(m_RateIdx);
+            data.player->SetReverse(m_IsReverse);
+        }
+        const bool camera = c.itemType == LAYOUT_ITEM_CAMERA && c.cameraId >= 1;
+        if (auto *label = qobject_cast<BorvPlayerTimeLabel *>(view->GetTimeLabel())) {
+            camera ? label->ShowDefaultText() : label->ShowEmptyText();
+        }
+        BorvSrcInfo source;
+        if (sources) {
+            if (c.mountId > 0) {
+                source = sources->GetMountSrcMap().value(c.mountId);
+            } else if (c.serverId != 0) {
+                source = sources->GetRecSrcMap().value(c.serverId);
+            } else {
+                source = sources->GetLocalSrc();
+            }
+        }
+        QString title = c.itemName;
+        if (c.itemType == LAYOUT_ITEM_CAMERA) {
+            title = c.cameraName;
+            if (c.fisheyeRegion.id > 0) {
+                title += QStringLiteral(" - ") + c.fisheyeRegion.name;
+            }
+        }
+        view->SetInfoBarTitle(title, title.isEmpty()
+                                         ? QString()
+                                         : title + QStringLiteral(" [") + source.name + QLatin1Char(']'));
+        view->SetFocus(false, true);
+        if (data.player) {
+            data.player->ResetOsdStatus();
+            if (c.itemType == LAYOUT_ITEM_UNSET || camera) {
+                data.player->HideMask();
+            } else {
+                data.player->ShowMask(MASK_UNSUPPORTED_ITEM);
+            }
+        }
+        LayoutLocationInfo placement;
+        placement.column = cell.x();
+        placement.row = cell.y();
+        placement.columnSpan = cell.width();
+        placement.rowSpan = cell.height();
+        placement.view = view;
+        placements.append(placement);
+    }
+    m_PlayerLayoutPanel->UpdateLayout(placements);
+    m_blCheckLatestDate = true;
+    SlotLoadMonth();
+    LoadDay(CCF_CHANGE_LAYOUT);
+}
+
+void TimelineWidget::CheckLayoutValid(int id)
+{
+    emit SigMask();
+    if (m_CheckLayoutReqId > 0) {
+        AbortReq(m_CheckLayoutReqId);
+    }
+    Json::Value params(Json::objectValue);
+    params["layoutId"] = id;
+    m_CheckLayoutReqId =
+        SendWebApi(QStringLiteral("BORV.Vantory.Layout"), QStringLiteral("CheckLayoutValid"), 2, 0, params,
+                   QSharedPointer<Destructible>(new IdHolder(id)),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                       this, &TimelineWidget::CheckLayoutValidCallback)),
+                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void TimelineWidget::CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &,
+                                              QSharedPointer<Destructible> owner)
+{
+    m_CheckLayoutReqId = 0;
+    const bool accepted = CustomShortcutLauncher::ShowMsgIfShortcutInvalid(this, ok, data);
+    emit SigUnmask();
+    int id = GetDefaultLayoutId();
+    if (accepted) {
+        auto *holder = dynamic_cast<IdHolder *>(owner.data());
+        id = holder ? holder->GetId() : 0;
+    }
+    if (id >= 0) {
+        m_LayoutCmb->SetCurIdxByKey(id, true);
+        ChangeLayout(id);
+    }
+}
+
+void TimelineWidget::SlotShowLayoutEditor()
+{
+    m_LayoutEditor->SetArchMode(m_ArchId, m_pArchLayoutInfo);
+    m_LayoutEditor->SetInitSelectLayoutId(GetCurLayoutId());
+    m_LayoutEditor->LoadLayout(true);
+    m_LayoutEditor->ShowAsModalWindow(this);
+    m_LayoutEditor->SetAppFixedRatio(m_blFixedRatio);
+    m_LayoutEditor->SetAutoUpdate();
+}
+
+void TimelineWidget::SlotFinishLayoutEdit()
+{
+    if (m_LayoutEditor->IsCurLayoutChanged()) {
+        UpdateLayoutCmb(true);
+        return;
+    }
+    BorvLayoutInfo *store = GlobalStore::GetLayoutInfo();
+    if (store && !(store->GetTlLayoutSortInfo() == m_LayoutSortInfo)) {
+        m_LayoutSortInfo = store->GetTlLayoutSortInfo();
+        UpdateLayoutCmb(false);
+    }
+}
+
+void TimelineWidget::SlotArchivingDeleted(int)
+{
+    // Archive mode comes with the archive timeline; no window of this build is in it.
+}
+
+// ---- channels -----------------------------------------------------------------------------------
+
+LayoutChnConf TimelineWidget::ChannelConf(int channel) const
+{
+    return m_CurLayoutConf.channels.value(channel);
+}
+
+bool TimelineWidget::IsCameraChannel(int channel) const
+{
+    const LayoutChnConf c = ChannelConf(channel);
+    return c.itemType == LAYOUT_ITEM_CAMERA && c.cameraId > 0;
+}
+
+int TimelineWidget::GetFocusConfIdx() const
+{
+    const int focus = m_PlayerLayoutPanel->GetFocusIdx();
+    return focus >= 0 && focus < m_VisibleChnList.size() ? m_VisibleChnList[focus] : focus;
+}
+
+bool TimelineWidget::IsReadyPlay(int channel) const
+{
+    if (channel == -2) {
+        const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+        for (int i = 0; i < count; ++i) {
+            if (!m_ViewDataList[i].filteredRecList.isEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return channel >= 0 && channel < m_ViewDataList.size() &&
+           !m_ViewDataList[channel].filteredRecList.isEmpty();
+}
+
+qint64 TimelineWidget::GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const
+{
+    return TlRecData::GetTargetSeekTime(m_ViewDataList, GetChannelCount(), seek, channel, nextOnly,
+                                        m_IsReverse, m_DayStartTs, m_DayEndTs);
+}
+
+void TimelineWidget::SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status,
+                                bool updateSeekField)
+{
+    if (!IsSeekable()) {
+        for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
+            m_PendingSeekMap.insert(it.key(), it.value());
+        }
+        return;
+    }
+    if (seeks.isEmpty()) {
+        UpdatePlayerStatus(m_Status);
+        return;
+    }
+    // Until the seek pipeline lands: every channel takes its target as its position, the slider
+    // and seek fields follow the focused channel and the buttons are refreshed; no player opens.
+    m_SeekLog.append(seeks);
+    while (m_SeekLog.size() > TimelineWidgetFile::kSeekLogSize) {
+        m_SeekLog.removeFirst();
+    }
+    const int focus = GetFocusConfIdx();
+    const qint64 none = m_IsReverse ? m_DayStartTs : m_DayEndTs;
+    const qint64 common = GetTargetSeekTime(seeks.first(), -2, false);
+    for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
+        const int channel = it.key();
+        if (channel < 0 || channel >= m_ViewDataList.size()) {
+            continue;
+        }
+        qint64 target = m_SyncInfo.blSyncMode ? common : GetTargetSeekTime(it.value(), channel, false);
+        qint64 shown = it.value().seekTime;
+        if (target == none) {
+            target = it.value().seekTime;
+            shown = 0;
+        }
+        if (m_SyncInfo.blSyncMode) {
+            for (TlViewData &data : m_ViewDataList) {
+                data.curTime = target;
+            }
+        } else {
+            m_ViewDataList[channel].curTime = target;
+        }
+        if (m_SyncInfo.blSyncMode || channel == focus) {
+            TlViewData &followed = m_ViewDataList[channel];
+            TimeSliderSync(followed, shown != 0);
+            UpdateSeekTimeField(shown, updateSeekField);
+        }
+    }
+    m_SeekStatus = status;
+    UpdatePlayerStatus(m_Status);
+}
+
+void TimelineWidget::StopVideo(int channel, bool finishSeek)
+{
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        return;
+    }
+    TlViewData &data = m_ViewDataList[channel];
+    const bool awaited = m_PlayVideoSet.remove(data.player);
+    GpuUtils::Release(data.view);
+    data.view->StopVideo();
+    data.curRecIdx = -1;
+    const LayoutChnConf c = ChannelConf(channel);
+    auto *label = qobject_cast<BorvPlayerTimeLabel *>(data.view->GetTimeLabel());
+    if (c.itemType == LAYOUT_ITEM_UNSET) {
+        if (label) {
+            label->ShowEmptyText();
+        }
+    } else if (c.itemType != LAYOUT_ITEM_CAMERA || c.cameraId < 1) {
+        if (data.player) {
+            data.player->ShowMask(MASK_UNSUPPORTED_ITEM);
+        }
+        if (label) {
+            label->ShowEmptyText();
+        }
+    } else if (label) {
+        label->ShowDefaultText();
+    }
+    if (finishSeek && awaited && m_PlayVideoSet.isEmpty()) {
+        // The seek pipeline's end: with no player to wait for, the playback panel comes back.
+        MaskCamPlaybackPanel(false);
+    }
+}
+
+void TimelineWidget::StopRec()
+{
+    m_DewarpInteractor->Clear();
+    HideTimeTip();
+    m_blTipActive = false;
+    m_PendingSeekMap.clear();
+    ShowMask(-2, false);
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        StopVideo(i, true);
+        TlViewData &data = m_ViewDataList[i];
+        data.curRecIdx = -1;
+        data.nextRecIdx = -1;
+        data.curTime = m_DayEndTs;
+    }
+    UpdatePlayerStatus(TL_STATUS_STOPPED);
+}
+
+void TimelineWidget::ShowMask(int channel, bool show)
+{
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        if (channel != -2 && i != channel) {
+            continue;
+        }
+        BorvPlayer *player = m_ViewDataList[i].player;
+        if (!player) {
+            continue;
+        }
+        if (show) {
+            player->ShowMask(MASK_LOADING);
+        } else if (player->IsMasked() && player->GetMaskHintType() == MASK_LOADING) {
+            player->HideMask();
+        }
+    }
+}
+
+void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
+{
+    m_Status = status;
+    QLayout *layout = m_PlaybackWidget->layout();
+    if (layout) {
+        layout->setEnabled(false);
+    }
+    const bool playing = status == TL_STATUS_PLAYING;
+    const bool paused = status == TL_STATUS_PAUSED;
+    for (int i : {BTN_PAUSE, BTN_REVERSE, BTN_FORWARD}) {
+        m_PlaybackBtns[i]->setVisible(playing);
+    }
+    for (int i : {BTN_PREV_FRAME, BTN_PLAY, BTN_NEXT_FRAME}) {
+        m_PlaybackBtns[i]->setVisible(!playing);
+    }
+    m_PlaybackBtns[BTN_PREV_FRAME]->setEnabled(paused);
+    m_PlaybackBtns[BTN_NEXT_FRAME]->setEnabled(paused);
+    const bool recButtons = playing && !m_SyncInfo.blSyncMode;
+    m_PlaybackBtns[BTN_PREV_REC]->setEnabled(recButtons);
+    m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(recButtons);
+    if (status == TL_STATUS_STOPPED) {
+        m_Slider->hide();
+    }
+    if (layout) {
+        layout->setEnabled(true);
+        layout->activate();
+    }
+    UpdateGotoBtnStatus();
+}
+
+void TimelineWidget::UpdateViewInfoBarIcon()
+{
+    const int count = GetChannelCount();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        if (QWidget *icon = m_ViewDataList[i].infoBarIcon) {
+            icon->setVisible(i < count && IsCameraChannel(i));
+        }
+    }
+}
+
+void TimelineWidget::UpdateGotoBtnStatus()
+{
+    m_GotoBtn->setEnabled(IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx()));
+}
+
+void TimelineWidget::UpdateSeekTimeField(qint64 time, bool)
+{
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QTime t = (time > 0 && info) ? info->GetDateTimeFromUtc(time, true).time() : QTime(0, 0);
+    const QList<QPair<BorvTimeField *, int>> parts{
+        {m_HourField, t.hour() * 3600}, {m_MinuteField, t.minute() * 60}, {m_SecondField, t.second()}};
+    for (const auto &part : parts) {
+        const int row = part.first->findData(part.second);
+        if (row >= 0) {
+            part.first->setCurrentIndex(row);
+        }
+    }
+}
+
+// ---- the day's recordings -------------------------------------------------------------------
+
+TlContentMap TimelineWidget::BuildContentMap() const
+{
+    return TlRecData::BuildContentMap(m_CurLayoutConf.channels, GetChannelCount());
+}
+
+bool TimelineWidget::IsRecModeSelected(int mode) const
+{
+    // Until the filter fields land, an empty selection selects every mode.
+    return m_SelRecModeList.isEmpty() || m_SelRecModeList.contains(mode);
+}
+
+void TimelineWidget::SetDayStartEndTimestamp(const QDate &date)
+{
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QTimeZone zone = info ? info->GetZoneInUse() : QTimeZone::systemTimeZone();
+    const int diff = (info && info->IsUseClientTime()) ? info->GetTimeDiff() : 0;
+    const TlDayBounds day = TlRecData::DayBounds(date, zone, diff);
+    m_DayStartTs = day.start;
+    m_DayEndTs = day.end;
+    const int dst = day.dstHour >= 0 ? day.dstHour : m_DstHour;
+    m_HourField->SetDaylightSave(day.hours, dst);
+    m_Slider->setMaximum(day.hours * 3600);
+    if (day.hours != m_DayHours || dst != m_DstHour) {
+        m_DayHours = day.hours;
+        m_DstHour = dst;
+        UpdateTimespan();
+    }
+}
+
+bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
+{
+    if (flag == CCF_REFRESH_DAY && !m_blDayLoaded) {
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "Skip CCF_REFRESH_DAY");
+        m_blRefreshPending = true;
+        return false;
+    }
+    m_blRefreshPending = false;
+    if (m_DayReqId > 0) {
+        AbortReq(m_DayReqId);
+        m_DayReqId = 0;
+    }
+    KillTimerId(m_DayTimerId);
+    const TlContentMap content = BuildContentMap();
+    if (flag != CCF_REFRESH_DAY) {
+        for (TlViewData &data : m_ViewDataList) {
+            data.filteredRecList.clear();
+            data.eventList.clear();
+            data.curRecIdx = -1;
+            data.nextRecIdx = -1;
+        }
+        DrawTimelineBar();
+    }
+    SetDayStartEndTimestamp(m_DatePicker->GetSelectedDate());
+    QSharedPointer<LoadDayInfo> owner(new LoadDayInfo(content, flag));
+    if (content.isEmpty()) {
+        LoadDayBack(false, Json::Value(), Json::Value(), owner);
+        return false;
+    }
+    const Json::Value params = TlRecData::MakeEnumIntervalParams(content, m_DayStartTs, m_DayEndTs);
+    if (flag != CCF_REFRESH_DAY) {
+        for (int i : TlRecData::ChannelsOf(content)) {
+            ShowMask(i, true);
+        }
+        MaskCamPlaybackPanel(true);
+    }
+    m_blDayLoaded = flag == CCF_REFRESH_DAY;
+    m_DayReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi),
+                            QStringLiteral("EnumInterval"), 1, 0, params, owner,
+                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                                this, &TimelineWidget::LoadDayBack)),
+                            nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    return true;
+}
+
+void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible> owner)
+{
+    m_DayReqId = 0;
+    const auto *day = dynamic_cast<const LoadDayInfo *>(owner.data());
+    const CGI_CALLBACK_FLAG flag = day ? day->GetFlag() : CCF_REFRESH_DAY;
+    const TlContentMap content = day ? day->GetContentMap() : TlContentMap();
+    const TIMELINE_STATUS apply = m_Status == TL_STATUS_PAUSED ? TL_STATUS_PAUSED : TL_STATUS_PLAYING;
+    QMap<int, TlSeekInfo> seeks;
+    const QList<int> channels = TlRecData::ChannelsOf(content);
+    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
+    if (ok && cameras.isArray()) {
+        for (const Json::Value &element : cameras) {
+            LoadRecData(element, content, flag == CCF_REFRESH_DAY);
+        }
+        DrawTimelineBar();
+        if (flag != CCF_REFRESH_DAY) {
+            for (int i : channels) {
+                seeks.insert(i, TlSeekInfo{m_IsReverse ? m_DayEndTs : m_DayStartTs, true});
+            }
+            if (!seeks.isEmpty()) {
+                MoveTimeScrollPage(flag == CCF_CHANGE_LAYOUT);
+            }
+        } else {
+            seeks = GetRefreshDaySeekMap(channels);
+        }
+    } else {
+        ResetTimelineBar();
+    }
+    UpdateGotoBtnStatus();
+    if (!m_PendingSeekMap.isEmpty()) {
+        if (m_SyncInfo.blSyncMode) {
+            seeks = m_PendingSeekMap;
+        } else {
+            for (auto it = m_PendingSeekMap.constBegin(); it != m_PendingSeekMap.constEnd(); ++it) {
+                seeks.insert(it.key(), it.value());
+            }
+        }
+        m_PendingSeekMap.clear();
+    }
+    if (flag != CCF_REFRESH_DAY) {
+        // Also after a failure: the masks of the request's own channels go, and the panel comes
+        // back (the seek below opens nothing on its own then).
+        for (int i : channels) {
+            ShowMask(i, false);
+        }
+        if (!(ok && cameras.isArray())) {
+            MaskCamPlaybackPanel(false);
+        }
+    }
+    SliderSeek(seeks, apply, true);
+    if (m_PlayVideoSet.isEmpty()) {
+        // Nothing to wait for: the seek has finished.
+        MaskCamPlaybackPanel(false);
+    }
+    const int focus = GetFocusConfIdx();
+    UpdateSeekTimeField(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : 0,
+                        false);
+    KillTimerId(m_DayTimerId);
+    m_DayTimerId = startTimer(kDayRefreshMs, Qt::CoarseTimer);
+    m_blDayLoaded = true;
+    if (m_blRefreshPending) {
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "redo CCF_REFRESH_DAY");
+        LoadDay(CCF_REFRESH_DAY);
+    }
+}
+
+void TimelineWidget::LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep)
+{
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    TlRecData::LoadRecData(element, content, m_CurLayoutConf.channels, m_ViewDataList, m_DayStartTs,
+                           m_DayEndTs, [sources](int crvId, int camId, int mountId) {
+                               return sources ? sources->GetCamInfo(crvId, 0, camId, mountId).folder
+                                              : QString();
+                           });
+    UpdateFilteredRecInfoList(keep);
+}
+
+void TimelineWidget::UpdateFilteredRecInfoList(bool keep)
+{
+    TlRecData::FilterContext ctx;
+    ctx.modeSelected = [this](int mode) { return IsRecModeSelected(mode); };
+    ctx.dayStart = m_DayStartTs;
+    ctx.eventsOnly = m_SelEvtFilterList.contains(TlRecData::kFilterEventsOnly);
+    ctx.sync = m_SyncInfo.blSyncMode;
+    ctx.reverse = m_IsReverse;
+    TlRecData::UpdateFilteredRecInfoList(m_ViewDataList, GetChannelCount(), m_CurLayoutConf.channels, keep,
+                                         ctx);
+}
+
+QMap<int, TlSeekInfo> TimelineWidget::GetRefreshDaySeekMap(const QList<int> &channels) const
+{
+    return TlRecData::GetRefreshDaySeekMap(
+        m_ViewDataList, GetChannelCount(), channels, GetFocusConfIdx(), m_SyncInfo.blSyncMode, m_IsReverse,
+        m_DayStartTs, m_DayEndTs, [this](int i) {
+            BorvPlayer *player = m_ViewDataList[i].player;
+            return player && player->GetPlayerStatus() != PLAYER_STATUS_STOP;
+        });
+}
+
+TlRecInfo TimelineWidget::GetRecInfoAtIndex(int channel, int index) const
+{
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        return TlRecInfo();
+    }
+    const QList<TlRecInfo> &list = m_ViewDataList[channel].filteredRecList;
+    return TlRecData::IsValidRecInfoIdx(index, list) ? list[index] : TlRecInfo();
+}
+
+TlRecSearchResult TimelineWidget::SearchRec(const QList<TlRecInfo> &list, qint64 time) const
+{
+    return TlRecData::SearchRec(list, time, m_IsReverse);
+}
+
+sMediaInfo TimelineWidget::CreateMediaInfo(const TlRecInfo &rec, qint64 positionMs, int channel) const
+{
+    sMediaInfo info;
+    const LayoutChnConf c = ChannelConf(channel);
+    info.itemType = c.itemType;
+    info.serverId = c.serverId;
+    info.cameraId = c.cameraId;
+    info.mountId = c.mountId;
+    info.archId = c.archId;
+    info.cameraName = c.cameraName;
+    info.name = c.name;
+    info.fisheyeRegion = c.fisheyeRegion;
+    info.recInfo.recordingId = rec.id;
+    info.recInfo.folder = rec.folder;
+    info.recInfo.fileName = rec.name;
+    info.recInfo.startTime = TimelineWidgetFile::ClampToInt(rec.fileStartTime);
+    info.recInfo.stopTime = TimelineWidgetFile::ClampToInt(rec.stopTime);
+    info.recInfo.frameCount = rec.frameCount;
+    info.recInfo.seekMs = TimelineWidgetFile::ClampToInt(positionMs);
+    info.recInfo.offsetMs = 0;
+    info.videoType = static_cast<VIDEO_TYPE>(rec.videoType);
+    info.hasAudio = rec.hasAudio;
+    info.g726LE = rec.isG726LE;
+    info.audioCodec = rec.audioFormat;
+    info.streamInfo.stmType = 0;
+    info.streamInfo.profile = CAM_PROFILE_BALANCED;
+    info.streamInfo.profileToStm[CAM_PROFILE_BALANCED] = 0;
+    StreamProfile &profile = info.streamInfo.stmProfiles[0];
+    profile.stmNo = 0;
+    profile.width = rec.imgWidth;
+    profile.height = rec.imgHeight;
+    info.websocket = true;
+    info.dropFrameMode = DROP_BLOCK_RECORDING;
+    info.stopWhenEOF = false;
+    info.reverse = m_IsReverse;
+    return info;
+}
+
+void TimelineWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData)
+{
+    if (!TlRecData::IsReloadPush(static_cast<int>(CmdType), jsonData)) {
+        return;
+    }
+    SlotLoadMonth();
+    LoadDay(CCF_REFRESH_DAY);
+}
+
+bool TimelineWidget::CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const
+{
+    if (m_CurLayoutId == -1) {
+        return false;
+    }
+    const Json::Value layout = GetCurLayoutJsonData();
+    const Json::Value &channels = VTRYJson::MemberOrNull(layout, "Channels");
+    if (!channels.isArray()) {
+        return false;
+    }
+    for (const Json::Value &channel : channels) {
+        if (test(channel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TimelineWidget::SlotCRVUpdated(QList<int> CrvIdList)
+{
+    if (CurLayoutHasChannel(
+            [&CrvIdList](const Json::Value &c) { return CrvIdList.contains(JsonIn(c, "crvId", -1)); })) {
+        ChangeLayout(m_CurLayoutId);
+    }
+}
+
+void TimelineWidget::SlotCamUpdated(QString CamIds)
+{
+    const QList<int> ids = ToDevIdList(CamIds);
+    if (CurLayoutHasChannel([&ids](const Json::Value &c) {
+            return JsonIn(c, "itemType", -2) == 0 && ids.contains(JsonIn(c, "idOnHost", 0));
+        })) {
+        ChangeLayout(m_CurLayoutId);
+    }
+}
+
+void TimelineWidget::SlotDownload()
+{
+    const int focus = GetFocusConfIdx();
+    const TlRecInfo r = focus >= 0 && focus < m_ViewDataList.size()
+                            ? GetRecInfoAtIndex(focus, m_ViewDataList[focus].curRecIdx)
+                            : TlRecInfo();
+    const LayoutChnConf c = ChannelConf(focus);
+    DownloadInfo info;
+    info.m_FileType = DOWNLOAD_FILE_RECORDING;
+    info.m_FileName =
+        RecUtils::GetDownloadName(r.filePrefix, static_cast<unsigned>(r.startTime), REC_EVENT_RECORDING);
+    info.m_CrvId = r.crvId;
+    info.m_FileSizeByte = static_cast<qint64>(r.eventSize) * 1048576LL;
+    Json::Value params(Json::objectValue);
+    params["eventId"] = r.id;
+    params["archId"] = r.archId;
+    params["mountId"] = c.mountId;
+    params["recEvtType"] = 0;
+    params["camId"] = c.cameraId;
+    params["StartTime"] = static_cast<Json::Int64>(r.startTime);
+    params["StopTime"] = static_cast<Json::Int64>(r.stopTime);
+    params["FilePrefix"] = r.filePrefix.toStdString();
+    info.m_JsonParams = params;
+    auto *window = new BorvClipsDownloadWidget(info, REC_EVENT_RECORDING, 0);
+    if (m_ArchId != 0) {
+        window->SetClipMode();
+    } else {
+        window->SetTimelineMode();
+    }
+    window->ShowAsModalWindow(this);
+}
+
+void TimelineWidget::SlotLoadMonth()
+{
+    // Until the calendar lands every day of the picker can be chosen (it is not restricted), no
+    // month request is sent and pushed recording changes are heard from the first month load on.
+    if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
+        if (!m_PushConnection) {
+            m_PushConnection = connect(push, &WebSocketNotifier::SigWebsocketUpdate, this,
+                                       &TimelineWidget::SlotWebSocketUpdate);
+        }
+    }
+}
+
+void TimelineWidget::SlotDateSelected(QDate Date)
+{
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QTimeZone zone = info ? info->GetZoneInUse() : QTimeZone::systemTimeZone();
+    const int diff = (info && info->IsUseClientTime()) ? info->GetTimeDiff() : 0;
+    if (TlRecData::DayBounds(Date, zone, diff).start == m_DayStartTs) {
+        return;
+    }
+    SlotUpdateAppState();
+    StopRec();
+    LoadDay(CCF_SELECT_DATE);
+    if (m_DatePicker->IsDateEnabled(Date)) {
+        LogTimeline();
+    }
+}
+
+void TimelineWidget::timerEvent(QTimerEvent *event)
+{
+    if (!m_PlayVideoSet.isEmpty() || m_DayReqId != 0) {
+        return;
+    }
+    const int id = event->timerId();
+    if (id == 0) {
+        return;
+    }
+    if (id == m_MonthTimerId) {
+        SlotLoadMonth();
+    } else if (id == m_DayTimerId) {
+        LoadDay(CCF_REFRESH_DAY);
+    }
+    // The playback tick comes with the synchronized playback.
+}
+
+// ---- the timeline panel -------------------------------------------------------------------------
+
+int TimelineWidget::GetFirstVisibleHour() const
+{
+    return m_SpanLevel == 0 ? 0 : m_ScrollBar->value();
+}
+
+int TimelineWidget::GetSpanHours() const
+{
+    return TlTimeScale::Level(m_SpanLevel, m_DayHours).spanHours;
+}
+
+void TimelineWidget::UpdateTimespan()
+{
+    if (m_SpanLevel == 0) {
+        const bool was = m_ScrollBar->blockSignals(true);
+        m_ScrollBar->setRange(0, 0);
+        m_ScrollBar->setValue(0);
+        m_ScrollBar->blockSignals(was);
+    }
+    DrawNumber();
+    DrawScale();
+    DrawTimelineBar();
+    m_ZoomOutBtn->setEnabled(m_SpanLevel > TlTimeScale::kMinLevel);
+    m_ZoomInBtn->setEnabled(m_SpanLevel < TlTimeScale::kMaxLevel);
+    if (m_SpanLevel > 0) {
+        const bool was = m_ScrollBar->blockSignals(true);
+        m_ScrollBar->setPageStep(GetSpanHours());
+        m_ScrollBar->setRange(0, TlTimeScale::ScrollMaximum(m_SpanLevel, m_DayHours));
+        m_ScrollBar->blockSignals(was);
+        m_ScrollBar->show();
+        MoveTimeScrollPage(false);
+    } else {
+        m_ScrollBar->hide();
+        const int focus = GetFocusConfIdx();
+        if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
+            TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+        }
+    }
+}
+
+void TimelineWidget::SlotDecreaseTimespan()
+{
+    if (m_SpanLevel > TlTimeScale::kMinLevel) {
+        --m_SpanLevel;
+        UpdateTimespan();
+    }
+}
+
+void TimelineWidget::SlotIncreaseTimespan()
+{
+    if (m_SpanLevel < TlTimeScale::kMaxLevel) {
+        ++m_SpanLevel;
+        UpdateTimespan();
+    }
+}
+
+void TimelineWidget::DrawScale()
+{
+    const TlZoomLevel level = TlTimeScale::Level(m_SpanLevel, m_DayHours);
+    const int barHeight = m_MasterBar->height();
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        BorvScaleBar *large = m_LargeTicks[i];
+        BorvScaleBar *small = m_SmallTicks[i];
+        if (i > level.divisions) {
+            large->hide();
+            small->hide();
+            continue;
+        }
+        const int y = TlTimeScale::TickY(i, level.divisions, barHeight);
+        BorvScaleBar *shown = TlTimeScale::IsLargeTick(i, level.largeStep) ? large : small;
+        BorvScaleBar *hidden = shown == large ? small : large;
+        shown->move(36 - shown->width(), y);
+        shown->show();
+        hidden->hide();
+    }
+}
+
+void TimelineWidget::DrawNumber()
+{
+    const int first = GetFirstVisibleHour();
+    const int span = GetSpanHours();
+    const int barHeight = m_MasterBar->height();
+    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
+        QLabel *tens = m_TensLabels[i];
+        QLabel *units = m_UnitsLabels[i];
+        if (!TlTimeScale::IsDigitVisible(i, first, span)) {
+            tens->hide();
+            units->hide();
+            continue;
+        }
+        const int hour = TlTimeScale::HourDigit(i, m_DayHours, m_DstHour);
+        tens->setText(QString::number(hour / 10));
+        units->setText(QString::number(hour % 10));
+        const int d = TlTimeScale::DigitOffset(i, first, span, barHeight);
+        tens->setGeometry(QRect(QPoint(14, d + 24), QPoint(19, d + 33)));
+        units->setGeometry(QRect(QPoint(21, d + 24), QPoint(26, d + 33)));
+        tens->show();
+        units->show();
+    }
+}
+
+void TimelineWidget::ResetTimelineBar()
+{
+    const qint64 start = static_cast<qint64>(GetFirstVisibleHour()) * 3600;
+    const qint64 end = start + static_cast<qint64>(GetSpanHours()) * 3600;
+    m_MasterBar->Reset();
+    m_MasterBar->SetMinMaxTime(TimelineWidgetFile::ClampToInt(start), TimelineWidgetFile::ClampToInt(end));
+    const int focus = GetFocusConfIdx();
+    const QRect focusGeometry = focus >= 0 && focus < m_ViewDataList.size()
+                                    ? m_ViewDataList[focus].timelineBar->geometry()
+                                    : m_MasterBar->geometry();
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    for (int i = 0; i < count; ++i) {
+        BorvTimelineBar *bar = m_ViewDataList[i].timelineBar;
+        bar->Reset();
+        bar->SetMinMaxTime(TimelineWidgetFile::ClampToInt(start), TimelineWidgetFile::ClampToInt(end));
+        if (i != focus && focusGeometry.isValid()) {
+            bar->setGeometry(focusGeometry);
+        }
+    }
+}
+
+void TimelineWidget::DrawTimelineBar()
+{
+    ResetTimelineBar();
+    const qint64 start = static_cast<qint64>(GetFirstVisibleHour()) * 3600;
+    const qint64 end = start + static_cast<qint64>(GetSpanHours()) * 3600;
+    const bool onlyIntersect = !m_SelEvtFilterList.contains(0);
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    for (int i = 0; i < count; ++i) {
+        if (ChannelConf(i).itemType != LAYOUT_ITEM_CAMERA) {
+            continue;
+        }
+        TlViewData &data = m_ViewDataList[i];
+        BorvTimelineBar *bar = data.timelineBar;
+        const TlBarSpans spans = TlTimeScale::BarSpans(data.recList, data.eventList, m_DayStartTs, start, end,
+                                                       [this](int mode) { return IsRecModeSelected(mode); });
+        for (const auto &rec : spans.recordings) {
+            m_MasterBar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first),
+                                      TimelineWidgetFile::ClampToInt(rec.second), false);
+            bar->SetEventInfo(EVENT_REC_CONT, TimelineWidgetFile::ClampToInt(rec.first),
+                              TimelineWidgetFile::ClampToInt(rec.second), false);
+        }
+        for (const RecordingMap &e : spans.events) {
+            if (bar->IsIntersetectWithContinuesRegion(e.startOffset, e.endOffset)) {
+                m_MasterBar->SetEventInfo(EVENT_REC_MD, e.startOffset, e.endOffset, true);
+            }
+            bar->SetEventInfo(EVENT_REC_MD, e.startOffset, e.endOffset, true);
+        }
+        bar->SetOnlyDrawIntersect(onlyIntersect);
+        m_MasterBar->SetOnlyDrawIntersect(onlyIntersect);
+        bar->update();
+    }
+    m_MasterBar->update();
+}
+
+void TimelineWidget::MoveTimeScrollPage(bool toFirstRecording)
+{
+    if (m_SpanLevel == 0) {
+        return;
+    }
+    const int focus = GetFocusConfIdx();
+    qint64 reference = m_DayStartTs;
+    if (focus >= 0 && focus < m_ViewDataList.size()) {
+        const TlViewData &data = m_ViewDataList[focus];
+        if (toFirstRecording) {
+            reference =
+                data.filteredRecList.isEmpty() ? m_DayStartTs : data.filteredRecList.first().startTime;
+        } else {
+            reference = data.curTime;
+        }
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const int hour =
+        info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
+    if (m_ScrollBar->value() == hour) {
+        SlotScrollBarChanged();
+    } else {
+        m_ScrollBar->setValue(hour);
+    }
+}
+
+void TimelineWidget::SlotScrollBarChanged()
+{
+    DrawNumber();
+    DrawTimelineBar();
+    const int focus = GetFocusConfIdx();
+    if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
+        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+    }
+    const QPoint cursor = m_TimelinePanel->mapFromGlobal(QCursor::pos());
+    UpdateTimetipText(GetTimeValue(cursor.y()), m_TimeTip);
+}
+
+qint64 TimelineWidget::GetTimeValue(int y) const
+{
+    const QRect slider = m_Slider->geometry();
+    return TlTimeScale::TimeAtY(y, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(), slider.top(),
+                                slider.height(), m_Slider->GetSliderHeight());
+}
+
+int TimelineWidget::GetSliderValue(qint64 time) const
+{
+    return TlTimeScale::SliderValueOf(time, m_DayStartTs, GetFirstVisibleHour(), GetSpanHours(),
+                                      m_Slider->maximum());
+}
+
+void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
+{
+    m_Slider->setVisible(visible || channel.isLive);
+    m_Slider->SetValue(GetSliderValue(channel.curTime));
+}
+
+void TimelineWidget::UpdateTimetipText(qint64 time, QLabel *label) const
+{
+    if (!label) {
+        return;
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    label->setText(info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss"))
+                        : QString());
+}
+
+QRect TimelineWidget::SenseArea() const
+{
+    const int focus = GetFocusConfIdx();
+    QRect area = m_MasterBar->geometry();
+    if (focus >= 0 && focus < GetChannelCount() && focus < m_ViewDataList.size()) {
+        area = area.united(m_ViewDataList[focus].timelineBar->geometry());
+    }
+    return area.adjusted(
+        -TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_X), 0,
+        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::TIMELINE_SENSE_AREA_EXPAND_W), 0);
+}
+
+void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_Slider->IsMouseInSliderHandle() || m_ScrollBar->underMouse()) {
+        m_blOnHandle = false;
+    } else if (m_blOnHandle) {
+        BorvAppWindow::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint inPanel = m_TimelinePanel->mapFrom(this, event->pos());
+    if (m_TimelinePanel->rect().contains(inPanel) && SenseArea().contains(inPanel)) {
+        ShowTimeTip(inPanel.y());
+        m_blTipActive = true;
+    } else {
+        m_blTipActive = false;
+        HideTimeTip();
+    }
+    BorvAppWindow::mouseMoveEvent(event);
+}
+
+void TimelineWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_FullScreenBtn->setChecked(false);
+    } else if (event->button() != Qt::LeftButton) {
+        BorvAppWindow::mousePressEvent(event);
+        return;
+    }
+    const QPoint inPanel = m_TimelinePanel->mapFrom(this, event->pos());
+    if (m_blTipActive && m_TimelinePanel->rect().contains(inPanel)) {
+        const bool ready = IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx());
+        if (ready) {
+            // The seek of a click comes with the playback controls; the position follows here.
+            QMap<int, TlSeekInfo> seeks;
+            const qint64 time = GetTimeValue(inPanel.y());
+            if (m_SyncInfo.blSyncMode) {
+                for (int i = 0; i < GetChannelCount(); ++i) {
+                    seeks.insert(i, TlSeekInfo{time, true});
+                }
+            } else {
+                seeks.insert(GetFocusConfIdx(), TlSeekInfo{time, true});
+            }
+            SliderSeek(seeks, TL_STATUS_PLAYING, true);
+        }
+    }
+    BorvAppWindow::mousePressEvent(event);
+}
+
+void TimelineWidget::ShowTimeTip(int y)
+{
+    const QPoint panelTopLeft = m_TimelinePanel->mapTo(GetContent(), QPoint(0, 0));
+    m_TimeTip->move(panelTopLeft.x() + m_TimelinePanel->width() - 3,
+                    panelTopLeft.y() + y - m_TimeTip->height() / 2);
+    m_DashLine->move(37, y);
+    m_DashLine->setVisible(!m_blOnHandle);
+    const qint64 t = GetTimeValue(y);
+    if (m_blOnHandle && !m_blSliderDragged) {
+        UpdateSliderToolTip();
+    } else {
+        UpdateTimetipText(t, m_TimeTip);
+    }
+    m_TimeTip->show();
+    m_TimeTip->raise();
+    const int focus = GetFocusConfIdx();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        if (m_SyncInfo.blSyncMode || i == focus) {
+            m_ViewDataList[i].pointerTime = t;
+        }
+    }
+}
+
+void TimelineWidget::HideTimeTip()
+{
+    m_TimeTip->hide();
+    m_DashLine->hide();
+}
+
+void TimelineWidget::UpdateSliderToolTip()
+{
+    const int focus = GetFocusConfIdx();
+    if (focus < 0 || focus >= m_ViewDataList.size()) {
+        return;
+    }
+    const qint64 cur = m_ViewDataList[focus].curTime;
+    if (m_Slider->InSliderHandle(GetSliderValue(cur))) {
+        UpdateTimetipText(cur, m_TimeTip);
+    } else {
+        UpdateTimetipText(GetTimeValue(m_Slider->GetSliderPos()), m_TimeTip);
+    }
+}
+
+void TimelineWidget::SlotSliderPressed()
+{
+    m_blSliderDragged = true;
+}
+
+void TimelineWidget::SlotSliderReleased()
+{
+    // The seek of a release comes with the playback controls.
+    m_blSliderDragged = false;
+}
+
+void TimelineWidget::SlotSliderHitAtPoint(int PosY)
+{
+    if (m_Slider->isVisible()) {
+        m_blOnHandle = true;
+    }
+    ShowTimeTip(PosY);
+}
+
+void TimelineWidget::SlotSliderLeaveHit()
+{
+    m_blOnHandle = false;
+    SendMouseMoveAtCursor();
+}

@@ -1,0 +1,444 @@
+#pragma once
+// The Timeline app (app type 1, at most five windows, pooled and reused): the recordings of the
+// cameras of one layout played side by side for one selected day, on one vertical time scale.
+// A left column (date picker and playback buttons, the collapsible layout, filter and seek
+// panels), the timeline panel (hour scale, the master bar of every channel's recordings, the
+// focused channel's bar, the position slider, a time tip, zoom buttons and a scroll bar) and the
+// grid of playback cells.
+//
+// Life: the app factory makes the window and keeps it in its pool after closing. It stays
+// inactive until Activate(), which selects the server's today, takes the timeline layout list
+// from the layout store, selects the restored or default layout (the combo box's change handling
+// applies it), asks for the personal display settings and makes the connections of the active
+// window. Applying a layout turns its JSON into channel configurations and cells (one playback
+// cell per channel, 48 made at construction, more when a layout needs them) and loads the day.
+// ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
+// cut the connections, so a pooled window hands nothing of its last use to the next one.
+//
+// The day: one "RecordingPicker" "EnumInterval" request at a time (a new load aborts the running
+// one); its owner guard carries the content map it was built from, so the reply fills the
+// channels it was asked for. The shown day is re-read every 60 s and on pushed recording
+// changes; a refresh asked for while a load runs waits for that load's reply. A failed load
+// resets the bars, takes the busy masks of its channels off and enables the playback panel.
+// Times are UTC seconds in 64 bits; the day runs from midnight to midnight in the zone in use
+// (the server's, or the client's when the user chose the client's clock).
+//
+// Not built here (they come with the window's synchronized playback, playback controls,
+// calendar, filters and archive mode, marked at their places): the seek pipeline (SliderSeek
+// only sets each channel's position to its target and refreshes the buttons), the play, pause,
+// rate, frame and recording buttons' actions, the month availability (every day can be chosen),
+// the filter fields (every recording mode selected, no event filter) and archive mode.
+// GUI thread only; replies arrive through callback adapters that skip a destroyed window.
+
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QSet>
+
+#include <json/json.h>
+
+#include "apps/liveview/LayoutConf.h"
+#include "apps/timeline/LoadDayInfo.h"
+#include "apps/timeline/TlContentToken.h"
+#include "apps/timeline/TlRecSearchResult.h"
+#include "apps/timeline/TlSeekInfo.h"
+#include "apps/timeline/TlViewData.h"
+#include "desktop/idle/FocusHideSupport.h"
+#include "media/MediaDefs.h"
+#include "store/BorvSortInfo.h"
+#include "store/sMediaInfo.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvViewContainer.h"
+
+class ArchLayoutInfo;
+class BorvBaseButton;
+class BorvBaseView;
+class BorvButton;
+class BorvControlPanel;
+class BorvDatePicker;
+class BorvDewarpInteractor;
+class BorvPanel;
+class BorvPlayerLayoutPanel;
+class BorvScaleBar;
+class BorvScrollBar;
+class BorvTimeField;
+class BorvTimelineBar;
+class BorvTimelineSlider;
+class BorvToggleButton;
+class BorvTreeComboBox;
+class Destructible;
+class QAbstractButton;
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class RatePanelWidget;
+class TimelineLayoutEditor;
+
+enum TIMELINE_STATUS : int
+{
+    TL_STATUS_PLAYING = 0,
+    TL_STATUS_PAUSED = 1,
+    TL_STATUS_STOPPED = 2,
+};
+
+class TimelineWidget : public BorvAppWindow, public BorvViewContainer, public FocusHideSupport
+{
+    Q_OBJECT
+public:
+    // Channel records made at construction.
+    static constexpr int kInitialChannels = 48;
+    static constexpr int kDayRefreshMs = 60000;
+    static constexpr int kMonthRefreshMs = 3600000;
+    static constexpr int kTickMs = 200;
+    // The server-log type of viewing a layout and day.
+    static constexpr int kTimelineLogType = 321913205;
+
+    TimelineWidget(int id, ScreenBaseIf *screen);
+    ~TimelineWidget() override;
+
+    static int GetMaxInstance() { return 5; }
+    static bool CloseLastApp() { return false; }
+
+    // Window hooks.
+    void Activate() override;
+    void LaunchCustom(const Json::Value &launch) override;
+    void ResetDefault() override;
+    void RetranslateUi() override;
+    void ResetVariable() override;
+    void KeyPress(int key) override;
+    Json::Value GetRestoreParam() override;
+    void Restore(const Json::Value &params) override;
+    void Abort() override;
+    void SetFullScreenStyle(bool on) override;
+    void UpdateViewZOrder(int zorder) override;
+    void UpdateViewFocus(bool focus) override;
+    void SetFocusVisible(bool visible) override;
+    QRect MouseHideRegion() const override;
+
+    void ResetUi();
+    void InstanceCleanUp();
+    void MaskCamPlaybackPanel(bool masked);
+    bool IsCurChnSupportSmartSearch() const;
+    void LogTimeline();
+
+    // Layouts.
+    const Json::Value &GetCurLayoutList() const { return m_CurLayoutList; }
+    int GetDefaultLayoutId() const;
+    bool IsLayoutExist(int id) const;
+    int GetCurLayoutIdx() const;
+    Json::Value GetCurLayoutJsonData() const;
+    int GetCurLayoutId() const;
+    void UpdateLayoutCmb(bool changed);
+    void InsertLayoutListToComboBox(const Json::Value &list, const QList<int> &indices);
+    static void SortLayoutList(Json::Value &list);
+    void ChangeLayout(int id);
+    void DoNewLayoutConfig();
+    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf);
+    static void ResetInvalidCameraGroup(Json::Value &layout);
+    void SetLayout(int type);
+    void CheckLayoutValid(int id);
+    void CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                                  QSharedPointer<Destructible> owner);
+    void LoadSettingBack(bool ok, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+
+    // The day's recordings.
+    bool LoadDay(CGI_CALLBACK_FLAG flag);
+    void LoadDayBack(bool ok, const Json::Value &data, const Json::Value &params,
+                     QSharedPointer<Destructible> owner);
+    void LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep);
+    void UpdateFilteredRecInfoList(bool keep);
+    QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<int> &channels) const;
+    TlRecInfo GetRecInfoAtIndex(int channel, int index) const;
+    TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 time) const;
+    sMediaInfo CreateMediaInfo(const TlRecInfo &rec, qint64 positionMs, int channel) const;
+    void SetDayStartEndTimestamp(const QDate &date);
+    TlContentMap BuildContentMap() const;
+    bool IsRecModeSelected(int mode) const;
+
+    // Channels and their records.
+    TlViewData CreateViewData();
+    void InitPlayerPanel();
+    int GetFocusConfIdx() const;
+    int GetChannelCount() const { return m_CurLayoutConf.channels.size(); }
+    bool IsReadyPlay(int channel) const;
+    qint64 GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const;
+    void SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status, bool updateSeekField);
+    void StopVideo(int channel, bool finishSeek);
+    void StopRec();
+    void ShowMask(int channel, bool show);
+    void UpdatePlayerStatus(TIMELINE_STATUS status);
+    bool IsSeekable() const { return m_PlayVideoSet.isEmpty() && m_DayReqId == 0; }
+
+    // The timeline panel.
+    void UpdateTimespan();
+    void DrawScale();
+    void DrawNumber();
+    void DrawTimelineBar();
+    void ResetTimelineBar();
+    void MoveTimeScrollPage(bool toFirstRecording);
+    qint64 GetTimeValue(int y) const;
+    int GetSliderValue(qint64 time) const;
+    void TimeSliderSync(TlViewData &channel, bool visible);
+    void ShowTimeTip(int y);
+    void HideTimeTip();
+    void UpdateSliderToolTip();
+    void SetTimelineGeometry();
+    int GetFirstVisibleHour() const;
+    int GetSpanHours() const;
+    void UpdateSeekTimeField(qint64 time, bool force);
+    void UpdateGotoBtnStatus();
+    void UpdateViewInfoBarIcon();
+
+    // What tests and the app's neighbours read.
+    bool IsActivated() const { return m_blActivated; }
+    const QList<TlViewData> &GetViewDataList() const { return m_ViewDataList; }
+    QList<TlViewData> &ViewDataListRef() { return m_ViewDataList; }
+    const LayoutConf &GetCurLayoutConf() const { return m_CurLayoutConf; }
+    const QList<int> &GetVisibleChnList() const { return m_VisibleChnList; }
+    const QList<BorvBaseView *> &GetViews() const { return m_Views; }
+    qint64 GetDayStartTs() const { return m_DayStartTs; }
+    qint64 GetDayEndTs() const { return m_DayEndTs; }
+    int GetDayHours() const { return m_DayHours; }
+    int GetDstHour() const { return m_DstHour; }
+    int GetDayReqId() const { return m_DayReqId; }
+    int GetDayTimerId() const { return m_DayTimerId; }
+    int GetTickTimerId() const { return m_TickTimerId; }
+    bool IsDayLoaded() const { return m_blDayLoaded; }
+    bool IsRefreshPending() const { return m_blRefreshPending; }
+    TIMELINE_STATUS GetStatus() const { return m_Status; }
+    int GetSpanLevel() const { return m_SpanLevel; }
+    bool IsSyncMode() const { return m_SyncInfo.blSyncMode; }
+    bool IsReverse() const { return m_IsReverse; }
+    void SetReverseForTest(bool reverse) { m_IsReverse = reverse; }
+    bool IsShowInfoBar() const { return m_blShowInfoBar; }
+    bool IsFixedRatio() const { return m_blFixedRatio; }
+    bool IsShowVideoLabel() const { return m_blShowVideoLabel; }
+    bool IsRestorePending() const { return m_blRestorePending; }
+    bool IsTipActive() const { return m_blTipActive; }
+    int GetLayoutSettingReqId() const { return m_LayoutSettingReqId; }
+    int GetCheckLayoutReqId() const { return m_CheckLayoutReqId; }
+    const QMap<int, TlSeekInfo> &GetPendingSeekMap() const { return m_PendingSeekMap; }
+    // The seek requests SliderSeek has taken, oldest first (what the seek pipeline will play).
+    const QList<QMap<int, TlSeekInfo>> &GetSeekLog() const { return m_SeekLog; }
+    void ClearSeekLog() { m_SeekLog.clear(); }
+    BorvTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
+    BorvDatePicker *GetDatePicker() const { return m_DatePicker; }
+    BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
+    BorvTimelineBar *GetMasterBar() const { return m_MasterBar; }
+    BorvTimelineSlider *GetSlider() const { return m_Slider; }
+    BorvScrollBar *GetScrollBar() const { return m_ScrollBar; }
+    QLabel *GetTimeTip() const { return m_TimeTip; }
+    QWidget *GetTimelinePanel() const { return m_TimelinePanel; }
+    QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
+    QWidget *GetLeftPanel() const { return m_LeftPanel; }
+    QLabel *GetTensLabel(int i) const { return m_TensLabels.value(i); }
+    QLabel *GetUnitsLabel(int i) const { return m_UnitsLabels.value(i); }
+    BorvScaleBar *GetLargeTick(int i) const { return m_LargeTicks.value(i); }
+    BorvScaleBar *GetSmallTick(int i) const { return m_SmallTicks.value(i); }
+    QPushButton *GetZoomOutBtn() const { return m_ZoomOutBtn; }
+    QPushButton *GetZoomInBtn() const { return m_ZoomInBtn; }
+    QPushButton *GetInfoBtn() const { return m_InfoBtn; }
+    QPushButton *GetVideoLabelBtn() const { return m_VideoLabelBtn; }
+    QPushButton *GetFixRatioBtn() const { return m_FixRatioBtn; }
+    QPushButton *GetFullScreenBtn() const { return m_FullScreenBtn; }
+    BorvButton *GetLayoutEditorBtn() const { return m_LayoutEditorBtn; }
+    BorvButton *GetSmartSearchBtn() const { return m_SmartSearchBtn; }
+    BorvButton *GetGotoBtn() const { return m_GotoBtn; }
+    BorvToggleButton *GetSyncBtn() const { return m_SyncBtn; }
+    BorvToggleButton *GetLiveModeBtn() const { return m_LiveModeBtn; }
+    RatePanelWidget *GetRatePanel() const { return m_RatePanel; }
+    BorvTimeField *GetHourField() const { return m_HourField; }
+    TimelineLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
+    QPushButton *GetPlaybackButton(int which) const;
+    enum PLAYBACK_BTN : int
+    {
+        BTN_PREV_FRAME = 0,
+        BTN_PLAY,
+        BTN_NEXT_FRAME,
+        BTN_PREV_REC,
+        BTN_SEEK_BACKWARD,
+        BTN_PAUSE,
+        BTN_NEXT_REC,
+        BTN_SEEK_FORWARD,
+        BTN_REVERSE,
+        BTN_FORWARD,
+        BTN_COUNT,
+    };
+
+public slots:
+    void SlotSetFullScreen(bool blFullScreen);
+    void SlotRunSmartSearch();
+    void SlotLoadMonth();
+    void SlotDateSelected(QDate Date);
+    void SlotBtnSyncChecked(bool blChecked);
+    void SlotShowInfoBar(bool blShow);
+    void SlotSetFixedAspectRatio(bool blFixed);
+    void SlotShowVideoLabel(bool blShow);
+    void SlotChangeFocusView(BorvBaseView *pFocusView, BorvBaseView *pPrevFocusView);
+    void SlotShowLayoutEditor();
+    void SlotFinishLayoutEdit();
+    void SlotLayoutChange(int index);
+    void SlotRefreshLayout();
+    void SlotReloadLayoutOnGblStoreReady();
+    void SlotDecreaseTimespan();
+    void SlotIncreaseTimespan();
+    void SlotScrollBarChanged();
+    void SlotSliderPressed();
+    void SlotSliderReleased();
+    void SlotSliderHitAtPoint(int PosY);
+    void SlotSliderLeaveHit();
+    void SlotDownload();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData);
+    void SlotCRVUpdated(QList<int> CrvIdList);
+    void SlotCamUpdated(QString CamIds);
+    void SlotArchivingDeleted(int ArchId);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void InitUi();
+    void InitSignal();
+    void InitLeftPanel();
+    void InitControlPanel();
+    void InitPlaybackPanel();
+    void InitLayoutPanel();
+    void InitEvtFilterPanel();
+    void InitSeekPanel();
+    void InitTimelinePanel();
+    void InitLayoutEditor();
+    void RestoreUserPreference();
+    void SaveSyncPreference(bool sync);
+    void SendMouseMoveAtCursor();
+    void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
+    void KillTimerId(int &id);
+    QRect SenseArea() const;
+    bool IsCameraChannel(int channel) const;
+    LayoutChnConf ChannelConf(int channel) const;
+    bool CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const;
+    // The time tip's text for a time.
+    void UpdateTimetipText(qint64 time, QLabel *label) const;
+
+    // Restore, options and identity.
+    bool m_blActivated = false;
+    bool m_blRestorePending = false;
+    int m_PendingFocusView = 0;
+    bool m_blPendingSingleView = false;
+    bool m_blPendingFullScreen = false;
+    bool m_blPendingFixedRatio = false;
+    bool m_blPendingVideoLabel = false;
+    int m_SrcCrvId = 0;
+    int m_SrcId = 0;
+    int m_CurLayoutId = -1;
+    bool m_blShowInfoBar = true;
+    bool m_blFixedRatio = false;
+    bool m_blShowVideoLabel = false;
+    int m_LayoutSettingReqId = 0;
+    int m_CheckLayoutReqId = 0;
+
+    // Layouts.
+    Json::Value m_CurLayoutList;
+    BorvSortInfo m_LayoutSortInfo;
+    LayoutConf m_CurLayoutConf;
+    QList<int> m_VisibleChnList;
+    QMetaObject::Connection m_SrcReadyConnection;
+
+    // Channels and playback state.
+    QList<TlViewData> m_ViewDataList;
+    QList<BorvBaseView *> m_Views;
+    SyncInfo m_SyncInfo;
+    TIMELINE_STATUS m_Status = TL_STATUS_STOPPED;
+    TIMELINE_STATUS m_SeekStatus = TL_STATUS_STOPPED;
+    int m_RateIdx = 3;
+    bool m_IsReverse = false;
+    QSet<BorvPlayer *> m_PlayVideoSet;
+    QMap<int, int> m_ViewSeekMap;
+    QMap<int, TlSeekInfo> m_PendingSeekMap;
+    QList<QMap<int, TlSeekInfo>> m_SeekLog;
+    int m_TickTimerId = 0;
+
+    // The day.
+    qint64 m_DayStartTs = 0;
+    qint64 m_DayEndTs = 86400;
+    int m_DayHours = 24;
+    int m_DstHour = 0;
+    int m_DayReqId = 0;
+    int m_DayTimerId = 0;
+    bool m_blDayLoaded = false;
+    bool m_blRefreshPending = false;
+    int m_MonthReqId = 0;
+    int m_MonthTimerId = 0;
+    int m_LatestDateReqId = 0;
+    bool m_blCheckLatestDate = false;
+    QList<int> m_SelRecModeList;
+    QList<int> m_SelEvtFilterList{0};
+
+    // Archive mode.
+    int m_ArchId = 0;
+    ArchLayoutInfo *m_pArchLayoutInfo = nullptr;
+    bool m_blArchLayoutLoaded = false;
+
+    // The timeline panel.
+    int m_SpanLevel = 0;
+    bool m_blTipActive = false;
+    bool m_blOnHandle = false;
+    bool m_blSliderDragged = false;
+
+    // Connections made by Activate, cut by clean-up.
+    QList<QMetaObject::Connection> m_ActiveConnections;
+    QMetaObject::Connection m_PushConnection;
+
+    // Widgets.
+    QWidget *m_LeftPanel = nullptr;
+    QWidget *m_LeftShadow = nullptr;
+    BorvControlPanel *m_ControlPanel = nullptr;
+    BorvPanel *m_LayoutPanel = nullptr;
+    BorvPanel *m_SeekPanel = nullptr;
+    BorvPanel *m_FilterPanel = nullptr;
+    QWidget *m_PlaybackWidget = nullptr;
+    BorvDatePicker *m_DatePicker = nullptr;
+    QPushButton *m_PlaybackBtns[BTN_COUNT] = {};
+    QButtonGroup *m_DirectionGroup = nullptr;
+    BorvToggleButton *m_SyncBtn = nullptr;
+    BorvToggleButton *m_LiveModeBtn = nullptr;
+    RatePanelWidget *m_RatePanel = nullptr;
+    QWidget *m_LayoutBody = nullptr;
+    BorvButton *m_LayoutEditorBtn = nullptr;
+    BorvTreeComboBox *m_LayoutCmb = nullptr;
+    QPushButton *m_InfoBtn = nullptr;
+    QPushButton *m_VideoLabelBtn = nullptr;
+    QPushButton *m_FixRatioBtn = nullptr;
+    QPushButton *m_FullScreenBtn = nullptr;
+    QWidget *m_SeekBody = nullptr;
+    BorvTimeField *m_HourField = nullptr;
+    BorvTimeField *m_MinuteField = nullptr;
+    BorvTimeField *m_SecondField = nullptr;
+    BorvButton *m_GotoBtn = nullptr;
+    BorvButton *m_SmartSearchBtn = nullptr;
+    QWidget *m_FilterBody = nullptr;
+    QWidget *m_TimelinePanel = nullptr;
+    QGridLayout *m_TimelineGrid = nullptr;
+    QWidget *m_AllCamIcon = nullptr;
+    QWidget *m_OneCamIcon = nullptr;
+    BorvTimelineBar *m_MasterBar = nullptr;
+    QList<BorvScaleBar *> m_LargeTicks;
+    QList<BorvScaleBar *> m_SmallTicks;
+    QList<QLabel *> m_TensLabels;
+    QList<QLabel *> m_UnitsLabels;
+    QWidget *m_DashLine = nullptr;
+    QLabel *m_TimeTip = nullptr;
+    BorvTimelineSlider *m_Slider = nullptr;
+    QPushButton *m_ZoomOutBtn = nullptr;
+    QPushButton *m_ZoomInBtn = nullptr;
+    BorvScrollBar *m_ScrollBar = nullptr;
+    BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
+    BorvDewarpInteractor *m_DewarpInteractor = nullptr;
+    TimelineLayoutEditor *m_LayoutEditor = nullptr;
+};

@@ -1,0 +1,507 @@
+#include "apps/timeline/TlRecData.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+#include "core/VTRYJson.h"
+
+namespace TlRecDataFile {
+
+// A 32-bit integer member, the default when it is missing, of another type or out of range.
+int Int(const Json::Value &object, const char *key, int fallback)
+{
+    return JsonIn(object, key, fallback);
+}
+
+QString Text(const Json::Value &object, const char *key)
+{
+    return QString::fromStdString(JsonIn(object, key, ""));
+}
+
+// Element i of an array, or null beyond its end (also when the value is no array).
+const Json::Value &At(const Json::Value &array, int index)
+{
+    static const Json::Value kNull;
+    if (!array.isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= array.size()) {
+        return kNull;
+    }
+    return array[static_cast<Json::ArrayIndex>(index)];
+}
+
+// A 32-bit integer element (never a real number or a text).
+bool IsInt32(const Json::Value &v)
+{
+    if (v.type() == Json::intValue) {
+        return v.asInt64() >= INT32_MIN && v.asInt64() <= INT32_MAX;
+    }
+    return v.type() == Json::uintValue && v.asUInt64() <= static_cast<quint64>(INT32_MAX);
+}
+
+bool IsTrue(const Json::Value &record, const char *key)
+{
+    return record.isObject() && JsonIn(record, key, false);
+}
+
+}  // namespace TlRecDataFile
+
+TlContentMap TlRecData::BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count)
+{
+    TlContentMap content;
+    for (int i = 0; i < count; ++i) {
+        auto it = channels.constFind(i);
+        if (it == channels.constEnd()) {
+            continue;
+        }
+        const LayoutChnConf &c = it.value();
+        if (c.itemType != LAYOUT_ITEM_CAMERA || c.cameraId <= 0) {
+            continue;
+        }
+        TlContentToken token;
+        token.archId = c.archId;
+        token.crvId = c.serverId;
+        token.mountId = c.mountId;
+        content[token][c.cameraId].insert(i);
+    }
+    return content;
+}
+
+QList<int> TlRecData::ChannelsOf(const TlContentMap &content)
+{
+    QList<int> channels;
+    for (const QMap<int, QSet<int>> &cameras : content) {
+        for (const QSet<int> &set : cameras) {
+            QList<int> sorted = set.values();
+            std::sort(sorted.begin(), sorted.end());
+            channels += sorted;
+        }
+    }
+    return channels;
+}
+
+Json::Value TlRecData::MakeEnumIntervalParams(const TlContentMap &content, qint64 from, qint64 to)
+{
+    Json::Value params(Json::objectValue);
+    params["from"] = static_cast<Json::Int64>(from);
+    params["to"] = static_cast<Json::Int64>(to);
+    params["recording"] = true;
+    Json::Value list(Json::arrayValue);
+    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
+        Json::Value entry(Json::objectValue);
+        entry["crvId"] = it.key().crvId;
+        entry["mountId"] = it.key().mountId;
+        entry["camGrpId"] = it.key().camGrpId;
+        entry["archId"] = it.key().archId;
+        Json::Value cams(Json::arrayValue);
+        // QMap keys are ascending.
+        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
+            cams.append(cam.key());
+        }
+        entry["camList"] = cams;
+        list.append(entry);
+    }
+    params["content"] = list;
+    return params;
+}
+
+void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
+{
+    rec.id = TlRecDataFile::Int(json, "id_on_RecServer", 0);
+    if (rec.id == 0) {
+        rec.id = TlRecDataFile::Int(json, "id", 0);
+    }
+    rec.imgWidth = TlRecDataFile::Int(json, "img_width", -1);
+    rec.imgHeight = TlRecDataFile::Int(json, "img_height", -1);
+    rec.videoType = TlRecDataFile::Int(json, "video_type", 0);
+    rec.audioFormat = TlRecDataFile::Text(json, "audio_format");
+    rec.hasAudio = !rec.audioFormat.isEmpty();
+    rec.frameCount = TlRecDataFile::Int(json, "frameCount", 0);
+    rec.name = TlRecDataFile::Text(json, "name");
+    rec.startTime = TlRecDataFile::Int(json, "startTime", 0);
+    rec.fileStartTime = rec.startTime;
+    rec.stopTime = TlRecDataFile::Int(json, "stopTime", 0);
+    rec.eventSize = TlRecDataFile::Int(json, "event_size", 0);
+    rec.isRecording = JsonIn(json, "is_recording", false);
+    rec.recordType = TlRecDataFile::Int(json, "record_type", 0);
+    if (rec.isRecording) {
+        rec.stopTime = std::max(rec.startTime, rec.stopTime - kRecordingTailSeconds);
+    }
+    rec.stopTime = std::min(rec.stopTime, dayEnd);
+}
+
+void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &content,
+                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels,
+                            qint64 dayStart, qint64 dayEnd, const FolderLookup &folder)
+{
+    if (!element.isArray()) {
+        return;
+    }
+    for (const Json::Value &c : element) {
+        if (!c.isObject()) {
+            continue;
+        }
+        TlContentToken token;
+        token.crvId = TlRecDataFile::Int(c, "crvId", 0);
+        token.mountId = TlRecDataFile::Int(c, "mountId", 0);
+        token.archId = TlRecDataFile::Int(c, "archId", 0);
+        const int camId = TlRecDataFile::Int(c, "camera_id", 0);
+        const int total = TlRecDataFile::Int(c, "total", 0);
+        const bool setPrefix = JsonIn(c, "blSetPrefix", false);
+        const bool g726 = JsonIn(c, "blG726LE", false);
+        auto tokenIt = content.constFind(token);
+        if (tokenIt == content.constEnd()) {
+            continue;
+        }
+        auto camIt = tokenIt.value().constFind(camId);
+        if (camIt == tokenIt.value().constEnd()) {
+            continue;
+        }
+        const QString camFolder = folder ? folder(token.crvId, camId, token.mountId) : QString();
+        const Json::Value &events = VTRYJson::MemberOrNull(c, "event");
+        const Json::Value &eventMap = VTRYJson::MemberOrNull(c, "event_map");
+        QList<int> indices = camIt.value().values();
+        std::sort(indices.begin(), indices.end());
+        for (int i : indices) {
+            if (i < 0 || i >= channels.size()) {
+                continue;
+            }
+            const QString camName = confs.value(i).cameraName;
+            QString prefix = camName;
+            if (setPrefix) {
+                const Json::Value &given = VTRYJson::MemberOrNull(c, "filePrefix");
+                prefix = given.isString() ? QString::fromStdString(given.asString()) : camName;
+            }
+            TlViewData &data = channels[i];
+            data.recList.clear();
+            data.serverId = token.crvId;
+            data.camId = camId;
+            // "total" names the recordings; an index beyond the array would read as an empty
+            // object and be dropped, so the walk starts inside the array (a hostile total of
+            // 2^31 costs nothing).
+            const int inArray = events.isArray()
+                                    ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff))
+                                    : 0;
+            for (int index = std::min(total, inArray) - 1; index >= 0; --index) {
+                TlRecInfo rec;
+                ParseRecData(TlRecDataFile::At(events, index), rec, dayEnd);
+                if (rec.stopTime - rec.startTime <= kMinRecSeconds) {
+                    continue;
+                }
+                rec.crvId = token.crvId;
+                rec.archId = token.archId;
+                rec.filePrefix = prefix;
+                rec.isG726LE = g726;
+                rec.folder = camFolder;
+                data.recList.append(rec);
+            }
+            data.eventList.clear();
+            if (eventMap.isArray()) {
+                // Cursor in 64 bits: a hostile count cannot wrap it; spans past the day end are
+                // dropped (the bars cut them anyway).
+                qint64 cursor = 0;
+                const qint64 dayLength = std::max<qint64>(0, dayEnd - dayStart);
+                for (const Json::Value &pair : eventMap) {
+                    const Json::Value &n = TlRecDataFile::At(pair, 0);
+                    const Json::Value &type = TlRecDataFile::At(pair, 1);
+                    if (!TlRecDataFile::IsInt32(n) || !TlRecDataFile::IsInt32(type) || n.asInt() < 0) {
+                        continue;
+                    }
+                    const qint64 end = cursor + static_cast<qint64>(kEventSlotSeconds) * n.asInt();
+                    if (type.asInt() != 0 && end > cursor && cursor < dayLength) {
+                        RecordingMap span;
+                        span.startOffset = static_cast<int>(cursor);
+                        span.endOffset = static_cast<int>(std::min(end, dayLength));
+                        span.eventType = type.asInt();
+                        data.eventList.append(span);
+                    }
+                    cursor = end;
+                }
+            }
+        }
+    }
+}
+
+QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
+                                               qint64 dayStart)
+{
+    QList<TlRecInfo> pieces;
+    // Spans that end at or before the recording's start give nothing; the rest are walked until
+    // one starts at or after its stop (the spans are in day order and disjoint).
+    auto it =
+        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
+                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
+    for (; it != spans.constEnd(); ++it) {
+        const RecordingMap &s = *it;
+        const qint64 a = dayStart + s.startOffset;
+        const qint64 b = dayStart + s.endOffset;
+        if (a >= rec.stopTime) {
+            break;
+        }
+        TlRecInfo piece = rec;
+        if (a >= rec.startTime) {
+            if (b <= rec.stopTime) {
+                piece.startTime = a;
+                piece.stopTime = b;
+            } else if (a < rec.stopTime) {
+                piece.startTime = a;
+                piece.stopTime = rec.stopTime;
+            } else {
+                continue;
+            }
+        } else if (b > rec.startTime) {
+            piece.startTime = rec.startTime;
+            piece.stopTime = std::min(b, rec.stopTime);
+        } else {
+            continue;
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count,
+                                          const QMap<int, LayoutChnConf> &confs, bool keep,
+                                          const FilterContext &ctx)
+{
+    const int last = std::min(count, static_cast<int>(channels.size()));
+    for (int i = 0; i < last; ++i) {
+        TlViewData &data = channels[i];
+        const TlRecInfo oldCur = IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)
+                                     ? data.filteredRecList[data.curRecIdx]
+                                     : TlRecInfo();
+        const TlRecInfo oldNext = IsValidRecInfoIdx(data.nextRecIdx, data.filteredRecList)
+                                      ? data.filteredRecList[data.nextRecIdx]
+                                      : TlRecInfo();
+        const qint64 curTime = data.curTime;
+        data.filteredRecList.clear();
+        if (confs.value(i).itemName.isEmpty()) {
+            data.recList.clear();
+        }
+        int newCur = -1;
+        int newNext = -1;
+        auto update = [&](const TlRecInfo &r) {
+            if (!keep) {
+                return;
+            }
+            const int n = data.filteredRecList.size() - 1;
+            if (newCur == -1 && (r.id == oldCur.id || r.startTime > oldCur.startTime) &&
+                (!ctx.sync || r.startTime <= curTime)) {
+                newCur = n;
+                newNext = ctx.reverse ? n - 1 : n + 1;
+            }
+            if (newNext == -1 && (r.id == oldNext.id || r.startTime > oldCur.startTime)) {
+                newNext = n;
+            }
+        };
+        for (const TlRecInfo &r : qAsConst(data.recList)) {
+            if (ctx.modeSelected && !ctx.modeSelected(r.recordType)) {
+                continue;
+            }
+            if (ctx.eventsOnly) {
+                const QList<TlRecInfo> pieces = GetInteractEvtList(r, data.eventList, ctx.dayStart);
+                for (const TlRecInfo &piece : pieces) {
+                    data.filteredRecList.append(piece);
+                    update(r);
+                }
+            } else {
+                data.filteredRecList.append(r);
+                update(r);
+            }
+        }
+        data.curRecIdx = keep ? newCur : -1;
+        data.nextRecIdx = keep ? newNext : -1;
+    }
+}
+
+TlRecSearchResult TlRecData::SearchRec(const QList<TlRecInfo> &list, qint64 t, bool reverse)
+{
+    TlRecSearchResult result;
+    if (reverse) {
+        for (int i = list.size() - 1; i >= 0; --i) {
+            const TlRecInfo &r = list[i];
+            if (r.startTime < t) {
+                if (r.stopTime < t) {
+                    result.nextIndex = i;
+                } else {
+                    result.curIndex = i;
+                    result.nextIndex = i - 1;
+                    result.offsetMs = std::max<qint64>(0, (t - r.fileStartTime) * 1000);
+                }
+                return result;
+            }
+        }
+        return result;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        const TlRecInfo &r = list[i];
+        if (t < r.stopTime) {
+            if (t < r.startTime) {
+                result.nextIndex = i;
+            } else {
+                result.curIndex = i;
+                result.nextIndex = i + 1 < list.size() ? i + 1 : -1;
+                result.offsetMs = std::max<qint64>(0, (t - r.fileStartTime) * 1000);
+            }
+            return result;
+        }
+    }
+    return result;
+}
+
+qint64 TlRecData::GetTargetSeekTime(const QList<TlViewData> &channels, int count, const TlSeekInfo &seek,
+                                    int channel, bool nextOnly, bool reverse, qint64 dayStart, qint64 dayEnd)
+{
+    const qint64 none = reverse ? dayStart : dayEnd;
+    const qint64 t = seek.seekTime;
+    qint64 result = none;
+    int first = channel;
+    int last = channel;
+    if (channel == -2) {
+        first = 0;
+        last = std::min(count, static_cast<int>(channels.size())) - 1;
+    }
+    for (int i = first; i <= last; ++i) {
+        if (i < 0 || i >= channels.size()) {
+            continue;
+        }
+        qint64 candidate = 0;
+        for (const TlRecInfo &r : channels[i].filteredRecList) {
+            if (!reverse && !nextOnly) {
+                if (r.stopTime > t) {
+                    if (!(t < r.startTime && !seek.allowJump)) {
+                        candidate = std::max(t, r.startTime);
+                    }
+                    break;
+                }
+            } else if (!reverse) {
+                if (r.startTime > t) {
+                    candidate = r.startTime;
+                    break;
+                }
+            } else if (!nextOnly) {
+                if (r.startTime > t) {
+                    break;
+                }
+                if (r.startTime < t && (r.stopTime >= t || seek.allowJump)) {
+                    candidate = std::min(t, r.stopTime);
+                }
+            } else {
+                if (r.startTime > t) {
+                    break;
+                }
+                if (r.stopTime < t) {
+                    candidate = r.stopTime;
+                }
+            }
+        }
+        if (candidate <= 0) {
+            continue;
+        }
+        result = reverse ? std::max(result, candidate) : std::min(result, candidate);
+    }
+    return result;
+}
+
+QMap<int, TlSeekInfo> TlRecData::GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
+                                                      const QList<int> &list, int focus, bool sync,
+                                                      bool reverse, qint64 dayStart, qint64 dayEnd,
+                                                      const std::function<bool(int)> &active)
+{
+    QMap<int, TlSeekInfo> seeks;
+    const qint64 t = (focus >= 0 && focus < channels.size()) ? channels[focus].curTime : dayStart;
+    const TlSeekInfo a{t, false};
+    const TlSeekInfo b{t, true};
+    if (sync) {
+        bool somePlays = false;
+        QList<int> waiting;
+        for (int i : list) {
+            if (i < 0 || i >= channels.size()) {
+                continue;
+            }
+            const TlViewData &data = channels[i];
+            const bool valid = IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList);
+            if (active(i)) {
+                if (valid) {
+                    somePlays = true;
+                } else {
+                    waiting.append(i);
+                }
+            } else if (GetTargetSeekTime(channels, count, a, i, false, reverse, dayStart, dayEnd) != dayEnd) {
+                waiting.append(i);
+            }
+        }
+        for (int i : somePlays ? waiting : list) {
+            seeks.insert(i, somePlays ? a : b);
+        }
+        return seeks;
+    }
+    for (int i : list) {
+        if (i < 0 || i >= channels.size() || !active(i)) {
+            continue;
+        }
+        const TlViewData &data = channels[i];
+        if (!IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+            seeks.insert(i, TlSeekInfo{dayEnd, false});
+            continue;
+        }
+        const TlRecInfo &r = data.filteredRecList[data.curRecIdx];
+        if (r.startTime > data.curTime) {
+            seeks.insert(i, TlSeekInfo{r.startTime, true});
+        }
+    }
+    return seeks;
+}
+
+TlDayBounds TlRecData::DayBounds(const QDate &date, const QTimeZone &zone, int diffSec)
+{
+    TlDayBounds day;
+    const QTimeZone tz = zone.isValid() ? zone : QTimeZone::utc();
+    day.start = QDateTime(date, QTime(0, 0), tz).toSecsSinceEpoch() - diffSec;
+    day.end = QDateTime(date.addDays(1), QTime(0, 0), tz).toSecsSinceEpoch() - diffSec;
+    if (!date.isValid() || day.end < day.start) {
+        day.start = 0;
+        day.end = 86400;
+        day.hours = 24;
+        return day;
+    }
+    day.hours = static_cast<int>((day.end - day.start) / 3600);
+    if (day.hours == 24) {
+        return day;
+    }
+    auto label = [&tz, diffSec](qint64 t) {
+        return QDateTime::fromSecsSinceEpoch(t + diffSec, tz).time().hour();
+    };
+    qint64 t = day.start;
+    int prev = label(t);
+    while (t < day.end) {
+        t += 3600;
+        const int h = label(t);
+        if (h == prev || h - prev > 1) {
+            day.dstHour = prev;
+            break;
+        }
+        prev = h;
+    }
+    return day;
+}
+
+bool TlRecData::IsReloadPush(int cmd, const Json::Value &data)
+{
+    if (cmd != 16) {
+        return false;
+    }
+    const Json::Value &event = VTRYJson::MemberOrNull(data, "event");
+    if (!event.isObject() && !event.isArray()) {
+        return false;
+    }
+    for (const Json::Value &element : event) {
+        if (element.isObject() && element.isMember("refresh")) {
+            return true;
+        }
+        const Json::Value &first = TlRecDataFile::At(element, 0);
+        if (TlRecDataFile::IsTrue(first, "markAsDel") || TlRecDataFile::IsTrue(first, "is_complete")) {
+            return true;
+        }
+    }
+    return false;
+}

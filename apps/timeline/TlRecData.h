@@ -1,0 +1,116 @@
+#pragma once
+// The data side of the timeline window as functions of their inputs, so that the window only
+// feeds them its state: the content map of a layout and the day request built from it, the
+// reading of a day reply into the channel records (recordings, event spans, filtered lists), the
+// event pieces of a recording, the recording search at a time, the target time of a seek, the
+// seeks after a refresh, the day's boundaries in the server's zone and the push messages that ask
+// for a reload.
+//
+// Contract: every reply value is read through the typed JSON helpers (a member of another type is
+// a missing value); integers of a recording are 32-bit values widened to 64 bits for the times;
+// all times are UTC seconds in 64 bits. Stateless; any thread.
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTimeZone>
+
+#include <functional>
+
+#include <json/json.h>
+
+#include "apps/timeline/TlContentToken.h"
+#include "apps/timeline/TlRecSearchResult.h"
+#include "apps/timeline/TlSeekInfo.h"
+#include "apps/timeline/TlViewData.h"
+#include "storeutil/LayoutChnConf.h"
+
+// The selected day: its midnight and the next one in the zone in use, its hours, and the hour
+// label at which its clock jumps or repeats (-1 when the day has none: the caller keeps its own).
+struct TlDayBounds
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    int hours = 24;
+    int dstHour = -1;
+};
+
+class TlRecData
+{
+public:
+    // A recording must last longer than this to be kept.
+    static constexpr int kMinRecSeconds = 3;
+    // The tail of a recording still being written that is not offered.
+    static constexpr int kRecordingTailSeconds = 30;
+    // One slot of the server's event map.
+    static constexpr int kEventSlotSeconds = 5;
+    // The event filter's "Show Events Only" entry.
+    static constexpr int kFilterEventsOnly = 1;
+
+    // How the filtered lists are built: the recording-mode filter, "Show Events Only" (the spans
+    // count from dayStart), the sync mode and the play direction.
+    struct FilterContext
+    {
+        std::function<bool(int)> modeSelected;
+        qint64 dayStart = 0;
+        bool eventsOnly = false;
+        bool sync = true;
+        bool reverse = false;
+    };
+    // The recording folder of a camera (server, camera id on it, mount).
+    using FolderLookup = std::function<QString(int crvId, int camId, int mountId)>;
+
+    // Channels 0 .. count - 1 whose configuration names a camera (item type 0, camera id on the
+    // recording server above 0), grouped by {archive, 0, server, mount} and camera.
+    static TlContentMap BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count);
+    // The channel indices of a content map: token order, camera order, ascending per camera.
+    static QList<int> ChannelsOf(const TlContentMap &content);
+    // "RecordingPicker" "EnumInterval" v1: "from", "to", "recording" and "content", an array with
+    // one object per token ("crvId", "mountId", "camGrpId", "archId" and "camList", the token's
+    // camera ids ascending).
+    static Json::Value MakeEnumIntervalParams(const TlContentMap &content, qint64 from, qint64 to);
+
+    // One recording object of the reply; dayEnd trims its stop.
+    static void ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd);
+    // One element of the reply's "cameras" (an array of camera entries) into the channels the
+    // content map names: recList (the server's "event" array in reverse order, recordings of more
+    // than 3 seconds) and eventList. An element that is no array, and an entry whose token or
+    // camera is not in the map, change nothing.
+    static void LoadRecData(const Json::Value &element, const TlContentMap &content,
+                            const QMap<int, LayoutChnConf> &confs, QList<TlViewData> &channels,
+                            qint64 dayStart, qint64 dayEnd, const FolderLookup &folder);
+    // The pieces of a recording that the spans cover (only the start and stop of each differ);
+    // the spans are in day order and disjoint, as LoadRecData keeps them.
+    static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
+                                               qint64 dayStart);
+    // Rebuilds filteredRecList of channels 0 .. count - 1; with keep, the current and next
+    // recordings are found again in the new list (else both become -1).
+    static void UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count,
+                                          const QMap<int, LayoutChnConf> &confs, bool keep,
+                                          const FilterContext &ctx);
+    // The recording of a list that holds t, and the next one in play direction.
+    static TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 t, bool reverse);
+    // The start position for one channel (or every channel 0 .. count - 1 with channel -2) of a
+    // seek; the none value of the play direction (dayEnd forward, dayStart reverse) when no
+    // recording qualifies.
+    static qint64 GetTargetSeekTime(const QList<TlViewData> &channels, int count, const TlSeekInfo &seek,
+                                    int channel, bool nextOnly, bool reverse, qint64 dayStart, qint64 dayEnd);
+    // The seeks after a refresh of the day for the channels of list:
+    // active(i) tells whether channel i's player is not stopped; focus is the focused channel.
+    static QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
+                                                      const QList<int> &list, int focus, bool sync,
+                                                      bool reverse, qint64 dayStart, qint64 dayEnd,
+                                                      const std::function<bool(int)> &active);
+    // The day of date in zone; diffSec is the clock difference applied to the client's clock
+    // (0 on the server's).
+    static TlDayBounds DayBounds(const QDate &date, const QTimeZone &zone, int diffSec);
+    // A "recordingUpdate" (16) whose "event" holds a refresh member, or an element whose first
+    // record is deleted or complete.
+    static bool IsReloadPush(int cmd, const Json::Value &data);
+    // 0 <= index < size.
+    static bool IsValidRecInfoIdx(int index, const QList<TlRecInfo> &list)
+    {
+        return index >= 0 && index < list.size();
+    }
+};

@@ -1,0 +1,136 @@
+"""Server side of the live view's alert calls: "BORV.Vantory.Alert.Setting" "GetAdvSetting" v1
+(the alert advanced setting of the live view) and "BORV.Vantory.Alert" "Trigger" v1 (the
+client-side analytics triggers of the cells, on the host or on a recording server through the
+host's redirect), with the layout set of the live view's outputs and analytics.
+
+Fixture: data/liveview_outputs.json. "adv_setting" holds the six members GetAdvSetting answers;
+"setup" material: "camosd" (camera 1 gets audio output, two digital outputs at port indexes 1
+and 3 and a digital input at 0), "iomodules" (I/O module 23 with an input at 0 and an output at
+2, the input paired with camera 1), "iva" (task 73, enabled but outside its schedule, raising
+alerts; task 71 of sources.json is inside its schedule), "maps" (e-map 14 "Gate" with I/O module
+23, its input and its output), "layouts" (31 "Outputs": camera 1, I/O module 23, camera 2 and
+camera 1 again; 32 "Analytics": tasks 71, 73 and 71 again, and camera 1; 33 "Gate map": the
+e-map 14) and "ports" (the output states digital_output.py serves).
+
+GetAdvSetting answers the stored members as they are (a member set to null is left out, so
+the client reads its default). Trigger takes "trigCamIdList" (text "5,7"), else error 101, and
+records {"crvId", "trigCamIdList", "time"}; it answers nothing of interest.
+
+Test control (test mode only):
+    POST /__sim/liveview_outputs/setup {}   adds the fixture's cameras' capabilities, I/O
+                                             module, task and layouts to the sources (call
+                                             before the sign-in loads the stores)
+    POST /__sim/liveview_outputs/adv {...}   replaces members of the advanced setting (any
+                                             value, also of another type; null removes)
+    GET  /__sim/liveview_outputs/triggers    {"triggers": the recorded Trigger calls, in order}
+"""
+
+import copy
+import json
+import time
+
+from aiohttp import web
+
+import vsim
+from vsim import errors
+from vsim.handlers import sources
+from vsim.handlers import webapi_path
+
+KEY = "liveview_outputs_rt"
+
+
+def _runtime(state) -> dict:
+    rt = state.get(KEY)
+    if rt is None:
+        fixture = state["liveview_outputs"]
+        rt = {"adv": copy.deepcopy(fixture["adv_setting"]), "triggers": []}
+        state[KEY] = rt
+    return rt
+
+
+@vsim.api("BORV.Vantory.Alert.Setting", "GetAdvSetting")
+async def get_adv_setting(ctx):
+    adv = _runtime(ctx.state)["adv"]
+    return ctx.ok({k: v for k, v in adv.items() if v is not None})
+
+
+def _trigger(state, crv_id, params):
+    ids = params.get("trigCamIdList")
+    if not isinstance(ids, str):
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    _runtime(state)["triggers"].append({"crvId": crv_id, "trigCamIdList": ids, "time": time.time()})
+    return {"success": True, "data": {}}
+
+
+@vsim.api("BORV.Vantory.Alert", "Trigger")
+async def trigger(ctx):
+    return _trigger(ctx.state, 0, ctx.params)
+
+
+def redirected(state, crv_id, call):
+    """Trigger on a recording server, reached through the host's redirect."""
+    if call.get("api") != "BORV.Vantory.Alert" or call.get("method") != "Trigger":
+        return None
+    return _trigger(state, crv_id, call)
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+def setup(state):
+    fixture = state["liveview_outputs"]
+    data = state["sources"]
+    osd = data.setdefault("camosd", {})
+    for cam, fields in fixture["camosd"].items():
+        osd.setdefault(cam, {}).update(copy.deepcopy(fields))
+    modules = data["iomodules"]["modules"]
+    for module in fixture["iomodules"]:
+        if not any(m["id"] == module["id"] for m in modules):
+            modules.append(copy.deepcopy(module))
+    data["iomodules"]["total"] = len(modules)
+    tasks = data["iva"]["task"]
+    for task in fixture["iva"]:
+        if not any(t["id"] == task["id"] for t in tasks):
+            tasks.append(copy.deepcopy(task))
+    maps = state["emap_load"]["maps"]
+    for emap in fixture["maps"]:
+        if not any(m.get("id") == emap["id"] for m in maps):
+            maps.append(copy.deepcopy(emap))
+    layouts = data["layouts"]
+    for layout in fixture["layouts"]:
+        if not any(l.get("id") == layout["id"] for l in layouts):
+            layouts.append(copy.deepcopy(layout))
+    # The camera list is made again with the new capabilities.
+    sources._runtime(state)["cameras"] = None  # pylint: disable=protected-access
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _ctl_setup(request):
+    setup(request.app["vsim"].state)
+    return web.json_response({"success": True})
+
+
+async def _ctl_adv(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    adv = _runtime(request.app["vsim"].state)["adv"]
+    adv.update(body)
+    return web.json_response({"success": True, "data": adv})
+
+
+async def _ctl_triggers(request):
+    return web.json_response({"success": True,
+                              "data": {"triggers": _runtime(request.app["vsim"].state)["triggers"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "liveview_outputs/setup", _ctl_setup)
+    vsim.add_control_route(app, "POST", "liveview_outputs/adv", _ctl_adv)
+    vsim.add_control_route(app, "GET", "liveview_outputs/triggers", _ctl_triggers)

@@ -1,0 +1,226 @@
+"""The timeline's recording data: "BORV.Vantory.RecordingPicker" "EnumInterval" v1, and the
+timeline layout set.
+
+Fixture: data/timeline.json: the timeline layout set ("layouts": a default four-channel layout,
+a customised nine with merged-away cells, one bound to a vanished camera group (99), sixty-four
+channels, an unsupported type (7), two sequence types (0, -3), a one-camera layout, and live-view
+layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
+plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
+and event spans as [offset, length, type]). The plan serves every day asked for, so a developer
+run shows bars on any day.
+
+EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
+24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
+"archId", "camList": [camera ids]}; "content" as JSON text, an element with "camlist" instead of
+"camList", or a missing member answer error 101. It answers {"cameras": [one array per content
+element, of camera entries {"crvId", "mountId", "archId", "camera_id", "total", "blSetPrefix",
+"blG726LE", "filePrefix", "event": [recordings meeting the range, newest first], "event_map":
+[[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the plan's for
+the day (host cameras of the plan only) followed by those a test added; a recording still being
+written carries "is_recording" true.
+
+Outside test mode (a developer run) the timeline set is the timeline layout list from the start.
+
+Test control (test mode only):
+    POST /__sim/layouts/timeline {}      the timeline layout list becomes this set
+    POST /__sim/timeline {"plan": false} the plan is off (only added recordings), "true" on again;
+         {"fail": true|false} EnumInterval fails with error 117 while on;
+         {"delay_ms": n} every EnumInterval answers n ms late;
+         {"add": [records]} adds recordings ({"camera_id", "startTime", "stopTime", optional
+         "crvId" (0), "record_type" (1), "is_recording", "id", "name"}) and pushes
+         "recordingUpdate" with them ("blNew"); {"delete": id} removes one and pushes it with
+         "markAsDel"; {"complete": id} ends a recording being written and pushes it with
+         "is_complete"; {"events": [{"camera_id", "start", "stop", "type"}]} adds event spans.
+         Answers {"success": true, "message": the push sent or null}.
+    GET  /__sim/timeline                 {"requests": the EnumInterval parameters received}
+"""
+
+import asyncio
+import copy
+
+from aiohttp import web
+
+import vsim
+from vsim import errors
+from vsim.handlers import push_channel
+
+KEY = "timeline_runtime"
+SLOT = 5
+MAX_SPAN = 26 * 3600
+
+
+def _runtime(state) -> dict:
+    rt = state.get(KEY)
+    if rt is None:
+        rt = {"plan": True, "fail": False, "delay_ms": 0, "added": [], "events": [], "next_id": 90000,
+              "requests": []}
+        state[KEY] = rt
+    return rt
+
+
+def _is_int(v) -> bool:
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+def _plan_recordings(state, crv_id, cam_id, day_from):
+    if crv_id != 0:
+        return []
+    plan = state["timeline"]["plan"].get(str(cam_id), {})
+    out = []
+    for index, (offset, length, mode) in enumerate(plan.get("recordings", [])):
+        start = day_from + offset
+        out.append({"id": cam_id * 1000 + index + 1, "crvId": 0, "camera_id": cam_id, "startTime": start,
+                    "stopTime": start + length, "record_type": mode, "is_recording": False})
+    return out
+
+
+def _plan_events(state, crv_id, cam_id, day_from):
+    if crv_id != 0:
+        return []
+    plan = state["timeline"]["plan"].get(str(cam_id), {})
+    return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
+
+
+def _record(rec):
+    """A recording as EnumInterval lists it."""
+    cam = rec["camera_id"]
+    return {"id": rec["id"], "id_on_RecServer": rec["id"], "name": rec.get("name", "cam%d/%d.mp4" % (cam, rec["id"])),
+            "startTime": rec["startTime"], "stopTime": rec["stopTime"], "frameCount": 10 * (rec["stopTime"] - rec["startTime"]),
+            "is_recording": rec.get("is_recording", False), "event_size": 12, "img_width": 640, "img_height": 360,
+            "video_type": 3, "audio_format": "", "record_type": rec.get("record_type", 1)}
+
+
+def _event_map(spans, day_from, day_to):
+    """Run-length pairs of 5-second slots from day_from to day_to: the type of the span that
+    covers a slot's start, 0 for none; overlapping spans keep the first."""
+    slots = (day_to - day_from + SLOT - 1) // SLOT
+    marks = []
+    for s in sorted(spans, key=lambda e: e["start"]):
+        a = max(0, (s["start"] - day_from + SLOT - 1) // SLOT)
+        b = min(slots, (s["stop"] - day_from + SLOT - 1) // SLOT)
+        if b > a:
+            marks.append((a, b, s["type"]))
+    pairs = []
+    cursor = 0
+    for a, b, t in marks:
+        a = max(a, cursor)
+        if b <= a:
+            continue
+        if a > cursor:
+            pairs.append([a - cursor, 0])
+        pairs.append([b - a, t])
+        cursor = b
+    if cursor < slots:
+        pairs.append([slots - cursor, 0])
+    return pairs
+
+
+@vsim.api("BORV.Vantory.RecordingPicker", "EnumInterval")
+async def enum_interval(ctx):
+    rt = _runtime(ctx.state)
+    day_from, day_to, content = ctx.param("from"), ctx.param("to"), ctx.param("content")
+    rt["requests"].append(copy.deepcopy(ctx.params))
+    if rt["delay_ms"]:
+        await asyncio.sleep(rt["delay_ms"] / 1000.0)
+    if not _is_int(day_from) or not _is_int(day_to) or not (0 < day_to - day_from <= MAX_SPAN):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if not isinstance(content, list):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    for element in content:
+        if not isinstance(element, dict) or "camlist" in element or not isinstance(element.get("camList"), list):
+            return ctx.fail(errors.INVALID_PARAMETER)
+        if not all(_is_int(element.get(k)) for k in ("crvId", "mountId", "camGrpId", "archId")):
+            return ctx.fail(errors.INVALID_PARAMETER)
+    if rt["fail"]:
+        return ctx.fail(117)
+    cameras = []
+    for element in content:
+        entries = []
+        for cam in element["camList"]:
+            if not _is_int(cam):
+                return ctx.fail(errors.INVALID_PARAMETER)
+            crv = element["crvId"]
+            recs = (_plan_recordings(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
+                [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
+            recs = [r for r in recs if r["startTime"] < day_to and r["stopTime"] > day_from]
+            recs.sort(key=lambda r: r["startTime"], reverse=True)
+            spans = (_plan_events(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
+                [e for e in rt["events"] if e["camera_id"] == cam]
+            entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element["archId"],
+                            "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
+                            "filePrefix": "", "event": [_record(r) for r in recs],
+                            "event_map": _event_map(spans, day_from, day_to)})
+        cameras.append(entries)
+    return ctx.ok({"cameras": cameras})
+
+
+async def _push(records, **flags):
+    event = {}
+    for rec in records:
+        pushed = _record(rec)
+        pushed.update({"crvId": rec.get("crvId", 0), "cameraId": rec["camera_id"]})
+        pushed.update(flags)
+        event.setdefault(str(rec.get("crvId", 0)), []).append(pushed)
+    message = {"recordingUpdate": {"event": event}}
+    await push_channel.broadcast(message)
+    return message
+
+
+async def _ctl(request):
+    rt = _runtime(request.app["vsim"].state)
+    if request.method == "GET":
+        return web.json_response({"requests": rt["requests"]})
+    body = await request.json()
+    message = None
+    for key in ("plan", "fail"):
+        if isinstance(body.get(key), bool):
+            rt[key] = body[key]
+    if _is_int(body.get("delay_ms")):
+        rt["delay_ms"] = max(0, body["delay_ms"])
+    if isinstance(body.get("events"), list):
+        rt["events"].extend(copy.deepcopy(body["events"]))
+    if isinstance(body.get("add"), list):
+        added = []
+        for rec in body["add"]:
+            rec = dict(rec)
+            if not _is_int(rec.get("id")):
+                rt["next_id"] += 1
+                rec["id"] = rt["next_id"]
+            rt["added"].append(rec)
+            added.append(rec)
+        message = await _push(added, blNew=True, is_complete=False)
+    elif _is_int(body.get("delete")):
+        rec = next((r for r in rt["added"] if r["id"] == body["delete"]), None)
+        if rec is None:
+            return web.json_response({"success": False}, status=404)
+        rt["added"].remove(rec)
+        message = await _push([rec], markAsDel=True)
+    elif _is_int(body.get("complete")):
+        rec = next((r for r in rt["added"] if r["id"] == body["complete"]), None)
+        if rec is None:
+            return web.json_response({"success": False}, status=404)
+        rec["is_recording"] = False
+        message = await _push([rec], is_complete=True)
+    return web.json_response({"success": True, "message": message})
+
+
+def _use_timeline_set(state):
+    fixture = state["timeline"]
+    state["sources"]["tl_layouts"] = copy.deepcopy(fixture["layouts"])
+    state["sources"]["tl_layout_sort"] = fixture["sortInfo"]
+
+
+async def _ctl_layouts(request):
+    _use_timeline_set(request.app["vsim"].state)
+    return web.json_response({"success": True})
+
+
+async def _developer_run_start(app):
+    _use_timeline_set(app["vsim"].state)
+
+
+def routes(app):
+    if not vsim.add_control_route(app, "POST", "layouts/timeline", _ctl_layouts):
+        app.on_startup.append(_developer_run_start)
+    vsim.add_control_route(app, "POST", "timeline", _ctl)
+    vsim.add_control_route(app, "GET", "timeline", _ctl)

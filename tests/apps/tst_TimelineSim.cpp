@@ -1,0 +1,750 @@
+// The timeline window against the simulator's timeline layout set and recording data: a pooled
+// window activated, cleaned up and reused (its connections made once, an aborted reply never
+// applied), the combo box and the default layout, layouts turned into channels and cells (merged
+// cells, a vanished camera group, 64 channels, an unsupported type), the day request of each
+// layout, a refresh asked for during a load, a pushed reload, a failed load, restore records and
+// the per-user preferences, keys and the wheel, shortcut outcomes, media descriptions and the
+// download size, and a 23-hour day. The process runs in the zone Europe/Berlin on the client's
+// clock, so the day of 2024-03-31 has 23 hours.
+#include <QtTest>
+
+#include <memory>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "SimSignIn.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/recording/BorvClipsDownloadWidget.h"
+#include "apps/recording_player/RatePanelWidget.h"
+#include "apps/timeline/TimelineWidget.h"
+#include "apps/timeline/TlRecData.h"
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppFactory.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvTimelineBar.h"
+#include "player/BorvTimelineSlider.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/view/BorvBaseView.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "storeutil/SourceStoreBridge.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScrollBar.h"
+#include "widget/BorvToggleButton.h"
+#include "widget/selector/BorvTreeComboBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+class TestTimelineSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void pooledWindowReused();
+    void comboAndDefaultLayout();
+    void layoutsToChannels_data();
+    void layoutsToChannels();
+    void refreshDuringLoad();
+    void pushedReload();
+    void failedLoad();
+    void restoreRecords_data();
+    void restoreRecords();
+    void preferences();
+    void keysAndWheel_data();
+    void keysAndWheel();
+    void shortcutOutcomes_data();
+    void shortcutOutcomes();
+    void mediaDescriptionAndDownload();
+    void dayOf23Hours();
+    void barsAndZoom();
+
+private:
+    std::unique_ptr<TimelineWidget> OpenWindow();
+    bool WaitLoaded(TimelineWidget *window);
+    Json::Value Requests();
+    bool Control(const Json::Value &body);
+    static QList<BorvMsgWidget *> MessageBoxes();
+    static void CloseMessageBoxes();
+
+    SimServer m_sim;
+    std::unique_ptr<FakeMainDialog> m_dialog;
+};
+
+void TestTimelineSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    m_dialog.reset(new FakeMainDialog({QRect(0, 0, 1280, 800)}, 0));
+    m_dialog->show();
+    TaskQueueMgr::CreateInstance();
+    // The layout helpers' access to the stores (the app registry installs it in the client).
+    LiveviewBridge::Install();
+}
+
+void TestTimelineSim::cleanupTestCase()
+{
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    SourceStoreBridge::Install(nullptr);
+    m_dialog.reset();
+    TaskQueueMgr::FreeInstance();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void TestTimelineSim::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(JsonIn(
+        m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue)),
+        "success", false));
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigTlLayoutUpdated);
+    layouts->UpdateTlLayout();
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(layouts->GetTimelineLayoutData().size(), 11u);
+    UserSettingMgr::CreateInstance();
+}
+
+void TestTimelineSim::cleanup()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    CloseMessageBoxes();
+    UserSettingMgr::FreeInstance();
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+}
+
+std::unique_ptr<TimelineWidget> TestTimelineSim::OpenWindow()
+{
+    std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+    window->resize(1280, 700);
+    window->show();
+    return window;
+}
+
+bool TestTimelineSim::WaitLoaded(TimelineWidget *window)
+{
+    return QTest::qWaitFor([window] { return window->GetDayReqId() == 0 && window->IsDayLoaded(); }, kWaitMs);
+}
+
+Json::Value TestTimelineSim::Requests()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/timeline"))["requests"];
+}
+
+bool TestTimelineSim::Control(const Json::Value &body)
+{
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/timeline"), body), "success", false);
+}
+
+QList<BorvMsgWidget *> TestTimelineSim::MessageBoxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(w)) {
+            if (box->isVisible()) {
+                boxes << box;
+            }
+        }
+    }
+    return boxes;
+}
+
+void TestTimelineSim::CloseMessageBoxes()
+{
+    for (BorvMsgWidget *box : MessageBoxes()) {
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTimelineSim::pooledWindowReused()
+{
+    AppFactory<TimelineWidget> factory;
+    QCOMPARE(factory.GetMaxInstance(), 5);
+    factory.CreateInstancePool(1, nullptr);
+    QPointer<TimelineWidget> window = qobject_cast<TimelineWidget *>(factory.PrepareInstance(0, nullptr));
+    QVERIFY(window);
+    // Whatever the outcome, no window of this test stays active for the next.
+    auto gone = qScopeGuard([&window] { delete window.data(); });
+    window->resize(1280, 700);
+    window->show();
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    // The first use: a slow day reply is on its way when the window goes back to the pool.
+    QVERIFY(Control([] {
+        Json::Value b;
+        b["delay_ms"] = 700;
+        return b;
+    }()));
+    window->Activate();
+    QVERIFY(window->IsActivated());
+    QCOMPARE(window->GetCurLayoutId(), 101);
+    QVERIFY(window->GetDayReqId() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(Requests().size()), 1, kWaitMs);
+    window->Activate();  // already active: nothing again
+    factory.RecycleInstance(window);
+    QVERIFY(!window->IsActivated());
+    QCOMPARE(window->GetDayReqId(), 0);
+    QCOMPARE(window->GetDayTimerId(), 0);
+    QCOMPARE(window->GetTickTimerId(), 0);
+    QCOMPARE(window->GetLayoutCmb()->GetCount(), 0);
+    // The aborted reply never reaches the pooled window.
+    QTest::qWait(1200);
+    QVERIFY(window->GetViewDataList()[0].recList.isEmpty());
+    QVERIFY(!window->IsDayLoaded());
+
+    // The second use takes the same window; its connections are made once.
+    QVERIFY(Control([] {
+        Json::Value b;
+        b["delay_ms"] = 0;
+        return b;
+    }()));
+    auto *again = qobject_cast<TimelineWidget *>(factory.PrepareInstance(0, nullptr));
+    QCOMPARE(again, window.data());
+    again->show();
+    again->Activate();
+    QVERIFY(WaitLoaded(again));
+    QCOMPARE(static_cast<int>(Requests().size()), 2);
+    QVERIFY(!again->GetViewDataList()[0].recList.isEmpty());
+    // The same list from the store keeps the layout.
+    JournalCapture journal;
+    emit layouts->SigTlLayoutUpdated();
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout")).size(), 0);
+    // A changed server reloads the layout once (twice would mean a connection made twice).
+    emit TaskQueueMgr::GetInstance()->SigUpdateCrv(QList<int>{0});
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout: LayoutId=[101]")).size(), 1);
+    emit TaskQueueMgr::GetInstance()->SigUpdateCamera(QStringLiteral("7,8"), 0);
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout: LayoutId=[101]")).size(), 1);
+    emit TaskQueueMgr::GetInstance()->SigUpdateCamera(QStringLiteral("2"), 0);
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout: LayoutId=[101]")).size(), 2);
+    factory.RecycleInstance(again);
+    factory.ResetInstance();
+}
+
+void TestTimelineSim::comboAndDefaultLayout()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    BorvTreeComboBox *combo = window->GetLayoutCmb();
+    QStringList rows;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        rows
+            << QStringLiteral("%1:%2").arg(combo->GetItemKeyByIdx(i).toInt()).arg(combo->GetItemTextByIdx(i));
+    }
+    // The first layout first, then by name; sequence types left out; the live-view layouts under
+    // their header (key 0).
+    QCOMPARE(rows, (QStringList{"101:Entrances (Default)", "108:Back door", "102:Custom nine",
+                                "104:Sixty-four", "105:Unsupported", "103:Vanished group", "0:Live View",
+                                "12:Irregular", "11:Lobby and parking"}));
+    QCOMPARE(window->GetCurLayoutId(), 101);
+    QCOMPARE(window->GetChannelCount(), 4);
+    QCOMPARE(window->GetVisibleChnList(), (QList<int>{0, 1, 2, 3}));
+    // Picking the shown layout does nothing; another one switches.
+    JournalCapture journal;
+    combo->SetCurIdxByKey(101, false);
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout")).size(), 0);
+    combo->SetCurIdxByKey(11, false);
+    QCOMPARE(window->GetCurLayoutConf().type, 4);
+    QCOMPARE(window->GetViews().size(), 4);
+    QCOMPARE(window->GetViewDataList()[0].view->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    QCOMPARE(window->GetViewDataList()[1].view->GetInfoBarTitle(), QStringLiteral("Parking Lot"));
+    // A refresh with the same JSON keeps the layout; a changed definition rebuilds it.
+    emit GlobalStore::GetLayoutInfo()->SigTlLayoutUpdated();
+    QCOMPARE(journal.Lines().filter(QStringLiteral("ChangeLayout")).size(), 1);
+}
+
+void TestTimelineSim::layoutsToChannels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QList<int>>("visible");
+    QTest::addColumn<QString>("camLists");  // the request's "camList" of each content entry
+    QTest::addColumn<bool>("options");      // the four option buttons enabled
+    QTest::newRow("custom nine") << 102 << 9 << QList<int>{0, 2, 4, 5, 6, 7} << QStringLiteral("[1,2]")
+                                 << true;
+    QTest::newRow("vanished camera group") << 103 << 1 << QList<int>{0} << QString() << true;
+    QTest::newRow("sixty-four") << 104 << 64 << QList<int>() << QStringLiteral("[1,2,3,6]") << true;
+    QTest::newRow("unsupported type") << 105 << 7 << QList<int>() << QString() << false;
+    QTest::newRow("one camera") << 108 << 1 << QList<int>{0} << QStringLiteral("[6]") << true;
+}
+
+void TestTimelineSim::layoutsToChannels()
+{
+    QFETCH(int, id);
+    QFETCH(int, channels);
+    QFETCH(QList<int>, visible);
+    QFETCH(QString, camLists);
+    QFETCH(bool, options);
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    const int before = static_cast<int>(Requests().size());
+    window->GetLayoutCmb()->SetCurIdxByKey(id, false);
+    QCOMPARE(window->GetCurLayoutId(), id);
+    QCOMPARE(window->GetChannelCount(), channels);
+    if (!visible.isEmpty()) {
+        QCOMPARE(window->GetVisibleChnList(), visible);
+    }
+    QVERIFY(window->GetViewDataList().size() >= std::max(channels, TimelineWidget::kInitialChannels));
+    QCOMPARE(window->GetInfoBtn()->isEnabled(), options);
+    if (!options) {
+        // Every view of the unsupported layout says so.
+        BorvPlayer *player = window->GetViewDataList()[0].player;
+        QVERIFY(player->IsMasked());
+        QCOMPARE(player->GetMaskHintType(), MASK_UNSUPPORTED_ITEM);
+    }
+    QVERIFY(WaitLoaded(window.get()));
+    const Json::Value requests = Requests();
+    if (camLists.isEmpty()) {
+        // No camera: no request, the day counts as loaded and the bars are empty.
+        QCOMPARE(static_cast<int>(requests.size()), before);
+        QVERIFY(window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+        return;
+    }
+    QCOMPARE(static_cast<int>(requests.size()), before + 1);
+    const Json::Value &content = requests[requests.size() - 1]["content"];
+    QVERIFY(content.isArray());
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(content[0u]["camList"])), camLists);
+    QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+}
+
+void TestTimelineSim::refreshDuringLoad()
+{
+    auto window = OpenWindow();
+    QVERIFY(Control([] {
+        Json::Value b;
+        b["delay_ms"] = 500;
+        return b;
+    }()));
+    JournalCapture journal;
+    window->Activate();
+    QVERIFY(window->GetDayReqId() > 0);
+    // The minute's refresh while the first load runs: postponed, then run once after its reply.
+    QVERIFY(!window->LoadDay(CCF_REFRESH_DAY));
+    QVERIFY(!window->LoadDay(CCF_REFRESH_DAY));
+    QVERIFY(window->IsRefreshPending());
+    QCOMPARE(journal.Lines().filter(QStringLiteral("Skip CCF_REFRESH_DAY")).size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("redo CCF_REFRESH_DAY")), kWaitMs);
+    QVERIFY(WaitLoaded(window.get()));
+    QCOMPARE(static_cast<int>(Requests().size()), 2);
+    QVERIFY(!window->IsRefreshPending());
+    QCOMPARE(journal.Lines().filter(QStringLiteral("redo CCF_REFRESH_DAY")).size(), 1);
+    // The refresh kept the positions; the first load's seek went to the day start for every
+    // camera channel.
+    QVERIFY(!window->GetSeekLog().isEmpty());
+    const QMap<int, TlSeekInfo> first = window->GetSeekLog().first();
+    QCOMPARE(first.keys(), (QList<int>{0, 1, 2}));
+    QCOMPARE(first.value(0).seekTime, window->GetDayStartTs());
+    QVERIFY(first.value(0).allowJump);
+}
+
+void TestTimelineSim::pushedReload()
+{
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    const int before = window->GetViewDataList()[0].recList.size();
+    const qint64 day = window->GetDayStartTs();
+    // A recording of camera 1 still being written: new ones alone do not reload.
+    Json::Value add;
+    Json::Value rec;
+    rec["id"] = 777;
+    rec["camera_id"] = 1;
+    rec["startTime"] = static_cast<Json::Int64>(day + 12 * 3600 + 600);
+    rec["stopTime"] = static_cast<Json::Int64>(day + 12 * 3600 + 900);
+    rec["is_recording"] = true;
+    add["add"].append(rec);
+    QVERIFY(Control(add));
+    QTest::qWait(300);
+    QCOMPARE(static_cast<int>(Requests().size()), 1);
+    // Its completion is pushed: month and day are read again.
+    Json::Value complete;
+    complete["complete"] = 777;
+    QVERIFY(Control(complete));
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(Requests().size()), 2, kWaitMs);
+    QVERIFY(WaitLoaded(window.get()));
+    QCOMPARE(window->GetViewDataList()[0].recList.size(), before + 1);
+    bool found = false;
+    for (const TlRecInfo &r : window->GetViewDataList()[0].recList) {
+        found = found || (r.id == 777 && r.stopTime == day + 12 * 3600 + 900);
+    }
+    QVERIFY(found);
+    // A deletion reloads again and the recording goes.
+    Json::Value del;
+    del["delete"] = 777;
+    QVERIFY(Control(del));
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(Requests().size()), 3, kWaitMs);
+    QVERIFY(WaitLoaded(window.get()));
+    QCOMPARE(window->GetViewDataList()[0].recList.size(), before);
+}
+
+void TestTimelineSim::failedLoad()
+{
+    Json::Value fail;
+    fail["fail"] = true;
+    QVERIFY(Control(fail));
+    auto window = OpenWindow();
+    window->Activate();
+    // While the request runs the request's channels are busy and the playback panel disabled.
+    QVERIFY(window->GetDayReqId() > 0);
+    QVERIFY(!window->GetPlaybackWidget()->isEnabled());
+    QCOMPARE(window->GetViewDataList()[0].player->GetMaskHintType(), MASK_LOADING);
+    QVERIFY(WaitLoaded(window.get()));
+    // The failure takes the masks off again and gives the panel back.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!window->GetViewDataList()[i].player->IsMasked());
+    }
+    QVERIFY(window->GetPlaybackWidget()->isEnabled());
+    QVERIFY(window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+    QVERIFY(window->GetDayTimerId() != 0);
+    // The next minute tries again and succeeds.
+    fail["fail"] = false;
+    QVERIFY(Control(fail));
+    QVERIFY(window->LoadDay(CCF_REFRESH_DAY));
+    QVERIFY(WaitLoaded(window.get()));
+    QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+}
+
+void TestTimelineSim::restoreRecords_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<bool>("fullscreen");
+    QTest::newRow("empty: defaults") << QStringLiteral("{}") << 101 << true << true << false;
+    QTest::newRow("layout, sync off, info off")
+        << QStringLiteral(R"({"layoutId":102,"syncMode":false,"showInfoBar":false,"focusView":1})") << 102
+        << false << false << false;
+    QTest::newRow("gone layout: default")
+        << QStringLiteral(R"({"layoutId":555})") << 101 << true << true << false;
+    QTest::newRow("full screen") << QStringLiteral(R"({"layoutId":108,"fullscreen":true})") << 108 << true
+                                 << true << true;
+    QTest::newRow("members of other types")
+        << QStringLiteral(R"({"layoutId":"102","syncMode":"no","showInfoBar":"no"})") << 101 << true << true
+        << false;
+}
+
+void TestTimelineSim::restoreRecords()
+{
+    QFETCH(QString, record);
+    Json::Value params;
+    VTRYJson::Parse(record.toStdString(), params);
+    auto window = OpenWindow();
+    window->Restore(params);
+    QVERIFY(window->IsRestorePending());
+    window->Activate();
+    QVERIFY(!window->IsRestorePending());
+    QTEST(window->GetCurLayoutId(), "layout");
+    QTEST(window->IsSyncMode(), "sync");
+    QTEST(window->GetSyncBtn()->isChecked(), "sync");
+    QTEST(window->IsShowInfoBar(), "info");
+    QTEST(window->GetInfoBtn()->isChecked(), "info");
+    QTEST(window->IsFullScreen(), "fullscreen");
+    // The personal settings' reply comes after the first layout and overrides the restored bar.
+    QVERIFY(window->GetLayoutSettingReqId() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
+    QVERIFY(window->IsShowInfoBar());
+    // A restored window opens on today.
+    QCOMPARE(window->GetDatePicker()->GetSelectedDate(),
+             GlobalStore::GetTimeInfo()->CurrentDateTime().date());
+    const Json::Value back = window->GetRestoreParam();
+    QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
+    QCOMPARE(JsonIn(back, "syncMode", true), window->IsSyncMode());
+    QCOMPARE(JsonIn(back, "fullscreen", false), window->IsFullScreen());
+    QVERIFY(back["selDate"].isString());
+    window->Abort();
+    QVERIFY(!window->IsFullScreen());
+}
+
+void TestTimelineSim::preferences()
+{
+    // The user's saved timeline preference: sync off; the layout settings the server keeps.
+    Json::Value document;
+    document[BorvAppFactory::GetAppClassName(APP_TIMELINE).toStdString()]["panel"]["isSyncMode"] = false;
+    UserSettingMgr::GetInstance()->SetUserSetting(document);
+    auto window = OpenWindow();
+    // The reset state: information bars on.
+    QVERIFY(window->IsShowInfoBar());
+    window->Activate();
+    QVERIFY(!window->IsSyncMode());
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
+    // The simulator's defaults: information bar on, video label and fixed ratio off.
+    QVERIFY(window->GetInfoBtn()->isChecked());
+    QVERIFY(!window->GetFixRatioBtn()->isChecked());
+    // Each toggle of the sync button saves the "panel" preference with its new state.
+    window->GetSyncBtn()->setChecked(true);
+    QCOMPARE(UserSettingMgr::GetInstance()->GetAppJsonSetting(window.get())["panel"]["isSyncMode"].asBool(),
+             true);
+    // The information button saves the personal setting once per change.
+    window->GetInfoBtn()->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api_method"].asString() == "SaveSetting" && entry["params"]["showInfo"].isBool()) {
+                    return !entry["params"]["showInfo"].asBool();
+                }
+            }
+            return false;
+        }(),
+        kWaitMs);
+    QVERIFY(!window->IsShowInfoBar());
+    QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+}
+
+void TestTimelineSim::keysAndWheel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("inPanel");
+    QTest::addColumn<int>("value");
+    QTest::newRow("one step forward") << 3 << 5 << -120 << true << 6;
+    QTest::newRow("one step back") << 3 << 5 << 120 << true << 4;
+    QTest::newRow("small delta") << 3 << 5 << 60 << true << 5;
+    QTest::newRow("small negative delta") << 3 << 5 << -60 << true << 5;
+    QTest::newRow("at the minimum") << 3 << 0 << 120 << true << 0;
+    QTest::newRow("at the maximum") << 3 << 20 << -120 << true << 20;
+    QTest::newRow("outside the panel") << 3 << 5 << -120 << false << 5;
+}
+
+void TestTimelineSim::keysAndWheel()
+{
+    QFETCH(int, level);
+    QFETCH(int, start);
+    QFETCH(int, delta);
+    QFETCH(bool, inPanel);
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    for (int i = 0; i < level; ++i) {
+        window->SlotIncreaseTimespan();
+    }
+    QCOMPARE(window->GetScrollBar()->maximum(), 20);
+    window->GetScrollBar()->setValue(start);
+    QWidget *target =
+        inPanel ? window->GetTimelinePanel() : static_cast<QWidget *>(window->GetPlayerLayoutPanel());
+    const QPoint at = target->mapTo(window.get(), target->rect().center());
+    QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.get(), &wheel);
+    QTEST(window->GetScrollBar()->value(), "value");
+
+    // Keys: F and I toggle their buttons, R resets the rate, Escape leaves full screen.
+    const bool fixed = window->GetFixRatioBtn()->isChecked();
+    window->KeyPress(Qt::Key_F);
+    QCOMPARE(window->GetFixRatioBtn()->isChecked(), !fixed);
+    const bool info = window->GetInfoBtn()->isChecked();
+    window->KeyPress(Qt::Key_I);
+    QCOMPARE(window->GetInfoBtn()->isChecked(), !info);
+    window->GetRatePanel()->UpdateCurIndex(7, true);
+    window->KeyPress(Qt::Key_R);
+    QCOMPARE(window->GetRatePanel()->GetCurIndex(), RatePanelWidget::kDefaultIndex);
+    window->GetFullScreenBtn()->setChecked(true);
+    QVERIFY(window->IsFullScreen());
+    QVERIFY(!window->GetLeftPanel()->isVisible());
+    window->KeyPress(Qt::Key_Escape);
+    QVERIFY(!window->IsFullScreen());
+    QVERIFY(window->GetLeftPanel()->isVisible());
+}
+
+void TestTimelineSim::shortcutOutcomes_data()
+{
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("listed layout") << QStringLiteral(R"({"param":{"itemId":102}})") << 102 << false;
+    QTest::newRow("gone layout: default") << QStringLiteral(R"({"param":{"itemId":999}})") << 101 << true;
+    QTest::newRow("no privilege: default") << QStringLiteral(R"({"param":{"itemId":105}})") << 101 << true;
+    QTest::newRow("no item: default") << QStringLiteral(R"({"param":{}})") << 101 << true;
+}
+
+void TestTimelineSim::shortcutOutcomes()
+{
+    QFETCH(QString, launch);
+    Json::Value params;
+    VTRYJson::Parse(launch.toStdString(), params);
+    auto window = OpenWindow();
+    window->Activate();
+    window->GetLayoutCmb()->SetCurIdxByKey(108, false);
+    QCOMPARE(window->GetCurLayoutId(), 108);
+    window->LaunchCustom(params);
+    QVERIFY(window->GetCheckLayoutReqId() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCheckLayoutReqId(), 0, kWaitMs);
+    QTEST(window->GetCurLayoutId(), "layout");
+    QTEST(window->GetLayoutCmb()->GetCurrentKey().toInt(), "layout");
+    QTEST(!MessageBoxes().isEmpty(), "message");
+}
+
+void TestTimelineSim::mediaDescriptionAndDownload()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    const TlViewData &channel = window->GetViewDataList()[0];
+    QVERIFY(!channel.filteredRecList.isEmpty());
+    // The plan's first recording of camera 1 starts at the day start; the server's list comes
+    // newest first and is kept oldest first.
+    const TlRecInfo rec = channel.filteredRecList.first();
+    QCOMPARE(rec.startTime, window->GetDayStartTs());
+    QCOMPARE(rec.id, 1001);
+    const sMediaInfo info = window->CreateMediaInfo(rec, 1500, 0);
+    QCOMPARE(info.itemType, LAYOUT_ITEM_CAMERA);
+    QCOMPARE(info.cameraId, 1);
+    QCOMPARE(info.serverId, 0);
+    QCOMPARE(info.cameraName, QStringLiteral("Lobby"));
+    QCOMPARE(info.recInfo.recordingId, 1001);
+    QCOMPARE(info.recInfo.seekMs, 1500);
+    QCOMPARE(info.recInfo.offsetMs, 0);
+    QCOMPARE(static_cast<qint64>(info.recInfo.startTime), rec.fileStartTime);
+    QCOMPARE(info.streamInfo.GetStreamProfile(CAM_PROFILE_BALANCED).width, 640);
+    QVERIFY(info.websocket);
+    QVERIFY(!info.stopWhenEOF);
+    QVERIFY(!info.reverse);
+    window->SetReverseForTest(true);
+    QVERIFY(window->CreateMediaInfo(rec, 0, 0).reverse);
+    window->SetReverseForTest(false);
+
+    // The download of the focused channel's current recording: 3000 MiB is beyond 32 bits.
+    TlViewData &focused = window->ViewDataListRef()[0];
+    focused.filteredRecList[0].eventSize = 3000;
+    focused.curRecIdx = 0;
+    window->SlotDownload();
+    BorvClipsDownloadWidget *clip = nullptr;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<BorvClipsDownloadWidget *>(w)) {
+            clip = found;
+        }
+    }
+    QVERIFY(clip);
+    const DownloadInfo &download = clip->GetDownloadInfo();
+    QCOMPARE(download.m_FileSizeByte, 3000LL * 1048576LL);
+    QCOMPARE(download.m_JsonParams["eventId"].asInt(), 1001);
+    QCOMPARE(download.m_JsonParams["camId"].asInt(), 1);
+    QCOMPARE(download.m_JsonParams["recEvtType"].asInt(), 0);
+    QCOMPARE(download.m_CrvId, 0);
+    QVERIFY2(download.m_FileName.startsWith(QStringLiteral("Lobby - ")), qPrintable(download.m_FileName));
+    clip->close();
+}
+
+void TestTimelineSim::dayOf23Hours()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    window->GetDatePicker()->SetSelectedDate(QDate(2024, 3, 31));
+    QVERIFY(WaitLoaded(window.get()));
+    QCOMPARE(window->GetDayHours(), 23);
+    QCOMPARE(window->GetDstHour(), 1);
+    QCOMPARE(window->GetSlider()->maximum(), 82800);
+    QCOMPARE(window->GetDayStartTs(), qint64(1711839600));
+    const Json::Value requests = Requests();
+    const Json::Value &last = requests[requests.size() - 1];
+    QCOMPARE(last["to"].asInt64() - last["from"].asInt64(), Json::Int64(82800));
+    // The widest level shows the 23 hours: digits 0, 1, 3, 4 ... and the master bar holds the
+    // plan's last recording of camera 1 (until the day's end).
+    QCOMPARE(window->GetUnitsLabel(2)->text(), QStringLiteral("3"));
+    QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+    // The same day again changes nothing.
+    const int before = static_cast<int>(requests.size());
+    window->SlotDateSelected(QDate(2024, 3, 31));
+    QCOMPARE(static_cast<int>(Requests().size()), before);
+    // A 25-hour day.
+    window->GetDatePicker()->SetSelectedDate(QDate(2024, 10, 27));
+    QVERIFY(WaitLoaded(window.get()));
+    QCOMPARE(window->GetDayHours(), 25);
+    QCOMPARE(window->GetSlider()->maximum(), 90000);
+    QCOMPARE(window->GetUnitsLabel(3)->text(), QStringLiteral("2"));
+}
+
+void TestTimelineSim::barsAndZoom()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    // The focused channel's bar is the only one shown, beside the master bar.
+    int shown = 0;
+    for (const TlViewData &data : window->GetViewDataList()) {
+        shown += data.timelineBar->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(shown, 1);
+    QVERIFY(window->GetViewDataList()[0].timelineBar->isVisible());
+    QVERIFY(!window->GetViewDataList()[0].timelineBar->GetSpanRegion(EVENT_REC_MD).isEmpty());
+    QVERIFY(!window->GetScrollBar()->isVisible());
+    QVERIFY(!window->GetZoomOutBtn()->isEnabled());
+    for (int i = 0; i < 7; ++i) {
+        window->SlotIncreaseTimespan();
+    }
+    QCOMPARE(window->GetSpanLevel(), 5);
+    QVERIFY(!window->GetZoomInBtn()->isEnabled());
+    QVERIFY(window->GetScrollBar()->isVisible());
+    QCOMPARE(window->GetScrollBar()->maximum(), 23);
+    // One hour at 22:00: camera 1's last recording fills it; the labels read 22 and 23.
+    window->GetScrollBar()->setValue(22);
+    QCOMPARE(window->GetMasterBar()->GetMinTime(), 22 * 3600);
+    QCOMPARE(window->GetMasterBar()->GetMaxTime(), 23 * 3600);
+    QCOMPARE(window->GetTensLabel(22)->text() + window->GetUnitsLabel(22)->text(), QStringLiteral("22"));
+    QVERIFY(window->GetTensLabel(23)->isVisible());
+    QVERIFY(!window->GetTensLabel(21)->isVisible());
+    // The pointer over the bars shows the time tip with the time under it.
+    const QPoint bar = window->GetMasterBar()->mapTo(window.get(), window->GetMasterBar()->rect().center());
+    QMouseEvent move(QEvent::MouseMove, bar, window->mapToGlobal(bar), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &move);
+    QVERIFY(window->IsTipActive());
+    QVERIFY(window->GetTimeTip()->isVisible());
+    QVERIFY(window->GetTimeTip()->text().startsWith(QStringLiteral("22:")));
+    for (int i = 0; i < 7; ++i) {
+        window->SlotDecreaseTimespan();
+    }
+    QCOMPARE(window->GetSpanLevel(), 0);
+    QVERIFY(!window->GetScrollBar()->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    // A zone with daylight saving, on the client's clock (the sign-in's default time source).
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QApplication app(argc, argv);
+    TestTimelineSim test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_TimelineSim.moc"
