@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/Bookmark.h"
+#include "apps/recording/Bookmark.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"

@@ -12,7 +12,7 @@
 #include "apps/recording/RecLabel.h"
 #include "apps/recording/RecThumbnailDelegate.h"
 #include "apps/recording/RecUtils.h"
-#include "apps/recording/standin/Bookmark.h"
+#include "apps/recording/Bookmark.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvThumbnailView.h"
