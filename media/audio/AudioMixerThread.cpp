@@ -244,9 +244,15 @@ void AudioMixerThread::Execute()
             pending += read;
             VTRY_LOG(LOG_CATEG_AUDIOMIXER, LOG_LEVEL_DEBUG3, "Nothing to read, Remain BufSize %d bytes",
                      pending);
+            // Idle, it still wakes at every device check: a speaker that appears or changes
+            // while nothing plays is open before the next sound.
             std::unique_lock<std::mutex> locker(m_lock);
-            if (!IsQuit() && !m_newData)
-                m_cond.wait(locker);
+            if (!IsQuit() && !m_newData) {
+                if (m_device)
+                    m_cond.wait_for(locker, std::chrono::milliseconds(qMax(m_deviceCheckMs.load(), 1)));
+                else
+                    m_cond.wait(locker);
+            }
         }
         previous = selected;
     }

@@ -1046,8 +1046,10 @@ void TestLiveviewSim::ptzPresetAndPatrolRequests()
     Json::Value last;
     window->OnPtzPressed(8);
     window->OnPtzEnd();
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 2, kWaitMs);
-    // The press and the release leave at once, on two connections: they may arrive either way.
+    // The press and the release leave at once, on two connections: they may arrive either way;
+    // a release this soon after the press is sent once more a moment later, in case it overtook
+    // the start on its way.
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 3, kWaitMs);
     QStringList moveTypes;
     for (const Json::Value &entry : m_sim.Log()) {
         if (entry["api"].asString() == "BORV.Vantory.PTZ" && entry["api_method"].asString() == "Move") {
@@ -1056,9 +1058,9 @@ void TestLiveviewSim::ptzPresetAndPatrolRequests()
         }
     }
     moveTypes.sort();
-    QCOMPARE(moveTypes, (QStringList{QStringLiteral("Start"), QStringLiteral("Stop")}));
+    QCOMPARE(moveTypes, (QStringList{QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("Stop")}));
     window->OnPtzHome();
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &last), 4, kWaitMs);
     QCOMPARE(QString::fromStdString(last["direction"].asString()), QStringLiteral("home"));
     window->OnPtzPressed(34);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 1, kWaitMs);
