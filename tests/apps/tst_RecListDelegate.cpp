@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -332,16 +331,8 @@ void tst_RecListDelegate::titleDrawnAsLaidOut()
     QFETCH(bool, recording);
     QFETCH(bool, locked);
     QFETCH(int, bookmarks);
-    const QString missing = QStringLiteral("Vantory Absent Family");
-    const QFont kept = QApplication::font();
-    QFont::insertSubstitution(missing, QStringLiteral("DejaVu Sans Mono"));
-    QFont appFont(missing);
-    appFont.setPixelSize(12);
-    QApplication::setFont(appFont);
-    auto restore = qScopeGuard([&] {
-        QApplication::setFont(kept);
-        QFont::removeSubstitutions(missing);
-    });
+    const AbsentAppFontFamily absent;
+    const QFont appFont = AbsentAppFontFamily::Font();
 
     const QString name = QStringLiteral("Loading dock north gate (10.0.0.6)");
     QStandardItemModel model;

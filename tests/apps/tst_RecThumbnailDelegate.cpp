@@ -5,7 +5,6 @@
 // bookmark's place in the item's list; chips as wide as their texts in the font they are drawn in.
 
 #include <QPainter>
-#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -319,16 +318,8 @@ void tst_RecThumbnailDelegate::chipsMeasuredInTheDrawnFont()
     // The client's application font names a family that is not installed, with a substitute;
     // the style sheet gives the grid another family, which the chips are drawn in. The labels
     // come before the grid is shown, while it still has the application font.
-    const QString missing = QStringLiteral("Vantory Absent Family");
-    const QFont kept = QApplication::font();
-    QFont::insertSubstitution(missing, QStringLiteral("DejaVu Sans Mono"));
-    QFont appFont(missing);
-    appFont.setPixelSize(12);
-    QApplication::setFont(appFont);
-    auto restore = qScopeGuard([&] {
-        QApplication::setFont(kept);
-        QFont::removeSubstitutions(missing);
-    });
+    const AbsentAppFontFamily absent;
+    const QFont appFont = AbsentAppFontFamily::Font();
     RecThumbnailDelegate delegate;
     QStandardItemModel model;
     QStandardItem *item = Card(0, 0, 1);
