@@ -56,7 +56,13 @@ RecListDelegate::RecListDelegate(QObject *parent, int mode) : BorvListDelegate(p
 
 QFont RecListDelegate::ListFont(bool bold) const
 {
-    QFont font = QApplication::font();
+    // The font of the viewport the rows are painted on. A painter there fills in what the font
+    // leaves open from the viewport's own: the style sheet's families come before the
+    // application font's family, so a missing application family falls back to them when drawn
+    // but to its substitutes when measured. Starting from the viewport's font, layout and
+    // painting use one font.
+    const BorvListView *view = GetListView();
+    QFont font = view ? view->viewport()->font() : QApplication::font();
     font.setPixelSize(SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
@@ -77,6 +83,7 @@ QSize RecListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
         m_renderCache.clear();
         m_rebuildCache = false;
     }
+    MeasureLabels();
     if (width > 0 && !CachedInfo(index)) {
         CacheEntry entry;
         entry.index = index;
@@ -119,6 +126,7 @@ RecListDelegate::RenderInfo RecListDelegate::GetRenderInfo(const QModelIndex &in
     if (const RenderInfo *cached = CachedInfo(index)) {
         return *cached;
     }
+    MeasureLabels();
     RenderInfo info;
     ProcessTitle(index, width, info);
     ProcessDesc(index, width, info);
@@ -154,11 +162,26 @@ void RecListDelegate::SlotLabelChanged(const QList<RecLabel> &labels)
 {
     m_labels = labels;
     m_labelWidths.clear();
-    const QFontMetricsF metrics(ListFont(false));
+    MeasureLabels();
+    m_rebuildCache = true;
+}
+
+void RecListDelegate::MeasureLabels() const
+{
+    // The labels may come before the view, or before its style sheet gave it its font: measured
+    // again whenever the chips' font is another than the one they were measured in.
+    const QFont font = ListFont(false);
+    if (m_labelWidths.size() == m_labels.size() && font == m_labelFont && font.families() == m_labelFont.families()) {
+        return;
+    }
+    m_labelFont = font;
+    m_labelWidths.clear();
+    const QFontMetricsF metrics(font);
     for (const RecLabel &label : m_labels) {
         m_labelWidths.append(int(metrics.boundingRect(label.text).width() + 1));
     }
-    m_rebuildCache = true;
+    // The title breaks were found with the old widths.
+    m_renderCache.clear();
 }
 
 QList<int> RecListDelegate::GetCheckedLabelList(const QModelIndex &index) const

@@ -9,10 +9,12 @@
 // Layout is worked out once per row by sizeHint and kept in a render cache keyed by row; painting
 // reads the cached breaks. The cache is dropped on the first size request after
 // SloForceUpdateRenderMap (the owner connects its model's dataChanged to it) and whenever a row
-// is found at another place; label widths are measured once per label list. The mode (the base's
-// style flags) also says where the name comes from (bit 8: role 270, else 269) and whether rows
-// grow with their lines (bit 64). GUI thread only.
+// is found at another place; label widths are measured once per label list and font. Texts are
+// measured and drawn in the font of the list view's viewport (ListFont), so that what is laid
+// out is what is painted. The mode (the base's style flags) also says where the name comes from
+// (bit 8: role 270, else 269) and whether rows grow with their lines (bit 64). GUI thread only.
 
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QPersistentModelIndex>
@@ -73,7 +75,11 @@ public:
     RenderInfo GetRenderInfo(const QModelIndex &index, int width) const;
     int GetRenderCacheSize() const { return m_renderCache.size(); }
     QList<RecLabel> GetLabelList() const { return m_labels; }
-    QList<int> GetLabelWidths() const { return m_labelWidths; }
+    QList<int> GetLabelWidths() const
+    {
+        MeasureLabels();
+        return m_labelWidths;
+    }
     // The bookmark-name cells drawn in the row's expanded table at its last paint (view
     // coordinates); none once the row is painted collapsed or another row took its place.
     QList<QRect> GetLinkRects(const QModelIndex &index) const;
@@ -120,6 +126,8 @@ private:
         QPersistentModelIndex index;  // the row painted, followed when rows move
         QList<QRect> rects;
     };
+    // Measures the label texts in the chips' font unless they were measured in it already.
+    void MeasureLabels() const;
     void ProcessTitle(const QModelIndex &index, int width, RenderInfo &info) const;
     void ProcessDesc(const QModelIndex &index, int width, RenderInfo &info) const;
     const RenderInfo *CachedInfo(const QModelIndex &index) const;
@@ -127,7 +135,8 @@ private:
 
     int m_mode = 0;
     QList<RecLabel> m_labels;
-    QList<int> m_labelWidths;
+    mutable QList<int> m_labelWidths;
+    mutable QFont m_labelFont;  // the font m_labelWidths were measured in
     int m_loadingFrame = 0;
     int m_linkStates[kLinkSlots];
     QPersistentModelIndex m_linkPressIndex[kLinkSlots];

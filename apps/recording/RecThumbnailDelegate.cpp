@@ -1,5 +1,6 @@
 #include "apps/recording/RecThumbnailDelegate.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,14 +101,31 @@ void RecThumbnailDelegate::SetThumbnailView(BorvThumbnailView *view)
 
 void RecThumbnailDelegate::SlotLabelChanged(const QList<RecLabel> &LabelData)
 {
-    if (LabelData == m_labels && m_labelWidths.size() == m_labels.size()) {
-        return;
+    if (LabelData != m_labels) {
+        m_labels = LabelData;
+        m_labelWidths.clear();
     }
-    m_labels = LabelData;
-    m_labelWidths.clear();
-    QFont font = m_view ? m_view->font() : QFont();
+    MeasureLabels();
+}
+
+QFont RecThumbnailDelegate::LabelFont() const
+{
+    // A painter on the viewport fills in what a font leaves open from the viewport's font, so
+    // the chips are measured from that font, not from the application's.
+    QFont font = m_view ? m_view->viewport()->font() : QApplication::font();
     font.setPixelSize(RecThumbnailDelegateFile::Geo(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     font.setWeight(QFont::Normal);
+    return font;
+}
+
+void RecThumbnailDelegate::MeasureLabels() const
+{
+    const QFont font = LabelFont();
+    if (m_labelWidths.size() == m_labels.size() && font == m_labelFont && font.families() == m_labelFont.families()) {
+        return;
+    }
+    m_labelFont = font;
+    m_labelWidths.clear();
     const QFontMetricsF metrics(font);
     for (const RecLabel &label : qAsConst(m_labels)) {
         m_labelWidths.append(static_cast<int>(metrics.boundingRect(label.text).width() + 1));
@@ -131,6 +149,7 @@ QList<int> RecThumbnailDelegate::GetCheckedLabelList(const QModelIndex &index) c
 
 int RecThumbnailDelegate::GetLabelExplistHeight(const QModelIndex &index) const
 {
+    MeasureLabels();
     m_lineStarts.clear();
     m_checkedLabels = GetCheckedLabelList(index);
     if (m_checkedLabels.isEmpty()) {

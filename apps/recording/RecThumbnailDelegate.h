@@ -9,11 +9,13 @@
 //
 // The base class lays the card out, tracks the pointer, shows the play button (role 288) and
 // tooltips, and forwards mouse events for the links (HandleCustomBtn). A click is a press and a
-// release on the same link. Label widths are measured once per label list (SlotLabelChanged);
-// the label lines of the expanded card are measured when the view asks for its height and used
+// release on the same link. Label widths are measured once per label list and font, in the font
+// the chips are drawn in (that of the view's viewport at the normal pixel size): the labels may
+// come before the view has its style sheet's font, and are then measured again; the label lines of the expanded card are measured when the view asks for its height and used
 // by the paint that follows. Bookmarks the count announces but the list does not hold are left
 // out. GUI thread only; SetThumbnailView after the view's SetItemDelegate.
 
+#include <QFont>
 #include <QList>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -52,7 +54,11 @@ public:
     static QString RecModeIconPath(int reason);
 
     QList<RecLabel> GetLabelList() const { return m_labels; }
-    QList<int> GetLabelWidths() const { return m_labelWidths; }
+    QList<int> GetLabelWidths() const
+    {
+        MeasureLabels();
+        return m_labelWidths;
+    }
     QList<int> GetLineStarts() const { return m_lineStarts; }
     QList<QRect> GetLinkRects(const QModelIndex &index) const;
     int GetLinkState(int row) const { return m_linkStates[row]; }
@@ -73,10 +79,15 @@ protected:
 
 private:
     const BorvDelegateTableHelper &TableHelper() const;
+    // The chips' font: the viewport's (the painter's there) at the normal size and weight.
+    QFont LabelFont() const;
+    // Measures the label texts in LabelFont unless they were measured in it already.
+    void MeasureLabels() const;
 
     QPointer<BorvThumbnailView> m_view;
     QList<RecLabel> m_labels;
-    QList<int> m_labelWidths;
+    mutable QList<int> m_labelWidths;
+    mutable QFont m_labelFont;  // the font m_labelWidths were measured in
     mutable QList<int> m_lineStarts;
     mutable QList<int> m_checkedLabels;
     // The bookmark-name cells of the last table drawn (one card is expanded at a time).

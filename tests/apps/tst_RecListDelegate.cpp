@@ -19,6 +19,7 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/itemview/BorvListView.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {
@@ -69,6 +70,46 @@ RecLabel Label(int categ, int type, const QString &text, bool enabled = true)
     return label;
 }
 
+// Dark text ink (the rows' pen colours) on the light row background.
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 140;
+}
+
+// The rightmost ink column of the lines [top, top + height) between left and right; -1 for none.
+int InkRight(const QImage &image, int left, int right, int top, int height)
+{
+    for (int x = qMin(right, image.width() - 1); x >= left; --x) {
+        for (int y = top; y < top + height && y < image.height(); ++y) {
+            if (IsInk(image.pixel(x, y))) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// The first and last column of one line holding exactly the colour; (-1, -1) for none.
+QPair<int, int> ColourSpan(const QImage &image, int y, const QColor &colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == colour.rgb()) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+// Paints the list the way the screen does (through the view's own paint event) and returns it.
+QImage Shoot(BorvListView &view)
+{
+    view.doItemsLayout();
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class tst_RecListDelegate : public QObject
@@ -88,6 +129,8 @@ private slots:
     void descRight();
     void checkedLabels();
     void titleWrapsLabels();
+    void titleDrawnAsLaidOut_data();
+    void titleDrawnAsLaidOut();
     void remarkWords_data();
     void remarkWords();
     void remarkWrapsAndCutsLongWords();
@@ -266,6 +309,100 @@ void tst_RecListDelegate::titleWrapsLabels()
     QCOMPARE(tiny.titleBreaks.first(), -1);
     // Every label then opens a line of its own.
     QCOMPARE(tiny.titleBreaks.size(), 12);
+}
+
+void tst_RecListDelegate::titleDrawnAsLaidOut_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("bookmarks");
+    QTest::newRow("name only") << false << false << 0;
+    QTest::newRow("recording") << true << false << 0;
+    QTest::newRow("locked") << false << true << 0;
+    QTest::newRow("bookmark link") << false << false << 3;
+}
+
+// The client's application font names a family that is not installed, with substitutes, and the
+// style sheet gives the list another family. Drawn on the list, the texts take the style sheet's
+// family; whatever follows the name (the state text, the bookmark link, the label chips) must be
+// placed with that font's widths, not with those of the application font's substitute.
+void tst_RecListDelegate::titleDrawnAsLaidOut()
+{
+    QFETCH(bool, recording);
+    QFETCH(bool, locked);
+    QFETCH(int, bookmarks);
+    const AbsentAppFontFamily absent;
+    const QFont appFont = AbsentAppFontFamily::Font();
+
+    const QString name = QStringLiteral("Loading dock north gate (10.0.0.6)");
+    QStandardItemModel model;
+    QStandardItem *item = Row(name);
+    item->setData(recording, REC_ROLE_RECORDING);
+    item->setData(locked, REC_ROLE_LOCKED);
+    item->setData(bookmarks, REC_ROLE_BKM_COUNT);
+    model.appendRow(item);
+    BorvListView view;
+    view.setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));
+    view.resize(kRowWidth, 200);
+    view.setModel(&model);
+    auto *delegate = new RecListDelegate(&view, kListMode);
+    // The labels arrive before the delegate has its view, as in the gallery.
+    const RecLabel label = Label(2, 1, QStringLiteral("Loading bay"));
+    delegate->SlotLabelChanged({label});
+    view.SetItemDelegate(delegate);
+    connect(&model, &QStandardItemModel::dataChanged, delegate, &RecListDelegate::SloForceUpdateRenderMap);
+    view.ensurePolished();
+
+    // The widths the rows are drawn with: the list's font at the rows' pixel size.
+    QFont normal = view.viewport()->font();
+    normal.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    normal.setWeight(QFont::Normal);
+    QFont bold = normal;
+    bold.setWeight(QFont::Bold);
+    QVERIFY2(QFontMetrics(normal).horizontalAdvance(name) != QFontMetrics(appFont).horizontalAdvance(name),
+             "the substitute measures as the list's font: the case shows nothing");
+    const QModelIndex index = model.index(0, 0);
+    int end = QFontMetrics(bold).horizontalAdvance(name);
+    const QString status = delegate->GetStatusString(index);
+    if (!status.isEmpty()) {
+        end += QFontMetrics(normal).horizontalAdvance(QStringLiteral(" - ") + status);
+    }
+    const QString link = delegate->GetBookmarkString(index);
+    if (!link.isEmpty()) {
+        end += 6 + GetSkinInstance()->GetInt(SKIN_MODULE::BOOKMARK, SKIN_BOOKMARK::BKM_ICON_SIZE) +
+               QFontMetrics(normal).horizontalAdvance(link);
+    }
+
+    QStyleOptionViewItem option;
+    option.rect = view.visualRect(index);
+    const QRect title = delegate->GetTitleRect(option, index);
+    const int lineHeight = RecListDelegate::kLineHeight;
+    // Without a label the texts end where their widths say, neither cut short nor pushed on.
+    const int inkEnd = InkRight(Shoot(view), title.left(), title.right(), title.top(), lineHeight) - title.left();
+    QVERIFY2(inkEnd >= end - 4 && inkEnd <= end + 1, qPrintable(QStringLiteral("ink to %1, texts %2 wide").arg(inkEnd).arg(end)));
+
+    // The chip: 6 pixels after the texts, as wide as its text in the list's font plus 12, in the
+    // label's colour, its text inside it.
+    model.setData(index, 1, REC_ROLE_CUSTOM_LABEL);
+    const QImage shot = Shoot(view);
+    const QPair<int, int> chip = ColourSpan(shot, title.top() + lineHeight / 2, label.background);
+    QVERIFY2(chip.first >= 0, "no chip in the label's colour");
+    QCOMPARE(chip.first - title.left(), end + 6);
+    const int textWidth = int(QFontMetricsF(normal).boundingRect(label.text).width() + 1);
+    QVERIFY2(qAbs(chip.second - chip.first + 1 - (textWidth + 12)) <= 1,
+             qPrintable(QStringLiteral("chip %1 wide, text %2").arg(chip.second - chip.first + 1).arg(textWidth)));
+    QCOMPARE(delegate->GetLabelWidths(), QList<int>{textWidth});
+    int chipInk = -1;
+    for (int x = chip.first; x < shot.width(); ++x) {
+        for (int y = title.top(); y < title.top() + lineHeight; ++y) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.blue() > pixel.red() + 60 && qGray(pixel.rgb()) < 170) {
+                chipInk = x;
+            }
+        }
+    }
+    QVERIFY2(chipInk > chip.first && chipInk <= chip.second - 3,
+             qPrintable(QStringLiteral("chip text to %1, chip %2 to %3").arg(chipInk).arg(chip.first).arg(chip.second)));
 }
 
 void tst_RecListDelegate::remarkWords_data()

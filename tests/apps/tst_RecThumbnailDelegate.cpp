@@ -2,7 +2,7 @@
 // label chips break into lines, where the bookmark table starts, which bookmarks a table page
 // lists (those the count announces but the list does not hold left out), the record-mode icons,
 // and the bookmark links: a click is a press and a release on the same link, reported with the
-// bookmark's place in the item's list.
+// bookmark's place in the item's list; chips as wide as their texts in the font they are drawn in.
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -34,6 +34,7 @@ private slots:
     void linkClicks_data();
     void linkClicks();
     void paintsWithoutSnapshot();
+    void chipsMeasuredInTheDrawnFont();
 
 private:
     static QList<RecLabel> Labels(const QList<int> &widths);
@@ -310,6 +311,54 @@ void tst_RecThumbnailDelegate::paintsWithoutSnapshot()
     QVERIFY2(duration.lightness() < 160, qPrintable(duration.name()));
     const QColor picture = image.pixelColor(thumb.center());
     QVERIFY(picture != QColor(Qt::white));
+}
+
+void tst_RecThumbnailDelegate::chipsMeasuredInTheDrawnFont()
+{
+    // The client's application font names a family that is not installed, with a substitute;
+    // the style sheet gives the grid another family, which the chips are drawn in. The labels
+    // come before the grid is shown, while it still has the application font.
+    const AbsentAppFontFamily absent;
+    const QFont appFont = AbsentAppFontFamily::Font();
+    RecThumbnailDelegate delegate;
+    QStandardItemModel model;
+    QStandardItem *item = Card(0, 0, 1);
+    item->setData(QStringLiteral("00:10:00"), REC_ROLE_DURATION_TEXT);
+    item->setData(1, REC_ROLE_CUSTOM_LABEL);
+    model.appendRow(item);
+    BorvThumbnailView view;
+    view.setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));
+    view.SetModel(&model);
+    view.SetItemDelegate(&delegate);
+    delegate.SetThumbnailView(&view);
+    RecLabel label(RecLabel::LABEL_CATEG_CUSTOM, 1);
+    label.text = QStringLiteral("Loading bay");
+    label.background = QColor(QStringLiteral("#E0ECFF"));
+    label.textColor = RecLabel::TextColorFor(label.background);
+    delegate.SlotLabelChanged({label});
+    view.resize(800, 400);
+    view.show();
+    view.SlotToggleExpList(model.index(0, 0));
+
+    QFont drawn = view.viewport()->font();
+    drawn.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    QVERIFY2(QFontMetrics(drawn).horizontalAdvance(label.text) != QFontMetrics(appFont).horizontalAdvance(label.text),
+             "the substitute measures as the grid's font: the case shows nothing");
+    const int textWidth = static_cast<int>(QFontMetricsF(drawn).boundingRect(label.text).width() + 1);
+    QCOMPARE(delegate.GetLabelWidths(), QList<int>{textWidth});
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.viewport()->render(&image);
+    // The chip's widest line of its colour: the text's width and 6 pixels on either side.
+    int widest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixel(x, y) == label.background.rgb() ? run + 1 : 0;
+            widest = qMax(widest, run);
+        }
+    }
+    QVERIFY2(qAbs(widest - (textWidth + 12)) <= 1, qPrintable(QStringLiteral("chip %1 wide, text %2").arg(widest).arg(textWidth)));
 }
 
 QTEST_MAIN(tst_RecThumbnailDelegate)

@@ -26,6 +26,39 @@ inline bool InitKitTestEnv(bool withStyleSheet = true)
     return true;
 }
 
+// For its lifetime makes the application font a family that is not installed, with a
+// substitute of other widths, as the client's language fonts are on a machine without them: a
+// font measured on its own then takes the substitute, while text drawn on a widget whose style
+// sheet names a family takes that family. Restores the font and the substitutions at its end.
+class AbsentAppFontFamily
+{
+public:
+    AbsentAppFontFamily() : m_kept(QApplication::font())
+    {
+        QFont::insertSubstitution(Family(), QStringLiteral("DejaVu Sans Mono"));
+        QApplication::setFont(Font());
+    }
+    ~AbsentAppFontFamily()
+    {
+        QApplication::setFont(m_kept);
+        QFont::removeSubstitutions(Family());
+    }
+    AbsentAppFontFamily(const AbsentAppFontFamily &) = delete;
+    AbsentAppFontFamily &operator=(const AbsentAppFontFamily &) = delete;
+
+    static QString Family() { return QStringLiteral("Vantory Absent Family"); }
+    // The application font it sets: the absent family at the kit's 12 pixels.
+    static QFont Font()
+    {
+        QFont font(Family());
+        font.setPixelSize(12);
+        return font;
+    }
+
+private:
+    QFont m_kept;
+};
+
 // The children of a widget of one class that are shown now (message boxes, windows).
 template <class T>
 QList<T *> VisibleChildren(const QWidget *parent)
