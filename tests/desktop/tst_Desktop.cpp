@@ -308,11 +308,16 @@ private slots:
         QCOMPARE(json["subItems"].size(), 2u);
         QCOMPARE(int(BorvAppFactory::GetAppTypeByShortcutInfo(json["subItems"][0])), int(APP_TIMELINE));
         QCOMPARE(int(BorvAppFactory::GetAppTypeByShortcutInfo(json["subItems"][1])), int(APP_EVENT));
-        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
-        const Json::Value saved = SavedShortcutLists().last();
-        QCOMPARE(saved.size(), 2u);
-        QCOMPARE(saved[1]["className"].asString(), std::string("BORV.BQX.VirtualGroup"));
-        QCOMPARE(saved[1]["subItems"].size(), 2u);
+        // The group's save (a late save of the previous desktop may arrive around it).
+        auto groupSaved = [this] {
+            for (const Json::Value &saved : SavedShortcutLists()) {
+                if (saved.size() == 2u && saved[1]["className"].asString() == "BORV.BQX.VirtualGroup") {
+                    return saved[1]["subItems"].size() == 2u;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(groupSaved(), kWaitMs);
         // The merged shortcuts leave at once and are deleted after ten seconds.
         QVERIFY(Desk()->GetDeleteUnusedTimer()->isActive());
         QCOMPARE(Desk()->GetDeleteUnusedTimer()->interval(), 10000);
