@@ -380,7 +380,10 @@ void LiveviewAlertHistoryWidget::SlotEventLoadDone(const BorvWebApiStore *pStore
         }
         d->filteredLoadPending = false;
     }
-    d->updateTimer->start();
+    // A page out of sight does not poll; showing it starts the timer.
+    if (isVisible()) {
+        d->updateTimer->start();
+    }
 }
 
 void LiveviewAlertHistoryWidget::Reset()

@@ -21,7 +21,7 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"

@@ -18,7 +18,7 @@
 #include "apps/alert/BeepCtrlAgent.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"

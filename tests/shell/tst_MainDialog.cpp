@@ -48,7 +48,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/BorvComboBox.h"
