@@ -230,8 +230,9 @@ void LiveviewAlertAdvancedWidget::InitReminder()
     grid->addWidget(d->iconCheck, 1, 0, 1, -1);
     d->frameCheck = new BorvCheckBox(d->reminderContent);
     d->frameType = NewChoice(d->reminderContent);
-    d->frameType->addItem(QString(), 1);
-    d->frameType->addItem(QString(), 2);
+    // An item without text would be a separator: the texts are set now and on retranslation.
+    d->frameType->addItem(StrTable::LoadStr(StrTable::liveview_alert_adv_frame_red), 1);
+    d->frameType->addItem(StrTable::LoadStr(StrTable::liveview_alert_adv_frame_flash), 2);
     d->frameType->setItemData(0, int(StrTable::liveview_alert_adv_frame_red), COMBO_ROLE_STR_ID);
     d->frameType->setItemData(1, int(StrTable::liveview_alert_adv_frame_flash), COMBO_ROLE_STR_ID);
     grid->addWidget(d->frameCheck, 2, 0, 1, 2);
