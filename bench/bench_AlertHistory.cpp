@@ -81,6 +81,18 @@ const std::string &ReplyText()
             rec["recording"] = false;
             rec["blViewed"] = i % 3 == 0;
             rec["update_time"] = i;
+            rec["reason"] = 1;
+            rec["folder"] = "/volume1/surveillance/Lobby";
+            rec["audio_format"] = "AAC";
+            rec["closing"] = false;
+            rec["resoW"] = 1280;
+            rec["resoH"] = 720;
+            rec["frameCount"] = 300;
+            rec["video_type"] = 1;
+            rec["mountId"] = 0;
+            rec["name"] = "alert.mp4";
+            rec["blFileDel"] = false;
+            rec["sub_type"] = 0;
             rec["snapshot_medium"] = snapshots[std::size_t(i) % snapshots.size()];
             history.append(rec);
         }
@@ -95,8 +107,11 @@ const std::string &ReplyText()
 void BM_HistoryLoadCompletion(benchmark::State &state)
 {
     LiveviewAlertHistoryWidget history(nullptr);
-    history.Load(false, false);
+    // The request of a list grown to 500 rows; its reply is handed over below, without a server.
     AlertController *controller = history.GetController();
+    Json::Value limit(Json::objectValue);
+    limit["limit"] = kRecords;
+    controller->Load(false, limit);
     controller->GetStore()->AbortWebapi();
     const std::string &text = ReplyText();
     for (auto _ : state) {
