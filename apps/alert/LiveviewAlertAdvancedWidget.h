@@ -63,6 +63,11 @@ public:
 
     // Checks the reply data of "GetAdvSetting".
     static bool IsValidSetting(const Json::Value &data);
+    // The replies of "GetAdvSetting" and "SetAdvSetting".
+    void CallbackLoad(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+    void CallbackSave(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
 
 signals:
     void SigRequestClose();
@@ -92,10 +97,6 @@ private:
     void UpdateFldSetSize();
     // Whether the recording days exceed the log days (both legal numbers); marks the field.
     bool ApplyDayRule();
-    void CallbackLoad(bool success, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
-    void CallbackSave(bool success, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
 
     class Private;
     std::unique_ptr<Private> d;
