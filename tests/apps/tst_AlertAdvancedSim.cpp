@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include "RecSimSession.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/CMSLiveviewSettingsWin.h"
@@ -397,6 +398,15 @@ private slots:
         QCOMPARE(Announced(advanced), QStringLiteral("1 1 0 1 4 0"));
         QVERIFY(GlobalStore::GetGlobalInfo()->IsEmapTraverse());
         GlobalStore::GetGlobalInfo()->SetEmapTraverse(false);
+        // The same message from the server's push socket.
+        QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+        Json::Value frames;
+        frames["frames"].append(R"({"liveviewAlertSettingUpdate": {"enableBeep":false,"enableEmapTraversing":false,
+            "enableIconFlash":true,"frameType":2,"maxPopout":1,"beepDuration":30}})");
+        m_sim.Control("POST", QStringLiteral("/__sim/push/send"), frames);
+        QTRY_COMPARE_WITH_TIMEOUT(advanced.count(), before + 2, kWaitMs);
+        QCOMPARE(Announced(advanced), QStringLiteral("0 0 1 2 1 30"));
+        WebSocketNotifier::GetInstance()->DeActivate();
 
         // Closing with a change on the advanced page asks; No keeps it, Yes closes.
         window->GetTabWidget()->setCurrentIndex(2);

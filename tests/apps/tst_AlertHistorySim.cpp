@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include "RecSimSession.h"
 #include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/LiveviewAlertHistoryFilter.h"
@@ -576,6 +577,19 @@ private slots:
         history.SlotWebsocketUpdate(WS_CMD_POS_UPDATE, Parse(R"({"POSStatus":"31"})"));
         QTest::qWait(200);
         QCOMPARE(Calls("Enum").size(), before);
+        // The server's "POSUpdate" push over the socket reloads for a till with a row.
+        QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+        Json::Value frames;
+        frames["frames"].append(R"({"POSUpdate": {"POSStatus": [{"id": 32}]}})");
+        frames["frames"].append(R"({"POSUpdate": {"POSStatus": [{"id": 31, "status": 1}]}})");
+        m_sim.Control("POST", QStringLiteral("/__sim/push/send"), frames);
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("Enum").size(), before + 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(history.GetModel()->rowCount() > 4, kWaitMs);
+        history.SlotEventLoadDone(
+            nullptr, Records({Parse(R"({"id":1,"devType":1,"cameraId":2})"), Parse(R"({"id":2,"devType":16,"cameraId":21})"),
+                              Parse(R"({"id":3,"devType":256,"cameraId":31})"),
+                              Parse(R"({"id":4,"devType":1,"crvId":3,"cameraId":1001})")}));
+        WebSocketNotifier::GetInstance()->DeActivate();
         for (int step = 0; step < 4; ++step) {
             const int count = Calls("Enum").size();
             switch (step) {
