@@ -385,6 +385,31 @@ private slots:
         QCOMPARE(filter.GetInterpreter().GetValue(LiveviewAlertHistoryFilter::TYPE_TRANSACTION), QSet<int>({18, 19}));
     }
 
+    void historySources()
+    {
+        // The layout's devices per server, after "All Servers" on a central-management host.
+        LiveviewAlertHistoryWidget history(nullptr);
+        history.SetLayoutData(Layout61());
+        BorvEditableTreeComboBox *field = history.GetFilter()->GetSourceField();
+        QCOMPARE(field->GetCount(), 3);
+        QStringList shown;
+        for (int index = 0; index < field->GetCount(); ++index) {
+            const BorvSrcInfo source = field->GetItemKeyByIdx(index).value<BorvSrcInfo>();
+            shown << QStringLiteral("%1:%2:%3:%4/%5/%6")
+                         .arg(source.kind)
+                         .arg(source.id)
+                         .arg(source.subId)
+                         .arg(source.cameras.size())
+                         .arg(source.posDevices.size())
+                         .arg(source.spareDevices.size());
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), QStringLiteral("0:-2:-1:3/1/1 1:0:0:2/1/1 2:3:0:1/0/0"));
+        // The all-servers entry lists every device and sends no source.
+        const Json::Value params = history.GetFilter()->GetFilterParams();
+        QCOMPARE(params["deviceList"].size(), 5u);
+        QVERIFY(!params.isMember("srcId"));
+    }
+
     // ---- Rows ----
 
     void rowRoles_data()
@@ -681,12 +706,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Calls("Unlock").size(), 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!history->GetModel()->index(0, 0).data(REC_ROLE_LOCKED).toBool(), kWaitMs);
 
+        // Delete the selected row: asked first, then "ClearSelected" names it by server.
+        history->GetView()->selectionModel()->select(history->GetModel()->index(0, 0),
+                                                     QItemSelectionModel::ClearAndSelect);
+        history->SlotConfirmDeleteSelected();
+        box = ShownMsgBox();
+        QVERIFY(box);
+        QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("All selected history logs will be deleted")));
+        emit box->SigYesClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("ClearSelected").size(), 1, kWaitMs);
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(Calls("ClearSelected").last()["idList"], true)),
+                 QStringLiteral(R"({"0":"103"})"));
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 0, kWaitMs);
+        DropMsgBoxes();
+
         // A new alert arrives with the next update.
         QVERIFY(Control(QStringLiteral("/__sim/alerts/raise"),
                         R"({"record":{"crvId":0,"devType":1,"cameraId":2,"camera_name":"Parking Lot","event":[0]}})"));
         history->GetUpdateTimer()->setInterval(10);
         history->GetUpdateTimer()->start();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 1, kWaitMs);
         // Hidden, it stops polling.
         history->hide();
         QVERIFY(!history->GetUpdateTimer()->isActive());
