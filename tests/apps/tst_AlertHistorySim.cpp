@@ -660,8 +660,13 @@ private slots:
         QVERIFY(history->GetUpdateTimer()->isActive());
         QCOMPARE(history->GetButton("deleteAll")->text(), QStringLiteral("Delete all"));
 
-        // Filter: locked alerts only; the condition bar shows its chip and the count.
+        // The filter button drops the panel and takes it back.
         LiveviewAlertHistoryFilter *filter = history->GetFilter();
+        history->GetButton("filter")->click();
+        QVERIFY(filter->isVisible());
+        history->GetButton("filter")->click();
+        QVERIFY(!filter->isVisible());
+        // Filter: locked alerts only; the condition bar shows its chip and the count.
         Tick(filter, filter->GetLockField(), true);
         filter->GetLockField()->setCurrentIndex(1);
         filter->SlotProcFilter();
@@ -709,6 +714,7 @@ private slots:
         // Delete the selected row: asked first, then "ClearSelected" names it by server.
         history->GetView()->selectionModel()->select(history->GetModel()->index(0, 0),
                                                      QItemSelectionModel::ClearAndSelect);
+        DropMsgBoxes();
         history->SlotConfirmDeleteSelected();
         box = ShownMsgBox();
         QVERIFY(box);
