@@ -474,8 +474,8 @@ private slots:
         emit box->SigNoClicked();
         QVERIFY(window->isVisible());
         DropMsgBoxes();
-        // The header's close asks once.
-        window->SlotCheckClose();
+        // The header's close button asks once.
+        emit window->GetHeader()->SigClickClose();
         QCOMPARE(MsgBoxes().size(), 1);
         DropMsgBoxes();
 
