@@ -1,6 +1,6 @@
 // Gallery sections of the live-view alert window's history and advanced pages. "Alert history":
-// the history page with rows viewed, locked and still recording, and its condition bar holding
-// an applied filter. "Alert advanced settings": the advanced
+// the history page with rows viewed, locked and still recording, its condition bar holding an
+// applied filter, and beside it a history page with its filter panel open. "Alert advanced settings": the advanced
 // page with an invalid recording-days field (kept longer than the logs), and the same page as
 // the central-management window shows it, without the reminder group. Nothing is loaded from a
 // server: the pages are filled as their replies would fill them.
@@ -118,6 +118,33 @@ QWidget *HistoryPage(QWidget *parent)
     grid->addWidget(Framed(page, QStringLiteral("Alert Management - Alert desk"), history, QSize(720, 620)), 0, 0,
                     Qt::AlignTop);
 
+    // The filter panel open, as its button drops it, on a second history page. The panel lies in
+    // the top window of its button; here that is the gallery's, so it is put in the page's
+    // window to be in the picture.
+    auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
+    frame->setParent(page);
+    frame->SetTitle(QStringLiteral("Alert Management"));
+    frame->setFixedSize(760, 620);
+    auto *second = new LiveviewAlertHistoryWidget(frame->GetContent());
+    frame->AddContent(second);
+    second->SlotEventLoadDone(nullptr, Records());
+    BorvSrcInfo host(QStringLiteral("Lobby NVR"));
+    host.kind = BorvSrcInfo::KIND_HOST;
+    host.id = 0;
+    for (const char *name : {"Lobby", "Parking Lot", "Loading Dock"}) {
+        BorvDevInfo camera{QString::fromLatin1(name)};
+        camera.id = host.cameras.size() + 1;
+        host.cameras << camera;
+    }
+    second->GetFilter()->SetSourceData({host});
+    second->GetFilter()->Reset();
+    frame->setVisible(true);
+    grid->addWidget(frame, 0, 1, Qt::AlignTop);
+    QTimer::singleShot(0, second, [second, frame] {
+        second->GetFilter()->setParent(frame);
+        second->GetButton(QStringLiteral("filter"))->setChecked(true);
+        second->GetFilter()->AdjustPos();
+    });
     return page;
 }
 
