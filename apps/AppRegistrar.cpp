@@ -3,6 +3,7 @@
 #include "apps/archiving/standin/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 
+#include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -52,4 +53,5 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_PREVIEW_PLAYER, [] { return new AppFactory<PreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_LIVEVIEW_SETTING, [] { return new AppFactory<CMSLiveviewSettingsWin>(); });
 }

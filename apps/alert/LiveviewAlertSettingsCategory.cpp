@@ -1,5 +1,6 @@
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 
+#include <QMouseEvent>
 #include <QMap>
 #include <QPainter>
 #include <QVBoxLayout>

@@ -9,7 +9,7 @@
 
 #include "GallerySection.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "store/AudioSourceInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"

@@ -22,7 +22,7 @@
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/TextBitwiseUtil.h"

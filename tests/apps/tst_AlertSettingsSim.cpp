@@ -4,7 +4,7 @@
 // unsaved-changes question, a save the server fails with its message, the save, and a reload
 // showing the saved state; the Edit routing per device type and event (camera list at the
 // camera, the connection message, the placeholders of the I/O-module, transactions, analytics
-// and live-view analytics apps), and the live view's alert window stand-in.
+// and live-view analytics apps), and the live view's alert window on its settings tab.
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -21,7 +21,7 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -361,10 +361,12 @@ private slots:
         }
     }
 
-    void alertWindowStandIn()
+    void alertWindowSettingsTab()
     {
-        // The live view's window: given the layout, loaded when shown. Any app window may own it
-        // here (the live view's own opening is the shell test's).
+        // The live view's window on its settings tab: given the layout, loaded when shown. Any
+        // app window may own it here (the live view's own opening is the shell test's); an
+        // administrator sees the settings tab.
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
         auto *liveview = qobject_cast<BorvAppWindow *>(
             WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_SMART_SEARCH, 0, nullptr));
         QVERIFY(liveview);

@@ -18,7 +18,8 @@
 #include "apps/alert/BeepCtrlAgent.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/LiveviewAlertAdvancedWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -542,7 +543,7 @@ void TestLiveviewOutputsSim::advancedSetting()
     QVERIFY(window->GetAlertPreviewTimer()->isActive());
 
     // Changed in the alert window: no beeping, no previews.
-    window->GetAlertWidget()->EmitAlertAdvancedChanged(true, false, false, 1, 0, 0);
+    emit window->GetAlertWidget()->GetAdvancedPage()->SigAlertAdvancedChanged(true, false, false, 1, 0, 0);
     QVERIFY(!window->GetBeepCtrlAgent());
     QCOMPARE(window->GetAlertCtrlAgent()->GetFrameType(), 1);
     QVERIFY(!window->GetAlertPreviewTimer()->isActive());
@@ -566,7 +567,7 @@ void TestLiveviewOutputsSim::advancedSetting()
     // A failed fetch leaves everything as it was.
     JournalCapture journal;
     m_sim.Control("POST", QStringLiteral("/__sim/script"), FailNext("BORV.Vantory.Alert.Setting", "GetAdvSetting", 105));
-    window->GetAlertWidget()->EmitAlertAdvancedChanged(true, true, false, 1, 2, 0);
+    emit window->GetAlertWidget()->GetAdvancedPage()->SigAlertAdvancedChanged(true, true, false, 1, 2, 0);
     window->FetchAlertAdvSetting();
     QTRY_VERIFY_WITH_TIMEOUT(!journal.Lines().filter(QStringLiteral("Failed to fetch alert adv setting.")).isEmpty(),
                              kWaitMs);

@@ -48,7 +48,10 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
-#include "apps/liveview/standin/LiveviewAlertWidget.h"
+#include "apps/alert/CMSLiveviewSettingsWin.h"
+#include "apps/alert/LiveviewAlertAdvancedWidget.h"
+#include "apps/alert/LiveviewAlertHistoryWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/BorvComboBox.h"
@@ -1454,8 +1457,24 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetFilterModel()->rowCount(), 4, kWaitMs);
     QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alert-settings.png"));
+    // Its history tab lists the layout's past alerts.
+    alertWindow->GetTabWidget()->setCurrentIndex(LiveviewAlertWidget::TAB_HISTORY);
+    QTRY_VERIFY_WITH_TIMEOUT(alertWindow->GetHistoryPage()->GetModel()->rowCount() > 0, kWaitMs);
+    QTest::qWait(200);
+    SaveShot(Dialog(), QStringLiteral("liveview-alert-history.png"));
     emit alertWindow->SigCloseClicked();
     QVERIFY(!alertWindow->isVisible());
+
+    // The central-management host's live-view settings of its recording server 3, opened as
+    // the server list will open them.
+    auto *cmsSettings = qobject_cast<CMSLiveviewSettingsWin *>(
+        WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_LIVEVIEW_SETTING, 3, nullptr));
+    QVERIFY(cmsSettings);
+    cmsSettings->Show(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!cmsSettings->GetPage()->GetField(QStringLiteral("logDays"))->text().isEmpty(), kWaitMs);
+    QTest::qWait(200);
+    SaveShot(Dialog(), QStringLiteral("cms-liveview-settings.png"));
+    cmsSettings->SlotCheckClose();
 
     // "Management" opens the layout editor over the live view on the layout shown.
     LiveviewLayoutEditor *editor = window->GetLayoutEditor();

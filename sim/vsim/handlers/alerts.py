@@ -15,7 +15,10 @@ Enum answers every member the client's store declares, newest first ("startTime"
 for the devices the request names: devType 1 records whose camera's host id is in "camIdList"
 (text "1,4") or "deviceList"; any other record whose {"deviceType", "idOnHost"} is in
 "deviceList"; and digital inputs of "emapDIList" (a camera entry's "portIdx" is a bit mask of
-ports, an I/O module's the port). "limit" (default 50) bounds the list, "total" counts all
+ports, an I/O module's the port). The alert history's filter narrows that further: "srcId"
+(the record's server), "type" (80 '0'/'1', a record matches when one of its event positions is
+set there), "viewed" (1 not viewed, 2 viewed) and "lock" (1 not locked, 2 locked); Clear takes
+the same members. "limit" (default 50) bounds the list, "total" counts all
 matches. With "update" (JSON text {"<crvId>": last update_time}) only records changed since are
 listed (those of servers it does not name all count as changed). "auInfo" is
 {"timestamp": the action count, "deleteByRecordId": {"data": [{"id": "<devType>_<id>"}]}} with
@@ -156,7 +159,14 @@ def _filter(params):
             return None
         port_tests.append((_int(p.get("deviceType")), _int(p.get("idOnHost")), p.get("portIdx")))
 
+    conditions = _conditions(params)
+    if conditions is None:
+        return None
+
     def match(rec):
+        return conditions(rec) and in_devices(rec)
+
+    def in_devices(rec):
         host = rec["_host"]
         if rec["devType"] == 1 and host in cams:
             return True
@@ -175,6 +185,36 @@ def _filter(params):
         return False
 
     return match
+
+
+def _conditions(params):
+    """The history filter's members ("srcId", "type", "viewed", "lock") as one test, or None
+    when one has the wrong type. An absent member passes every record."""
+    src = params.get("srcId")
+    flags = params.get("type")
+    viewed = params.get("viewed")
+    lock = params.get("lock")
+    if src is not None and _int(src) is None:
+        return None
+    if flags is not None and (not isinstance(flags, str) or len(flags) != 80 or set(flags) - {"0", "1"}):
+        return None
+    for value in (viewed, lock):
+        if value is not None and _int(value) not in (1, 2):
+            return None
+    wanted = {i for i, c in enumerate(flags) if c == "1"} if flags is not None else None
+
+    def test(rec):
+        if src is not None and rec["crvId"] != src:
+            return False
+        if wanted is not None and not any(i in wanted for i, c in enumerate(rec["event_type"]) if c == "1"):
+            return False
+        if viewed is not None and bool(rec["blViewed"]) != (viewed == 2):
+            return False
+        if lock is not None and bool(rec["archived"]) != (lock == 2):
+            return False
+        return True
+
+    return test
 
 
 def _order(rec):

@@ -1,9 +1,12 @@
-"""Server side of the live view's alert calls: "BORV.Vantory.Alert.Setting" "GetAdvSetting" v1
-(the alert advanced setting of the live view) and "BORV.Vantory.Alert" "Trigger" v1 (the
+"""Server side of the live view's alert calls: "BORV.Vantory.Alert.Setting" "GetAdvSetting" and
+"SetAdvSetting" v1 (the advanced alert setting, of the host and of each recording server
+through the host's redirect) and "BORV.Vantory.Alert" "Trigger" v1 (the
 client-side analytics triggers of the cells, on the host or on a recording server through the
 host's redirect), with the layout set of the live view's outputs and analytics.
 
-Fixture: data/liveview_outputs.json. "adv_setting" holds the six members GetAdvSetting answers;
+Fixture: data/liveview_outputs.json. "adv_setting" holds the ten members GetAdvSetting answers
+on the host; a recording server starts from the same members with its "adv_servers" entry laid
+over them;
 "setup" material: "camosd" (camera 1 gets audio output, two digital outputs at port indexes 1
 and 3 and a digital input at 0), "iomodules" (I/O module 23 with an input at 0 and an output at
 2, the input paired with camera 1), "iva" (task 73, enabled but outside its schedule, raising
@@ -13,15 +16,21 @@ camera 1 again; 32 "Analytics": tasks 71, 73 and 71 again, and camera 1; 33 "Gat
 e-map 14) and "ports" (the output states digital_output.py serves).
 
 GetAdvSetting answers the stored members as they are (a member set to null is left out, so
-the client reads its default). Trigger takes "trigCamIdList" (text "5,7"), else error 101, and
+the client reads its default). SetAdvSetting takes all ten members, each of its type and range
+("beepDuration" 0, 1, 5, 10, 15, 20, 30 or 60; "frameType" 0 to 2; "maxPopout" 0 to 10; the day
+counts 1 to 1825; "recRotSize" 1 to 500), else error 101; a stored setting pushes nothing. Trigger takes "trigCamIdList" (text "5,7"), else error 101, and
 records {"crvId", "trigCamIdList", "time"}; it answers nothing of interest.
 
 Test control (test mode only):
     POST /__sim/liveview_outputs/setup {}   adds the fixture's cameras' capabilities, I/O
                                              module, task and layouts to the sources (call
                                              before the sign-in loads the stores)
-    POST /__sim/liveview_outputs/adv {...}   replaces members of the advanced setting (any
-                                             value, also of another type; null removes)
+    POST /__sim/liveview_outputs/adv {...}   replaces members of the host's advanced setting
+                                             (any value, also of another type; null removes;
+                                             "crvId" names a recording server instead)
+    POST /__sim/liveview_outputs/adv_fail {"crvId": 0, "times": 1, "code": 117}
+                                             the next SetAdvSetting calls on that server fail
+    GET  /__sim/liveview_outputs/adv_saves   {"saves": [{"crvId", "params"}...] in order}
     GET  /__sim/liveview_outputs/triggers    {"triggers": the recorded Trigger calls, in order}
 """
 
@@ -43,15 +52,78 @@ def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
         fixture = state["liveview_outputs"]
-        rt = {"adv": copy.deepcopy(fixture["adv_setting"]), "triggers": []}
+        rt = {"adv": copy.deepcopy(fixture["adv_setting"]), "servers": {}, "fails": {}, "saves": [],
+              "triggers": []}
         state[KEY] = rt
     return rt
 
 
-@vsim.api("BORV.Vantory.Alert.Setting", "GetAdvSetting")
+ADV_API = "BORV.Vantory.Alert.Setting"
+ADV_BOOLS = ("enableEmapTraversing", "enableBeep", "enableIconFlash", "blRecRotBySize")
+ADV_RANGES = {"beepDuration": (0, 1, 5, 10, 15, 20, 30, 60), "frameType": range(0, 3), "maxPopout": range(0, 11),
+              "logRotDay": range(1, 1826), "recRotDay": range(1, 1826), "recRotSize": range(1, 501)}
+
+
+def _adv(state, crv_id) -> dict:
+    """The advanced setting of a server (0 the host)."""
+    rt = _runtime(state)
+    if crv_id == 0:
+        return rt["adv"]
+    adv = rt["servers"].get(crv_id)
+    if adv is None:
+        adv = copy.deepcopy(state["liveview_outputs"]["adv_setting"])
+        adv.update(copy.deepcopy(state["liveview_outputs"].get("adv_servers", {}).get(str(crv_id), {})))
+        rt["servers"][crv_id] = adv
+    return adv
+
+
+def _get_adv(state, crv_id):
+    adv = _adv(state, crv_id)
+    return {"success": True, "data": {k: v for k, v in adv.items() if v is not None}}
+
+
+def _set_adv(state, crv_id, params):
+    rt = _runtime(state)
+    fail = rt["fails"].get(crv_id)
+    if fail and fail["times"] > 0:
+        fail["times"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}
+    for key in ADV_BOOLS:
+        if not isinstance(params.get(key), bool):
+            return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    for key, allowed in ADV_RANGES.items():
+        value = params.get(key)
+        if not isinstance(value, int) or isinstance(value, bool) or value not in allowed:
+            return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    adv = _adv(state, crv_id)
+    for key in ADV_BOOLS + tuple(ADV_RANGES):
+        adv[key] = params[key]
+    rt["saves"].append({"crvId": crv_id, "params": {k: params[k] for k in ADV_BOOLS + tuple(ADV_RANGES)}})
+    return {"success": True}
+
+
+@vsim.api(ADV_API, "GetAdvSetting")
 async def get_adv_setting(ctx):
-    adv = _runtime(ctx.state)["adv"]
-    return ctx.ok({k: v for k, v in adv.items() if v is not None})
+    return _get_adv(ctx.state, 0)
+
+
+@vsim.api(ADV_API, "SetAdvSetting")
+async def set_adv_setting(ctx):
+    return _set_adv(ctx.state, 0, ctx.params)
+
+
+def redirected_adv(state, crv_id, call):
+    """The advanced setting of a recording server, reached through the host's redirect."""
+    if call.get("api") != ADV_API:
+        return None
+    if call.get("method") == "GetAdvSetting":
+        return _get_adv(state, crv_id)
+    if call.get("method") == "SetAdvSetting":
+        return _set_adv(state, crv_id, call)
+    return None
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected_adv)
 
 
 def _trigger(state, crv_id, params):
@@ -120,9 +192,25 @@ async def _ctl_adv(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    adv = _runtime(request.app["vsim"].state)["adv"]
+    crv_id = body.pop("crvId", 0)
+    if not isinstance(crv_id, int):
+        return web.json_response({"success": False}, status=400)
+    adv = _adv(request.app["vsim"].state, crv_id)
     adv.update(body)
     return web.json_response({"success": True, "data": adv})
+
+
+async def _ctl_adv_fail(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    _runtime(request.app["vsim"].state)["fails"][int(body.get("crvId", 0))] = {
+        "times": int(body.get("times", 1)), "code": int(body.get("code", 117))}
+    return web.json_response({"success": True})
+
+
+async def _ctl_adv_saves(request):
+    return web.json_response({"success": True, "data": {"saves": _runtime(request.app["vsim"].state)["saves"]}})
 
 
 async def _ctl_triggers(request):
@@ -134,3 +222,5 @@ def routes(app):
     vsim.add_control_route(app, "POST", "liveview_outputs/setup", _ctl_setup)
     vsim.add_control_route(app, "POST", "liveview_outputs/adv", _ctl_adv)
     vsim.add_control_route(app, "GET", "liveview_outputs/triggers", _ctl_triggers)
+    vsim.add_control_route(app, "POST", "liveview_outputs/adv_fail", _ctl_adv_fail)
+    vsim.add_control_route(app, "GET", "liveview_outputs/adv_saves", _ctl_adv_saves)
