@@ -41,9 +41,21 @@ GroupPreviewWidget::GroupPreviewWidget(QWidget *parent, BorvSrcListWidget *sourc
 void GroupPreviewWidget::UpdateUi(bool fixedRatio, const BorvSrcInfo &group,
                                   const QMap<int, QMap<int, QImage>> *previews)
 {
+    m_FixedRatio = fixedRatio;
+    m_Group = group;
+    m_Previews = previews ? *previews : QMap<int, QMap<int, QImage>>();
     GetLayoutChnPosList(group);
     UpdateChnPos();
     UpdatePreview(fixedRatio, group, previews);
+}
+
+void GroupPreviewWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (GetCellCount() > 0) {
+        m_pGrid->activate();
+        UpdatePreview(m_FixedRatio, m_Group, &m_Previews);
+    }
 }
 
 void GroupPreviewWidget::GetLayoutChnPosList(const BorvSrcInfo &group)

@@ -8,7 +8,8 @@
 // shown, cells beyond the group stay empty without a tool tip. A snapshot is scaled into its
 // cell (2 pixels less each way), stretched unless fixedRatio; a status picture keeps its
 // proportions and is shrunk only when it does not fit. Labels are made as needed and only grow
-// in number. The camera records are read from the global source list. GUI thread only.
+// in number; a resize scales the pictures shown into the new cells. The camera records are read
+// from the global source list. GUI thread only.
 
 #include <QImage>
 #include <QList>
@@ -44,10 +45,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Scales the pictures again into the cells' new size.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     BorvSrcListWidget *m_pSrcList;
     QGridLayout *m_pGrid;
     QList<QLabel *> m_Labels;
     Json::Value m_CellPos;
+    // What was shown last, for the rescale at a resize (images are shared, not copied).
+    bool m_FixedRatio = false;
+    BorvSrcInfo m_Group;
+    QMap<int, QMap<int, QImage>> m_Previews;
 };

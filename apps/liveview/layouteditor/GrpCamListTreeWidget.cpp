@@ -26,6 +26,12 @@ int G(int key)
     return GetSkinInstance()->GetInt(SKIN_MODULE::LAYOUT, key);
 }
 
+// The icon sizes are square sizes in the skin; their side is the value used.
+int Side(int key)
+{
+    return GetSkinInstance()->GetSize(SKIN_MODULE::LAYOUT, key).height();
+}
+
 QPixmap SrcListImage(int key)
 {
     return LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, key));
@@ -92,17 +98,17 @@ void GrpCamListTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem
     QPoint iconPos(0, 0);
     if (type == kTypeGroup) {
         const QPoint arrowPos(row.left() + G(SKIN_LAYOUT::GROUP_LAYOUT_TITLE_ICON_LEFT_PADDING),
-                              row.top() + (row.bottom() - row.top() - G(SKIN_LAYOUT::GROUP_LAYOUT_OPEN_ICON_SIZE) + 1) / 2);
+                              row.top() + (row.bottom() - row.top() - Side(SKIN_LAYOUT::GROUP_LAYOUT_OPEN_ICON_SIZE) + 1) / 2);
         const QPixmap arrow = SrcListImage(item->isExpanded() ? SKIN_BORV_SRC_LIST::STW_ICON_EXPAND
                                                               : SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
         painter->drawPixmap(arrowPos, arrow);
-        iconPos = QPoint(arrowPos.x() + G(SKIN_LAYOUT::GROUP_LAYOUT_OPEN_ICON_SIZE),
-                         row.top() + (row.bottom() - row.top() - G(SKIN_LAYOUT::GROUP_LAYOUT_ICON_SIZE) + 1) / 2);
+        iconPos = QPoint(arrowPos.x() + Side(SKIN_LAYOUT::GROUP_LAYOUT_OPEN_ICON_SIZE),
+                         row.top() + (row.bottom() - row.top() - Side(SKIN_LAYOUT::GROUP_LAYOUT_ICON_SIZE) + 1) / 2);
         icon = SrcListImage(SKIN_BORV_SRC_LIST::STW_ICON_CAM_GROUP);
         textRect.setLeft(row.left() + G(SKIN_LAYOUT::GROUP_LAYOUT_TITLE_TEXT_LEFT_PADDING));
     } else if (type == kTypeCamera) {
         iconPos = QPoint(row.left() + G(SKIN_LAYOUT::GROUP_LAYOUT_ITEM_TEXT_LEFT_PADDING),
-                         row.top() + (row.bottom() - row.top() - G(SKIN_LAYOUT::GROUP_LAYOUT_ICON_SIZE) + 1) / 2);
+                         row.top() + (row.bottom() - row.top() - Side(SKIN_LAYOUT::GROUP_LAYOUT_ICON_SIZE) + 1) / 2);
         icon = SrcListImage(CameraIconKey(item->data(kColStatus, Qt::EditRole).toInt(),
                                           item->data(kColDeviceType, Qt::EditRole).toInt()));
         textRect.setLeft(row.left() + G(SKIN_LAYOUT::GROUP_LAYOUT_ITEM_ICON_LEFT_PADDING));
