@@ -6,7 +6,8 @@
 // support; then the grid of a 4 x 4 layout with an expanded intercom, a wrapped long name and
 // status texts, the same in preview mode (snapshots and the placeholders of each kind) and the
 // cells a drop would fill highlighted; the customise grid with merged cells and its hint; the
-// camera-group display's tree, its preview of a few and of 64 cameras and its empty state. The stores come from the source-tree fixture; the rights
+// camera-group display's tree, its preview of a few and of 64 cameras and its empty state; the
+// sequence display in an editor window, as its rotation list and as its preview. The stores come from the source-tree fixture; the rights
 // are set for each form as it is built.
 
 #include <QCoreApplication>
@@ -22,10 +23,13 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/liveview/layouteditor/BaseLayoutEditor.h"
 #include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/GroupLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
+#include "apps/liveview/layouteditor/SeqViewDisplayWidget.h"
+#include "store/BorvLayoutInfo.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "skin/Skin.h"
@@ -391,6 +395,105 @@ QWidget *GroupPage(QWidget *parent)
     return page;
 }
 
+// An editor window whose layout list is the page's own, without a server.
+class GalleryEditor : public BaseLayoutEditor
+{
+public:
+    GalleryEditor() : BaseLayoutEditor(LAYOUT_APP_LIVEVIEW, nullptr) {}
+    void LoadLayout(bool) override {}
+    void DoSaveLayout(QSharedPointer<BorvWebApiCallback>) override {}
+    void DoDeleteLayout(const std::list<int> &, QSharedPointer<BorvWebApiCallback>) override {}
+    void Open(const Json::Value &layouts, int preselect)
+    {
+        GetLayoutForm()->UpdateEmapList(false);
+        GetLayoutForm()->LoadSrcList();
+        SetInitSelectLayoutId(preselect);
+        SetLoadDataFlags(LOAD_FLAG_LAYOUT_LIST);
+        LoadLayoutListByJson(layouts);
+    }
+};
+
+Json::Value SequenceLayouts()
+{
+    Json::Value list(Json::arrayValue);
+    const auto add = [&list](int id, const char *name, int type) -> Json::Value & {
+        Json::Value layout(Json::objectValue);
+        layout["id"] = id;
+        layout["name"] = name;
+        layout["type"] = type;
+        layout["privilege"] = 3;
+        layout["Channels"] = Json::Value(Json::arrayValue);
+        list.append(layout);
+        return list[list.size() - 1];
+    };
+    add(0, "auto", 4);
+    Json::Value &lobby = add(11, "Lobby and parking", 4);
+    const char *names[] = {"Gate", "Lobby", "Attic", "Back yard"};
+    const int ids[] = {1, 2, 3, 12};
+    for (int i = 0; i < 4; ++i) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 0;
+        channel["location"] = i;
+        channel["idOnHost"] = ids[i];
+        channel["id"] = ids[i];
+        channel["crvId"] = 0;
+        channel["name"] = names[i];
+        lobby["Channels"].append(channel);
+    }
+    add(12, "Warehouse", 9);
+    add(13, "Entrances group", LAYOUT_TYPE_CAM_GROUP)["camGrpId"] = 1;
+    add(14, "Sixteen", 16);
+    Json::Value &tour = add(20, "Night tour", LAYOUT_TYPE_SEQUENCE);
+    tour["interval"] = 10;
+    int location = 0;
+    for (int id : {11, 12, 13, 14}) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 6;
+        channel["location"] = location++;
+        channel["idOnHost"] = id;
+        tour["Channels"].append(channel);
+    }
+    return list;
+}
+
+QWidget *SequenceEditor(QWidget *parent, bool preview)
+{
+    Json::Value data(Json::objectValue);
+    data["layout"] = SequenceLayouts();
+    GlobalStore::GetLayoutInfo()->LoadLiveviewLayoutListDone(true, data, Json::Value(), QSharedPointer<Destructible>());
+    auto *editor = new GalleryEditor;
+    editor->setParent(parent, Qt::Widget);
+    editor->hide();
+    editor->Open(SequenceLayouts(), 20);
+    // The form alone is shown; the hidden editor stays its editor.
+    LayoutForm *shown = editor->GetLayoutForm();
+    shown->setParent(parent);
+    shown->setFixedSize(kFormSize);
+    if (preview) {
+        LayoutForm *form = editor->GetLayoutForm();
+        form->SetCamPreviewImage(0, 1, Snapshot(QColor(40, 120, 80), "Gate"));
+        form->SetCamPreviewImage(0, 2, Snapshot(QColor(60, 90, 120), "Lobby"));
+        form->SetCamPreviewImage(0, 12, Snapshot(QColor(120, 80, 40), "Back yard"));
+        form->SlotPreviewOnOff();
+    }
+    return shown;
+}
+
+QWidget *SequencePage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Sequence: the rotation list", page), 0, 0);
+    grid->addWidget(SequenceEditor(page, false), 1, 0);
+    grid->addWidget(Caption("Sequence preview: the first entry's layout", page), 2, 0);
+    grid->addWidget(SequenceEditor(page, true), 3, 0);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
 }  // namespace LayoutEditorSectionFile
 
 static const GallerySection kLayoutEditorList(QStringLiteral("Layout editor list"), &LayoutEditorSectionFile::ListPage);
@@ -399,5 +502,7 @@ static const GallerySection kLayoutEditorMasks(QStringLiteral("Layout editor mas
 static const GallerySection kLayoutEditorGrid(QStringLiteral("Layout editor grid"), &LayoutEditorSectionFile::GridPage);
 static const GallerySection kLayoutEditorCustomize(QStringLiteral("Layout editor customise"),
                                                    &LayoutEditorSectionFile::CustomizePage);
+static const GallerySection kLayoutEditorSequence(QStringLiteral("Layout editor sequence"),
+                                                  &LayoutEditorSectionFile::SequencePage);
 static const GallerySection kLayoutEditorGroup(QStringLiteral("Layout editor camera group"),
                                                &LayoutEditorSectionFile::GroupPage);

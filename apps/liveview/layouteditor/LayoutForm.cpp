@@ -22,7 +22,7 @@
 #include "apps/liveview/layouteditor/GroupLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
-#include "apps/liveview/layouteditor/standin/LayoutDisplayStandIn.h"
+#include "apps/liveview/layouteditor/SeqViewDisplayWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
@@ -347,7 +347,7 @@ void LayoutForm::InitEditZone()
     d->gridDisplay = new DragDropLayoutDisplayWidget(this, d->editZone);
     d->gridDisplay->SetDragScopeId(d->dragScopeId);
     d->displays.append(d->gridDisplay);
-    auto *sequenceDisplay = new LayoutDisplayStandIn(this, d->editZone, LayoutDisplayStandIn::ROLE_SEQUENCE);
+    auto *sequenceDisplay = new SeqViewDisplayWidget(this, d->editZone);
     sequenceDisplay->SetDragScopeId(d->dragScopeId);
     d->displays.append(sequenceDisplay);
     auto *groupDisplay = new GroupLayoutDisplayWidget(this, d->editZone);
