@@ -2,7 +2,9 @@
 server, reached through the host's "BORV.Vantory.CMS" "Redirect": the server's setting for
 streaming one camera to the live-streaming service, kept per recording server.
 
-Fixture: data/live_broadcast.json: "default" (the setting of a server never saved) and
+Fixture: data/live_broadcast.json: "cameras" (recording server 3's cameras for the checks: H.264,
+H.264+ with a third stream in status 13, MJPEG, H.265 with a third stream, and H.264 in status 3,
+added to the camera list of sources.py), "default" (the setting of a server never saved) and
 "servers" (settings by recording server id): "cam_id", "stream_profile", "rtmp_path", "key",
 "live_on" and "connect" (whether the stream is transmitting; the outside service is not there,
 the test control stands for it).
@@ -32,7 +34,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import push_channel, task_queue, webapi_path
+from vsim.handlers import push_channel, sources, task_queue, webapi_path
 from vsim.handlers.user_options import _secret
 
 KEY = "live_broadcast"
@@ -106,6 +108,7 @@ def served(ctx, crv_id, call):
 
 
 webapi_path.REC_SERVER_CTX_CALLS.append(served)
+sources.EXTRA_CAMERAS.append(lambda state: state[KEY].get("cameras", []))
 
 
 async def _ctl_get(request):
