@@ -73,9 +73,7 @@ FieldSetGridLayout *Grid(QWidget *content)
 
 QWidget *NewContent(BorvFieldSet *set)
 {
-    auto *content = new QWidget(set);
-    InitFldset(set, content, true);
-    return content;
+    return new QWidget(set);
 }
 
 }  // namespace LiveBroadcastWidgetFile
@@ -200,6 +198,10 @@ void LiveBroadcastWidget::BuildUi()
     m_BottomBar->AddRight(BOTTOM_BTN_RESET);
     m_BottomBar->AddRight(BOTTOM_BTN_SAVE);
 
+    // Installed once filled, so that each field set takes its content's height.
+    InitFldset(m_StatusSet, statusContent, true);
+    InitFldset(m_SettingSet, settingContent, true);
+    InitFldset(m_SourceSet, sourceContent, true);
     column->addWidget(m_StatusSet);
     column->addWidget(m_SettingSet);
     column->addWidget(m_SourceSet);
