@@ -269,6 +269,8 @@ void CustomizeLayoutDisplayWidget::UpdateGrid(const QPoint &point)
     m_Selection = QRect(qMin(m_PressPoint.x(), point.x()), qMin(m_PressPoint.y(), point.y()),
                         qAbs(m_PressPoint.x() - point.x()), qAbs(m_PressPoint.y() - point.y()));
     const int count = GetGridCount();
+    // Grow the selection over every cell it touches until a full pass leaves it unchanged, on
+    // the geometry alone; the styles follow once, so that no cell is re-polished twice.
     for (int i = 0; i < count; ++i) {
         LayoutGridButton *button = GridButton(i);
         if (button->isHidden()) {
@@ -276,17 +278,19 @@ void CustomizeLayoutDisplayWidget::UpdateGrid(const QPoint &point)
             continue;
         }
         const QRect geometry = button->geometry();
-        if (geometry.intersects(m_Selection)) {
-            m_Selected[i] = true;
-            button->SetGridBtnStyle(2);
+        m_Selected[i] = geometry.intersects(m_Selection);
+        if (m_Selected[i]) {
             const QRect bounds = m_Selection.united(geometry);
             if (bounds != m_Selection) {
                 m_Selection = bounds;
                 i = -1;  // start again: the grown selection may touch cells passed already
             }
-        } else {
-            m_Selected[i] = false;
-            button->SetGridBtnStyle(0);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        LayoutGridButton *button = GridButton(i);
+        if (!button->isHidden()) {
+            button->SetGridBtnStyle(m_Selected[i] ? 2 : 0);
         }
     }
 }
