@@ -1,6 +1,7 @@
 """BORV.Vantory.YoutubeLive Load / Save / CloseLive / GetConnectStatus (v1) of a recording
-server, reached through the host's "BORV.Vantory.CMS" "Redirect": the server's setting for
-streaming one camera to the live-streaming service, kept per recording server.
+server, reached through the host's "BORV.Vantory.CMS" "Redirect" (or asked of the host itself,
+server id 0): the server's setting for streaming one camera to the live-streaming service, kept
+per recording server.
 
 Fixture: data/live_broadcast.json: "cameras" (recording server 3's cameras for the checks: H.264,
 H.264+ with a third stream in status 13, MJPEG, H.265 with a third stream, and H.264 in status 3,
@@ -108,6 +109,17 @@ def served(ctx, crv_id, call):
 
 
 webapi_path.REC_SERVER_CTX_CALLS.append(served)
+
+
+def _direct(method):
+    async def handler(ctx):
+        """The signed-in host's own setting (server id 0), asked without a redirect."""
+        return served(ctx, 0, {"api": API, "method": method, "version": ctx.version})
+    return handler
+
+
+for _method in METHODS:
+    vsim.api(API, _method)(_direct(_method))
 sources.EXTRA_CAMERAS.append(lambda state: state[KEY].get("cameras", []))
 
 
