@@ -13,6 +13,7 @@
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
+#include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "desktop/AppFactory.h"
@@ -49,6 +50,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_YOUTUBE_LIVE, [] { return new AppFactory<LiveBroadcastWidget>(); });
     PreviewOpener::Install();
     BorvAppFactory::RegisterFactory(APP_PREVIEW_PLAYER, [] { return new AppFactory<PreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });

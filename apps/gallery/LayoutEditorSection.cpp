@@ -5,20 +5,31 @@
 // one who may not, a layout the user may not edit, and a layout type the editor does not
 // support; then the grid of a 4 x 4 layout with an expanded intercom, a wrapped long name and
 // status texts, the same in preview mode (snapshots and the placeholders of each kind) and the
-// cells a drop would fill highlighted. The stores come from the source-tree fixture; the rights
+// cells a drop would fill highlighted; the customise grid with merged cells and its hint; the
+// camera-group display's tree, its preview of a few and of 64 cameras and its empty state; the
+// sequence display in an editor window, as its rotation list and as its preview. The stores come from the source-tree fixture; the rights
 // are set for each form as it is built.
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStandardItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/liveview/layouteditor/BaseLayoutEditor.h"
+#include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
+#include "apps/liveview/layouteditor/GroupLayoutDisplayWidget.h"
+#include "apps/liveview/layouteditor/LayoutGridButton.h"
+#include "apps/liveview/layouteditor/SeqViewDisplayWidget.h"
+#include "store/BorvLayoutInfo.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "skin/Skin.h"
@@ -26,7 +37,9 @@
 #include "store/BorvSessionData.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
+#include "store/BorvSrcList.h"
 #include "storeutil/LayoutUtils.h"
+#include "strings/StrTable.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
@@ -123,10 +136,15 @@ QWidget *ListPanel(QWidget *parent)
     return panel;
 }
 
+void FillGroups();
+
+// Every page fills the stores again when it is built; the camera groups come with them, so that
+// a group page refreshed after a later page was built still finds its cameras.
 void Init()
 {
     GlobalStore::InitGlobalStore();
     SrcTreeFixture::FillSmall(false);
+    FillGroups();
     GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
 }
 
@@ -253,9 +271,238 @@ QWidget *GridPage(QWidget *parent)
     return page;
 }
 
+
+// A customise grid over the 4 x 4 layout with two merged blocks made by drags sent to its cells;
+// withTip leaves the hint box up.
+QWidget *CustomizeGrid(QWidget *parent, bool withTip)
+{
+    auto *holder = new QWidget(parent);
+    holder->setFixedSize(560, 360);
+    LayoutInfo layout = GridLayout();
+    layout.customRects.clear();
+    LayoutForm *form = Form(holder, 2, layout);
+    form->hide();
+    auto *grid = new CustomizeLayoutDisplayWidget(form, holder);
+    grid->setGeometry(0, 0, 560, 360);
+    grid->SetLayout();
+    const auto drag = [grid](int from, int to) {
+        LayoutGridButton *pressed = grid->GridButton(from);
+        const QPoint start = pressed->rect().center();
+        const QPoint end = grid->GridButton(to)->geometry().center() - pressed->pos();
+        QMouseEvent press(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pressed, &press);
+        QMouseEvent move(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pressed, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pressed, &release);
+    };
+    drag(5, 10);
+    drag(3, 7);
+    if (withTip) {
+        grid->GetTipLabel()->setText(StrTable::LoadStr(StrTable::vtry_common_common_custom_layout_desc));
+        grid->ResizeTip();
+        grid->ShowTip();
+    }
+    return holder;
+}
+
+QWidget *CustomizePage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Customise: cells 5, 6, 9, 10 and 3, 7 merged", page), 0, 0);
+    QWidget *merged = CustomizeGrid(page, false);
+    grid->addWidget(merged, 1, 0);
+    // The hint shows at the first show; this one is hidden once it is up.
+    QTimer::singleShot(0, merged, [merged]() {
+        if (auto *customise = merged->findChild<CustomizeLayoutDisplayWidget *>()) {
+            customise->HideTip();
+        }
+    });
+    grid->addWidget(Caption("The hint at the first show", page), 0, 1);
+    grid->addWidget(CustomizeGrid(page, true), 1, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+// Group 1 of the fixture with members of every status, and group 9 of 64 members.
+void FillGroups()
+{
+    Json::Value groups(Json::objectValue);
+    const auto member = [](int id, const char *name, int status) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = id;
+        camera["crvId"] = 0;
+        camera["camIdOnRecServer"] = id;
+        camera["name"] = name;
+        camera["status"] = status;
+        return camera;
+    };
+    Json::Value entrances(Json::objectValue);
+    entrances["id"] = 1;
+    entrances["crvId"] = 0;
+    entrances["name"] = "Entrances";
+    entrances["privilege"] = 3;
+    for (const Json::Value &m : {member(1, "Gate", 1), member(2, "Lobby", 13), member(3, "Attic", 3),
+                                 member(10, "Fish eye", 1), member(12, "Back yard", 1)}) {
+        entrances["camList"].append(m);
+    }
+    groups["data"].append(entrances);
+    Json::Value many(Json::objectValue);
+    many["id"] = 9;
+    many["crvId"] = 0;
+    many["name"] = "Whole site";
+    many["privilege"] = 3;
+    for (int i = 0; i < 64; ++i) {
+        many["camList"].append(member(i % 2 == 0 ? 1 : 12, i % 2 == 0 ? "Gate" : "Back yard", 1));
+    }
+    groups["data"].append(many);
+    GlobalStore::GetSrcList()->UpdateCamGroup(groups, false);
+}
+
+LayoutForm *GroupForm(QWidget *parent, int groupId, bool preview)
+{
+    LayoutInfo layout = Layout(14, "Entrances group", LAYOUT_TYPE_CAM_GROUP, 3);
+    layout.camGrpId = groupId;
+    LayoutForm *form = Form(parent, 4, layout);
+    if (preview) {
+        form->SetCamPreviewImage(0, 1, Snapshot(QColor(40, 120, 80), "Gate"));
+        form->SetCamPreviewImage(0, 12, Snapshot(QColor(120, 80, 40), "Back yard"));
+        form->SlotPreviewOnOff();
+    }
+    return form;
+}
+
+QWidget *GroupPage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Camera group: the bound group's cameras", page), 0, 0);
+    grid->addWidget(GroupForm(page, 1, false), 1, 0);
+    grid->addWidget(Caption("Preview: snapshots and status pictures (5 cameras, 3 x 3)", page), 0, 1);
+    grid->addWidget(GroupForm(page, 1, true), 1, 1);
+    grid->addWidget(Caption("Preview of 64 cameras", page), 2, 0);
+    grid->addWidget(GroupForm(page, 9, true), 3, 0);
+    grid->addWidget(Caption("No group bound, preview", page), 2, 1);
+    grid->addWidget(GroupForm(page, -1, true), 3, 1);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+// An editor window whose layout list is the page's own, without a server.
+class GalleryEditor : public BaseLayoutEditor
+{
+public:
+    GalleryEditor() : BaseLayoutEditor(LAYOUT_APP_LIVEVIEW, nullptr) {}
+    void LoadLayout(bool) override {}
+    void DoSaveLayout(QSharedPointer<BorvWebApiCallback>) override {}
+    void DoDeleteLayout(const std::list<int> &, QSharedPointer<BorvWebApiCallback>) override {}
+    void Open(const Json::Value &layouts, int preselect)
+    {
+        GetLayoutForm()->UpdateEmapList(false);
+        GetLayoutForm()->LoadSrcList();
+        SetInitSelectLayoutId(preselect);
+        SetLoadDataFlags(LOAD_FLAG_LAYOUT_LIST);
+        LoadLayoutListByJson(layouts);
+    }
+};
+
+Json::Value SequenceLayouts()
+{
+    Json::Value list(Json::arrayValue);
+    const auto add = [&list](int id, const char *name, int type) -> Json::Value & {
+        Json::Value layout(Json::objectValue);
+        layout["id"] = id;
+        layout["name"] = name;
+        layout["type"] = type;
+        layout["privilege"] = 3;
+        layout["Channels"] = Json::Value(Json::arrayValue);
+        list.append(layout);
+        return list[list.size() - 1];
+    };
+    add(0, "auto", 4);
+    Json::Value &lobby = add(11, "Lobby and parking", 4);
+    const char *names[] = {"Gate", "Lobby", "Attic", "Back yard"};
+    const int ids[] = {1, 2, 3, 12};
+    for (int i = 0; i < 4; ++i) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 0;
+        channel["location"] = i;
+        channel["idOnHost"] = ids[i];
+        channel["id"] = ids[i];
+        channel["crvId"] = 0;
+        channel["name"] = names[i];
+        lobby["Channels"].append(channel);
+    }
+    add(12, "Warehouse", 9);
+    add(13, "Entrances group", LAYOUT_TYPE_CAM_GROUP)["camGrpId"] = 1;
+    add(14, "Sixteen", 16);
+    Json::Value &tour = add(20, "Night tour", LAYOUT_TYPE_SEQUENCE);
+    tour["interval"] = 10;
+    int location = 0;
+    for (int id : {11, 12, 13, 14}) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 6;
+        channel["location"] = location++;
+        channel["idOnHost"] = id;
+        tour["Channels"].append(channel);
+    }
+    return list;
+}
+
+QWidget *SequenceEditor(QWidget *parent, bool preview)
+{
+    Json::Value data(Json::objectValue);
+    data["layout"] = SequenceLayouts();
+    GlobalStore::GetLayoutInfo()->LoadLiveviewLayoutListDone(true, data, Json::Value(), QSharedPointer<Destructible>());
+    auto *editor = new GalleryEditor;
+    editor->setParent(parent, Qt::Widget);
+    editor->hide();
+    editor->Open(SequenceLayouts(), 20);
+    // The form alone is shown; the hidden editor stays its editor.
+    LayoutForm *shown = editor->GetLayoutForm();
+    shown->setParent(parent);
+    shown->setFixedSize(kFormSize);
+    if (preview) {
+        LayoutForm *form = editor->GetLayoutForm();
+        form->SetCamPreviewImage(0, 1, Snapshot(QColor(40, 120, 80), "Gate"));
+        form->SetCamPreviewImage(0, 2, Snapshot(QColor(60, 90, 120), "Lobby"));
+        form->SetCamPreviewImage(0, 12, Snapshot(QColor(120, 80, 40), "Back yard"));
+        form->SlotPreviewOnOff();
+    }
+    return shown;
+}
+
+QWidget *SequencePage(QWidget *parent)
+{
+    Init();
+    SetRights(1, true, true);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(Caption("Sequence: the rotation list", page), 0, 0);
+    grid->addWidget(SequenceEditor(page, false), 1, 0);
+    grid->addWidget(Caption("Sequence preview: the first entry's layout", page), 2, 0);
+    grid->addWidget(SequenceEditor(page, true), 3, 0);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
 }  // namespace LayoutEditorSectionFile
 
 static const GallerySection kLayoutEditorList(QStringLiteral("Layout editor list"), &LayoutEditorSectionFile::ListPage);
 static const GallerySection kLayoutEditorMasks(QStringLiteral("Layout editor masks"),
                                                &LayoutEditorSectionFile::MaskPage);
 static const GallerySection kLayoutEditorGrid(QStringLiteral("Layout editor grid"), &LayoutEditorSectionFile::GridPage);
+static const GallerySection kLayoutEditorCustomize(QStringLiteral("Layout editor customise"),
+                                                   &LayoutEditorSectionFile::CustomizePage);
+static const GallerySection kLayoutEditorSequence(QStringLiteral("Layout editor sequence"),
+                                                  &LayoutEditorSectionFile::SequencePage);
+static const GallerySection kLayoutEditorGroup(QStringLiteral("Layout editor camera group"),
+                                               &LayoutEditorSectionFile::GroupPage);

@@ -91,6 +91,10 @@
 #include "desktop/download/DownloadHistoryDialog.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/DownloadHistoryWidget.h"
+#include "apps/livebroadcast/LiveBroadcastWidget.h"
+#include "desktop/mainmenu/AppViewIcon.h"
+#include "desktop/mainmenu/MainMenu.h"
+#include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -272,6 +276,7 @@ private slots:
     void languageRetranslateAndDialogs();
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
+    void liveBroadcastFromTheMainMenu();
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
     void recordingPlayerFromTheRecordingApp();
@@ -1135,6 +1140,40 @@ void TestMainDialog::downloadListFromTheTaskbar()
     QCOMPARE(listApp->GetAppTitle(), QStringLiteral("Download List"));
     QCOMPARE(listApp->GetWidget()->GetModel()->rowCount(), 3);
     listApp->close();
+}
+
+// The main menu's Live Broadcast icon opens the live broadcast window on the host, which loads
+// the host's setting.
+void TestMainDialog::liveBroadcastFromTheMainMenu()
+{
+    SignIn(QStringLiteral("admin"));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen);
+    MainMenuBtn *button = screen->GetTaskBar()->GetMainMenuBtn();
+    QVERIFY(button);
+    button->click();
+    QCoreApplication::processEvents();
+    MainMenu *menu = button->GetMainMenu();
+    QVERIFY(menu);
+    AppViewIcon *icon = nullptr;
+    for (AppViewIcon *candidate : menu->GetAppIcons()) {
+        if (candidate->GetAppType() == APP_YOUTUBE_LIVE)
+            icon = candidate;
+    }
+    if (!icon)
+        QSKIP("the main menu offers no Live Broadcast icon to this user");
+    SaveShot(Dialog(), QStringLiteral("main-menu.png"));
+    icon->click();
+    LiveBroadcastWidget *app = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((app = qobject_cast<LiveBroadcastWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_YOUTUBE_LIVE, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app->isVisible(), kWaitMs);
+    QCOMPARE(app->GetAppTitle().endsWith(QStringLiteral("Live Broadcast")), true);
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("live-broadcast.png"));
+    app->close();
 }
 
 CamListWidget *TestMainDialog::OpenCameraList()

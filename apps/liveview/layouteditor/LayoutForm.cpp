@@ -17,10 +17,12 @@
 #include <json/json.h>
 
 #include "core/JournalSender.h"
+#include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
+#include "apps/liveview/layouteditor/GroupLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutSrcItemUtils.h"
-#include "apps/liveview/layouteditor/standin/LayoutDisplayStandIn.h"
+#include "apps/liveview/layouteditor/SeqViewDisplayWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
@@ -184,7 +186,7 @@ public:
     BorvHintPanel *editMaskHint = nullptr;
     BorvHintPanel *notSupportPanel = nullptr;
     BorvBaseWindow *customWin = nullptr;
-    LayoutDisplayStandIn *customDisplay = nullptr;
+    CustomizeLayoutDisplayWidget *customDisplay = nullptr;
     BorvBottomBar *customBottomBar = nullptr;
 };
 
@@ -345,11 +347,12 @@ void LayoutForm::InitEditZone()
     d->gridDisplay = new DragDropLayoutDisplayWidget(this, d->editZone);
     d->gridDisplay->SetDragScopeId(d->dragScopeId);
     d->displays.append(d->gridDisplay);
-    for (LayoutDisplayStandIn::ROLE role : {LayoutDisplayStandIn::ROLE_SEQUENCE, LayoutDisplayStandIn::ROLE_CAM_GROUP}) {
-        auto *display = new LayoutDisplayStandIn(this, d->editZone, role);
-        display->SetDragScopeId(d->dragScopeId);
-        d->displays.append(display);
-    }
+    auto *sequenceDisplay = new SeqViewDisplayWidget(this, d->editZone);
+    sequenceDisplay->SetDragScopeId(d->dragScopeId);
+    d->displays.append(sequenceDisplay);
+    auto *groupDisplay = new GroupLayoutDisplayWidget(this, d->editZone);
+    groupDisplay->SetDragScopeId(d->dragScopeId);
+    d->displays.append(groupDisplay);
     for (LayoutDisplayBaseWidget *display : qAsConst(d->displays)) {
         display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         d->stack->addWidget(display);
@@ -431,16 +434,16 @@ void LayoutForm::InitCustomLayoutWindow()
             d->customBottomBar = nullptr;
         }
     });
-    d->customDisplay = new LayoutDisplayStandIn(this, window, LayoutDisplayStandIn::ROLE_CUSTOMIZE);
+    d->customDisplay = new CustomizeLayoutDisplayWidget(this, window);
     d->customBottomBar = new BorvBottomBar(window);
     d->customBottomBar->AddRight(BOTTOM_BTN_RESET);
     d->customBottomBar->AddRight(BOTTOM_BTN_SAVE);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
             &LayoutForm::SlotConfirmHideCustomLayout);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, d->customDisplay,
-            &LayoutDisplayStandIn::SlotCustomLayoutOK);
+            &CustomizeLayoutDisplayWidget::SlotCustomLayoutOK);
     connect(d->customBottomBar->GetButton(BOTTOM_BTN_RESET), &QAbstractButton::clicked, d->customDisplay,
-            &LayoutDisplayStandIn::SlotCustomLayoutReset);
+            &CustomizeLayoutDisplayWidget::SlotCustomLayoutReset);
     QBoxLayout *content = window->GetContentLayout(QBoxLayout::TopToBottom);
     content->setContentsMargins(20, 0, 20, 0);
     content->setSpacing(0);
@@ -1489,6 +1492,11 @@ BorvHintPanel *LayoutForm::GetEditMaskHint() const
 BorvHintPanel *LayoutForm::GetNotSupportPanel() const
 {
     return d->notSupportPanel;
+}
+
+CustomizeLayoutDisplayWidget *LayoutForm::GetCustomLayoutDisplay() const
+{
+    return d->customDisplay;
 }
 
 BorvBaseWindow *LayoutForm::GetCustomLayoutWindow() const

@@ -54,6 +54,7 @@ class BorvElideLabel;
 class BorvHintPanel;
 class BorvLineEdit;
 class BorvSrcListWidget;
+class CustomizeLayoutDisplayWidget;
 class Destructible;
 class DragDropLayoutDisplayWidget;
 class LayoutDisplayBaseWidget;
@@ -185,6 +186,8 @@ public:
     BorvHintPanel *GetEditMaskHint() const;
     BorvHintPanel *GetNotSupportPanel() const;
     BorvBaseWindow *GetCustomLayoutWindow() const;
+    // The grid of the customise window, null while the window is not open.
+    CustomizeLayoutDisplayWidget *GetCustomLayoutDisplay() const;
 
 signals:
     void SigListLoadDone();

@@ -52,6 +52,9 @@ _HOST_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
                  {"type": 2, "stmNo": 3, "resolution": "320x180", "fps": 10}]
 SERVERS = (0, 3, 5)
 
+# More cameras other modules' fixtures add to the list: functions (state) -> list of records.
+EXTRA_CAMERAS = []
+
 
 def _runtime(state) -> dict:
     rt = state.get(KEY)
@@ -117,6 +120,8 @@ def all_cameras(state) -> list:
         else:
             generated = [_camera(i) for i in range(1, rt["size"] + 1)]
         cameras = host + generated
+        for extra in EXTRA_CAMERAS:
+            cameras += copy.deepcopy(extra(state))
         osd = state["sources"].get("camosd", {})
         for c in cameras:
             c.update(copy.deepcopy(osd.get(str(c["id"]), {})))

@@ -29,6 +29,11 @@ CIPHER_TOKEN = "client_time"
 # return a reply, or None for calls they do not serve (the redirect then echoes).
 REC_SERVER_CALLS = []
 
+# Calls the fake recording servers answer that need the host's whole request (parameters sent
+# beside the forwarded call, such as the encrypted block): functions (ctx, crvId, call) that
+# return a reply, or None for calls they do not serve.
+REC_SERVER_CTX_CALLS = []
+
 # Streams the fake recording servers send through the host ("isMFStream" true): coroutines
 # (ctx, crvId, call) that return a response, or None for calls they do not serve.
 REC_SERVER_STREAMS = []
@@ -160,6 +165,10 @@ async def redirect(ctx):
             response = await serve(ctx, crv_id, call)
             if response is not None:
                 return response
+    for serve in REC_SERVER_CTX_CALLS:
+        reply = serve(ctx, crv_id, call)
+        if reply is not None:
+            return reply
     for serve in REC_SERVER_CALLS:
         reply = serve(ctx.state, crv_id, call)
         if reply is not None:
