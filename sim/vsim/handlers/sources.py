@@ -120,7 +120,8 @@ def all_cameras(state) -> list:
         else:
             generated = [_camera(i) for i in range(1, rt["size"] + 1)]
         cameras = host + generated
-        for extra in EXTRA_CAMERAS:
+        # A camera wall is the host's cameras alone.
+        for extra in EXTRA_CAMERAS if wall is None else []:
             cameras += copy.deepcopy(extra(state))
         osd = state["sources"].get("camosd", {})
         for c in cameras:
