@@ -114,6 +114,8 @@ void tst_LiveBroadcastSim::init()
     GlobalStore::Reset();
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
+    // Recording server 3's cameras of the checks join the camera list.
+    m_sim.Control("POST", QStringLiteral("/__sim/live_broadcast"), TestSupport::ParseJsonOk(R"({"cameras": true})"));
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);

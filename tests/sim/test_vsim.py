@@ -377,10 +377,9 @@ class SimAppTest(AioHTTPTestCase):
         base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
         whole = json.loads(body)["data"]
-        # The fifteen of the source fixture, then the live-broadcast fixture's five on server 3.
-        self.assertEqual(whole["total"], 20)
+        self.assertEqual(whole["total"], 15)
         ids = [c["id"] for c in whole["cameras"]]
-        self.assertEqual(ids, list(range(1, 16)) + list(range(101, 106)))
+        self.assertEqual(ids, list(range(1, 16)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
         self.assertEqual(owners, {0, 3, 5})
         parts = []

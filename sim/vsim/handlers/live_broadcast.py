@@ -5,7 +5,7 @@ per recording server.
 
 Fixture: data/live_broadcast.json: "cameras" (recording server 3's cameras for the checks: H.264,
 H.264+ with a third stream in status 13, MJPEG, H.265 with a third stream, and H.264 in status 3,
-added to the camera list of sources.py), "default" (the setting of a server never saved) and
+added to the camera list of sources.py once the test control asks), "default" (the setting of a server never saved) and
 "servers" (settings by recording server id): "cam_id", "stream_profile", "rtmp_path", "key",
 "live_on" and "connect" (whether the stream is transmitting; the outside service is not there,
 the test control stands for it).
@@ -25,7 +25,8 @@ Test control (test mode only):
     POST /__sim/live_broadcast  {"crvId": n, "connect": bool} sets the server's "connect" and
                                  pushes the event task of type 31 (param1 "1" or "0");
                                  {"fail": [methods]} sets the failing methods;
-                                 {"crvId": n, "setting": {...}} replaces members of a setting
+                                 {"crvId": n, "setting": {...}} replaces members of a setting;
+                                 {"cameras": true} lists the fixture's cameras from then on
 """
 
 import copy
@@ -120,7 +121,8 @@ def _direct(method):
 
 for _method in METHODS:
     vsim.api(API, _method)(_direct(_method))
-sources.EXTRA_CAMERAS.append(lambda state: state[KEY].get("cameras", []))
+# Listed only once a test asks, so that other tests see the source fixture's cameras alone.
+sources.EXTRA_CAMERAS.append(lambda state: state[KEY].get("cameras", []) if state[KEY].get("_listed") else [])
 
 
 async def _ctl_get(request):
@@ -138,6 +140,9 @@ async def _ctl_post(request):
         return web.json_response({"success": False}, status=400)
     state = request.app["vsim"].state
     data = _data(state)
+    if body.get("cameras") is True:
+        state[KEY]["_listed"] = True
+        sources.forget_cameras(state)
     if isinstance(body.get("fail"), list):
         data["_fail"] = [m for m in body["fail"] if isinstance(m, str)]
     crv_id = body.get("crvId")

@@ -100,6 +100,11 @@ def _wall_camera(i: int, intercom: bool) -> dict:
     return record
 
 
+def forget_cameras(state):
+    """The camera list is made again on its next use (another fixture's cameras changed)."""
+    _runtime(state)["cameras"] = None
+
+
 def all_cameras(state) -> list:
     rt = _runtime(state)
     if rt["cameras"] is None:
