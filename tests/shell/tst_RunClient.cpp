@@ -33,10 +33,10 @@ const QPoint kAlertsTitle(49, 295);
 const QPoint kAlertPanelButton(60, 362);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);
-// The Alerts box's "Management" button beside it, and a spot of the alert window's "Enabled"
-// category (checked, in the grid selection colour) once the window shows.
+// The Alerts box's "Management" button above it, and a spot of the alert window's "Enabled"
+// category (its Settings tab) (checked, in the grid selection colour) once the window shows.
 const QPoint kAlertManagementButton(60, 327);
-const QRect kAlertSettingsEnabled(255, 140, 20, 8);
+const QRect kAlertSettingsEnabled(255, 184, 20, 8);
 // The tutorial's steps: the click after the last ends it.
 constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
