@@ -23,17 +23,26 @@
 // Times are UTC seconds in 64 bits; the day runs from midnight to midnight in the zone in use
 // (the server's, or the client's when the user chose the client's clock).
 //
-// Not built here (they come with the window's synchronized playback, playback controls,
-// calendar, filters and archive mode, marked at their places): the seek pipeline (SliderSeek
-// only sets each channel's position to its target and refreshes the buttons), the play, pause,
-// rate, frame and recording buttons' actions, the month availability (every day can be chosen),
-// the filter fields (every recording mode selected, no event filter) and archive mode.
+// Playback: every channel's player opens or repositions for a seek (SliderSeek -> SeekVideo ->
+// the players' start reports -> PostSeekVideo); while players open the timeline is busy, its tick
+// idles and new seeks queue per channel, the last one of each channel running once the seek has
+// finished. In sync mode all players pace against one clock reference (wall ms, media ms), taken
+// when a seek opens the players, again when they have all opened, shifted by the paused time on
+// resume and re-anchored on a rate change. The tick (200 ms, or 1000 / rate ms for fast rates)
+// follows the players' positions and chains each channel to its next recording. The wall clock is
+// injectable for tests.
+//
+// Not built here (they come with the window's calendar, filters and archive mode, marked at their
+// places): the month availability (every day can be chosen), the end-of-day question, the filter
+// fields (every recording mode selected, no event filter) and archive mode.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
 #include <QSet>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -73,6 +82,7 @@ class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 class RatePanelWidget;
 class TimelineLayoutEditor;
 
@@ -94,6 +104,17 @@ public:
     static constexpr int kTickMs = 200;
     // The server-log type of viewing a layout and day.
     static constexpr int kTimelineLogType = 321913205;
+
+    // Wall-clock ms since the epoch; null restores the system clock.
+    using WallClock = std::function<qint64()>;
+    static void SetWallClock(WallClock clock);
+    static qint64 WallNowMs();
+    // The rate factor of a rate index (clamped to 0..10): -n stands for 1/n.
+    static int RateFactor(int rateIdx);
+    // The playback tick's interval at a rate index: 1000 / factor ms, at most 200 ms.
+    static int TickIntervalMs(int rateIdx);
+    // The pause that follows a seek asked to end paused.
+    static constexpr int kPausedSeekDelayMs = 600;
 
     TimelineWidget(int id, ScreenBaseIf *screen);
     ~TimelineWidget() override;
@@ -164,12 +185,36 @@ public:
     int GetFocusConfIdx() const;
     int GetChannelCount() const { return m_CurLayoutConf.channels.size(); }
     bool IsReadyPlay(int channel) const;
+    bool IsAllPlayersStopped() const;
     qint64 GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const;
     void SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status, bool updateSeekField);
+    void SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField);
+    void SeekRec(qint64 time, bool focusOnly, bool updateSeekField);
+    void SeekVideo();
+    void PostSeekVideo(bool anyPlaying);
     void StopVideo(int channel, bool finishSeek);
     void StopRec();
+    void SetClockRef(qint64 ms);
+    void AddDiffScr();
+    void SetRate();
+    void SetReverse(bool reverse);
+    qint64 GetNextRecSeekTime(int channel) const;
+    qint64 GetPlayerCurrentTime(int channel, qint64 nowMs) const;
+    void UpdateSliderTime();
+    void SwitchPlayerMode(TlViewData &data, int channel, bool live);
+    void SwitchLiveview(TlViewData &data, int channel);
+    void PlaybackTick();
     void ShowMask(int channel, bool show);
     void UpdatePlayerStatus(TIMELINE_STATUS status);
+
+    // Playback controls.
+    void StepFrame(int channel, bool forward);
+    void StepFrameAll(bool forward);
+    void PostStepFrame();
+    void SeekPrevNextRec(int channel, int delta);
+    void UpdatePlayerTimeText();
+    // The end-of-recordings question comes with the calendar; here it asks nothing.
+    void CheckNeedShowMsgBox();
     bool IsSeekable() const { return m_PlayVideoSet.isEmpty() && m_DayReqId == 0; }
 
     // The timeline panel.
@@ -211,6 +256,14 @@ public:
     TIMELINE_STATUS GetStatus() const { return m_Status; }
     int GetSpanLevel() const { return m_SpanLevel; }
     bool IsSyncMode() const { return m_SyncInfo.blSyncMode; }
+    const SyncInfo &GetSyncInfo() const { return m_SyncInfo; }
+    qint64 GetPauseWallMs() const { return m_PauseWallMs; }
+    TIMELINE_STATUS GetSeekStatus() const { return m_SeekStatus; }
+    int GetRateIdx() const { return m_RateIdx; }
+    int GetTickIntervalMs() const { return m_TickIntervalMs; }
+    const QSet<BorvPlayer *> &GetPlayVideoSet() const { return m_PlayVideoSet; }
+    const QMap<int, qint64> &GetViewSeekMap() const { return m_ViewSeekMap; }
+    bool IsPausedSeekDelayActive() const;
     bool IsReverse() const { return m_IsReverse; }
     void SetReverseForTest(bool reverse) { m_IsReverse = reverse; }
     bool IsShowInfoBar() const { return m_blShowInfoBar; }
@@ -251,6 +304,8 @@ public:
     BorvToggleButton *GetLiveModeBtn() const { return m_LiveModeBtn; }
     RatePanelWidget *GetRatePanel() const { return m_RatePanel; }
     BorvTimeField *GetHourField() const { return m_HourField; }
+    BorvTimeField *GetMinuteField() const { return m_MinuteField; }
+    BorvTimeField *GetSecondField() const { return m_SecondField; }
     TimelineLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     QPushButton *GetPlaybackButton(int which) const;
     enum PLAYBACK_BTN : int
@@ -274,6 +329,21 @@ public slots:
     void SlotLoadMonth();
     void SlotDateSelected(QDate Date);
     void SlotBtnSyncChecked(bool blChecked);
+    void SlotBtnLiveModeChecked(bool blChecked);
+    void SlotBtnPlayClicked();
+    void SlotBtnPauseClicked();
+    void SlotBtnPlayReverseClicked();
+    void SlotBtnPlayPositiveClicked();
+    void SlotRateChanged(int Rate);
+    void SlotBtnDefaultRateClicked();
+    void SlotPlayVideoDone();
+    void SlotBtnPrevFrameClicked();
+    void SlotBtnNextFrameClicked();
+    void SlotBtnPrevRecClicked();
+    void SlotBtnNextRecClicked();
+    void SlotBtnSeekBackward();
+    void SlotBtnSeekForward();
+    void SlotBtnGotoClicked();
     void SlotShowInfoBar(bool blShow);
     void SlotSetFixedAspectRatio(bool blFixed);
     void SlotShowVideoLabel(bool blShow);
@@ -317,6 +387,8 @@ private:
     void RestoreUserPreference();
     void SaveSyncPreference(bool sync);
     void SendMouseMoveAtCursor();
+    // A seek picked on the timeline leaves live mode (every channel in sync mode, else the focused).
+    void LeaveLiveMode();
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     void KillTimerId(int &id);
     QRect SenseArea() const;
@@ -359,10 +431,14 @@ private:
     int m_RateIdx = 3;
     bool m_IsReverse = false;
     QSet<BorvPlayer *> m_PlayVideoSet;
-    QMap<int, int> m_ViewSeekMap;
+    QMap<int, qint64> m_ViewSeekMap;
     QMap<int, TlSeekInfo> m_PendingSeekMap;
     QList<QMap<int, TlSeekInfo>> m_SeekLog;
     int m_TickTimerId = 0;
+    int m_TickIntervalMs = kTickMs;
+    qint64 m_PauseWallMs = 0;
+    // The pause after a seek asked to end paused; stop and clean-up cancel it.
+    QTimer *m_PausedSeekTimer = nullptr;
 
     // The day.
     qint64 m_DayStartTs = 0;

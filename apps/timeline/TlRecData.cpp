@@ -402,6 +402,65 @@ qint64 TlRecData::GetTargetSeekTime(const QList<TlViewData> &channels, int count
     return result;
 }
 
+qint64 TlRecData::GetNextRecSeekTime(const TlViewData &channel, bool sync, bool reverse, qint64 none)
+{
+    const QList<TlRecInfo> &list = channel.filteredRecList;
+    if (!IsValidRecInfoIdx(channel.nextRecIdx, list)) {
+        return none;
+    }
+    const qint64 cur = channel.curTime;
+    if (!reverse) {
+        for (int i = channel.nextRecIdx; i < list.size(); ++i) {
+            const TlRecInfo &r = list.at(i);
+            if (sync && r.startTime > cur) {
+                return none;
+            }
+            if (r.stopTime > cur) {
+                qint64 t = std::max(r.startTime, cur);
+                if (i > 0) {
+                    t = std::max(t, list.at(i - 1).stopTime);
+                }
+                return t;
+            }
+        }
+        return none;
+    }
+    for (int i = channel.nextRecIdx; i >= 0; --i) {
+        const TlRecInfo &r = list.at(i);
+        if (sync && r.stopTime < cur) {
+            return none;
+        }
+        if (r.startTime < cur) {
+            qint64 t = std::min(r.stopTime, cur);
+            if (i + 1 < list.size()) {
+                t = std::min(t, list.at(i + 1).startTime);
+            }
+            return t;
+        }
+    }
+    return none;
+}
+
+bool TlRecData::PrevNextRecSeek(const QList<TlRecInfo> &list, int index, bool reverse, TlSeekInfo &seek)
+{
+    if (!IsValidRecInfoIdx(index, list)) {
+        return false;
+    }
+    const TlRecInfo &r = list.at(index);
+    if (!reverse) {
+        if (index == 0) {
+            seek = TlSeekInfo{r.startTime, false};
+        } else {
+            seek = TlSeekInfo{std::max(r.startTime, list.at(index - 1).stopTime), true};
+        }
+    } else if (index == list.size() - 1) {
+        seek = TlSeekInfo{r.stopTime, false};
+    } else {
+        seek = TlSeekInfo{std::min(r.stopTime, list.at(index + 1).startTime), true};
+    }
+    return true;
+}
+
 QMap<int, TlSeekInfo> TlRecData::GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
                                                       const QList<int> &list, int focus, bool sync,
                                                       bool reverse, qint64 dayStart, qint64 dayEnd,

@@ -96,6 +96,14 @@ public:
     // recording qualifies.
     static qint64 GetTargetSeekTime(const QList<TlViewData> &channels, int count, const TlSeekInfo &seek,
                                     int channel, bool nextOnly, bool reverse, qint64 dayStart, qint64 dayEnd);
+    // Where a channel continues after its open recording, walking filteredRecList from nextRecIdx
+    // in play direction; in sync mode a recording the channel's position has not reached yet ends
+    // the walk (so that no channel runs ahead of the shared clock). none without one.
+    static qint64 GetNextRecSeekTime(const TlViewData &channel, bool sync, bool reverse, qint64 none);
+    // The seek of a step to the recording at index of list (previous or next recording): its start
+    // (forward) or stop (reverse), kept out of the recording before (after) it; false for an
+    // invalid index.
+    static bool PrevNextRecSeek(const QList<TlRecInfo> &list, int index, bool reverse, TlSeekInfo &seek);
     // The seeks after a refresh of the day for the channels of list:
     // active(i) tells whether channel i's player is not stopped; focus is the focused channel.
     static QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,
