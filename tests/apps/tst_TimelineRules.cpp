@@ -7,6 +7,7 @@
 // ticks, pixels to times, slider values, bar spans).
 #include <QtTest>
 
+#include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
@@ -79,6 +80,12 @@ private slots:
     void searchRec();
     void targetSeekTime_data();
     void targetSeekTime();
+    void nextRecSeekTime_data();
+    void nextRecSeekTime();
+    void prevNextRecSeek_data();
+    void prevNextRecSeek();
+    void tickIntervals_data();
+    void tickIntervals();
     void refreshSeeks_data();
     void refreshSeeks();
     void dayBounds_data();
@@ -422,6 +429,98 @@ void TestTimelineRules::targetSeekTime()
     QTEST(TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{time, jump}, channel, nextOnly, reverse, 0,
                                        1000),
           "expected");
+}
+
+void TestTimelineRules::nextRecSeekTime_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<int>("nextIdx");
+    QTest::addColumn<qint64>("cur");
+    QTest::addColumn<qint64>("expected");  // from the day's base
+    // Recordings [100, 200), [190, 300), [500, 600); none is 1000 forward, 0 reverse.
+    QTest::newRow("no next recording") << true << false << -1 << qint64(150) << qint64(1000);
+    QTest::newRow("sync, next not reached yet: none") << true << false << 2 << qint64(300) << qint64(1000);
+    QTest::newRow("sync, next reached") << true << false << 2 << qint64(500) << qint64(500);
+    QTest::newRow("non-sync, next ahead: its start") << false << false << 2 << qint64(300) << qint64(500);
+    QTest::newRow("overlap: kept after the one before") << true << false << 1 << qint64(195) << qint64(200);
+    QTest::newRow("reverse, sync, not reached: none") << true << true << 0 << qint64(400) << qint64(0);
+    QTest::newRow("reverse, non-sync: its stop") << false << true << 1 << qint64(450) << qint64(300);
+    QTest::newRow("reverse overlap: kept before the one after") << true << true << 0 << qint64(195) << qint64(190);
+    QTest::newRow("past the list") << false << false << 3 << qint64(0) << qint64(1000);
+}
+
+void TestTimelineRules::nextRecSeekTime()
+{
+    QFETCH(bool, sync);
+    QFETCH(bool, reverse);
+    QFETCH(int, nextIdx);
+    QFETCH(qint64, cur);
+    QFETCH(qint64, expected);
+    // Far beyond 2038, so that a 32-bit second count would wrap.
+    const qint64 base = 4102444800LL;
+    TlViewData data;
+    data.filteredRecList = {Rec(base + 100, base + 200), Rec(base + 190, base + 300), Rec(base + 500, base + 600)};
+    data.nextRecIdx = nextIdx;
+    data.curTime = base + cur;
+    const qint64 none = reverse ? base : base + 1000;
+    QCOMPARE(TlRecData::GetNextRecSeekTime(data, sync, reverse, none), base + expected);
+}
+
+void TestTimelineRules::prevNextRecSeek_data()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<bool>("jump");
+    // Recordings [100, 200), [150, 300), [500, 600).
+    QTest::newRow("first, forward: its start, no jump") << false << 0 << true << qint64(100) << false;
+    QTest::newRow("overlapping second: after the first") << false << 1 << true << qint64(200) << true;
+    QTest::newRow("third: its start") << false << 2 << true << qint64(500) << true;
+    QTest::newRow("last, reverse: its stop, no jump") << true << 2 << true << qint64(600) << false;
+    QTest::newRow("first, reverse: before the second") << true << 0 << true << qint64(150) << true;
+    QTest::newRow("past the end") << false << 3 << false << qint64(0) << false;
+    QTest::newRow("before the start") << true << -1 << false << qint64(0) << false;
+}
+
+void TestTimelineRules::prevNextRecSeek()
+{
+    QFETCH(bool, reverse);
+    QFETCH(int, index);
+    QFETCH(bool, valid);
+    const QList<TlRecInfo> list{Rec(100, 200), Rec(150, 300), Rec(500, 600)};
+    TlSeekInfo seek;
+    QCOMPARE(TlRecData::PrevNextRecSeek(list, index, reverse, seek), valid);
+    if (valid) {
+        QTEST(seek.seekTime, "time");
+        QTEST(seek.allowJump, "jump");
+    }
+}
+
+void TestTimelineRules::tickIntervals_data()
+{
+    QTest::addColumn<int>("rateIdx");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1/8") << 0 << -8 << 200;
+    QTest::newRow("1/2") << 2 << -2 << 200;
+    QTest::newRow("1") << 3 << 1 << 200;
+    QTest::newRow("2") << 4 << 2 << 200;
+    QTest::newRow("8") << 6 << 8 << 125;
+    QTest::newRow("16") << 7 << 16 << 62;
+    QTest::newRow("32") << 8 << 32 << 31;
+    QTest::newRow("64") << 9 << 64 << 15;
+    QTest::newRow("100") << 10 << 100 << 10;
+    QTest::newRow("below the table: clamped") << -4 << -8 << 200;
+    QTest::newRow("above the table: clamped") << 42 << 100 << 10;
+}
+
+void TestTimelineRules::tickIntervals()
+{
+    QFETCH(int, rateIdx);
+    QTEST(TimelineWidget::RateFactor(rateIdx), "factor");
+    QTEST(TimelineWidget::TickIntervalMs(rateIdx), "interval");
 }
 
 void TestTimelineRules::refreshSeeks_data()
