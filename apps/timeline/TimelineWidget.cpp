@@ -222,6 +222,8 @@ void TimelineWidget::InitPlaybackPanel()
     column->setSpacing(6);
     m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
     m_DatePicker->SetFloat(false);
+    // Only the days the month reply marks can be chosen.
+    m_DatePicker->SetDefaultDisableAllDates(true);
     column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
 
     const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "reduce",
@@ -2513,7 +2515,49 @@ void TimelineWidget::UpdatePlayerTimeText()
 
 void TimelineWidget::CheckNeedShowMsgBox()
 {
-    // The end-of-recordings question comes with the calendar.
+    if (!m_PendingSeekMap.isEmpty()) {
+        return;
+    }
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    if (!IsReadyPlay(-2)) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_no_event_to_play), ICON_TYPE_EXCLAMATION,
+                                  MSG_BTNS_OK);
+        HideTimeTip();
+        return;
+    }
+    bool ask = false;
+    if (m_SyncInfo.blSyncMode) {
+        ask = m_Status == TL_STATUS_STOPPED && m_PlayVideoSet.isEmpty();
+    } else {
+        int left = -1;
+        for (int i = 0; i < count; ++i) {
+            const TlViewData &data = m_ViewDataList[i];
+            if (!data.filteredRecList.isEmpty() &&
+                data.curTime < std::min(data.filteredRecList.last().stopTime, m_DayEndTs)) {
+                left = i;
+                break;
+            }
+        }
+        ask = left < 0 || (m_Status == TL_STATUS_STOPPED && m_PlayVideoSet.isEmpty());
+    }
+    if (!ask) {
+        return;
+    }
+    HideTimeTip();
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning), ICON_TYPE_QUESTION,
+        MSG_BTNS_YES_NO);
+    if (!box) {
+        return;
+    }
+    QPointer<TimelineWidget> self(this);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, [self] {
+        if (!self) {
+            return;
+        }
+        self->SeekRec(self->m_IsReverse ? self->m_DayEndTs : self->m_DayStartTs, false, true);
+        self->MoveTimeScrollPage(false);
+    });
 }
 
 void TimelineWidget::ShowMask(int channel, bool show)
@@ -2907,13 +2951,97 @@ void TimelineWidget::SlotDownload()
 
 void TimelineWidget::SlotLoadMonth()
 {
-    // Until the calendar lands every day of the picker can be chosen (it is not restricted), no
-    // month request is sent and pushed recording changes are heard from the first month load on.
+    if (m_MonthReqId > 0) {
+        AbortReq(m_MonthReqId);
+        m_MonthReqId = 0;
+    }
+    KillTimerId(m_MonthTimerId);
+    const TlContentMap content = BuildContentMap();
+    if (content.isEmpty()) {
+        m_DatePicker->DisableAllDates();
+        return;
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QDateTime first(m_DatePicker->GetFirstDate(), QTime(0, 0));
+    const qint64 start = info ? static_cast<qint64>(info->GetUtcInSecFromDateTime(first, false))
+                              : first.toSecsSinceEpoch();
+    const QTimeZone zone = info ? info->GetServerZone() : QTimeZone::systemTimeZone();
+    const int offset = zone.isValid() ? zone.standardTimeOffset(first) / 60 : 0;
+    const Json::Value params = TlRecData::MakeSearchAvaiDateParams(content, start, offset);
+    m_MonthReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi), QStringLiteral("SearchAvaiDate"),
+                              1, 0, params, QSharedPointer<Destructible>(),
+                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                                  this, &TimelineWidget::LoadMonthBack)),
+                              nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void TimelineWidget::LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params,
+                                   QSharedPointer<Destructible>)
+{
+    m_MonthReqId = 0;
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const long long sent = JsonIn(params, "start", 0LL);
+    const long long first = JsonIn(data, "search_time", sent);
+    const QDate base = info ? info->GetDateTimeFromUtc(first, false).date()
+                            : QDateTime::fromSecsSinceEpoch(first).date();
+    QList<QDate> days;
+    if (ok && TlRecData::ParseAvailableDays(data, base, days)) {
+        if (days != m_DatePicker->GetEnabledDateList()) {
+            m_DatePicker->DisableAllDates();
+            for (const QDate &day : qAsConst(days)) {
+                m_DatePicker->AddEnabledDate(day);
+            }
+        }
+        if (!m_DatePicker->IsDateEnabled(m_DatePicker->GetSelectedDate()) && m_blCheckLatestDate) {
+            LoadLatestVdoDate();
+        }
+        m_blCheckLatestDate = false;
+    }
+    KillTimerId(m_MonthTimerId);
+    m_MonthTimerId = startTimer(kMonthRefreshMs, Qt::CoarseTimer);
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         if (!m_PushConnection) {
-            m_PushConnection = connect(push, &WebSocketNotifier::SigWebsocketUpdate, this,
-                                       &TimelineWidget::SlotWebSocketUpdate);
+            m_PushConnection =
+                connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TimelineWidget::SlotWebSocketUpdate);
         }
+    }
+}
+
+void TimelineWidget::LoadLatestVdoDate()
+{
+    if (m_LatestDateReqId > 0) {
+        AbortReq(m_LatestDateReqId);
+        m_LatestDateReqId = 0;
+    }
+    const Json::Value params = TlRecData::MakeSearchLatestDateParams(GetCurLayoutJsonData());
+    if (params.isNull()) {
+        return;
+    }
+    m_LatestDateReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi),
+                                   QStringLiteral("SearchLatestDate"), 1, 0, params, QSharedPointer<Destructible>(),
+                                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                                       this, &TimelineWidget::LoadLastDateBack)),
+                                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void TimelineWidget::LoadLastDateBack(bool ok, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    m_LatestDateReqId = 0;
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_ERROR, "jsonResp:%s", data.toStyledString().c_str());
+        return;
+    }
+    const long long latest = JsonIn(data, "latestRecTm", 0LL);
+    if (latest <= 0 || m_DatePicker->IsDateEnabled(m_DatePicker->GetSelectedDate())) {
+        return;
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QDate date =
+        info ? info->GetDateTimeFromUtc(latest, true).date() : QDateTime::fromSecsSinceEpoch(latest).date();
+    m_DatePicker->SetSelectedDate(date);
+    if (!m_DatePicker->IsDateEnabled(date)) {
+        SlotLoadMonth();
     }
 }
 

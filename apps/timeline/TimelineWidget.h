@@ -32,9 +32,13 @@
 // follows the players' positions and chains each channel to its next recording. The wall clock is
 // injectable for tests.
 //
-// Not built here (they come with the window's calendar, filters and archive mode, marked at their
-// places): the month availability (every day can be chosen), the end-of-day question, the filter
-// fields (every recording mode selected, no event filter) and archive mode.
+// The calendar: the days of the picker's six weeks that hold recordings of the layout's cameras
+// ("SearchAvaiDate", hourly and on pushes) are the only ones that can be chosen; after a layout
+// change on a day without recordings the picker jumps to the latest recording's day
+// ("SearchLatestDate"). Every request is aborted by clean-up.
+//
+// Not built here (they come with the window's filters and archive mode, marked at their places):
+// the filter fields (every recording mode selected, no event filter) and archive mode.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
@@ -213,8 +217,19 @@ public:
     void PostStepFrame();
     void SeekPrevNextRec(int channel, int delta);
     void UpdatePlayerTimeText();
-    // The end-of-recordings question comes with the calendar; here it asks nothing.
+    // The end of the day's recordings: "no recording to play", or the question whether to replay.
     void CheckNeedShowMsgBox();
+
+    // The calendar.
+    void LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params,
+                       QSharedPointer<Destructible> owner);
+    void LoadLatestVdoDate();
+    void LoadLastDateBack(bool ok, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    int GetMonthReqId() const { return m_MonthReqId; }
+    int GetMonthTimerId() const { return m_MonthTimerId; }
+    int GetLatestDateReqId() const { return m_LatestDateReqId; }
+    bool IsCheckLatestDate() const { return m_blCheckLatestDate; }
     bool IsSeekable() const { return m_PlayVideoSet.isEmpty() && m_DayReqId == 0; }
 
     // The timeline panel.

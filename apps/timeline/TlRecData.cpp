@@ -104,6 +104,82 @@ Json::Value TlRecData::MakeEnumIntervalParams(const TlContentMap &content, qint6
     return params;
 }
 
+Json::Value TlRecData::MakeSearchAvaiDateParams(const TlContentMap &content, qint64 start, int tzOffsetMin)
+{
+    Json::Value params(Json::objectValue);
+    params["day_count"] = 42;
+    params["timezoneOffset"] = tzOffsetMin;
+    params["start"] = static_cast<Json::UInt64>(std::max<qint64>(0, start));
+    Json::Value dst(Json::objectValue);
+    dst["isDst"] = false;
+    params["dstInfo"] = dst;
+    Json::Value list(Json::arrayValue);
+    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
+        Json::Value entry(Json::objectValue);
+        entry["crvId"] = it.key().crvId;
+        entry["mountId"] = it.key().mountId;
+        entry["camGrpId"] = it.key().camGrpId;
+        entry["archId"] = it.key().archId;
+        Json::Value cams(Json::arrayValue);
+        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
+            cams.append(cam.key());
+        }
+        entry["camlist"] = cams;
+        list.append(entry);
+    }
+    params["content"] = VTRYJson::Write(list);
+    return params;
+}
+
+Json::Value TlRecData::MakeSearchLatestDateParams(const Json::Value &layout)
+{
+    const Json::Value &channels = VTRYJson::MemberOrNull(layout, "Channels");
+    if (!channels.isArray()) {
+        return Json::Value();
+    }
+    QMap<int, Json::Value> groups;
+    for (const Json::Value &channel : channels) {
+        if (!channel.isObject() || !channel.isMember("id") || !channel.isMember("crvId")) {
+            continue;
+        }
+        const int crv = JsonIn(channel, "crvId", -1);
+        const int cam = JsonIn(channel, "id", 0);
+        if (crv < 0 || cam <= 0) {
+            continue;
+        }
+        Json::Value entry(Json::objectValue);
+        entry["camId"] = cam;
+        entry["archId"] = JsonIn(channel, "archId", 0);
+        entry["mountId"] = JsonIn(channel, "mountId", 0);
+        groups[crv].append(entry);
+    }
+    Json::Value list(Json::arrayValue);
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        Json::Value group(Json::objectValue);
+        group["crvId"] = it.key();
+        group["camList"] = it.value();
+        list.append(group);
+    }
+    Json::Value params(Json::objectValue);
+    params["content"] = VTRYJson::Write(list);
+    return params;
+}
+
+bool TlRecData::ParseAvailableDays(const Json::Value &reply, const QDate &base, QList<QDate> &days)
+{
+    days.clear();
+    const Json::Value &flags = VTRYJson::MemberOrNull(reply, "available_day");
+    if (!flags.isArray() || flags.size() < 42) {
+        return false;
+    }
+    for (Json::ArrayIndex i = 0; i < 42; ++i) {
+        if (flags[i].isInt() && flags[i].asInt() == 1) {
+            days.append(base.addDays(i));
+        }
+    }
+    return true;
+}
+
 void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
 {
     rec.id = TlRecDataFile::Int(json, "id_on_RecServer", 0);

@@ -71,6 +71,20 @@ public:
     // camera ids ascending).
     static Json::Value MakeEnumIntervalParams(const TlContentMap &content, qint64 from, qint64 to);
 
+    // "RecordingPicker" "SearchAvaiDate" v1: "day_count" 42, "timezoneOffset" (minutes, without
+    // daylight saving), "start" (UTC seconds of the grid's first day), "dstInfo" {"isDst": false}
+    // and "content" as compact JSON text of an array with one object per token ("crvId",
+    // "mountId", "camGrpId", "archId" and "camlist", the camera ids ascending).
+    static Json::Value MakeSearchAvaiDateParams(const TlContentMap &content, qint64 start, int tzOffsetMin);
+    // "RecordingPicker" "SearchLatestDate" v1 of a layout's JSON: "content" as compact JSON text
+    // of one object per recording server in ascending id, {"crvId", "camList": [{"camId",
+    // "archId", "mountId"}]}, from the "Channels" that have "id" and "crvId"; a null value when
+    // the layout has no "Channels".
+    static Json::Value MakeSearchLatestDateParams(const Json::Value &layout);
+    // The enabled days of a SearchAvaiDate reply: base + i for every element i of
+    // "available_day" that is 1; false (nothing) when the reply lists fewer than 42 days.
+    static bool ParseAvailableDays(const Json::Value &reply, const QDate &base, QList<QDate> &days);
+
     // One recording object of the reply; dayEnd trims its stop.
     static void ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd);
     // One element of the reply's "cameras" (an array of camera entries) into the channels the

@@ -41,6 +41,8 @@
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvTimeField.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -192,11 +194,19 @@ private slots:
     void goButton();
     void timeLabels();
     void strayStartReport();
+    void calendarMarks();
+    void latestDateJump();
+    void cleanUpAbortsLatestDate();
+    void endOfDayQuestion();
+    void nothingToPlay();
     void buttonsPerStatus_data();
     void buttonsPerStatus();
 
 private:
     bool AddFixture();
+    bool Control(const Json::Value &body);
+    static QList<BorvMsgWidget *> MessageBoxes();
+    static void CloseMessageBoxes();
     bool Settled();
 
     SimServer m_sim;
@@ -272,6 +282,7 @@ void TestTimelinePlayback::init()
 
 void TestTimelinePlayback::cleanup()
 {
+    CloseMessageBoxes();
     m_window.reset();
     UserSettingMgr::FreeInstance();
     FunctionBase::WaitForAllJobs();
@@ -296,6 +307,32 @@ bool TestTimelinePlayback::AddFixture()
     rec(512, 2, 9000, 14400);
     rec(521, 3, 4000, 7200);
     return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/timeline"), add), "success", false);
+}
+
+bool TestTimelinePlayback::Control(const Json::Value &body)
+{
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/timeline"), body), "success", false);
+}
+
+QList<BorvMsgWidget *> TestTimelinePlayback::MessageBoxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(w)) {
+            if (box->isVisible()) {
+                boxes << box;
+            }
+        }
+    }
+    return boxes;
+}
+
+void TestTimelinePlayback::CloseMessageBoxes()
+{
+    for (BorvMsgWidget *box : MessageBoxes()) {
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every awaited player has reported.
@@ -630,6 +667,112 @@ void TestTimelinePlayback::strayStartReport()
     emit w->GetViewDataList()[0].player->SigPlayVideoDone(true);
     QVERIFY(journal.Contains(QStringLiteral("is not in m_PlayVideoSet")));
     QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+}
+
+void TestTimelinePlayback::calendarMarks()
+{
+    TimelineWidget *w = m_window.get();
+    const QDate today = w->GetDatePicker()->GetSelectedDate();
+    Json::Value add;
+    Json::Value r;
+    r["id"] = 530;
+    r["camera_id"] = 3;
+    r["startTime"] = static_cast<Json::Int64>(m_day - 3 * 86400 + 600);
+    r["stopTime"] = static_cast<Json::Int64>(m_day - 3 * 86400 + 900);
+    add["add"].append(r);
+    QVERIFY(Control(add));
+    w->SlotLoadMonth();
+    QVERIFY(w->GetMonthReqId() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->GetMonthReqId(), 0, kWaitMs);
+    const QList<QDate> enabled = w->GetDatePicker()->GetEnabledDateList();
+    QVERIFY2(enabled.contains(today), qPrintable(today.toString()));
+    if (today.addDays(-3) >= w->GetDatePicker()->GetFirstDate()) {
+        QVERIFY(enabled.contains(today.addDays(-3)));
+    }
+    QVERIFY(!enabled.contains(today.addDays(-1)));
+    QVERIFY(w->GetMonthTimerId() != 0);
+    // The request: "content" as JSON text with "camlist".
+    const Json::Value sent = m_sim.Control("GET", QStringLiteral("/__sim/timeline"))["month_requests"];
+    const Json::Value &last = sent[sent.size() - 1];
+    QVERIFY(last["content"].isString());
+    QVERIFY(QString::fromStdString(last["content"].asString()).contains(QLatin1String("\"camlist\":[1,2,3]")));
+    // A failed reply keeps the marks and still restarts the hourly timer.
+    Json::Value fail;
+    fail["month_fail"] = true;
+    QVERIFY(Control(fail));
+    w->SlotLoadMonth();
+    QCOMPARE(w->GetMonthTimerId(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->GetMonthReqId(), 0, kWaitMs);
+    QCOMPARE(w->GetDatePicker()->GetEnabledDateList(), enabled);
+    QVERIFY(w->GetMonthTimerId() != 0);
+}
+
+void TestTimelinePlayback::latestDateJump()
+{
+    TimelineWidget *w = m_window.get();
+    const QDate today = w->GetDatePicker()->GetSelectedDate();
+    // A day without recordings, then the layout is applied again: the picker goes to the day of
+    // the latest recording.
+    w->GetDatePicker()->SetSelectedDate(today.addDays(-10));
+    QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+    QVERIFY(w->GetDayStartTs() < m_day);
+    w->ChangeLayout(w->GetCurLayoutId());
+    QVERIFY(w->IsCheckLatestDate());
+    QTRY_COMPARE_WITH_TIMEOUT(w->GetDatePicker()->GetSelectedDate(), today, kWaitMs);
+    QVERIFY(QTest::qWaitFor([w, this] { return w->GetDayReqId() == 0 && w->GetDayStartTs() == m_day; }, kWaitMs));
+    QVERIFY(!w->IsCheckLatestDate());
+    const Json::Value sent = m_sim.Control("GET", QStringLiteral("/__sim/timeline"))["latest_requests"];
+    // The first went at activation, on a day before the fixture was added.
+    QCOMPARE(sent.size(), 2u);
+    QVERIFY(sent[1u]["content"].isString());
+    QVERIFY(QString::fromStdString(sent[1u]["content"].asString()).contains(QLatin1String("\"camList\":[{")));
+}
+
+void TestTimelinePlayback::cleanUpAbortsLatestDate()
+{
+    TimelineWidget *w = m_window.get();
+    const QDate today = w->GetDatePicker()->GetSelectedDate();
+    w->GetDatePicker()->SetSelectedDate(today.addDays(-10));
+    QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+    Json::Value slow;
+    slow["delay_ms"] = 400;
+    QVERIFY(Control(slow));
+    w->LoadLatestVdoDate();
+    QVERIFY(w->GetLatestDateReqId() > 0);
+    // The pooled window is handed back before the reply: the reply moves no date.
+    w->ResetDefault();
+    QCOMPARE(w->GetLatestDateReqId(), 0);
+    const QDate after = w->GetDatePicker()->GetSelectedDate();
+    QTest::qWait(700);
+    QCOMPARE(w->GetDatePicker()->GetSelectedDate(), after);
+}
+
+void TestTimelinePlayback::endOfDayQuestion()
+{
+    TimelineWidget *w = m_window.get();
+    // Playing: nothing to ask.
+    w->CheckNeedShowMsgBox();
+    QVERIFY(MessageBoxes().isEmpty());
+    w->StopRec();
+    w->CheckNeedShowMsgBox();
+    QCOMPARE(MessageBoxes().size(), 1);
+    BorvMsgWidget *box = MessageBoxes().first();
+    emit box->SigYesClicked();
+    QVERIFY(Settled());
+    QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+    QCOMPARE(w->GetViewDataList()[0].curTime, m_day + 3600);
+}
+
+void TestTimelinePlayback::nothingToPlay()
+{
+    TimelineWidget *w = m_window.get();
+    w->StopRec();
+    for (TlViewData &data : w->ViewDataListRef()) {
+        data.filteredRecList.clear();
+    }
+    w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->click();
+    QCOMPARE(MessageBoxes().size(), 1);
+    QCOMPARE(w->GetStatus(), TL_STATUS_STOPPED);
 }
 
 void TestTimelinePlayback::buttonsPerStatus_data()

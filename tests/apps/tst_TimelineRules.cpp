@@ -67,6 +67,10 @@ class TestTimelineRules : public QObject
 private slots:
     void enumIntervalParams();
     void contentMap();
+    void calendarRequests_data();
+    void calendarRequests();
+    void availableDays_data();
+    void availableDays();
     void parseRecData_data();
     void parseRecData();
     void loadRecData();
@@ -130,6 +134,85 @@ void TestTimelineRules::enumIntervalParams()
     QCOMPARE(list[1u]["crvId"].asInt(), 5);
     QVERIFY(!list[0u].isMember("camlist"));
     QCOMPARE(TlRecData::ChannelsOf(content), (QList<int>{1, 3, 0, 2}));
+}
+
+void TestTimelineRules::calendarRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("layout");  // the layout JSON of SearchLatestDate
+    QTest::addColumn<QString>("expected");  // the "content" text, or "null"
+    QTest::newRow("month: camlist, cameras ascending, tokens by archive")
+        << "month" << ""
+        << R"([{"archId":0,"camGrpId":0,"camlist":[3,7],"crvId":0,"mountId":0},)"
+           R"({"archId":0,"camGrpId":0,"camlist":[2],"crvId":5,"mountId":0}])";
+    QTest::newRow("latest: camList per server ascending")
+        << "latest"
+        << R"({"Channels":[{"id":4,"crvId":3},{"id":1,"crvId":0,"archId":2},{"id":9,"crvId":0,"mountId":6}]})"
+        << R"([{"camList":[{"archId":2,"camId":1,"mountId":0},{"archId":0,"camId":9,"mountId":6}],"crvId":0},)"
+           R"({"camList":[{"archId":0,"camId":4,"mountId":0}],"crvId":3}])";
+    QTest::newRow("latest: channels without crvId or id skipped")
+        << "latest" << R"({"Channels":[{"id":4},{"crvId":1},{"id":"7","crvId":1}]})" << "[]";
+    QTest::newRow("latest: no Channels") << "latest" << R"({"id":3})" << "null";
+}
+
+void TestTimelineRules::calendarRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    Json::Value params;
+    if (request == QLatin1String("month")) {
+        QMap<int, LayoutChnConf> confs;
+        confs.insert(0, Cam(0, 7));
+        confs.insert(1, Cam(0, 3));
+        confs.insert(2, Cam(5, 2));
+        params = TlRecData::MakeSearchAvaiDateParams(TlRecData::BuildContentMap(confs, 3), 4102444800LL, 60);
+        QCOMPARE(params["day_count"].asInt(), 42);
+        QCOMPARE(params["timezoneOffset"].asInt(), 60);
+        QCOMPARE(static_cast<qint64>(params["start"].asUInt64()), 4102444800LL);
+        QVERIFY(params["dstInfo"].isObject());
+        QVERIFY(!params["dstInfo"]["isDst"].asBool());
+    } else {
+        params = TlRecData::MakeSearchLatestDateParams(Parse(layout.toUtf8().constData()));
+    }
+    if (expected == QLatin1String("null")) {
+        QVERIFY(params.isNull());
+        return;
+    }
+    // JSON text, never an array.
+    QVERIFY(params["content"].isString());
+    QCOMPARE(QString::fromStdString(params["content"].asString()), expected);
+}
+
+void TestTimelineRules::availableDays_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("days");  // offsets from the base
+    QTest::addColumn<bool>("ok");
+    QString flags = QStringLiteral("1,0,0,1");
+    for (int i = 4; i < 41; ++i) {
+        flags += QStringLiteral(",0");
+    }
+    QTest::newRow("marks") << QStringLiteral(R"({"available_day":[%1,1]})").arg(flags) << QList<int>{0, 3, 41}
+                           << true;
+    QTest::newRow("fewer than 42") << QStringLiteral(R"({"available_day":[1,1]})") << QList<int>{} << false;
+    QTest::newRow("hostile flags: text and true are no marks")
+        << QStringLiteral(R"({"available_day":["1",true,%1]})").arg(flags) << QList<int>{2, 5} << true;
+    QTest::newRow("no array") << QStringLiteral(R"({"available_day":"1"})") << QList<int>{} << false;
+}
+
+void TestTimelineRules::availableDays()
+{
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, days);
+    const QDate base(2038, 1, 17);
+    QList<QDate> got;
+    QTEST(TlRecData::ParseAvailableDays(Parse(reply.toUtf8().constData()), base, got), "ok");
+    QList<QDate> expected;
+    for (int d : days) {
+        expected << base.addDays(d);
+    }
+    QCOMPARE(got, expected);
 }
 
 void TestTimelineRules::contentMap()
