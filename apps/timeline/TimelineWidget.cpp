@@ -20,6 +20,8 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/timeline/FilterRecEAField.h"
+#include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
@@ -60,6 +62,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvControlPanel.h"
@@ -319,12 +322,22 @@ void TimelineWidget::InitLayoutPanel()
 
 void TimelineWidget::InitEvtFilterPanel()
 {
-    // The recording-mode and event fields come with the window's filters; until then
-    // every recording mode is selected and nothing is filtered by events.
     m_FilterPanel = new BorvPanel(m_ControlPanel);
     m_FilterBody = new QWidget(m_FilterPanel->GetBodyWidget());
-    m_FilterBody->setFixedSize(
-        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W), 8);
+    m_FilterBody->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    const int width = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    m_RecModeField = new FilterRecModeField(m_FilterBody);
+    m_RecModeField->setFixedWidth(width);
+    m_EvtFilterField = new FilterRecEAField(m_FilterBody);
+    m_EvtFilterField->setFixedWidth(width);
+    m_SelRecModeList = m_RecModeField->GetSelectedActionList();
+    m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
+    auto *column = new QVBoxLayout(m_FilterBody);
+    column->setContentsMargins(0, TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::PANEL_PADDING_Y),
+                               0, 0);
+    column->setSpacing(12);
+    column->addWidget(m_RecModeField, 0, Qt::AlignHCenter);
+    column->addWidget(m_EvtFilterField, 0, Qt::AlignHCenter);
     m_FilterPanel->SetContentWidget(m_FilterBody);
 }
 
@@ -594,6 +607,11 @@ void TimelineWidget::InitSignal()
         connect(m_PlaybackBtns[action.first], &QPushButton::clicked, this, action.second);
     }
     connect(m_GotoBtn, &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
+    for (BorvMenuField *field : {static_cast<BorvMenuField *>(m_RecModeField),
+                                 static_cast<BorvMenuField *>(m_EvtFilterField)}) {
+        connect(field, &BorvMenuField::SigActionToggled, this, &TimelineWidget::DrawTimelineBar);
+        connect(field, &BorvMenuField::SigMenuHiden, this, &TimelineWidget::SlotFilterApplied);
+    }
     connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
     connect(m_ZoomInBtn, &QPushButton::clicked, this, &TimelineWidget::SlotIncreaseTimespan);
     connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
@@ -739,20 +757,29 @@ void TimelineWidget::RestoreUserPreference()
         m_SelRecModeList.clear();
         m_SelEvtFilterList.clear();
         if (!modes.isArray() || !events.isArray()) {
-            // A missing list restores the whole mode selection (empty: every mode) and "all".
-            m_SelEvtFilterList << 0;
+            // A missing list restores "Show All Clips" and every mode.
+            m_EvtFilterField->SetSelectedActionList({FilterRecEAField::FILTER_ALL_CLIPS});
+            m_RecModeField->SelectAllActions();
         } else {
+            QList<int> modeList;
+            QList<int> eventList;
             for (const Json::Value &mode : modes) {
-                if (mode.isInt()) {
-                    m_SelRecModeList << mode.asInt();
+                if (mode.isInt() && m_RecModeField->HasAction(mode.asInt())) {
+                    modeList << mode.asInt();
                 }
             }
             for (const Json::Value &event : events) {
-                if (event.isInt()) {
-                    m_SelEvtFilterList << event.asInt();
+                if (event.isInt() && m_EvtFilterField->HasAction(event.asInt())) {
+                    eventList << event.asInt();
                 }
             }
+            if (!modeList.isEmpty()) {
+                m_RecModeField->SetSelectedActionList(modeList);
+            }
+            m_EvtFilterField->SetSelectedActionList(eventList.isEmpty() ? QList<int>{0} : eventList.mid(0, 1));
         }
+        m_SelRecModeList = m_RecModeField->GetSelectedActionList();
+        m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
     }
     const Json::Value &panel = VTRYJson::MemberOrNull(app, "panel");
     if (panel.isObject()) {
@@ -2653,8 +2680,36 @@ TlContentMap TimelineWidget::BuildContentMap() const
 
 bool TimelineWidget::IsRecModeSelected(int mode) const
 {
-    // Until the filter fields land, an empty selection selects every mode.
-    return m_SelRecModeList.isEmpty() || m_SelRecModeList.contains(mode);
+    // What is checked now, also before the menu closes (the bars follow every toggle).
+    const BorvAction *action = m_RecModeField ? m_RecModeField->GetAction(mode) : nullptr;
+    return action && action->isChecked();
+}
+
+void TimelineWidget::SlotFilterApplied()
+{
+    const QList<int> modes = m_RecModeField->GetSelectedActionList();
+    const QList<int> events = m_EvtFilterField->GetSelectedActionList();
+    if (modes == m_SelRecModeList && events == m_SelEvtFilterList) {
+        return;
+    }
+    m_SelRecModeList = modes;
+    m_SelEvtFilterList = events;
+    UpdateFilteredRecInfoList(false);
+    const int focus = GetFocusConfIdx();
+    SeekRec(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs, true, true);
+    Json::Value filter(Json::objectValue);
+    filter["recModeList"] = Json::Value(Json::arrayValue);
+    filter["eventList"] = Json::Value(Json::arrayValue);
+    for (int mode : modes) {
+        filter["recModeList"].append(mode);
+    }
+    for (int event : events) {
+        filter["eventList"].append(event);
+    }
+    if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+        settings->UpdateAppSetting(this, "filter", filter);
+    }
+    DrawTimelineBar();
 }
 
 void TimelineWidget::SetDayStartEndTimestamp(const QDate &date)
@@ -3207,7 +3262,8 @@ void TimelineWidget::DrawTimelineBar()
     ResetTimelineBar();
     const qint64 start = static_cast<qint64>(GetFirstVisibleHour()) * 3600;
     const qint64 end = start + static_cast<qint64>(GetSpanHours()) * 3600;
-    const bool onlyIntersect = !m_SelEvtFilterList.contains(0);
+    const bool onlyIntersect =
+        !(m_EvtFilterField && m_EvtFilterField->GetSelectedActionList().contains(FilterRecEAField::FILTER_ALL_CLIPS));
     const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
     for (int i = 0; i < count; ++i) {
         if (ChannelConf(i).itemType != LAYOUT_ITEM_CAMERA) {

@@ -37,8 +37,12 @@
 // change on a day without recordings the picker jumps to the latest recording's day
 // ("SearchLatestDate"). Every request is aborted by clean-up.
 //
-// Not built here (they come with the window's filters and archive mode, marked at their places):
-// the filter fields (every recording mode selected, no event filter) and archive mode.
+// Filters: the recording-mode field chooses the modes whose recordings are drawn and played, the
+// event field whole recordings or only their event pieces; the bars follow every toggle, the
+// played lists and the playback follow when a menu closes, and the choice is stored per user
+// ("filter") and restored.
+//
+// Not built here (it comes with the archive timeline, marked at its places): archive mode.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
@@ -81,6 +85,8 @@ class BorvTimelineSlider;
 class BorvToggleButton;
 class BorvTreeComboBox;
 class Destructible;
+class FilterRecEAField;
+class FilterRecModeField;
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
@@ -322,6 +328,10 @@ public:
     BorvTimeField *GetMinuteField() const { return m_MinuteField; }
     BorvTimeField *GetSecondField() const { return m_SecondField; }
     TimelineLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
+    FilterRecModeField *GetRecModeField() const { return m_RecModeField; }
+    FilterRecEAField *GetEvtFilterField() const { return m_EvtFilterField; }
+    const QList<int> &GetSelRecModeList() const { return m_SelRecModeList; }
+    const QList<int> &GetSelEvtFilterList() const { return m_SelEvtFilterList; }
     QPushButton *GetPlaybackButton(int which) const;
     enum PLAYBACK_BTN : int
     {
@@ -359,6 +369,7 @@ public slots:
     void SlotBtnSeekBackward();
     void SlotBtnSeekForward();
     void SlotBtnGotoClicked();
+    void SlotFilterApplied();
     void SlotShowInfoBar(bool blShow);
     void SlotSetFixedAspectRatio(bool blFixed);
     void SlotShowVideoLabel(bool blShow);
@@ -514,6 +525,8 @@ private:
     BorvButton *m_GotoBtn = nullptr;
     BorvButton *m_SmartSearchBtn = nullptr;
     QWidget *m_FilterBody = nullptr;
+    FilterRecModeField *m_RecModeField = nullptr;
+    FilterRecEAField *m_EvtFilterField = nullptr;
     QWidget *m_TimelinePanel = nullptr;
     QGridLayout *m_TimelineGrid = nullptr;
     QWidget *m_AllCamIcon = nullptr;

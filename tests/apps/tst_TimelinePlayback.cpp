@@ -14,11 +14,16 @@
 
 #include <atomic>
 #include <memory>
+#include <tuple>
 
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/timeline/FilterRecEAField.h"
+#include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineWidget.h"
+#include "desktop/BorvAppFactory.h"
+#include "widget/BorvAction.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -199,6 +204,10 @@ private slots:
     void cleanUpAbortsLatestDate();
     void endOfDayQuestion();
     void nothingToPlay();
+    void filtersApplied();
+    void eventFilterEntries();
+    void filtersRestored_data();
+    void filtersRestored();
     void buttonsPerStatus_data();
     void buttonsPerStatus();
 
@@ -773,6 +782,103 @@ void TestTimelinePlayback::nothingToPlay()
     w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->click();
     QCOMPARE(MessageBoxes().size(), 1);
     QCOMPARE(w->GetStatus(), TL_STATUS_STOPPED);
+}
+
+void TestTimelinePlayback::filtersApplied()
+{
+    TimelineWidget *w = m_window.get();
+    // A motion recording of channel 2 and one of mode 7, which no filter offers.
+    Json::Value add;
+    for (const auto &rec : {std::make_tuple(540, 8000, 8500, 2), std::make_tuple(541, 8600, 8800, 7)}) {
+        Json::Value r;
+        r["id"] = std::get<0>(rec);
+        r["camera_id"] = 3;
+        r["startTime"] = static_cast<Json::Int64>(m_day + std::get<1>(rec));
+        r["stopTime"] = static_cast<Json::Int64>(m_day + std::get<2>(rec));
+        r["record_type"] = std::get<3>(rec);
+        add["add"].append(r);
+    }
+    QVERIFY(Control(add));
+    QVERIFY(w->LoadDay(CCF_SELECT_DATE));
+    QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+    QVERIFY(Settled());
+    const QList<TlViewData> &ch = w->GetViewDataList();
+    QCOMPARE(ch[2].recList.size(), 3);
+    QCOMPARE(ch[2].filteredRecList.size(), 2);  // mode 7 never plays
+    // Unchecking motion: the bars follow at once, the played list when the menu closes.
+    const int seeks = w->GetSeekLog().size();
+    w->GetRecModeField()->GetAction(2)->click();
+    QVERIFY(!w->IsRecModeSelected(2));
+    QCOMPARE(ch[2].filteredRecList.size(), 2);
+    emit w->GetRecModeField()->SigMenuHiden();
+    QVERIFY(Settled());
+    QCOMPARE(ch[2].filteredRecList.size(), 1);
+    QCOMPARE(w->GetSeekLog().size(), seeks + 1);
+    QVERIFY(!w->GetSelRecModeList().contains(2));
+    const Json::Value stored = UserSettingMgr::GetInstance()->GetAppJsonSetting(w)["filter"];
+    QVERIFY(stored["recModeList"].isArray());
+    QCOMPARE(stored["recModeList"].size(), 7u);
+    QCOMPARE(stored["eventList"][0u].asInt(), 0);
+    // A menu closed without a change: no rebuild, no seek.
+    emit w->GetEvtFilterField()->SigMenuHiden();
+    QCOMPARE(w->GetSeekLog().size(), seeks + 1);
+    // The last mode cannot be unchecked.
+    for (const auto &mode : FilterRecModeField::Modes()) {
+        if (mode.first != 1 && w->IsRecModeSelected(mode.first)) {
+            w->GetRecModeField()->GetAction(mode.first)->click();
+        }
+    }
+    w->GetRecModeField()->GetAction(1)->click();
+    QVERIFY(!w->GetRecModeField()->GetSelectedActionList().isEmpty());
+}
+
+void TestTimelinePlayback::eventFilterEntries()
+{
+    TimelineWidget *w = m_window.get();
+    FilterRecEAField *field = w->GetEvtFilterField();
+    QCOMPARE(field->GetSelectedActionList(), QList<int>{0});
+    QWidget *menu = field->GetAction(0)->parentWidget();
+    menu->show();
+    // A click on the chosen entry keeps it; a click on the other moves the choice.
+    QTest::mouseClick(field->GetAction(0), Qt::LeftButton);
+    QCOMPARE(field->GetSelectedActionList(), QList<int>{0});
+    QTest::mouseClick(field->GetAction(1), Qt::LeftButton);
+    QCOMPARE(field->GetSelectedActionList(), QList<int>{1});
+    menu->hide();
+    // Events only: the channel plays only the pieces its event spans cover (none here).
+    emit field->SigMenuHiden();
+    QVERIFY(Settled());
+    QVERIFY(w->GetViewDataList()[0].filteredRecList.isEmpty());
+    QCOMPARE(w->GetSelEvtFilterList(), QList<int>{1});
+}
+
+void TestTimelinePlayback::filtersRestored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<QList<int>>("events");
+    const QList<int> all{1, 2, 3, 4, 5, 8, 9, 10};
+    QTest::newRow("both lists") << R"({"recModeList":[2,1],"eventList":[1]})" << QList<int>{1, 2} << QList<int>{1};
+    QTest::newRow("no event list: all") << R"({"recModeList":[1]})" << all << QList<int>{0};
+    QTest::newRow("empty modes keep the selection") << R"({"recModeList":[],"eventList":[0]})" << all
+                                                    << QList<int>{0};
+    QTest::newRow("hostile members") << R"({"recModeList":["1",77,5],"eventList":[true]})" << QList<int>{5}
+                                     << QList<int>{0};
+}
+
+void TestTimelinePlayback::filtersRestored()
+{
+    QFETCH(QString, stored);
+    Json::Value document;
+    Json::Value filter;
+    VTRYJson::Parse(stored.toStdString(), filter);
+    document[BorvAppFactory::GetAppClassName(APP_TIMELINE).toStdString()]["filter"] = filter;
+    UserSettingMgr::GetInstance()->SetUserSetting(document);
+    m_window.reset(new TimelineWidget(0, nullptr));
+    m_window->Activate();
+    QTEST(m_window->GetRecModeField()->GetSelectedActionList(), "modes");
+    QTEST(m_window->GetEvtFilterField()->GetSelectedActionList(), "events");
+    QTEST(m_window->GetSelRecModeList(), "modes");
 }
 
 void TestTimelinePlayback::buttonsPerStatus_data()
