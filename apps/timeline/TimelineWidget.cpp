@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/liveview/layouteditor/standin/ArchLayoutInfo.h"
+#include "storeutil/ArchLayoutInfo.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
@@ -49,6 +49,7 @@
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerTimeLabel.h"
 #include "skin/Skin.h"
+#include "store/BorvArchivingInfo.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
@@ -74,6 +75,7 @@
 #include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
+#include "widget/WindowMgrIf.h"
 #include "widget/selector/BorvTreeComboBox.h"
 
 namespace TimelineWidgetFile {
@@ -332,6 +334,8 @@ void TimelineWidget::InitEvtFilterPanel()
     m_EvtFilterField->setFixedWidth(width);
     m_SelRecModeList = m_RecModeField->GetSelectedActionList();
     m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
+    m_CheckedRecModes = m_SelRecModeList;
+    m_CheckedEvtFilters = m_SelEvtFilterList;
     auto *column = new QVBoxLayout(m_FilterBody);
     column->setContentsMargins(0, TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::PANEL_PADDING_Y),
                                0, 0);
@@ -609,7 +613,7 @@ void TimelineWidget::InitSignal()
     connect(m_GotoBtn, &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
     for (BorvMenuField *field : {static_cast<BorvMenuField *>(m_RecModeField),
                                  static_cast<BorvMenuField *>(m_EvtFilterField)}) {
-        connect(field, &BorvMenuField::SigActionToggled, this, &TimelineWidget::DrawTimelineBar);
+        connect(field, &BorvMenuField::SigActionToggled, this, &TimelineWidget::SlotFilterToggled);
         connect(field, &BorvMenuField::SigMenuHiden, this, &TimelineWidget::SlotFilterApplied);
     }
     connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
@@ -780,6 +784,8 @@ void TimelineWidget::RestoreUserPreference()
         }
         m_SelRecModeList = m_RecModeField->GetSelectedActionList();
         m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
+        m_CheckedRecModes = m_SelRecModeList;
+        m_CheckedEvtFilters = m_SelEvtFilterList;
     }
     const Json::Value &panel = VTRYJson::MemberOrNull(app, "panel");
     if (panel.isObject()) {
@@ -1622,9 +1628,78 @@ void TimelineWidget::SlotFinishLayoutEdit()
     }
 }
 
-void TimelineWidget::SlotArchivingDeleted(int)
+void TimelineWidget::SlotArchivingDeleted(int ArchId)
 {
-    // Archive mode comes with the archive timeline; no window of this build is in it.
+    if (m_ArchId > 0 && ArchId == m_ArchId) {
+        SlotClose();
+    }
+}
+
+// ---- archive mode ---------------------------------------------------------------------------------
+
+TimelineWidget *TimelineWidget::OpenArchTimelineApp(QWidget *parent, int archId)
+{
+    WindowMgrIf *windows = WindowMgrIf::GetInstance();
+    if (!windows || archId <= 0) {
+        return nullptr;
+    }
+    for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_TIMELINE, 0)) {
+        auto *timeline = qobject_cast<TimelineWidget *>(app);
+        if (timeline && timeline->m_ArchId == archId) {
+            timeline->Show(nullptr);
+            return timeline;
+        }
+    }
+    MainDialogBase *main = MainDialogBase::GetInstance();
+    ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
+    auto *timeline = qobject_cast<TimelineWidget *>(windows->CreateApp(screen, APP_TIMELINE, 0, parent));
+    if (!timeline) {
+        return nullptr;
+    }
+    timeline->SetArchMode(archId);
+    timeline->Show(nullptr);
+    return timeline;
+}
+
+void TimelineWidget::SetArchMode(int archId)
+{
+    const BorvArchivingInfo *tasks = GlobalStore::GetArchInfo();
+    const QString title = StrTable::LoadStr(StrTable::event_event_timeline) + QStringLiteral(" - ") +
+                          (tasks ? tasks->GetTaskName(archId) : QString());
+    m_ArchId = archId;
+    SetTitle(title);
+    SetIconTooltip(title);
+    m_SmartSearchBtn->setVisible(false);
+    delete m_pArchLayoutInfo;
+    m_blArchLayoutLoaded = false;
+    m_pArchLayoutInfo = new ArchLayoutInfo(this, archId);
+    connect(m_pArchLayoutInfo, &ArchLayoutInfo::SigLoadArchLayoutDone, this, &TimelineWidget::SlotArchLayoutLoaded);
+}
+
+void TimelineWidget::SlotArchLayoutLoaded()
+{
+    if (!m_pArchLayoutInfo) {
+        return;
+    }
+    const Json::Value fetched = m_pArchLayoutInfo->GetFetchedLayoutList();
+    m_CurLayoutList = fetched.isArray() ? fetched : Json::Value(Json::arrayValue);
+    if (m_blArchLayoutLoaded) {
+        return;
+    }
+    m_blArchLayoutLoaded = true;
+    m_CurLayoutId = -1;
+    UpdateLayoutCmb(true);
+    const Json::Value layout = GetCurLayoutJsonData();
+    const long long last = JsonIn(layout, "lastRecTm", 0LL);
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    QDate date;
+    if (last != 0) {
+        date = info ? info->GetDateTimeFromUtc(last, true).date() : QDateTime::fromSecsSinceEpoch(last).date();
+    } else {
+        date = info ? info->CurrentDateTime().date() : QDate::currentDate();
+    }
+    m_DatePicker->SetSelectedDate(date);
+    SlotDateSelected(date);
 }
 
 // ---- channels -----------------------------------------------------------------------------------
@@ -2681,14 +2756,22 @@ TlContentMap TimelineWidget::BuildContentMap() const
 bool TimelineWidget::IsRecModeSelected(int mode) const
 {
     // What is checked now, also before the menu closes (the bars follow every toggle).
-    const BorvAction *action = m_RecModeField ? m_RecModeField->GetAction(mode) : nullptr;
-    return action && action->isChecked();
+    return m_CheckedRecModes.contains(mode);
+}
+
+void TimelineWidget::SlotFilterToggled()
+{
+    m_CheckedRecModes = m_RecModeField->GetSelectedActionList();
+    m_CheckedEvtFilters = m_EvtFilterField->GetSelectedActionList();
+    DrawTimelineBar();
 }
 
 void TimelineWidget::SlotFilterApplied()
 {
     const QList<int> modes = m_RecModeField->GetSelectedActionList();
     const QList<int> events = m_EvtFilterField->GetSelectedActionList();
+    m_CheckedRecModes = modes;
+    m_CheckedEvtFilters = events;
     if (modes == m_SelRecModeList && events == m_SelEvtFilterList) {
         return;
     }
@@ -3262,8 +3345,7 @@ void TimelineWidget::DrawTimelineBar()
     ResetTimelineBar();
     const qint64 start = static_cast<qint64>(GetFirstVisibleHour()) * 3600;
     const qint64 end = start + static_cast<qint64>(GetSpanHours()) * 3600;
-    const bool onlyIntersect =
-        !(m_EvtFilterField && m_EvtFilterField->GetSelectedActionList().contains(FilterRecEAField::FILTER_ALL_CLIPS));
+    const bool onlyIntersect = !m_CheckedEvtFilters.contains(FilterRecEAField::FILTER_ALL_CLIPS);
     const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
     for (int i = 0; i < count; ++i) {
         if (ChannelConf(i).itemType != LAYOUT_ITEM_CAMERA) {

@@ -42,7 +42,9 @@
 // played lists and the playback follow when a menu closes, and the choice is stored per user
 // ("filter") and restored.
 //
-// Not built here (it comes with the archive timeline, marked at its places): archive mode.
+// Archive mode (OpenArchTimelineApp, SetArchMode): the window is bound to one archiving task and
+// shows the task's own layouts (ArchLayoutInfo), opening on the day of the first layout's latest
+// archived recording; it closes when the task is deleted and leaves archive mode when reset.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
@@ -150,6 +152,14 @@ public:
 
     void ResetUi();
     void InstanceCleanUp();
+
+    // Archive mode.
+    static TimelineWidget *OpenArchTimelineApp(QWidget *parent, int archId);
+    void SetArchMode(int archId);
+    bool IsArchTimeline() const { return m_ArchId > 0; }
+    int GetArchId() const { return m_ArchId; }
+    ArchLayoutInfo *GetArchLayoutInfo() const { return m_pArchLayoutInfo; }
+    bool IsArchLayoutLoaded() const { return m_blArchLayoutLoaded; }
     void MaskCamPlaybackPanel(bool masked);
     bool IsCurChnSupportSmartSearch() const;
     void LogTimeline();
@@ -370,6 +380,7 @@ public slots:
     void SlotBtnSeekForward();
     void SlotBtnGotoClicked();
     void SlotFilterApplied();
+    void SlotFilterToggled();
     void SlotShowInfoBar(bool blShow);
     void SlotSetFixedAspectRatio(bool blFixed);
     void SlotShowVideoLabel(bool blShow);
@@ -391,6 +402,7 @@ public slots:
     void SlotCRVUpdated(QList<int> CrvIdList);
     void SlotCamUpdated(QString CamIds);
     void SlotArchivingDeleted(int ArchId);
+    void SlotArchLayoutLoaded();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -481,6 +493,10 @@ private:
     bool m_blCheckLatestDate = false;
     QList<int> m_SelRecModeList;
     QList<int> m_SelEvtFilterList{0};
+    // What the two fields check now (the bars follow it before a menu closes); kept here, so
+    // that no drawing reads a field's entries, which live in a menu of the main dialog.
+    QList<int> m_CheckedRecModes;
+    QList<int> m_CheckedEvtFilters{0};
 
     // Archive mode.
     int m_ArchId = 0;
