@@ -32,7 +32,8 @@ latest start of a recording of a listed camera, 0 for none}; a plan camera's lat
 Outside test mode (a developer run) the timeline set is the timeline layout list from the start.
 
 Test control (test mode only):
-    POST /__sim/layouts/timeline {}      the timeline layout list becomes this set
+    POST /__sim/layouts/timeline {}      the timeline layout list becomes this set; with
+         {"add": [layouts]} these layouts follow the set
     POST /__sim/timeline {"plan": false} the plan is off (only added recordings), "true" on again;
          {"fail": true|false} EnumInterval fails with error 117 while on;
          {"delay_ms": n} every EnumInterval and SearchLatestDate answers n ms late;
@@ -300,7 +301,11 @@ def _use_timeline_set(state):
 
 
 async def _ctl_layouts(request):
-    _use_timeline_set(request.app["vsim"].state)
+    state = request.app["vsim"].state
+    _use_timeline_set(state)
+    body = await request.json() if request.can_read_body else {}
+    if isinstance(body, dict) and isinstance(body.get("add"), list):
+        state["sources"]["tl_layouts"].extend(copy.deepcopy([l for l in body["add"] if isinstance(l, dict)]))
     return web.json_response({"success": True})
 
 
