@@ -43,6 +43,28 @@ bool IsTrue(const Json::Value &record, const char *key)
     return record.isObject() && JsonIn(record, key, false);
 }
 
+// One object per token ("crvId", "mountId", "camGrpId", "archId" and the token's camera ids
+// ascending under camKey), in token order.
+Json::Value ContentArray(const TlContentMap &content, const char *camKey)
+{
+    Json::Value list(Json::arrayValue);
+    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
+        Json::Value entry(Json::objectValue);
+        entry["crvId"] = it.key().crvId;
+        entry["mountId"] = it.key().mountId;
+        entry["camGrpId"] = it.key().camGrpId;
+        entry["archId"] = it.key().archId;
+        Json::Value cams(Json::arrayValue);
+        // QMap keys are ascending.
+        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
+            cams.append(cam.key());
+        }
+        entry[camKey] = cams;
+        list.append(entry);
+    }
+    return list;
+}
+
 }  // namespace TlRecDataFile
 
 TlContentMap TlRecData::BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count)
@@ -85,22 +107,7 @@ Json::Value TlRecData::MakeEnumIntervalParams(const TlContentMap &content, qint6
     params["from"] = static_cast<Json::Int64>(from);
     params["to"] = static_cast<Json::Int64>(to);
     params["recording"] = true;
-    Json::Value list(Json::arrayValue);
-    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
-        Json::Value entry(Json::objectValue);
-        entry["crvId"] = it.key().crvId;
-        entry["mountId"] = it.key().mountId;
-        entry["camGrpId"] = it.key().camGrpId;
-        entry["archId"] = it.key().archId;
-        Json::Value cams(Json::arrayValue);
-        // QMap keys are ascending.
-        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
-            cams.append(cam.key());
-        }
-        entry["camList"] = cams;
-        list.append(entry);
-    }
-    params["content"] = list;
+    params["content"] = TlRecDataFile::ContentArray(content, "camList");
     return params;
 }
 
@@ -113,21 +120,7 @@ Json::Value TlRecData::MakeSearchAvaiDateParams(const TlContentMap &content, qin
     Json::Value dst(Json::objectValue);
     dst["isDst"] = false;
     params["dstInfo"] = dst;
-    Json::Value list(Json::arrayValue);
-    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
-        Json::Value entry(Json::objectValue);
-        entry["crvId"] = it.key().crvId;
-        entry["mountId"] = it.key().mountId;
-        entry["camGrpId"] = it.key().camGrpId;
-        entry["archId"] = it.key().archId;
-        Json::Value cams(Json::arrayValue);
-        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
-            cams.append(cam.key());
-        }
-        entry["camlist"] = cams;
-        list.append(entry);
-    }
-    params["content"] = VTRYJson::Write(list);
+    params["content"] = VTRYJson::Write(TlRecDataFile::ContentArray(content, "camlist"));
     return params;
 }
 
