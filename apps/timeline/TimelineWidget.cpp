@@ -83,6 +83,8 @@ namespace TimelineWidgetFile {
 const char *const kPickerApi = "BORV.Vantory.RecordingPicker";
 // The seek requests kept for the seek pipeline's tests.
 const int kSeekLogSize = 16;
+// The gap under the date picker.
+const int kDatePickerSpacing = 8;
 
 TimelineWidget::WallClock &Clock()
 {
@@ -220,26 +222,31 @@ void TimelineWidget::InitControlPanel()
 
 void TimelineWidget::InitPlaybackPanel()
 {
-    // The arrangement of the playback controls; their actions come with the playback parts.
     m_PlaybackWidget = new QWidget(m_LeftPanel);
+    const int panelWidth = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W);
+    m_PlaybackWidget->setFixedWidth(panelWidth);
     auto *column = new QVBoxLayout(m_PlaybackWidget);
-    column->setContentsMargins(0, 8, 0, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
     m_DatePicker->SetFloat(false);
     // Only the days the month reply marks can be chosen.
     m_DatePicker->SetDefaultDisableAllDates(true);
     column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
+    column->addSpacing(TimelineWidgetFile::kDatePickerSpacing);
 
-    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "reduce",
-                                         "pause",        "next_s", "increase",     "slow_s", "fast_s"};
+    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
+                                         "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
     for (int i = 0; i < BTN_COUNT; ++i) {
         auto *button = new BorvBaseButton(m_PlaybackWidget);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(24, 24));
+        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
         button->setStyleSheet(TimelineWidgetFile::ControlButtonStyle(QLatin1String(keys[i])));
         m_PlaybackBtns[i] = button;
     }
+    // The ten-second skips exist, hidden.
+    m_PlaybackBtns[BTN_SEEK_BACKWARD]->hide();
+    m_PlaybackBtns[BTN_SEEK_FORWARD]->hide();
     m_DirectionGroup = new QButtonGroup(m_PlaybackWidget);
     m_DirectionGroup->setExclusive(true);
     for (int i : {BTN_REVERSE, BTN_FORWARD}) {
@@ -248,29 +255,32 @@ void TimelineWidget::InitPlaybackPanel()
     }
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    row->addStretch(1);
-    for (int i : {BTN_PREV_REC, BTN_SEEK_BACKWARD, BTN_PREV_FRAME, BTN_REVERSE, BTN_PLAY, BTN_PAUSE,
-                  BTN_FORWARD, BTN_NEXT_FRAME, BTN_SEEK_FORWARD, BTN_NEXT_REC}) {
-        row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+    row->setSpacing(0);
+    row->setAlignment(Qt::AlignLeft);
+    const int order[] = {BTN_SEEK_BACKWARD, BTN_PREV_REC, -1, BTN_PREV_FRAME, BTN_REVERSE, -1, BTN_PLAY, BTN_PAUSE, -1,
+                         BTN_NEXT_FRAME, BTN_FORWARD, -1, BTN_NEXT_REC, BTN_SEEK_FORWARD};
+    for (int i : order) {
+        if (i < 0) {
+            row->addStretch(1);
+        } else {
+            row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+        }
     }
-    row->addStretch(1);
     column->addLayout(row);
-
-    auto *modes = new QHBoxLayout;
-    modes->setContentsMargins(0, 0, 0, 0);
-    modes->setSpacing(6);
+    column->addSpacing(8);
+    m_RatePanel = new RatePanelWidget(m_PlaybackWidget, false);
+    column->addWidget(m_RatePanel);
+    column->addSpacing(10);
     m_SyncBtn = new BorvToggleButton(m_PlaybackWidget);
     m_SyncBtn->setObjectName(QStringLiteral("SyncMode"));
     m_SyncBtn->setCheckable(true);
+    m_SyncBtn->setFixedWidth(panelWidth);
+    column->addWidget(m_SyncBtn);
+    // The live-mode toggle exists, hidden.
     m_LiveModeBtn = new BorvToggleButton(m_PlaybackWidget);
     m_LiveModeBtn->setObjectName(QStringLiteral("SyncMode"));
     m_LiveModeBtn->setCheckable(true);
-    m_RatePanel = new RatePanelWidget(m_PlaybackWidget, false);
-    modes->addWidget(m_SyncBtn);
-    modes->addWidget(m_LiveModeBtn);
-    modes->addWidget(m_RatePanel, 1);
-    column->addLayout(modes);
+    m_LiveModeBtn->hide();
 }
 
 void TimelineWidget::InitLayoutPanel()
