@@ -6,7 +6,11 @@
 // The seek opens every player paused, waits for all of them and resumes them together on one
 // clock, which is what the ratio prices.
 //
-// After the table the ratio is printed (milliseconds, mean of the runs).
+// And the spread of the frame times the 16 channels show (largest minus smallest, sampled every
+// 100 ms) over 60 s at 1x and over the 7.5 s the recordings last at 8x, in sync mode beside the
+// same channels self-paced (sync off) in the same run.
+//
+// After the table the ratios are printed (milliseconds, mean of the runs or of the samples).
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
@@ -40,6 +44,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
 #include "widget/selector/BorvTreeComboBox.h"
 
@@ -214,6 +219,76 @@ void BM_BareViewsFirstFrameReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareViewsFirstFrameReference)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The spread (largest minus smallest) of the frame times the 16 channels show, sampled every
+// 100 ms while the layout plays from the seek for the given seconds at a rate, in sync mode or
+// self-paced; the mean over the samples in ms.
+double MeanSpreadMs(TimelineWidget *window, bool sync, int rateIdx, int seconds)
+{
+    window->StopRec();
+    Settle();
+    window->GetSyncBtn()->setChecked(sync);
+    window->SlotRateChanged(rateIdx);
+    window->SliderTotalSeek(window->GetDayStartTs() + kRecStart, TL_STATUS_PLAYING, true);
+    WaitFor([window] { return window->IsSeekable() && window->GetStatus() == TL_STATUS_PLAYING; }, 20000);
+    const qint64 fileStart = (window->GetDayStartTs() + kRecStart) * 1000;
+    double sum = 0;
+    int samples = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < seconds * 1000) {
+        WaitFor([] { return false; }, 100);
+        qint64 lo = 0;
+        qint64 hi = 0;
+        int shown = 0;
+        for (int i = 0; i < kChannels; ++i) {
+            const BorvPlayer *player = window->GetViewDataList()[i].player;
+            if (player->GetPlayerStatus() == PLAYER_STATUS_STOP || player->IsMediaPlayerStop()) {
+                continue;
+            }
+            const qint64 t = fileStart + player->GetLastVideoOutPts();
+            lo = shown == 0 ? t : std::min(lo, t);
+            hi = shown == 0 ? t : std::max(hi, t);
+            ++shown;
+        }
+        if (shown == kChannels) {
+            sum += static_cast<double>(hi - lo);
+            ++samples;
+        }
+    }
+    window->StopRec();
+    Settle();
+    return samples > 0 ? sum / samples : -1;
+}
+
+// Arguments: rate index (3: 1x, 6: 8x), sync (1) or self-paced (0). At 8x the 60 s recordings
+// last 7.5 s, so that run samples 7 s.
+void BM_TimelineFrameSpread(benchmark::State &state)
+{
+    const int rateIdx = static_cast<int>(state.range(0));
+    const bool sync = state.range(1) != 0;
+    std::unique_ptr<TimelineWidget> window = OpenTimeline();
+    if (!window) {
+        state.SkipWithError("the timeline did not load its layout");
+        return;
+    }
+    const int seconds = rateIdx == 3 ? kSeconds : 7;
+    double spread = 0;
+    for (auto _ : state) {
+        spread = MeanSpreadMs(window.get(), sync, rateIdx, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["spread_ms"] = spread;
+    BenchRatioReporter::SetFigure("spread/" + std::to_string(rateIdx) + (sync ? "/sync" : "/self"), spread);
+}
+BENCHMARK(BM_TimelineFrameSpread)
+    ->Args({3, 1})
+    ->Args({3, 0})
+    ->Args({6, 1})
+    ->Args({6, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 Json::Value SixteenLayout()
 {
     Json::Value layout(Json::objectValue);
@@ -298,6 +373,8 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{});
     reporter.AddFigureRatios("Ratios, timeline sync seek / bare playback views, 16 first pictures (time; below 1 is faster):",
                              "ms", {{"16 channels, SliderTotalSeek / 16 PlayVideo", "timeline/16", "views/16"}});
+    reporter.AddFigureRatios("Ratios, spread of the shown frame times across 16 channels, sync / self-paced (below 1 is closer):",
+                             "ms", {{"1x", "spread/3/sync", "spread/3/self"}, {"8x", "spread/6/sync", "spread/6/self"}});
     std::unique_ptr<MainDialogBase> dialog(new MainDialogBase());
     dialog->resize(1400, 900);
     dialog->show();
