@@ -366,18 +366,14 @@ int BorvPlayer::Seek(int t)
     return m_mediaPlayer->SeekTime(t + m_info.recInfo.offsetMs) ? 1 : 0;
 }
 
-void BorvPlayer::NextFrame(qint64 t)
+bool BorvPlayer::NextFrame(qint64 t)
 {
-    if (m_mediaPlayer) {
-        m_mediaPlayer->NextFrame(t);
-    }
+    return m_mediaPlayer && m_mediaPlayer->NextFrame(t);
 }
 
-void BorvPlayer::PreviousFrame(qint64 t)
+bool BorvPlayer::PreviousFrame(qint64 t)
 {
-    if (m_mediaPlayer) {
-        m_mediaPlayer->PreviousFrame(t);
-    }
+    return m_mediaPlayer && m_mediaPlayer->PreviousFrame(t);
 }
 
 void BorvPlayer::SetRate(int index)

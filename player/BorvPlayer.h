@@ -125,8 +125,9 @@ public:
     void Pause();
     void Resume();
     int Seek(int t);
-    void NextFrame(qint64 t);
-    void PreviousFrame(qint64 t);
+    // A frame step; false when the engine could not step (or no engine plays).
+    bool NextFrame(qint64 t);
+    bool PreviousFrame(qint64 t);
     void SetRate(int index);
     void SetMaxPlayRate(bool maxRate);
     void SetReverse(bool reverse);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QVector>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -14,10 +16,12 @@
 #include <algorithm>
 
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/liveview/layouteditor/standin/ArchLayoutInfo.h"
+#include "storeutil/ArchLayoutInfo.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/timeline/FilterRecEAField.h"
+#include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
@@ -45,6 +49,7 @@
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerTimeLabel.h"
 #include "skin/Skin.h"
+#include "store/BorvArchivingInfo.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
@@ -52,13 +57,17 @@
 #include "store/TimeInfo.h"
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/LayoutUtils.h"
+#include "storeutil/LiveviewUtils.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvControlPanel.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvPanel.h"
 #include "widget/BorvScrollBar.h"
@@ -66,6 +75,7 @@
 #include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
+#include "widget/WindowMgrIf.h"
 #include "widget/selector/BorvTreeComboBox.h"
 
 namespace TimelineWidgetFile {
@@ -73,6 +83,14 @@ namespace TimelineWidgetFile {
 const char *const kPickerApi = "BORV.Vantory.RecordingPicker";
 // The seek requests kept for the seek pipeline's tests.
 const int kSeekLogSize = 16;
+// The gap under the date picker.
+const int kDatePickerSpacing = 8;
+
+TimelineWidget::WallClock &Clock()
+{
+    static TimelineWidget::WallClock clock;
+    return clock;
+}
 // Zoom tooltips and icon names of the layout panel's option buttons.
 const char *const kOptionIcons[] = {"icon_btn_info", "icon_btn_video_label", "icon_btn_fix_ratio",
                                     "icon_btn_fullscreen"};
@@ -126,6 +144,9 @@ TimelineWidget::TimelineWidget(int id, ScreenBaseIf *screen)
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     m_DewarpInteractor = new BorvDewarpInteractor(this);
+    m_PausedSeekTimer = new QTimer(this);
+    m_PausedSeekTimer->setSingleShot(true);
+    connect(m_PausedSeekTimer, &QTimer::timeout, this, &TimelineWidget::SlotBtnPauseClicked);
     InitUi();
     InitSignal();
     RetranslateUi();
@@ -201,24 +222,31 @@ void TimelineWidget::InitControlPanel()
 
 void TimelineWidget::InitPlaybackPanel()
 {
-    // The arrangement of the playback controls; their actions come with the playback parts.
     m_PlaybackWidget = new QWidget(m_LeftPanel);
+    const int panelWidth = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W);
+    m_PlaybackWidget->setFixedWidth(panelWidth);
     auto *column = new QVBoxLayout(m_PlaybackWidget);
-    column->setContentsMargins(0, 8, 0, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
     m_DatePicker->SetFloat(false);
+    // Only the days the month reply marks can be chosen.
+    m_DatePicker->SetDefaultDisableAllDates(true);
     column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
+    column->addSpacing(TimelineWidgetFile::kDatePickerSpacing);
 
-    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "reduce",
-                                         "pause",        "next_s", "increase",     "slow_s", "fast_s"};
+    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
+                                         "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
     for (int i = 0; i < BTN_COUNT; ++i) {
         auto *button = new BorvBaseButton(m_PlaybackWidget);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(24, 24));
+        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
         button->setStyleSheet(TimelineWidgetFile::ControlButtonStyle(QLatin1String(keys[i])));
         m_PlaybackBtns[i] = button;
     }
+    // The ten-second skips exist, hidden.
+    m_PlaybackBtns[BTN_SEEK_BACKWARD]->hide();
+    m_PlaybackBtns[BTN_SEEK_FORWARD]->hide();
     m_DirectionGroup = new QButtonGroup(m_PlaybackWidget);
     m_DirectionGroup->setExclusive(true);
     for (int i : {BTN_REVERSE, BTN_FORWARD}) {
@@ -227,29 +255,32 @@ void TimelineWidget::InitPlaybackPanel()
     }
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    row->addStretch(1);
-    for (int i : {BTN_PREV_REC, BTN_SEEK_BACKWARD, BTN_PREV_FRAME, BTN_REVERSE, BTN_PLAY, BTN_PAUSE,
-                  BTN_FORWARD, BTN_NEXT_FRAME, BTN_SEEK_FORWARD, BTN_NEXT_REC}) {
-        row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+    row->setSpacing(0);
+    row->setAlignment(Qt::AlignLeft);
+    const int order[] = {BTN_SEEK_BACKWARD, BTN_PREV_REC, -1, BTN_PREV_FRAME, BTN_REVERSE, -1, BTN_PLAY, BTN_PAUSE, -1,
+                         BTN_NEXT_FRAME, BTN_FORWARD, -1, BTN_NEXT_REC, BTN_SEEK_FORWARD};
+    for (int i : order) {
+        if (i < 0) {
+            row->addStretch(1);
+        } else {
+            row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+        }
     }
-    row->addStretch(1);
     column->addLayout(row);
-
-    auto *modes = new QHBoxLayout;
-    modes->setContentsMargins(0, 0, 0, 0);
-    modes->setSpacing(6);
+    column->addSpacing(8);
+    m_RatePanel = new RatePanelWidget(m_PlaybackWidget, false);
+    column->addWidget(m_RatePanel);
+    column->addSpacing(10);
     m_SyncBtn = new BorvToggleButton(m_PlaybackWidget);
     m_SyncBtn->setObjectName(QStringLiteral("SyncMode"));
     m_SyncBtn->setCheckable(true);
+    m_SyncBtn->setFixedWidth(panelWidth);
+    column->addWidget(m_SyncBtn);
+    // The live-mode toggle exists, hidden.
     m_LiveModeBtn = new BorvToggleButton(m_PlaybackWidget);
     m_LiveModeBtn->setObjectName(QStringLiteral("SyncMode"));
     m_LiveModeBtn->setCheckable(true);
-    m_RatePanel = new RatePanelWidget(m_PlaybackWidget, false);
-    modes->addWidget(m_SyncBtn);
-    modes->addWidget(m_LiveModeBtn);
-    modes->addWidget(m_RatePanel, 1);
-    column->addLayout(modes);
+    m_LiveModeBtn->hide();
 }
 
 void TimelineWidget::InitLayoutPanel()
@@ -303,12 +334,24 @@ void TimelineWidget::InitLayoutPanel()
 
 void TimelineWidget::InitEvtFilterPanel()
 {
-    // The recording-mode and event fields come with the window's filters; until then
-    // every recording mode is selected and nothing is filtered by events.
     m_FilterPanel = new BorvPanel(m_ControlPanel);
     m_FilterBody = new QWidget(m_FilterPanel->GetBodyWidget());
-    m_FilterBody->setFixedSize(
-        TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W), 8);
+    m_FilterBody->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::CONTROL_PANEL_W));
+    const int width = TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    m_RecModeField = new FilterRecModeField(m_FilterBody);
+    m_RecModeField->setFixedWidth(width);
+    m_EvtFilterField = new FilterRecEAField(m_FilterBody);
+    m_EvtFilterField->setFixedWidth(width);
+    m_SelRecModeList = m_RecModeField->GetSelectedActionList();
+    m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
+    m_CheckedRecModes = m_SelRecModeList;
+    m_CheckedEvtFilters = m_SelEvtFilterList;
+    auto *column = new QVBoxLayout(m_FilterBody);
+    column->setContentsMargins(0, TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::PANEL_PADDING_Y),
+                               0, 0);
+    column->setSpacing(12);
+    column->addWidget(m_RecModeField, 0, Qt::AlignHCenter);
+    column->addWidget(m_EvtFilterField, 0, Qt::AlignHCenter);
     m_FilterPanel->SetContentWidget(m_FilterBody);
 }
 
@@ -541,7 +584,7 @@ TlViewData TimelineWidget::CreateViewData()
     }
     data.timelineBar->hide();
     if (data.player) {
-        // SigPlayVideoDone is heard by the seek pipeline, which comes with the synchronized playback.
+        connect(data.player, &BorvPlayer::SigPlayVideoDone, this, &TimelineWidget::SlotPlayVideoDone);
         connect(data.player, &BorvPlayer::SigDownload, this, &TimelineWidget::SlotDownload);
         data.player->UpdateSyncInfo(m_SyncInfo);
     }
@@ -561,6 +604,28 @@ void TimelineWidget::InitSignal()
     connect(m_SmartSearchBtn, &QPushButton::clicked, this, &TimelineWidget::SlotRunSmartSearch);
     connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnSyncChecked);
     connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SaveSyncPreference);
+    connect(m_LiveModeBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnLiveModeChecked);
+    connect(m_RatePanel, &RatePanelWidget::SigValChanged, this, &TimelineWidget::SlotRateChanged);
+    const QPair<int, void (TimelineWidget::*)()> actions[] = {
+        {BTN_PREV_FRAME, &TimelineWidget::SlotBtnPrevFrameClicked},
+        {BTN_PLAY, &TimelineWidget::SlotBtnPlayClicked},
+        {BTN_NEXT_FRAME, &TimelineWidget::SlotBtnNextFrameClicked},
+        {BTN_PREV_REC, &TimelineWidget::SlotBtnPrevRecClicked},
+        {BTN_SEEK_BACKWARD, &TimelineWidget::SlotBtnSeekBackward},
+        {BTN_PAUSE, &TimelineWidget::SlotBtnPauseClicked},
+        {BTN_NEXT_REC, &TimelineWidget::SlotBtnNextRecClicked},
+        {BTN_SEEK_FORWARD, &TimelineWidget::SlotBtnSeekForward},
+        {BTN_REVERSE, &TimelineWidget::SlotBtnPlayReverseClicked},
+        {BTN_FORWARD, &TimelineWidget::SlotBtnPlayPositiveClicked}};
+    for (const auto &action : actions) {
+        connect(m_PlaybackBtns[action.first], &QPushButton::clicked, this, action.second);
+    }
+    connect(m_GotoBtn, &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
+    for (BorvMenuField *field : {static_cast<BorvMenuField *>(m_RecModeField),
+                                 static_cast<BorvMenuField *>(m_EvtFilterField)}) {
+        connect(field, &BorvMenuField::SigActionToggled, this, &TimelineWidget::SlotFilterToggled);
+        connect(field, &BorvMenuField::SigMenuHiden, this, &TimelineWidget::SlotFilterApplied);
+    }
     connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
     connect(m_ZoomInBtn, &QPushButton::clicked, this, &TimelineWidget::SlotIncreaseTimespan);
     connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
@@ -706,20 +771,31 @@ void TimelineWidget::RestoreUserPreference()
         m_SelRecModeList.clear();
         m_SelEvtFilterList.clear();
         if (!modes.isArray() || !events.isArray()) {
-            // A missing list restores the whole mode selection (empty: every mode) and "all".
-            m_SelEvtFilterList << 0;
+            // A missing list restores "Show All Clips" and every mode.
+            m_EvtFilterField->SetSelectedActionList({FilterRecEAField::FILTER_ALL_CLIPS});
+            m_RecModeField->SelectAllActions();
         } else {
+            QList<int> modeList;
+            QList<int> eventList;
             for (const Json::Value &mode : modes) {
-                if (mode.isInt()) {
-                    m_SelRecModeList << mode.asInt();
+                if (mode.isInt() && m_RecModeField->HasAction(mode.asInt())) {
+                    modeList << mode.asInt();
                 }
             }
             for (const Json::Value &event : events) {
-                if (event.isInt()) {
-                    m_SelEvtFilterList << event.asInt();
+                if (event.isInt() && m_EvtFilterField->HasAction(event.asInt())) {
+                    eventList << event.asInt();
                 }
             }
+            if (!modeList.isEmpty()) {
+                m_RecModeField->SetSelectedActionList(modeList);
+            }
+            m_EvtFilterField->SetSelectedActionList(eventList.isEmpty() ? QList<int>{0} : eventList.mid(0, 1));
         }
+        m_SelRecModeList = m_RecModeField->GetSelectedActionList();
+        m_SelEvtFilterList = m_EvtFilterField->GetSelectedActionList();
+        m_CheckedRecModes = m_SelRecModeList;
+        m_CheckedEvtFilters = m_SelEvtFilterList;
     }
     const Json::Value &panel = VTRYJson::MemberOrNull(app, "panel");
     if (panel.isObject()) {
@@ -809,6 +885,9 @@ void TimelineWidget::ResetVariable()
     m_RateIdx = 3;
     m_SyncInfo = SyncInfo();
     m_SyncInfo.blSyncMode = true;
+    m_PauseWallMs = 0;
+    m_PausedSeekTimer->stop();
+    m_TickIntervalMs = kTickMs;
     m_blTipActive = false;
     m_blOnHandle = false;
     m_blSliderDragged = false;
@@ -828,6 +907,8 @@ void TimelineWidget::ResetVariable()
         if (data.player) {
             data.player->ResetZoomAudioWhenPlay();
             data.player->UpdateSyncInfo(m_SyncInfo);
+            data.player->SetRate(m_RateIdx);
+            data.player->SetReverse(false);
         }
     }
     m_DayHours = 24;
@@ -1139,7 +1220,6 @@ void TimelineWidget::SlotShowVideoLabel(bool blShow)
 
 void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
 {
-    // The seeks of a sync switch come with the synchronized playback; the mode and its texts here.
     m_SyncInfo.blSyncMode = blChecked;
     m_SyncBtn->setToolTip(
         StrTable::LoadStr(blChecked ? StrTable::event_non_sync_mode : StrTable::event_switch_to_sync_mode));
@@ -1147,22 +1227,70 @@ void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
         m_PlaybackBtns[BTN_PREV_REC]->setEnabled(!blChecked);
         m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(!blChecked);
     }
+    const int focus = GetFocusConfIdx();
+    const bool haveFocus = focus >= 0 && focus < m_ViewDataList.size();
+    if (blChecked) {
+        if (haveFocus) {
+            SlotBtnLiveModeChecked(m_ViewDataList[focus].isLive);
+        }
+        if (m_Status != TL_STATUS_STOPPED) {
+            const bool focusPlays = haveFocus && m_ViewDataList[focus].player &&
+                                    m_ViewDataList[focus].player->GetPlayerStatus() != PLAYER_STATUS_STOP;
+            SliderTotalSeek(focusPlays ? m_ViewDataList[focus].curTime : m_DayStartTs, TL_STATUS_PLAYING, true);
+        }
+        if (haveFocus) {
+            m_DewarpInteractor->ConnectOriginalPlayer(m_ViewDataList[focus].player);
+        }
+    } else {
+        m_DewarpInteractor->ConnectOriginalPlayer(nullptr);
+        if (m_Status != TL_STATUS_STOPPED && haveFocus) {
+            const qint64 time = m_ViewDataList[focus].curTime;
+            QMap<int, TlSeekInfo> seeks;
+            for (int i = 0; i < GetChannelCount(); ++i) {
+                seeks.insert(i, TlSeekInfo{time, true});
+            }
+            SliderSeek(seeks, TL_STATUS_PLAYING, true);
+        }
+    }
     SlotUpdateAppState();
 }
 
-void TimelineWidget::SlotChangeFocusView(BorvBaseView *, BorvBaseView *)
+void TimelineWidget::SlotChangeFocusView(BorvBaseView *pFocusView, BorvBaseView *)
 {
-    const int focus = GetFocusConfIdx();
+    int focus = -1;
+    for (int i = 0; i < m_ViewDataList.size() && pFocusView; ++i) {
+        if (m_ViewDataList[i].view == pFocusView) {
+            focus = i;
+            break;
+        }
+    }
+    if (focus < 0) {
+        focus = GetFocusConfIdx();
+    }
+    const bool known = focus >= 0 && focus < m_ViewDataList.size();
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
         m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
     }
-    m_OneCamIcon->setToolTip(focus >= 0 && focus < m_ViewDataList.size()
-                                 ? m_ViewDataList[focus].view->GetInfoBarTitle()
-                                 : QString());
-    m_SmartSearchBtn->setEnabled(IsCurChnSupportSmartSearch());
-    if (focus >= 0 && focus < m_ViewDataList.size()) {
-        TimeSliderSync(m_ViewDataList[focus], m_Status != TL_STATUS_STOPPED);
+    if (!known) {
+        m_DewarpInteractor->ConnectOriginalPlayer(nullptr);
+        m_OneCamIcon->setToolTip(QString());
+        m_SmartSearchBtn->setEnabled(false);
+        DrawTimelineBar();
+        SlotUpdateAppState();
+        return;
     }
+    TlViewData &data = m_ViewDataList[focus];
+    if (m_SyncInfo.blSyncMode) {
+        m_DewarpInteractor->ConnectOriginalPlayer(data.player);
+    } else {
+        TimeSliderSync(data, data.player && data.player->GetPlayerStatus() != PLAYER_STATUS_STOP);
+    }
+    SetButtonChecked(m_LiveModeBtn, data.isLive, true);
+    m_OneCamIcon->setToolTip(data.view->GetInfoBarTitle());
+    UpdateSeekTimeField(data.curTime, false);
+    UpdateGotoBtnStatus();
+    m_SmartSearchBtn->setEnabled(m_GotoBtn->isEnabled() && IsCurChnSupportSmartSearch());
+    MoveTimeScrollPage(false);
     DrawTimelineBar();
     SlotUpdateAppState();
 }
@@ -1510,9 +1638,78 @@ void TimelineWidget::SlotFinishLayoutEdit()
     }
 }
 
-void TimelineWidget::SlotArchivingDeleted(int)
+void TimelineWidget::SlotArchivingDeleted(int ArchId)
 {
-    // Archive mode comes with the archive timeline; no window of this build is in it.
+    if (m_ArchId > 0 && ArchId == m_ArchId) {
+        SlotClose();
+    }
+}
+
+// ---- archive mode ---------------------------------------------------------------------------------
+
+TimelineWidget *TimelineWidget::OpenArchTimelineApp(QWidget *parent, int archId)
+{
+    WindowMgrIf *windows = WindowMgrIf::GetInstance();
+    if (!windows || archId <= 0) {
+        return nullptr;
+    }
+    for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_TIMELINE, 0)) {
+        auto *timeline = qobject_cast<TimelineWidget *>(app);
+        if (timeline && timeline->m_ArchId == archId) {
+            timeline->Show(nullptr);
+            return timeline;
+        }
+    }
+    MainDialogBase *main = MainDialogBase::GetInstance();
+    ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
+    auto *timeline = qobject_cast<TimelineWidget *>(windows->CreateApp(screen, APP_TIMELINE, 0, parent));
+    if (!timeline) {
+        return nullptr;
+    }
+    timeline->SetArchMode(archId);
+    timeline->Show(nullptr);
+    return timeline;
+}
+
+void TimelineWidget::SetArchMode(int archId)
+{
+    const BorvArchivingInfo *tasks = GlobalStore::GetArchInfo();
+    const QString title = StrTable::LoadStr(StrTable::event_event_timeline) + QStringLiteral(" - ") +
+                          (tasks ? tasks->GetTaskName(archId) : QString());
+    m_ArchId = archId;
+    SetTitle(title);
+    SetIconTooltip(title);
+    m_SmartSearchBtn->setVisible(false);
+    delete m_pArchLayoutInfo;
+    m_blArchLayoutLoaded = false;
+    m_pArchLayoutInfo = new ArchLayoutInfo(this, archId);
+    connect(m_pArchLayoutInfo, &ArchLayoutInfo::SigLoadArchLayoutDone, this, &TimelineWidget::SlotArchLayoutLoaded);
+}
+
+void TimelineWidget::SlotArchLayoutLoaded()
+{
+    if (!m_pArchLayoutInfo) {
+        return;
+    }
+    const Json::Value fetched = m_pArchLayoutInfo->GetFetchedLayoutList();
+    m_CurLayoutList = fetched.isArray() ? fetched : Json::Value(Json::arrayValue);
+    if (m_blArchLayoutLoaded) {
+        return;
+    }
+    m_blArchLayoutLoaded = true;
+    m_CurLayoutId = -1;
+    UpdateLayoutCmb(true);
+    const Json::Value layout = GetCurLayoutJsonData();
+    const long long last = JsonIn(layout, "lastRecTm", 0LL);
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    QDate date;
+    if (last != 0) {
+        date = info ? info->GetDateTimeFromUtc(last, true).date() : QDateTime::fromSecsSinceEpoch(last).date();
+    } else {
+        date = info ? info->CurrentDateTime().date() : QDate::currentDate();
+    }
+    m_DatePicker->SetSelectedDate(date);
+    SlotDateSelected(date);
 }
 
 // ---- channels -----------------------------------------------------------------------------------
@@ -1559,6 +1756,7 @@ void TimelineWidget::SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STA
                                 bool updateSeekField)
 {
     if (!IsSeekable()) {
+        // Players are opening or the day loads: the last seek of each channel waits its turn.
         for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
             m_PendingSeekMap.insert(it.key(), it.value());
         }
@@ -1568,41 +1766,199 @@ void TimelineWidget::SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STA
         UpdatePlayerStatus(m_Status);
         return;
     }
-    // Until the seek pipeline lands: every channel takes its target as its position, the slider
-    // and seek fields follow the focused channel and the buttons are refreshed; no player opens.
     m_SeekLog.append(seeks);
     while (m_SeekLog.size() > TimelineWidgetFile::kSeekLogSize) {
         m_SeekLog.removeFirst();
     }
     const int focus = GetFocusConfIdx();
+    const bool sync = m_SyncInfo.blSyncMode;
     const qint64 none = m_IsReverse ? m_DayStartTs : m_DayEndTs;
     const qint64 common = GetTargetSeekTime(seeks.first(), -2, false);
+    m_ViewSeekMap.clear();
     for (auto it = seeks.constBegin(); it != seeks.constEnd(); ++it) {
         const int channel = it.key();
         if (channel < 0 || channel >= m_ViewDataList.size()) {
             continue;
         }
-        qint64 target = m_SyncInfo.blSyncMode ? common : GetTargetSeekTime(it.value(), channel, false);
+        qint64 target = sync ? common : GetTargetSeekTime(it.value(), channel, false);
         qint64 shown = it.value().seekTime;
-        if (target == none) {
+        const bool isNone = target == none;
+        if (isNone) {
             target = it.value().seekTime;
             shown = 0;
         }
-        if (m_SyncInfo.blSyncMode) {
-            for (TlViewData &data : m_ViewDataList) {
-                data.curTime = target;
+        TlViewData &data = m_ViewDataList[channel];
+        if (sync) {
+            for (TlViewData &each : m_ViewDataList) {
+                each.curTime = target;
             }
         } else {
-            m_ViewDataList[channel].curTime = target;
+            data.curTime = target;
         }
-        if (m_SyncInfo.blSyncMode || channel == focus) {
-            TlViewData &followed = m_ViewDataList[channel];
-            TimeSliderSync(followed, shown != 0);
+        if (sync || channel == focus) {
+            TimeSliderSync(data, !isNone && !data.isLive);
             UpdateSeekTimeField(shown, updateSeekField);
+        }
+        if (IsCameraChannel(channel) && !data.isLive) {
+            m_ViewSeekMap.insert(channel, target);
         }
     }
     m_SeekStatus = status;
-    UpdatePlayerStatus(m_Status);
+    SeekVideo();
+}
+
+void TimelineWidget::SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField)
+{
+    QMap<int, TlSeekInfo> seeks;
+    for (int i = 0; i < GetChannelCount(); ++i) {
+        seeks.insert(i, TlSeekInfo{time, true});
+    }
+    SliderSeek(seeks, status, updateSeekField);
+}
+
+void TimelineWidget::SeekRec(qint64 time, bool focusOnly, bool updateSeekField)
+{
+    if (m_SyncInfo.blSyncMode) {
+        SliderTotalSeek(time, TL_STATUS_PLAYING, updateSeekField);
+        return;
+    }
+    QMap<int, TlSeekInfo> seeks;
+    if (focusOnly) {
+        seeks.insert(GetFocusConfIdx(), TlSeekInfo{time, true});
+    } else {
+        for (int i = 0; i < GetChannelCount(); ++i) {
+            seeks.insert(i, TlSeekInfo{time, true});
+        }
+    }
+    SliderSeek(seeks, TL_STATUS_PLAYING, updateSeekField);
+}
+
+void TimelineWidget::SeekVideo()
+{
+    const bool sync = m_SyncInfo.blSyncMode;
+    if (sync && !m_ViewSeekMap.isEmpty()) {
+        SetClockRef(m_ViewSeekMap.first() * 1000);
+    }
+    m_PlayVideoSet.clear();
+    bool anyPlaying = false;
+    for (auto it = m_ViewSeekMap.constBegin(); it != m_ViewSeekMap.constEnd(); ++it) {
+        const int channel = it.key();
+        if (channel < 0 || channel >= m_ViewDataList.size()) {
+            continue;
+        }
+        TlViewData &data = m_ViewDataList[channel];
+        if (data.isLive) {
+            SwitchPlayerMode(data, channel, true);
+            anyPlaying = true;
+            continue;
+        }
+        const TlRecSearchResult found = SearchRec(data.filteredRecList, it.value());
+        BorvPlayer *player = data.player;
+        if (found.curIndex >= 0 && player) {
+            player->SetPlayerMode(MEDIA_PLAYER_MODE_PLAYBACK);
+            if (!sync) {
+                player->UpdateSyncInfo(m_SyncInfo);
+            }
+            const bool open = found.curIndex == data.curRecIdx &&
+                              player->GetPlayerStatus() != PLAYER_STATUS_STOP && !player->IsMediaPlayerStop();
+            if (open) {
+                player->Seek(static_cast<int>(found.offsetMs));
+                player->SendMaskPic();
+                anyPlaying = true;
+                if (sync) {
+                    player->Pause();
+                }
+            } else {
+                sMediaInfo info =
+                    CreateMediaInfo(data.filteredRecList.at(found.curIndex), found.offsetMs, channel);
+                if (player->UpdateWsParam(info, MEDIA_PLAYER_MODE_PLAYBACK)) {
+                    player->ShowMask(MASK_LOADING_HIDDEN);
+                    anyPlaying = true;
+                } else {
+                    StopVideo(channel, false);
+                    GpuUtils::Occupy(data.view, info, true, 1);
+                    if (data.view->PlayVideo(info)) {
+                        m_DewarpInteractor->InsertOriginalPlayerMap(player);
+                        m_PlayVideoSet.insert(player);
+                        if (sync) {
+                            player->Pause();
+                        }
+                    }
+                }
+            }
+        } else {
+            StopVideo(channel, false);
+        }
+        data.curRecIdx = found.curIndex;
+        data.nextRecIdx = found.nextIndex;
+    }
+    if (sync) {
+        const int focus = GetFocusConfIdx();
+        if (focus >= 0 && focus < m_ViewDataList.size()) {
+            m_DewarpInteractor->ConnectOriginalPlayer(m_ViewDataList[focus].player);
+        }
+    }
+    if (m_PlayVideoSet.isEmpty()) {
+        PostSeekVideo(anyPlaying);
+    }
+}
+
+void TimelineWidget::SlotPlayVideoDone()
+{
+    auto *player = qobject_cast<BorvPlayer *>(sender());
+    if (!player || !m_PlayVideoSet.contains(player)) {
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "Player %p is not in m_PlayVideoSet",
+                 static_cast<void *>(player));
+        return;
+    }
+    m_PlayVideoSet.remove(player);
+    if (!m_PlayVideoSet.isEmpty()) {
+        if (m_SyncInfo.blSyncMode) {
+            // It waits for the others, so that they all start together.
+            player->Pause();
+        }
+        return;
+    }
+    bool anyPlaying = false;
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player && data.player->GetPlayerStatus() != PLAYER_STATUS_STOP && !data.player->IsMediaPlayerStop()) {
+            anyPlaying = true;
+            break;
+        }
+    }
+    PostSeekVideo(anyPlaying);
+}
+
+void TimelineWidget::PostSeekVideo(bool anyPlaying)
+{
+    if (!m_PendingSeekMap.isEmpty()) {
+        const QMap<int, TlSeekInfo> taken = m_PendingSeekMap;
+        m_PendingSeekMap.clear();
+        SliderSeek(taken, m_SeekStatus, true);
+        CheckNeedShowMsgBox();
+        return;
+    }
+    if (anyPlaying) {
+        if (m_SeekStatus == TL_STATUS_PLAYING) {
+            for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+                if (data.player) {
+                    data.player->Resume();
+                }
+            }
+            UpdatePlayerStatus(TL_STATUS_PLAYING);
+        } else if (m_SeekStatus == TL_STATUS_PAUSED) {
+            m_PausedSeekTimer->start(kPausedSeekDelayMs);
+        }
+        if (m_SyncInfo.blSyncMode && !m_ViewSeekMap.isEmpty()) {
+            SetClockRef(m_ViewSeekMap.first() * 1000);
+        }
+    }
+    MaskCamPlaybackPanel(false);
+}
+
+bool TimelineWidget::IsPausedSeekDelayActive() const
+{
+    return m_PausedSeekTimer && m_PausedSeekTimer->isActive();
 }
 
 void TimelineWidget::StopVideo(int channel, bool finishSeek)
@@ -1632,13 +1988,13 @@ void TimelineWidget::StopVideo(int channel, bool finishSeek)
         label->ShowDefaultText();
     }
     if (finishSeek && awaited && m_PlayVideoSet.isEmpty()) {
-        // The seek pipeline's end: with no player to wait for, the playback panel comes back.
-        MaskCamPlaybackPanel(false);
+        PostSeekVideo(false);
     }
 }
 
 void TimelineWidget::StopRec()
 {
+    m_PausedSeekTimer->stop();
     m_DewarpInteractor->Clear();
     HideTimeTip();
     m_blTipActive = false;
@@ -1652,6 +2008,668 @@ void TimelineWidget::StopRec()
         data.curTime = m_DayEndTs;
     }
     UpdatePlayerStatus(TL_STATUS_STOPPED);
+}
+
+bool TimelineWidget::IsAllPlayersStopped() const
+{
+    for (const TlViewData &data : m_ViewDataList) {
+        if (data.player && data.player->GetPlayerStatus() != PLAYER_STATUS_STOP) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- the shared clock, rate and direction -------------------------------------------------------
+
+void TimelineWidget::SetWallClock(WallClock clock)
+{
+    TimelineWidgetFile::Clock() = std::move(clock);
+}
+
+qint64 TimelineWidget::WallNowMs()
+{
+    const WallClock &clock = TimelineWidgetFile::Clock();
+    return clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+int TimelineWidget::RateFactor(int rateIdx)
+{
+    static const int factors[] = {-8, -4, -2, 1, 2, 4, 8, 16, 32, 64, 100};
+    return factors[std::max(0, std::min(10, rateIdx))];
+}
+
+int TimelineWidget::TickIntervalMs(int rateIdx)
+{
+    const int factor = RateFactor(rateIdx);
+    return factor <= 1 ? kTickMs : std::min(kTickMs, 1000 / factor);
+}
+
+void TimelineWidget::SetClockRef(qint64 ms)
+{
+    m_SyncInfo.sysRefTime = WallNowMs();
+    m_SyncInfo.streamRefTime = ms;
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player) {
+            data.player->UpdateSyncInfo(m_SyncInfo);
+        }
+    }
+}
+
+void TimelineWidget::AddDiffScr()
+{
+    m_SyncInfo.sysRefTime += WallNowMs() - m_PauseWallMs;
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player) {
+            data.player->UpdateSyncInfo(m_SyncInfo);
+        }
+    }
+}
+
+void TimelineWidget::SetRate()
+{
+    const qint64 now = WallNowMs();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        const qint64 position = GetPlayerCurrentTime(i, now);
+        if (position != 0) {
+            SetClockRef(position);
+            break;
+        }
+    }
+    m_RateIdx = std::max(0, std::min(10, m_RateIdx));
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player) {
+            data.player->SetRate(m_RateIdx);
+        }
+    }
+    KillTimerId(m_TickTimerId);
+    m_TickIntervalMs = TickIntervalMs(m_RateIdx);
+    m_TickTimerId = startTimer(m_TickIntervalMs, Qt::CoarseTimer);
+}
+
+void TimelineWidget::SetReverse(bool reverse)
+{
+    if (reverse == m_IsReverse) {
+        return;
+    }
+    m_IsReverse = reverse;
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player) {
+            data.player->SetReverse(reverse);
+        }
+    }
+    SetButtonChecked(m_PlaybackBtns[BTN_REVERSE], reverse, true);
+    SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !reverse, true);
+    m_RatePanel->SetReverse(reverse);
+    m_RatePanel->ResetIndexToDefault();
+}
+
+void TimelineWidget::SlotBtnPlayReverseClicked()
+{
+    SetReverse(true);
+}
+
+void TimelineWidget::SlotBtnPlayPositiveClicked()
+{
+    SetReverse(false);
+}
+
+void TimelineWidget::SlotRateChanged(int Rate)
+{
+    m_RateIdx = Rate;
+    SetRate();
+}
+
+void TimelineWidget::SlotBtnDefaultRateClicked()
+{
+    m_RatePanel->ResetIndexToDefault();
+}
+
+void TimelineWidget::SlotBtnPlayClicked()
+{
+    const bool ready = IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx());
+    if (!ready) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_no_event_to_play), ICON_TYPE_EXCLAMATION,
+                                  MSG_BTNS_OK);
+        return;
+    }
+    if (m_Status == TL_STATUS_PAUSED) {
+        for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+            if (data.player) {
+                data.player->Resume();
+            }
+        }
+        AddDiffScr();
+        UpdatePlayerStatus(TL_STATUS_PLAYING);
+        return;
+    }
+    if (m_Status == TL_STATUS_STOPPED) {
+        SeekRec(m_DayStartTs, false, true);
+    }
+}
+
+void TimelineWidget::SlotBtnPauseClicked()
+{
+    m_PausedSeekTimer->stop();
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        if (data.player) {
+            data.player->Pause();
+        }
+    }
+    m_PauseWallMs = WallNowMs();
+    UpdatePlayerStatus(TL_STATUS_PAUSED);
+}
+
+// ---- positions and the tick ----------------------------------------------------------------------
+
+qint64 TimelineWidget::GetPlayerCurrentTime(int channel, qint64 nowMs) const
+{
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        return nowMs;
+    }
+    const TlViewData &data = m_ViewDataList[channel];
+    const BorvPlayer *player = data.player;
+    if (!player || player->GetPlayerStatus() == PLAYER_STATUS_STOP) {
+        return 0;
+    }
+    if (player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_LIVEVIEW) {
+        if (data.filteredRecList.isEmpty()) {
+            return 0;
+        }
+        return std::max(data.filteredRecList.last().stopTime, m_DayStartTs) * 1000;
+    }
+    if (player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_PLAYBACK &&
+        TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+        const qint64 ms =
+            player->GetPlayerCurrentTime(nowMs) + data.filteredRecList.at(data.curRecIdx).fileStartTime * 1000;
+        return std::max(ms, m_DayStartTs * 1000);
+    }
+    return 0;
+}
+
+void TimelineWidget::UpdateSliderTime()
+{
+    const qint64 now = WallNowMs();
+    const int focus = GetFocusConfIdx();
+    if (m_SyncInfo.blSyncMode) {
+        for (int i = 0; i < m_ViewDataList.size(); ++i) {
+            const qint64 position = GetPlayerCurrentTime(i, now) / 1000;
+            if (position < m_DayStartTs) {
+                continue;
+            }
+            const qint64 capped = std::min(position, m_DayEndTs);
+            for (TlViewData &data : m_ViewDataList) {
+                data.curTime = capped;
+            }
+            if (!m_blSliderDragged && focus >= 0 && focus < m_ViewDataList.size()) {
+                TimeSliderSync(m_ViewDataList[focus], position <= m_DayEndTs);
+            }
+            break;
+        }
+        return;
+    }
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        const qint64 position = GetPlayerCurrentTime(i, now) / 1000;
+        if (position < m_DayStartTs) {
+            continue;
+        }
+        m_ViewDataList[i].curTime = std::min(position, m_DayEndTs);
+        if (i == focus && !m_blSliderDragged) {
+            TimeSliderSync(m_ViewDataList[i], position <= m_DayEndTs);
+        }
+    }
+}
+
+qint64 TimelineWidget::GetNextRecSeekTime(int channel) const
+{
+    const qint64 none = m_IsReverse ? m_DayStartTs : m_DayEndTs;
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        return none;
+    }
+    return TlRecData::GetNextRecSeekTime(m_ViewDataList[channel], m_SyncInfo.blSyncMode, m_IsReverse, none);
+}
+
+void TimelineWidget::PlaybackTick()
+{
+    if (!IsSeekable()) {
+        return;
+    }
+    UpdateSliderTime();
+    if (m_Status != TL_STATUS_PLAYING) {
+        UpdatePlayerTimeText();
+        if (m_blTipActive) {
+            UpdateSliderToolTip();
+        }
+        if (m_Status == TL_STATUS_STOPPED) {
+            m_Slider->hide();
+        }
+        return;
+    }
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    bool someEnded = false;
+    bool edgeStopped = false;
+    QMap<int, TlSeekInfo> seeks;
+    for (int i = 0; i < count; ++i) {
+        TlViewData &data = m_ViewDataList[i];
+        BorvPlayer *player = data.player;
+        const bool active = player && player->GetPlayerStatus() != PLAYER_STATUS_STOP;
+        const bool validRec = TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList);
+        bool ended = false;
+        if (active && (data.isLive || validRec)) {
+            if (player->IsMediaPlayerStop()) {
+                ended = true;
+            } else if (!data.isLive) {
+                const TlRecInfo &rec = data.filteredRecList.at(data.curRecIdx);
+                ended = m_IsReverse ? data.curTime <= rec.startTime : data.curTime >= rec.stopTime;
+            } else {
+                continue;
+            }
+        } else if (!data.isLive) {
+            const bool outside = m_IsReverse ? data.curTime <= m_DayStartTs : data.curTime >= m_DayEndTs;
+            if (outside) {
+                data.curRecIdx = -1;
+                StopVideo(i, false);
+                edgeStopped = true;
+            }
+        }
+        someEnded = someEnded || ended;
+        const bool stopped = !player || player->GetPlayerStatus() == PLAYER_STATUS_STOP;
+        if (!IsCameraChannel(i) || (!stopped && !ended)) {
+            continue;
+        }
+        const qint64 next = GetNextRecSeekTime(i);
+        const bool within = m_IsReverse ? (next > m_DayStartTs && next <= m_DayEndTs)
+                                        : (next >= m_DayStartTs && next < m_DayEndTs);
+        if (within) {
+            seeks.insert(i, TlSeekInfo{next, false});
+        } else if (ended) {
+            StopVideo(i, false);
+        }
+    }
+    if (someEnded || edgeStopped) {
+        CheckNeedShowMsgBox();
+    }
+    if (!seeks.isEmpty()) {
+        SliderSeek(seeks, TL_STATUS_PLAYING, true);
+        return;
+    }
+    if (IsAllPlayersStopped()) {
+        if (m_SyncInfo.blSyncMode) {
+            const int focus = GetFocusConfIdx();
+            const qint64 from = focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
+            const qint64 next = GetTargetSeekTime(TlSeekInfo{from, true}, -2, true);
+            if (next != (m_IsReverse ? m_DayStartTs : m_DayEndTs)) {
+                SliderTotalSeek(next, TL_STATUS_PLAYING, true);
+            } else {
+                StopRec();
+            }
+        } else {
+            StopRec();
+        }
+        return;
+    }
+    if (someEnded) {
+        UpdateGotoBtnStatus();
+    }
+    UpdatePlayerTimeText();
+    if (m_blTipActive) {
+        UpdateSliderToolTip();
+    }
+}
+
+// ---- live mode of a channel ------------------------------------------------------------------------
+
+void TimelineWidget::SlotBtnLiveModeChecked(bool blChecked)
+{
+    m_LiveModeBtn->setToolTip(blChecked ? QStringLiteral("Timeline Mode") : QStringLiteral("Liveview Mode"));
+    if (m_SyncInfo.blSyncMode) {
+        for (int channel : qAsConst(m_VisibleChnList)) {
+            if (channel >= 0 && channel < m_ViewDataList.size()) {
+                SwitchPlayerMode(m_ViewDataList[channel], channel, blChecked);
+            }
+        }
+        return;
+    }
+    const int focus = GetFocusConfIdx();
+    if (focus >= 0 && focus < m_ViewDataList.size()) {
+        SwitchPlayerMode(m_ViewDataList[focus], focus, blChecked);
+    }
+}
+
+void TimelineWidget::SwitchPlayerMode(TlViewData &data, int channel, bool live)
+{
+    data.isLive = live;
+    const bool isLiveNow = data.player && data.player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_LIVEVIEW;
+    if (isLiveNow != live) {
+        SwitchLiveview(data, channel);
+    }
+}
+
+void TimelineWidget::SwitchLiveview(TlViewData &data, int channel)
+{
+    if (!data.isLive) {
+        m_ViewSeekMap.clear();
+        m_ViewSeekMap.insert(channel, data.pointerTime);
+        SeekVideo();
+        return;
+    }
+    if (data.camId <= 0 || !data.player) {
+        return;
+    }
+    Json::Value camera(Json::objectValue);
+    camera["idOnHost"] = data.camId;
+    camera["id"] = data.camId;
+    camera["itemType"] = 0;
+    LiveviewUtils::FillCamObjByGblStore(camera);
+    sMediaInfo info;
+    FillMediaInfoByJson(data.serverId, info, camera);
+    data.curRecIdx = -1;
+    data.nextRecIdx = -1;
+    data.pointerTime = data.curTime;
+    if (data.player->GetPlayerStatus() != PLAYER_STATUS_STOP) {
+        if (data.player->UpdateWsParam(info, MEDIA_PLAYER_MODE_LIVEVIEW)) {
+            data.player->ShowMask(MASK_LOADING_HIDDEN);
+            return;
+        }
+        StopVideo(channel, false);
+    }
+    data.player->SetPlayerMode(MEDIA_PLAYER_MODE_LIVEVIEW);
+    data.view->PlayVideo(info);
+}
+
+// ---- playback controls ------------------------------------------------------------------------------
+
+void TimelineWidget::StepFrame(int channel, bool forward)
+{
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        PostStepFrame();
+        return;
+    }
+    TlViewData &data = m_ViewDataList[channel];
+    const qint64 now = WallNowMs();
+    const qint64 t = GetPlayerCurrentTime(channel, now) / 1000;
+    if (t <= m_DayStartTs || t >= m_DayEndTs || !TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+        StopVideo(channel, false);
+        PostStepFrame();
+        return;
+    }
+    const TlRecInfo r = data.filteredRecList.at(data.curRecIdx);
+    TlSeekInfo seek;
+    bool haveTarget = false;
+    if (forward) {
+        if (t < r.stopTime - 1 && data.player->NextFrame(now)) {
+            PostStepFrame();
+            return;
+        }
+        if (TlRecData::IsValidRecInfoIdx(data.nextRecIdx, data.filteredRecList)) {
+            seek = TlSeekInfo{data.filteredRecList.at(data.nextRecIdx).stopTime + 1, true};
+            haveTarget = true;
+        }
+    } else {
+        if (r.startTime < t && data.player->PreviousFrame(now)) {
+            PostStepFrame();
+            return;
+        }
+        if (data.curRecIdx > 0) {
+            seek = TlSeekInfo{data.filteredRecList.at(data.curRecIdx - 1).stopTime - 6, false};
+            haveTarget = true;
+        }
+    }
+    StopVideo(channel, false);
+    if (haveTarget && seek.seekTime > 0) {
+        QMap<int, TlSeekInfo> seeks;
+        seeks.insert(channel, seek);
+        SliderSeek(seeks, TL_STATUS_PLAYING, true);
+    }
+    PostStepFrame();
+}
+
+void TimelineWidget::StepFrameAll(bool forward)
+{
+    const qint64 now = WallNowMs();
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    QVector<qint64> positions(count, 0);
+    bool haveRef = false;
+    qint64 ref = 0;
+    for (int i = 0; i < count; ++i) {
+        positions[i] = GetPlayerCurrentTime(i, now) / 1000;
+        const BorvPlayer *player = m_ViewDataList[i].player;
+        if (player && player->GetPlayerStatus() == PLAYER_STATUS_PAUSE) {
+            if (!haveRef || (forward ? positions[i] < ref : positions[i] > ref)) {
+                ref = positions[i];
+            }
+            haveRef = true;
+        }
+    }
+    if (!haveRef || ref <= m_DayStartTs || ref >= m_DayEndTs) {
+        StopRec();
+        return;
+    }
+    qint64 target = 0;
+    qint64 latestStop = 0;
+    bool steppedBack = false;
+    for (int i = 0; i < count && target == 0; ++i) {
+        TlViewData &data = m_ViewDataList[i];
+        for (const TlRecInfo &rec : qAsConst(data.filteredRecList)) {
+            if (positions[i] == 0 && rec.startTime <= ref && ref < rec.stopTime) {
+                target = forward ? ref + 1 : ref - 6;
+            } else if (!forward && rec.startTime < ref) {
+                latestStop = std::max(latestStop, rec.stopTime);
+            }
+        }
+        if (target != 0 || positions[i] != ref || !TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+            continue;
+        }
+        const TlRecInfo r = data.filteredRecList.at(data.curRecIdx);
+        if (forward) {
+            if (positions[i] >= r.stopTime - 1 || !data.player->NextFrame(now)) {
+                target = r.stopTime + 1;
+            }
+        } else if (r.startTime < positions[i]) {
+            if (data.player->PreviousFrame(now)) {
+                steppedBack = true;
+            } else {
+                StopVideo(i, false);
+            }
+        } else {
+            StopVideo(i, false);
+        }
+    }
+    if (target == 0) {
+        if (forward || steppedBack) {
+            PostStepFrame();
+            return;
+        }
+        target = std::min(ref, latestStop) - 6;
+    }
+    if (target <= 0) {
+        PostStepFrame();
+        return;
+    }
+    if (target <= m_DayStartTs || target >= m_DayEndTs) {
+        StopRec();
+        return;
+    }
+    SliderTotalSeek(target, TL_STATUS_PAUSED, true);
+    PostStepFrame();
+}
+
+void TimelineWidget::PostStepFrame()
+{
+    if (IsAllPlayersStopped()) {
+        StopRec();
+        return;
+    }
+    MoveTimeScrollPage(false);
+    UpdateSliderTime();
+    UpdatePlayerTimeText();
+}
+
+void TimelineWidget::SeekPrevNextRec(int channel, int delta)
+{
+    if (channel < 0 || channel >= m_ViewDataList.size()) {
+        return;
+    }
+    TlViewData &data = m_ViewDataList[channel];
+    if (!TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+        return;
+    }
+    const int index = (data.curRecIdx == 0 && delta < 0) ? 0 : data.curRecIdx + delta;
+    TlSeekInfo seek;
+    if (!TlRecData::PrevNextRecSeek(data.filteredRecList, index, m_IsReverse, seek)) {
+        data.nextRecIdx = -1;
+        StopVideo(channel, false);
+        return;
+    }
+    QMap<int, TlSeekInfo> seeks;
+    seeks.insert(channel, seek);
+    SliderSeek(seeks, TL_STATUS_PLAYING, true);
+}
+
+void TimelineWidget::SlotBtnPrevFrameClicked()
+{
+    if (m_Status != TL_STATUS_PAUSED) {
+        return;
+    }
+    if (m_SyncInfo.blSyncMode) {
+        StepFrameAll(false);
+    } else {
+        StepFrame(GetFocusConfIdx(), false);
+    }
+}
+
+void TimelineWidget::SlotBtnNextFrameClicked()
+{
+    if (m_Status != TL_STATUS_PAUSED) {
+        return;
+    }
+    if (m_SyncInfo.blSyncMode) {
+        StepFrameAll(true);
+    } else {
+        StepFrame(GetFocusConfIdx(), true);
+    }
+}
+
+void TimelineWidget::SlotBtnPrevRecClicked()
+{
+    if (m_SyncInfo.blSyncMode) {
+        return;
+    }
+    SeekPrevNextRec(GetFocusConfIdx(), -1);
+    UpdateGotoBtnStatus();
+    MoveTimeScrollPage(false);
+}
+
+void TimelineWidget::SlotBtnNextRecClicked()
+{
+    if (m_SyncInfo.blSyncMode) {
+        return;
+    }
+    SeekPrevNextRec(GetFocusConfIdx(), 1);
+    UpdateGotoBtnStatus();
+    MoveTimeScrollPage(false);
+}
+
+void TimelineWidget::SlotBtnSeekBackward()
+{
+    const int focus = GetFocusConfIdx();
+    if (focus < 0 || focus >= m_ViewDataList.size()) {
+        return;
+    }
+    m_ViewDataList[focus].pointerTime = m_ViewDataList[focus].curTime - 10;
+    SlotSliderReleased();
+}
+
+void TimelineWidget::SlotBtnSeekForward()
+{
+    const int focus = GetFocusConfIdx();
+    if (focus < 0 || focus >= m_ViewDataList.size() || m_ViewDataList[focus].isLive) {
+        return;
+    }
+    m_ViewDataList[focus].pointerTime = m_ViewDataList[focus].curTime + 10;
+    SlotSliderReleased();
+}
+
+void TimelineWidget::SlotBtnGotoClicked()
+{
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QDateTime midnight(m_DatePicker->GetSelectedDate(), QTime(0, 0));
+    const qint64 dayStart = info ? static_cast<qint64>(info->GetUtcInSecFromDateTime(midnight, true)) : m_DayStartTs;
+    const qint64 target = dayStart + m_HourField->GetCurrentTimeInSec() + m_MinuteField->GetCurrentTimeInSec() +
+                          m_SecondField->GetCurrentTimeInSec();
+    SeekRec(target, true, false);
+    MoveTimeScrollPage(false);
+    CheckNeedShowMsgBox();
+}
+
+void TimelineWidget::UpdatePlayerTimeText()
+{
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        const TlViewData &data = m_ViewDataList[i];
+        auto *label = qobject_cast<BorvPlayerTimeLabel *>(data.view->GetTimeLabel());
+        if (!label) {
+            continue;
+        }
+        const LayoutChnConf c = ChannelConf(i);
+        if (c.itemType != LAYOUT_ITEM_CAMERA || c.cameraId < 1 || data.isLive) {
+            label->ShowEmptyText();
+        } else if (data.filteredRecList.isEmpty() || !data.player ||
+                   data.player->GetPlayerStatus() == PLAYER_STATUS_STOP || data.curTime == m_DayEndTs) {
+            label->ShowDefaultText();
+        } else {
+            const QDateTime local = info ? info->GetDateTimeFromUtc(data.curTime, true)
+                                         : QDateTime::fromSecsSinceEpoch(data.curTime);
+            label->SetTime(local);
+        }
+    }
+}
+
+void TimelineWidget::CheckNeedShowMsgBox()
+{
+    if (!m_PendingSeekMap.isEmpty()) {
+        return;
+    }
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    if (!IsReadyPlay(-2)) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_no_event_to_play), ICON_TYPE_EXCLAMATION,
+                                  MSG_BTNS_OK);
+        HideTimeTip();
+        return;
+    }
+    bool ask = false;
+    if (m_SyncInfo.blSyncMode) {
+        ask = m_Status == TL_STATUS_STOPPED && m_PlayVideoSet.isEmpty();
+    } else {
+        int left = -1;
+        for (int i = 0; i < count; ++i) {
+            const TlViewData &data = m_ViewDataList[i];
+            if (!data.filteredRecList.isEmpty() &&
+                data.curTime < std::min(data.filteredRecList.last().stopTime, m_DayEndTs)) {
+                left = i;
+                break;
+            }
+        }
+        ask = left < 0 || (m_Status == TL_STATUS_STOPPED && m_PlayVideoSet.isEmpty());
+    }
+    if (!ask) {
+        return;
+    }
+    HideTimeTip();
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning), ICON_TYPE_QUESTION,
+        MSG_BTNS_YES_NO);
+    if (!box) {
+        return;
+    }
+    QPointer<TimelineWidget> self(this);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, [self] {
+        if (!self) {
+            return;
+        }
+        self->SeekRec(self->m_IsReverse ? self->m_DayEndTs : self->m_DayStartTs, false, true);
+        self->MoveTimeScrollPage(false);
+    });
 }
 
 void TimelineWidget::ShowMask(int channel, bool show)
@@ -1699,6 +2717,7 @@ void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
         layout->setEnabled(true);
         layout->activate();
     }
+    UpdatePlayerTimeText();
     UpdateGotoBtnStatus();
 }
 
@@ -1714,11 +2733,17 @@ void TimelineWidget::UpdateViewInfoBarIcon()
 
 void TimelineWidget::UpdateGotoBtnStatus()
 {
-    m_GotoBtn->setEnabled(IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx()));
+    const bool ready = IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx());
+    m_GotoBtn->setEnabled(ready);
+    m_SmartSearchBtn->setEnabled(ready && IsCurChnSupportSmartSearch());
 }
 
-void TimelineWidget::UpdateSeekTimeField(qint64 time, bool)
+void TimelineWidget::UpdateSeekTimeField(qint64 time, bool onlyWhenCollapsed)
 {
+    if (onlyWhenCollapsed && !m_SeekPanel->IsCollapsed()) {
+        // The user may be typing a time.
+        return;
+    }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
     const QTime t = (time > 0 && info) ? info->GetDateTimeFromUtc(time, true).time() : QTime(0, 0);
     const QList<QPair<BorvTimeField *, int>> parts{
@@ -1740,8 +2765,44 @@ TlContentMap TimelineWidget::BuildContentMap() const
 
 bool TimelineWidget::IsRecModeSelected(int mode) const
 {
-    // Until the filter fields land, an empty selection selects every mode.
-    return m_SelRecModeList.isEmpty() || m_SelRecModeList.contains(mode);
+    // What is checked now, also before the menu closes (the bars follow every toggle).
+    return m_CheckedRecModes.contains(mode);
+}
+
+void TimelineWidget::SlotFilterToggled()
+{
+    m_CheckedRecModes = m_RecModeField->GetSelectedActionList();
+    m_CheckedEvtFilters = m_EvtFilterField->GetSelectedActionList();
+    DrawTimelineBar();
+}
+
+void TimelineWidget::SlotFilterApplied()
+{
+    const QList<int> modes = m_RecModeField->GetSelectedActionList();
+    const QList<int> events = m_EvtFilterField->GetSelectedActionList();
+    m_CheckedRecModes = modes;
+    m_CheckedEvtFilters = events;
+    if (modes == m_SelRecModeList && events == m_SelEvtFilterList) {
+        return;
+    }
+    m_SelRecModeList = modes;
+    m_SelEvtFilterList = events;
+    UpdateFilteredRecInfoList(false);
+    const int focus = GetFocusConfIdx();
+    SeekRec(focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs, true, true);
+    Json::Value filter(Json::objectValue);
+    filter["recModeList"] = Json::Value(Json::arrayValue);
+    filter["eventList"] = Json::Value(Json::arrayValue);
+    for (int mode : modes) {
+        filter["recModeList"].append(mode);
+    }
+    for (int event : events) {
+        filter["eventList"].append(event);
+    }
+    if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+        settings->UpdateAppSetting(this, "filter", filter);
+    }
+    DrawTimelineBar();
 }
 
 void TimelineWidget::SetDayStartEndTimestamp(const QDate &date)
@@ -2038,13 +3099,97 @@ void TimelineWidget::SlotDownload()
 
 void TimelineWidget::SlotLoadMonth()
 {
-    // Until the calendar lands every day of the picker can be chosen (it is not restricted), no
-    // month request is sent and pushed recording changes are heard from the first month load on.
+    if (m_MonthReqId > 0) {
+        AbortReq(m_MonthReqId);
+        m_MonthReqId = 0;
+    }
+    KillTimerId(m_MonthTimerId);
+    const TlContentMap content = BuildContentMap();
+    if (content.isEmpty()) {
+        m_DatePicker->DisableAllDates();
+        return;
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QDateTime first(m_DatePicker->GetFirstDate(), QTime(0, 0));
+    const qint64 start = info ? static_cast<qint64>(info->GetUtcInSecFromDateTime(first, false))
+                              : first.toSecsSinceEpoch();
+    const QTimeZone zone = info ? info->GetServerZone() : QTimeZone::systemTimeZone();
+    const int offset = zone.isValid() ? zone.standardTimeOffset(first) / 60 : 0;
+    const Json::Value params = TlRecData::MakeSearchAvaiDateParams(content, start, offset);
+    m_MonthReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi), QStringLiteral("SearchAvaiDate"),
+                              1, 0, params, QSharedPointer<Destructible>(),
+                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                                  this, &TimelineWidget::LoadMonthBack)),
+                              nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void TimelineWidget::LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params,
+                                   QSharedPointer<Destructible>)
+{
+    m_MonthReqId = 0;
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const long long sent = JsonIn(params, "start", 0LL);
+    const long long first = JsonIn(data, "search_time", sent);
+    const QDate base = info ? info->GetDateTimeFromUtc(first, false).date()
+                            : QDateTime::fromSecsSinceEpoch(first).date();
+    QList<QDate> days;
+    if (ok && TlRecData::ParseAvailableDays(data, base, days)) {
+        if (days != m_DatePicker->GetEnabledDateList()) {
+            m_DatePicker->DisableAllDates();
+            for (const QDate &day : qAsConst(days)) {
+                m_DatePicker->AddEnabledDate(day);
+            }
+        }
+        if (!m_DatePicker->IsDateEnabled(m_DatePicker->GetSelectedDate()) && m_blCheckLatestDate) {
+            LoadLatestVdoDate();
+        }
+        m_blCheckLatestDate = false;
+    }
+    KillTimerId(m_MonthTimerId);
+    m_MonthTimerId = startTimer(kMonthRefreshMs, Qt::CoarseTimer);
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         if (!m_PushConnection) {
-            m_PushConnection = connect(push, &WebSocketNotifier::SigWebsocketUpdate, this,
-                                       &TimelineWidget::SlotWebSocketUpdate);
+            m_PushConnection =
+                connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TimelineWidget::SlotWebSocketUpdate);
         }
+    }
+}
+
+void TimelineWidget::LoadLatestVdoDate()
+{
+    if (m_LatestDateReqId > 0) {
+        AbortReq(m_LatestDateReqId);
+        m_LatestDateReqId = 0;
+    }
+    const Json::Value params = TlRecData::MakeSearchLatestDateParams(GetCurLayoutJsonData());
+    if (params.isNull()) {
+        return;
+    }
+    m_LatestDateReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi),
+                                   QStringLiteral("SearchLatestDate"), 1, 0, params, QSharedPointer<Destructible>(),
+                                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
+                                       this, &TimelineWidget::LoadLastDateBack)),
+                                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+}
+
+void TimelineWidget::LoadLastDateBack(bool ok, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    m_LatestDateReqId = 0;
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_ERROR, "jsonResp:%s", data.toStyledString().c_str());
+        return;
+    }
+    const long long latest = JsonIn(data, "latestRecTm", 0LL);
+    if (latest <= 0 || m_DatePicker->IsDateEnabled(m_DatePicker->GetSelectedDate())) {
+        return;
+    }
+    const TimeInfo *info = GlobalStore::GetTimeInfo();
+    const QDate date =
+        info ? info->GetDateTimeFromUtc(latest, true).date() : QDateTime::fromSecsSinceEpoch(latest).date();
+    m_DatePicker->SetSelectedDate(date);
+    if (!m_DatePicker->IsDateEnabled(date)) {
+        SlotLoadMonth();
     }
 }
 
@@ -2077,8 +3222,9 @@ void TimelineWidget::timerEvent(QTimerEvent *event)
         SlotLoadMonth();
     } else if (id == m_DayTimerId) {
         LoadDay(CCF_REFRESH_DAY);
+    } else if (id == m_TickTimerId) {
+        PlaybackTick();
     }
-    // The playback tick comes with the synchronized playback.
 }
 
 // ---- the timeline panel -------------------------------------------------------------------------
@@ -2209,7 +3355,7 @@ void TimelineWidget::DrawTimelineBar()
     ResetTimelineBar();
     const qint64 start = static_cast<qint64>(GetFirstVisibleHour()) * 3600;
     const qint64 end = start + static_cast<qint64>(GetSpanHours()) * 3600;
-    const bool onlyIntersect = !m_SelEvtFilterList.contains(0);
+    const bool onlyIntersect = !m_CheckedEvtFilters.contains(FilterRecEAField::FILTER_ALL_CLIPS);
     const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
     for (int i = 0; i < count; ++i) {
         if (ChannelConf(i).itemType != LAYOUT_ITEM_CAMERA) {
@@ -2348,18 +3494,10 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
     if (m_blTipActive && m_TimelinePanel->rect().contains(inPanel)) {
         const bool ready = IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : GetFocusConfIdx());
         if (ready) {
-            // The seek of a click comes with the playback controls; the position follows here.
-            QMap<int, TlSeekInfo> seeks;
-            const qint64 time = GetTimeValue(inPanel.y());
-            if (m_SyncInfo.blSyncMode) {
-                for (int i = 0; i < GetChannelCount(); ++i) {
-                    seeks.insert(i, TlSeekInfo{time, true});
-                }
-            } else {
-                seeks.insert(GetFocusConfIdx(), TlSeekInfo{time, true});
-            }
-            SliderSeek(seeks, TL_STATUS_PLAYING, true);
+            LeaveLiveMode();
+            SeekRec(GetTimeValue(inPanel.y()), true, false);
         }
+        CheckNeedShowMsgBox();
     }
     BorvAppWindow::mousePressEvent(event);
 }
@@ -2414,8 +3552,32 @@ void TimelineWidget::SlotSliderPressed()
 
 void TimelineWidget::SlotSliderReleased()
 {
-    // The seek of a release comes with the playback controls.
     m_blSliderDragged = false;
+    const int focus = GetFocusConfIdx();
+    if (focus < 0 || focus >= m_ViewDataList.size()) {
+        return;
+    }
+    LeaveLiveMode();
+    const qint64 time = m_ViewDataList[focus].pointerTime;
+    if (m_SyncInfo.blSyncMode) {
+        SliderTotalSeek(time, TL_STATUS_PLAYING, false);
+    } else {
+        QMap<int, TlSeekInfo> seeks;
+        seeks.insert(focus, TlSeekInfo{time, true});
+        SliderSeek(seeks, TL_STATUS_PLAYING, false);
+    }
+    CheckNeedShowMsgBox();
+}
+
+void TimelineWidget::LeaveLiveMode()
+{
+    SetButtonChecked(m_LiveModeBtn, false, true);
+    const int focus = GetFocusConfIdx();
+    for (int i = 0; i < m_ViewDataList.size(); ++i) {
+        if (m_SyncInfo.blSyncMode || i == focus) {
+            m_ViewDataList[i].isLive = false;
+        }
+    }
 }
 
 void TimelineWidget::SlotSliderHitAtPoint(int PosY)

@@ -23,17 +23,36 @@
 // Times are UTC seconds in 64 bits; the day runs from midnight to midnight in the zone in use
 // (the server's, or the client's when the user chose the client's clock).
 //
-// Not built here (they come with the window's synchronized playback, playback controls,
-// calendar, filters and archive mode, marked at their places): the seek pipeline (SliderSeek
-// only sets each channel's position to its target and refreshes the buttons), the play, pause,
-// rate, frame and recording buttons' actions, the month availability (every day can be chosen),
-// the filter fields (every recording mode selected, no event filter) and archive mode.
+// Playback: every channel's player opens or repositions for a seek (SliderSeek -> SeekVideo ->
+// the players' start reports -> PostSeekVideo); while players open the timeline is busy, its tick
+// idles and new seeks queue per channel, the last one of each channel running once the seek has
+// finished. In sync mode all players pace against one clock reference (wall ms, media ms), taken
+// when a seek opens the players, again when they have all opened, shifted by the paused time on
+// resume and re-anchored on a rate change. The tick (200 ms, or 1000 / rate ms for fast rates)
+// follows the players' positions and chains each channel to its next recording. The wall clock is
+// injectable for tests.
+//
+// The calendar: the days of the picker's six weeks that hold recordings of the layout's cameras
+// ("SearchAvaiDate", hourly and on pushes) are the only ones that can be chosen; after a layout
+// change on a day without recordings the picker jumps to the latest recording's day
+// ("SearchLatestDate"). Every request is aborted by clean-up.
+//
+// Filters: the recording-mode field chooses the modes whose recordings are drawn and played, the
+// event field whole recordings or only their event pieces; the bars follow every toggle, the
+// played lists and the playback follow when a menu closes, and the choice is stored per user
+// ("filter") and restored.
+//
+// Archive mode (OpenArchTimelineApp, SetArchMode): the window is bound to one archiving task and
+// shows the task's own layouts (ArchLayoutInfo), opening on the day of the first layout's latest
+// archived recording; it closes when the task is deleted and leaves archive mode when reset.
 // GUI thread only; replies arrive through callback adapters that skip a destroyed window.
 
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
 #include <QSet>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -68,11 +87,14 @@ class BorvTimelineSlider;
 class BorvToggleButton;
 class BorvTreeComboBox;
 class Destructible;
+class FilterRecEAField;
+class FilterRecModeField;
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 class RatePanelWidget;
 class TimelineLayoutEditor;
 
@@ -94,6 +116,17 @@ public:
     static constexpr int kTickMs = 200;
     // The server-log type of viewing a layout and day.
     static constexpr int kTimelineLogType = 321913205;
+
+    // Wall-clock ms since the epoch; null restores the system clock.
+    using WallClock = std::function<qint64()>;
+    static void SetWallClock(WallClock clock);
+    static qint64 WallNowMs();
+    // The rate factor of a rate index (clamped to 0..10): -n stands for 1/n.
+    static int RateFactor(int rateIdx);
+    // The playback tick's interval at a rate index: 1000 / factor ms, at most 200 ms.
+    static int TickIntervalMs(int rateIdx);
+    // The pause that follows a seek asked to end paused.
+    static constexpr int kPausedSeekDelayMs = 600;
 
     TimelineWidget(int id, ScreenBaseIf *screen);
     ~TimelineWidget() override;
@@ -119,6 +152,14 @@ public:
 
     void ResetUi();
     void InstanceCleanUp();
+
+    // Archive mode.
+    static TimelineWidget *OpenArchTimelineApp(QWidget *parent, int archId);
+    void SetArchMode(int archId);
+    bool IsArchTimeline() const { return m_ArchId > 0; }
+    int GetArchId() const { return m_ArchId; }
+    ArchLayoutInfo *GetArchLayoutInfo() const { return m_pArchLayoutInfo; }
+    bool IsArchLayoutLoaded() const { return m_blArchLayoutLoaded; }
     void MaskCamPlaybackPanel(bool masked);
     bool IsCurChnSupportSmartSearch() const;
     void LogTimeline();
@@ -164,12 +205,47 @@ public:
     int GetFocusConfIdx() const;
     int GetChannelCount() const { return m_CurLayoutConf.channels.size(); }
     bool IsReadyPlay(int channel) const;
+    bool IsAllPlayersStopped() const;
     qint64 GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const;
     void SliderSeek(const QMap<int, TlSeekInfo> &seeks, TIMELINE_STATUS status, bool updateSeekField);
+    void SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField);
+    void SeekRec(qint64 time, bool focusOnly, bool updateSeekField);
+    void SeekVideo();
+    void PostSeekVideo(bool anyPlaying);
     void StopVideo(int channel, bool finishSeek);
     void StopRec();
+    void SetClockRef(qint64 ms);
+    void AddDiffScr();
+    void SetRate();
+    void SetReverse(bool reverse);
+    qint64 GetNextRecSeekTime(int channel) const;
+    qint64 GetPlayerCurrentTime(int channel, qint64 nowMs) const;
+    void UpdateSliderTime();
+    void SwitchPlayerMode(TlViewData &data, int channel, bool live);
+    void SwitchLiveview(TlViewData &data, int channel);
+    void PlaybackTick();
     void ShowMask(int channel, bool show);
     void UpdatePlayerStatus(TIMELINE_STATUS status);
+
+    // Playback controls.
+    void StepFrame(int channel, bool forward);
+    void StepFrameAll(bool forward);
+    void PostStepFrame();
+    void SeekPrevNextRec(int channel, int delta);
+    void UpdatePlayerTimeText();
+    // The end of the day's recordings: "no recording to play", or the question whether to replay.
+    void CheckNeedShowMsgBox();
+
+    // The calendar.
+    void LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params,
+                       QSharedPointer<Destructible> owner);
+    void LoadLatestVdoDate();
+    void LoadLastDateBack(bool ok, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    int GetMonthReqId() const { return m_MonthReqId; }
+    int GetMonthTimerId() const { return m_MonthTimerId; }
+    int GetLatestDateReqId() const { return m_LatestDateReqId; }
+    bool IsCheckLatestDate() const { return m_blCheckLatestDate; }
     bool IsSeekable() const { return m_PlayVideoSet.isEmpty() && m_DayReqId == 0; }
 
     // The timeline panel.
@@ -211,6 +287,14 @@ public:
     TIMELINE_STATUS GetStatus() const { return m_Status; }
     int GetSpanLevel() const { return m_SpanLevel; }
     bool IsSyncMode() const { return m_SyncInfo.blSyncMode; }
+    const SyncInfo &GetSyncInfo() const { return m_SyncInfo; }
+    qint64 GetPauseWallMs() const { return m_PauseWallMs; }
+    TIMELINE_STATUS GetSeekStatus() const { return m_SeekStatus; }
+    int GetRateIdx() const { return m_RateIdx; }
+    int GetTickIntervalMs() const { return m_TickIntervalMs; }
+    const QSet<BorvPlayer *> &GetPlayVideoSet() const { return m_PlayVideoSet; }
+    const QMap<int, qint64> &GetViewSeekMap() const { return m_ViewSeekMap; }
+    bool IsPausedSeekDelayActive() const;
     bool IsReverse() const { return m_IsReverse; }
     void SetReverseForTest(bool reverse) { m_IsReverse = reverse; }
     bool IsShowInfoBar() const { return m_blShowInfoBar; }
@@ -251,7 +335,13 @@ public:
     BorvToggleButton *GetLiveModeBtn() const { return m_LiveModeBtn; }
     RatePanelWidget *GetRatePanel() const { return m_RatePanel; }
     BorvTimeField *GetHourField() const { return m_HourField; }
+    BorvTimeField *GetMinuteField() const { return m_MinuteField; }
+    BorvTimeField *GetSecondField() const { return m_SecondField; }
     TimelineLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
+    FilterRecModeField *GetRecModeField() const { return m_RecModeField; }
+    FilterRecEAField *GetEvtFilterField() const { return m_EvtFilterField; }
+    const QList<int> &GetSelRecModeList() const { return m_SelRecModeList; }
+    const QList<int> &GetSelEvtFilterList() const { return m_SelEvtFilterList; }
     QPushButton *GetPlaybackButton(int which) const;
     enum PLAYBACK_BTN : int
     {
@@ -274,6 +364,23 @@ public slots:
     void SlotLoadMonth();
     void SlotDateSelected(QDate Date);
     void SlotBtnSyncChecked(bool blChecked);
+    void SlotBtnLiveModeChecked(bool blChecked);
+    void SlotBtnPlayClicked();
+    void SlotBtnPauseClicked();
+    void SlotBtnPlayReverseClicked();
+    void SlotBtnPlayPositiveClicked();
+    void SlotRateChanged(int Rate);
+    void SlotBtnDefaultRateClicked();
+    void SlotPlayVideoDone();
+    void SlotBtnPrevFrameClicked();
+    void SlotBtnNextFrameClicked();
+    void SlotBtnPrevRecClicked();
+    void SlotBtnNextRecClicked();
+    void SlotBtnSeekBackward();
+    void SlotBtnSeekForward();
+    void SlotBtnGotoClicked();
+    void SlotFilterApplied();
+    void SlotFilterToggled();
     void SlotShowInfoBar(bool blShow);
     void SlotSetFixedAspectRatio(bool blFixed);
     void SlotShowVideoLabel(bool blShow);
@@ -295,6 +402,7 @@ public slots:
     void SlotCRVUpdated(QList<int> CrvIdList);
     void SlotCamUpdated(QString CamIds);
     void SlotArchivingDeleted(int ArchId);
+    void SlotArchLayoutLoaded();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -317,6 +425,8 @@ private:
     void RestoreUserPreference();
     void SaveSyncPreference(bool sync);
     void SendMouseMoveAtCursor();
+    // A seek picked on the timeline leaves live mode (every channel in sync mode, else the focused).
+    void LeaveLiveMode();
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     void KillTimerId(int &id);
     QRect SenseArea() const;
@@ -359,10 +469,14 @@ private:
     int m_RateIdx = 3;
     bool m_IsReverse = false;
     QSet<BorvPlayer *> m_PlayVideoSet;
-    QMap<int, int> m_ViewSeekMap;
+    QMap<int, qint64> m_ViewSeekMap;
     QMap<int, TlSeekInfo> m_PendingSeekMap;
     QList<QMap<int, TlSeekInfo>> m_SeekLog;
     int m_TickTimerId = 0;
+    int m_TickIntervalMs = kTickMs;
+    qint64 m_PauseWallMs = 0;
+    // The pause after a seek asked to end paused; stop and clean-up cancel it.
+    QTimer *m_PausedSeekTimer = nullptr;
 
     // The day.
     qint64 m_DayStartTs = 0;
@@ -379,6 +493,10 @@ private:
     bool m_blCheckLatestDate = false;
     QList<int> m_SelRecModeList;
     QList<int> m_SelEvtFilterList{0};
+    // What the two fields check now (the bars follow it before a menu closes); kept here, so
+    // that no drawing reads a field's entries, which live in a menu of the main dialog.
+    QList<int> m_CheckedRecModes;
+    QList<int> m_CheckedEvtFilters{0};
 
     // Archive mode.
     int m_ArchId = 0;
@@ -423,6 +541,8 @@ private:
     BorvButton *m_GotoBtn = nullptr;
     BorvButton *m_SmartSearchBtn = nullptr;
     QWidget *m_FilterBody = nullptr;
+    FilterRecModeField *m_RecModeField = nullptr;
+    FilterRecEAField *m_EvtFilterField = nullptr;
     QWidget *m_TimelinePanel = nullptr;
     QGridLayout *m_TimelineGrid = nullptr;
     QWidget *m_AllCamIcon = nullptr;

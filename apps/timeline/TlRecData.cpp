@@ -43,6 +43,28 @@ bool IsTrue(const Json::Value &record, const char *key)
     return record.isObject() && JsonIn(record, key, false);
 }
 
+// One object per token ("crvId", "mountId", "camGrpId", "archId" and the token's camera ids
+// ascending under camKey), in token order.
+Json::Value ContentArray(const TlContentMap &content, const char *camKey)
+{
+    Json::Value list(Json::arrayValue);
+    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
+        Json::Value entry(Json::objectValue);
+        entry["crvId"] = it.key().crvId;
+        entry["mountId"] = it.key().mountId;
+        entry["camGrpId"] = it.key().camGrpId;
+        entry["archId"] = it.key().archId;
+        Json::Value cams(Json::arrayValue);
+        // QMap keys are ascending.
+        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
+            cams.append(cam.key());
+        }
+        entry[camKey] = cams;
+        list.append(entry);
+    }
+    return list;
+}
+
 }  // namespace TlRecDataFile
 
 TlContentMap TlRecData::BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count)
@@ -85,23 +107,70 @@ Json::Value TlRecData::MakeEnumIntervalParams(const TlContentMap &content, qint6
     params["from"] = static_cast<Json::Int64>(from);
     params["to"] = static_cast<Json::Int64>(to);
     params["recording"] = true;
-    Json::Value list(Json::arrayValue);
-    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
-        Json::Value entry(Json::objectValue);
-        entry["crvId"] = it.key().crvId;
-        entry["mountId"] = it.key().mountId;
-        entry["camGrpId"] = it.key().camGrpId;
-        entry["archId"] = it.key().archId;
-        Json::Value cams(Json::arrayValue);
-        // QMap keys are ascending.
-        for (auto cam = it.value().constBegin(); cam != it.value().constEnd(); ++cam) {
-            cams.append(cam.key());
-        }
-        entry["camList"] = cams;
-        list.append(entry);
-    }
-    params["content"] = list;
+    params["content"] = TlRecDataFile::ContentArray(content, "camList");
     return params;
+}
+
+Json::Value TlRecData::MakeSearchAvaiDateParams(const TlContentMap &content, qint64 start, int tzOffsetMin)
+{
+    Json::Value params(Json::objectValue);
+    params["day_count"] = 42;
+    params["timezoneOffset"] = tzOffsetMin;
+    params["start"] = static_cast<Json::UInt64>(std::max<qint64>(0, start));
+    Json::Value dst(Json::objectValue);
+    dst["isDst"] = false;
+    params["dstInfo"] = dst;
+    params["content"] = VTRYJson::Write(TlRecDataFile::ContentArray(content, "camlist"));
+    return params;
+}
+
+Json::Value TlRecData::MakeSearchLatestDateParams(const Json::Value &layout)
+{
+    const Json::Value &channels = VTRYJson::MemberOrNull(layout, "Channels");
+    if (!channels.isArray()) {
+        return Json::Value();
+    }
+    QMap<int, Json::Value> groups;
+    for (const Json::Value &channel : channels) {
+        if (!channel.isObject() || !channel.isMember("id") || !channel.isMember("crvId")) {
+            continue;
+        }
+        const int crv = JsonIn(channel, "crvId", -1);
+        const int cam = JsonIn(channel, "id", 0);
+        if (crv < 0 || cam <= 0) {
+            continue;
+        }
+        Json::Value entry(Json::objectValue);
+        entry["camId"] = cam;
+        entry["archId"] = JsonIn(channel, "archId", 0);
+        entry["mountId"] = JsonIn(channel, "mountId", 0);
+        groups[crv].append(entry);
+    }
+    Json::Value list(Json::arrayValue);
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        Json::Value group(Json::objectValue);
+        group["crvId"] = it.key();
+        group["camList"] = it.value();
+        list.append(group);
+    }
+    Json::Value params(Json::objectValue);
+    params["content"] = VTRYJson::Write(list);
+    return params;
+}
+
+bool TlRecData::ParseAvailableDays(const Json::Value &reply, const QDate &base, QList<QDate> &days)
+{
+    days.clear();
+    const Json::Value &flags = VTRYJson::MemberOrNull(reply, "available_day");
+    if (!flags.isArray() || flags.size() < 42) {
+        return false;
+    }
+    for (Json::ArrayIndex i = 0; i < 42; ++i) {
+        if (flags[i].isInt() && flags[i].asInt() == 1) {
+            days.append(base.addDays(i));
+        }
+    }
+    return true;
 }
 
 void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
@@ -400,6 +469,65 @@ qint64 TlRecData::GetTargetSeekTime(const QList<TlViewData> &channels, int count
         result = reverse ? std::max(result, candidate) : std::min(result, candidate);
     }
     return result;
+}
+
+qint64 TlRecData::GetNextRecSeekTime(const TlViewData &channel, bool sync, bool reverse, qint64 none)
+{
+    const QList<TlRecInfo> &list = channel.filteredRecList;
+    if (!IsValidRecInfoIdx(channel.nextRecIdx, list)) {
+        return none;
+    }
+    const qint64 cur = channel.curTime;
+    if (!reverse) {
+        for (int i = channel.nextRecIdx; i < list.size(); ++i) {
+            const TlRecInfo &r = list.at(i);
+            if (sync && r.startTime > cur) {
+                return none;
+            }
+            if (r.stopTime > cur) {
+                qint64 t = std::max(r.startTime, cur);
+                if (i > 0) {
+                    t = std::max(t, list.at(i - 1).stopTime);
+                }
+                return t;
+            }
+        }
+        return none;
+    }
+    for (int i = channel.nextRecIdx; i >= 0; --i) {
+        const TlRecInfo &r = list.at(i);
+        if (sync && r.stopTime < cur) {
+            return none;
+        }
+        if (r.startTime < cur) {
+            qint64 t = std::min(r.stopTime, cur);
+            if (i + 1 < list.size()) {
+                t = std::min(t, list.at(i + 1).startTime);
+            }
+            return t;
+        }
+    }
+    return none;
+}
+
+bool TlRecData::PrevNextRecSeek(const QList<TlRecInfo> &list, int index, bool reverse, TlSeekInfo &seek)
+{
+    if (!IsValidRecInfoIdx(index, list)) {
+        return false;
+    }
+    const TlRecInfo &r = list.at(index);
+    if (!reverse) {
+        if (index == 0) {
+            seek = TlSeekInfo{r.startTime, false};
+        } else {
+            seek = TlSeekInfo{std::max(r.startTime, list.at(index - 1).stopTime), true};
+        }
+    } else if (index == list.size() - 1) {
+        seek = TlSeekInfo{r.stopTime, false};
+    } else {
+        seek = TlSeekInfo{std::min(r.stopTime, list.at(index + 1).startTime), true};
+    }
+    return true;
 }
 
 QMap<int, TlSeekInfo> TlRecData::GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,

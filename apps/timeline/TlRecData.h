@@ -71,6 +71,20 @@ public:
     // camera ids ascending).
     static Json::Value MakeEnumIntervalParams(const TlContentMap &content, qint64 from, qint64 to);
 
+    // "RecordingPicker" "SearchAvaiDate" v1: "day_count" 42, "timezoneOffset" (minutes, without
+    // daylight saving), "start" (UTC seconds of the grid's first day), "dstInfo" {"isDst": false}
+    // and "content" as compact JSON text of an array with one object per token ("crvId",
+    // "mountId", "camGrpId", "archId" and "camlist", the camera ids ascending).
+    static Json::Value MakeSearchAvaiDateParams(const TlContentMap &content, qint64 start, int tzOffsetMin);
+    // "RecordingPicker" "SearchLatestDate" v1 of a layout's JSON: "content" as compact JSON text
+    // of one object per recording server in ascending id, {"crvId", "camList": [{"camId",
+    // "archId", "mountId"}]}, from the "Channels" that have "id" and "crvId"; a null value when
+    // the layout has no "Channels".
+    static Json::Value MakeSearchLatestDateParams(const Json::Value &layout);
+    // The enabled days of a SearchAvaiDate reply: base + i for every element i of
+    // "available_day" that is 1; false (nothing) when the reply lists fewer than 42 days.
+    static bool ParseAvailableDays(const Json::Value &reply, const QDate &base, QList<QDate> &days);
+
     // One recording object of the reply; dayEnd trims its stop.
     static void ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd);
     // One element of the reply's "cameras" (an array of camera entries) into the channels the
@@ -96,6 +110,14 @@ public:
     // recording qualifies.
     static qint64 GetTargetSeekTime(const QList<TlViewData> &channels, int count, const TlSeekInfo &seek,
                                     int channel, bool nextOnly, bool reverse, qint64 dayStart, qint64 dayEnd);
+    // Where a channel continues after its open recording, walking filteredRecList from nextRecIdx
+    // in play direction; in sync mode a recording the channel's position has not reached yet ends
+    // the walk (so that no channel runs ahead of the shared clock). none without one.
+    static qint64 GetNextRecSeekTime(const TlViewData &channel, bool sync, bool reverse, qint64 none);
+    // The seek of a step to the recording at index of list (previous or next recording): its start
+    // (forward) or stop (reverse), kept out of the recording before (after) it; false for an
+    // invalid index.
+    static bool PrevNextRecSeek(const QList<TlRecInfo> &list, int index, bool reverse, TlSeekInfo &seek);
     // The seeks after a refresh of the day for the channels of list:
     // active(i) tells whether channel i's player is not stopped; focus is the focused channel.
     static QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<TlViewData> &channels, int count,

@@ -6,7 +6,8 @@
 #include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
-#include "player/standin/TimelineImgEnhanceWidget.h"
+#include "player/TimelineImgEnhanceWidget.h"
+#include "widget/BorvAppWindow.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
@@ -86,7 +87,7 @@ TimelineImgEnhanceWidget *BorvPlaybackView::GetTimelineImgEnhWidget()
     if (m_imgEnh) {
         return m_imgEnh;
     }
-    m_imgEnh = new TimelineImgEnhanceWidget(m_timeline ? m_timeline.data() : this);
+    m_imgEnh = new TimelineImgEnhanceWidget(qobject_cast<BorvAppWindow *>(m_timeline.data()));
     m_imgEnh->SetCamName(GetInfoBarTitle());
     m_imgEnh->RetranslateUi();
     const BorvImgEnhParam &levels = GetPlayer()->GetVoWidget()->GetImgEnhConfig();

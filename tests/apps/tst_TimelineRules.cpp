@@ -7,6 +7,7 @@
 // ticks, pixels to times, slider values, bar spans).
 #include <QtTest>
 
+#include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
@@ -66,6 +67,10 @@ class TestTimelineRules : public QObject
 private slots:
     void enumIntervalParams();
     void contentMap();
+    void calendarRequests_data();
+    void calendarRequests();
+    void availableDays_data();
+    void availableDays();
     void parseRecData_data();
     void parseRecData();
     void loadRecData();
@@ -79,6 +84,12 @@ private slots:
     void searchRec();
     void targetSeekTime_data();
     void targetSeekTime();
+    void nextRecSeekTime_data();
+    void nextRecSeekTime();
+    void prevNextRecSeek_data();
+    void prevNextRecSeek();
+    void tickIntervals_data();
+    void tickIntervals();
     void refreshSeeks_data();
     void refreshSeeks();
     void dayBounds_data();
@@ -123,6 +134,85 @@ void TestTimelineRules::enumIntervalParams()
     QCOMPARE(list[1u]["crvId"].asInt(), 5);
     QVERIFY(!list[0u].isMember("camlist"));
     QCOMPARE(TlRecData::ChannelsOf(content), (QList<int>{1, 3, 0, 2}));
+}
+
+void TestTimelineRules::calendarRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("layout");  // the layout JSON of SearchLatestDate
+    QTest::addColumn<QString>("expected");  // the "content" text, or "null"
+    QTest::newRow("month: camlist, cameras ascending, tokens by archive")
+        << "month" << ""
+        << R"([{"archId":0,"camGrpId":0,"camlist":[3,7],"crvId":0,"mountId":0},)"
+           R"({"archId":0,"camGrpId":0,"camlist":[2],"crvId":5,"mountId":0}])";
+    QTest::newRow("latest: camList per server ascending")
+        << "latest"
+        << R"({"Channels":[{"id":4,"crvId":3},{"id":1,"crvId":0,"archId":2},{"id":9,"crvId":0,"mountId":6}]})"
+        << R"([{"camList":[{"archId":2,"camId":1,"mountId":0},{"archId":0,"camId":9,"mountId":6}],"crvId":0},)"
+           R"({"camList":[{"archId":0,"camId":4,"mountId":0}],"crvId":3}])";
+    QTest::newRow("latest: channels without crvId or id skipped")
+        << "latest" << R"({"Channels":[{"id":4},{"crvId":1},{"id":"7","crvId":1}]})" << "[]";
+    QTest::newRow("latest: no Channels") << "latest" << R"({"id":3})" << "null";
+}
+
+void TestTimelineRules::calendarRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    Json::Value params;
+    if (request == QLatin1String("month")) {
+        QMap<int, LayoutChnConf> confs;
+        confs.insert(0, Cam(0, 7));
+        confs.insert(1, Cam(0, 3));
+        confs.insert(2, Cam(5, 2));
+        params = TlRecData::MakeSearchAvaiDateParams(TlRecData::BuildContentMap(confs, 3), 4102444800LL, 60);
+        QCOMPARE(params["day_count"].asInt(), 42);
+        QCOMPARE(params["timezoneOffset"].asInt(), 60);
+        QCOMPARE(static_cast<qint64>(params["start"].asUInt64()), 4102444800LL);
+        QVERIFY(params["dstInfo"].isObject());
+        QVERIFY(!params["dstInfo"]["isDst"].asBool());
+    } else {
+        params = TlRecData::MakeSearchLatestDateParams(Parse(layout.toUtf8().constData()));
+    }
+    if (expected == QLatin1String("null")) {
+        QVERIFY(params.isNull());
+        return;
+    }
+    // JSON text, never an array.
+    QVERIFY(params["content"].isString());
+    QCOMPARE(QString::fromStdString(params["content"].asString()), expected);
+}
+
+void TestTimelineRules::availableDays_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("days");  // offsets from the base
+    QTest::addColumn<bool>("ok");
+    QString flags = QStringLiteral("1,0,0,1");
+    for (int i = 4; i < 41; ++i) {
+        flags += QStringLiteral(",0");
+    }
+    QTest::newRow("marks") << QStringLiteral(R"({"available_day":[%1,1]})").arg(flags) << QList<int>{0, 3, 41}
+                           << true;
+    QTest::newRow("fewer than 42") << QStringLiteral(R"({"available_day":[1,1]})") << QList<int>{} << false;
+    QTest::newRow("hostile flags: text and true are no marks")
+        << QStringLiteral(R"({"available_day":["1",true,%1]})").arg(flags) << QList<int>{2, 5} << true;
+    QTest::newRow("no array") << QStringLiteral(R"({"available_day":"1"})") << QList<int>{} << false;
+}
+
+void TestTimelineRules::availableDays()
+{
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, days);
+    const QDate base(2038, 1, 17);
+    QList<QDate> got;
+    QTEST(TlRecData::ParseAvailableDays(Parse(reply.toUtf8().constData()), base, got), "ok");
+    QList<QDate> expected;
+    for (int d : days) {
+        expected << base.addDays(d);
+    }
+    QCOMPARE(got, expected);
 }
 
 void TestTimelineRules::contentMap()
@@ -422,6 +512,98 @@ void TestTimelineRules::targetSeekTime()
     QTEST(TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{time, jump}, channel, nextOnly, reverse, 0,
                                        1000),
           "expected");
+}
+
+void TestTimelineRules::nextRecSeekTime_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<int>("nextIdx");
+    QTest::addColumn<qint64>("cur");
+    QTest::addColumn<qint64>("expected");  // from the day's base
+    // Recordings [100, 200), [190, 300), [500, 600); none is 1000 forward, 0 reverse.
+    QTest::newRow("no next recording") << true << false << -1 << qint64(150) << qint64(1000);
+    QTest::newRow("sync, next not reached yet: none") << true << false << 2 << qint64(300) << qint64(1000);
+    QTest::newRow("sync, next reached") << true << false << 2 << qint64(500) << qint64(500);
+    QTest::newRow("non-sync, next ahead: its start") << false << false << 2 << qint64(300) << qint64(500);
+    QTest::newRow("overlap: kept after the one before") << true << false << 1 << qint64(195) << qint64(200);
+    QTest::newRow("reverse, sync, not reached: none") << true << true << 0 << qint64(400) << qint64(0);
+    QTest::newRow("reverse, non-sync: its stop") << false << true << 1 << qint64(450) << qint64(300);
+    QTest::newRow("reverse overlap: kept before the one after") << true << true << 0 << qint64(195) << qint64(190);
+    QTest::newRow("past the list") << false << false << 3 << qint64(0) << qint64(1000);
+}
+
+void TestTimelineRules::nextRecSeekTime()
+{
+    QFETCH(bool, sync);
+    QFETCH(bool, reverse);
+    QFETCH(int, nextIdx);
+    QFETCH(qint64, cur);
+    QFETCH(qint64, expected);
+    // Far beyond 2038, so that a 32-bit second count would wrap.
+    const qint64 base = 4102444800LL;
+    TlViewData data;
+    data.filteredRecList = {Rec(base + 100, base + 200), Rec(base + 190, base + 300), Rec(base + 500, base + 600)};
+    data.nextRecIdx = nextIdx;
+    data.curTime = base + cur;
+    const qint64 none = reverse ? base : base + 1000;
+    QCOMPARE(TlRecData::GetNextRecSeekTime(data, sync, reverse, none), base + expected);
+}
+
+void TestTimelineRules::prevNextRecSeek_data()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<bool>("jump");
+    // Recordings [100, 200), [150, 300), [500, 600).
+    QTest::newRow("first, forward: its start, no jump") << false << 0 << true << qint64(100) << false;
+    QTest::newRow("overlapping second: after the first") << false << 1 << true << qint64(200) << true;
+    QTest::newRow("third: its start") << false << 2 << true << qint64(500) << true;
+    QTest::newRow("last, reverse: its stop, no jump") << true << 2 << true << qint64(600) << false;
+    QTest::newRow("first, reverse: before the second") << true << 0 << true << qint64(150) << true;
+    QTest::newRow("past the end") << false << 3 << false << qint64(0) << false;
+    QTest::newRow("before the start") << true << -1 << false << qint64(0) << false;
+}
+
+void TestTimelineRules::prevNextRecSeek()
+{
+    QFETCH(bool, reverse);
+    QFETCH(int, index);
+    QFETCH(bool, valid);
+    const QList<TlRecInfo> list{Rec(100, 200), Rec(150, 300), Rec(500, 600)};
+    TlSeekInfo seek;
+    QCOMPARE(TlRecData::PrevNextRecSeek(list, index, reverse, seek), valid);
+    if (valid) {
+        QTEST(seek.seekTime, "time");
+        QTEST(seek.allowJump, "jump");
+    }
+}
+
+void TestTimelineRules::tickIntervals_data()
+{
+    QTest::addColumn<int>("rateIdx");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1/8") << 0 << -8 << 200;
+    QTest::newRow("1/2") << 2 << -2 << 200;
+    QTest::newRow("1") << 3 << 1 << 200;
+    QTest::newRow("2") << 4 << 2 << 200;
+    QTest::newRow("8") << 6 << 8 << 125;
+    QTest::newRow("16") << 7 << 16 << 62;
+    QTest::newRow("32") << 8 << 32 << 31;
+    QTest::newRow("64") << 9 << 64 << 15;
+    QTest::newRow("100") << 10 << 100 << 10;
+    QTest::newRow("below the table: clamped") << -4 << -8 << 200;
+    QTest::newRow("above the table: clamped") << 42 << 100 << 10;
+}
+
+void TestTimelineRules::tickIntervals()
+{
+    QFETCH(int, rateIdx);
+    QTEST(TimelineWidget::RateFactor(rateIdx), "factor");
+    QTEST(TimelineWidget::TickIntervalMs(rateIdx), "interval");
 }
 
 void TestTimelineRules::refreshSeeks_data()

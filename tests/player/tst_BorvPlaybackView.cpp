@@ -17,7 +17,8 @@
 #include "player/imgproc/BorvImgEnhParam.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
-#include "player/standin/TimelineImgEnhanceWidget.h"
+#include "player/TimelineImgEnhanceWidget.h"
+#include "widget/BorvWindowHeader.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
@@ -66,6 +67,7 @@ private slots:
     void widthsFollowFontFamily();
     void labelInInfoBar();
     void enhanceWindow();
+    void enhanceWindowContent();
 
 private:
     std::unique_ptr<MainDialogBase> m_dialog;
@@ -180,6 +182,33 @@ void TestBorvPlaybackView::enhanceWindow()
     QCOMPARE(second->GetPanel()->GetBrightnessSlider()->value(), 3);
     QCOMPARE(second->GetPanel()->GetSharpnessSlider()->value(), -2);
     QCOMPARE(second->GetPanel()->GetContrastSlider()->value(), 0);
+}
+
+void TestBorvPlaybackView::enhanceWindowContent()
+{
+    QPointer<TimelineImgEnhanceWidget> window(new TimelineImgEnhanceWidget(nullptr));
+    QCOMPARE(window->size(), QSize(350, 408));
+    QCOMPARE(window->GetTitleLabel()->objectName(), QStringLiteral("ImgEnhanceTitle"));
+    QCOMPARE(window->GetTitleLabel()->text(), QStringLiteral("Image Enhancement"));
+    QVERIFY(window->GetPanel()->isAncestorOf(window->GetPanel()->GetBrightnessSlider()));
+    // The name is kept, and shown from the next retranslation on.
+    window->SetCamName(QStringLiteral("Gate"));
+    QCOMPARE(window->GetCamName(), QStringLiteral("Gate"));
+    QVERIFY(window->GetHeader()->GetTitle().isEmpty());
+    window->RetranslateUi();
+    QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Gate"));
+    // A slider set to the value it has reports nothing; another value is passed on.
+    QSignalSpy contrast(window.data(), &TimelineImgEnhanceWidget::SigContrastChanged);
+    window->SetContrastSlider(window->GetPanel()->GetContrastSlider()->value());
+    QCOMPARE(contrast.count(), 0);
+    window->SetContrastSlider(4);
+    QCOMPARE(contrast.count(), 1);
+    QCOMPARE(contrast.first().first().toInt(), 4);
+    // The header's close button closes it for good.
+    window->show();
+    emit window->SigCloseClicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 }
 
 QTEST_MAIN(TestBorvPlaybackView)

@@ -82,6 +82,7 @@
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "player/BorvTimelineBar.h"
 #include "apps/timeline/TimelineWidget.h"
+#include "widget/BorvDatePicker.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -1724,6 +1725,16 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
 {
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue))["success"]
                 .asBool());
+    // The recorded streams of the layout's three cameras.
+    for (int camId : {1, 2, 3}) {
+        Json::Value clip(Json::objectValue);
+        clip["camId"] = camId;
+        clip["video"] = "h264";
+        clip["width"] = 640;
+        clip["height"] = 360;
+        clip["seconds"] = 20;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), clip).isObject());
+    }
     SignIn(QStringLiteral("admin"));
     BorvServerList *servers = GlobalStore::GetServerList();
     QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
@@ -1754,7 +1765,13 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(window->IsDayLoaded() && window->GetDayReqId() == 0, kWaitMs);
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
     QCOMPARE(window->GetViewDataList()[0].view->GetInfoBarTitle(), QStringLiteral("Lobby"));
-    QTest::qWait(300);
+    // The day's load seeks to its first recording and plays the layout on one clock; the
+    // calendar beside it marks the days with recordings.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetStatus(), TL_STATUS_PLAYING, kWaitMs);
+    QVERIFY(window->GetSyncInfo().blSyncMode);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetMonthReqId() == 0 && !window->GetDatePicker()->GetEnabledDateList().isEmpty(),
+                             kWaitMs);
+    QTest::qWait(1500);
     SaveShot(Dialog(), QStringLiteral("timeline.png"));
     SaveShot(window, QStringLiteral("timeline-window.png"));
     window->close();

@@ -13,7 +13,7 @@
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
-#include "apps/liveview/layouteditor/standin/ArchLayoutInfo.h"
+#include "storeutil/ArchLayoutInfo.h"
 #include "apps/liveview/layouteditor/LayoutDisplayBaseWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"

@@ -41,6 +41,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.handlers import archive_layouts
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
 
@@ -206,6 +207,8 @@ def preload_parts(state) -> dict:
 
 @vsim.api("BORV.Vantory.Layout", "List")
 async def layout_list(ctx):
+    if archive_layouts.is_archive_call(ctx):
+        return await archive_layouts.layout_list(ctx)
     app_type = ctx.param("appType")
     if app_type not in (0, 1):
         return ctx.fail(120)
@@ -218,6 +221,8 @@ async def layout_list(ctx):
 
 @vsim.api("BORV.Vantory.Layout", "LayoutLoad")
 async def layout_load(ctx):
+    if archive_layouts.is_archive_call(ctx):
+        return await archive_layouts.layout_load(ctx)
     return ctx.ok({"layout": [copy.deepcopy(_data(ctx.state)["auto_layout"])]})
 
 

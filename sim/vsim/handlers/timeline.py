@@ -19,24 +19,40 @@ element, of camera entries {"crvId", "mountId", "archId", "camera_id", "total", 
 the day (host cameras of the plan only) followed by those a test added; a recording still being
 written carries "is_recording" true.
 
+"SearchAvaiDate" v1 takes "day_count" (42), "timezoneOffset" (minutes), "start" (UTC seconds of the
+grid's first day), "dstInfo" (an object) and "content" as JSON text of an array of {"crvId",
+"mountId", "camGrpId", "archId", "camlist": [camera ids]}; an array in place of the text, or
+"camList" in place of "camlist", answers error 101. It answers {"available_day": 42 flags (1: a
+recording of a listed camera meets the 24 hours from start + i days), "search_time": start}. The
+plan's cameras have recordings on every day.
+"SearchLatestDate" v1 takes "content" as JSON text of an array of {"crvId", "camList": [{"camId",
+"archId", "mountId"}]}; an array, or "camlist", answers error 101. It answers {"latestRecTm": the
+latest start of a recording of a listed camera, 0 for none}; a plan camera's latest is an hour ago.
+
 Outside test mode (a developer run) the timeline set is the timeline layout list from the start.
 
 Test control (test mode only):
-    POST /__sim/layouts/timeline {}      the timeline layout list becomes this set
+    POST /__sim/layouts/timeline {}      the timeline layout list becomes this set; with
+         {"add": [layouts]} these layouts follow the set
     POST /__sim/timeline {"plan": false} the plan is off (only added recordings), "true" on again;
          {"fail": true|false} EnumInterval fails with error 117 while on;
-         {"delay_ms": n} every EnumInterval answers n ms late;
+         {"delay_ms": n} every EnumInterval and SearchLatestDate answers n ms late;
+         {"month_fail": true|false}, {"latest_fail": true|false} SearchAvaiDate or SearchLatestDate
+         fail with error 117 while on;
          {"add": [records]} adds recordings ({"camera_id", "startTime", "stopTime", optional
          "crvId" (0), "record_type" (1), "is_recording", "id", "name"}) and pushes
          "recordingUpdate" with them ("blNew"); {"delete": id} removes one and pushes it with
          "markAsDel"; {"complete": id} ends a recording being written and pushes it with
          "is_complete"; {"events": [{"camera_id", "start", "stop", "type"}]} adds event spans.
          Answers {"success": true, "message": the push sent or null}.
-    GET  /__sim/timeline                 {"requests": the EnumInterval parameters received}
+    GET  /__sim/timeline                 {"requests": the EnumInterval parameters received,
+         "month_requests" and "latest_requests": those of SearchAvaiDate and SearchLatestDate}
 """
 
 import asyncio
 import copy
+import json
+import time
 
 from aiohttp import web
 
@@ -53,7 +69,8 @@ def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
         rt = {"plan": True, "fail": False, "delay_ms": 0, "added": [], "events": [], "next_id": 90000,
-              "requests": []}
+              "requests": [], "month_fail": False, "latest_fail": False, "month_requests": [],
+              "latest_requests": []}
         state[KEY] = rt
     return rt
 
@@ -154,6 +171,78 @@ async def enum_interval(ctx):
     return ctx.ok({"cameras": cameras})
 
 
+def _content_text(ctx):
+    """The "content" member as the JSON text it must be: the parsed array, or None."""
+    text = ctx.param("content")
+    if not isinstance(text, str):
+        return None
+    try:
+        value = json.loads(text)
+    except ValueError:
+        return None
+    return value if isinstance(value, list) and all(isinstance(e, dict) for e in value) else None
+
+
+def _camera_recordings(state, rt, crv, cam):
+    return [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
+
+
+def _plan_has(state, rt, crv, cam):
+    return rt["plan"] and crv == 0 and bool(state["timeline"]["plan"].get(str(cam), {}).get("recordings"))
+
+
+@vsim.api("BORV.Vantory.RecordingPicker", "SearchAvaiDate")
+async def search_avai_date(ctx):
+    rt = _runtime(ctx.state)
+    rt["month_requests"].append(copy.deepcopy(ctx.params))
+    start, content = ctx.param("start"), _content_text(ctx)
+    if not _is_int(start) or not _is_int(ctx.param("timezoneOffset")) or not isinstance(ctx.param("dstInfo"), dict):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if content is None or any("camList" in e or not isinstance(e.get("camlist"), list) for e in content):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if rt["month_fail"]:
+        return ctx.fail(117)
+    days = [0] * 42
+    for element in content:
+        crv = element.get("crvId", 0)
+        for cam in element["camlist"]:
+            if not _is_int(cam):
+                return ctx.fail(errors.INVALID_PARAMETER)
+            if _plan_has(ctx.state, rt, crv, cam):
+                days = [1] * 42
+                break
+            for r in _camera_recordings(ctx.state, rt, crv, cam):
+                for i in range(42):
+                    lo = start + i * 86400
+                    if r["startTime"] < lo + 86400 and r["stopTime"] > lo:
+                        days[i] = 1
+    return ctx.ok({"available_day": days, "search_time": start})
+
+
+@vsim.api("BORV.Vantory.RecordingPicker", "SearchLatestDate")
+async def search_latest_date(ctx):
+    rt = _runtime(ctx.state)
+    rt["latest_requests"].append(copy.deepcopy(ctx.params))
+    if rt["delay_ms"]:
+        await asyncio.sleep(rt["delay_ms"] / 1000.0)
+    content = _content_text(ctx)
+    if content is None or any("camlist" in e or not isinstance(e.get("camList"), list) for e in content):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if rt["latest_fail"]:
+        return ctx.fail(117)
+    latest = 0
+    for group in content:
+        crv = group.get("crvId", 0)
+        for cam in group["camList"]:
+            if not isinstance(cam, dict) or not _is_int(cam.get("camId")):
+                return ctx.fail(errors.INVALID_PARAMETER)
+            if _plan_has(ctx.state, rt, crv, cam["camId"]):
+                latest = max(latest, int(time.time()) - 3600)
+            for r in _camera_recordings(ctx.state, rt, crv, cam["camId"]):
+                latest = max(latest, r["startTime"])
+    return ctx.ok({"latestRecTm": latest})
+
+
 async def _push(records, **flags):
     event = {}
     for rec in records:
@@ -169,10 +258,11 @@ async def _push(records, **flags):
 async def _ctl(request):
     rt = _runtime(request.app["vsim"].state)
     if request.method == "GET":
-        return web.json_response({"requests": rt["requests"]})
+        return web.json_response({"requests": rt["requests"], "month_requests": rt["month_requests"],
+                                  "latest_requests": rt["latest_requests"]})
     body = await request.json()
     message = None
-    for key in ("plan", "fail"):
+    for key in ("plan", "fail", "month_fail", "latest_fail"):
         if isinstance(body.get(key), bool):
             rt[key] = body[key]
     if _is_int(body.get("delay_ms")):
@@ -211,7 +301,11 @@ def _use_timeline_set(state):
 
 
 async def _ctl_layouts(request):
-    _use_timeline_set(request.app["vsim"].state)
+    state = request.app["vsim"].state
+    _use_timeline_set(state)
+    body = await request.json() if request.can_read_body else {}
+    if isinstance(body, dict) and isinstance(body.get("add"), list):
+        state["sources"]["tl_layouts"].extend(copy.deepcopy([l for l in body["add"] if isinstance(l, dict)]))
     return web.json_response({"success": True})
 
 

@@ -1,5 +1,7 @@
-// A day reply of "RecordingPicker" "EnumInterval" and a pushed "recordingUpdate" through the
-// timeline's readers: every element of "cameras" read into three channels (two showing one
+// A day reply of "RecordingPicker" "EnumInterval", a month reply of "SearchAvaiDate" and a
+// layout's JSON (read for "SearchLatestDate"), and a pushed "recordingUpdate" through the
+// timeline's readers: the 42 day marks (only integer 1 marks a day; fewer than 42 read as none),
+// the latest-date request built from the layout's "Channels" (JSON text), every element of "cameras" read into three channels (two showing one
 // camera), the filtered lists with and without "Show Events Only", the recording search and the
 // seek targets over them, and the reload decision of the push. Members of another type read as
 // missing; recordings keep to the day and last longer than 3 seconds; event spans keep inside
@@ -21,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), reply) != 0)
         return 0;
     TlRecData::IsReloadPush(16, reply);
+    QList<QDate> days;
+    if (TlRecData::ParseAvailableDays(reply, QDate(2038, 1, 17), days)) {
+        Require(days.size() <= 42);
+    } else {
+        Require(days.isEmpty());
+    }
+    const Json::Value latest = TlRecData::MakeSearchLatestDateParams(reply);
+    Require(latest.isNull() || latest["content"].isString());
     const qint64 dayStart = 1711839600;
     const qint64 dayEnd = dayStart + 82800;
     QMap<int, LayoutChnConf> confs;
@@ -70,6 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, true}, -2, false, false, dayStart,
                                  dayEnd);
+    for (TlViewData &channel : channels) {
+        for (int next : {-1, 0, 1, static_cast<int>(channel.filteredRecList.size()) - 1}) {
+            channel.nextRecIdx = next;
+            channel.curTime = dayStart + 7200;
+            for (bool reverse : {false, true}) {
+                const qint64 none = reverse ? dayStart : dayEnd;
+                const qint64 t = TlRecData::GetNextRecSeekTime(channel, true, reverse, none);
+                Require(!channel.filteredRecList.isEmpty() || t == none);
+            }
+            TlSeekInfo seek;
+            TlRecData::PrevNextRecSeek(channel.filteredRecList, next, false, seek);
+        }
+    }
     TlRecData::GetTargetSeekTime(channels, 3, TlSeekInfo{dayStart + 60, false}, -2, true, true, dayStart,
                                  dayEnd);
     return 0;

@@ -1,0 +1,44 @@
+#include "apps/timeline/FilterRecModeField.h"
+
+#include "skin/Skin.h"
+#include "widget/BorvAction.h"
+
+FilterRecModeField::FilterRecModeField(QWidget *parent) : BorvMenuField(parent)
+{
+    SetNoEmpty(true);
+    SetNoneActionVisible(false);
+    InitAction();
+}
+
+const QList<QPair<int, StrTable::StringID>> &FilterRecModeField::Modes()
+{
+    static const QList<QPair<int, StrTable::StringID>> modes{
+        {1, StrTable::camera_camera_continuous_recording},
+        {10, StrTable::camera_abbre_advanced_continuous_recording},
+        {2, StrTable::recording_motion_detection_mode},
+        {5, StrTable::recording_manual_mode},
+        {8, StrTable::recording_edge_storage_mode},
+        {9, StrTable::recording_action_rule_mode},
+        {3, StrTable::vtry_common_common_customize},
+        {4, StrTable::vtry_common_common_customize}};
+    return modes;
+}
+
+void FilterRecModeField::InitAction()
+{
+    const int width = GetSkinInstance()->GetInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    for (const auto &mode : Modes()) {
+        auto *action = new BorvAction(GetMenu(), mode.second, true, nullptr);
+        if (mode.first == 3) {
+            action->AddSuffix(QStringLiteral(" 1"));
+        } else if (mode.first == 4) {
+            action->AddSuffix(QStringLiteral(" 2"));
+        }
+        action->setFixedWidth(width);
+        action->RetranslateUi();
+        AddAction(mode.first, action, false);
+    }
+    if (GetAllAction()) {
+        GetAllAction()->setFixedWidth(width);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The timeline's recording-mode filter: a menu field with one checkable entry per recording mode
+// (continuous 1, advanced continuous 10, motion 2, manual 5, edge storage 8, action rule 9,
+// customize 3 and 4), all checked at first, with its "All Modes" entry and no "None" entry; at
+// least one mode stays checked. Its ids are the modes. GUI thread only.
+
+#include <QList>
+#include <QPair>
+
+#include "widget/BorvMenuField.h"
+
+class FilterRecModeField : public BorvMenuField
+{
+    Q_OBJECT
+public:
+    explicit FilterRecModeField(QWidget *parent = nullptr);
+
+    // The modes in menu order, with their texts.
+    static const QList<QPair<int, StrTable::StringID>> &Modes();
+
+private:
+    void InitAction();
+};
