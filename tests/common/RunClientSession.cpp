@@ -31,6 +31,30 @@ bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
         return false;
     }
     m_display = display;
+    // Under a full parallel test run the client has been seen, rarely, to find no usable X
+    // connection at its very start though the server answers the test; such a start is tried
+    // once more (the journal of the first try says so), any other failure is the test's.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (Launch(display, scale, timeoutMs, loginSeen)) {
+            return true;
+        }
+        if (m_run.state() != QProcess::NotRunning) {
+            return false;
+        }
+        const QByteArray output = m_run.readAll();
+        m_earlier += output;
+        if (!output.contains("no Qt platform plugin could be initialized") ||
+            !XvfbDisplay::ViewableWindows(display).isEmpty()) {
+            return false;
+        }
+        qWarning("The client found no X connection at its start; started again:\n%s", output.constData());
+    }
+    return false;
+}
+
+bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
+                              const std::function<void()> &loginSeen)
+{
     QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(display, m_home.path());
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
@@ -73,7 +97,9 @@ bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
 
 QByteArray RunClientSession::Output()
 {
-    return m_run.readAll();
+    QByteArray output = m_earlier + m_run.readAll();
+    m_earlier.clear();
+    return output;
 }
 
 bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const

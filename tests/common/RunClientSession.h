@@ -44,8 +44,12 @@ public:
     static void Screenshot(const QString &display, const QString &name);
 
 private:
+    // One start of the run; see Start.
+    bool Launch(const QString &display, int scale, int timeoutMs, const std::function<void()> &loginSeen);
+
     QTemporaryDir m_home;
     QProcess m_run;
+    QByteArray m_earlier;  // what an earlier start printed, until Output reads it
     QString m_display;
     QRect m_desktop;
 };
