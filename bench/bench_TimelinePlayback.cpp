@@ -10,11 +10,17 @@
 // 100 ms) over 60 s at 1x and over the 7.5 s the recordings last at 8x, in sync mode beside the
 // same channels self-paced (sync off) in the same run.
 //
+// And the share of the GUI thread's time that the playback tick takes (the time inside the
+// window's tick timer events over the time played) at 100x beside 1x, in sync mode: at 100x the
+// tick runs every 10 ms instead of every 200 ms. The 60 s recordings last 0.6 s at 100x, so that
+// run measures 0.5 s; the 1x run measures 10 s.
+//
 // After the table the ratios are printed (milliseconds, mean of the runs or of the samples).
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
 #include <QApplication>
+#include <QTimerEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -289,6 +295,71 @@ BENCHMARK(BM_TimelineFrameSpread)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Times the window's playback tick: its tick timer events are handled here, inside a clock.
+class TickClock : public QObject
+{
+public:
+    explicit TickClock(TimelineWidget *window) : m_window(window) { window->installEventFilter(this); }
+    ~TickClock() override { m_window->removeEventFilter(this); }
+    qint64 Nanoseconds() const { return m_ns; }
+    int Ticks() const { return m_ticks; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Timer ||
+            static_cast<QTimerEvent *>(event)->timerId() != m_window->GetTickTimerId()) {
+            return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        static_cast<QObject *>(m_window)->event(event);  // public on QObject, dispatched as usual
+        m_ns += timer.nsecsElapsed();
+        ++m_ticks;
+        return true;
+    }
+
+private:
+    TimelineWidget *m_window;
+    qint64 m_ns = 0;
+    int m_ticks = 0;
+};
+
+// Argument: rate index (3: 1x, 10: 100x). The share in percent of the time played.
+void BM_TimelineTickShare(benchmark::State &state)
+{
+    const int rateIdx = static_cast<int>(state.range(0));
+    std::unique_ptr<TimelineWidget> window = OpenTimeline();
+    if (!window) {
+        state.SkipWithError("the timeline did not load its layout");
+        return;
+    }
+    const int ms = rateIdx == 3 ? 10000 : 500;
+    double share = 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        window->StopRec();
+        Settle();
+        window->GetSyncBtn()->setChecked(true);
+        window->SlotRateChanged(rateIdx);
+        window->SliderTotalSeek(window->GetDayStartTs() + kRecStart, TL_STATUS_PLAYING, true);
+        WaitFor([&] { return window->IsSeekable() && window->GetStatus() == TL_STATUS_PLAYING; }, 20000);
+        TickClock clock(window.get());
+        QElapsedTimer played;
+        played.start();
+        WaitFor([] { return false; }, ms);
+        share = 100.0 * double(clock.Nanoseconds()) / double(played.nsecsElapsed());
+        ticks = clock.Ticks();
+        state.SetIterationTime(ms / 1e3);
+        window->StopRec();
+        Settle();
+    }
+    state.counters["share_pct"] = share;
+    state.counters["ticks"] = ticks;
+    BenchRatioReporter::SetFigure("tick/" + std::to_string(rateIdx), share);
+}
+BENCHMARK(BM_TimelineTickShare)->Arg(3)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 Json::Value SixteenLayout()
 {
     Json::Value layout(Json::objectValue);
@@ -375,6 +446,8 @@ int main(int argc, char **argv)
                              "ms", {{"16 channels, SliderTotalSeek / 16 PlayVideo", "timeline/16", "views/16"}});
     reporter.AddFigureRatios("Ratios, spread of the shown frame times across 16 channels, sync / self-paced (below 1 is closer):",
                              "ms", {{"1x", "spread/3/sync", "spread/3/self"}, {"8x", "spread/6/sync", "spread/6/self"}});
+    reporter.AddFigureRatios("Ratios, the GUI thread's share in the playback tick, 100x / 1x (percent of the time played):",
+                             "%", {{"sync", "tick/10", "tick/3"}});
     std::unique_ptr<MainDialogBase> dialog(new MainDialogBase());
     dialog->resize(1400, 900);
     dialog->show();
