@@ -53,9 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     limit["limit"] = 20;
     controller->Load(false, limit);
     controller->GetStore()->AbortWebapi();
+    int handed = -1;
+    const QMetaObject::Connection counting = QObject::connect(
+        controller, &AlertController::SigEventLoad,
+        [&handed](const BorvWebApiStore *, const RecordPtrList &records) { handed = records.size(); });
     controller->GetStore()->LoadData(value, nullptr);
-    // The rows are the list the controller handed over.
-    FuzzSupport::Require(history->GetModel()->rowCount() == controller->GetStore()->GetList().size());
+    QObject::disconnect(counting);
+    // The rows are the list the controller handed over; a reply it refused (its "auInfo" not as
+    // the server sends it) leaves the rows as they were.
+    FuzzSupport::Require(handed < 0 || history->GetModel()->rowCount() == handed);
     QList<QModelIndex> rows;
     for (int row = 0; row < history->GetModel()->rowCount(); ++row) {
         rows << history->GetModel()->index(row, 0);
