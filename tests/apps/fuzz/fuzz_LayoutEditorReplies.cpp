@@ -77,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int rows = view->model()->rowCount();
     FuzzSupport::Require(rows == count);
     for (int row = 0; row < rows && row < kPressedRows; ++row) {
+        // A layout the editor had to mend on reading (a hostile reply can give such) counts
+        // as changed: a press would first ask whether to leave the changes.
+        if (editor.IsDirty()) {
+            break;
+        }
         const QModelIndex index = view->model()->index(row, 0);
         view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
         editor.SlotLayoutPressed(index);
