@@ -33,10 +33,9 @@ int SkinInt(int module, int key)
 
 }  // namespace RecListDelegateFile
 
-using namespace RecListDelegateFile;
-
 RecListDelegate::RecListDelegate(QObject *parent, int mode) : BorvListDelegate(parent, mode), m_mode(mode)
 {
+    using namespace RecListDelegateFile;
     for (int slot = 0; slot < kLinkSlots; ++slot) {
         m_linkStates[slot] = kStateNormal;
         m_prevLinkStates[slot] = kStateNormal;
@@ -56,6 +55,7 @@ RecListDelegate::RecListDelegate(QObject *parent, int mode) : BorvListDelegate(p
 
 QFont RecListDelegate::ListFont(bool bold) const
 {
+    using namespace RecListDelegateFile;
     // The font of the viewport the rows are painted on. A painter there fills in what the font
     // leaves open from the viewport's own: the style sheet's families come before the
     // application font's family, so a missing application family falls back to them when drawn
@@ -78,6 +78,7 @@ void RecListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 QSize RecListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    using namespace RecListDelegateFile;
     const int width = GetListContentWidth(option.rect.width(), m_mode & LIST_STYLE_NO_RIGHT_COLUMN).first;
     if (m_rebuildCache) {
         m_renderCache.clear();
@@ -304,6 +305,7 @@ QStringList RecListDelegate::SplitRemark(const QString &remark)
 
 void RecListDelegate::ProcessTitle(const QModelIndex &index, int width, RenderInfo &info) const
 {
+    using namespace RecListDelegateFile;
     const QFontMetrics bold(ListFont(true));
     const QFontMetrics normal(ListFont(false));
     info.titleBreaks.clear();
@@ -440,6 +442,7 @@ QString RecListDelegate::ModeBadgePath(int mode, int loadingFrame)
 
 void RecListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
+    using namespace RecListDelegateFile;
     const int mode = index.data(REC_ROLE_REC_MODE).toInt();
     const QString path = ModeBadgePath(mode, m_loadingFrame);
     if (path.isEmpty()) {
@@ -461,6 +464,7 @@ void RecListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const
 
 void RecListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
+    using namespace RecListDelegateFile;
     const RenderInfo info = GetRenderInfo(index, rect.width());
     PainterSaver saver(painter);
     const QColor pen = GetPenColor(index);
@@ -615,6 +619,7 @@ BorvDelegateTableHelper::TableInfo RecListDelegate::GetTableInfo(const QModelInd
 
 void RecListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
+    using namespace RecListDelegateFile;
     if (!GetTableHelper().IsShowTable(index)) {
         return;
     }
@@ -661,6 +666,7 @@ bool RecListDelegate::HasCustomBtn() const
 
 void RecListDelegate::ClearCustomBtnStatus()
 {
+    using namespace RecListDelegateFile;
     for (int slot = 0; slot < kLinkSlots; ++slot) {
         m_linkStates[slot] = kStateNormal;
         m_linkPressIndex[slot] = QPersistentModelIndex();
@@ -676,6 +682,7 @@ void RecListDelegate::SavePrevCustomBtnStatus()
 
 int RecListDelegate::GetLinkState(int slot) const
 {
+    using namespace RecListDelegateFile;
     return slot >= 0 && slot < kLinkSlots ? m_linkStates[slot] : kStateNormal;
 }
 
@@ -690,6 +697,7 @@ QList<QRect> RecListDelegate::GetLinkRects(const QModelIndex &index) const
 
 void RecListDelegate::HandleCustomBtn(QEvent::Type type, const QModelIndex &index, const QPoint &pos)
 {
+    using namespace RecListDelegateFile;
     const QList<QRect> rects = GetLinkRects(index);
     for (int slot = 0; slot < kLinkSlots; ++slot) {
         int &state = m_linkStates[slot];
@@ -731,6 +739,7 @@ void RecListDelegate::HandleCustomBtn(QEvent::Type type, const QModelIndex &inde
 
 bool RecListDelegate::IsShowHandCursor() const
 {
+    using namespace RecListDelegateFile;
     for (int state : m_linkStates) {
         if (state == kStatePressed || state == kStateHover) {
             return true;
@@ -741,5 +750,6 @@ bool RecListDelegate::IsShowHandCursor() const
 
 void RecListDelegate::FlipLoadingImg()
 {
+    using namespace RecListDelegateFile;
     m_loadingFrame = (m_loadingFrame + 1) % kLoadingFrames;
 }
