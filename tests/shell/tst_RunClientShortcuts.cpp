@@ -95,12 +95,12 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     // (When the rest ran out before the drop; a drop on the picture at once merges silently.)
     if (stripShown()) {
         QVERIFY(XvfbDisplay::PressKey("Escape"));
-        QTest::qWait(600);
     }
-    QVERIFY(!stripShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!stripShown(), 10000);
     QVERIFY(XvfbDisplay::Click(timeline));
-    QTest::qWait(1200);
-    QVERIFY(stripShown());
+    // Waited for, not timed: on a busy machine the strip's opening takes longer than a second.
+    QTRY_VERIFY_WITH_TIMEOUT(stripShown(), 10000);
+    QTest::qWait(300);  // its opening animation ends before the picture
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
     QVERIFY(XvfbDisplay::PressKey("Escape"));
     QTest::qWait(600);
