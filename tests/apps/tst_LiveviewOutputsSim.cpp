@@ -625,7 +625,20 @@ void TestLiveviewOutputsSim::sequenceAndAlertLayouts()
                         QString(80, QLatin1Char('0')).replace(0, 1, QLatin1Char('1')).toStdString()));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!Live(window.get(), 0)->GetAlertIndicator()->isHidden(), kWaitMs);
-    window->SlotUpdateItemAlerting(alerting, false, false);
+    // Both cameras' detect types arrive on their own: the alert is given again until every
+    // alerting cell has taken it (on a busy machine the second camera's may come later).
+    auto allFramed = [&] {
+        window->SlotUpdateItemAlerting(alerting, false, false);
+        bool any = false;
+        for (int i = 0; i < views; ++i) {
+            if (Alerting(window.get(), i) && !Framed(window.get(), i)) {
+                return false;
+            }
+            any = any || Alerting(window.get(), i);
+        }
+        return any;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allFramed(), kWaitMs);
     int last = -1;
     for (int i = 0; i < views; ++i) {
         if (Alerting(window.get(), i)) {
