@@ -242,6 +242,10 @@ void TestOsdActionsSim::continuousStopAgain()
     QCOMPARE(helper.GetStopAgainTimer()->isActive(), moveTypes.size() == 3);
     QCOMPARE(helper.GetStopAgainTimer()->interval(), 150);
     if (moveTypes.size() == 3) {
+        // The timer is fired by hand, at once: the start and the first stop are at the server
+        // first, as they are 150 ms later on a real clock.
+        const QByteArray first = method.toLatin1();
+        QVERIFY(WaitEntries("BORV.Vantory.PTZ", first.constData(), 2));
         QVERIFY(Fire(helper.GetStopAgainTimer()));
         // The repeated stop does not arm the timer again.
         QVERIFY(!helper.GetStopAgainTimer()->isActive());
