@@ -221,7 +221,8 @@ void TestShareFolderInfoSim::failureKeepsTheLastLists()
     QCOMPARE(info.GetShareFolderNameList(), names);
     QCOMPARE(info.GetDisplayNameList().size(), 3);
     QCOMPARE(info.GetShareVolSize(1), 2);
-    QVERIFY(journal.Contains(QStringLiteral("[camera/error] ShareFolderInfo.cpp:")));
+    // The failure's journal lines may follow the request's removal by a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("[camera/error] ShareFolderInfo.cpp:")), kWaitMs);
     QVERIFY(journal.Contains(QStringLiteral("Request Recording Share Folder Failed.")));
 
     // The next good answer replaces the lists again.
