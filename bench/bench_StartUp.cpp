@@ -1,9 +1,9 @@
 // Start-up of the client as a user meets it: a fresh process each time, from its start (the
-// shared libraries loaded and relocated) until the main dialog asks the login controller for the
-// sign-in user interface (the end of Display::Init), beside a fresh process of a program linked
-// with Qt Widgets alone that shows an empty window and waits until it is exposed
-// (bench_StartUpBareWindow), same run. Each child writes "ready" when it gets there; the time is
-// taken from the start of the process to that line. The ratio is printed at the end.
+// shared libraries loaded and relocated) until the sign-in window has painted its first frame,
+// beside a fresh process of a program linked with Qt Widgets alone that shows an empty window
+// and waits until it is exposed (bench_StartUpBareWindow), same run. Each child writes "ready"
+// when it gets there; the time is taken from the start of the process to that line. The ratio
+// is printed at the end.
 //
 // Run from the build folder (bench/bench_StartUp): it starts itself with --client-child for the
 // client's side.
@@ -13,12 +13,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/JournalSender.h"
+#include "login/LoginController.h"
 #include "shell/Display.h"
+#include "shell/FirstPaintWatcher.h"
 
 namespace {
 
@@ -37,10 +40,22 @@ int RunClientChild()
     int argc = 2;
     {
         Display app(argc, argv);
-        // Init ends with the main dialog asking for the sign-in UI (then the tray icon).
+        // Init ends with the sign-in window shown; its first frame follows in the event loop.
         app.Init();
-        fputs("ready\n", stdout);
-        fflush(stdout);
+        LoginController *login = LoginController::GetInstance();
+        QWidget *window = login ? login->GetLoginUiWidget() : nullptr;
+        if (!window)
+            return 1;
+        // Watched after the client's own watcher, so this one is told first: the line goes out
+        // once the first frame is painted and before the client's deferred work starts.
+        bool painted = false;
+        FirstPaintWatcher::Watch(window, 30000, [&painted] {
+            fputs("ready\n", stdout);
+            fflush(stdout);
+            painted = true;
+        });
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         app.Release();
     }
     JournalSender::FreeInstance();

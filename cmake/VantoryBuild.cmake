@@ -148,6 +148,31 @@ function(vantory_program target)
   _vantory_apply_common(${target})
 endfunction()
 
+#   vantory_self_contained(<program>)
+# With one shared library per layer, links the objects of every layer into the program itself,
+# which then needs none of the layers' libraries (they are dropped as unneeded): its start-up
+# maps and relocates one file instead of fifteen, and the calls between layers bind at link time
+# (about a third of the client's start-up in the dynamic loader). The program exports the symbols
+# the audio device's module takes from it (the media layer's) when it loads the module at run
+# time, and no others. It links the layers as before, for their include paths and external
+# libraries.
+function(vantory_self_contained target)
+  if(NOT VANTORY_SHARED_LIBS)
+    return()
+  endif()
+  get_property(libs GLOBAL PROPERTY VANTORY_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    get_target_property(_type ${lib} TYPE)
+    if(_type STREQUAL "SHARED_LIBRARY")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    endif()
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--as-needed"
+                      "LINKER:--dynamic-list=${VANTORY_AUDIOQT_IMPORTS}")
+  add_dependencies(${target} vantory_media_audioqt_imports)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VANTORY_AUDIOQT_IMPORTS}")
+endfunction()
+
 function(vantory_library folder)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   set(target vantory_${folder})

@@ -84,6 +84,8 @@ public:
     void ShowNormalMessage(const QString &text);
     void HideMessage();
     LoginUiBase *GetLoginUiBase() const { return m_loginUi; }
+    // The bound UI's widget, or null.
+    QWidget *GetLoginUiWidget() const { return LoginUiWidget(); }
     void SetLoginWinActive();
     int GetLoginWindowScreen() const { return m_loginWindowScreen; }
     bool IsAutoLogin() const { return m_loginMode != 0; }

@@ -5,7 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QNetworkConfigurationManager>
 #include <QPixmapCache>
 #include <QSet>
 #include <QSharedPointer>
@@ -28,34 +31,35 @@
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "desktop/AppSignaler.h"
-#include "desktop/GpuDeviceStatus.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/CmsUtil.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "desktop/HelpUtils.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/download/DownloadTask.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/AudioPatternThread.h"
-#include "media/FfmpegLib.h"
-#include "media/gpu/Common/BorvGpuDeviceBase.h"
-#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"
-#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/standin/SnapshotSetting.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
-#include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
-#include "desktop/WindowMgr.h"
-#include "desktop/download/DownloadTask.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/CrvSearchThread.h"
 #include "login/HolePunchingMgr.h"
 #include "login/LoginController.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
+#include "media/FfmpegLib.h"
 #include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioMixerThread.h"
+#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
 #include "platform/KnownFolders.h"
@@ -302,14 +306,23 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // The TLS library's set-up is first needed by the global info's accepted certificate; it
     // runs on a pool thread meanwhile (its own lock makes a later user wait for it).
     QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+    // Two more first uses map libraries (a few milliseconds of dlopen each): the first network
+    // access manager loads the network configuration plug-ins, and the first image read loads
+    // every image format plug-in to ask it about the format (Qt asks them before its own
+    // readers). Both are done on another pool thread meanwhile; the request path's managers and
+    // the first window's images find them done or wait for their locks.
+    QThreadPool::globalInstance()->start([] {
+        {
+            QNetworkConfigurationManager warmUp;
+        }
+        QBuffer nothing;
+        QImageReader(&nothing, "png").read();
+    });
     StrTable::InitStrTable();
-    {
-        // The skin's files are read and parsed while the screens and fonts are measured: the
-        // two need nothing of each other, and no one reads the skin before both are done.
-        std::thread skin([] { UiEnvironment::LoadDefaultSkin(); });
-        DpiInfo::CreateInstance();
-        skin.join();
-    }
+    // The skin's files are read and parsed on a thread of their own while the screens and fonts
+    // are measured and the services made; the first reader of the skin waits for them.
+    UiEnvironment::LoadDefaultSkinInBackground();
+    DpiInfo::CreateInstance();
     ApplyStyleSheet();
     InitAppUserModelId();
 }
@@ -492,9 +505,16 @@ void Display::Init()
     MainDialog::GetInstance()->Init();
     InitSystemTray();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
-    // FFmpeg is loaded in the background once the event loop runs (the sign-in window is up):
-    // nothing plays before sign-in, and the first stream then finds it loaded.
-    QTimer::singleShot(0, this, [] { FfmpegLib::Preload(); });
+    // FFmpeg and the audio device's module are loaded in the background once the sign-in window
+    // is up: nothing plays before sign-in, and the first stream then finds them loaded. Until
+    // then no thread holds the dynamic loader's lock, which the start-up's threads and plug-ins
+    // need.
+    connect(MainDialog::GetInstance(), &MainDialog::SigStartUpShown, this, [] {
+        FfmpegLib::Preload();
+        if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
+            audio->StartLoading();
+        }
+    });
     m_initialised = true;
 }
 

@@ -18,33 +18,32 @@
 
 #include "core/DisplayUtils.h"
 #include "core/JournalSender.h"
+#include "desktop/AboutWindow.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvRebootHelper.h"
-#include "desktop/ClientSettingsAccess.h"
 #include "desktop/ClientSettings.h"
+#include "desktop/ClientSettingsAccess.h"
+#include "desktop/PlatformHelper.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/ScreenPrinter.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/idle/AutoLogout.h"
-#include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/AboutWindow.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
+#include "desktop/notify/NotificationCenter.h"
+#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/standin/JoystickThread.h"
-#include "player/ManualRecordConfirmWindow.h"
-#include "desktop/PlatformHelper.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
-#include "desktop/notify/NotificationCenter.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"
 #include "login/connect/ConnectionMgr.h"
@@ -54,8 +53,10 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
+#include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "shell/CmdLineArgUtils.h"
+#include "shell/FirstPaintWatcher.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -83,15 +84,15 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/ClientSettingsIf.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
-#include "widget/selector/TreeComboBoxListWidget.h"
-#include "widget/selector/TreeComboRegistry.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
 #include "widget/debugtool/DebugToolKeys.h"
 #include "widget/debugtool/VtrycDebugWidget.h"
-#include "widget/ClientSettingsIf.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/selector/TreeComboRegistry.h"
 
 namespace MainDialogFile {
 
@@ -114,6 +115,21 @@ QSize FittingSize(const QSize &wanted, const QRect &available)
 {
     return available.isValid() ? wanted.boundedTo(available.size()) : wanted;
 }
+// How long start-up waits for the sign-in window's first frame before it builds the screens.
+const int kFirstFrameLimitMs = 2000;
+
+// The platform's screens that have a screen widget: the ids below the supported number.
+int UsableScreenCount()
+{
+    int count = 0;
+    for (const ScreenInfo &info : PlatformHelper::GetInstance()->GetScreenInfoList()) {
+        if (info.GetId() >= 0 && info.GetId() < DisplayUtils::GetMaxScreenNum()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 const int kAdjacentDistance = 150;
 const int kCentralManagementApp = 16;
 const int kSignInApp = 35;
@@ -214,6 +230,8 @@ public:
     QTimer quitDeadline;
     BorvLanguage *language = nullptr;
     QMap<int, ScreenBase *> screens;
+    // InitScreen has run (the screens are built after the sign-in window's first frame).
+    bool screensBuilt = false;
     QPointer<CmsRecServerLockWidget> lockWidget;
     QPointer<ClientSettingsDialog> settingsDialog;
     QPointer<AboutWindow> aboutWindow;
@@ -330,8 +348,7 @@ void MainDialog::Init()
     }
     SetLanguage(ClientSettings().GetLanguage());
     setCursor(GetCursor(CURSOR_TYPE(0)));
-    InitScreen();
-    if (UpdateScreen() == 0) {
+    if (MainDialogFile::UsableScreenCount() == 0) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "No screen available");
         return;
     }
@@ -361,6 +378,19 @@ void MainDialog::Init()
             QApplication::setWindowIcon(QIcon(icon));
         }
     }
+    // The screens (desktop, taskbar, shortcuts: the larger part of start-up's widgets) and the
+    // windows nobody sees before a sign-in are built once the sign-in window has shown its first
+    // frame, so that it shows that much sooner; whatever asks for a screen before then has them
+    // built at once.
+    LoginController *login = LoginController::GetInstance();
+    QWidget *signInUi = login ? login->GetLoginUiWidget() : nullptr;
+    QPointer<MainDialog> self(this);
+    FirstPaintWatcher::Watch(signInUi && signInUi->isVisible() ? signInUi : nullptr,
+                             MainDialogFile::kFirstFrameLimitMs, [self] {
+                                 if (self) {
+                                     self->CompleteStartUp();
+                                 }
+                             });
 }
 
 void MainDialog::InitUi()
@@ -368,9 +398,6 @@ void MainDialog::InitUi()
     setAcceptDrops(true);
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
         tasks->ConnectMainDialog(this);
-        // The notification centre follows the manager's replies and pushes from the start;
-        // the taskbar's notification button places it on its screen.
-        NotificationCenter::GetInstance();
         connect(tasks, &TaskQueueMgr::SigPrivUpdate, this, &MainDialog::SlotPrivilegeChanged,
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
@@ -415,8 +442,18 @@ void MainDialog::InitUi()
 
 // ---- screens ---------------------------------------------------------------------------
 
+void MainDialog::EnsureScreens() const
+{
+    if (!d->screensBuilt) {
+        auto *self = const_cast<MainDialog *>(this);
+        self->InitScreen();
+        self->UpdateScreen();
+    }
+}
+
 void MainDialog::InitScreen()
 {
+    d->screensBuilt = true;
     for (ScreenBase *screen : d->screens) {
         screen->deleteLater();
     }
@@ -466,6 +503,7 @@ int MainDialog::UpdateScreen()
 
 QMap<int, ScreenBase *> MainDialog::GetScreenMap(bool visibleOnly) const
 {
+    EnsureScreens();
     QMap<int, ScreenBase *> map;
     for (ScreenBase *screen : d->screens) {
         if (!visibleOnly || !screen->isHidden()) {
@@ -477,6 +515,7 @@ QMap<int, ScreenBase *> MainDialog::GetScreenMap(bool visibleOnly) const
 
 ScreenBase *MainDialog::GetScreenBase(int id) const
 {
+    EnsureScreens();
     ScreenBase *screen = d->screens.value(id);
     if (!screen) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Unavailable screen id = [%d]", id);
@@ -534,11 +573,13 @@ QList<bool> MainDialog::AdjacentFlags(const QRegion &region, const QPoint &point
 
 QList<bool> MainDialog::HasAdjacentScreen()
 {
+    EnsureScreens();
     return AdjacentFlags(d->screenRegion, mapFromGlobal(QCursor::pos()));
 }
 
 QRegion MainDialog::GetScreenRegion() const
 {
+    EnsureScreens();
     return d->screenRegion;
 }
 
@@ -867,6 +908,7 @@ void MainDialog::SlotUserSettingSaveFailing()
 void MainDialog::SlotInitScreen()
 {
     const bool standalone = GlobalStore::GetGlobalInfo()->IsStandaloneAppMode();
+    EnsureScreens();
     for (ScreenBase *screen : d->screens) {
         screen->NotifySignInDone();
         if (standalone) {
@@ -1374,10 +1416,20 @@ void MainDialog::InitDebugTool()
     if (!ClientSettingsIf::GetInstance()) {
         ClientSettingsIf::Install(&settingsAccess);
     }
+    // The input track window is made once the sign-in window is up (CompleteStartUp); the client
+    // debug tool's window (a dozen pages of settings) is built at its key's first press.
+}
+
+void MainDialog::CompleteStartUp()
+{
+    EnsureScreens();
+    // The notification centre follows the task manager's replies and pushes, which begin with a
+    // sign-in; the taskbar's notification button places it on its screen.
+    NotificationCenter::GetInstance();
     if (!MainDialogFile::g_mouseTrackWindow) {
         MainDialogFile::g_mouseTrackWindow = new BorvMouseTrackWindow(nullptr);
     }
-    // The client debug tool's window (a dozen pages of settings) is built at its key's first press.
+    emit SigStartUpShown();
 }
 
 void MainDialog::SetLanguage(const QString &code)

@@ -54,6 +54,8 @@ public:
 
     // Screens.
     void InitScreen();
+    // Builds and lays out the screens unless InitScreen has run.
+    void EnsureScreens() const;
     // Lays the screens out from the platform's list; the number of screens in use.
     int UpdateScreen();
     QMap<int, ScreenBase *> GetScreenMap(bool visibleOnly = false) const;
@@ -122,8 +124,14 @@ public:
     void ShowAboutWindow() override { SlotShowAboutDialog(); }
     void ShowMainApp() override { SlotShowMainApp(); }
     void InitDebugTool();
+    // The rest of start-up, once the sign-in window has shown its first frame: the screens, the
+    // notification centre and the input track window; then SigStartUpShown.
+    void CompleteStartUp();
 
 signals:
+    // Once, after Init: the sign-in window has shown its first frame (or none shows) and the
+    // screens are built; what start-up defers (background loads) starts here.
+    void SigStartUpShown();
     void SigNotifySignIn();
     void SigNotifySignInDone();
     void SigNotifySignOut();

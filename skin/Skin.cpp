@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -96,8 +100,13 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
     m_report = LoadReport();
     const QString paths[3] = {first, second, third};
     Json::Value documents[3];
-    for (int i = 0; i < 3; ++i) {
-        GetJsonSkinData(documents[i], paths[i]);
+    {
+        // The three files are read and parsed side by side: start-up waits for the skin.
+        std::thread second([&] { GetJsonSkinData(documents[1], paths[1]); });
+        std::thread third([&] { GetJsonSkinData(documents[2], paths[2]); });
+        GetJsonSkinData(documents[0], paths[0]);
+        second.join();
+        third.join();
     }
     // Keys are told apart by their joined "module__key" names, as the report names them.
     std::unordered_set<std::string> seen;
@@ -348,8 +357,51 @@ QRect Skin::GetRect(int module, int key) const
                  parts.at(3).trimmed().toInt());
 }
 
-Skin *GetSkinInstance()
+namespace SkinLocal {
+
+Skin *Instance()
 {
     static Skin SkinInstance;
     return &SkinInstance;
+}
+
+// A load started by LoadInBackground: readers wait until it has ended.
+std::atomic<bool> g_loading{false};
+std::mutex g_loadLock;
+std::condition_variable g_loadEnded;
+bool g_backgroundStarted = false;
+
+}  // namespace SkinLocal
+
+Skin *GetSkinInstance()
+{
+    if (SkinLocal::g_loading.load(std::memory_order_acquire)) {
+        std::unique_lock<std::mutex> lock(SkinLocal::g_loadLock);
+        SkinLocal::g_loadEnded.wait(lock,
+                                    [] { return !SkinLocal::g_loading.load(std::memory_order_acquire); });
+    }
+    return SkinLocal::Instance();
+}
+
+void Skin::LoadInBackground(const QString &first, const QString &second, const QString &third)
+{
+    // The embedded files (the style sheet and images among them) are there for the caller's
+    // thread from here on, not only once the load has run.
+    SkinInitEmbeddedResources();
+    {
+        std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);
+        if (SkinLocal::g_backgroundStarted) {
+            return;
+        }
+        SkinLocal::g_backgroundStarted = true;
+        SkinLocal::g_loading.store(true, std::memory_order_release);
+    }
+    std::thread([first, second, third] {
+        SkinLocal::Instance()->LoadSkin(first, second, third);
+        {
+            std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);
+            SkinLocal::g_loading.store(false, std::memory_order_release);
+        }
+        SkinLocal::g_loadEnded.notify_all();
+    }).detach();
 }

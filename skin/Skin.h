@@ -33,6 +33,9 @@ public:
     Skin &operator=(const Skin &) = delete;
 
     void LoadSkin(const QString &first, const QString &second, const QString &third);
+    // LoadSkin of the process-wide skin on a thread of its own, once per process (later calls do
+    // nothing); GetSkinInstance waits until it has ended. Needs no application object.
+    static void LoadInBackground(const QString &first, const QString &second, const QString &third);
     void GetJsonSkinData(Json::Value &document, const QString &path) const;
     void LoadJson(Json::Value document);
 
@@ -65,5 +68,6 @@ private:
     LoadReport m_report;
 };
 
-// The process-wide skin, created on the first call.
+// The process-wide skin, created on the first call; while a background load runs, the call
+// waits until it has ended. Any thread.
 Skin *GetSkinInstance();

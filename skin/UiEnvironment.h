@@ -15,4 +15,7 @@ public:
     static bool Init(bool withStyleSheet = true);
     // The three files of the default skin into the process-wide skin (GetSkinInstance).
     static void LoadDefaultSkin();
+    // The same on a thread of its own, once per process: the first reader of the skin waits for
+    // it. Callable before the application object exists.
+    static void LoadDefaultSkinInBackground();
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "core/JournalDefs.h"
@@ -20,7 +21,8 @@ namespace AudioDeviceDeferred_ {
 const char kModuleName[] = "libvantory_media_audioqt.so";
 const char kFactoryName[] = "VantoryCreateAudioDeviceQt";
 
-// Where this library sits: the module is built beside it.
+// Where this library sits: the module is built beside it. A program that holds the media layer
+// itself (the client) finds the module through its run path, as it would find the library.
 void Anchor() {}
 
 QString ModulePath()
@@ -28,8 +30,9 @@ QString ModulePath()
     Dl_info info;
     if (!dladdr(reinterpret_cast<void *>(&Anchor), &info) || !info.dli_fname)
         return QString::fromLatin1(kModuleName);
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/') +
-           QLatin1String(kModuleName);
+    const QString beside = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() +
+                           QLatin1Char('/') + QLatin1String(kModuleName);
+    return QFileInfo::exists(beside) ? beside : QString::fromLatin1(kModuleName);
 }
 
 }  // namespace AudioDeviceDeferred_
@@ -37,6 +40,9 @@ QString ModulePath()
 class AudioDeviceDeferred::Private
 {
 public:
+    Loader loader;
+    std::mutex startLock;
+    bool started = false;
     std::thread loading;
     std::atomic<AudioDeviceBase *> real{nullptr};
     std::unique_ptr<AudioDeviceBase> owned;
@@ -45,28 +51,53 @@ public:
     std::atomic<bool> finished{false};
 };
 
-AudioDeviceDeferred::AudioDeviceDeferred() : AudioDeviceDeferred(ModuleLoader()) {}
+AudioDeviceDeferred::AudioDeviceDeferred() : d(new Private)
+{
+    InitFormats();
+    d->loader = ModuleLoader();
+}
 
 AudioDeviceDeferred::AudioDeviceDeferred(Loader loader) : d(new Private)
+{
+    InitFormats();
+    d->loader = std::move(loader);
+    StartLoading();
+}
+
+AudioDeviceDeferred::~AudioDeviceDeferred()
+{
+    {
+        // A load started now by another thread is joined too.
+        std::lock_guard<std::mutex> lock(d->startLock);
+        d->started = true;
+    }
+    if (d->loading.joinable())
+        d->loading.join();
+    d->real.store(nullptr);
+    d->owned.reset();
+}
+
+void AudioDeviceDeferred::InitFormats()
 {
     // The formats of the Qt Multimedia device, so nobody sees them change on adoption.
     m_aiFormat.channelCount = 1;
     m_aiFormat.sampleRate = 8000;
     m_aoFormat.channelCount = 2;
     m_aoFormat.sampleRate = 48000;
+}
+
+void AudioDeviceDeferred::StartLoading()
+{
+    std::lock_guard<std::mutex> lock(d->startLock);
+    if (d->started)
+        return;
+    d->started = true;
+    Loader loader = d->loader;
     d->loading = std::thread([this, loader] {
         std::function<AudioDeviceBase *()> make = loader ? loader() : std::function<AudioDeviceBase *()>();
         // Dropped with this object if it goes first.
         QMetaObject::invokeMethod(this, [this, make] { Adopt(make); }, Qt::QueuedConnection);
     });
-}
-
-AudioDeviceDeferred::~AudioDeviceDeferred()
-{
-    if (d->loading.joinable())
-        d->loading.join();
-    d->real.store(nullptr);
-    d->owned.reset();
 }
 
 AudioDeviceDeferred::Loader AudioDeviceDeferred::ModuleLoader()
@@ -138,6 +169,8 @@ bool AudioDeviceDeferred::IsAiDeviceReady() const
 
 void AudioDeviceDeferred::RegAiDevice(void *owner, AiCallback callback)
 {
+    // A microphone wanted before start-up started the load starts it.
+    StartLoading();
     const bool first = GetAiOwnerCount() == 0;
     AudioDeviceBase::RegAiDevice(owner, std::move(callback));
     AudioDeviceBase *real = d->real.load();

@@ -4,7 +4,9 @@
 // loaded off the GUI thread and then built on it. Start-up so never waits for the sound
 // libraries: they are mapped while the sign-in window is being shown.
 //
-// Contract: the constructor starts the load. Until the real device is adopted the speaker is
+// Contract: the load starts with StartLoading, or at once when made with a loader of its own
+// (tests); the client's instance is made unstarted so that start-up's windows do not wait for
+// the dynamic loader while the module is mapped. Until the real device is adopted the speaker is
 // closed (every write returns false, so the mixer discards sound without blocking) and the
 // formats are those the real device uses. Adoption happens in the GUI thread's event loop;
 // from then on every call goes to the real device, the next IsDefaultAoDeviceChanged answers
@@ -29,11 +31,14 @@ public:
     // returns what builds the device on the GUI thread, or an empty function when it failed.
     typedef std::function<std::function<AudioDeviceBase *()>()> Loader;
 
-    // Loads the Qt Multimedia module that sits beside this library.
+    // Loads the Qt Multimedia module that sits beside this library once StartLoading is called.
     AudioDeviceDeferred();
-    // Loads through `loader` (tests).
+    // Loads through `loader`, starting now (tests).
     explicit AudioDeviceDeferred(Loader loader);
     ~AudioDeviceDeferred() override;
+
+    // Starts the load unless it has started; any thread.
+    void StartLoading();
 
     // The real device once adopted, else null.
     AudioDeviceBase *GetRealDevice() const;
@@ -60,6 +65,7 @@ signals:
     void SigLoadFinished(bool adopted);
 
 private:
+    void InitFormats();
     void Adopt(std::function<AudioDeviceBase *()> make);
 
     class Private;

@@ -55,10 +55,19 @@ BorvImgProcThreadPool::BorvImgProcThreadPool(int idealThreadCount, int exitWaitM
         m_threads.insert(thread);
         m_idleWorkers.insert(worker);
     }
+    // The threads start with the first task: start-up makes the pool long before any video.
+    m_cursor = m_queue.end();
+}
+
+void BorvImgProcThreadPool::StartThreads()
+{
+    if (m_threadsStarted) {
+        return;
+    }
+    m_threadsStarted = true;
     for (QThread *thread : qAsConst(m_threads)) {
         thread->start(QThread::LowPriority);
     }
-    m_cursor = m_queue.end();
 }
 
 BorvImgProcThreadPool::~BorvImgProcThreadPool()
@@ -101,6 +110,7 @@ void BorvImgProcThreadPool::PostRunTask()
 
 void BorvImgProcThreadPool::EnqueueTask(const BorvVideoOutIf *widget, QSharedPointer<BorvImgProcTask> task)
 {
+    StartThreads();
     const bool atEnd = m_cursor == m_queue.end();
     const BorvVideoOutIf *cursorKey = atEnd ? nullptr : m_cursor->first;
     QSharedPointer<BorvImgProcTask> &slot = m_queue[widget];

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide pool of worker threads ("BorvImgProcThread", as many as the machine's ideal
-// thread count and at least one, at low priority) on which video-out widgets have their frames
-// enhanced, dewarped, scaled and analysed.
+// thread count and at least one, at low priority, started with the first task) on which
+// video-out widgets have their frames enhanced, dewarped, scaled and analysed.
 //
 // Contract:
 // - At most one queued task per widget: a newer task replaces an older one that has not started
@@ -73,6 +73,8 @@ public slots:
 private:
     typedef std::map<const BorvVideoOutIf *, QSharedPointer<BorvImgProcTask>> TaskQueue;
 
+    void StartThreads();
+
     // The next runnable queued task (its widget has no running task), taken out of the queue.
     void DequeueTask(const BorvVideoOutIf *&widget, QSharedPointer<BorvImgProcTask> &task);
     // Takes the widget's queued task out of the queue, keeping the cursor valid.
@@ -87,5 +89,6 @@ private:
     TaskQueue m_queue;
     TaskQueue::iterator m_cursor;
     int m_exitWaitMs;
+    bool m_threadsStarted = false;
     qint64 m_droppedTasks = 0;
 };

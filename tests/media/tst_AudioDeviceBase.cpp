@@ -44,6 +44,7 @@ private slots:
     void deferredFailedLoadStaysSilent();
     void deferredMixerOpensAdoptedSpeaker();
     void deferredLoadsQtModule();
+    void deferredMicrophoneStartsTheLoad();
 };
 
 void tst_AudioDeviceBase::speakerSizes()
@@ -274,13 +275,32 @@ void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
 
 void tst_AudioDeviceBase::deferredLoadsQtModule()
 {
-    // The module built beside the media library makes the Qt Multimedia device.
+    // The module built beside the media library makes the Qt Multimedia device, once the load is
+    // started: the client's start-up starts it after its first window is up.
     AudioDeviceDeferred device;
     QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    QVERIFY(!finished.wait(100));
+    QVERIFY(!device.IsLoadFinished());
+    device.StartLoading();
+    device.StartLoading();
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(device.GetRealDevice());
     QCOMPARE(device.GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_AudioDeviceBase::deferredMicrophoneStartsTheLoad()
+{
+    // A microphone wanted before start-up started the load does not wait for it forever.
+    AudioDeviceDeferred device;
+    QSignalSpy finished(&device, &AudioDeviceDeferred::SigLoadFinished);
+    int owner = 0;
+    device.RegAiDevice(&owner, [](QByteArray) {});
+    QVERIFY(finished.wait(10000));
+    QVERIFY(device.GetRealDevice());
+    device.UnregAiDevice(&owner);
 }
 
 QTEST_GUILESS_MAIN(tst_AudioDeviceBase)

@@ -206,11 +206,21 @@ void tst_ImgProcPool::workerCount()
     QCOMPARE(pool.GetIdleCount(), workers);
     const QList<QThread *> threads = pool.findChildren<QThread *>();
     QCOMPARE(threads.size(), workers);
+    // The threads start with the first task (start-up makes the pool long before any video).
     for (QThread *thread : threads) {
         QCOMPARE(thread->objectName(), QStringLiteral("BorvImgProcThread"));
+        QVERIFY(!thread->isRunning());
+    }
+    FakeVideoOut widget;
+    QSemaphore gate, started;
+    pool.EnqueueTask(&widget, Task(1, &gate, &started));
+    QVERIFY(WaitStarted(started));
+    for (QThread *thread : threads) {
         QTRY_VERIFY(thread->isRunning());
         QCOMPARE(thread->priority(), QThread::LowPriority);
     }
+    gate.release();
+    QTRY_COMPARE(pool.GetIdleCount(), workers);
 }
 
 void tst_ImgProcPool::singleton()

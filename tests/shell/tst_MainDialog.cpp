@@ -342,6 +342,18 @@ void TestMainDialog::initTestCase()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(Login()->GetLoginUiBase(), static_cast<LoginUiBase *>(window->GetPanel()));
+    // The screens wait for the login window's first frame, unless somebody asks for one first:
+    // then they are built at once, and only once.
+    QSignalSpy startUpShown(Dialog(), &MainDialog::SigStartUpShown);
+    QVERIFY(Dialog()->findChildren<ScreenBase *>().isEmpty());
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen);
+    QCOMPARE(Dialog()->findChildren<ScreenBase *>().size(), 1);
+    QVERIFY(screen->GetTaskBar());
+    QTRY_COMPARE(startUpShown.count(), 1);
+    QCOMPARE(Dialog()->findChildren<ScreenBase *>(), QList<ScreenBase *>{screen});
+    QTest::qWait(50);
+    QCOMPARE(startUpShown.count(), 1);
     // These tests sign in and out by the controller's signals, without a login UI: every
     // sign-out then asks for the sign-in UI anew.
     Login()->SetShowLoginWindows(false);

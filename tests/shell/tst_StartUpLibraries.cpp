@@ -1,9 +1,10 @@
 // The client starts without FFmpeg's, UDT's and libcurl's libraries: they (and the hundred-odd
 // libraries FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps
-// none of them; the event loop then preloads FFmpeg in the background, and the first relay loads
-// UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is linked by no
-// library of the client but the audio device's module, which is loaded beside start-up and
-// brings up the Qt Multimedia device once the event loop runs.
+// none of them; once that window is up FFmpeg is preloaded in the background, and the first
+// relay loads UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is
+// needed by nothing of the client but the audio device's module, which is loaded once the
+// sign-in window is up and brings up the Qt Multimedia device. The program is built as the
+// client is, holding every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,27 +136,33 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
 
 void TestStartUpLibraries::qtMultimediaOnlyInTheAudioModule()
 {
-    const QStringList libraries = MappedPaths("libvantory_");
-    QVERIFY(libraries.size() >= 10);
-    for (const QString &library : libraries) {
-        if (library.contains(QLatin1String("audioqt")))
-            continue;
-        const QStringList needed = NeededLibraries(library);
-        QVERIFY2(!needed.isEmpty(), qPrintable(library));
-        for (const QString &name : needed)
-            QVERIFY2(!name.contains(QLatin1String("Multimedia")), qPrintable(library + QLatin1String(": ") + name));
+    // Built as the client is: the program holds every layer itself and needs neither a layer's
+    // library nor Qt Multimedia (the audio module may be mapped by an earlier start already).
+    for (const QString &path : MappedPaths("libvantory_"))
+        QVERIFY2(path.contains(QLatin1String("libvantory_media_audioqt")), qPrintable(path));
+    const QStringList program = NeededLibraries(QStringLiteral("/proc/self/exe"));
+    QVERIFY(!program.isEmpty());
+    for (const QString &name : program) {
+        QVERIFY2(!name.contains(QLatin1String("Multimedia")), qPrintable(name));
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
     }
 
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
     auto *device = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance());
     QVERIFY(device);
-    // The event loop brings up the Qt Multimedia device from the module.
+    // Once the sign-in window is up the module is loaded; it takes the media layer's code from
+    // the program (a library of its own would bring a second set of the layer's singletons).
     QTRY_VERIFY_WITH_TIMEOUT(device->IsLoadFinished(), 30000);
     QVERIFY(device->GetRealDevice());
     QCOMPARE(device->GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
-    QVERIFY(!MappedPaths("libvantory_media_audioqt").isEmpty());
-    QVERIFY(!MappedPaths("libQt5Multimedia").isEmpty());
+    const QStringList module = MappedPaths("libvantory_media_audioqt");
+    QCOMPARE(module.size(), 1);
+    const QStringList needed = NeededLibraries(module.first());
+    QVERIFY(needed.contains(QStringLiteral("libQt5Multimedia.so.5")));
+    for (const QString &name : needed)
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+    QCOMPARE(MappedPaths("libvantory_").size(), 1);
 }
 
 int main(int argc, char **argv)
