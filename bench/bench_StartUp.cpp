@@ -1,9 +1,9 @@
 // Start-up of the client as a user meets it: a fresh process each time, from its start (the
 // shared libraries loaded and relocated) until the sign-in window has painted its first frame,
 // beside a fresh process of a program linked with Qt Widgets alone that shows an empty window
-// and waits until it is exposed (bench_StartUpBareWindow), same run. Each child writes "ready"
-// when it gets there; the time is taken from the start of the process to that line. The ratio
-// is printed at the end.
+// and waits until it is exposed (bench_StartUpBareWindow), same run, the two started by turns.
+// Each child writes "ready" when it gets there; the time is taken from the start of the process
+// to that line. The medians and their ratio are printed at the end.
 //
 // Run from the build folder (bench/bench_StartUp): it starts itself with --client-child for the
 // client's side.
@@ -15,8 +15,10 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/JournalSender.h"
 #include "login/LoginController.h"
@@ -80,33 +82,43 @@ double TimeUntilReady(const QString &program, const QStringList &arguments)
     return ready ? elapsed : -1;
 }
 
-void Measure(benchmark::State &state, const QString &program, const QStringList &arguments, double &mean)
+QString BareProgram()
 {
-    double total = 0;
+    return QFileInfo(g_self).absolutePath() + QStringLiteral("/bench_StartUpBareWindow");
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// The two programs are started by turns, so that a change of the machine's load falls on both;
+// each side's figure is the median of its runs (a run disturbed by another process is an
+// outlier, not a trend).
+void BM_ClientBesideBareWindow(benchmark::State &state)
+{
+    std::vector<double> client;
+    std::vector<double> bare;
     for (auto _ : state) {
-        const double ms = TimeUntilReady(program, arguments);
-        if (ms < 0) {
-            state.SkipWithError("the child did not get ready");
+        const double bareMs = TimeUntilReady(BareProgram(), {});
+        const double clientMs = TimeUntilReady(g_self, {QString::fromLatin1(kClientChild)});
+        if (bareMs < 0 || clientMs < 0) {
+            state.SkipWithError("a child did not get ready");
             return;
         }
-        state.SetIterationTime(ms / 1e3);
-        total += ms;
+        state.SetIterationTime(clientMs / 1e3);
+        client.push_back(clientMs);
+        bare.push_back(bareMs);
     }
-    mean = total / double(state.iterations());
+    g_clientMs = Median(client);
+    g_bareMs = Median(bare);
+    state.counters["client_median_ms"] = g_clientMs;
+    state.counters["bare_median_ms"] = g_bareMs;
 }
 
-void BM_ClientUntilSignInUi(benchmark::State &state)
-{
-    Measure(state, g_self, {QString::fromLatin1(kClientChild)}, g_clientMs);
-}
-
-void BM_BareQtEmptyWindow(benchmark::State &state)
-{
-    Measure(state, QFileInfo(g_self).absolutePath() + QStringLiteral("/bench_StartUpBareWindow"), {}, g_bareMs);
-}
-
-BENCHMARK(BM_ClientUntilSignInUi)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQtEmptyWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientBesideBareWindow)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -122,7 +134,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0) {
-        printf("client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes)\n",
+        printf("client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
+               "medians of 25 runs each by turns)\n",
                g_clientMs, g_bareMs, g_clientMs / g_bareMs);
     }
     return 0;

@@ -7,12 +7,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QNetworkConfigurationManager>
 #include <QPixmapCache>
 #include <QSet>
 #include <QSharedPointer>
 #include <QSocketNotifier>
+#include <QSslCertificate>
 #include <QSslSocket>
 #include <QTextCodec>
 #include <QThread>
@@ -303,9 +306,20 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetSigHandler();
     // The data-protection key is read once per process, here, where the keyring can be asked.
     DataProtection::PreloadKey();
-    // The TLS library's set-up is first needed by the global info's accepted certificate; it
-    // runs on a pool thread meanwhile (its own lock makes a later user wait for it).
-    QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+    // The font configuration is read and the font families listed (several milliseconds of
+    // fontconfig) on a pool thread: the first widget and the sign-in window's texts need them,
+    // and find them done or wait for the font database's lock.
+    QThreadPool::globalInstance()->start([] {
+        QFont probe;
+        QFontDatabase().families();
+    });
+    // The TLS library's set-up (the library, its ciphers and the system certificates' folders)
+    // is first needed by the global info's accepted certificate; it runs on a pool thread
+    // meanwhile (its own lock makes a later user wait for it).
+    QThreadPool::globalInstance()->start([] {
+        QSslSocket::supportsSsl();
+        QSslCertificate none;
+    });
     // Two more first uses map libraries (a few milliseconds of dlopen each): the first network
     // access manager loads the network configuration plug-ins, and the first image read loads
     // every image format plug-in to ask it about the format (Qt asks them before its own
