@@ -134,9 +134,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0) {
-        printf("client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
-               "medians of 25 runs each by turns)\n",
-               g_clientMs, g_bareMs, g_clientMs / g_bareMs);
+        printf(
+            "client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
+            "medians of 25 runs each by turns)\n",
+            g_clientMs, g_bareMs, g_clientMs / g_bareMs);
     }
     return 0;
 }
