@@ -336,10 +336,13 @@ private slots:
                  [&]() { popupTimerStarted = Desk()->GetGroupShowTimer()->isActive(); });
         QVERIFY(popupTimerStarted);
         QCOMPARE(Desk()->GetGroupShowTimer()->interval(), 300);
-        QTRY_VERIFY_WITH_TIMEOUT(!SavedShortcutLists().isEmpty(), kWaitMs);
-        const Json::Value saved = SavedShortcutLists().last();
-        QCOMPARE(saved.size(), 1u);
-        QCOMPARE(saved[0]["subItems"].size(), 2u);
+        // Under load the server may see a save of the state before the rest first: the test
+        // waits for the save that holds the merge.
+        auto merged = [this]() {
+            const QList<Json::Value> lists = SavedShortcutLists();
+            return !lists.isEmpty() && lists.last().size() == 1u && lists.last()[0]["subItems"].size() == 2u;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(merged(), kWaitMs);
     }
 
     void groupDraggedIsNotMerged()
