@@ -20,11 +20,9 @@
 #include <QTextCodec>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QUuid>
 
 #include <cstdio>
-#include <thread>
 
 #include <json/json.h>
 

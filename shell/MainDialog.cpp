@@ -350,6 +350,8 @@ void MainDialog::Init()
     setCursor(GetCursor(CURSOR_TYPE(0)));
     if (MainDialogFile::UsableScreenCount() == 0) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "No screen available");
+        // No sign-in window follows; the rest of start-up (and its background loads) still runs.
+        CompleteStartUpAfter(nullptr);
         return;
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -384,13 +386,7 @@ void MainDialog::Init()
     // built at once.
     LoginController *login = LoginController::GetInstance();
     QWidget *signInUi = login ? login->GetLoginUiWidget() : nullptr;
-    QPointer<MainDialog> self(this);
-    FirstPaintWatcher::Watch(signInUi && signInUi->isVisible() ? signInUi : nullptr,
-                             MainDialogFile::kFirstFrameLimitMs, [self] {
-                                 if (self) {
-                                     self->CompleteStartUp();
-                                 }
-                             });
+    CompleteStartUpAfter(signInUi && signInUi->isVisible() ? signInUi : nullptr);
 }
 
 void MainDialog::InitUi()
@@ -1418,6 +1414,16 @@ void MainDialog::InitDebugTool()
     }
     // The input track window is made once the sign-in window is up (CompleteStartUp); the client
     // debug tool's window (a dozen pages of settings) is built at its key's first press.
+}
+
+void MainDialog::CompleteStartUpAfter(QWidget *window)
+{
+    QPointer<MainDialog> self(this);
+    FirstPaintWatcher::Watch(window, MainDialogFile::kFirstFrameLimitMs, [self] {
+        if (self) {
+            self->CompleteStartUp();
+        }
+    });
 }
 
 void MainDialog::CompleteStartUp()

@@ -127,6 +127,9 @@ public:
     // The rest of start-up, once the sign-in window has shown its first frame: the screens, the
     // notification centre and the input track window; then SigStartUpShown.
     void CompleteStartUp();
+    // CompleteStartUp from the event loop once `window` has shown its first frame (at once
+    // without a window).
+    void CompleteStartUpAfter(QWidget *window);
 
 signals:
     // Once, after Init: the sign-in window has shown its first frame (or none shows) and the

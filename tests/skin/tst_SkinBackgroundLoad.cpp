@@ -1,6 +1,6 @@
 // The skin loaded in the background, as the client's start-up loads it: the first reader of the
 // skin waits until the load has ended and finds it complete, readers on other threads too; the
-// embedded files are readable at once; a second start loads nothing again.
+// embedded files are readable at once; a second start changes nothing for the readers.
 #include <QFile>
 #include <QtTest>
 
@@ -33,7 +33,8 @@ void TestSkinBackgroundLoad::readersWaitForTheLoad()
     // Every value is there for the first reader: a path of the loaded image file.
     QVERIFY(!skin->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::DIALOG_SHADOW).isEmpty());
     const QString before = skin->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::DIALOG_SHADOW);
-    // Started again, nothing is loaded again: the skin answers at once with the same values.
+    // Started again, the call returns and the readers keep the same skin and values (a second
+    // load left waiting for itself would hang here).
     UiEnvironment::LoadDefaultSkinInBackground();
     QCOMPARE(GetSkinInstance(), skin);
     QCOMPARE(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::DIALOG_SHADOW), before);
