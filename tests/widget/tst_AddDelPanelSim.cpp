@@ -1,7 +1,7 @@
 // The add-and-delete panel saves the user's sort choice on the simulator: one request per new
-// choice with the module name and "<field>,asc|desc", nothing for a choice already in force, a
-// pending save aborted by a newer choice (the newer one is what the next sign-in reads back), a
-// failed save logged, and the live-view layout list's choice put into the layout store at once.
+// choice with the module name and "<field>,asc|desc", nothing for a choice already in force,
+// newer choices saved as one once the pending save has ended (the newest is what the next
+// sign-in reads back, however late the server carries out the older), a failed save logged, and the live-view layout list's choice put into the layout store at once.
 
 #include <json/json.h>
 
@@ -93,31 +93,62 @@ private slots:
         QCOMPARE(SortRequests().size(), before + 1);
     }
 
-    void newerChoiceAbortsThePendingOne()
+    void newerChoicesWaitForThePendingOne()
     {
+        // The older save is slow: the server carries it out after the newer one has arrived,
+        // which is what it would do with an older save given up on by this side.
         Json::Value script;
         script["match"]["api"] = "BORV.Vantory.Sort";
         script["match"]["method"] = "Set";
-        script["delay_ms"] = 2000;
+        script["delay_ms"] = 1500;
         QVERIFY(m_sim.Script(script));
         BorvAddDelGridPanel panel(nullptr, true, QStringLiteral("camera_group"));
         panel.SlotOrderDescending();
         const int first = panel.GetPendingReqId();
         QVERIFY(first > 0);
+        QVERIFY(!panel.IsSaveWaiting());
+        // Two more choices while it runs: one save, of the latest, once the first has ended.
         panel.SlotCheckSortRoleButton(0);
-        const int second = panel.GetPendingReqId();
-        QVERIFY(second > 0);
-        QVERIFY(second != first);
+        panel.SlotOrderAscending();
+        QCOMPARE(panel.GetPendingReqId(), first);
+        QVERIFY(panel.IsSaveWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.GetPendingReqId() != first, TestSupport::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(panel.GetPendingReqId(), 0, TestSupport::kWaitMs);
-        // Once nothing is in flight any more, the server holds the newer choice.
+        QVERIFY(!panel.IsSaveWaiting());
         QTRY_VERIFY_WITH_TIMEOUT(NonePending(), TestSupport::kWaitMs);
-        QCOMPARE(StoredSortInfo(QStringLiteral("camera_group")), QStringLiteral("name,desc"));
+        QCOMPARE(StoredSortInfo(QStringLiteral("camera_group")), QStringLiteral("name,asc"));
+        QList<Json::Value> sent;
         for (const Json::Value &entry : SortRequests()) {
-            if (entry["params"]["moduleName"].asString() == "camera_group" &&
-                entry["params"]["sortInfo"].asString() == "id,desc") {
-                QVERIFY(entry["outcome"].asString() != "answered");
+            if (entry["params"]["moduleName"].asString() == "camera_group") {
+                sent.append(entry);
             }
         }
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0)["params"]["sortInfo"].asString(), std::string("id,desc"));
+        QCOMPARE(sent.at(1)["params"]["sortInfo"].asString(), std::string("name,asc"));
+        QVERIFY(sent.at(1)["received_ms"].asDouble() >= sent.at(0)["finished_ms"].asDouble());
+    }
+
+    void saveEndedWithoutAnswerHoldsNothingUp()
+    {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Sort";
+        script["match"]["method"] = "Set";
+        script["delay_ms"] = 1500;
+        QVERIFY(m_sim.Script(script));
+        BorvAddDelGridPanel panel(nullptr, true, QStringLiteral("ptz_patrol"));
+        panel.SlotOrderDescending();
+        const int first = panel.GetPendingReqId();
+        QVERIFY(first > 0);
+        // Every request is given up on (as at sign-out): no answer will come for the first, and
+        // the next choice is sent at once.
+        BorvWebApiMgr::GetInstance()->AbortAllWebReq();
+        panel.SlotCheckSortRoleButton(0);
+        QVERIFY(!panel.IsSaveWaiting());
+        QVERIFY(panel.GetPendingReqId() > 0);
+        QVERIFY(panel.GetPendingReqId() != first);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.GetPendingReqId(), 0, TestSupport::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(NonePending(), TestSupport::kWaitMs);
     }
 
     void failedSaveIsLogged()

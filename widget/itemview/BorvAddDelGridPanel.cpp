@@ -467,15 +467,14 @@ void BorvAddDelGridPanel::SaveSortInfo()
         return;
     }
     const BorvSortInfo sortInfo(m_pProxyModel->sortRole(), m_pProxyModel->sortOrder());
-    Json::Value params(Json::objectValue);
-    params["moduleName"] = m_ModuleName.toStdString();
-    params["sortInfo"] = sortInfo.GetString().toStdString();
-    if (m_ReqId > 0) {
-        AbortReq(m_ReqId);
-        m_ReqId = 0;
+    // One save at a time, and a newer choice only after the older save has ended: an older save
+    // that has reached the server is carried out there even when this side gives up on it, and
+    // it could then land after the newer one. Choices made meanwhile are one save: the latest.
+    if (SaveInFlight()) {
+        m_blSaveWaiting = true;
+    } else {
+        SendSortInfo();
     }
-    m_ReqId = SendWebApi(QStringLiteral("BORV.Vantory.Sort"), QStringLiteral("Set"), 1, 0, params,
-                         QSharedPointer<BorvWebApiCallback>(new SortSaveCallback(this)));
     if (m_ModuleName == QLatin1String("liveview_layout")) {
         GlobalStore::GetLayoutInfo()->UpdateLvLayoutSortInfo(sortInfo);
     } else if (m_ModuleName == QLatin1String("timeline_layout")) {
@@ -490,7 +489,33 @@ void BorvAddDelGridPanel::SortSaveEnded(int reqId, bool ok, int code)
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Saving the sort order of [%s] failed with code [%d]",
                  module.constData(), code);
     }
-    if (reqId == m_ReqId) {
-        m_ReqId = 0;
+    if (reqId != m_ReqId) {
+        return;
     }
+    m_ReqId = 0;
+    if (m_blSaveWaiting) {
+        m_blSaveWaiting = false;
+        SendSortInfo();
+    }
+}
+
+bool BorvAddDelGridPanel::SaveInFlight()
+{
+    // A save that ended without an answer (all requests aborted at sign-out, say) holds nothing up.
+    const BorvWebApiMgr *manager = BorvWebApiMgr::GetInstance();
+    if (m_ReqId > 0 && (!manager || !manager->GetReqIdList(false).contains(m_ReqId))) {
+        m_ReqId = 0;
+        m_blSaveWaiting = false;
+    }
+    return m_ReqId > 0;
+}
+
+void BorvAddDelGridPanel::SendSortInfo()
+{
+    const BorvSortInfo sortInfo(m_pProxyModel->sortRole(), m_pProxyModel->sortOrder());
+    Json::Value params(Json::objectValue);
+    params["moduleName"] = m_ModuleName.toStdString();
+    params["sortInfo"] = sortInfo.GetString().toStdString();
+    m_ReqId = SendWebApi(QStringLiteral("BORV.Vantory.Sort"), QStringLiteral("Set"), 1, 0, params,
+                         QSharedPointer<BorvWebApiCallback>(new SortSaveCallback(this)));
 }

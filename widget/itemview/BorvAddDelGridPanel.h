@@ -76,6 +76,8 @@ public:
     QLabel *GetRowCntLabel() const { return m_pRowCntLabel; }
     QWidget *GetBottomMask() const { return m_pBottomMask; }
     int GetPendingReqId() const { return m_ReqId; }
+    // A choice made while the previous one is still being saved: it is sent once that ends.
+    bool IsSaveWaiting() const { return m_blSaveWaiting; }
 
 signals:
     void SigPressed(const QModelIndex &Index);
@@ -104,12 +106,15 @@ private:
     void UpdateRowCntLabel();
     void ConnectSelection();
     void SortSaveEnded(int reqId, bool ok, int code);
+    bool SaveInFlight();
+    void SendSortInfo();
 
     BorvButton *m_pAddBtn = nullptr;
     BorvButton *m_pDelBtn = nullptr;
     BorvAddDelListView *m_pListView = nullptr;
     QSortFilterProxyModel *m_pProxyModel = nullptr;
     int m_ReqId = 0;
+    bool m_blSaveWaiting = false;
     QString m_ModuleName;
     QWidget *m_pTopBar = nullptr;
     QWidget *m_pBottomBar = nullptr;
