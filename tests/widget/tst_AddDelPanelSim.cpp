@@ -1,8 +1,8 @@
 // The add-and-delete panel saves the user's sort choice on the simulator: one request per new
 // choice with the module name and "<field>,asc|desc", nothing for a choice already in force,
 // newer choices saved as one once the pending save has ended (the newest is what the next
-// sign-in reads back, however late the server carries out the older), a failed save logged, and the live-view
-// layout list's choice put into the layout store at once.
+// sign-in reads back, however late the server carries out the older), a failed save logged,
+// and the live-view layout list's choice put into the layout store at once.
 
 #include <json/json.h>
 
