@@ -31,9 +31,8 @@ bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
         return false;
     }
     m_display = display;
-    // Under a full parallel test run the client has been seen, rarely, to find no usable X
-    // connection at its very start though the server answers the test; such a start is tried
-    // once more (the journal of the first try says so), any other failure is the test's.
+    // A start that found no usable X connection is tried once more (see
+    // XvfbDisplay::EndedForWantOfDisplay); any other failure is the test's.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (Launch(display, scale, timeoutMs, loginSeen)) {
             return true;
@@ -43,11 +42,9 @@ bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
         }
         const QByteArray output = m_run.readAll();
         m_earlier += output;
-        if (!output.contains("no Qt platform plugin could be initialized") ||
-            !XvfbDisplay::ViewableWindows(display).isEmpty()) {
+        if (!XvfbDisplay::EndedForWantOfDisplay(output, display, m_home.path())) {
             return false;
         }
-        qWarning("The client found no X connection at its start; started again:\n%s", output.constData());
     }
     return false;
 }

@@ -1,5 +1,8 @@
 #include "XvfbDisplay.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -251,6 +254,7 @@ QStringList XvfbDisplay::ViewableTitles(const QString &display)
 
 QProcessEnvironment XvfbDisplay::ProgramEnvironment(const QString &display, const QString &home)
 {
+    QDir(home).mkpath(QStringLiteral("Desktop/vntclient_debug"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -258,4 +262,23 @@ QProcessEnvironment XvfbDisplay::ProgramEnvironment(const QString &display, cons
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
+}
+
+bool XvfbDisplay::EndedForWantOfDisplay(const QByteArray &output, const QString &display, const QString &home)
+{
+    if (!output.contains("no Qt platform plugin could be initialized") || !ViewableWindows(display).isEmpty()) {
+        return false;
+    }
+    QByteArray toolkitLines;
+    QFile journal(home + QStringLiteral("/Desktop/vntclient_debug/localdisplay.log"));
+    if (journal.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : journal.readAll().split('\n')) {
+            if (line.contains("QT ")) {
+                toolkitLines += line + '\n';
+            }
+        }
+    }
+    qWarning("The client found no usable X connection on %s at its start:\n%s\nIts toolkit said:\n%s",
+             qPrintable(display), output.constData(), toolkitLines.constData());
+    return true;
 }

@@ -55,7 +55,13 @@ public:
     static QImage Grab(const QString &display, const QRect &area);
     // This process's environment for a client program run on `display` with its home, settings
     // and data folders in `home` (a temporary folder of the test).
+    // The journal folder is made there too, so that the program's toolkit warnings are kept.
     static QProcessEnvironment ProgramEnvironment(const QString &display, const QString &home);
+    // Whether a client program run with ProgramEnvironment ended at its very start for want of
+    // a usable X connection while the display has no window of it: seen, rarely, under a full
+    // parallel test run though the server answers the test, so the caller may start it once
+    // more. When so, it says so as a warning with the output and the journal's toolkit lines.
+    static bool EndedForWantOfDisplay(const QByteArray &output, const QString &display, const QString &home);
 
 private:
     int m_pid = -1;

@@ -142,11 +142,6 @@ void TestHostileServer::clientSurvivesHostileServer()
     QProcess client;
     client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client"),
-                 {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                  QString::number(sim.Port()), QStringLiteral("--username"), QStringLiteral("admin"),
-                  QStringLiteral("--stdin-credentials"), QStringLiteral("--auto-login")});
-    QVERIFY(client.waitForStarted());
     auto stop = qScopeGuard([&] {
         if (client.state() != QProcess::NotRunning) {
             client.terminate();
@@ -156,22 +151,38 @@ void TestHostileServer::clientSurvivesHostileServer()
             }
         }
     });
-    // Password, session id and dual-authentication cookie, one base64 line each.
-    client.write(QByteArray("admin").toBase64() + "\n\n\n");
-    client.closeWriteChannel();
-
     quint32 desktop = 0;
+    QByteArray output;
     QElapsedTimer timer;
-    timer.start();
-    while (!desktop && timer.elapsed() < kSignInTimeoutMs && client.state() == QProcess::Running) {
-        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
-            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
-                desktop = window.id;
+    // A start that found no usable X connection is tried once more.
+    for (int attempt = 0; attempt < 2 && !desktop; ++attempt) {
+        client.start(qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client"),
+                     {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                      QString::number(sim.Port()), QStringLiteral("--username"), QStringLiteral("admin"),
+                      QStringLiteral("--stdin-credentials"), QStringLiteral("--auto-login")});
+        QVERIFY(client.waitForStarted());
+        // Password, session id and dual-authentication cookie, one base64 line each.
+        client.write(QByteArray("admin").toBase64() + "\n\n\n");
+        client.closeWriteChannel();
+
+        timer.start();
+        while (!desktop && timer.elapsed() < kSignInTimeoutMs && client.state() == QProcess::Running) {
+            for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(xvfb.Display())) {
+                if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
+                    desktop = window.id;
+                }
             }
+            QTest::qWait(200);
         }
-        QTest::qWait(200);
+        if (desktop || client.state() != QProcess::NotRunning) {
+            break;
+        }
+        output = client.readAll();
+        if (!XvfbDisplay::EndedForWantOfDisplay(output, xvfb.Display(), home.path())) {
+            break;
+        }
     }
-    QVERIFY2(desktop, client.readAll().constData());
+    QVERIFY2(desktop, (output + client.readAll()).constData());
 
     // Until the server has sent every kind of hostile answer often enough, the client stays up,
     // answers window pings and its memory grows by a bounded amount over what it held on the
