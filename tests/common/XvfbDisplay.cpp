@@ -266,7 +266,8 @@ QProcessEnvironment XvfbDisplay::ProgramEnvironment(const QString &display, cons
 
 bool XvfbDisplay::EndedForWantOfDisplay(const QByteArray &output, const QString &display, const QString &home)
 {
-    if (!output.contains("no Qt platform plugin could be initialized") || !ViewableWindows(display).isEmpty()) {
+    if (!output.contains("no Qt platform plugin could be initialized") ||
+        !ViewableWindows(display).isEmpty()) {
         return false;
     }
     QByteArray toolkitLines;
