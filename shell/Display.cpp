@@ -297,6 +297,11 @@ void Display::InstallMessageHandler()
 
 Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The skin's files are read and parsed on a thread of their own while the application is set
+    // up, the fonts are measured and the services made; the first reader of the skin waits for
+    // them. The thread starts before the warm-ups below: their libraries' loading can hold up a
+    // thread's start by milliseconds.
+    UiEnvironment::LoadDefaultSkinInBackground();
     m_initialised = false;
     InitCrashReport();
     SetThreadName();
@@ -331,9 +336,6 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
         QImageReader(&nothing, "png").read();
     });
     StrTable::InitStrTable();
-    // The skin's files are read and parsed on a thread of their own while the screens and fonts
-    // are measured and the services made; the first reader of the skin waits for them.
-    UiEnvironment::LoadDefaultSkinInBackground();
     DpiInfo::CreateInstance();
     ApplyStyleSheet();
     InitAppUserModelId();

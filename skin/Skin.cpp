@@ -7,10 +7,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -108,7 +108,19 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
         second.join();
         third.join();
     }
-    // Keys are told apart by their joined "module__key" names, as the report names them.
+    // Keys are told apart by their joined "module__key" names, as the report names them. A module
+    // met for the first time moves over whole; a module that an earlier document had gets the
+    // keys one by one, and a key it already has is a duplicate (the later document's value wins).
+    // Two keys of different modules can only share a joined name when the one's module name and
+    // the other's key name hold "__": the joined names of those alone are kept to be compared.
+    const auto joins = [](const char *begin, const char *end) {
+        for (const char *c = begin; c + 1 < end; ++c) {
+            if (c[0] == '_' && c[1] == '_') {
+                return true;
+            }
+        }
+        return false;
+    };
     std::unordered_set<std::string> seen;
     std::set<std::string> duplicated;
     Json::Value merged(Json::objectValue);
@@ -122,25 +134,44 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
             continue;
         }
         for (Json::Value::iterator moduleIt = doc.begin(); moduleIt != doc.end(); ++moduleIt) {  // ascending byte order
-            const std::string moduleName = moduleIt.name();
+            const char *moduleEnd = nullptr;
+            const char *moduleName = moduleIt.memberName(&moduleEnd);
             Json::Value &module = *moduleIt;
             if (!module.isObject()) {
                 VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "The skin json(%s) module(%s) must be an object",
-                         path.constData(), moduleName.c_str());
+                         path.constData(), std::string(moduleName, moduleEnd).c_str());
                 continue;
             }
             if (module.empty()) {  // a module without keys adds nothing, not even itself
                 continue;
             }
-            Json::Value &target = merged[moduleName];
+            const bool moduleJoins = joins(moduleName, moduleEnd);
+            const auto joined = [&](const char *keyName, const char *keyEnd) {
+                return std::string(moduleName, moduleEnd) + "__" + std::string(keyName, keyEnd);
+            };
+            for (Json::Value::const_iterator keyIt = module.begin(); keyIt != module.end(); ++keyIt) {
+                const char *keyEnd = nullptr;
+                const char *keyName = keyIt.memberName(&keyEnd);
+                if (moduleJoins || joins(keyName, keyEnd)) {
+                    std::string name = joined(keyName, keyEnd);
+                    if (!seen.insert(name).second) {
+                        duplicated.insert(std::move(name));
+                    }
+                }
+            }
+            Json::Value &target = *merged.demand(moduleName, moduleEnd);
+            if (target.isNull()) {
+                target = std::move(module);
+                continue;
+            }
             for (Json::Value::iterator keyIt = module.begin(); keyIt != module.end(); ++keyIt) {
-                const std::string keyName = keyIt.name();
-                std::string joined = moduleName + "__" + keyName;
-                if (!seen.insert(joined).second) {
-                    duplicated.insert(std::move(joined));
+                const char *keyEnd = nullptr;
+                const char *keyName = keyIt.memberName(&keyEnd);
+                if (target.find(keyName, keyEnd)) {
+                    duplicated.insert(joined(keyName, keyEnd));
                 }
                 // Each document is read once: its values move over rather than being copied.
-                target[keyName] = std::move(*keyIt);
+                *target.demand(keyName, keyEnd) = std::move(*keyIt);
             }
         }
     }
