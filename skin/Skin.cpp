@@ -7,10 +7,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
-#include <unordered_set>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
