@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 #include <json/json.h>
@@ -76,6 +77,15 @@ QString FileNamePart(QString text)
     text.replace(QLatin1Char('/'), QLatin1Char('_'));
     text.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return text;
+}
+
+
+// Seconds from a recording record as milliseconds: a time the field cannot hold (a server's
+// figure of years) is held at the field's bound rather than overflowing.
+int MsOfSeconds(const QVariant &seconds)
+{
+    const qint64 ms = seconds.toLongLong() * 1000;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), ms, std::numeric_limits<int>::max()));
 }
 
 }  // namespace RecUtilsFile
@@ -215,8 +225,8 @@ void RecUtils::FillMediaInfo(sMediaInfo &info, QStandardItem *item)
     info.recInfo.fileName = item->data(REC_ROLE_FILE_NAME).toString();
     info.recInfo.startTime = item->data(REC_ROLE_START_TIME).toInt();
     info.recInfo.stopTime = item->data(REC_ROLE_STOP_TIME).toInt();
-    info.recInfo.seekMs = item->data(REC_ROLE_SEEK_TIME).toInt() * 1000;
-    info.recInfo.offsetMs = item->data(REC_ROLE_OFFSET_TIME).toInt() * 1000;
+    info.recInfo.seekMs = RecUtilsFile::MsOfSeconds(item->data(REC_ROLE_SEEK_TIME));
+    info.recInfo.offsetMs = RecUtilsFile::MsOfSeconds(item->data(REC_ROLE_OFFSET_TIME));
     info.recInfo.frameCount = item->data(REC_ROLE_FRAME_COUNT).toInt();
     info.recInfo.recEvtType = item->data(REC_ROLE_EVENT_TYPE).toInt();
     info.streamInfo.stmType = 0;

@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <limits>
+
 #include <json/json.h>
 
 #include "apps/recording/RecUtils.h"
@@ -85,6 +87,8 @@ private slots:
     void thumbnailKeptOnRefresh();
     void bookmarksKeptOnRefresh();
     void mediaInfo();
+    void mediaInfoTimesHeldInRange_data();
+    void mediaInfoTimesHeldInRange();
     void confirmRange_data();
     void confirmRange();
     void downloadName_data();
@@ -283,6 +287,31 @@ void tst_RecUtils::mediaInfo()
     item.setData(QStringLiteral("junk"), REC_ROLE_FISHEYE_PARAM);
     RecUtils::FillMediaInfo(info, &item);
     QVERIFY(info.fisheyeRegion.param == FisheyeParameter());
+}
+
+void tst_RecUtils::mediaInfoTimesHeldInRange_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("expectedMs");
+    QTest::newRow("in range") << 2147483 << 2147483000;
+    QTest::newRow("a server's figure of 47 days") << 4096000 << std::numeric_limits<int>::max();
+    QTest::newRow("negative") << -4096000 << std::numeric_limits<int>::min();
+}
+
+// Seek and offset times from the server are seconds; their milliseconds stay within the field.
+void tst_RecUtils::mediaInfoTimesHeldInRange()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, expectedMs);
+    Json::Value rec = FullRecord();
+    rec["seekTime"] = seconds;
+    rec["offsetTime"] = seconds;
+    QStandardItem item;
+    RecUtils::SetItemData(&item, rec, false, false, REC_SRC_RECORDING, false);
+    sMediaInfo info;
+    RecUtils::FillMediaInfo(info, &item);
+    QCOMPARE(info.recInfo.seekMs, expectedMs);
+    QCOMPARE(info.recInfo.offsetMs, expectedMs);
 }
 
 void tst_RecUtils::confirmRange_data()

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementIntrusionDetection.h"
 #include "player/osd/VAElementMuitiRegion.h"
@@ -82,10 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value task;
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = 64;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     const char *begin = reinterpret_cast<const char *>(data);
-    if (!reader->parse(begin, begin + size, &task, &errors) || !task.isObject()) {
+    if (VTRYJson::ParseWith(builder, begin, begin + size, task) != 0 || !task.isObject()) {
         return 0;
     }
     for (bool edit : {true, false}) {
