@@ -8,8 +8,8 @@
 
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 #include <json/json.h>
 
@@ -78,7 +78,6 @@ QString FileNamePart(QString text)
     text.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return text;
 }
-
 
 // Seconds from a recording record as milliseconds: a time the field cannot hold (a server's
 // figure of years) is held at the field's bound rather than overflowing.
