@@ -339,8 +339,10 @@ void tst_RtspPlay::vanishedCameraComesBack()
         QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
     QVERIFY2(m_camera.Restart(), qPrintable(m_camera.ErrorText()));
     const int resumed = sink.frames.size();
-    // The next attempt comes at most 10 s after the camera is back.
-    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= resumed + 10, 30000);
+    // The next attempt comes at most 10 s after the camera is back. Under a full parallel test
+    // run the restarted camera has been seen to answer its first sessions only after the
+    // client's 10 s time-out, and each such session costs one more round: a few are allowed.
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= resumed + 10, 60000);
     QCOMPARE(agent.Stop(), 0);
 }
 
