@@ -2,6 +2,7 @@
 // getters apply their parse rules and fallbacks.
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,6 +99,28 @@ private slots:
         QFile sheet(QStringLiteral(":/css/BorvStyleSheet.css"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         QVERIFY(sheet.readAll().contains("font-family: \"DejaVu Sans\""));
+    }
+
+    void stylesheetExactClassRulesAreIndexed()
+    {
+        // Qt finds a rule by the class names of its last part's type; a last part without a type
+        // (".Name") is tried on every widget that is polished. Exact-class rules are written
+        // "Name.Name".
+        QFile sheet(QStringLiteral(":/css/BorvStyleSheet.css"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(sheet.readAll());
+        text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                       QRegularExpression::DotMatchesEverythingOption));
+        // Each rule's block ends its selector list.
+        text.replace(QRegularExpression(QStringLiteral("\\{[^}]*\\}")), QStringLiteral(","));
+        QStringList untyped;
+        for (const QString &selector : text.split(QLatin1Char(','))) {
+            const QString last = selector.trimmed().split(QRegularExpression(QStringLiteral("[\\s>]+"))).last();
+            if (last.startsWith(QLatin1Char('.'))) {
+                untyped << selector.trimmed();
+            }
+        }
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped.join(QStringLiteral(" | "))));
     }
 
     void outOfRangeIdsAreMissingValues_data()
