@@ -115,7 +115,8 @@ private slots:
         text.replace(QRegularExpression(QStringLiteral("\\{[^}]*\\}")), QStringLiteral(","));
         QStringList untyped;
         for (const QString &selector : text.split(QLatin1Char(','))) {
-            const QString last = selector.trimmed().split(QRegularExpression(QStringLiteral("[\\s>]+"))).last();
+            const QString last =
+                selector.trimmed().split(QRegularExpression(QStringLiteral("[\\s>]+"))).last();
             if (last.startsWith(QLatin1Char('.'))) {
                 untyped << selector.trimmed();
             }
