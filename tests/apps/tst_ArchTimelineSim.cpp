@@ -260,12 +260,11 @@ void tst_ArchTimelineSim::opensOnLatestDayAndClosesWithTask()
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
                           ParseJsonOk(R"({"kind": "archiving", "delete": 81})"))["data"]["message"]
                 .isObject());
-    QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || !window->isVisible(), kWaitMs);
-    // Pooled for reuse, it is a normal timeline again.
-    if (window) {
-        QCOMPARE(window->GetArchId(), 0);
-        QVERIFY(!window->GetArchLayoutInfo());
-    }
+    // Closed, it goes once the event loop has run (deleted on close); pooled for reuse, it is a
+    // normal timeline again.
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || (!window->isVisible() && window->GetArchId() == 0 &&
+                                                 !window->GetArchLayoutInfo()),
+                             kWaitMs);
 }
 
 void tst_ArchTimelineSim::emptyArchiveReportsTwice()
