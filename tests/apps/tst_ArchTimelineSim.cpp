@@ -262,9 +262,9 @@ void tst_ArchTimelineSim::opensOnLatestDayAndClosesWithTask()
                 .isObject());
     // Closed, it goes once the event loop has run (deleted on close); pooled for reuse, it is a
     // normal timeline again.
-    QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || (!window->isVisible() && window->GetArchId() == 0 &&
-                                                 !window->GetArchLayoutInfo()),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.isNull() || (!window->isVisible() && window->GetArchId() == 0 && !window->GetArchLayoutInfo()),
+        kWaitMs);
 }
 
 void tst_ArchTimelineSim::emptyArchiveReportsTwice()
