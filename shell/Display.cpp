@@ -309,9 +309,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetSigHandler();
     // The data-protection key is read once per process, here, where the keyring can be asked.
     DataProtection::PreloadKey();
-    // The font configuration is read and the font families listed (several milliseconds of
-    // fontconfig) on a pool thread: the first widget and the sign-in window's texts need them,
-    // and find them done or wait for the font database's lock.
+    // The font families are listed (several milliseconds of fontconfig) on a pool thread: the
+    // first widget and the sign-in window's texts need them, and find them done or wait for the
+    // font database's lock. fontconfig's own configuration may still be read by both threads
+    // when they ask at once (it keeps one copy); the list is made once.
     QThreadPool::globalInstance()->start([] {
         QFont probe;
         QFontDatabase().families();
