@@ -31,6 +31,7 @@
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/StyleSheetRules.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
@@ -56,6 +57,7 @@
 #include "login/LoginController.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginWindow.h"
 #include "media/FfmpegLib.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioDeviceDeferred.h"
@@ -462,7 +464,27 @@ void Display::SlotLogSig()
 void Display::ApplyStyleSheet()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    setStyleSheet(DpiUtils::LoadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet)));
+    const QString sheet = DpiUtils::LoadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet));
+    const QString signIn =
+        StyleSheetRules::Pick(sheet, LoginWindow::StyleClasses(), LoginWindow::StyleNames())
+            .join(QLatin1Char('\n'));
+    if (signIn.size() < sheet.size()) {
+        m_wholeSheet = sheet;
+        setStyleSheet(signIn);
+    } else {
+        setStyleSheet(sheet);
+    }
+}
+
+void Display::ApplyWholeStyleSheet()
+{
+    auto *display = qobject_cast<Display *>(QCoreApplication::instance());
+    if (!display || display->m_wholeSheet.isEmpty()) {
+        return;
+    }
+    QString sheet;
+    sheet.swap(display->m_wholeSheet);
+    display->setStyleSheet(sheet);
 }
 
 void Display::InitAppUserModelId()
@@ -563,6 +585,12 @@ void Display::Release()
 
 bool Display::notify(QObject *receiver, QEvent *event)
 {
+    // A window shown before the sign-in window's first frame (an error box, a tooltip, another
+    // sign-in window) is polished again with the whole sheet before it paints.
+    if (Q_UNLIKELY(!m_wholeSheet.isEmpty()) && event->type() == QEvent::Show && receiver->isWidgetType() &&
+        static_cast<QWidget *>(receiver)->isWindow() && !qobject_cast<LoginWindow *>(receiver)) {
+        ApplyWholeStyleSheet();
+    }
     if (m_initialised) {
         if (MainDialog *dialog = MainDialog::GetInstance()) {
             dialog->HandleEvent(receiver, event);

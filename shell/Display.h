@@ -32,6 +32,12 @@ public:
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
     static void HoldTerminationSignals();
+    // Until the start-up's sign-in window has shown its first frame, the application style
+    // sheet holds only the rules that window's widgets need (parsing the whole sheet takes about
+    // as long as building the window). This sets the whole sheet, once: the main dialog calls it
+    // before it builds the screens, and the application object itself before any other window
+    // is shown. Every widget polished so far is polished again.
+    static void ApplyWholeStyleSheet();
     // Routes Qt's messages into the journal; a fatal one ends the process with code 1 and a
     // line on stderr. Installed by the program entry before the application object exists,
     // so that a failing toolkit start (no display) is reported, and again by SetParams.
@@ -56,6 +62,8 @@ private:
     void InitSystemTray();
 
     bool m_initialised = false;
+    // The whole application style sheet while only the sign-in window's rules are set.
+    QString m_wholeSheet;
     QSocketNotifier *m_termNotifier = nullptr;
     QSocketNotifier *m_logNotifier = nullptr;
 };

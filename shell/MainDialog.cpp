@@ -56,6 +56,7 @@
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "shell/CmdLineArgUtils.h"
+#include "shell/Display.h"
 #include "shell/FirstPaintWatcher.h"
 #include "shell/SessionEnder.h"
 #include "skin/CursorMgr.h"
@@ -441,6 +442,9 @@ void MainDialog::InitUi()
 void MainDialog::EnsureScreens() const
 {
     if (!d->screensBuilt) {
+        // The screens' widgets are the first the sign-in window's style sheet rules are not
+        // chosen for.
+        Display::ApplyWholeStyleSheet();
         auto *self = const_cast<MainDialog *>(this);
         self->InitScreen();
         self->UpdateScreen();

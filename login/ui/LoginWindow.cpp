@@ -33,6 +33,49 @@ LoginWindow::LoginWindow(QWidget *parent)
     setFixedSize(size());
 }
 
+const QSet<QString> &LoginWindow::StyleClasses()
+{
+    static const QSet<QString> classes{
+        QStringLiteral("BorvBaseButton"),
+        QStringLiteral("BorvWordWrapLabel"),
+        QStringLiteral("CustomPlaceholderLineEdit"),
+        QStringLiteral("LoginButton"),
+        QStringLiteral("LoginHostEditWidget"),
+        QStringLiteral("LoginInfoLabel"),
+        QStringLiteral("LoginInputPanel"),
+        QStringLiteral("LoginLineEditWidget"),
+        QStringLiteral("LoginPanel"),
+        QStringLiteral("LoginWindow"),
+        QStringLiteral("QAbstractButton"),
+        QStringLiteral("QCheckBox"),
+        QStringLiteral("QFrame"),
+        QStringLiteral("QLabel"),
+        QStringLiteral("QLineEdit"),
+        QStringLiteral("QObject"),
+        QStringLiteral("QPushButton"),
+        QStringLiteral("QWidget"),
+    };
+    return classes;
+}
+
+const QSet<QString> &LoginWindow::StyleNames()
+{
+    static const QSet<QString> names{
+        QStringLiteral("BorvLogoLabel"),      QStringLiteral("ClientLogoLabel"),
+        QStringLiteral("DividerLineWidget"),  QStringLiteral("HostEditWidget"),
+        QStringLiteral("IconLabel"),          QStringLiteral("InfoButton"),
+        QStringLiteral("InfoTextLabel"),      QStringLiteral("LoginButtonBase"),
+        QStringLiteral("LoginButtonLabel"),   QStringLiteral("LoginInfoLabel"),
+        QStringLiteral("LoginInputPanel"),    QStringLiteral("LoginPanel"),
+        QStringLiteral("LoginSettingButton"), QStringLiteral("LoginWindow"),
+        QStringLiteral("LostPhoneButton"),    QStringLiteral("OptionButton"),
+        QStringLiteral("OtpEditWidget"),      QStringLiteral("PasswordEditWidget"),
+        QStringLiteral("SearchButton"),       QStringLiteral("TrustDeviceLabel"),
+        QStringLiteral("UsernameEditWidget"),
+    };
+    return names;
+}
+
 void LoginWindow::ShowNormalLoginDialog(int screen)
 {
     LoginWindowUtils::CenterOnScreen(this, screen);

@@ -6,6 +6,7 @@
 // dual-authentication dialog and error boxes. It closes (and deletes itself) when the panel asks
 // to, after a finished sign-in. GUI thread only.
 
+#include <QSet>
 #include <QWidget>
 
 #include "login/ui/WindowLoginUi.h"
@@ -22,6 +23,11 @@ public:
     void ShowNormalLoginDialog(int screen) override;
     void RetranslateUi();
     LoginPanel *GetPanel() const { return m_panel; }
+    // The classes (with their base classes) and the object names of the window's widgets, in
+    // every form: of the application style sheet, the rules that can select one of them are all
+    // the window needs to look as it does with the whole sheet.
+    static const QSet<QString> &StyleClasses();
+    static const QSet<QString> &StyleNames();
 
 public slots:
     void SlotShowErrorWindow(const QString &strMessage);

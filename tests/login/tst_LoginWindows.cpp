@@ -14,10 +14,12 @@
 #include <memory>
 
 #include "common/KitTestEnv.h"
+#include "core/DpiUtils.h"
+#include "core/StyleSheetRules.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/history/BorvLoginInfo.h"
@@ -73,6 +75,9 @@ private slots:
     void dialogKeepsEveryField();
     void windowServesPanel();
     void windowSearchFillsPanel();
+    void windowStyleRulesCoverItsWidgets();
+    void windowLooksTheSameWithItsRules_data();
+    void windowLooksTheSameWithItsRules();
     void errorBoxesShowTheExclamationMark();
     void windowCertificateQuestion_data();
     void windowCertificateQuestion();
@@ -357,6 +362,85 @@ void tst_LoginWindows::windowServesPanel()
     // The controller's end of the sign-in closes the window.
     emit LoginController::GetInstance()->SigFinished();
     QTRY_VERIFY(alive.isNull());
+}
+
+namespace {
+
+QString WholeStyleSheet()
+{
+    return DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css"));
+}
+
+QStringList SignInRules(const QString &whole)
+{
+    return StyleSheetRules::Pick(whole, LoginWindow::StyleClasses(), LoginWindow::StyleNames());
+}
+
+}  // namespace
+
+// Every rule of the application style sheet that can select one of the window's widgets is
+// among the rules chosen for the window (the client sets only those until its first frame).
+void tst_LoginWindows::windowStyleRulesCoverItsWidgets()
+{
+    const QString whole = WholeStyleSheet();
+    const QStringList chosen = SignInRules(whole);
+    QVERIFY(chosen.size() > 10);
+    QVERIFY(chosen.join(QLatin1Char('\n')).size() < whole.size() / 2);
+    LoginWindow window;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        QSet<QString> classes;
+        for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
+            classes.insert(QString::fromLatin1(meta->className()));
+        }
+        for (const QString &rule : StyleSheetRules::Pick(whole, classes, {widget->objectName()})) {
+            QVERIFY2(chosen.contains(rule),
+                     qPrintable(QStringLiteral("%1#%2 needs %3")
+                                    .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                         widget->objectName(), rule)));
+        }
+    }
+}
+
+void tst_LoginWindows::windowLooksTheSameWithItsRules_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("account") << int(LoginUiBase::FORM_ACCOUNT) << false;
+    QTest::newRow("account, error shown") << int(LoginUiBase::FORM_ACCOUNT) << true;
+    QTest::newRow("one-time code") << int(LoginUiBase::FORM_OTP) << false;
+}
+
+// Drawn with the rules chosen for it and then with the whole sheet, the window is the same.
+void tst_LoginWindows::windowLooksTheSameWithItsRules()
+{
+    QFETCH(int, form);
+    QFETCH(bool, message);
+    const QString whole = WholeStyleSheet();
+    const int flash = QApplication::cursorFlashTime();
+    auto restore = qScopeGuard([flash] {
+        qApp->setStyleSheet(QString());
+        QApplication::setCursorFlashTime(flash);
+    });
+    // A cursor that does not blink is drawn the same in both pictures.
+    QApplication::setCursorFlashTime(0);
+    qApp->setStyleSheet(SignInRules(whole).join(QLatin1Char('\n')));
+    LoginWindow window;
+    window.GetPanel()->SetFormType(LoginUiBase::FormType(form));
+    if (message) {
+        window.GetPanel()->ShowErrorMessage(QStringLiteral("Login failed."), QString(), false);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage chosen = window.grab().toImage();
+    qApp->setStyleSheet(whole);
+    const QImage again = window.grab().toImage();
+    QCOMPARE(again.size(), chosen.size());
+    QVERIFY(again == chosen);
+    // And differs from Qt's own style: the pictures show the sheet.
+    qApp->setStyleSheet(QString());
+    QVERIFY(window.grab().toImage() != chosen);
 }
 
 void tst_LoginWindows::windowSearchFillsPanel()

@@ -31,6 +31,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/DisplayUtils.h"
+#include "core/DpiUtils.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvSystemTrayIcon.h"
@@ -342,6 +343,16 @@ void TestMainDialog::initTestCase()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(Login()->GetLoginUiBase(), static_cast<LoginUiBase *>(window->GetPanel()));
+    // Until its first frame the application style sheet holds only the login window's rules; a
+    // window shown meanwhile has the whole sheet before it paints.
+    const QString whole = DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css"));
+    QVERIFY(qApp->styleSheet().size() < whole.size() / 2);
+    {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        QCOMPARE(qApp->styleSheet(), whole);
+    }
     // The screens wait for the login window's first frame, unless somebody asks for one first:
     // then they are built at once, and only once.
     QSignalSpy startUpShown(Dialog(), &MainDialog::SigStartUpShown);

@@ -1,6 +1,7 @@
 // The client starts without FFmpeg's, UDT's and libcurl's libraries: they (and the hundred-odd
 // libraries FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps
-// none of them; once that window is up FFmpeg is preloaded in the background, and the first
+// none of them (and the application style sheet holds only that window's rules until then);
+// once that window is up FFmpeg is preloaded in the background, and the first
 // relay loads UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is
 // needed by nothing of the client but the audio device's module, which is loaded once the
 // sign-in window is up and brings up the Qt Multimedia device. The program is built as the
@@ -13,12 +14,14 @@
 
 #include <cstring>
 
+#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "login/libpunch/CurlLib.h"
 #include "login/libpunch/UdtLib.h"
-#include "media/audio/AudioDeviceDeferred.h"
 #include "media/FfmpegLib.h"
+#include "media/audio/AudioDeviceDeferred.h"
 #include "shell/Display.h"
+#include "shell/MainDialog.h"
 
 namespace {
 
@@ -108,14 +111,25 @@ private slots:
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
 {
+    // Until the sign-in window's first frame the application style sheet holds that window's
+    // rules, a part of the sheet.
+    const QString wholeSheet = DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css"));
+    QVERIFY(wholeSheet.size() > 10000);
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
+    QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
     for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
+    QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
 
-    // Once the event loop runs, FFmpeg loads in the background and answers.
+    // Once the event loop runs and the window is up, FFmpeg loads in the background and answers;
+    // the whole sheet was set before the screens were built.
     QTRY_VERIFY_WITH_TIMEOUT(FfmpegLib::IsLoaded(), 30000);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(qApp->styleSheet(), wholeSheet);
     QVERIFY(IsMapped("libavcodec"));
     QCOMPARE(QString::fromLatin1(FfmpegLib::av_get_pix_fmt_name(AV_PIX_FMT_YUV420P)), QStringLiteral("yuv420p"));
     QVERIFY(FfmpegLib::avcodec_find_decoder(AV_CODEC_ID_H264));

@@ -1,0 +1,291 @@
+#include "core/StyleSheetRules.h"
+
+namespace StyleSheetRulesFile {
+
+// What a sheet may name: the classes as a sheet writes them, and the object names.
+struct Wanted
+{
+    QSet<QString> classes;
+    const QSet<QString> &names;
+};
+
+bool IsCommentAt(const QString &text, int i)
+{
+    return text.at(i) == QLatin1Char('/') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('*');
+}
+
+bool IsQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// Index just past the comment that opens at `i`; -1 when it is not closed.
+int SkipComment(const QString &text, int i)
+{
+    const int end = text.indexOf(QLatin1String("*/"), i + 2);
+    return end < 0 ? -1 : end + 2;
+}
+
+// Index just past the string whose quote is at `i` (a backslash escapes the next character);
+// -1 when it is not closed.
+int SkipString(const QString &text, int i, int end)
+{
+    const QChar quote = text.at(i);
+    for (++i; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (c == quote) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+bool IsIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c.unicode() > 0x7f;
+}
+
+// Reads the name that starts at `i` and moves `i` past it; false when it holds an escape (its
+// meaning is then not looked at).
+bool ReadIdent(const QString &text, int &i, int end, QString *ident)
+{
+    const int start = i;
+    bool plain = true;
+    while (i < end) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            plain = false;
+            i += 2;
+        } else if (IsIdentChar(c)) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    i = qMin(i, end);
+    *ident = text.mid(start, i - start);
+    return plain;
+}
+
+// Whether the compound selector text[begin, end) can select a widget of the wanted classes and
+// names: its type, class selectors and ids are looked at, nothing else.
+bool CompoundMayMatch(const QString &text, int begin, int end, const Wanted &wanted)
+{
+    int i = begin;
+    QString ident;
+    if (text.at(i) == QLatin1Char('*')) {
+        ++i;
+    } else if (IsIdentChar(text.at(i)) || text.at(i) == QLatin1Char('\\')) {
+        if (ReadIdent(text, i, end, &ident) && !wanted.classes.contains(ident)) {
+            return false;
+        }
+    }
+    bool inBracket = false;
+    while (i < end) {
+        const QChar c = text.at(i);
+        if (IsQuote(c)) {
+            const int next = SkipString(text, i, end);
+            i = next < 0 ? end : next;
+        } else if (inBracket) {
+            inBracket = c != QLatin1Char(']');
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            inBracket = true;
+            ++i;
+        } else if (c == QLatin1Char('.') || c == QLatin1Char('#')) {
+            ++i;
+            if (ReadIdent(text, i, end, &ident) && !ident.isEmpty()) {
+                const bool known =
+                    c == QLatin1Char('.') ? wanted.classes.contains(ident) : wanted.names.contains(ident);
+                if (!known) {
+                    return false;
+                }
+            }
+        } else if (c == QLatin1Char(':')) {
+            // A pseudo-state or sub-control: its name is not a class.
+            ++i;
+            while (i < end && (text.at(i) == QLatin1Char(':') || text.at(i) == QLatin1Char('!'))) {
+                ++i;
+            }
+            ReadIdent(text, i, end, &ident);
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+// Whether the selector text[begin, end) can select a wanted widget: only its last compound
+// selector (the one that names the widget styled) is looked at.
+bool SelectorMayMatch(const QString &text, int begin, int end, const Wanted &wanted)
+{
+    int subjectBegin = -1;
+    int subjectEnd = end;
+    bool inCompound = false;
+    bool inBracket = false;
+    int i = begin;
+    while (i < end) {
+        const QChar c = text.at(i);
+        const bool combinator =
+            c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') || c == QLatin1Char('~');
+        if (!inBracket && combinator) {
+            if (inCompound) {
+                subjectEnd = i;
+                inCompound = false;
+            }
+            ++i;
+            continue;
+        }
+        if (!inCompound) {
+            inCompound = true;
+            subjectBegin = i;
+            subjectEnd = end;
+        }
+        if (IsQuote(c)) {
+            const int next = SkipString(text, i, end);
+            i = next < 0 ? end : next;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            inBracket = true;
+        } else if (c == QLatin1Char(']')) {
+            inBracket = false;
+        }
+        ++i;
+    }
+    // An empty selector is the style sheet parser's to refuse: the rule is kept.
+    return subjectBegin < 0 || CompoundMayMatch(text, subjectBegin, subjectEnd, wanted);
+}
+
+// Whether one of the comma-separated selectors can select a wanted widget.
+bool SelectorsMayMatch(const QString &selectors, const Wanted &wanted)
+{
+    int start = 0;
+    bool inBracket = false;
+    for (int i = 0; i < selectors.size(); ++i) {
+        const QChar c = selectors.at(i);
+        if (IsQuote(c)) {
+            const int next = SkipString(selectors, i, selectors.size());
+            if (next < 0) {
+                return true;
+            }
+            i = next - 1;
+        } else if (c == QLatin1Char('[')) {
+            inBracket = true;
+        } else if (c == QLatin1Char(']')) {
+            inBracket = false;
+        } else if (c == QLatin1Char(',') && !inBracket) {
+            if (SelectorMayMatch(selectors, start, i, wanted)) {
+                return true;
+            }
+            start = i + 1;
+        }
+    }
+    return SelectorMayMatch(selectors, start, selectors.size(), wanted);
+}
+
+}  // namespace StyleSheetRulesFile
+
+QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &classes,
+                                  const QSet<QString> &names)
+{
+    using namespace StyleSheetRulesFile;
+    Wanted wanted{{}, names};
+    for (const QString &name : classes) {
+        wanted.classes.insert(name);
+        if (name.contains(QLatin1String("::"))) {
+            wanted.classes.insert(QString(name).replace(QLatin1String("::"), QLatin1String("--")));
+        }
+    }
+    const QStringList whole{sheet};
+    const int n = sheet.size();
+    QStringList rules;
+    int i = 0;
+    while (i < n) {
+        const QChar c = sheet.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (IsCommentAt(sheet, i)) {
+            i = SkipComment(sheet, i);
+            if (i < 0) {
+                return whole;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('@') || c == QLatin1Char('{') || c == QLatin1Char('}') ||
+            c == QLatin1Char(';')) {
+            return whole;
+        }
+        // The selectors, without their comments, up to the block.
+        const int start = i;
+        QString selectors;
+        bool inBracket = false;
+        while (i < n && !(sheet.at(i) == QLatin1Char('{') && !inBracket)) {
+            const QChar s = sheet.at(i);
+            if (IsCommentAt(sheet, i)) {
+                i = SkipComment(sheet, i);
+                if (i < 0) {
+                    return whole;
+                }
+                selectors += QLatin1Char(' ');
+                continue;
+            }
+            if (IsQuote(s)) {
+                const int next = SkipString(sheet, i, n);
+                if (next < 0) {
+                    return whole;
+                }
+                selectors += sheet.midRef(i, next - i);
+                i = next;
+                continue;
+            }
+            if (s == QLatin1Char('}') || s == QLatin1Char(';') || s == QLatin1Char('@')) {
+                return whole;
+            }
+            if (s == QLatin1Char('[')) {
+                inBracket = true;
+            } else if (s == QLatin1Char(']')) {
+                inBracket = false;
+            }
+            selectors += s;
+            ++i;
+        }
+        if (i >= n) {
+            return whole;
+        }
+        // The block, up to its brace.
+        int j = i + 1;
+        while (j < n && sheet.at(j) != QLatin1Char('}')) {
+            if (IsCommentAt(sheet, j)) {
+                j = SkipComment(sheet, j);
+                if (j < 0) {
+                    return whole;
+                }
+                continue;
+            }
+            if (IsQuote(sheet.at(j))) {
+                j = SkipString(sheet, j, n);
+                if (j < 0) {
+                    return whole;
+                }
+                continue;
+            }
+            if (sheet.at(j) == QLatin1Char('{')) {
+                return whole;
+            }
+            ++j;
+        }
+        if (j >= n) {
+            return whole;
+        }
+        if (SelectorsMayMatch(selectors, wanted)) {
+            rules.append(sheet.mid(start, j + 1 - start));
+        }
+        i = j + 1;
+    }
+    return rules;
+}
