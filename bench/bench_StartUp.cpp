@@ -5,73 +5,33 @@
 // Each child writes "ready" when it gets there; the time is taken from the start of the process
 // to that line. The medians and their ratio are printed at the end.
 //
-// Run from the build folder (bench/bench_StartUp): it starts itself with --client-child for the
-// client's side.
+// Run from the build folder (bench/bench_StartUp): the client's side is bench_StartUpClient beside
+// it, built as the client program is.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
-
-#include "core/JournalSender.h"
-#include "login/LoginController.h"
-#include "shell/Display.h"
-#include "shell/FirstPaintWatcher.h"
 
 namespace {
 
-const char kClientChild[] = "--client-child";
 QString g_self;
 double g_clientMs = 0;
 double g_bareMs = 0;
 
-// The client's side in the child: the application object and its services up to the sign-in UI.
-int RunClientChild()
-{
-    JournalSender::CreateInstance(QStringLiteral("bench-startup"));
-    char name[] = "./displayd";
-    char option[] = "-nomouse";
-    char *argv[] = {name, option, nullptr};
-    int argc = 2;
-    {
-        Display app(argc, argv);
-        // Init ends with the sign-in window shown; its first frame follows in the event loop.
-        app.Init();
-        LoginController *login = LoginController::GetInstance();
-        QWidget *window = login ? login->GetLoginUiWidget() : nullptr;
-        if (!window)
-            return 1;
-        // Watched after the client's own watcher, so this one is told first: the line goes out
-        // once the first frame is painted and before the client's deferred work starts.
-        bool painted = false;
-        FirstPaintWatcher::Watch(window, 30000, [&painted] {
-            fputs("ready\n", stdout);
-            fflush(stdout);
-            painted = true;
-        });
-        while (!painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        app.Release();
-    }
-    JournalSender::FreeInstance();
-    return 0;
-}
-
 // Milliseconds from starting `program` until it writes its first line; -1 when it fails.
-double TimeUntilReady(const QString &program, const QStringList &arguments)
+double TimeUntilReady(const QString &program)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(program, arguments);
+    child.start(program, QStringList());
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(30000))
             return -1;
@@ -82,9 +42,10 @@ double TimeUntilReady(const QString &program, const QStringList &arguments)
     return ready ? elapsed : -1;
 }
 
-QString BareProgram()
+// A program that stands beside this one.
+QString SiblingProgram(const char *name)
 {
-    return QFileInfo(g_self).absolutePath() + QStringLiteral("/bench_StartUpBareWindow");
+    return QFileInfo(g_self).absolutePath() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 double Median(std::vector<double> values)
@@ -102,8 +63,8 @@ void BM_ClientBesideBareWindow(benchmark::State &state)
     std::vector<double> client;
     std::vector<double> bare;
     for (auto _ : state) {
-        const double bareMs = TimeUntilReady(BareProgram(), {});
-        const double clientMs = TimeUntilReady(g_self, {QString::fromLatin1(kClientChild)});
+        const double bareMs = TimeUntilReady(SiblingProgram("bench_StartUpBareWindow"));
+        const double clientMs = TimeUntilReady(SiblingProgram("bench_StartUpClient"));
         if (bareMs < 0 || clientMs < 0) {
             state.SkipWithError("a child did not get ready");
             return;
@@ -126,8 +87,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && strcmp(argv[1], kClientChild) == 0)
-        return RunClientChild();
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);

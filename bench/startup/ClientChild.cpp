@@ -1,0 +1,50 @@
+// The client's side of the start-up benchmark (bench_StartUp starts it): the application object
+// and its services up to the sign-in window's first frame, when it writes "ready" on its
+// standard output and ends. Built as the client program is, holding every layer itself and
+// linked with nothing the client is not (no benchmark library), so that its start is the
+// client's.
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "core/JournalSender.h"
+#include "login/LoginController.h"
+#include "shell/Display.h"
+#include "shell/FirstPaintWatcher.h"
+
+int main()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    JournalSender::CreateInstance(QStringLiteral("bench-startup"));
+    char name[] = "./displayd";
+    char option[] = "-nomouse";
+    char *clientArgv[] = {name, option, nullptr};
+    int clientArgc = 2;
+    int status = 0;
+    {
+        Display app(clientArgc, clientArgv);
+        // Init ends with the sign-in window shown; its first frame follows in the event loop.
+        app.Init();
+        LoginController *login = LoginController::GetInstance();
+        QWidget *window = login ? login->GetLoginUiWidget() : nullptr;
+        if (window) {
+            // Watched after the client's own watcher, so this one is told first: the line goes
+            // out once the first frame is painted and before the client's deferred work starts.
+            bool painted = false;
+            FirstPaintWatcher::Watch(window, 30000, [&painted] {
+                fputs("ready\n", stdout);
+                fflush(stdout);
+                painted = true;
+            });
+            while (!painted)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        } else {
+            status = 1;
+        }
+        app.Release();
+    }
+    JournalSender::FreeInstance();
+    return status;
+}
