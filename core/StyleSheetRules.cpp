@@ -65,7 +65,8 @@ bool ReadIdent(const QString &text, int &i, int end, QString *ident)
         }
     }
     i = qMin(i, end);
-    *ident = text.mid(start, i - start);
+    // Only looked up while the text lives: no copy.
+    *ident = QString::fromRawData(text.constData() + start, i - start);
     return plain;
 }
 
@@ -159,6 +160,30 @@ bool SelectorMayMatch(const QString &text, int begin, int end, const Wanted &wan
     return subjectBegin < 0 || CompoundMayMatch(text, subjectBegin, subjectEnd, wanted);
 }
 
+// text[begin, end) with each comment made a space (strings are copied as they are).
+QString WithoutComments(const QString &text, int begin, int end)
+{
+    QString out;
+    out.reserve(end - begin);
+    int i = begin;
+    while (i < end) {
+        if (IsCommentAt(text, i)) {
+            const int next = SkipComment(text, i);
+            i = next < 0 ? end : next;
+            out += QLatin1Char(' ');
+        } else if (IsQuote(text.at(i))) {
+            const int next = SkipString(text, i, end);
+            const int stop = next < 0 ? end : next;
+            out += text.midRef(i, stop - i);
+            i = stop;
+        } else {
+            out += text.at(i);
+            ++i;
+        }
+    }
+    return out;
+}
+
 // Whether one of the comma-separated selectors can select a wanted widget.
 bool SelectorsMayMatch(const QString &selectors, const Wanted &wanted)
 {
@@ -201,6 +226,7 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
     }
     const QStringList whole{sheet};
     const int n = sheet.size();
+    const ushort *u = sheet.utf16();
     QStringList rules;
     int i = 0;
     while (i < n) {
@@ -220,9 +246,9 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
             c == QLatin1Char(';')) {
             return whole;
         }
-        // The selectors, without their comments, up to the block.
+        // The selectors, up to the block.
         const int start = i;
-        QString selectors;
+        bool commented = false;
         bool inBracket = false;
         while (i < n && !(sheet.at(i) == QLatin1Char('{') && !inBracket)) {
             const QChar s = sheet.at(i);
@@ -231,16 +257,14 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
                 if (i < 0) {
                     return whole;
                 }
-                selectors += QLatin1Char(' ');
+                commented = true;
                 continue;
             }
             if (IsQuote(s)) {
-                const int next = SkipString(sheet, i, n);
-                if (next < 0) {
+                i = SkipString(sheet, i, n);
+                if (i < 0) {
                     return whole;
                 }
-                selectors += sheet.midRef(i, next - i);
-                i = next;
                 continue;
             }
             if (s == QLatin1Char('}') || s == QLatin1Char(';') || s == QLatin1Char('@')) {
@@ -251,15 +275,23 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
             } else if (s == QLatin1Char(']')) {
                 inBracket = false;
             }
-            selectors += s;
             ++i;
         }
         if (i >= n) {
             return whole;
         }
-        // The block, up to its brace.
+        // Without their comments (each one a space); else the sheet's own text, not copied.
+        const QString selectors = commented ? WithoutComments(sheet, start, i)
+                                            : QString::fromRawData(sheet.constData() + start, i - start);
+        // The block, up to its brace (most of a sheet's text: only the characters that matter
+        // here are looked at twice).
         int j = i + 1;
-        while (j < n && sheet.at(j) != QLatin1Char('}')) {
+        while (j < n && u[j] != '}') {
+            const ushort b = u[j];
+            if (b != '/' && b != '"' && b != '\'' && b != '{') {
+                ++j;
+                continue;
+            }
             if (IsCommentAt(sheet, j)) {
                 j = SkipComment(sheet, j);
                 if (j < 0) {
@@ -274,7 +306,7 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
                 }
                 continue;
             }
-            if (sheet.at(j) == QLatin1Char('{')) {
+            if (b == '{') {
                 return whole;
             }
             ++j;
