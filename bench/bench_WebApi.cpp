@@ -6,6 +6,10 @@
 // the request path's manager (BorvNetworkMgr), a bare QNetworkAccessManager (Nagle on, so the
 // body waits for the server's delayed ACK of the header), libcurl with its handle reused, and a
 // plain socket writing each request in one write().
+// The first group runs again against a loopback server of the benchmark's own that answers each
+// request at once (one thread per connection, each answer one write): the simulator is one
+// Python process, busy a whole core at about 2,500 replies/s, so against it the request path's
+// throughput is the simulator's.
 // After the table, each figure of the request path is printed beside its reference's, with
 // their ratio.
 #include <benchmark/benchmark.h>
@@ -22,12 +26,17 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BenchRatioReporter.h"
 #include "common/SimServer.h"
@@ -79,7 +88,126 @@ void RunLoop(QEventLoop &loop)
     loop.exec();
 }
 
-void BM_ClientPath(benchmark::State &state)
+// Answers every request on 127.0.0.1 with the echo call's success at once: one thread per
+// connection reads a request (its header, then Content-Length bytes of body) and writes the
+// whole answer in one write. Closing it ends every connection and joins its threads.
+class FastEchoServer
+{
+public:
+    FastEchoServer() = default;
+    FastEchoServer(const FastEchoServer &) = delete;
+    FastEchoServer &operator=(const FastEchoServer &) = delete;
+    ~FastEchoServer()
+    {
+        m_stop = true;
+        if (m_listen >= 0) {
+            ::shutdown(m_listen, SHUT_RDWR);
+        }
+        if (m_acceptor.joinable()) {
+            m_acceptor.join();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int fd : m_connections) {
+            ::shutdown(fd, SHUT_RDWR);
+        }
+        for (std::thread &thread : m_threads) {
+            thread.join();
+        }
+        for (int fd : m_connections) {
+            ::close(fd);
+        }
+        if (m_listen >= 0) {
+            ::close(m_listen);
+        }
+    }
+
+    bool Start()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 ||
+            ::listen(m_listen, 64) != 0 ||
+            ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            return false;
+        }
+        m_port = ntohs(address.sin_port);
+        m_acceptor = std::thread([this] { AcceptLoop(); });
+        return true;
+    }
+    int Port() const { return m_port; }
+
+private:
+    void AcceptLoop()
+    {
+        while (!m_stop) {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0) {
+                return;
+            }
+            const int on = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_connections.push_back(fd);
+            m_threads.emplace_back([fd] { Serve(fd); });
+        }
+    }
+
+    static void Serve(int fd)
+    {
+        static const QByteArray body(
+            R"({"success":true,"data":{"params":{"limit":10,"name":"Loading bay","offset":0}}})");
+        const QByteArray answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: keep-alive\r\n"
+            "Content-Length: " +
+            QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        QByteArray buffer;
+        char chunk[16384];
+        for (;;) {
+            const int headerEnd = buffer.indexOf("\r\n\r\n");
+            if (headerEnd >= 0) {
+                const QByteArray header = buffer.left(headerEnd).toLower();
+                const int at = header.indexOf("content-length:");
+                const int length =
+                    at >= 0 ? header.mid(at + 15, header.indexOf('\r', at) - at - 15).trimmed().toInt() : 0;
+                if (buffer.size() >= headerEnd + 4 + length) {
+                    buffer.remove(0, headerEnd + 4 + length);
+                    if (::write(fd, answer.constData(), size_t(answer.size())) != answer.size()) {
+                        return;
+                    }
+                    continue;
+                }
+            }
+            const ssize_t got = ::read(fd, chunk, sizeof(chunk));
+            if (got <= 0) {
+                return;
+            }
+            buffer.append(chunk, int(got));
+        }
+    }
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_acceptor;
+    std::mutex m_mutex;
+    std::vector<int> m_connections;
+    std::vector<std::thread> m_threads;
+};
+
+FastEchoServer *g_fast = nullptr;
+
+// Points the request path at the server on `port` (the simulator's or the fast one).
+void UseServer(int port)
+{
+    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), port,
+                                                    QStringLiteral("bench-sid"), false, QString(),
+                                                    QStringLiteral("dev"));
+}
+
+void ClientPathRun(benchmark::State &state, const char *cpuKey, const char *wallKey)
 {
     Json::Value params(Json::objectValue);
     params["limit"] = 10;
@@ -106,18 +234,18 @@ void BM_ClientPath(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
-    BenchRatioReporter::SetFigure("client_cpu", cpu * 1e6 / (state.iterations() * kBatch));
-    BenchRatioReporter::SetFigure("client_wall", wall * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure(cpuKey, cpu * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure(wallKey, wall * 1e6 / (state.iterations() * kBatch));
     state.counters["failures"] = failures;
 }
 
-void BM_BareNetworkManager(benchmark::State &state)
+void BareManagersRun(benchmark::State &state, int port, const char *cpuKey, const char *wallKey)
 {
     QNetworkAccessManager managers[2];
     const QByteArray body(
         "api=%22SIM.Test%22&limit=10&method=%22Echo%22&name=%22Loading%20bay%22&offset=0&version=1");
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/%2entry.cgi?api=SIM.Test&method=Echo&version=1")
-                       .arg(g_sim->Port())
+                       .arg(port)
                        .arg(QString(55, QLatin1Char('_'))));
     double cpu = 0;
     double wall = 0;
@@ -161,9 +289,31 @@ void BM_BareNetworkManager(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["gui_cpu_us_per_reply"] = cpu * 1e6 / (state.iterations() * kBatch);
-    BenchRatioReporter::SetFigure("bare_cpu", cpu * 1e6 / (state.iterations() * kBatch));
-    BenchRatioReporter::SetFigure("bare_wall", wall * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure(cpuKey, cpu * 1e6 / (state.iterations() * kBatch));
+    BenchRatioReporter::SetFigure(wallKey, wall * 1e6 / (state.iterations() * kBatch));
     state.counters["failures"] = failures;
+}
+
+void BM_ClientPath(benchmark::State &state)
+{
+    ClientPathRun(state, "client_cpu", "client_wall");
+}
+
+void BM_BareNetworkManager(benchmark::State &state)
+{
+    BareManagersRun(state, g_sim->Port(), "bare_cpu", "bare_wall");
+}
+
+void BM_ClientPath_FastServer(benchmark::State &state)
+{
+    UseServer(g_fast->Port());
+    ClientPathRun(state, "fast_client_cpu", "fast_client_wall");
+    UseServer(g_sim->Port());
+}
+
+void BM_BareNetworkManager_FastServer(benchmark::State &state)
+{
+    BareManagersRun(state, g_fast->Port(), "fast_bare_cpu", "fast_bare_wall");
 }
 
 // ---- one POST at a time on a kept-alive connection ----------------------------------------
@@ -322,6 +472,8 @@ void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
 
 BENCHMARK(BM_ClientPath)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_BareNetworkManager)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ClientPath_FastServer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_BareNetworkManager_FastServer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_KeptAlivePost_RequestPathMgr)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
@@ -339,12 +491,16 @@ int main(int argc, char **argv)
         return 1;
     }
     g_sim = &sim;
+    FastEchoServer fast;
+    if (!fast.Start()) {
+        fprintf(stderr, "the loopback echo server did not start\n");
+        return 1;
+    }
+    g_fast = &fast;
     BorvWebApiMgr::CreateInstance();
     // The request path reads the connection from the stores once they are set up, as in the client.
     GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(),
-                                                    QStringLiteral("bench-sid"), false, QString(),
-                                                    QStringLiteral("dev"));
+    UseServer(sim.Port());
     GlobalStore::GetGlobalInfo()->SetBorvToken(QStringLiteral("tok"));
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter;
@@ -352,6 +508,9 @@ int main(int argc, char **argv)
         "Ratios, ours / reference (cost; below 1 is cheaper):", "us",
         {{"GUI CPU per reply, client path / bare QNAM pair", "client_cpu", "bare_cpu"},
          {"time per reply at 12-way, client path / bare QNAM pair", "client_wall", "bare_wall"},
+         {"GUI CPU per reply, fast server: client path / bare QNAM pair", "fast_client_cpu", "fast_bare_cpu"},
+         {"time per reply at 12-way, fast server: client path / bare QNAM pair", "fast_client_wall",
+          "fast_bare_wall"},
          {"kept-alive POST, request-path manager / bare Qt", "post_mgr", "post_qt"},
          {"kept-alive POST, request-path manager / libcurl", "post_mgr", "post_curl"},
          {"kept-alive POST, request-path manager / one-write socket", "post_mgr", "post_socket"}});
