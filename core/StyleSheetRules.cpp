@@ -9,12 +9,12 @@ struct Wanted
     const QSet<QString> &names;
 };
 
-bool IsCommentAt(const QString &text, int i)
+inline bool IsCommentAt(const QString &text, int i)
 {
     return text.at(i) == QLatin1Char('/') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('*');
 }
 
-bool IsQuote(QChar c)
+inline bool IsQuote(QChar c)
 {
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
@@ -40,6 +40,15 @@ int SkipString(const QString &text, int i, int end)
         }
     }
     return -1;
+}
+
+// At a comment or a string: the index just past it (-1 when it is not closed); elsewhere `i`.
+inline int SkipCommentOrString(const QString &text, int i, int end)
+{
+    if (IsCommentAt(text, i)) {
+        return SkipComment(text, i);
+    }
+    return IsQuote(text.at(i)) ? SkipString(text, i, end) : i;
 }
 
 bool IsIdentChar(QChar c)
@@ -167,19 +176,19 @@ QString WithoutComments(const QString &text, int begin, int end)
     out.reserve(end - begin);
     int i = begin;
     while (i < end) {
-        if (IsCommentAt(text, i)) {
-            const int next = SkipComment(text, i);
-            i = next < 0 ? end : next;
-            out += QLatin1Char(' ');
-        } else if (IsQuote(text.at(i))) {
-            const int next = SkipString(text, i, end);
-            const int stop = next < 0 ? end : next;
-            out += text.midRef(i, stop - i);
-            i = stop;
-        } else {
+        const int next = SkipCommentOrString(text, i, end);
+        const int stop = next < 0 ? end : next;
+        if (stop == i) {
             out += text.at(i);
             ++i;
+            continue;
         }
+        if (IsCommentAt(text, i)) {
+            out += QLatin1Char(' ');
+        } else {
+            out += text.midRef(i, stop - i);
+        }
+        i = stop;
     }
     return out;
 }
@@ -226,7 +235,6 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
     }
     const QStringList whole{sheet};
     const int n = sheet.size();
-    const ushort *u = sheet.utf16();
     QStringList rules;
     int i = 0;
     while (i < n) {
@@ -251,22 +259,16 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
         bool commented = false;
         bool inBracket = false;
         while (i < n && !(sheet.at(i) == QLatin1Char('{') && !inBracket)) {
+            const int next = SkipCommentOrString(sheet, i, n);
+            if (next < 0) {
+                return whole;
+            }
+            if (next != i) {
+                commented = commented || IsCommentAt(sheet, i);
+                i = next;
+                continue;
+            }
             const QChar s = sheet.at(i);
-            if (IsCommentAt(sheet, i)) {
-                i = SkipComment(sheet, i);
-                if (i < 0) {
-                    return whole;
-                }
-                commented = true;
-                continue;
-            }
-            if (IsQuote(s)) {
-                i = SkipString(sheet, i, n);
-                if (i < 0) {
-                    return whole;
-                }
-                continue;
-            }
             if (s == QLatin1Char('}') || s == QLatin1Char(';') || s == QLatin1Char('@')) {
                 return whole;
             }
@@ -283,30 +285,18 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
         // Without their comments (each one a space); else the sheet's own text, not copied.
         const QString selectors = commented ? WithoutComments(sheet, start, i)
                                             : QString::fromRawData(sheet.constData() + start, i - start);
-        // The block, up to its brace (most of a sheet's text: only the characters that matter
-        // here are looked at twice).
+        // The block, up to its brace.
         int j = i + 1;
-        while (j < n && u[j] != '}') {
-            const ushort b = u[j];
-            if (b != '/' && b != '"' && b != '\'' && b != '{') {
-                ++j;
+        while (j < n && sheet.at(j) != QLatin1Char('}')) {
+            const int next = SkipCommentOrString(sheet, j, n);
+            if (next < 0) {
+                return whole;
+            }
+            if (next != j) {
+                j = next;
                 continue;
             }
-            if (IsCommentAt(sheet, j)) {
-                j = SkipComment(sheet, j);
-                if (j < 0) {
-                    return whole;
-                }
-                continue;
-            }
-            if (IsQuote(sheet.at(j))) {
-                j = SkipString(sheet, j, n);
-                if (j < 0) {
-                    return whole;
-                }
-                continue;
-            }
-            if (b == '{') {
+            if (sheet.at(j) == QLatin1Char('{')) {
                 return whole;
             }
             ++j;
