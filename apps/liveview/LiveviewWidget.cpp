@@ -1719,8 +1719,13 @@ void LiveviewWidget::InitPlayerView(BorvBaseView *view, int chn, int type)
 {
     LayoutChnConf &channel = m_LayoutConf.channels[chn];
     if (auto *seq = qobject_cast<BorvSeqView *>(view)) {
-        // A sequence layout cycles through all of its channels in one cell.
-        seq->SetChannelConf(type != LAYOUT_TYPE_SEQUENCE ? channel.grpChnMap : m_LayoutConf.channels);
+        // A sequence layout cycles through all of its channels in one cell. Its members stream
+        // as a plain cell does.
+        QMap<int, LayoutChnConf> members = type != LAYOUT_TYPE_SEQUENCE ? channel.grpChnMap : m_LayoutConf.channels;
+        for (LayoutChnConf &member : members) {
+            member.websocket = true;
+        }
+        seq->SetChannelConf(members);
         seq->SetIntervalSec(JsonIn(GetLayoutJsonInfo(GetDisplayLayoutId()), "interval", 5));
     } else if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
         live->SetChannelConf(&channel);

@@ -25,17 +25,20 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/MediaAgent.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
-#include "player/osd/BorvOsdPanel.h"
-#include "player/standin/EmapPreviewWidget.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/standin/EmapPreviewWidget.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
@@ -76,6 +79,8 @@ private slots:
     void displayOptionsSavedOnce();
     void fullScreen();
     void sixteenCamerasPlay();
+    void groupAndDoorCellsPlay();
+    void mixedSixteenPlays();
 
     // The cell rules, without a window.
     void viewTypes_data();
@@ -123,6 +128,8 @@ private:
     static ManualRecordConfirmWindow *Question();
     // Cells whose player runs without a mask.
     static int PlayingCells(const LiveviewWidget *window);
+    // A player that shows moving pictures: unmasked, and frames keep coming (three within 2 s).
+    static bool Moving(BorvPlayer *player);
 
     SimServer m_sim;
     std::unique_ptr<FakeMainDialog> m_dialog;
@@ -170,7 +177,7 @@ void TestLiveviewSim::init()
     QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
     layouts->UpdateLvLayout();
     QVERIFY(loaded.wait(kWaitMs));
-    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 15u);
+    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 17u);
     CamStatusMgr::CreateInstance();
     CamStatusMgr::GetInstance()->SetActivate(true);
     CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
@@ -277,6 +284,18 @@ int TestLiveviewSim::PlayingCells(const LiveviewWidget *window)
         count += (player && !player->IsMediaPlayerStop() && !player->IsMasked()) ? 1 : 0;
     }
     return count;
+}
+
+bool TestLiveviewSim::Moving(BorvPlayer *player)
+{
+    if (!player || player->IsMasked() || !player->GetMediaPlayer() || !player->GetMediaPlayer()->GetAgent()) {
+        return false;
+    }
+    QSignalSpy frames(player->GetMediaPlayer()->GetAgent(), &MediaAgent::SigVideoFrameReady);
+    for (int i = 0; i < 20 && frames.count() < 3; ++i) {
+        frames.wait(100);
+    }
+    return frames.count() >= 3 && !player->IsMasked();
 }
 
 void TestLiveviewSim::activationAndCleanUp()
@@ -620,6 +639,50 @@ void TestLiveviewSim::sixteenCamerasPlay()
     if (!folder.isEmpty()) {
         QTest::qWait(2000);
         QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-16.png")));
+    }
+}
+
+void TestLiveviewSim::groupAndDoorCellsPlay()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    // A camera-group cell plays its members as a plain cell plays its camera: over the
+    // websocket stream, with moving pictures.
+    Pick(14);
+    auto *group = qobject_cast<BorvSeqView *>(window->GetViews().first());
+    QVERIFY(group);
+    QTRY_VERIFY_WITH_TIMEOUT(Moving(group->GetPlayer()), kWaitMs);
+    QVERIFY(group->GetPlayer()->GetMediaInfo().path.contains(QStringLiteral("/vtry_webstream_task/")));
+    QCOMPARE(Calls("BORV.Vantory.Player.LiveviewSrc", "Play"), 0);
+
+    // A door saved without the host id of its camera plays that camera with the camera's
+    // video type and stream profiles.
+    Pick(25);
+    BorvBaseView *door = window->GetViews().first();
+    QCOMPARE(door->GetViewType(), VIEW_TYPE_DOOR);
+    QTRY_VERIFY_WITH_TIMEOUT(Moving(door->GetPlayer()), kWaitMs);
+    const sMediaInfo &media = door->GetPlayer()->GetMediaInfo();
+    QCOMPARE(media.cameraId, 1);
+    QCOMPARE(static_cast<int>(media.videoType), static_cast<int>(VIDEO_TYPE_H264));
+    QVERIFY(!media.streamInfo.stmProfiles.isEmpty());
+}
+
+void TestLiveviewSim::mixedSixteenPlays()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(26);
+    QCOMPARE(window->GetViews().size(), 16);
+    QCOMPARE(window->GetViews().at(5)->GetViewType(), VIEW_TYPE_SEQUENCE);
+    QCOMPARE(window->GetViews().at(10)->GetViewType(), VIEW_TYPE_DOOR);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 16, kWaitMs);
+    // With VANTORY_SCREENSHOT_DIR set, the window is kept once pictures came (run under an X
+    // server with QT_QPA_PLATFORM=xcb, and QT_SCALE_FACTOR=2 for the doubled scale).
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(2000);
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-mixed-16-x%1.png").arg(scale)));
     }
 }
 
