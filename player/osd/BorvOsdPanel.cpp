@@ -773,6 +773,11 @@ bool BorvOsdPanel::IsLoadingIconHidden() const
     return m_loadingIcon->isHidden();
 }
 
+int BorvOsdPanel::GetLoadingIconHeight() const
+{
+    return m_loadingIcon->height();
+}
+
 void BorvOsdPanel::UpdateZoomInRatio(int level)
 {
     // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.

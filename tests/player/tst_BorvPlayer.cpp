@@ -24,6 +24,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
+#include "player/MaskPicture.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -155,6 +156,10 @@ private slots:
     void twoForcedPlaysSameStream();
     void failedLivePlayRetries();
     void unsupportedEngineRetries();
+    void failedLivePlaySaysWhy_data();
+    void failedLivePlaySaysWhy();
+    void endedStreamReconnects();
+    void silentStreamSaysNoSignal();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
     void resizeAsksForOnePicture();
@@ -169,6 +174,8 @@ private slots:
     void masksPerStatus();
     void maskContent_data();
     void maskContent();
+    void maskPicture_data();
+    void maskPicture();
     void sameMaskTwiceDrawsOnce();
     void digitalZoom();
     void dragZoom();
@@ -394,6 +401,92 @@ void TestBorvPlayer::failedLivePlayRetries()
     QVERIFY(WaitEngine(1));
     QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
     QVERIFY(!player->IsRetryActive());
+}
+
+void TestBorvPlayer::failedLivePlaySaysWhy_data()
+{
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("stream refused") << false << int(MASK_RECONNECTING);
+    QTest::newRow("server not reached") << true << int(MASK_CAM_DISCONNECTED);
+}
+
+void TestBorvPlayer::failedLivePlaySaysWhy()
+{
+    QFETCH(bool, unreachable);
+    QFETCH(int, mask);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    // On its way: the cell says it is loading.
+    QCOMPARE(player->GetMaskHintType(), MASK_LOADING);
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->GetAgent()->GetGlobalInfo()->SetServerUnreachable(unreachable);
+    engine->Answer(false);
+    QTRY_VERIFY(player->IsRetryActive());
+    QCOMPARE(int(player->GetMaskHintType()), mask);
+    // The retry keeps the word until a picture comes.
+    QMetaObject::invokeMethod(player, "SlotPlayRetry");
+    QVERIFY(WaitEngine(1));
+    QCOMPARE(int(player->GetMaskHintType()), mask);
+}
+
+void TestBorvPlayer::endedStreamReconnects()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    // Its threads end by themselves (a cut or closed stream): said at once, played again at once.
+    first->GetAgent()->ThreadChg(0);
+    QTRY_COMPARE(player->GetMaskHintType(), MASK_RECONNECTING);
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    second->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
+    // Broken again soon after: it waits for the retry instead of trying at once.
+    second->GetAgent()->ThreadChg(0);
+    QTRY_VERIFY(player->IsRetryActive());
+    QCOMPARE(m_engines.size(), 2);
+    QCOMPARE(player->GetMaskHintType(), MASK_RECONNECTING);
+}
+
+void TestBorvPlayer::silentStreamSaysNoSignal()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    MediaAgent *agent = engine->GetAgent();
+    emit agent->SigFirstFrameDisplayed();
+    QVERIFY(!player->IsMasked());
+    QVERIFY(player->IsSignalWatchActive());
+    // The watch runs out (fired here by hand): the picture has stopped.
+    QMetaObject::invokeMethod(player, "SlotNoSignal");
+    QCOMPARE(player->GetMaskHintType(), MASK_NO_SIGNAL);
+    // A picture again: the word goes, the watch goes on.
+    emit agent->SigVideoFrameReady(Frame());
+    QVERIFY(!player->IsMasked());
+    QVERIFY(player->IsSignalWatchActive());
+    // A paused or hidden cell is not watched.
+    player->Pause();
+    QVERIFY(!player->IsSignalWatchActive());
+    QMetaObject::invokeMethod(player, "SlotNoSignal");
+    QVERIFY(!player->IsMasked());
+    player->Resume();
+    QVERIFY(player->IsSignalWatchActive());
+    view->hide();
+    QVERIFY(!player->IsSignalWatchActive());
 }
 
 void TestBorvPlayer::unsupportedEngineRetries()
@@ -713,6 +806,12 @@ void TestBorvPlayer::maskContent_data()
     QTest::newRow("unsupported elsewhere: text") << int(MASK_UNSUPPORTED_FORMAT) << 26 << QSize(400, 300) << 0 << ""
                                                  << "The video format of this camera is not supported.";
     QTest::newRow("activating") << int(MASK_CAM_ACTIVATING) << 2 << QSize(400, 300) << 0 << "" << "Activating";
+    QTest::newRow("loading") << int(MASK_LOADING) << 2 << QSize(400, 300) << 0 << ""
+                             << "Loading...";
+    QTest::newRow("reconnecting") << int(MASK_RECONNECTING) << 2 << QSize(400, 300) << 0 << ""
+                                  << "Reconnecting...";
+    QTest::newRow("no signal") << int(MASK_NO_SIGNAL) << 2 << QSize(400, 300) << 0 << ""
+                               << "No signal";
     QTest::newRow("unknown hint: empty") << 40 << 2 << QSize(400, 300) << 0 << "" << "";
 }
 
@@ -738,6 +837,63 @@ void TestBorvPlayer::maskContent()
         QVERIFY2(gotImage.contains(image, Qt::CaseInsensitive), qPrintable(gotImage));
     }
     QCOMPARE(gotText, text);
+}
+
+void TestBorvPlayer::maskPicture_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("image and word") << QSize(400, 300) << 1.0 << true << 0;
+    QTest::newRow("image and word, doubled") << QSize(400, 300) << 2.0 << true << 0;
+    QTest::newRow("too low for both: the word") << QSize(200, 40) << 1.0 << false << 0;
+    QTest::newRow("word below the loading icon") << QSize(400, 300) << 2.0 << false << 20;
+}
+
+void TestBorvPlayer::maskPicture()
+{
+    QFETCH(QSize, cell);
+    QFETCH(qreal, dpr);
+    QFETCH(bool, image);
+    QFETCH(int, gap);
+    const QString path = QStringLiteral(":/ux/images/1x/borv_player/icon_camera_disabled_gray_m.png");
+    MaskPicture::Look look;
+    look.color = Qt::white;
+    look.dpr = dpr;
+    const bool withImage = gap == 0;
+    const QPixmap picture =
+        MaskPicture::Compose(withImage ? path : QString(), QStringLiteral("Disabled"), cell, look, gap);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.devicePixelRatio(), dpr);
+    const QSize logical = picture.size() / dpr;
+    QVERIFY(logical.width() <= cell.width() && logical.height() <= cell.height());
+    const QImage pixels = picture.toImage();
+    const int imageHeight = QPixmap(path).height();
+    // The image's middle is drawn in the top part when it fits; the word is at the bottom.
+    const bool top =
+        qAlpha(pixels.pixel(pixels.width() / 2, qMin(pixels.height() - 1, int(imageHeight * dpr / 2)))) > 0;
+    bool word = false;
+    for (int x = 0; x < pixels.width() && !word; ++x) {
+        for (int y = pixels.height() * 3 / 4; y < pixels.height() && !word; ++y) {
+            word = qAlpha(pixels.pixel(x, y)) > 0;
+        }
+    }
+    QVERIFY(word);
+    if (withImage) {
+        QCOMPARE(top, image);
+    }
+    if (gap > 0) {
+        // The word starts the gap below the middle: the upper half stays empty.
+        bool upper = false;
+        for (int x = 0; x < pixels.width() && !upper; ++x) {
+            for (int y = 0; y < pixels.height() / 2 && !upper; ++y) {
+                upper = qAlpha(pixels.pixel(x, y)) > 0;
+            }
+        }
+        QVERIFY(!upper);
+    }
+    QCOMPARE(MaskPicture::PlainCaption(QStringLiteral("<a>Not here</a>")), QStringLiteral("Not here"));
 }
 
 void TestBorvPlayer::sameMaskTwiceDrawsOnce()
