@@ -951,7 +951,14 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     } else if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
         const int status = m_info.lvInfo.status;
         if (m_info.streamInfo.stmNo < 0 || (status != 1 && status != 13)) {
-            RefuseToPlay(MASK_NONE);
+            // Not to be played: a state its status gave stays; otherwise the cell says what the
+            // camera's record says of it (disabled, disconnected ...).
+            const int conn = CamStatusToConn(status);
+            MASK_HINT_TYPE hint = m_masked && !IsStreamStateMask() ? m_maskHint : MASK_NONE;
+            if (hint == MASK_NONE && m_info.streamInfo.stmNo >= 0 && conn != 1 && conn != -2) {
+                hint = MaskOfConnStatus(conn);
+            }
+            RefuseToPlay(hint);
             return false;
         }
         SetLiveviewPath(GetCurStreamProfile());

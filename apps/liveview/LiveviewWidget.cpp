@@ -1612,9 +1612,17 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
         SetAlertConfToAgent();
         PlayAllPlayer();
     } else {
+        // The operator's cell keeps the focus through a refresh of some of its channels.
+        const int focusedKey =
+            m_FocusIdx >= 0 && m_FocusIdx < m_ViewChnKeys.size() ? m_ViewChnKeys[m_FocusIdx] : -1;
         StopCamPlayer(chns);
         HideViewBeforeUpdate(false, chns);
         ConfigLocationView(type);
+        const int focused = m_ViewChnKeys.indexOf(focusedKey);
+        if (focusedKey >= 0 && focused >= 0 && focused < m_Views.size() &&
+            m_PlayerLayoutPanel->GetFocusView() != m_Views[focused]) {
+            m_PlayerLayoutPanel->SetFocusView(focused, true);
+        }
         SetAlertConfToAgent();
         // Camera-group cells always start again: their members may be what changed.
         QSet<int> restart = chns;
@@ -1893,6 +1901,18 @@ void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
         BorvBaseView *view = m_Views[focusIdx];
         m_DewarpInteractor->ConnectOriginalPlayer(view->GetViewType() == VIEW_TYPE_LIVEVIEW ? view->GetPlayer()
                                                                                             : nullptr);
+        // The controls follow every mask of the focused cell's player, also one that its stream
+        // brings without a status change (reconnecting, no signal).
+        for (BorvBaseView *cell : qAsConst(m_Views)) {
+            if (BorvPlayer *player = cell->GetPlayer()) {
+                disconnect(player, &BorvPlayer::SigPlayerMasked, this,
+                           &LiveviewWidget::SlotFocusedPlayerMasked);
+            }
+        }
+        if (BorvPlayer *player = view->GetPlayer()) {
+            connect(player, &BorvPlayer::SigPlayerMasked, this, &LiveviewWidget::SlotFocusedPlayerMasked,
+                    Qt::UniqueConnection);
+        }
         // Also when the focused channel stays the same: its cell may have changed meanwhile.
         UpdateControlPanelStatus();
     }
@@ -2389,6 +2409,7 @@ void LiveviewWidget::UpdateControlPanelStatus()
     const sMediaInfo media = view ? view->GetMediaInfo() : sMediaInfo();
     const StreamProfile profile = player ? player->GetCurStreamProfile() : media.streamInfo.GetStreamProfile();
     const bool masked = player && player->IsMasked();
+    m_FocusedMasked = masked;
     const bool unsupported = IsVideoUnsupported(media.videoType, QSize(profile.width, profile.height));
     const bool hidden = view && view->isHidden();
     const LiveviewControlFlags flags =
@@ -2407,6 +2428,16 @@ void LiveviewWidget::UpdateControlPanelStatus()
     SetPanelPatrolStatus(flags.ptz);
     SetPanelDOStatus(flags.device);
     SetPanelAudioOutStatus(flags.device);
+}
+
+void LiveviewWidget::SlotFocusedPlayerMasked(bool masked)
+{
+    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
+    BorvPlayer *player = view ? view->GetPlayer() : nullptr;
+    if (!player || sender() != player || masked == m_FocusedMasked) {
+        return;
+    }
+    UpdateControlPanelStatus();
 }
 
 void LiveviewWidget::SlotRecheckControlPanelStatus()

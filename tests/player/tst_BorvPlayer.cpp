@@ -578,12 +578,23 @@ void TestBorvPlayer::refusals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("cameraId");
     QTest::addColumn<int>("recordingId");
+    QTest::addColumn<int>("before");
     QTest::addColumn<int>("mask");
-    QTest::newRow("deleted item") << int(VIEW_TYPE_LIVEVIEW) << 2 << 7 << 0 << int(MASK_CAM_DELETED);
-    QTest::newRow("no camera") << int(VIEW_TYPE_LIVEVIEW) << 1 << 0 << 0 << int(MASK_NO_PAIRED_CAM);
-    QTest::newRow("live, camera not normal") << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << int(MASK_NONE);
-    QTest::newRow("playback without recording") << int(VIEW_TYPE_RECORDING) << 1 << 7 << 0 << int(MASK_NONE);
-    QTest::newRow("no player mode") << int(VIEW_TYPE_EMAP) << 1 << 7 << 0 << int(MASK_NONE);
+    const int activating = int(MASK_CAM_ACTIVATING);
+    QTest::newRow("deleted item") << int(VIEW_TYPE_LIVEVIEW) << 2 << 7 << 0 << activating
+                                  << int(MASK_CAM_DELETED);
+    QTest::newRow("no camera") << int(VIEW_TYPE_LIVEVIEW) << 1 << 0 << 0 << activating
+                               << int(MASK_NO_PAIRED_CAM);
+    // A live camera not to be played keeps the word its status gave, or says its record's.
+    QTest::newRow("live, camera not normal: its status's word stays")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << activating << activating;
+    QTest::newRow("live, record disconnected")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << int(MASK_NONE) << int(MASK_CAM_DISCONNECTED);
+    QTest::newRow("live, record disabled")
+        << int(VIEW_TYPE_LIVEVIEW) << 7 << 7 << 0 << int(MASK_RECONNECTING) << int(MASK_CAM_DISABLED);
+    QTest::newRow("playback without recording")
+        << int(VIEW_TYPE_RECORDING) << 1 << 7 << 0 << activating << int(MASK_NONE);
+    QTest::newRow("no player mode") << int(VIEW_TYPE_EMAP) << 1 << 7 << 0 << activating << int(MASK_NONE);
 }
 
 void TestBorvPlayer::refusals()
@@ -592,13 +603,14 @@ void TestBorvPlayer::refusals()
     QFETCH(int, status);
     QFETCH(int, cameraId);
     QFETCH(int, recordingId);
+    QFETCH(int, before);
     QFETCH(int, mask);
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
     sMediaInfo info = LiveInfo();
     info.lvInfo.status = status;
     info.cameraId = cameraId;
     info.recInfo.recordingId = recordingId;
-    view->GetPlayer()->ShowMask(MASK_CAM_ACTIVATING);
+    view->GetPlayer()->ShowMask(static_cast<MASK_HINT_TYPE>(before));
     QVERIFY(!view->GetPlayer()->Play(info, false));
     QCOMPARE(int(view->GetPlayer()->GetMaskHintType()), mask);
     QCOMPARE(FakeEngine::created, 0);

@@ -1,0 +1,292 @@
+// The live view window against the simulator, on a private X server with real pointer input
+// (XTEST): what an operator's clicks reach. A camera that goes offline turns the focused cell's
+// controls off and its focus frame stays; the on-screen zoom button zooms, and a click that only
+// focuses a PTZ cell moves nothing.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "SimSignIn.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "player/BorvFocusWidget.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvPtzRoundPanel.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/camera/CamStatusMgr.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/view/BorvBaseView.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+const int kWaitMs = 20000;
+
+// A real click at a point of a widget.
+void ClickAt(QWidget *widget, const QPoint &pos)
+{
+    XvfbDisplay::Click(widget->mapToGlobal(pos));
+    QTest::qWait(150);
+}
+
+void ClickOn(QWidget *widget)
+{
+    ClickAt(widget, widget->rect().center());
+}
+}  // namespace
+
+class TestLiveviewPointerXvfb : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void offlineCameraTurnsControlsOff();
+
+private:
+    bool Clip(int camId);
+    bool SetStatus(int camId, int connStatus);
+    // The camera's record in the host's camera list, pushed to the client.
+    bool SetCameraRecordStatus(int camId, int camStatus);
+    void OpenPush();
+    int Calls(const char *api, const char *method, Json::Value *last = nullptr);
+    LiveviewWidget *Open(int layoutId);
+    // The cell of camera 2 (PTZ) in the default layout.
+    BorvBaseView *PtzCell() const { return m_window->GetViews().value(1); }
+
+    SimServer m_sim;
+    std::unique_ptr<FakeMainDialog> m_dialog;
+    std::unique_ptr<LiveviewWidget> m_window;
+};
+
+void TestLiveviewPointerXvfb::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    m_dialog.reset(new FakeMainDialog({QRect(0, 0, 1280, 800)}, 0));
+    m_dialog->show();
+    LiveviewBridge::Install();
+}
+
+void TestLiveviewPointerXvfb::cleanupTestCase()
+{
+    SourceStoreBridge::Install(nullptr);
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    m_dialog.reset();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void TestLiveviewPointerXvfb::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(JsonIn(
+        m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue)),
+        "success", false));
+    QVERIFY(Clip(1));
+    QVERIFY(Clip(2));
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(loaded.wait(kWaitMs));
+    CamStatusMgr::CreateInstance();
+    CamStatusMgr::GetInstance()->SetActivate(true);
+    CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
+    Json::Value fast;
+    fast["cycle_ms"] = 100;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), fast), "success", false));
+}
+
+void TestLiveviewPointerXvfb::cleanup()
+{
+    m_window.reset();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    CamStatusMgr::FreeInstance();
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+}
+
+bool TestLiveviewPointerXvfb::Clip(int camId)
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = "h264";
+    recipe["width"] = 320;
+    recipe["height"] = 180;
+    recipe["fps"] = 25;
+    recipe["gop"] = 25;
+    recipe["seconds"] = 4;
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
+}
+
+bool TestLiveviewPointerXvfb::SetStatus(int camId, int connStatus)
+{
+    Json::Value item;
+    item["crvId"] = 0;
+    item["type"] = "camera";
+    item["id"] = camId;
+    item["connStatus"] = connStatus;
+    Json::Value body;
+    body["item"] = item;
+    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
+}
+
+bool TestLiveviewPointerXvfb::SetCameraRecordStatus(int camId, int camStatus)
+{
+    Json::Value change;
+    change["kind"] = "camera";
+    change["update"]["id"] = camId;
+    change["update"]["camStatus"] = camStatus;
+    if (!m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool()) {
+        return false;
+    }
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    QElapsedTimer waited;
+    waited.start();
+    while (sources->GetCamInfo(0, camId, 0, 0).camStatus != camStatus && waited.elapsed() < kWaitMs) {
+        QTest::qWait(20);
+    }
+    return sources->GetCamInfo(0, camId, 0, 0).camStatus == camStatus;
+}
+
+void TestLiveviewPointerXvfb::OpenPush()
+{
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
+}
+
+int TestLiveviewPointerXvfb::Calls(const char *api, const char *method, Json::Value *last)
+{
+    int count = 0;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
+            ++count;
+            if (last) {
+                *last = entry["params"];
+            }
+        }
+    }
+    return count;
+}
+
+LiveviewWidget *TestLiveviewPointerXvfb::Open(int layoutId)
+{
+    m_window.reset(new LiveviewWidget(0, nullptr));
+    m_window->setGeometry(20, 20, 1100, 700);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get())) {
+        return nullptr;
+    }
+    m_window->Activate();
+    if (layoutId != m_window->GetCurLayoutId()) {
+        m_window->GetLayoutCmb()->SetCurIdxByKey(layoutId, false);
+    }
+    return m_window.get();
+}
+
+void TestLiveviewPointerXvfb::offlineCameraTurnsControlsOff()
+{
+    LiveviewWidget *window = Open(11);
+    QVERIFY(window);
+    OpenPush();
+    BorvBaseView *cell = PtzCell();
+    QVERIFY(cell);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    ClickOn(cell);
+    QTRY_COMPARE(window->GetFocusIdx(), 1);
+    BorvPtzRoundPanel *pad = window->GetPtzPanel();
+    QAbstractButton *up = pad->GetButton(BorvPtzRoundPanel::BTN_UP);
+    QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), kWaitMs);
+    BorvFocusWidget *frame = window->GetPlayerLayoutPanel()->GetFocusFrame();
+    QVERIFY(frame->isVisible());
+
+    // The camera goes offline as the server tells it: its status stream and its record, whose
+    // change the server pushes and the live view takes up.
+    QVERIFY(SetStatus(2, 0));
+    QVERIFY(SetCameraRecordStatus(2, 3));
+    window->SlotCamUpdated(QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_CAM_DISCONNECTED, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 5000);
+    QVERIFY(!pad->GetButton(BorvPtzRoundPanel::BTN_HOME)->isEnabled());
+    QVERIFY(!window->GetStmTypeCmb()->isEnabled());
+    // The frame still shows which cell the controls are for.
+    QCOMPARE(window->GetFocusIdx(), 1);
+    QCOMPARE(window->GetPlayerLayoutPanel()->GetFocusView(), cell);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry().center(), cell->geometry().center());
+
+    // Back: the cell plays and its controls return, on the same cell.
+    QVERIFY(SetStatus(2, 1));
+    QVERIFY(SetCameraRecordStatus(2, 1));
+    window->SlotCamUpdated(QStringLiteral("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), kWaitMs);
+    QCOMPARE(window->GetFocusIdx(), 1);
+    QVERIFY(frame->isVisible());
+
+    // A stream that stops bringing pictures, without any status change, masks the cell: the
+    // controls follow it there and back.
+    Json::Value stall;
+    stall["stall_ms"] = -1;
+    QVERIFY(
+        JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success", false));
+    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_NO_SIGNAL, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 1000);
+    stall["stall_ms"] = 0;
+    QVERIFY(
+        JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success", false));
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), 1000);
+}
+
+int main(int argc, char **argv)
+{
+    XvfbDisplay display;
+    if (!display.Start(QSize(1280, 800))) {
+        std::fprintf(stderr, "tst_LiveviewPointerXvfb: Xvfb could not be started\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    TestLiveviewPointerXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_LiveviewPointerXvfb.moc"
