@@ -1,7 +1,7 @@
 // The live view window against the simulator, on a private X server with real pointer input
 // (XTEST): what an operator's clicks reach. A camera that goes offline turns the focused cell's
-// controls off and its focus frame stays; the on-screen zoom button zooms, and a click that only
-// focuses a PTZ cell moves nothing.
+// controls off and its focus frame stays; the on-screen zoom button zooms (and never pans), and a
+// click that only focuses a PTZ cell moves nothing while a press on the focused one does.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -27,6 +27,7 @@
 #include "player/FunctionBase.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
@@ -43,10 +44,21 @@
 namespace {
 const int kWaitMs = 20000;
 
+// A point of the screen in device pixels (the pointer's) for a point of a widget.
+QPoint Device(QWidget *widget, const QPoint &pos)
+{
+    return widget->mapToGlobal(pos) * widget->devicePixelRatioF();
+}
+
+void MoveTo(QWidget *widget, const QPoint &pos)
+{
+    XvfbDisplay::MovePointer(Device(widget, pos));
+}
+
 // A real click at a point of a widget.
 void ClickAt(QWidget *widget, const QPoint &pos)
 {
-    XvfbDisplay::Click(widget->mapToGlobal(pos));
+    XvfbDisplay::Click(Device(widget, pos));
     QTest::qWait(150);
 }
 
@@ -66,6 +78,9 @@ private slots:
     void cleanup();
 
     void offlineCameraTurnsControlsOff();
+    void osdZoomButtonZooms_data();
+    void osdZoomButtonZooms();
+    void focusingClickMovesNothing();
 
 private:
     bool Clip(int camId);
@@ -277,10 +292,80 @@ void TestLiveviewPointerXvfb::offlineCameraTurnsControlsOff()
     QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), 1000);
 }
 
+void TestLiveviewPointerXvfb::osdZoomButtonZooms_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("index");
+    QTest::newRow("big cell") << 12 << 0;
+    QTest::newRow("small cell") << 19 << 1;
+}
+
+void TestLiveviewPointerXvfb::osdZoomButtonZooms()
+{
+    QFETCH(int, layout);
+    QFETCH(int, index);
+    LiveviewWidget *window = Open(layout);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(index);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    // Camera 2 (PTZ) is focused without a click on its picture.
+    window->GetPlayerLayoutPanel()->SetFocusView(index, true);
+    QCOMPARE(window->GetFocusIdx(), index);
+    BorvOsdButtonPanel *buttons = cell->GetOsdPanel()->GetBtnPanel();
+    // The pointer over the picture brings the buttons; the zoom button opens its pair.
+    MoveTo(cell, cell->rect().center() + QPoint(10, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(buttons->isVisible(), 5000);
+    QWidget *zoom = buttons->GetButton(OSD_BTN_ZOOM);
+    QVERIFY(zoom);
+    QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible(), 5000);
+    ClickOn(zoom);
+    QWidget *in = buttons->GetButton(OSD_BTN_ZOOM_IN);
+    QVERIFY(in);
+    QTRY_VERIFY_WITH_TIMEOUT(in->isVisible(), 5000);
+    const int moves = Calls("BORV.Vantory.PTZ", "Move");
+    const int pans = Calls("BORV.Vantory.PTZ", "AutoPan");
+    // Held down, then let go.
+    MoveTo(in, in->rect().center());
+    QTest::qWait(100);
+    XvfbDisplay::SetButton(1, true);
+    Json::Value last;
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 1, 5000);
+    QCOMPARE(QString::fromStdString(last["control"].asString()), QStringLiteral("in"));
+    QTest::qWait(1500);
+    XvfbDisplay::SetButton(1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 2, 5000);
+    QTest::qWait(500);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "Move"), moves);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "AutoPan"), pans);
+}
+
+void TestLiveviewPointerXvfb::focusingClickMovesNothing()
+{
+    LiveviewWidget *window = Open(11);
+    QVERIFY(window);
+    BorvBaseView *cell = PtzCell();
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    QCOMPARE(window->GetFocusIdx(), 0);
+    // A click on the PTZ picture of a cell without the focus only focuses it.
+    ClickAt(cell, cell->rect().center() + QPoint(cell->width() / 4, 0));
+    QTRY_COMPARE(window->GetFocusIdx(), 1);
+    QTest::qWait(800);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "Move"), 0);
+    // Pressed on the focused cell's picture the camera turns, and stops when let go.
+    MoveTo(cell, cell->rect().center() + QPoint(cell->width() / 4, 0));
+    QTest::qWait(100);
+    XvfbDisplay::SetButton(1, true);
+    QTest::qWait(600);
+    XvfbDisplay::SetButton(1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move") >= 2, 5000);
+}
+
 int main(int argc, char **argv)
 {
+    // A screen as large as the window needs at the scale the run asks for (QT_SCALE_FACTOR).
+    const int scale = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     XvfbDisplay display;
-    if (!display.Start(QSize(1280, 800))) {
+    if (!display.Start(QSize(1280, 800) * scale)) {
         std::fprintf(stderr, "tst_LiveviewPointerXvfb: Xvfb could not be started\n");
         return 1;
     }
