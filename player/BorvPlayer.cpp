@@ -1119,6 +1119,8 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
 void BorvPlayer::ResetVariables()
 {
     m_playJobs.clear();
+    m_rateFrames = 0;
+    m_shownFps = 0;
     SetMediaPlayer(nullptr, -1);
     m_alertFlags = ZeroFlags();
     m_status = PLAYER_STATUS_STOP;
@@ -1223,6 +1225,42 @@ bool BorvPlayer::IsStreamStateMask() const
     }
 }
 
+void BorvPlayer::CountFrameRate(qint64 pts)
+{
+    // Over at least two seconds of the pictures' own time, so that jitter on the way does not
+    // count; a time that goes back (a restarted stream) starts over.
+    if (m_rateFrames == 0 || pts < m_rateFirstPts) {
+        m_rateFirstPts = pts;
+        m_rateFrames = 1;
+        return;
+    }
+    ++m_rateFrames;
+    const qint64 span = pts - m_rateFirstPts;
+    if (span < kRateSpanMs) {
+        return;
+    }
+    const int fps = static_cast<int>(std::lround((m_rateFrames - 1) * 1000.0 / span));
+    m_rateFirstPts = pts;
+    m_rateFrames = 1;
+    if (fps != m_shownFps) {
+        m_shownFps = fps;
+        emit SigStmTypeChanged();
+    }
+}
+
+StreamProfile BorvPlayer::GetShownStreamProfile() const
+{
+    StreamProfile profile = GetCurStreamProfile();
+    if (m_srcReso.width() > 0 && m_srcReso.height() > 0) {
+        profile.width = m_srcReso.width();
+        profile.height = m_srcReso.height();
+    }
+    if (m_shownFps > 0) {
+        profile.fps = m_shownFps;
+    }
+    return profile;
+}
+
 int BorvPlayer::NoSignalMs() const
 {
     const int fps = GetCurStreamProfile().fps;
@@ -1258,6 +1296,7 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
         HideMask();
     }
     WatchSignal();
+    CountFrameRate(frame->m_pts);
     // A picture kept in YUV for the OpenGL renderer has the size of its planes; other GPU images
     // carry no size of their own, and such a frame keeps the profile's size.
     const QSize size = GpuImgYuv::FrameSize(*frame);
@@ -1265,6 +1304,7 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
     if (size.width() > 0 && size.height() > 0 && size != m_srcReso) {
         m_srcReso = size;
         SlotSetFixedAspectRatio(m_fixedAspectRatio);
+        emit SigStmTypeChanged();  // the size it plays at is shown
     }
 }
 

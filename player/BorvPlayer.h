@@ -60,6 +60,7 @@ public:
     // A playing live stream without a picture for this long (or four frame times of a slower
     // stream) says "No signal".
     static constexpr int kNoSignalMs = 3000;
+    static constexpr int kRateSpanMs = 2000;
     static constexpr int kAlertFlagCount = 80;
     static constexpr int kZoomLevelMin = 4;
     static constexpr int kZoomLevelMax = 64;
@@ -107,6 +108,9 @@ public:
     bool IsPlayJobPending(int streamId) const { return m_playJobs.contains(streamId); }
     int GetPendingPlayJobCount() const { return m_playJobs.size(); }
     StreamProfile GetCurStreamProfile() const;
+    // The profile as it plays: the decoded pictures' size and the frame rate they come at, once
+    // known (else the profile's own).
+    StreamProfile GetShownStreamProfile() const;
     bool IsSwitchDelayActive() const;
     bool IsRetryActive() const;
     // Pictures of a playing live stream are being watched for ("No signal" when none come).
@@ -242,6 +246,7 @@ private:
     // (Re)starts the watch for pictures of a playing, shown live stream; stops it otherwise.
     void WatchSignal();
     int NoSignalMs() const;
+    void CountFrameRate(qint64 pts);
     // The cell shows nothing, or a state of its stream (not one its camera's status gave).
     bool IsStreamStateMask() const;
     void SetWsPathFromVnt(MEDIA_PLAYER_MODE mode);
@@ -271,6 +276,9 @@ private:
     QTimer *m_delaySwitchTimer = nullptr;
     QTimer *m_signalTimer = nullptr;
     QElapsedTimer m_lastEnd;
+    qint64 m_rateFirstPts = 0;
+    int m_rateFrames = 0;
+    int m_shownFps = 0;
     QPointer<BorvPlayer> m_dewarpPlayer;
     MEDIA_PLAYER_MODE m_mode = MEDIA_PLAYER_MODE_NONE;
     bool m_masked = false;

@@ -269,8 +269,9 @@ void LiveviewWidget::StylePlayButton(QPushButton *button) const
             QStringLiteral(":/ux/images/%x/button/%1_%2.png").arg(QLatin1String(icon), QLatin1String(state)), 0);
     };
     QString sheet;
+    // Paused (checked) it offers to play; running, to pause.
     const QPair<const char *, const char *> looks[] = {{":checked", "icon_btn_round_play"},
-                                                       {":!checked", "icon_btn_round_stop"}};
+                                                       {":!checked", "icon_btn_round_pause"}};
     for (const auto &look : looks) {
         const QString on = QLatin1String(look.first);
         sheet += QStringLiteral("QPushButton%1{border-image: url(%2);}").arg(on, image(look.second, "normal"));
@@ -2533,7 +2534,8 @@ void LiveviewWidget::UpdateStmPrflLabel()
     BorvPlayer *player = view ? view->GetPlayer() : nullptr;
     QString text;
     if (view && player) {
-        const StreamProfile profile = player->GetCurStreamProfile();
+        // What plays: a camera may deliver another rate (or size) than its profile says.
+        const StreamProfile profile = player->GetShownStreamProfile();
         text = LiveviewCellUtils::StreamProfileText(view->GetViewType(), profile.width, profile.height, profile.fps,
                                                     player->GetPlayerStatus());
     }

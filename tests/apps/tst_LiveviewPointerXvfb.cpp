@@ -1,12 +1,15 @@
 // The live view window against the simulator, on a private X server with real pointer input
 // (XTEST): what an operator's clicks reach. A camera that goes offline turns the focused cell's
 // controls off and its focus frame stays; the on-screen zoom button zooms (and never pans), and a
-// click that only focuses a PTZ cell moves nothing while a press on the focused one does.
+// click that only focuses a PTZ cell moves nothing while a press on the focused one does. The
+// sequence's button and a live cell's pause button show what a click does next, a snapshot's
+// preview goes by itself, and the stream panel says what plays.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <cstdio>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
+#include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "player/BorvFocusWidget.h"
@@ -30,6 +34,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/standin/SnapshotPreviewWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
@@ -38,6 +43,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -62,6 +69,20 @@ void ClickAt(QWidget *widget, const QPoint &pos)
     QTest::qWait(150);
 }
 
+// The pixels of a picture that are clearly dark (a glyph on a light ground).
+QImage DarkPixels(const QImage &picture)
+{
+    QImage dark(picture.size(), QImage::Format_Mono);
+    dark.fill(0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            dark.setPixel(x, y, qAlpha(c) > 128 && qGray(c) < 160 ? 1 : 0);
+        }
+    }
+    return dark;
+}
+
 void ClickOn(QWidget *widget)
 {
     ClickAt(widget, widget->rect().center());
@@ -81,6 +102,10 @@ private slots:
     void osdZoomButtonZooms_data();
     void osdZoomButtonZooms();
     void focusingClickMovesNothing();
+    void sequenceButtonShowsWhatItDoes();
+    void pausedCellShowsPlay();
+    void snapshotPreviewHidesByItself();
+    void streamLabelSaysWhatPlays();
 
 private:
     bool Clip(int camId);
@@ -358,6 +383,113 @@ void TestLiveviewPointerXvfb::focusingClickMovesNothing()
     QTest::qWait(600);
     XvfbDisplay::SetButton(1, false);
     QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move") >= 2, 5000);
+}
+
+void TestLiveviewPointerXvfb::sequenceButtonShowsWhatItDoes()
+{
+    LiveviewWidget *window = Open(16);
+    QVERIFY(window);
+    QAbstractButton *play = window->GetSeqPlayBtn();
+    QTRY_VERIFY_WITH_TIMEOUT(play->isVisible(), kWaitMs);
+    BorvPanel *layouts = window->GetLayoutPanel();
+    if (layouts->IsCollapsed()) {
+        ClickAt(layouts, QPoint(40, 12));  // its header opens it
+        QTRY_VERIFY(!layouts->IsCollapsed());
+    }
+    QTRY_COMPARE(QApplication::widgetAt(play->mapToGlobal(play->rect().center())),
+                 static_cast<QWidget *>(play));
+    // It shows the picture expected: the glyph's dark pixels match (the ground differs).
+    auto looksLike = [play](const char *icon) {
+        const QImage shown = play->grab().toImage();
+        const QImage expected =
+            QImage(DpiUtils::GetImageDprReplacedPath(
+                       QStringLiteral(":/ux/images/%x/button/%1_normal.png").arg(QLatin1String(icon)), 0))
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage a = DarkPixels(expected);
+        const QImage b = DarkPixels(shown);
+        int differ = 0;
+        int glyph = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                differ += a.pixelIndex(x, y) != b.pixelIndex(x, y) ? 1 : 0;
+                glyph += a.pixelIndex(x, y);
+            }
+        }
+        return glyph > 0 && differ * 10 < glyph;
+    };
+    MoveTo(window, QPoint(window->width() - 5, window->height() - 5));  // not hovered
+    QTest::qWait(100);
+    // Running: it offers to pause.
+    QVERIFY(!play->isChecked());
+    QVERIFY(looksLike("icon_btn_round_pause"));
+    QVERIFY(!looksLike("icon_btn_round_stop"));
+    ClickOn(play);
+    QTRY_VERIFY(play->isChecked());
+    MoveTo(window, QPoint(window->width() - 5, window->height() - 5));
+    QTest::qWait(100);
+    QVERIFY(looksLike("icon_btn_round_play"));
+}
+
+void TestLiveviewPointerXvfb::pausedCellShowsPlay()
+{
+    LiveviewWidget *window = Open(12);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    BorvOsdButtonPanel *buttons = cell->GetOsdPanel()->GetBtnPanel();
+    MoveTo(cell, cell->rect().center());
+    BorvOsdButton *pause = buttons->GetButton(OSD_BTN_PAUSE);
+    QVERIFY(pause);
+    QTRY_VERIFY_WITH_TIMEOUT(pause->isVisible(), 5000);
+    MoveTo(pause, pause->rect().center());
+    QTest::qWait(200);
+    const QImage running = pause->grab().toImage();
+    ClickOn(pause);
+    QTRY_COMPARE(cell->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_PAUSE);
+    QVERIFY(pause->isChecked());
+    // The pointer still over it: the picture now offers to play.
+    QTest::qWait(200);
+    QVERIFY(pause->grab().toImage() != running);
+    ClickOn(pause);
+    QTRY_COMPARE(cell->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    QTest::qWait(200);
+    QCOMPARE(pause->grab().toImage(), running);
+}
+
+void TestLiveviewPointerXvfb::snapshotPreviewHidesByItself()
+{
+    LiveviewWidget *window = Open(12);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    MoveTo(cell, cell->rect().center());
+    BorvOsdButton *snapshot = cell->GetOsdPanel()->GetBtnPanel()->GetButton(OSD_BTN_SNAPSHOT);
+    QVERIFY(snapshot);
+    QTRY_VERIFY_WITH_TIMEOUT(snapshot->isVisible(), 5000);
+    ClickOn(snapshot);
+    SnapshotPreviewWidget *preview = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((preview = cell->GetOsdPanel()->GetSnapshotPreview()) && preview->isVisible(),
+                             5000);
+    // The user's preview duration (choice 3 by default: 15 s) hides it without a click.
+    QVERIFY(preview->GetHideTimer()->isActive());
+    QCOMPARE(preview->GetHideTimer()->interval(), 15000);
+    QMetaObject::invokeMethod(preview->GetHideTimer(), "timeout", Qt::DirectConnection);
+    QTRY_VERIFY(!cell->GetOsdPanel()->GetSnapshotPreview());
+    QCOMPARE(SnapshotPreviewWidget::HideDelayMs(5), 0);  // "forever": kept until clicked
+}
+
+void TestLiveviewPointerXvfb::streamLabelSaysWhatPlays()
+{
+    LiveviewWidget *window = Open(12);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    ClickAt(window->GetStmPanel(), QPoint(40, 12));  // opens the stream panel
+    // Camera 2's profile says otherwise; its stream brings 320 x 180 pictures at 25 a second.
+    const StreamProfile profile = cell->GetPlayer()->GetCurStreamProfile();
+    QVERIFY(profile.fps != 25 || profile.width != 320);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetStmPrflLabel()->GetCompleteText(), QStringLiteral("320x180 (25FPS)"),
+                              kWaitMs);
 }
 
 int main(int argc, char **argv)
