@@ -31,6 +31,8 @@
 #include "player/FunctionBase.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/ActionHelper/ManualRecWin.h"
+#include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -42,9 +44,12 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvPanel.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -106,6 +111,7 @@ private slots:
     void pausedCellShowsPlay();
     void snapshotPreviewHidesByItself();
     void streamLabelSaysWhatPlays();
+    void manualRecordingWindow();
 
 private:
     bool Clip(int camId);
@@ -490,6 +496,59 @@ void TestLiveviewPointerXvfb::streamLabelSaysWhatPlays()
     QVERIFY(profile.fps != 25 || profile.width != 320);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetStmPrflLabel()->GetCompleteText(), QStringLiteral("320x180 (25FPS)"),
                               kWaitMs);
+}
+
+void TestLiveviewPointerXvfb::manualRecordingWindow()
+{
+    LiveviewWidget *window = Open(12);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    MoveTo(cell, cell->rect().center());
+    BorvOsdButton *record = cell->GetOsdPanel()->GetBtnPanel()->GetButton(OSD_BTN_MANUAL_REC);
+    QVERIFY(record);
+    QTRY_VERIFY_WITH_TIMEOUT(record->isVisible(), 5000);
+    ClickOn(record);
+    QPointer<ManualRecWin> win;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (win = cell->GetOsdPanel()->GetOsdActionHelper()->GetManualRecWin()) && win->isVisible(), kWaitMs);
+    QVERIFY(record->isChecked());
+    // An illegal length: the whole warning can be read.
+    BorvLineEdit *minutes = win->findChild<BorvLineEdit *>();
+    QVERIFY(minutes);
+    minutes->setText(QStringLiteral("0"));
+    ClickOn(win->GetButton(BOTTOM_BTN_OK));
+    BorvElideLabel *status = win->GetWarning()->GetTextLabel();
+    const QString warning = QStringLiteral("Some of your settings are invalid. Please enter them again.");
+    QTRY_COMPARE(status->GetCompleteText(), warning);
+    QVERIFY(status->isVisible());
+    // Shown whole (not elided) and not clipped by the window.
+    QCOMPARE(status->text(), warning);
+    const QRect inWindow(status->mapTo(win.data(), QPoint(0, 0)), status->size());
+    QVERIFY(win->rect().contains(inWindow));
+    QVERIFY(status->heightForWidth(status->width()) <= status->height());
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QVERIFY(win->grab().save(folder + QStringLiteral("/manual-recording-warning-x%1.png").arg(scale)));
+    }
+    // Cancel stops the recording: the button follows, and the next click starts one again.
+    Json::Value last;
+    const int before = Calls("BORV.Vantory.ExternalRecording", "Record");
+    ClickOn(win->GetButton(BOTTOM_BTN_CANCEL));
+    QTRY_VERIFY(!win);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.ExternalRecording", "Record", &last), before + 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(last["action"].asString()), QStringLiteral("stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(!record->isChecked(), kWaitMs);
+    MoveTo(cell, cell->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(record->isVisible(), 5000);
+    ClickOn(record);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.ExternalRecording", "Record", &last), before + 2, kWaitMs);
+    QCOMPARE(QString::fromStdString(last["action"].asString()), QStringLiteral("start"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (win = cell->GetOsdPanel()->GetOsdActionHelper()->GetManualRecWin()) && win->isVisible(), kWaitMs);
+    ClickOn(win->GetButton(BOTTOM_BTN_CANCEL));
+    QTRY_VERIFY(!win);
 }
 
 int main(int argc, char **argv)
