@@ -7,9 +7,11 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -51,6 +53,7 @@
 #include "widget/BorvPanel.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -112,6 +115,7 @@ private slots:
     void snapshotPreviewHidesByItself();
     void streamLabelSaysWhatPlays();
     void manualRecordingWindow();
+    void combosOpenOnAClickUnderLoad();
 
 private:
     bool Clip(int camId);
@@ -549,6 +553,86 @@ void TestLiveviewPointerXvfb::manualRecordingWindow()
         (win = cell->GetOsdPanel()->GetOsdActionHelper()->GetManualRecWin()) && win->isVisible(), kWaitMs);
     ClickOn(win->GetButton(BOTTOM_BTN_CANCEL));
     QTRY_VERIFY(!win);
+}
+
+void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
+{
+    LiveviewWidget *window = Open(12);
+    QVERIFY(window);
+    BorvBaseView *cell = window->GetViews().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
+    BorvPanel *stream = window->GetStmPanel();
+    if (stream->IsCollapsed()) {
+        ClickAt(stream, QPoint(40, 12));
+        QTRY_VERIFY(!stream->IsCollapsed());
+    }
+    // A click whose release the client handles late (its GUI thread was busy meanwhile).
+    auto busyClick = [](QWidget *target, const QPoint &at) {
+        XvfbDisplay::MovePointer(Device(target, at));
+        QTest::qWait(100);
+        XvfbDisplay::SetButton(1, true);
+        QTimer::singleShot(0, [] {
+            XvfbDisplay::SetButton(1, false);
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < 700) {
+            }
+        });
+        QTest::qWait(1200);
+    };
+    BorvComboBox *types = window->GetStmTypeCmb();
+    QTRY_VERIFY_WITH_TIMEOUT(types->isEnabled() && types->isVisible(), kWaitMs);
+    QTest::qWait(600);  // the panel's opening slide
+    busyClick(types, types->rect().center());
+    QVERIFY(types->view()->isVisible());
+    QCOMPARE(types->currentIndex(), 0);
+    XvfbDisplay::PressKey("Escape");
+    QTRY_VERIFY(!types->view()->isVisible());
+
+    // The layout selector opens from its text too, and from a late click.
+    BorvPanel *layouts = window->GetLayoutPanel();
+    if (layouts->IsCollapsed()) {
+        ClickAt(layouts, QPoint(40, 12));
+        QTRY_VERIFY(!layouts->IsCollapsed());
+        QTest::qWait(600);
+    }
+    BorvEditableTreeComboBox *combo = window->GetLayoutCmb();
+    TreeComboBoxListWidget *list = combo->GetListWidget();
+    ClickAt(combo, QPoint(40, combo->height() / 2));
+    QTRY_VERIFY(list->isVisible());
+    ClickAt(combo, QPoint(40, combo->height() / 2));
+    QTRY_VERIFY(!list->isVisible());
+    busyClick(combo, QPoint(40, combo->height() / 2));
+    QVERIFY(list->isVisible());
+    ClickAt(combo, QPoint(40, combo->height() / 2));
+    QTRY_VERIFY(!list->isVisible());
+
+    // Typed text is a search: it replaces the shown name and never joins it.
+    const QString name = combo->GetLineEdit()->text();
+    ClickAt(combo, QPoint(60, combo->height() / 2));
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(combo->GetLineEdit()->selectedText(), name);
+    XvfbDisplay::PressKey("s");
+    XvfbDisplay::PressKey("i");
+    XvfbDisplay::PressKey("x");
+    QTRY_COMPARE(combo->GetLineEdit()->text(), QStringLiteral("six"));
+    QTRY_COMPARE(combo->GetVisiableItemCount(), 2);  // "Sixteen" and "Mixed sixteen"
+    XvfbDisplay::PressKey("Escape");
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->GetLineEdit()->text(), name);
+
+    // Its separator is a thin line, not a bar.
+    ClickAt(combo, QPoint(60, combo->height() / 2));
+    QTRY_VERIFY(list->isVisible());
+    QWidget *separator = list->itemWidget(list->item(1));
+    QVERIFY(separator);
+    const QImage rows = separator->grab().toImage();
+    int lineRows = 0;
+    for (int y = 0; y < rows.height(); ++y) {
+        lineRows += QColor(rows.pixel(rows.width() / 2, y)) == QColor(0xD4, 0xD4, 0xD4) ? 1 : 0;
+    }
+    QCOMPARE(lineRows, qRound(separator->devicePixelRatioF()));
+    XvfbDisplay::PressKey("Escape");
 }
 
 int main(int argc, char **argv)
