@@ -434,6 +434,9 @@ void TestLiveCellsSim::cellsSayTheirState()
     if (played) {
         // On its way, the cell says so.
         QCOMPARE(SaidState(player), QStringLiteral("Loading..."));
+        if (how == QLatin1String("no clip")) {
+            KeepPicture(cell.get(), QStringLiteral("loading"));
+        }
     }
     QElapsedTimer since;
     if (how == QLatin1String("stall") || how == QLatin1String("disabled") ||
