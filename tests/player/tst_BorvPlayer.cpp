@@ -8,6 +8,7 @@
 // audio.
 
 #include <QSemaphore>
+#include <QSet>
 #include <QTranslator>
 #include <QtTest>
 
@@ -42,11 +43,18 @@ namespace tst_BorvPlayer_ {
 class FakeEngine : public BorvMpeg4Player
 {
 public:
-    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info) : BorvMpeg4Player(mode, info), path(info.path)
+    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info)
+        : BorvMpeg4Player(mode, info), path(info.path), index(created)
     {
         ++created;
+        s_stops[index % kKept] = 0;
+        live.insert(this);
     }
-    ~FakeEngine() override { ++deleted; }
+    ~FakeEngine() override
+    {
+        ++deleted;
+        live.remove(this);
+    }
 
     bool Play(int) override
     {
@@ -60,7 +68,7 @@ public:
     }
     bool Stop() override
     {
-        ++stops;
+        ++s_stops[index % kKept];
         return true;
     }
     bool IsSupported() override { return s_supported; }
@@ -99,7 +107,7 @@ public:
     QSemaphore inPlay;
     QSemaphore answer;
     std::atomic<bool> result{false};
-    std::atomic<int> stops{0};
+    const int index;  // the order of making within a test
     int volume = -1;
     int rates = 0;
     int lastRate = 0;
@@ -108,10 +116,18 @@ public:
     static bool s_supported;
     static int created;
     static int deleted;
+    // The engines not deleted yet (made and deleted on the GUI thread).
+    static QSet<FakeEngine *> live;
+    // The stops of the engine made index-th in a test, readable once it is deleted.
+    static int StopsOf(int index) { return s_stops[index % kKept].load(); }
+    static constexpr int kKept = 64;
+    static std::atomic<int> s_stops[kKept];
 };
 bool FakeEngine::s_supported = true;
 int FakeEngine::created = 0;
 int FakeEngine::deleted = 0;
+QSet<FakeEngine *> FakeEngine::live;
+std::atomic<int> FakeEngine::s_stops[FakeEngine::kKept];
 
 sMediaInfo LiveInfo(int streamId = 1)
 {
@@ -233,8 +249,9 @@ void TestBorvPlayer::init()
 
 void TestBorvPlayer::cleanup()
 {
+    // A test may have seen some of its engines deleted already.
     for (FakeEngine *engine : qAsConst(m_engines)) {
-        if (engine) {
+        if (FakeEngine::live.contains(engine)) {
             engine->answer.release();
         }
     }
@@ -294,7 +311,7 @@ void TestBorvPlayer::stopDuringPlay()
     QVERIFY(engine->Aborted());
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 1);
-    QCOMPARE(engine->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QCOMPARE(done.size(), 0);
     QCOMPARE(BorvPlayer::GetPlayerCount(), count);
     QVERIFY(player->IsMediaPlayerStop());
@@ -324,9 +341,10 @@ void TestBorvPlayer::forcedSwitchKeepsOldPicture()
     second->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
     QCOMPARE(player->GetMediaPlayerStreamId(), 2);
-    QVERIFY(first->Aborted());
+    // The old engine is stopped and deleted (it may be gone already).
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QCOMPARE(done.size(), 1);  // a switch reports nothing
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing);
     view.reset();
@@ -353,11 +371,10 @@ void TestBorvPlayer::failedSwitchStopsBothEngines()
     // The failed play and the engine it was to replace are both stopped; the live play retries.
     QTRY_VERIFY(player->IsRetryActive());
     QVERIFY(!player->GetMediaPlayer());
-    QVERIFY(first->Aborted());
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 2);
-    QCOMPARE(first->stops.load(), 1);
-    QCOMPARE(second->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
+    QCOMPARE(FakeEngine::StopsOf(1), 1);
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
 }
 
@@ -373,7 +390,7 @@ void TestBorvPlayer::twoForcedPlaysSameStream()
     QCOMPARE(player->GetPendingPlayJobCount(), 1);
     earlier->Answer(true);  // stale: its job is no longer recorded
     QTRY_COMPARE(FakeEngine::deleted, 1);
-    QCOMPARE(earlier->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QVERIFY(!player->GetMediaPlayer());
     later->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(later));
