@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
 
@@ -70,9 +71,31 @@ void MoveTo(QWidget *widget, const QPoint &pos)
     XvfbDisplay::MovePointer(Device(widget, pos));
 }
 
-// A real click at a point of a widget.
+// No panel of the window is sliding open or closed (what it holds would move under the pointer).
+bool PanelsAtRest(QWidget *window)
+{
+    for (const BorvPanel *panel : window->findChildren<BorvPanel *>()) {
+        for (const QPropertyAnimation *slide : panel->findChildren<QPropertyAnimation *>()) {
+            if (slide->state() != QAbstractAnimation::Stopped) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A real click at a point of a widget, once the widget is what lies there.
 void ClickAt(QWidget *widget, const QPoint &pos)
 {
+    const bool ready = QTest::qWaitFor(
+        [widget, pos]() {
+            QWidget *at = QApplication::widgetAt(widget->mapToGlobal(pos));
+            return PanelsAtRest(widget->window()) && (at == widget || widget->isAncestorOf(at));
+        },
+        5000);
+    if (!ready) {
+        qWarning("%s is not under the pointer's point", widget->metaObject()->className());
+    }
     XvfbDisplay::Click(Device(widget, pos));
     QTest::qWait(150);
 }
@@ -118,7 +141,6 @@ private slots:
     void combosOpenOnAClickUnderLoad();
 
 private:
-    bool Clip(int camId);
     bool SetStatus(int camId, int connStatus);
     // The camera's record in the host's camera list, pushed to the client.
     bool SetCameraRecordStatus(int camId, int camStatus);
@@ -166,8 +188,8 @@ void TestLiveviewPointerXvfb::init()
     QVERIFY(JsonIn(
         m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue)),
         "success", false));
-    QVERIFY(Clip(1));
-    QVERIFY(Clip(2));
+    QVERIFY(m_sim.AddClip(1, 320, 180, 25));
+    QVERIFY(m_sim.AddClip(2, 320, 180, 25));
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
     GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
@@ -191,19 +213,6 @@ void TestLiveviewPointerXvfb::cleanup()
     FunctionBase::WaitForAllJobs();
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
-}
-
-bool TestLiveviewPointerXvfb::Clip(int camId)
-{
-    Json::Value recipe(Json::objectValue);
-    recipe["camId"] = camId;
-    recipe["video"] = "h264";
-    recipe["width"] = 320;
-    recipe["height"] = 180;
-    recipe["fps"] = 25;
-    recipe["gop"] = 25;
-    recipe["seconds"] = 4;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
 }
 
 bool TestLiveviewPointerXvfb::SetStatus(int camId, int connStatus)

@@ -119,7 +119,6 @@ private slots:
     void lostServerSaysDisconnected();
 
 private:
-    bool Clip(int camId);
     bool SetStatus(const Json::Value &item);
     LayoutChnConf CameraChannel(int cameraId);
     // Registers the cell's keys with the status manager and passes it every record, as the live
@@ -180,19 +179,6 @@ void TestLiveCellsSim::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
 }
 
-bool TestLiveCellsSim::Clip(int camId)
-{
-    Json::Value recipe(Json::objectValue);
-    recipe["camId"] = camId;
-    recipe["video"] = "h264";
-    recipe["width"] = 160;
-    recipe["height"] = 90;
-    recipe["fps"] = 10;
-    recipe["gop"] = 10;
-    recipe["seconds"] = 4;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
-}
-
 bool TestLiveCellsSim::SetStatus(const Json::Value &item)
 {
     Json::Value body(Json::objectValue);
@@ -228,7 +214,7 @@ void TestLiveCellsSim::Follow(BorvBaseView *cell, const QSet<ItemIdentifier> &ke
 
 void TestLiveCellsSim::cameraCellFollowsStatus()
 {
-    QVERIFY(Clip(1));
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     std::unique_ptr<BorvLiveviewView> cell(
         qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
     LayoutChnConf channel = CameraChannel(1);
@@ -303,8 +289,8 @@ void TestLiveCellsSim::speakerAndPosCellsFollowStatus()
 
 void TestLiveCellsSim::sequenceSwitchesWithoutGap()
 {
-    QVERIFY(Clip(1));
-    QVERIFY(Clip(2));
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
+    QVERIFY(m_sim.AddClip(2, 160, 90, 10));
     std::unique_ptr<BorvSeqView> cell(qobject_cast<BorvSeqView *>(BorvBaseView::CreateView(VIEW_TYPE_SEQUENCE, nullptr)));
     cell->resize(320, 200);
     cell->show();
@@ -416,7 +402,7 @@ void TestLiveCellsSim::cellsSayTheirState()
     QFETCH(int, mask);
     QFETCH(QString, word);
     if (how != QLatin1String("no clip")) {
-        QVERIFY(Clip(1));
+        QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     }
     std::unique_ptr<BorvLiveviewView> cell(
         qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
@@ -476,7 +462,7 @@ void TestLiveCellsSim::cellsSayTheirState()
 
 void TestLiveCellsSim::lostServerSaysDisconnected()
 {
-    QVERIFY(Clip(1));
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     std::unique_ptr<BorvLiveviewView> cell(
         qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
     LayoutChnConf channel = CameraChannel(1);
