@@ -31,6 +31,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei fonts-roboto-unhinted
   # images (icon set is rendered at build time)
   librsvg2-bin
+  # the package's checks (scripts/check-package.sh) and the documents' picture (scripts/check-docs.py)
+  desktop-file-utils appstream graphviz
 )
 
 # The open icon set the image generator draws from (npm; quick when present).

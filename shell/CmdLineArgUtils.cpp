@@ -240,13 +240,27 @@ void CmdLineArgUtils::ParseDprLine(const QString &text, double &ratio, double &d
     }
 }
 
+QString CmdLineArgUtils::DpiProbePath(const QString &programPath)
+{
+    const QDir folder = QFileInfo(programPath).absoluteDir();
+    const QString beside = folder.filePath(QStringLiteral("dpitest"));
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/vantory/dpitest")));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return beside;
+}
+
 void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QString &path)
 {
     ratio = 1.0;
     density = 1.0;
     auto *probe = new QProcess();
-    probe->start(QFileInfo(path).absoluteDir().filePath(QStringLiteral("dpitest")), QStringList(),
-                 QIODevice::ReadOnly);
+    probe->start(DpiProbePath(path), QStringList(), QIODevice::ReadOnly);
+    if (!probe->waitForStarted(30000)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "DPI probe not started: %s",
+                 probe->errorString().toUtf8().constData());
+    }
     probe->waitForFinished(30000);
     const QString output = QString::fromLocal8Bit(probe->readAllStandardOutput());
     VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG2, "dpi test result = [%s]", output.toUtf8().constData());

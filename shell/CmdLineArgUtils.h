@@ -21,6 +21,11 @@ public:
     // Credentials given with "--stdin-credentials" are read from the standard input here.
     static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
+    // The pixel-ratio probe ("dpitest") of the program at programPath: beside the program in the
+    // build tree and a portable folder, in the installed layout's private folder
+    // ("../lib/vantory/" from the program's folder). The path beside the program when neither
+    // file exists.
+    static QString DpiProbePath(const QString &programPath);
     // Whether the environment already names a scale factor (QT_SCALE_FACTOR, a positive
     // number): the user's choice, which the start-up keeps.
     static bool HasUserScaleFactor();

@@ -122,6 +122,13 @@ AudioDeviceDeferred::Loader AudioDeviceDeferred::ModuleLoader()
                      path.constData());
             return {};
         }
+        // The file the loader found (through the program's run path when no folder was given).
+        Dl_info found;
+        const bool located = dladdr(reinterpret_cast<void *>(create), &found) && found.dli_fname;
+        const QByteArray loaded =
+            located ? QFileInfo(QString::fromLocal8Bit(found.dli_fname)).canonicalFilePath().toLocal8Bit()
+                    : path;
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_NOTICE, "Audio device module loaded: %s", loaded.constData());
         return create;
     };
 #endif
