@@ -110,13 +110,20 @@ bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scal
     return true;
 }
 
-void RunClientSession::Screenshot(const QString &display, const QString &name)
+void RunClientSession::Screenshot(const QString &display, const QString &name, const QRect &region)
 {
     const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
     if (folder.isEmpty()) {
         return;
     }
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
-                       folder + QLatin1Char('/') + name});
+    QStringList args{QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root")};
+    if (!region.isEmpty()) {
+        args << QStringLiteral("-crop")
+             << QStringLiteral("%1x%2+%3+%4")
+                    .arg(region.width())
+                    .arg(region.height())
+                    .arg(region.x())
+                    .arg(region.y());
+    }
+    QProcess::execute(QStringLiteral("import"), args << folder + QLatin1Char('/') + name);
 }
