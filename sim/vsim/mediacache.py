@@ -10,7 +10,8 @@ sound gets a tick of AAC every second.
 
 Files, per recipe (its parameters hashed into the name), under "$XDG_CACHE_HOME/vantory-sim/
 media-v<N>" (else "~/.cache/..."):
-    <key>.mkv     video (and sound): the source of downloads, exports and snapshots
+    <key>.mkv     the video: the source of downloads, exports and snapshots (their sound, the same
+                  tick, is made with them)
     <key>.video   the video as an elementary stream (Annex B with an access-unit delimiter in front
                   of every picture, parameter sets in-band; or the JPEG pictures one after another)
     <key>.audio   ADTS AAC (cameras with sound)
@@ -34,7 +35,7 @@ from typing import Dict, List, Optional
 
 from vsim import mediaclip
 
-VERSION = 2
+VERSION = 3
 LOOP_SECONDS = 60
 LOOP_MS = LOOP_SECONDS * 1000
 VIDEO_CODECS = ("h264", "hevc", "mjpeg")
@@ -171,16 +172,18 @@ def picture_graph(recipe: dict, name_file: str) -> str:
     parts.append(f"[{last}]format={pix}[v]")
     if recipe["audio"] == "aac":
         # A short tick at every second.
-        parts.append(f"aevalsrc='0.3*sin(2*PI*880*t)*lt(mod(t,1),0.06)':s=16000:d={LOOP_SECONDS}[a]")
+        parts.append(f"{TICK}:d={LOOP_SECONDS}[a]")
     return ";".join(parts)
 
 
-def encode_args(recipe: dict, graph: str, out: str, threads: int) -> List[str]:
+TICK = "aevalsrc='0.3*sin(2*PI*880*t)*lt(mod(t,1),0.06)':s=16000"
+
+
+def encode_args(recipe: dict, graph: str, mkv: str, audio: Optional[str], threads: int) -> List[str]:
+    """The picture into mkv (video alone, so that its timestamps run from 0 and a loop of it is
+    exactly a minute long) and the sound into audio (ADTS)."""
     fps = str(recipe["fps"])
-    args = ["-filter_complex", graph, "-map", "[v]"]
-    if recipe["audio"] == "aac":
-        args += ["-map", "[a]", "-c:a", "aac", "-b:a", "32k", "-ac", "1"]
-    args += ["-t", str(LOOP_SECONDS), "-threads", str(threads)]
+    args = ["-filter_complex", graph, "-map", "[v]", "-t", str(LOOP_SECONDS), "-threads", str(threads)]
     if recipe["video"] == "h264":
         args += ["-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-bf", "0", "-g", fps,
                  "-keyint_min", fps, "-sc_threshold", "0"]
@@ -190,20 +193,20 @@ def encode_args(recipe: dict, graph: str, out: str, threads: int) -> List[str]:
                  f":pools={threads}:frame-threads={threads}"]
     else:
         args += ["-c:v", "mjpeg", "-q:v", "8"]
-    return args + ["-fflags", "+bitexact", "-map_metadata", "-1", "-f", "matroska", out]
+    args += ["-fflags", "+bitexact", "-map_metadata", "-1", "-f", "matroska", mkv]
+    if audio:
+        args += ["-map", "[a]", "-t", str(LOOP_SECONDS), "-c:a", "aac", "-b:a", "32k", "-ac", "1",
+                 "-f", "adts", audio]
+    return args
 
 
-def split_args(recipe: dict, mkv: str, video: str, audio: Optional[str]) -> List[str]:
+def split_args(recipe: dict, mkv: str, video: str) -> List[str]:
     args = ["-i", mkv, "-map", "0:v", "-c", "copy"]
     if recipe["video"] == "h264":
-        args += ["-bsf:v", "h264_mp4toannexb,h264_metadata=aud=insert", "-f", "h264", video]
-    elif recipe["video"] == "hevc":
-        args += ["-bsf:v", "hevc_mp4toannexb,hevc_metadata=aud=insert", "-f", "hevc", video]
-    else:
-        args += ["-f", "mjpeg", video]
-    if audio:
-        args += ["-map", "0:a", "-c", "copy", "-f", "adts", audio]
-    return args
+        return args + ["-bsf:v", "h264_mp4toannexb,h264_metadata=aud=insert", "-f", "h264", video]
+    if recipe["video"] == "hevc":
+        return args + ["-bsf:v", "hevc_mp4toannexb,hevc_metadata=aud=insert", "-f", "hevc", video]
+    return args + ["-f", "mjpeg", video]
 
 
 async def run_ffmpeg(args: List[str], low_priority: bool = False) -> None:
@@ -255,9 +258,9 @@ async def _make(recipe: dict, key: str, low_priority: bool) -> Media:
         try:
             threads = 1 if low_priority else 2
             await run_ffmpeg(encode_args(recipe, picture_graph(recipe, name_file), media.mkv + stage,
-                                         threads), low_priority)
-            await run_ffmpeg(split_args(recipe, media.mkv + stage, media.video + stage,
-                                        media.audio + stage if media.audio else None), low_priority)
+                                         media.audio + stage if media.audio else None, threads),
+                             low_priority)
+            await run_ffmpeg(split_args(recipe, media.mkv + stage, media.video + stage), low_priority)
             for path in (media.mkv, media.video, media.audio):
                 if path:
                     os.replace(path + stage, path)

@@ -22,10 +22,12 @@ The cameras keep the server's clock (data/stores.json "server_clock_offset_sec" 
 clock): the clip position of a moment is its seconds on that clock.
 
 Outside test mode every streaming camera's clip of its default profile and of its recordings is
-made in the background at start, then its other profiles; in test mode clips are made when a
+made in the background at start, then its other profiles (not with the environment variable
+VANTORY_SIM_PREFETCH=0, which the simulator's own tests set); in test mode clips are made when a
 request first needs them.
 """
 
+import os
 import time
 from typing import List, Optional
 
@@ -287,7 +289,8 @@ def prefetch_order(state) -> List[dict]:
 
 
 async def _start_prefetch(app):
-    mediacache.prefetch(prefetch_order(app["vsim"].state))
+    if os.environ.get("VANTORY_SIM_PREFETCH", "1") != "0":
+        mediacache.prefetch(prefetch_order(app["vsim"].state))
 
 
 async def _stop_prefetch(app):
