@@ -158,6 +158,34 @@ class MediaTest(AioHTTPTestCase):
         self.assertLess(abs(int(headers["timestamp"]) / 1e6 - time.time()), 5)
         self.assert_camera(await in_thread(picture_colour, extras["vdo-extrasize"] + body, "h264"), 1)
 
+    async def test_shared_addresses_stream_the_camera(self):
+        # The RTSP peer serves the addresses "GetStmUrlPath" gives, and the client's multicast
+        # path; the HTTP address is an MJPEG multipart stream.
+        resp = await self.client.post("/__sim/rtsp", data=json.dumps(
+            {"made": ["/Sms=15.unicast", "/Sms=15_low.multicast"]}))
+        port = (await resp.json())["data"]["port"]
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Camera&method=GetStmUrlPath&version=8",
+                                      data=form(cameraIds="15"), cookies=self.admin())
+        paths = (await resp.json())["data"]["pathInfos"][0]
+        self.assertTrue(paths["unicastPath"].startswith(f"rtsp://127.0.0.1:{port}/Sms=15.unicast?token="))
+        for name, url in (("unicast", paths["unicastPath"]),
+                          ("multicast path of the live view", f"rtsp://borv:key@127.0.0.1:{port}/Sms=15_low.multicast")):
+            with self.subTest(name):
+                done = await in_thread(ffmpeg, ["-rtsp_transport", "tcp", "-i", url, "-frames:v", "1", "-c:v",
+                                                "mjpeg", "-f", "image2", "pipe:1"])
+                self.assertEqual(done.returncode, 0, done.stderr.decode())
+                self.assert_camera(await in_thread(picture_colour, done.stdout, "mjpeg"), 15)
+        resp = await self.client.get(paths["mjpegHttpPath"].split(str(self.client.port), 1)[1])
+        self.assertIn("multipart/x-mixed-replace", resp.headers["Content-Type"])
+        head = b""
+        while not head.endswith(b"\r\n\r\n"):
+            head += await resp.content.readline()
+        length = int(head.split(b"Content-Length: ")[1].split(b"\r\n")[0])
+        self.assert_camera(await in_thread(picture_colour, await resp.content.readexactly(length), "mjpeg"), 15)
+        resp.close()
+        resp = await self.client.get(f"/stream/mjpeg?camera=15&token=0")
+        self.assertEqual(resp.status, 403)
+
     async def test_streams_of_what_the_server_does_not_have_are_refused(self):
         admin = self.admin()
         for name, query in (("unknown recording", "id=999999&stmSrc=1&start=0"),

@@ -18,6 +18,13 @@ part).
 Refusals (JSON, as the entry answers): another version, or a camera or speaker that is not an
 integer, error 101; a camera the fixture does not know, or one that does not stream (disabled,
 deleted), error 117; a speaker the fixture does not list, 117.
+
+The cameras' shared HTTP addresses ("GetStmUrlPath", handlers/stream_path.py; no session, the
+address's token instead):
+    GET /stream/mjpeg?camera=N&token=T   the camera's picture as MJPEG, one JPEG a part
+    GET /stream/mxpeg?camera=N&token=T   the same pictures as MxPEG frames (the frame header
+                                          comment with the time stamp after each start of image)
+A token other than the camera's is answered 403, a camera that does not stream 404.
 """
 
 import asyncio
@@ -27,7 +34,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, mediacache, mediaclip
-from vsim.handlers import camera_media
+from vsim.handlers import camera_media, media_streams, stream_path
 
 BOUNDARY = "vtryframe"
 _CODECS = {"H264": ("h264", "image/h264"), "H265": ("h265", "image/h265"), "JPEG": ("jpeg", "image/jpeg")}
@@ -41,8 +48,9 @@ def _head(codec: str, content_type: str, ts_us: int, size: int, extras=()) -> by
     head = b"--" + BOUNDARY.encode() + b"\r\n"
     for name, data in extras:
         head += f"{name}: {len(data)}\r\n".encode() + data
-    head += f"codec: {codec}\r\ntimestamp: {ts_us}\r\nContent-Type: {content_type}\r\n" \
-            f"Content-Length: {size}\r\n\r\n".encode()
+    if codec:
+        head += f"codec: {codec}\r\n".encode()
+    head += f"timestamp: {ts_us}\r\nContent-Type: {content_type}\r\nContent-Length: {size}\r\n\r\n".encode()
     return head
 
 
@@ -68,7 +76,7 @@ async def _pace(state, clip, start_ms: int):
         index += 1
 
 
-async def _stream(request, clip, codec_of, first_extras) -> web.StreamResponse:
+async def _stream(request, clip, codec_of, first_extras, body_of=None) -> web.StreamResponse:
     response = web.StreamResponse(headers={
         "Content-Type": f"multipart/x-mixed-replace; boundary={BOUNDARY}", "Cache-Control": "no-cache"})
     response.force_close()
@@ -77,8 +85,8 @@ async def _stream(request, clip, codec_of, first_extras) -> web.StreamResponse:
     try:
         async for frame, at in _pace(request.app["vsim"].state, clip, int(time.time() * 1000)):
             codec, content_type = codec_of(frame)
-            await response.write(_head(codec, content_type, at * 1000, len(frame.data), extras) +
-                                 frame.data + b"\r\n")
+            data = body_of(frame, at) if body_of else frame.data
+            await response.write(_head(codec, content_type, at * 1000, len(data), extras) + data + b"\r\n")
             extras = ()
     except (ConnectionError, asyncio.CancelledError):
         pass
@@ -116,3 +124,34 @@ async def play(ctx):
         return codec, (video_type if frame.kind == 1 else "audio/aac")
 
     return await _stream(ctx.request, clip, codec_of, extras)
+
+
+async def _shared(request, mxpeg: bool):
+    state = request.app["vsim"].state
+    try:
+        cam_id = int(request.query.get("camera", ""))
+    except ValueError:
+        return web.Response(status=404, text="no such camera")
+    cam = camera_media.camera(state, cam_id)
+    if cam is None or not cam.streams:
+        return web.Response(status=404, text="no such camera")
+    if request.query.get("token") != stream_path.token(state, cam_id):
+        return web.Response(status=403, text="token refused")
+    recipe = dict(cam.recipe(cam.default_profile), video="mjpeg", audio="none")
+    clip = await mediacache.clip(recipe)
+    body_of = (lambda frame, at: media_streams.mxpeg_frame(frame.data, at * 1000)) if mxpeg else None
+    # MxPEG parts name no codec: the frame header tells the reader.
+    return await _stream(request, clip, lambda frame: ("" if mxpeg else "jpeg", "image/jpeg"), [], body_of)
+
+
+async def _mjpeg(request):
+    return await _shared(request, False)
+
+
+async def _mxpeg(request):
+    return await _shared(request, True)
+
+
+def routes(app):
+    app.router.add_get("/stream/mjpeg", _mjpeg)
+    app.router.add_get("/stream/mxpeg", _mxpeg)
