@@ -96,12 +96,13 @@ def _profiles(stm_info) -> list:
     return out or list(_DEFAULT_PROFILES)
 
 
-def _host_camera(state, cam: dict) -> Camera:
-    record = camera_info.record_of(state, cam)
+def _host_camera(state, cam: dict, listed: dict) -> Camera:
+    record = camera_info.record_of(state, cam, listed)
     return Camera(cam["id"], record.get("name", cam["name"]), _RECORD_TYPES.get(record.get("type"), "h264"),
                   _profiles(record.get("stm_info")), record.get("defLiveProfile", 1),
                   audio=record.get("audioType") == 1, fisheye="fisheyeParam" in record,
-                  streams=cam.get("enabled", True) and not cam.get("deleted", False))
+                  # Marked deleted or taken out of the camera list, it streams no more.
+                  streams=cam.get("enabled", True) and not record.get("deleted", False) and cam["id"] in listed)
 
 
 def _listed_camera(record: dict) -> Camera:
@@ -113,10 +114,15 @@ def _listed_camera(record: dict) -> Camera:
                   and not record.get("isStatusUnrecognized", False))
 
 
+def _listed(state) -> dict:
+    return {c["id"]: c for c in sources.all_cameras(state)}
+
+
 def cameras(state) -> List[Camera]:
     host = {c["id"]: c for c in state["cameras"]["cameras"]}
-    out = [_host_camera(state, c) for c in host.values()]
-    out += [_listed_camera(r) for r in sources.all_cameras(state) if r["id"] not in host]
+    listed = _listed(state)
+    out = [_host_camera(state, c, listed) for c in host.values()]
+    out += [_listed_camera(r) for r in listed.values() if r["id"] not in host]
     return out
 
 
@@ -129,7 +135,7 @@ def camera(state, cam_id, crv=0) -> Optional[Camera]:
         return None
     host = {c["id"]: c for c in state["cameras"]["cameras"]}
     if crv == 0 and cam_id in host:
-        return _host_camera(state, host[cam_id])
+        return _host_camera(state, host[cam_id], _listed(state))
     listed = [r for r in sources.all_cameras(state) if r["id"] not in host]
     for record in listed:
         if crv and record.get("ownerCrvId", 0) == crv and record.get("camIdOnRecServer") == cam_id:
