@@ -2,14 +2,15 @@
 
 A camera's clip is one minute of its own picture: a background colour and a moving shape of its
 own (`colour`, `accent`, `pattern`), its name, and a clock of the seconds of the minute with
-tenths. The minute is the wall clock's: position p of the clip shows second p, so a stream that
-starts at the clip position of the moment (live: now; a recording: its start plus the position
-asked, in UTC) shows the true seconds, and cameras in step show the same numbers. Video is H.264,
+tenths. Position p of the clip shows second p, so a stream that starts at the clip position of
+a moment (live: now; a recording: its start plus the position asked; handlers/camera_media.py
+says on which clock) shows the seconds of that moment, and cameras in step show the same numbers. Video is H.264,
 H.265 or MJPEG in the profile's size and frame rate, a key picture every second; a camera with
 sound gets a tick of AAC every second.
 
 Files, per recipe (its parameters hashed into the name), under "$XDG_CACHE_HOME/vantory-sim/
-media-v<N>" (else "~/.cache/..."):
+media-v<N>" (else "~/.cache/..."; N counts the versions of the pictures, and a new one removes
+the folders of the others):
     <key>.mkv     the video: the source of downloads, exports and snapshots (their sound, the same
                   tick, is made with them)
     <key>.video   the video as an elementary stream (Annex B with an access-unit delimiter in front
@@ -31,6 +32,7 @@ import fcntl
 import hashlib
 import json
 import os
+import shutil
 from typing import Dict, List, Optional
 
 from vsim import mediaclip
@@ -56,9 +58,15 @@ class MediaError(Exception):
 
 
 def cache_dir() -> str:
-    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    path = os.path.join(base, "vantory-sim", f"media-v{VERSION}")
-    os.makedirs(path, mode=0o700, exist_ok=True)
+    base = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache"),
+                        "vantory-sim")
+    path = os.path.join(base, f"media-v{VERSION}")
+    if not os.path.isdir(path):
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        # The clips of earlier versions of the pictures are of no more use.
+        for entry in os.listdir(base):
+            if entry.startswith("media-v") and entry != os.path.basename(path):
+                shutil.rmtree(os.path.join(base, entry), ignore_errors=True)
     return path
 
 
@@ -119,7 +127,6 @@ class Media:
         self.mkv = os.path.join(folder, key + ".mkv")
         self.video = os.path.join(folder, key + ".video")
         self.audio = os.path.join(folder, key + ".audio") if recipe["audio"] != "none" else None
-        self.duration_ms = LOOP_MS
 
     def complete(self) -> bool:
         paths = [self.mkv, self.video] + ([self.audio] if self.audio else [])
@@ -287,14 +294,6 @@ async def ensure(recipe: dict, low_priority: bool = False) -> Media:
         task = asyncio.ensure_future(_make(recipe, key, low_priority))
         _TASKS[key] = task
     return await asyncio.shield(task)
-
-
-def ready(recipe: dict) -> bool:
-    """Whether the clip of recipe is in the cache already (no waiting)."""
-    recipe = normalise(recipe)
-    key = key_of(recipe)
-    folder = cache_dir()
-    return os.path.isfile(os.path.join(folder, key + ".json")) and Media(recipe, folder, key).complete()
 
 
 def _cut(media: Media) -> mediaclip.Clip:

@@ -9,28 +9,15 @@ range and resume requests read the same bytes; the last few made are kept.
 """
 
 import asyncio
-import atexit
 import hashlib
 import os
-import shutil
-import tempfile
 from collections import OrderedDict
-from typing import Optional
 
-from vsim import mediacache
+from vsim import mediacache, scratch
 
 FORMATS = ("mp4", "avi")
 KEEP = 12
-_FOLDER: Optional[str] = None
 _MADE: "OrderedDict[str, asyncio.Future]" = OrderedDict()
-
-
-def _folder() -> str:
-    global _FOLDER
-    if _FOLDER is None:
-        _FOLDER = tempfile.mkdtemp(prefix="vsim-cuts-")
-        atexit.register(shutil.rmtree, _FOLDER, True)
-    return _FOLDER
 
 
 def _forget_old() -> None:
@@ -69,7 +56,7 @@ async def cut(recipe: dict, position_ms: int, duration_ms: int, fmt: str = "mp4"
     key = hashlib.sha1(f"{media.key}/{start}/{length}/{fmt}".encode()).hexdigest()[:24]
 
     async def make() -> str:
-        folder = _folder()
+        folder = scratch.folder("vsim-cuts-")
         out = os.path.join(folder, f"{key}.{fmt}")
         listing = os.path.join(folder, key + ".txt")
         loops = (start + length) // mediacache.LOOP_MS + 1
@@ -105,7 +92,7 @@ async def snapshot(recipe: dict, position_ms: int) -> bytes:
     key = hashlib.sha1(f"{media.key}/{position}/jpeg".encode()).hexdigest()[:24]
 
     async def make() -> str:
-        out = os.path.join(_folder(), key + ".jpg")
+        out = os.path.join(scratch.folder("vsim-cuts-"), key + ".jpg")
         await mediacache.run_ffmpeg(["-ss", f"{position / 1000:.3f}", "-i", media.mkv, "-frames:v", "1",
                                      "-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "3", "-f", "image2",
                                      out + ".part"])

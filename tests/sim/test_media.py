@@ -14,10 +14,9 @@ import time
 import unittest
 from collections import Counter
 
-SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
-sys.path.insert(0, SIM_DIR)
-os.environ["VANTORY_SIM_PREFETCH"] = "0"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The simulator on the path, its background making off, as for every test of it.
+from test_vsim import DATA_DIR, SIM_DIR, form  # noqa: E402
 
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
@@ -25,12 +24,7 @@ import vsim  # noqa: E402
 from vsim import mediacache, wire  # noqa: E402
 
 ENTRY = wire.ENTRY_PATH
-DATA_DIR = os.path.join(SIM_DIR, "data")
 FFMPEG_ANSWER_S = 300
-
-
-def form(**values):
-    return {k: json.dumps(v, separators=(",", ":")) for k, v in values.items()}
 
 
 def ffmpeg(args, data=b""):

@@ -45,35 +45,23 @@ Test control (test mode only):
 """
 
 import asyncio
-import atexit
 import csv
 import io
 import json
 import os
 import random
 import re
-import shutil
-import tempfile
 
 from aiohttp import web
 
 import vsim
-from vsim import mediacut
+from vsim import mediacut, scratch
 from vsim.handlers import camera_media, media_files
 
 KEY = "downloads"
 MIB = 1 << 20
 MAX_SIZE = 1 << 32
-_FOLDER = None
 REFUSED = 117
-
-
-def _folder() -> str:
-    global _FOLDER
-    if _FOLDER is None:
-        _FOLDER = tempfile.mkdtemp(prefix="vsim-downloads-")
-        atexit.register(shutil.rmtree, _FOLDER, True)
-    return _FOLDER
 
 
 def _data(app) -> dict:
@@ -234,7 +222,7 @@ async def _ctl_downloads(request):
         size = body["size"]
         if not isinstance(size, int) or not 0 <= size <= MAX_SIZE:
             return web.json_response({"success": False}, status=400)
-        path = os.path.join(_folder(), name)
+        path = os.path.join(scratch.folder("vsim-downloads-"), name)
         await asyncio.get_running_loop().run_in_executor(None, _make_body, path, size,
                                                          int(body.get("seed", 1)))
         entry = {"path": path, "switches": {}, "served": 0, "stalled": 0}

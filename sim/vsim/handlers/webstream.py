@@ -19,7 +19,7 @@ The media: a clip a test registered (POST /__sim/webstream/clip: the recording's
 the one of "camId" in that profile, else its plain clip; a recorded play without "camId" takes
 camera 1's) plays from its start. Otherwise the fixture's camera plays (handlers/camera_media.py,
 made by vsim/mediacache.py: the camera's name, its colour and a clock of the seconds): live in
-the profile asked, at the wall clock's position of its one-minute clip; a recording in its
+the profile asked, at the clip position of now on the server's clock; a recording in its
 camera's recording profile, at the clip position of its start plus "start", looped over the
 recording's length. A camera the fixture does not know, or one disabled or deleted, and a
 recording it does not know are answered 404. The socket opens before a clip not yet made is
@@ -64,8 +64,9 @@ Test control (test mode only):
                                    position p of the clip instead of its start, key picture
                                    or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms", "profile", "reverse"}], "cpu_s": the simulator
-                 process's CPU seconds so far (benchmarks set its own cost beside the client's)}
+                 "paused", "speed", "sent", "position_ms", "profile", "reverse"}], "cpu_s": the
+                 simulator process's CPU seconds so far (benchmarks set its own cost beside the
+                 client's)}
 """
 
 import asyncio
@@ -123,9 +124,8 @@ def _malformed(kind: str, stamp: int) -> bytes:
 
 
 class CameraSource:
-    """A camera's clip as the server's media: live at the wall clock's position of the clip, a
-    recording at the clip position of its start plus the position asked, looped over its
-    length."""
+    """A camera's clip as the server's media: live at the clip position of now, a recording at
+    the clip position of its start plus the position asked, looped over its length."""
 
     def __init__(self, clip, rec_start_ms: int = 0, length_ms=None):
         self.clip = clip
@@ -174,8 +174,8 @@ class Stream:
     def _restart(self, start_s: float) -> None:
         self.live_base = _now_ms()
         if self.source is not None:
-            # The clip's position follows the wall clock (a recording's: its start plus the
-            # position asked); msec is the wall clock live, the recording position recorded.
+            # The clip's position follows the clock (a recording's: its start plus the position
+            # asked); msec is the wall clock live, the recording position recorded.
             at = self.source.rec_start_ms + int(start_s * 1000) if self.recorded else self.live_base
             position = camera_media.clip_position(self.sim.state, at)
             self.index = self.clip.key_index(position)
