@@ -22,9 +22,9 @@ The cameras keep the server's clock (data/stores.json "server_clock_offset_sec" 
 clock): the clip position of a moment is its seconds on that clock.
 
 Outside test mode every streaming camera's clip of its default profile and of its recordings is
-made in the background at start, then its other profiles (not with the environment variable
-VANTORY_SIM_PREFETCH=0, which the simulator's own tests set); in test mode clips are made when a
-request first needs them.
+made in the background at start (not with the environment variable VANTORY_SIM_PREFETCH=0, which
+the simulator's own tests set); other clips, and in test mode all, are made when a request first
+needs them.
 """
 
 import os
@@ -276,17 +276,14 @@ def recordings_of(state, cam_id: int, crv: int, start: int, stop: int) -> List[d
 
 # Background making ----------------------------------------------------------------------------
 def prefetch_order(state) -> List[dict]:
-    """The recipes of the streaming cameras: default profiles and recordings first, then the
-    other profiles."""
-    first, later = [], []
+    """The recipes of the streaming cameras' default profiles and recordings (other profiles,
+    larger ones among them, are made when first asked for)."""
+    recipes = []
     for cam in cameras(state):
-        if not cam.streams:
-            continue
-        first.append(cam.recipe(cam.default_profile))
-        first.append(cam.recording_recipe())
-        later += [cam.recipe(p[0]) for p in cam.profiles]
+        if cam.streams:
+            recipes += [cam.recipe(cam.default_profile), cam.recording_recipe()]
     seen, out = set(), []
-    for recipe in first + later:
+    for recipe in recipes:
         key = mediacache.key_of(recipe)
         if key not in seen:
             seen.add(key)
