@@ -3,10 +3,13 @@
 // characters, "." and "..", the download folder), the download description handed over per mode
 // (complete file, clip with its offsets, range export with its parameters) and, against the
 // simulator, range exports refused for an empty range (the empty-range text) and for another
-// reason (the server's error text).
+// reason (the server's error text), and a range exported through the window that arrives in the
+// download folder as a file of the range's length which a player decodes.
 
 #include <json/json.h>
 
+#include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,6 +25,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/download/RangeExportWorker.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "SimSignIn.h"
@@ -53,6 +57,24 @@ DownloadInfo Recording(int camId = 1)
     info.m_JsonParams["StopTime"] = kStop;
     info.m_JsonParams["FilePrefix"] = "Front door";
     return info;
+}
+
+// The simulator makes the camera's clip first when its cache lacks it.
+constexpr int kExportWaitMs = 180000;
+
+// Runs ffprobe or ffmpeg: its standard output, and its error output in errors; empty when it
+// failed.
+QByteArray RunTool(const QString &program, const QStringList &args, QByteArray *errors = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(kExportWaitMs) || process.exitCode() != 0) {
+        return QByteArray();
+    }
+    if (errors) {
+        *errors = process.readAllStandardError();
+    }
+    return process.readAllStandardOutput();
 }
 
 void SetRange(BorvClipsDownloadWidget *window, int from, int to)
@@ -299,6 +321,45 @@ private slots:
         QCOMPARE(sent["eventId"].asInt(), 77);
         QCOMPARE(sent["FilePrefix"].asString(), std::string("Front door"));
         QCOMPARE(sent["camId"].asInt(), 1);
+    }
+
+    void exportedRangeIsAFilePlayersOpen()
+    {
+        RangeExportWorker::SetPollIntervalMs(50);
+        const auto restore = qScopeGuard([] { RangeExportWorker::SetPollIntervalMs(-1); });
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 1);
+        window->SetTimelineMode();
+        SetRange(window, kStart + 60, kStart + 90);
+        window->GetSaveAsField()->setText(QStringLiteral("thirty seconds"));
+        QVERIFY(!window->IsDownloadClip());
+        window->SlotStartDownload();
+        const auto done = [] {
+            for (const DownloadInfo &task : Tasks()) {
+                if (task.m_FileType == DOWNLOAD_FILE_RANGE_EXPORT &&
+                    task.m_Status == DOWNLOAD_TASK_COMPLETED) {
+                    return QDir(task.m_DownloadPath).filePath(task.m_FileName);
+                }
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!done().isEmpty(), kExportWaitMs);
+        const QString file = done();
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("thirty seconds.mp4"));
+        const QByteArray seconds = RunTool(
+            QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+        bool number = false;
+        const double duration = seconds.trimmed().toDouble(&number);
+        QVERIFY2(number, seconds.constData());
+        // From the key picture at or before the start: one key-frame interval (a second) more at most.
+        QVERIFY2(duration >= 29.5 && duration <= 31.0, seconds.constData());
+        QByteArray errors("not run");
+        RunTool(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                &errors);
+        QVERIFY2(errors.isEmpty(), errors.constData());
     }
 
     void refusedExportsSayWhy_data()

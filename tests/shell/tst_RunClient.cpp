@@ -101,7 +101,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
 
-    // Live video: the first cell shows the test pattern and it moves from one look to the next.
+    // Live video: the first cell shows the camera's picture and it moves from one look to the next.
     const QRect cell(origin + kFirstCellVideo.topLeft() * scale, kFirstCellVideo.size() * scale);
     QImage previous;
     bool moving = false;

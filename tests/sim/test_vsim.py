@@ -13,6 +13,8 @@ import unittest
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
+# The developer-run tests start no background making of the cameras' clips.
+os.environ["VANTORY_SIM_PREFETCH"] = "0"
 
 from aiohttp import FormData  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
@@ -788,15 +790,12 @@ class NoTestModeTest(SimAppTest):
                 resp = await self.client.request(method, path)
                 self.assertEqual(resp.status, 404)
 
-    async def test_downloads_serve_the_default_body(self):
-        # Without the control interface no test makes bodies: a developer run still downloads.
-        default = self.sim.state["downloads"]["default"]
+    async def test_downloads_are_the_recordings_media(self):
+        # Without the control interface no test makes bodies: a developer run downloads files.
         status, body, resp = await self.entry("BORV.Vantory.Recording", "Download", 4,
-                                              form(eventId=1501), cookies=self.sign_in("admin"))
-        self.assertEqual((status, len(body)), (200, default["size"]))
-        resp = await self.client.get("/sim/downloads/rangeexport", headers={"Range": "bytes=1000-"})
-        self.assertEqual(resp.status, 206)
-        self.assertEqual(await resp.read(), body[1000:])
+                                              form(eventId=1501, offsetTimeMs=0, playTimeMs=10000),
+                                              cookies=self.sign_in("admin"))
+        self.assertEqual((status, body[4:8]), (200, b"ftyp"))
 
 
 # The inherited tests need the control interface; only the ones above run without it.
