@@ -1,0 +1,224 @@
+#include "apps/camera/UpnpCapInfo.h"
+
+#include <algorithm>
+
+#include <json/json.h>
+
+#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "player/camera/CapRefreshParams.h"
+#include "store/CameraVendorInfo.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
+
+UpnpCapInfo::UpnpCapInfo(QObject *parent) : CameraCapInfo(parent)
+{
+    m_edit = dynamic_cast<AbstractCameraEdit *>(parent);
+}
+
+UpnpCapInfo::~UpnpCapInfo() = default;
+
+void UpnpCapInfo::SetCameraEdit(AbstractCameraEdit *edit)
+{
+    m_edit = edit;
+}
+
+bool UpnpCapInfo::IsJsonReady()
+{
+    return !GetCurrentCameraCap().isNull();
+}
+
+bool UpnpCapInfo::IsDataReady()
+{
+    return IsJsonReady();
+}
+
+int UpnpCapInfo::GetCapType()
+{
+    return 0;
+}
+
+QString UpnpCapInfo::GetMethod()
+{
+    return QStringLiteral("CamCap");
+}
+
+bool UpnpCapInfo::CheckParams()
+{
+    return true;
+}
+
+void UpnpCapInfo::SetParams()
+{
+    Json::Value params(Json::objectValue);
+    params["vendor"] = m_vendor.toStdString();
+    params["model"] = m_model.toStdString();
+    params["firmware"] = m_firmware.toStdString();
+    params["channel"] = m_channel.toStdString();
+    *m_params = params;
+}
+
+void UpnpCapInfo::LoadParams(const CapRefreshParams &params)
+{
+    m_vendor = params.vendor;
+    m_model = params.model;
+    m_firmware = params.firmware;
+    m_channel = params.channel;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+             "Load upnp cap params, vendor = [%s], model = [%s], firmware = [%s]",
+             m_vendor.toUtf8().constData(), m_model.toUtf8().constData(), m_firmware.toUtf8().constData());
+    SetParams();
+}
+
+void UpnpCapInfo::LoadParams()
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load params with upnp cap info");
+    if (!m_edit) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Load params with null camera edit");
+        return;
+    }
+    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VENDOR, {}));
+    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_MODEL, {}));
+    auto *firmware = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_FIRMWARE, {}));
+    auto *channel = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_CHANNEL, {}));
+    if (!vendor || !model || !firmware || !channel) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM,
+                 "One of vendor, model, firmware, channel editor is invalid");
+        return;
+    }
+    m_vendor = vendor->currentData(Qt::UserRole).toString();
+    m_model = model->currentData(Qt::UserRole).toString();
+    m_firmware = firmware->count() > 0 ? firmware->currentData(Qt::UserRole).toString()
+                                       : QStringLiteral("default_firmware");
+    m_channel = channel->currentText();
+    SetParams();
+}
+
+Json::Value &UpnpCapInfo::GetCurrentCameraCap()
+{
+    const auto vendor = m_cache.find(m_vendor);
+    if (vendor == m_cache.end()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap info hash does not contain vendor '%s'",
+                 m_vendor.toUtf8().constData());
+        return *m_missing;
+    }
+    const auto model = vendor->find(m_model);
+    if (model == vendor->end()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap info hash of vendor '%s' does not contain model '%s'",
+                 m_vendor.toUtf8().constData(), m_model.toUtf8().constData());
+        return *m_missing;
+    }
+    const auto firmware = model->find(m_firmware);
+    if (firmware == model->end()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+                 "Cap info hash of vendor model (%s,%s) does not contain firmware '%s'",
+                 m_vendor.toUtf8().constData(), m_model.toUtf8().constData(),
+                 m_firmware.toUtf8().constData());
+        return *m_missing;
+    }
+    // A reference into the cache: valid until the next entry is filed.
+    Json::Value &reply = firmware.value();
+    if (!reply.isObject() || !reply.isMember("camCap"))
+        return *m_missing;
+    Json::Value &caps = reply["camCap"];
+    if (!caps.isArray() || caps.empty())
+        return *m_missing;
+    return caps[0u];
+}
+
+Json::Value &UpnpCapInfo::GetJsonForParsing()
+{
+    return m_cache[m_vendor][m_model][m_firmware];
+}
+
+void UpnpCapInfo::StoreCap(const Json::Value &reply)
+{
+    m_cache[m_vendor][m_model][m_firmware] = reply;
+    const Json::Value &caps = VTRYJson::MemberOrNull(reply, "camCap");
+    if (caps.isArray() && !caps.empty())
+        GlobalStore::GetCamVendorInfo()->AppendCamCap(caps[0u]);
+}
+
+QStringList UpnpCapInfo::SortByLength(QStringList vendors)
+{
+    std::stable_sort(vendors.begin(), vendors.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return vendors;
+}
+
+void UpnpCapInfo::ParseVendorModelFirmware(const Json::Value &cap, QString &vendor, QString &model,
+                                           QString &firmware, const QStringList &vendors)
+{
+    const QString id = QString::fromStdString(JsonIn(cap, "id", ""));
+    if (id.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Preloading cap with empty id, aborting");
+        return;
+    }
+    int blank = -1;
+    for (const QString &listed : vendors) {
+        if (!listed.isEmpty() && id.size() > listed.size() && id.startsWith(listed) &&
+            id.at(listed.size()) == ' ') {
+            blank = listed.size();
+            break;
+        }
+    }
+    if (blank < 0)
+        blank = id.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Format error in id '%s', aborting",
+                 id.toUtf8().constData());
+        return;
+    }
+    vendor = id.left(blank);
+    const QString rest = id.mid(blank + 1);
+    const int bar = rest.indexOf(QLatin1Char('|'));
+    model = bar < 0 ? rest : rest.left(bar);
+    firmware = bar < 0 ? QString() : rest.mid(bar + 1);
+}
+
+void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
+{
+    CameraVendorInfo *info = GlobalStore::GetCamVendorInfo();
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Upnp cap info preloading cap...");
+    const QList<Json::Value> caps = info->GetPreloadCap();
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap list size = '%d'", caps.size());
+    const QStringList vendors = SortByLength(info->GetVendorList());
+    const bool traced = VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2);
+    QString vendor;
+    QString model;
+    QString firmware;
+    for (const Json::Value &cap : caps) {
+        vendor.clear();
+        model.clear();
+        firmware.clear();
+        ParseVendorModelFirmware(cap, vendor, model, firmware, vendors);
+        if (vendor.isEmpty() || model.isEmpty()) {
+            if (traced) {
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2,
+                         "Preload upnp cap parsing vendor / model failed, skipping...");
+            }
+            continue;
+        }
+        if (traced) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2, "vendor = '%s', model = '%s', firmware = '%s'",
+                     vendor.toUtf8().constData(), model.toUtf8().constData(), firmware.toUtf8().constData());
+        }
+        Json::Value reply(Json::objectValue);
+        reply["camCap"].append(cap);
+        m_cache[vendor][model][firmware] = std::move(reply);
+    }
+}
+
+void UpnpCapInfo::PreloadCap(const Json::Value &reply, QString vendor, QString model, QString firmware)
+{
+    if (vendor.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Preload upnp cap with vendor empty, aborting...");
+        return;
+    }
+    if (model.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Preload upnp cap with model empty, aborting...");
+        return;
+    }
+    m_cache[vendor][model][firmware] = reply;
+}
