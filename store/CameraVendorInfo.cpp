@@ -1,5 +1,8 @@
 #include "store/CameraVendorInfo.h"
 
+#include <QPointer>
+#include <QThread>
+
 #include <algorithm>
 
 #include <json/json.h>
@@ -7,8 +10,42 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/VendorOrder.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+
+namespace CameraVendorInfoFile {
+
+// The preload's reply handler: hands the parsed reply over as it is (the callback adapter would
+// give a reference only, so that keeping the capabilities meant copying them all).
+class PreloadReply : public BorvWebApiCallback
+{
+public:
+    explicit PreloadReply(CameraVendorInfo *target) : m_target(target) {}
+
+    bool IsJsonParseRequired() override { return true; }
+
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        CameraVendorInfo *target = m_target.data();
+        if (!target || !info || target->thread() != QThread::currentThread())
+            return;
+        QSharedPointer<Json::Value> reply = info->GetReplyJson();
+        if (!reply) {
+            target->TakePreload(ok, std::make_shared<const Json::Value>());
+            return;
+        }
+        // The reply is shared with the request record, which ends with this call: owned from now on.
+        target->TakePreload(
+            ok, std::shared_ptr<const Json::Value>(reply.data(), [reply](const Json::Value *) {}));
+    }
+
+private:
+    QPointer<CameraVendorInfo> m_target;
+};
+
+}  // namespace CameraVendorInfoFile
+
+using namespace CameraVendorInfoFile;
 
 CameraVendorInfo::CameraVendorInfo(QObject *parent) : QObject(parent), m_rule(new Json::Value())
 {
@@ -42,12 +79,16 @@ QStringList CameraVendorInfo::GetModelList(QString vendor) const
 
 QList<Json::Value> CameraVendorInfo::GetPreloadCap() const
 {
-    return m_caps;
+    QList<Json::Value> caps;
+    caps.reserve(m_caps.size());
+    for (const CapPtr &cap : m_caps)
+        caps.append(*cap);
+    return caps;
 }
 
 void CameraVendorInfo::AppendCamCap(Json::Value cap)
 {
-    m_caps.append(std::move(cap));
+    m_caps.append(std::make_shared<const Json::Value>(std::move(cap)));
 }
 
 void CameraVendorInfo::Reset()
@@ -83,25 +124,30 @@ void CameraVendorInfo::SlotPreload()
 void CameraVendorInfo::PreloadCallback(bool success, const Json::Value &data, const Json::Value &,
                                        QSharedPointer<Destructible>)
 {
+    TakePreload(success, success ? std::make_shared<const Json::Value>(data) : nullptr);
+}
+
+void CameraVendorInfo::TakePreload(bool success, std::shared_ptr<const Json::Value> data)
+{
     m_requestId = 0;
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Failed to preload vendor and cap");
         return;
     }
-    if (VTRYJson::Validate(*m_rule, data) != 0) {
+    if (!data || VTRYJson::Validate(*m_rule, *data) != 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Failed to validate preload respond");
         return;
     }
     // Capabilities fetched while the preload was on its way belong to this server too.
-    const QList<Json::Value> appended = m_loaded ? QList<Json::Value>() : m_caps;
+    const QVector<CapPtr> appended = m_loaded ? QVector<CapPtr>() : m_caps;
+    const Json::Value &caps = (*data)["camCap"];
     m_caps.clear();
-    const Json::Value &caps = data["camCap"];
     m_caps.reserve(static_cast<int>(caps.size()) + appended.size());
     for (const Json::Value &cap : caps)
-        m_caps.append(cap);
-    m_caps.append(appended);
+        m_caps.append(CapPtr(data, &cap));
+    m_caps += appended;
     m_loaded = true;
-    ParseVendorModel(data["cameraModel"]);
+    ParseVendorModel((*data)["cameraModel"]);
 }
 
 void CameraVendorInfo::ParseVendorModel(const Json::Value &models)

@@ -10,23 +10,33 @@
 // arrays "cameraModel" and "camCap") loads it; a failed or invalid reply changes nothing and is
 // asked again at the next sign-in. Reset (sign-out) drops the request in flight, the lists and
 // the capabilities. The vendor "PSIA" (a legacy key) is never listed. A capability appended
-// before the preload answered stays with the loaded ones. GUI thread only.
+// before the preload answered stays with the loaded ones.
+//
+// The preload reply may hold thousands of capabilities: they are kept as the reply parsed them,
+// without a copy, and handed out shared (GetPreloadCapShared); each stays unchanged while anyone
+// holds it. GUI thread only.
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVector>
 #include <memory>
 
 #include <json/forwards.h>
 
 class Destructible;
+namespace CameraVendorInfoFile {
+class PreloadReply;
+}
 
 class CameraVendorInfo : public QObject
 {
     Q_OBJECT
 public:
+    using CapPtr = std::shared_ptr<const Json::Value>;
+
     explicit CameraVendorInfo(QObject *parent = nullptr);
     ~CameraVendorInfo() override;
 
@@ -34,8 +44,10 @@ public:
     QStringList GetVendorList() const;
     // The models of a vendor in the order of the reply; empty for an unknown vendor.
     QStringList GetModelList(QString vendor) const;
-    // The preloaded capability objects, then those appended, in order.
+    // The preloaded capability objects, then those appended, in order (copies).
     QList<Json::Value> GetPreloadCap() const;
+    // The same without copying them.
+    QVector<CapPtr> GetPreloadCapShared() const { return m_caps; }
     void AppendCamCap(Json::Value cap);
     // True once a valid preload reply was taken (until Reset).
     bool IsRefreshed() const { return m_loaded; }
@@ -49,12 +61,16 @@ public slots:
     void SlotPreload();
 
 private:
+    friend class CameraVendorInfoFile::PreloadReply;
+
+    // The reply handler's work on the reply as it was parsed.
+    void TakePreload(bool success, std::shared_ptr<const Json::Value> data);
     void UpdateJsonRule();
     void ParseVendorModel(const Json::Value &models);
     void UpdateVendorDisplayList();
 
     bool m_loaded = false;
-    QList<Json::Value> m_caps;
+    QVector<CapPtr> m_caps;
     std::unique_ptr<Json::Value> m_rule;
     QHash<QString, QStringList> m_models;
     QStringList m_vendors;

@@ -1,7 +1,5 @@
 #include "apps/camera/UpnpCapInfo.h"
 
-#include <algorithm>
-
 #include <json/json.h>
 
 #include "apps/camera/standin/AbstractCameraEdit.h"
@@ -11,6 +9,17 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvComboBox.h"
+
+Json::Value &UpnpCapInfo::Entry::Reply()
+{
+    if (preloaded) {
+        Json::Value seeded(Json::objectValue);
+        seeded["camCap"].append(*preloaded);
+        reply = std::move(seeded);
+        preloaded.reset();
+    }
+    return reply;
+}
 
 UpnpCapInfo::UpnpCapInfo(QObject *parent) : CameraCapInfo(parent)
 {
@@ -118,7 +127,7 @@ Json::Value &UpnpCapInfo::GetCurrentCameraCap()
         return *m_missing;
     }
     // A reference into the cache: valid until the next entry is filed.
-    Json::Value &reply = firmware.value();
+    Json::Value &reply = firmware.value().Reply();
     if (!reply.isObject() || !reply.isMember("camCap"))
         return *m_missing;
     Json::Value &caps = reply["camCap"];
@@ -129,42 +138,36 @@ Json::Value &UpnpCapInfo::GetCurrentCameraCap()
 
 Json::Value &UpnpCapInfo::GetJsonForParsing()
 {
-    return m_cache[m_vendor][m_model][m_firmware];
+    return m_cache[m_vendor][m_model][m_firmware].Reply();
 }
 
 void UpnpCapInfo::StoreCap(const Json::Value &reply)
 {
-    m_cache[m_vendor][m_model][m_firmware] = reply;
+    Entry &entry = m_cache[m_vendor][m_model][m_firmware];
+    entry.preloaded.reset();
+    entry.reply = reply;
     const Json::Value &caps = VTRYJson::MemberOrNull(reply, "camCap");
     if (caps.isArray() && !caps.empty())
         GlobalStore::GetCamVendorInfo()->AppendCamCap(caps[0u]);
 }
 
-QStringList UpnpCapInfo::SortByLength(QStringList vendors)
-{
-    std::stable_sort(vendors.begin(), vendors.end(),
-                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return vendors;
-}
-
 void UpnpCapInfo::ParseVendorModelFirmware(const Json::Value &cap, QString &vendor, QString &model,
-                                           QString &firmware, const QStringList &vendors)
+                                           QString &firmware, const QSet<QString> &vendors)
 {
     const QString id = QString::fromStdString(JsonIn(cap, "id", ""));
     if (id.isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Preloading cap with empty id, aborting");
         return;
     }
-    int blank = -1;
-    for (const QString &listed : vendors) {
-        if (!listed.isEmpty() && id.size() > listed.size() && id.startsWith(listed) &&
-            id.at(listed.size()) == ' ') {
-            blank = listed.size();
+    // The longest listed vendor followed by a blank; else the text before the first blank.
+    int blank = id.indexOf(QLatin1Char(' '));
+    for (int at = id.lastIndexOf(QLatin1Char(' ')); at > blank;
+         at = id.lastIndexOf(QLatin1Char(' '), at - 1)) {
+        if (vendors.contains(id.left(at))) {
+            blank = at;
             break;
         }
     }
-    if (blank < 0)
-        blank = id.indexOf(QLatin1Char(' '));
     if (blank < 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Format error in id '%s', aborting",
                  id.toUtf8().constData());
@@ -181,18 +184,19 @@ void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
 {
     CameraVendorInfo *info = GlobalStore::GetCamVendorInfo();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Upnp cap info preloading cap...");
-    const QList<Json::Value> caps = info->GetPreloadCap();
+    const QVector<CameraVendorInfo::CapPtr> caps = info->GetPreloadCapShared();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap list size = '%d'", caps.size());
-    const QStringList vendors = SortByLength(info->GetVendorList());
+    const QStringList listed = info->GetVendorList();
+    const QSet<QString> vendors(listed.begin(), listed.end());
     const bool traced = VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2);
     QString vendor;
     QString model;
     QString firmware;
-    for (const Json::Value &cap : caps) {
+    for (const CameraVendorInfo::CapPtr &cap : caps) {
         vendor.clear();
         model.clear();
         firmware.clear();
-        ParseVendorModelFirmware(cap, vendor, model, firmware, vendors);
+        ParseVendorModelFirmware(*cap, vendor, model, firmware, vendors);
         if (vendor.isEmpty() || model.isEmpty()) {
             if (traced) {
                 VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2,
@@ -204,9 +208,9 @@ void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2, "vendor = '%s', model = '%s', firmware = '%s'",
                      vendor.toUtf8().constData(), model.toUtf8().constData(), firmware.toUtf8().constData());
         }
-        Json::Value reply(Json::objectValue);
-        reply["camCap"].append(cap);
-        m_cache[vendor][model][firmware] = std::move(reply);
+        Entry &entry = m_cache[vendor][model][firmware];
+        entry.preloaded = cap;
+        entry.reply = Json::Value();
     }
 }
 
@@ -220,5 +224,7 @@ void UpnpCapInfo::PreloadCap(const Json::Value &reply, QString vendor, QString m
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Preload upnp cap with model empty, aborting...");
         return;
     }
-    m_cache[vendor][model][firmware] = reply;
+    Entry &entry = m_cache[vendor][model][firmware];
+    entry.preloaded.reset();
+    entry.reply = reply;
 }

@@ -12,11 +12,18 @@
 // "|" optional); the vendor is the longest listed vendor the id starts with followed by a
 // blank, so vendor names with a blank are found, else the text before the first blank.
 //
-// The cache only grows. GUI thread only.
+// A preloaded capability is taken into the cache shared with the vendor and model list and copied
+// only when its keys are first looked up, so that seeding from thousands costs little more than
+// filing their keys. The cache only grows. GUI thread only.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+#include <json/json.h>
 
 #include "apps/camera/CameraCapInfo.h"
 
@@ -49,10 +56,9 @@ public:
     void PreloadCap(const Json::Value &reply, QString vendor, QString model, QString firmware);
 
     // The keys of a capability from its "id". Unchanged outputs when the id is empty or holds
-    // no blank. `vendors` are the listed vendor names, longest first (SortByLength).
+    // no blank. `vendors` are the listed vendor names.
     static void ParseVendorModelFirmware(const Json::Value &cap, QString &vendor, QString &model,
-                                         QString &firmware, const QStringList &vendors = QStringList());
-    static QStringList SortByLength(QStringList vendors);
+                                         QString &firmware, const QSet<QString> &vendors = QSet<QString>());
 
     QString Vendor() const { return m_vendor; }
     QString Model() const { return m_model; }
@@ -60,6 +66,14 @@ public:
     QString Channel() const { return m_channel; }
 
 private:
+    // A cached reply, or a preloaded capability not looked at yet ({"camCap": [*preloaded]}).
+    struct Entry
+    {
+        Json::Value &Reply();
+        Json::Value reply;
+        std::shared_ptr<const Json::Value> preloaded;
+    };
+
     void SetParams();
 
     AbstractCameraEdit *m_edit = nullptr;
@@ -67,5 +81,5 @@ private:
     QString m_model;
     QString m_firmware;
     QString m_channel;
-    QHash<QString, QHash<QString, QHash<QString, Json::Value>>> m_cache;
+    QHash<QString, QHash<QString, QHash<QString, Entry>>> m_cache;
 };
