@@ -92,6 +92,8 @@ private slots:
     void sortKeys();
     void sortKeepsCategoryOrder_data();
     void sortKeepsCategoryOrder();
+    void sortAgainAfterRowsChange_data();
+    void sortAgainAfterRowsChange();
     void srcItem_data();
     void srcItem();
     void categoryTexts();
@@ -213,6 +215,53 @@ void tst_SrcTree::sortKeepsCategoryOrder()
     }
     tree.SortByKey(Qt::SortOrder(order), SRC_TREE_SORT_TYPE(type));
     QCOMPARE(TopNames(&tree), tops);
+    QCOMPARE(ChildNames(cams), cameras);
+}
+
+// Sorting again by the key the tree is sorted by is skipped (a filter pass only hides rows); a
+// row added, renamed or moved in between must still be sorted into place.
+void tst_SrcTree::sortAgainAfterRowsChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("cameras");
+    QTest::newRow("added") << "added" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("renamed") << "renamed" << QStringList{"B", "C", "E"};
+    QTest::newRow("sorted by another key") << "other key" << QStringList{"A", "B", "C"};
+}
+
+void tst_SrcTree::sortAgainAfterRowsChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, cameras);
+    BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
+    QList<QTreeWidgetItem *> parents;
+    QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
+    BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
+    tree.addTopLevelItems(parents);
+    auto addCamera = [cams](const QString &name, int id) {
+        QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, id);
+        row->setText(COL_NAME, name);
+        BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, id, name);
+        cams->addChild(row);
+        return row;
+    };
+    addCamera(QStringLiteral("C"), 20);
+    addCamera(QStringLiteral("A"), 30);
+    addCamera(QStringLiteral("B"), 10);
+    tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
+    QCOMPARE(ChildNames(cams), QStringList({"A", "B", "C"}));
+    if (change == "added") {
+        addCamera(QStringLiteral("D"), 40);
+        cams->insertChild(0, cams->takeChild(cams->childCount() - 1));
+    } else if (change == "renamed") {
+        QTreeWidgetItem *first = cams->child(0);
+        first->setText(COL_NAME, QStringLiteral("E"));
+        BorvSrcTreeWidget::SetItemSortData(first, TYPE_ORDER_CAMERA, 30, QStringLiteral("E"));
+    } else {
+        tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_TIME);
+        QCOMPARE(ChildNames(cams), QStringList({"B", "C", "A"}));
+    }
+    tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
     QCOMPARE(ChildNames(cams), cameras);
 }
 
