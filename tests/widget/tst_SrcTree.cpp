@@ -79,6 +79,16 @@ QTreeWidgetItem *Row(int type, int crvId, int itemId)
     return row;
 }
 
+// A camera row named and given its sort keys, under parent.
+QTreeWidgetItem *AddCamera(QTreeWidgetItem *parent, const QString &name, int id)
+{
+    QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, id);
+    row->setText(COL_NAME, name);
+    BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, id, name);
+    parent->addChild(row);
+    return row;
+}
+
 }  // namespace
 
 class tst_SrcTree : public QObject
@@ -206,13 +216,9 @@ void tst_SrcTree::sortKeepsCategoryOrder()
     QTreeWidgetItem *host = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Local Host"));
     BorvSrcTreeWidget::SetParentItemSortData(host, 0, qMakePair(0, QStringLiteral("Local Host")), 0);
     tree.addTopLevelItems(parents);
-    const QList<QPair<QString, int>> children{{"C", 20}, {"A", 30}, {"B", 10}};
-    for (const auto &child : children) {
-        QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, child.second);
-        row->setText(COL_NAME, child.first);
-        BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, child.second, child.first);
-        cams->addChild(row);
-    }
+    AddCamera(cams, QStringLiteral("C"), 20);
+    AddCamera(cams, QStringLiteral("A"), 30);
+    AddCamera(cams, QStringLiteral("B"), 10);
     tree.SortByKey(Qt::SortOrder(order), SRC_TREE_SORT_TYPE(type));
     QCOMPARE(TopNames(&tree), tops);
     QCOMPARE(ChildNames(cams), cameras);
@@ -238,20 +244,13 @@ void tst_SrcTree::sortAgainAfterRowsChange()
     QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
     BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
     tree.addTopLevelItems(parents);
-    auto addCamera = [cams](const QString &name, int id) {
-        QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, id);
-        row->setText(COL_NAME, name);
-        BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, id, name);
-        cams->addChild(row);
-        return row;
-    };
-    addCamera(QStringLiteral("C"), 20);
-    addCamera(QStringLiteral("A"), 30);
-    addCamera(QStringLiteral("B"), 10);
+    AddCamera(cams, QStringLiteral("C"), 20);
+    AddCamera(cams, QStringLiteral("A"), 30);
+    AddCamera(cams, QStringLiteral("B"), 10);
     tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
     QCOMPARE(ChildNames(cams), QStringList({"A", "B", "C"}));
     if (change == "added") {
-        addCamera(QStringLiteral("D"), 40);
+        AddCamera(cams, QStringLiteral("D"), 40);
         cams->insertChild(0, cams->takeChild(cams->childCount() - 1));
     } else if (change == "renamed") {
         QTreeWidgetItem *first = cams->child(0);
