@@ -79,6 +79,14 @@ QTreeWidgetItem *Row(int type, int crvId, int itemId)
     return row;
 }
 
+// A top-level row of a kind (its place among the kinds), in the list of top rows.
+QTreeWidgetItem *AddTop(QList<QTreeWidgetItem *> &tops, const QString &name, int kindOrder, int level)
+{
+    QTreeWidgetItem *top = BorvSrcTreeWidget::InsertItemToList(tops, name);
+    BorvSrcTreeWidget::SetParentItemSortData(top, kindOrder, qMakePair(0, name), level);
+    return top;
+}
+
 // A camera row named and given its sort keys, under parent.
 QTreeWidgetItem *AddCamera(QTreeWidgetItem *parent, const QString &name, int id)
 {
@@ -209,12 +217,9 @@ void tst_SrcTree::sortKeepsCategoryOrder()
     QFETCH(QStringList, cameras);
     BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
     QList<QTreeWidgetItem *> parents;
-    QTreeWidgetItem *io = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("I/O Module"));
-    BorvSrcTreeWidget::SetParentItemSortData(io, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
-    QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
-    BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
-    QTreeWidgetItem *host = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Local Host"));
-    BorvSrcTreeWidget::SetParentItemSortData(host, 0, qMakePair(0, QStringLiteral("Local Host")), 0);
+    AddTop(parents, QStringLiteral("I/O Module"), 3, 1);
+    QTreeWidgetItem *cams = AddTop(parents, QStringLiteral("Cameras"), 1, 1);
+    AddTop(parents, QStringLiteral("Local Host"), 0, 0);
     tree.addTopLevelItems(parents);
     AddCamera(cams, QStringLiteral("C"), 20);
     AddCamera(cams, QStringLiteral("A"), 30);
@@ -241,8 +246,7 @@ void tst_SrcTree::sortAgainAfterRowsChange()
     QFETCH(QStringList, cameras);
     BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
     QList<QTreeWidgetItem *> parents;
-    QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
-    BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
+    QTreeWidgetItem *cams = AddTop(parents, QStringLiteral("Cameras"), 1, 1);
     tree.addTopLevelItems(parents);
     AddCamera(cams, QStringLiteral("C"), 20);
     AddCamera(cams, QStringLiteral("A"), 30);
