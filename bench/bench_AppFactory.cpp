@@ -123,7 +123,10 @@ int main(int argc, char **argv)
     for (BORV_APP type : BorvAppFactory::GetWindowAppList()) {
         if (!BorvAppFactory::HasOwnWindow(type))
             continue;
-        const std::string name = "OpenApp/" + BorvAppFactory::GetAppNameByType(type).toStdString();
+        QString appName = BorvAppFactory::GetAppNameByType(type);
+        if (appName.isEmpty())
+            appName = QStringLiteral("type%1").arg(int(type));
+        const std::string name = "OpenApp/" + appName.toStdString();
         benchmark::RegisterBenchmark(name.c_str(), OpenApp, type)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
