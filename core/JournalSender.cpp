@@ -271,6 +271,9 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
 
     m_buffer[m_offset] = '\n';
     m_buffer[m_offset + 1] = '\0';
-    if (m_active.load() && m_writer)
+    if (m_active.load() && m_writer) {
         m_writer->WriteJournal(m_buffer);
+        if (m_rotator)
+            m_rotator->NoteWritten();
+    }
 }

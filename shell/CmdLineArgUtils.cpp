@@ -15,6 +15,7 @@
 #include "core/JournalSender.h"
 #include "desktop/AppUtils.h"
 #include "login/LoginController.h"
+#include "platform/ScreenDensity.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 
@@ -255,6 +256,13 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
 {
     ratio = 1.0;
     density = 1.0;
+    // Read from the display itself where the platform allows: a probe process costs every
+    // start some 40 ms.
+    if (ScreenDensity::Measure(ratio, density)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG2, "dpi measured = [%s]",
+                 FormatDprLine(ratio, density).toUtf8().constData());
+        return;
+    }
     auto *probe = new QProcess();
     probe->start(DpiProbePath(path), QStringList(), QIODevice::ReadOnly);
     if (!probe->waitForStarted(30000)) {
@@ -270,6 +278,19 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
         probe->waitForFinished(1000);
     }
     probe->deleteLater();
+}
+
+void CmdLineArgUtils::SetPlatformScaleFactor(double displayZoom, const QString &programPath)
+{
+    // A scale factor the user set in the environment wins over the one measured here.
+    if (HasUserScaleFactor())
+        return;
+    double ratio = 1.0;
+    double density = 1.0;
+    GetPlatformDpr(ratio, density, programPath);
+    if (displayZoom != 0.0)
+        density = displayZoom;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
 }
 
 bool CmdLineArgUtils::HasUserScaleFactor()

@@ -20,12 +20,18 @@ public:
     // may not run stand-alone (exitCode 1 and a line on stderr naming the program).
     // Credentials given with "--stdin-credentials" are read from the standard input here.
     static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
+    // The screen's device-pixel ratio and pixel density, both 1 when nothing better is known:
+    // read from the display in this process (ScreenDensity), else from the probe program
+    // "dpitest" beside the given program path.
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
     // The pixel-ratio probe ("dpitest") of the program at programPath: beside the program in the
     // build tree and a portable folder, in the installed layout's private folder
     // ("../lib/vantory/" from the program's folder). The path beside the program when neither
     // file exists.
     static QString DpiProbePath(const QString &programPath);
+    // Before the application object: sets "QT_SCALE_FACTOR" from the measured ratio and density
+    // (the density replaced by a display zoom that is not 0), unless the user set one.
+    static void SetPlatformScaleFactor(double displayZoom, const QString &programPath);
     // Whether the environment already names a scale factor (QT_SCALE_FACTOR, a positive
     // number): the user's choice, which the start-up keeps.
     static bool HasUserScaleFactor();

@@ -24,8 +24,9 @@ public:
     XvfbDisplay(const XvfbDisplay &) = delete;
     XvfbDisplay &operator=(const XvfbDisplay &) = delete;
 
-    // Starts the server with one screen of the size (24-bit colour); false when it cannot run.
-    bool Start(QSize screen = QSize(1280, 1024));
+    // Starts the server with one screen of the size (24-bit colour) and any further server
+    // arguments ("-dpi", "200"); false when it cannot run.
+    bool Start(QSize screen = QSize(1280, 1024), const QStringList &serverArgs = QStringList());
     // ":<number>", empty before Start().
     QString Display() const;
 
