@@ -26,6 +26,7 @@ class BorvButton;
 class BorvDevInfo;
 class BorvLoadingMask;
 class BorvSrcListWidget;
+class QStandardItem;
 class QTreeWidgetItem;
 class SelectedCamListWidget;
 
