@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         if (settings.GetDisplayZoom() != 0.0f) {
             density = settings.GetDisplayZoom();
         }
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
+        CmdLineArgUtils::ApplyOwnScaleFactor(DpiInfo::GetScaleFactor(ratio, density));
     }
 
     // The application object sees only these two arguments; options are read from the parser.

@@ -90,18 +90,26 @@ private slots:
     void zoomEntries_data()
     {
         QTest::addColumn<double>("dpr");
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("ratio 1") << 1.0 << QList<int>{0, 1, 2};
-        QTest::newRow("ratio 2") << 2.0 << QList<int>{0, 1};
-        QTest::newRow("ratio 1.5") << 1.5 << QList<int>{0, 1};
-        QTest::newRow("ratio 0.5") << 0.5 << QList<int>{0, 2, 3, 4};
-        QTest::newRow("ratio 3: the first one alone") << 3.0 << QList<int>{0, 1};
+        QTest::newRow("ratio 1") << 1.0 << QSize() << QList<int>{0, 1, 2};
+        QTest::newRow("ratio 2") << 2.0 << QSize() << QList<int>{0, 1};
+        QTest::newRow("ratio 1.5") << 1.5 << QSize() << QList<int>{0, 1};
+        QTest::newRow("ratio 0.5") << 0.5 << QSize() << QList<int>{0, 2, 3, 4};
+        QTest::newRow("ratio 3: the first one alone") << 3.0 << QSize() << QList<int>{0, 1};
+        // 200 % leaves 960x540 of a full-HD screen: less than the client needs.
+        QTest::newRow("1920x1080 holds 100 % only") << 1.0 << QSize(1920, 1080) << QList<int>{0, 1};
+        QTest::newRow("3840x2160 holds 200 %") << 1.0 << QSize(3840, 2160) << QList<int>{0, 1, 2};
+        QTest::newRow("2560x1320 holds exactly 200 %") << 1.0 << QSize(2560, 1320) << QList<int>{0, 1, 2};
+        QTest::newRow("the first zoom stays on a small screen")
+            << 1.0 << QSize(1024, 600) << QList<int>{0, 1};
     }
     void zoomEntries()
     {
         QFETCH(double, dpr);
+        QFETCH(QSize, screen);
         QFETCH(QList<int>, values);
-        const auto entries = GeneralTab::ZoomEntries(dpr);
+        const auto entries = GeneralTab::ZoomEntries(dpr, screen);
         QList<int> got;
         for (const auto &entry : entries) {
             got << entry.second;

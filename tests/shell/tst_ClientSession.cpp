@@ -63,10 +63,15 @@ private slots:
     void quitSignalEndsTheSession();
     void reSignInLoopStopsWithAMessage();
     void startWritesNoFalseErrors();
+    void standaloneAppLeavesTheSharedSessionOpen_data();
+    void standaloneAppLeavesTheSharedSessionOpen();
 
 private:
     // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
     bool StartClient();
+    // Starts `process` as the client program with the arguments and the given standard input,
+    // in the test's home.
+    void StartProgram(QProcess &process, const QStringList &args, const QByteArray &input);
     bool WaitForSignIn();
     QByteArray Journal() const;
     int Count(const QString &call) { return Calls(m_sim.Log()).count(call); }
@@ -99,7 +104,7 @@ void TestClientSession::cleanup()
     }
 }
 
-bool TestClientSession::StartClient()
+void TestClientSession::StartProgram(QProcess &process, const QStringList &args, const QByteArray &input)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_home->path());
@@ -107,18 +112,25 @@ bool TestClientSession::StartClient()
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_client.setProcessEnvironment(env);
-    m_client.start(ClientPath(), {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                  QString::number(m_sim.Port()), QStringLiteral("--username"),
-                                  QStringLiteral("admin"), QStringLiteral("--stdin-credentials"),
-                                  QStringLiteral("--auto-login")});
-    if (!m_client.waitForStarted(30000)) {
-        return false;
+    process.setProcessEnvironment(env);
+    process.start(ClientPath(),
+                  QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                              QString::number(m_sim.Port()), QStringLiteral("--username"),
+                              QStringLiteral("admin"), QStringLiteral("--stdin-credentials")} +
+                      args);
+    if (!process.waitForStarted(30000)) {
+        return;
     }
+    process.write(input);
+    process.closeWriteChannel();
+}
+
+bool TestClientSession::StartClient()
+{
     // Password, session id and dual-authentication cookie, base64, one a line.
-    m_client.write(QByteArrayLiteral("admin").toBase64() + "\n\n\n");
-    m_client.closeWriteChannel();
-    return true;
+    StartProgram(m_client, {QStringLiteral("--auto-login")},
+                 QByteArrayLiteral("admin").toBase64() + "\n\n\n");
+    return m_client.state() == QProcess::Running;
 }
 
 // Signed in: the client has announced itself and read the task queue.
@@ -226,6 +238,62 @@ void TestClientSession::startWritesNoFalseErrors()
     for (const QByteArray &line : journal.split('\n')) {
         QVERIFY2(!(line.contains("QT Warning") && line.contains("/error]")), line.constData());
     }
+}
+
+// The tray's "Open [Timeline]" and "Open [Recording]" start a second client process that runs
+// one app alone in the session of the main client (handed over on its standard input). Ending
+// that process (its window closed, or a signal: the same close path) leaves the session to the
+// main client, which goes on working in it.
+void TestClientSession::standaloneAppLeavesTheSharedSessionOpen_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::newRow("timeline") << 1;
+    QTest::newRow("recording") << 3;
+}
+
+void TestClientSession::standaloneAppLeavesTheSharedSessionOpen()
+{
+    QFETCH(int, appType);
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    const Json::Value sessions = m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"];
+    QCOMPARE(sessions.size(), 1u);
+    const QByteArray sid = QByteArray::fromStdString(sessions.getMemberNames().front());
+    const int callsBefore = int(m_sim.Log().size());
+
+    QProcess child;
+    StartProgram(child, {QStringLiteral("--standalone"), QString::number(appType)},
+                 QByteArrayLiteral("admin").toBase64() + "\n" + sid.toBase64() + "\n\n");
+    QVERIFY(child.state() == QProcess::Running);
+    // The child works in the handed session: it reads the sign-in data with it.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const Json::Value log = m_sim.Log();
+                     for (Json::ArrayIndex i = callsBefore; i < log.size(); ++i) {
+                         if (log[i]["api"].isString() && log[i]["api"].asString() == "BORV.Vantory.Preload") {
+                             return true;
+                         }
+                     }
+                     return false;
+                 },
+                 kSignInTimeoutMs),
+             child.readAll().constData());
+    QTest::qWait(1000);
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+
+    QStringList after = Calls(m_sim.Log()).mid(callsBefore);
+    QVERIFY2(!after.contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")), qPrintable(after.join(' ')));
+    QVERIFY2(!after.contains(QStringLiteral("BORV.API.Auth.Logout")), qPrintable(after.join(' ')));
+    QVERIFY(m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"].isMember(
+        sid.toStdString()));
+    // The main client is still signed in: its own close path ends the session now.
+    QCOMPARE(m_client.state(), QProcess::Running);
+    ::kill(pid_t(m_client.processId()), SIGTERM);
+    QVERIFY(m_client.waitForFinished(30000));
+    after = Calls(m_sim.Log()).mid(callsBefore);
+    QVERIFY2(after.contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")), qPrintable(after.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(TestClientSession)
