@@ -4,7 +4,8 @@
 // and the next line written for it ends in " (repeated N times)", N being the occurrences that
 // line stands for: the repeat that comes after the window (itself and the folded ones), or a
 // line written for the folded ones alone just before a different line or when the journal
-// stops. So a line logged several times a second costs one line a second.
+// stops (a single folded copy is written as it was). So a line logged several times a second
+// costs one line a second.
 
 namespace JournalFolding {
 

@@ -108,9 +108,12 @@ void FlushFolded(const char *stamp, JournalWriter *writer)
     line += stamp;
     line += "] ";
     line += g_fold.key;
-    char count[48];
-    std::snprintf(count, sizeof count, " (repeated %d times)\n", g_fold.count);
-    line += count;
+    if (g_fold.count > 1) {
+        char count[48];
+        std::snprintf(count, sizeof count, " (repeated %d times)", g_fold.count);
+        line += count;
+    }
+    line += '\n';
     g_fold.count = 0;
     writer->WriteJournal(line.c_str());
 }

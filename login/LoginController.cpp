@@ -814,6 +814,8 @@ void LoginController::SlotTestKeepAlive()
 
 void LoginController::SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE errorCode)
 {
+    // The link monitor hears it first: the sign-out below stops it.
+    m_linkMonitor->SlotLogoutRequired();
     MainDialogBase *dialog = GetMainDialog();
     if (dialog && dialog->IsUserSignIn()) {
         emit SigLogoutRequired(errorCode);

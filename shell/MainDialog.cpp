@@ -1152,6 +1152,7 @@ void MainDialog::ForceSignOut(QString message)
     if (!d->signedIn) {
         return;
     }
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Signing out by force: %s", message.toUtf8().constData());
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK,
                                                        SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));

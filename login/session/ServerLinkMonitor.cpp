@@ -42,6 +42,7 @@ void ServerLinkMonitor::Start(SessionKeyMgr *session)
     }
     connect(session, &SessionKeyMgr::SigKeepAliveDone, this, &ServerLinkMonitor::SlotKeepAliveDone,
             Qt::UniqueConnection);
+
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         connect(
             push, &WebSocketNotifier::SigChannelLost, this, [this] { SlotTrouble(0); }, Qt::UniqueConnection);
@@ -150,6 +151,20 @@ void ServerLinkMonitor::ScheduleRetry()
     Publish();
 }
 
+void ServerLinkMonitor::SlotLogoutRequired()
+{
+    if (!m_lost && !m_confirming) {
+        return;
+    }
+    // The server answers again but no longer knows the session; the logout demand tells the
+    // user (the sign-out then stops this monitor).
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Server reachable again, but the session expired");
+    m_lost = false;
+    m_confirming = false;
+    m_retryTimer.stop();
+    ServerLinkState::GetInstance()->SetExpired();
+}
+
 void ServerLinkMonitor::SlotKeepAliveDone(bool answered, bool ok)
 {
     if (m_confirming) {
@@ -159,11 +174,8 @@ void ServerLinkMonitor::SlotKeepAliveDone(bool answered, bool ok)
         } else if (ok) {
             Restore();
         } else {
-            // The server no longer knows the session; the logout demand tells the user.
-            VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Server reachable again, but the session expired");
-            m_lost = false;
-            m_retryTimer.stop();
-            ServerLinkState::GetInstance()->SetExpired();
+            // Refused for another reason (the package not ready, say): tried again later.
+            ScheduleRetry();
         }
         return;
     }

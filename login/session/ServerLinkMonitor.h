@@ -47,6 +47,9 @@ public:
 public slots:
     // A sign of trouble with the server (its id; every server is reached through the host).
     void SlotTrouble(int serverId);
+    // The session manager demands a sign-out (told by the login controller before it signs
+    // out): while the server was lost, the session expired meanwhile.
+    void SlotLogoutRequired();
 
 private slots:
     void SlotProbe();

@@ -254,6 +254,8 @@ void TestJournalSender::repeatsWithinASecondAreFolded_data()
         << QStringList{"0 lost", "1000 lost", "2500 lost"} << QStringList{"lost", "lost", "lost"};
     QTest::newRow("alternating lines are never folded")
         << QStringList{"0 a", "10 b", "20 a", "30 b"} << QStringList{"a", "b", "a", "b"};
+    QTest::newRow("one repeat is written as it was")
+        << QStringList{"0 lost", "300 lost", "400 other"} << QStringList{"lost", "lost", "other"};
     QTest::newRow("the folded ones are written at the end")
         << QStringList{"0 lost", "100 lost", "200 lost", "end"}
         << QStringList{"lost", "lost (repeated 2 times)"};

@@ -65,6 +65,8 @@ private slots:
     void startWritesNoFalseErrors();
     void standaloneAppLeavesTheSharedSessionOpen_data();
     void standaloneAppLeavesTheSharedSessionOpen();
+    void lostServerIsToldAndRetriedWithGrowingWaits_data();
+    void lostServerIsToldAndRetriedWithGrowingWaits();
 
 private:
     // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
@@ -143,6 +145,19 @@ bool TestClientSession::WaitForSignIn()
                    calls.contains(QStringLiteral("BORV.Vantory.TaskQueue.List"));
         },
         kSignInTimeoutMs);
+}
+
+// The journal's lines about the server's link, for a failure's message.
+QByteArray LinkLines(const QByteArray &journal)
+{
+    QByteArray out;
+    for (const QByteArray &line : journal.split('\n')) {
+        if (line.contains("unreachable") || line.contains("Traffic with") || line.contains("SigLogout") ||
+            line.contains("session") || line.contains("keep alive") || line.contains("Push socket")) {
+            out += line.left(300) + '\n';
+        }
+    }
+    return out.right(6000);
 }
 
 QByteArray TestClientSession::Journal() const
@@ -294,6 +309,84 @@ void TestClientSession::standaloneAppLeavesTheSharedSessionOpen()
     QVERIFY(m_client.waitForFinished(30000));
     after = Calls(m_sim.Log()).mid(callsBefore);
     QVERIFY2(after.contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")), qPrintable(after.join(' ')));
+}
+
+// The server stops in the middle of a session: within seconds the client knows it (its link
+// monitor says so, which every window shows in words), it tries again after growing, capped
+// waits while its journal stays bounded, and when the server is back the session resumes,
+// or, when the server no longer knows the session, the client says it expired.
+void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits_data()
+{
+    QTest::addColumn<bool>("sessionKept");
+    QTest::newRow("back with the session: resumes") << true;
+    QTest::newRow("back without it: expired") << false;
+}
+
+void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits()
+{
+    QFETCH(bool, sessionKept);
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    const Json::Value sessions = m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"];
+    QCOMPARE(sessions.size(), 1u);
+    const std::string sid = sessions.getMemberNames().front();
+    // Signed in and settled: the push channel and the status stream are up.
+    QTest::qWait(3000);
+    const int linesBefore = Journal().count('\n');
+
+    m_sim.Stop();
+    QElapsedTimer lost;
+    lost.start();
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("Server unreachable ("); }, 5000),
+             LinkLines(Journal()).constData());
+    const qint64 noticedMs = lost.elapsed();
+    // The waits grow: 1 s, 2 s, 4 s, 8 s ...
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("next attempt in 8000 ms"); }, 30000),
+             LinkLines(Journal()).constData());
+    const QByteArray journal = Journal();
+    QStringList waits;
+    for (const QByteArray &line : journal.split('\n')) {
+        const int at = line.indexOf("next attempt in ");
+        if (at >= 0) {
+            waits << QString::fromLatin1(line.mid(at + 16, line.indexOf(" ms", at) - at - 16));
+        }
+    }
+    QCOMPARE(waits, (QStringList{"1000", "2000", "4000", "8000"}));
+    // Bounded: a few lines a second at most while the server is gone (it took 15 s to here).
+    const int linesWhileLost = journal.count('\n') - linesBefore;
+    QVERIFY2(linesWhileLost < 100, LinkLines(journal).constData());
+
+    QVERIFY2(m_sim.Restart(), qPrintable(m_sim.ErrorText()));
+    if (sessionKept) {
+        Json::Value adopt;
+        adopt["sid"] = sid;
+        adopt["user"] = "admin";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/session/adopt"), adopt)["success"].asBool());
+        // The next attempt (at most 8 s away) finds the server and the session.
+        QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("the session resumes"); }, 20000),
+                 LinkLines(Journal()).constData());
+        // The push channel and the keep-alive work again.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return Calls(m_sim.Log()).contains(QStringLiteral("/vtry_message_task/")); }, 10000),
+            qPrintable(Calls(m_sim.Log()).join(' ')));
+        QCOMPARE(m_client.state(), QProcess::Running);
+    } else {
+        const bool expired =
+            QTest::qWaitFor([this] { return Journal().contains("the session expired"); }, 20000);
+        if (!expired) {
+            for (const QByteArray &line : LinkLines(Journal()).split('\n')) {
+                qInfo("%s", line.constData());
+            }
+        }
+        QVERIFY(expired);
+        // The user is told so in the sign-out's message.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return Journal().contains("Signing out by force: Connection Expired."); }, 5000),
+            LinkLines(Journal()).constData());
+    }
+    qInfo("noticed after %lld ms", static_cast<long long>(noticedMs));
 }
 
 QTEST_GUILESS_MAIN(TestClientSession)
