@@ -90,13 +90,41 @@ QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &ses
         .replace(QStringLiteral("{5}"), QString::number(session.failover));
 }
 
+ReSignInGuard::CmsState ReSignInGuard::InfoState(const Json::Value &info, const CmsState &session)
+{
+    using namespace ReSignInGuardFile;
+    CmsState server = session;
+    server.mode = JsonIn(info, "central_mode", session.mode);
+    server.failover = JsonIn(info, "central_failover_status", session.failover);
+    if (HasJsonMember(info, "central_rec_mask_mode")) {
+        const bool enabled = JsonIn(info, "central_enable", CMSInfo::GetInstance()->IsEnableCms());
+        server.masked =
+            JsonIn(info, "central_rec_mask_mode", session.masked) && enabled && IsSlaveMode(server.mode);
+    }
+    return server;
+}
+
 void ReSignInGuard::Check(const Json::Value &reply)
 {
     if (!reply.isObject()) {
         return;
     }
     const CmsState session = SessionState();
-    const CmsState server = ReplyState(reply, session);
+    Decide(ReplyState(reply, session), session);
+}
+
+void ReSignInGuard::CheckCmsInfo(const Json::Value &info)
+{
+    // Nothing to compare before the session's own information arrived.
+    if (!info.isObject() || !CMSInfo::GetInstance()->IsCmsInfoReady()) {
+        return;
+    }
+    const CmsState session = SessionState();
+    Decide(InfoState(info, session), session);
+}
+
+void ReSignInGuard::Decide(const CmsState &server, const CmsState &session)
+{
     if (server == session) {
         m_attempts = 0;
         return;

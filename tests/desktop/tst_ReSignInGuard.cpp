@@ -159,6 +159,39 @@ private slots:
         QCOMPARE(scheduler.delays.last(), 0);
     }
 
+    // The periodic query of the central-management information ("GetInfo", once a minute)
+    // disagreeing with the sign-in data after every re-sign-in: the same streak, so the client
+    // stops after the bounded attempts and says why, instead of signing in again (and closing
+    // every window) every minute. The sign-in data give the session's state anew each time.
+    void periodicQueryStopsAfterTheStreak()
+    {
+        const Json::Value info =
+            Parse(R"({"central_enable":true,"central_mode":2,"central_rec_mask_mode":true,)"
+                  R"("central_failover_status":0,"central_rec_status":0})");
+        ReSignInGuard guard;
+        ManualScheduler scheduler;
+        qint64 now = 1000;
+        guard.SetScheduler(scheduler.Get());
+        guard.SetClock([&now] { return now; });
+        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
+        QSignalSpy gaveUp(&guard, &ReSignInGuard::SigGiveUp);
+        for (int minute = 0; minute < 10 && gaveUp.isEmpty(); ++minute) {
+            SetSession(true, 0, false, 0);  // signed in (again) with the sign-in data's state
+            now += 60000;
+            guard.CheckCmsInfo(info);
+            CMSInfo::GetInstance()->UpdateCmsInfo(info, false);
+            scheduler.RunAll();
+        }
+        QCOMPARE(reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(gaveUp.count(), 1);
+        QVERIFY(gaveUp[0][0].toString().contains(QStringLiteral("mode 2")));
+        // Information that agrees asks for nothing.
+        SetSession(true, 0, false, 0);
+        guard.CheckCmsInfo(
+            Parse(R"({"central_enable":true,"central_mode":0,"central_rec_mask_mode":false})"));
+        QVERIFY(scheduler.runs.isEmpty());
+    }
+
     void streakEnds_data()
     {
         QTest::addColumn<bool>("agreeing");
