@@ -21,12 +21,12 @@ ClientStatusRow::ClientStatusRow(QWidget *parent, const int &id, const QString &
     m_userLabel->setMinimumWidth(24);
     m_userLabel->setMaximumWidth(
         skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_USER_WIDTH));
-    m_userLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_userLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_typeLabel = new BorvAutoElideLabel(this, false);
     m_typeLabel->setMinimumWidth(24);
     m_typeLabel->setMaximumWidth(
         skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_TYPE_WIDTH));
-    m_typeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_typeLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_timeLabel = new BorvAutoElideLabel(this, false);
     m_timeLabel->setFixedWidth(qMax(
         skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_TIME_WIDTH),

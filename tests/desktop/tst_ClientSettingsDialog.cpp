@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -64,7 +67,8 @@ private slots:
     void tabsAndTexts()
     {
         ClientSettingsDialog dialog(nullptr);
-        QCOMPARE(dialog.size(), QSize(600, 360));
+        // The pages' room and the OK/Cancel bar below it.
+        QCOMPARE(dialog.size(), QSize(600, 360 + dialog.GetBottomBar()->sizeHint().height()));
         QCOMPARE(dialog.windowTitle(), StrTable::LoadStr(StrTable::vtry_client_setting_title));
         QCOMPARE(dialog.GetTabWidget()->count(), 4);
         QCOMPARE(dialog.GetTabWidget()->tabText(3), StrTable::LoadStr(StrTable::vtry_client_setting_tab_gpu));
@@ -244,6 +248,33 @@ private slots:
         QCOMPARE(saved.count(), 1);
         dialog.SlotSaveSettings();
         QCOMPARE(saved.count(), 1);
+    }
+
+    // Changes are saved as they are made; OK closes with them, Cancel puts back what the
+    // window opened with.
+    void okKeepsCancelPutsBack_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << int(BOTTOM_BTN_OK) << true;
+        QTest::newRow("Cancel") << int(BOTTOM_BTN_CANCEL) << false;
+    }
+    void okKeepsCancelPutsBack()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, kept);
+        auto *dialog = new ClientSettingsDialog(nullptr);
+        QPointer<ClientSettingsDialog> alive(dialog);
+        dialog->show();
+        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_OK)->isVisible());
+        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL)->isVisible());
+        dialog->GetGeneralTab()->GetHideLogoBox()->click();
+        dialog->GetDownloadTab()->GetClearBox()->click();
+        QVERIFY(ClientSettings().IsHideVntIcon());
+        dialog->GetBottomBar()->GetButton(BOTTOM_BUTTON_ID(button))->click();
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(ClientSettings().IsHideVntIcon(), kept);
+        QCOMPARE(ClientSettings().IsClearDownload(), kept);
     }
 
     // Values another part of the client wrote meanwhile survive a save of the dialog.
@@ -441,6 +472,9 @@ private slots:
         QVERIFY(!tab->GetChannelEdit()->isEnabled());
         QVERIFY(!tab->GetResolutionBox()->isEnabled());
         QVERIFY(tab->GetNote()->text().startsWith(QLatin1Char('*')));
+        // Never a lone marker, nor a blank adapter name.
+        QVERIFY(tab->GetNote()->text().size() > 20);
+        QCOMPARE(tab->GetDescription()->text(), QStringLiteral("Graphics adapter: Undetectable"));
         QCOMPARE(tab->GetNote()->text().contains(QStringLiteral("<a href=\"%1\"").arg(helpUrl)), link);
         QVERIFY(!tab->GetNote()->text().contains(QStringLiteral("{0}")));
     }

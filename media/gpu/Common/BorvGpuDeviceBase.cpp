@@ -20,7 +20,9 @@ std::mutex &InstanceLock()
 
 std::atomic<BorvGpuDeviceBase *> BorvGpuDeviceBase::g_pGpuDevice{nullptr};
 
-BorvGpuDeviceBase::BorvGpuDeviceBase() : m_gpuName(StrTable::LoadStr(2189))
+BorvGpuDeviceBase::BorvGpuDeviceBase()
+    : m_gpuName(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_undetectable)),
+      m_errorMsgId(StrTable::vtry_client_setting_gpu_unsupported)
 {
 }
 
