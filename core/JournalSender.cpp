@@ -225,6 +225,8 @@ void JournalSender::Activate()
     std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
     m_writer = writer;
     m_rotator = rotator;
+    // A new journal starts with nothing to fold into.
+    JournalSenderPriv::g_fold = JournalSenderPriv::FoldState();
     m_active.store(true);
 }
 
