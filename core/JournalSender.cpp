@@ -85,8 +85,12 @@ struct FoldState
     std::string key;
     long long startMs = 0;
     int count = 0;
+    // Copies written in the current window.
+    int written = 0;
 };
 FoldState g_fold;
+// The stamp of the last line formatted (for a line written outside a call of the sender).
+char g_lastStamp[80] = {};
 
 long long MonotonicMs()
 {
@@ -126,7 +130,16 @@ void WriteOrFold(char *buffer, int offset, size_t keyStart, const char *stamp, J
     const size_t keyLength = static_cast<size_t>(offset) - keyStart;
     const long long now = MonotonicMs();
     const bool same = g_fold.key.size() == keyLength && std::memcmp(g_fold.key.data(), key, keyLength) == 0;
-    if (same && now - g_fold.startMs < JournalFolding::kWindowMs) {
+    const bool inWindow = same && now - g_fold.startMs < JournalFolding::kWindowMs;
+    if (inWindow && g_fold.written < JournalFolding::kWrittenPerWindow) {
+        // A pair is written as it comes; only a flood is folded.
+        ++g_fold.written;
+        buffer[offset] = '\n';
+        buffer[offset + 1] = '\0';
+        writer->WriteJournal(buffer);
+        return;
+    }
+    if (inWindow) {
         ++g_fold.count;
         return;
     }
@@ -141,6 +154,7 @@ void WriteOrFold(char *buffer, int offset, size_t keyStart, const char *stamp, J
         g_fold.key.assign(key, keyLength);
     }
     g_fold.count = 0;
+    g_fold.written = 1;
     g_fold.startMs = now;
     buffer[offset] = '\n';
     buffer[offset + 1] = '\0';
@@ -154,6 +168,16 @@ using JournalSenderPriv::g_journalMutex;
 void JournalFolding::SetClock(long long (*clock)())
 {
     JournalSenderPriv::g_foldClock = clock;
+}
+
+void JournalFolding::Break()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
+    JournalSender *sender = JournalSender::GetInstance();
+    if (sender && sender->Writer()) {
+        JournalSenderPriv::FlushFolded(JournalSenderPriv::g_lastStamp, sender->Writer());
+    }
+    JournalSenderPriv::g_fold = JournalSenderPriv::FoldState();
 }
 
 std::atomic<JournalSender *> JournalSender::s_instance{nullptr};
@@ -350,6 +374,7 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
                                   format, args);
     va_end(args);
     m_offset += Clamp(m_lastLength, 0, maxText - m_offset);
+    std::memcpy(JournalSenderPriv::g_lastStamp, m_stamp, sizeof JournalSenderPriv::g_lastStamp);
     if (m_active.load() && m_writer)
         JournalSenderPriv::WriteOrFold(m_buffer, m_offset, keyStart, m_stamp, m_writer);
 }

@@ -1237,7 +1237,12 @@ void WindowMgr::RaiseFocusWinHook()
         } else {
             bool pinned = false;
             QMetaObject::invokeMethod(panel, "IsPinToTop", Q_RETURN_ARG(bool, pinned));
-            if (pinned && !GetFullScreenApp(panel->GetScreen())) {
+            // Pinned, it stays above the windows, but never over the controls of the window the
+            // user works in: that one keeps the front where the two overlap.
+            BorvBaseWindow *focus = GetFocusWin();
+            const bool overlapsFocus = focus && focus != panel && focus->isVisible() &&
+                                       focus->geometry().intersects(panel->geometry());
+            if (pinned && !overlapsFocus && !GetFullScreenApp(panel->GetScreen())) {
                 panel->raise();
             }
         }
@@ -1390,7 +1395,12 @@ void WindowMgr::ShowDesktop()
     const QList<QPointer<BorvBaseWindow>> windows = d->winList;
     for (const QPointer<BorvBaseWindow> &window : windows) {
         auto *app = qobject_cast<BorvAppWindow *>(window.data());
-        if (app && !app->isHidden() && IsAppExist(app)) {
+        // The desktop's own widget panel, pinned, is part of the desktop being shown.
+        bool pinnedPanel = false;
+        if (app && app->GetType() == APP_DESKTOP_WIDGET_PANEL && app->inherits(kWidgetPanelClass)) {
+            QMetaObject::invokeMethod(app, "IsPinToTop", Q_RETURN_ARG(bool, pinnedPanel));
+        }
+        if (app && !pinnedPanel && !app->isHidden() && IsAppExist(app)) {
             MinimizeApp(app);
             d->minimisedByShowDesktop.prepend(app);
         }

@@ -246,19 +246,22 @@ void TestJournalSender::repeatsWithinASecondAreFolded_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("a burst ended by another line")
         << QStringList{"0 lost", "250 lost", "500 lost", "750 lost", "800 other"}
-        << QStringList{"lost", "lost (repeated 3 times)", "other"};
-    QTest::newRow("a steady repeater writes one line a second")
+        << QStringList{"lost", "lost", "lost (repeated 2 times)", "other"};
+    QTest::newRow("a steady repeater writes a few lines a second")
         << QStringList{"0 lost", "250 lost", "500 lost", "750 lost", "1000 lost", "1250 lost", "2000 lost"}
-        << QStringList{"lost", "lost (repeated 4 times)", "lost (repeated 2 times)"};
+        << QStringList{"lost", "lost", "lost (repeated 3 times)", "lost", "lost"};
     QTest::newRow("slower than once a second: nothing folded")
         << QStringList{"0 lost", "1000 lost", "2500 lost"} << QStringList{"lost", "lost", "lost"};
     QTest::newRow("alternating lines are never folded")
         << QStringList{"0 a", "10 b", "20 a", "30 b"} << QStringList{"a", "b", "a", "b"};
     QTest::newRow("one repeat is written as it was")
         << QStringList{"0 lost", "300 lost", "400 other"} << QStringList{"lost", "lost", "other"};
+    QTest::newRow("a break writes the folded ones and starts afresh")
+        << QStringList{"0 lost", "100 lost", "200 lost", "300 lost", "break", "400 lost"}
+        << QStringList{"lost", "lost", "lost (repeated 2 times)", "lost"};
     QTest::newRow("the folded ones are written at the end")
-        << QStringList{"0 lost", "100 lost", "200 lost", "end"}
-        << QStringList{"lost", "lost (repeated 2 times)"};
+        << QStringList{"0 lost", "100 lost", "200 lost", "300 lost", "end"}
+        << QStringList{"lost", "lost", "lost (repeated 2 times)"};
 }
 
 void TestJournalSender::repeatsWithinASecondAreFolded()
@@ -274,6 +277,10 @@ void TestJournalSender::repeatsWithinASecondAreFolded()
     {
         JournalCapture journal;
         for (const QString &step : steps) {
+            if (step == QLatin1String("break")) {
+                JournalFolding::Break();
+                continue;
+            }
             if (step == QLatin1String("end")) {
                 // The end of the journal writes what is still folded.
                 journal.Configurer()->SetEnable(false);

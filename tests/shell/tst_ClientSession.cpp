@@ -67,6 +67,7 @@ private slots:
     void standaloneAppLeavesTheSharedSessionOpen();
     void lostServerIsToldAndRetriedWithGrowingWaits_data();
     void lostServerIsToldAndRetriedWithGrowingWaits();
+    void freshUserGetsNoWindowUnasked();
 
 private:
     // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
@@ -387,6 +388,33 @@ void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits()
             LinkLines(Journal()).constData());
     }
     qInfo("noticed after %lld ms", static_cast<long long>(noticedMs));
+}
+
+// A new user signs in three times and opens nothing: no window opens by itself (Help has no
+// window of its own yet, so the end of the first-run tour and the later sign-ins do not open
+// it), so none is saved to reopen at the next sign-in either.
+void TestClientSession::freshUserGetsNoWindowUnasked()
+{
+    Json::Value account;
+    account["account"] = "admin";
+    // New, but keeping the open windows for the next sign-in.
+    Json::Value fresh = account;
+    fresh["settings"]["Desktop"]["rememberWindowState"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), fresh)["success"].asBool());
+    for (int run = 1; run <= 3; ++run) {
+        QVERIFY(StartClient());
+        QVERIFY2(WaitForSignIn(), Journal().constData());
+        QTest::qWait(3000);  // the deployment of the desktop and its 300 ms launches
+        ::kill(pid_t(m_client.processId()), SIGTERM);
+        QVERIFY(m_client.waitForFinished(30000));
+        const Json::Value document =
+            m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+        const Json::Value restore = document["Desktop"]["restoreParams"];
+        QVERIFY2(
+            !restore.isArray() || restore.empty(),
+            qPrintable(
+                QStringLiteral("run %1: %2").arg(run).arg(QString::fromStdString(restore.toStyledString()))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClientSession)

@@ -79,6 +79,21 @@ private slots:
         QVERIFY(BorvLocale::GetLanguageStringIdByCode(code) >= 0);
     }
 
+    // The language list shows each language by its own name, never by its code.
+    void everyLanguageHasItsOwnName()
+    {
+        for (const QString &code : BorvLocale::getSupportedLanguages()) {
+            const QString name = StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(code));
+            QVERIFY2(!name.isEmpty(), qPrintable(code));
+            QVERIFY2(name.compare(code, Qt::CaseInsensitive) != 0,
+                     qPrintable(code + QStringLiteral(" shows as ") + name));
+        }
+        QCOMPARE(StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(QStringLiteral("tha"))),
+                 QStringLiteral("ไทย"));
+        QCOMPARE(StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(QStringLiteral("jpn"))),
+                 QStringLiteral("日本語"));
+    }
+
     void unknownNameId()
     {
         QCOMPARE(BorvLocale::GetLanguageStringIdByCode("def"), -1);
