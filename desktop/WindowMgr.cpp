@@ -287,6 +287,8 @@ BorvBaseWindow *WindowMgr::CreateApp(ScreenBaseIf *screen, BORV_APP type, int id
     d->winList.prepend(window);
     d->relatedWins.append({window, type, id, {window}});
     ++d->appCount[id][type];
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_NOTICE, "App [%d] opened for server [%d]", static_cast<int>(type),
+             id);
     return window;
 }
 

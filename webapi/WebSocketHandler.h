@@ -33,7 +33,7 @@ public:
     // The heartbeat: a ping every kHeartbeatMs while connected; a server that answered none of
     // the last two is taken as gone (as if the socket had dropped), so that a silent server is
     // noticed within seconds too. Tests shorten it.
-    static constexpr int kHeartbeatMs = 4000;
+    static constexpr int kHeartbeatMs = 2500;
     void SetHeartbeatMs(int ms) { m_heartbeat.setInterval(ms); }
 
 signals:

@@ -407,6 +407,8 @@ void TestClientSession::freshUserGetsNoWindowUnasked()
         QTest::qWait(3000);  // the deployment of the desktop and its 300 ms launches
         ::kill(pid_t(m_client.processId()), SIGTERM);
         QVERIFY(m_client.waitForFinished(30000));
+        // Help (app 43) never opens by itself.
+        QVERIFY2(!Journal().contains("App [43] opened"), qPrintable(QStringLiteral("run %1").arg(run)));
         const Json::Value document =
             m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
         const Json::Value restore = document["Desktop"]["restoreParams"];
