@@ -44,6 +44,9 @@ void DownloadHistoryDialog::PlaceOnDesktop()
     }
     QRect frame(QPoint(0, 0), size().boundedTo(area.size()));
     frame.moveCenter(area.center());
+    if (frame.size() != size()) {
+        resize(frame.size());
+    }
     move(frame.topLeft());
 }
 

@@ -18,9 +18,13 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "desktop/clientsettings/GeneralTab.h"
+#include "desktop/clientsettings/HwAccTab.h"
 #include "desktop/desk/DesktopAlertWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DesktopLayer.h"
@@ -47,10 +51,14 @@
 #include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -409,7 +417,11 @@ private slots:
         const QRect placed = list->frameGeometry();
         QVERIFY2(placed.top() >= desk.taskbar->mapToGlobal(QPoint(0, desk.taskbar->height())).y(),
                  qPrintable(QStringLiteral("%1,%2").arg(placed.left()).arg(placed.top())));
-        QVERIFY(desktop.contains(placed.center()));
+        QVERIFY2(desktop.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(placed.x())
+                                                          .arg(placed.y())
+                                                          .arg(placed.width())
+                                                          .arg(placed.height())));
         QVERIFY(list->windowHandle() &&
                 list->windowHandle()->transientParent() == desk.dialog.windowHandle());
         QVERIFY(XvfbDisplay::Click(desk.desktop->mapToGlobal(QPoint(100, desk.desktop->height() - 40))));
@@ -418,6 +430,28 @@ private slots:
         QVERIFY2(titles.contains(list->windowTitle()), qPrintable(titles.join('|')));
         SaveShot(&desk.dialog, QStringLiteral("download-list.png"));
         list->close();
+    }
+
+    // The Options window under the pointer: a click on a box saves at once, Cancel puts it back
+    // and closes; the GPU tab names the adapter and says why decoding is off.
+    void optionsWindowCancelPutsBack()
+    {
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        const bool before = ClientSettings().IsHideVntIcon();
+        QPointer<ClientSettingsDialog> options = new ClientSettingsDialog(&desk.dialog);
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        QWidget *box = options->GetGeneralTab()->GetHideLogoBox();
+        QVERIFY(XvfbDisplay::Click(box->mapToGlobal(QPoint(8, box->height() / 2))));  // its tick box
+        QTRY_COMPARE(ClientSettings().IsHideVntIcon(), !before);
+        options->GetTabWidget()->setCurrentWidget(options->GetHwAccTab());
+        QTRY_VERIFY(options->GetHwAccTab()->isVisible());
+        QVERIFY(!options->GetHwAccTab()->GetDescription()->text().trimmed().endsWith(QLatin1Char(':')));
+        SaveShot(options, QStringLiteral("options-gpu.png"));
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(options->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL))));
+        QTRY_VERIFY(options.isNull());
+        QCOMPARE(ClientSettings().IsHideVntIcon(), before);
     }
 
     // "Show All" and the options button of the notification centre open their windows active:

@@ -60,6 +60,21 @@ struct ManualScheduler
     }
 };
 
+// A guard on the manual scheduler and a clock the test moves, with its two signals recorded.
+struct ManualGuard
+{
+    ReSignInGuard guard;
+    ManualScheduler scheduler;
+    qint64 now = 1000;
+    QSignalSpy reSignIn{&guard, &ReSignInGuard::SigReSignIn};
+    QSignalSpy gaveUp{&guard, &ReSignInGuard::SigGiveUp};
+    ManualGuard()
+    {
+        guard.SetScheduler(scheduler.Get());
+        guard.SetClock([this] { return now; });
+    }
+};
+
 }  // namespace
 
 class TestReSignInGuard : public QObject
@@ -168,28 +183,22 @@ private slots:
         const Json::Value info =
             Parse(R"({"central_enable":true,"central_mode":2,"central_rec_mask_mode":true,)"
                   R"("central_failover_status":0,"central_rec_status":0})");
-        ReSignInGuard guard;
-        ManualScheduler scheduler;
-        qint64 now = 1000;
-        guard.SetScheduler(scheduler.Get());
-        guard.SetClock([&now] { return now; });
-        QSignalSpy reSignIn(&guard, &ReSignInGuard::SigReSignIn);
-        QSignalSpy gaveUp(&guard, &ReSignInGuard::SigGiveUp);
-        for (int minute = 0; minute < 10 && gaveUp.isEmpty(); ++minute) {
+        ManualGuard g;
+        for (int minute = 0; minute < 10 && g.gaveUp.isEmpty(); ++minute) {
             SetSession(true, 0, false, 0);  // signed in (again) with the sign-in data's state
-            now += 60000;
-            guard.CheckCmsInfo(info);
+            g.now += 60000;
+            g.guard.CheckCmsInfo(info);
             CMSInfo::GetInstance()->UpdateCmsInfo(info, false);
-            scheduler.RunAll();
+            g.scheduler.RunAll();
         }
-        QCOMPARE(reSignIn.count(), ReSignInGuard::kMaxAttempts);
-        QCOMPARE(gaveUp.count(), 1);
-        QVERIFY(gaveUp[0][0].toString().contains(QStringLiteral("mode 2")));
+        QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(g.gaveUp.count(), 1);
+        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("mode 2")));
         // Information that agrees asks for nothing.
         SetSession(true, 0, false, 0);
-        guard.CheckCmsInfo(
+        g.guard.CheckCmsInfo(
             Parse(R"({"central_enable":true,"central_mode":0,"central_rec_mask_mode":false})"));
-        QVERIFY(scheduler.runs.isEmpty());
+        QVERIFY(g.scheduler.runs.isEmpty());
     }
 
     void streakEnds_data()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "strings/BorvLanguage.h"
@@ -82,6 +83,12 @@ private slots:
     // The language list shows each language by its own name, never by its code.
     void everyLanguageHasItsOwnName()
     {
+        // The English catalogue holds the languages' own names.
+        BorvLanguage english(QStringLiteral("enu"));
+        QVERIFY(english.getTranslator());
+        QCoreApplication::installTranslator(english.getTranslator());
+        auto remove =
+            qScopeGuard([&english] { QCoreApplication::removeTranslator(english.getTranslator()); });
         for (const QString &code : BorvLocale::getSupportedLanguages()) {
             const QString name = StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(code));
             QVERIFY2(!name.isEmpty(), qPrintable(code));
