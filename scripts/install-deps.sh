@@ -28,7 +28,7 @@ PACKAGES=(
   # RTSP camera stand-in (sim/rtsp_camera.py)
   gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   # fonts
-  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei fonts-roboto-unhinted
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei fonts-roboto-unhinted fonts-tlwg-loma-otf
   # images (icon set is rendered at build time)
   librsvg2-bin
   # the package's checks (scripts/check-package.sh) and the documents' picture (scripts/check-docs.py)
