@@ -389,6 +389,7 @@ void LiveviewAlertHistoryWidget::SlotEventLoadDone(const BorvWebApiStore *pStore
 void LiveviewAlertHistoryWidget::Reset()
 {
     using namespace LiveviewAlertHistoryWidgetFile;
+    d->controller->AbortLoad();
     d->filter->Reset();
     d->conditionBar->ClearConditionButtons();
     d->conditionBar->hide();
