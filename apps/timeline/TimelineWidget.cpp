@@ -2306,6 +2306,8 @@ void TimelineWidget::PlaybackTick()
         } else {
             StopRec();
         }
+        // Asked once the timeline is stopped: in sync mode the question needs that state.
+        CheckNeedShowMsgBox();
         return;
     }
     if (someEnded) {
@@ -2656,12 +2658,17 @@ void TimelineWidget::CheckNeedShowMsgBox()
         return;
     }
     HideTimeTip();
+    // One question at a time: the tick may come to the end of the day twice before it is answered.
+    if (m_EndOfDayBox) {
+        return;
+    }
     BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
         this, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning), ICON_TYPE_QUESTION,
         MSG_BTNS_YES_NO);
     if (!box) {
         return;
     }
+    m_EndOfDayBox = box;
     QPointer<TimelineWidget> self(this);
     connect(box, &BorvMsgWidget::SigYesClicked, this, [self] {
         if (!self) {

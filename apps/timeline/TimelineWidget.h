@@ -50,6 +50,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -77,6 +78,7 @@ class BorvButton;
 class BorvControlPanel;
 class BorvDatePicker;
 class BorvDewarpInteractor;
+class BorvMsgWidget;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvScaleBar;
@@ -477,6 +479,8 @@ private:
     qint64 m_PauseWallMs = 0;
     // The pause after a seek asked to end paused; stop and clean-up cancel it.
     QTimer *m_PausedSeekTimer = nullptr;
+    // The end-of-day question while it is open.
+    QPointer<BorvMsgWidget> m_EndOfDayBox;
 
     // The day.
     qint64 m_DayStartTs = 0;

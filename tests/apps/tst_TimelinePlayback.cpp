@@ -203,6 +203,8 @@ private slots:
     void latestDateJump();
     void cleanUpAbortsLatestDate();
     void endOfDayQuestion();
+    void endOfDayQuestionFromTheTick_data();
+    void endOfDayQuestionFromTheTick();
     void nothingToPlay();
     void filtersApplied();
     void eventFilterEntries();
@@ -770,6 +772,38 @@ void TestTimelinePlayback::endOfDayQuestion()
     QVERIFY(Settled());
     QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
     QCOMPARE(w->GetViewDataList()[0].curTime, m_day + 3600);
+}
+
+void TestTimelinePlayback::endOfDayQuestionFromTheTick_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("sync") << true;
+    QTest::newRow("not sync") << false;
+}
+
+// Played to the end of the day's last recordings: the tick stops the timeline and asks once.
+void TestTimelinePlayback::endOfDayQuestionFromTheTick()
+{
+    QFETCH(bool, sync);
+    TimelineWidget *w = m_window.get();
+    w->SliderTotalSeek(m_day + 14300, TL_STATUS_PLAYING, true);
+    QVERIFY(Settled());
+    if (!sync) {
+        w->GetSyncBtn()->setChecked(false);
+        QVERIFY(Settled());
+    }
+    QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+    QVERIFY(MessageBoxes().isEmpty());
+    g_now += 200000;
+    w->PlaybackTick();
+    QVERIFY(Settled());
+    w->PlaybackTick();
+    QCOMPARE(int(w->GetStatus()), int(TL_STATUS_STOPPED));
+    QCOMPARE(MessageBoxes().size(), 1);
+    // A later tick asks nothing more while the question is open.
+    w->PlaybackTick();
+    w->CheckNeedShowMsgBox();
+    QCOMPARE(MessageBoxes().size(), 1);
 }
 
 void TestTimelinePlayback::nothingToPlay()
