@@ -36,11 +36,13 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -249,12 +251,16 @@ private slots:
         QCOMPARE(AlertSettingsRows::LatestBoxText(), StrTable::LoadStr(StrTable::vtry_common_service_unavailable_under_non_rec_mode));
         QVERIFY(page->IsDirty());
         QCOMPARE(changed.count(), 0);
+        QVERIFY(page->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
 
         QVERIFY(Control(QStringLiteral("/__sim/alert_settings/fail"), QStringLiteral(R"({"code":0})")));
         page->SlotSave();
         QVERIFY(unmask.wait(kWaitMs));
         QCOMPARE(changed.count(), 1);
         QVERIFY(!page->IsDirty());
+        // Saved: the page says so.
+        QCOMPARE(page->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
         const Json::Value saved = Calls("SaveCamSetting").last();
         // What the live view is told is what the server got.
         QCOMPARE(QString::fromStdString(VTRYJson::Write(changed.first()["camList"])),
