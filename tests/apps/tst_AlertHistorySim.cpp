@@ -408,6 +408,25 @@ private slots:
         const Json::Value params = history.GetFilter()->GetFilterParams();
         QCOMPARE(params["deviceList"].size(), 5u);
         QVERIFY(!params.isMember("srcId"));
+        // Named rows, each device once: the layout's channels carry no names, and Lobby is in it
+        // twice, once under a name of its own.
+        Json::Value twice = Layout61();
+        Json::Value again = twice["Channels"][0u];
+        again["name"] = "Lobby";
+        again["location"] = 9;
+        twice["Channels"].append(again);
+        history.SetLayoutData(twice);
+        QStandardItemModel *rows = history.GetFilter()->GetDeviceList()->GetItemModel();
+        QStringList names;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, 0).data(Qt::UserRole + 2).toInt() == 1) {
+                names << rows->index(row, 1).data().toString();
+            }
+        }
+        QCOMPARE(rows->rowCount(), 5);
+        QCOMPARE(names.size(), 3);
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
+        QCOMPARE(names.count(QStringLiteral("Lobby")), 1);
     }
 
     // ---- Rows ----
