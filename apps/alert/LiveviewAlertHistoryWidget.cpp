@@ -524,20 +524,9 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
         type == kCamera ? QStringLiteral("%1 (%2 ") + StrTable::LoadStr(StrTable::vtry_common_size_mb) + QLatin1Char(')')
                         : QStringLiteral("%1");
     const QString flags = TextOf(rec, "event_type");
-    QStringList names;
-    if (IsAppEvent(flags)) {
-        const Json::Value &list = VTRYJson::MemberOrNull(rec, "event_name");
-        if (list.isArray()) {
-            for (const Json::Value &name : list) {
-                if (name.isString()) {
-                    names << QString::fromStdString(name.asString());
-                }
-            }
-        }
-        PrependAcapPrefix(names);
-    } else {
-        names = GetAlertEvtStringList(flags, JsonIn(rec, "index", 0));
-    }
+    // Named as the alert panel names the same alert (an analytics task's alert by its analytics
+    // type, not by the generic event text).
+    const QStringList names = GetAlertRecordTexts(rec, idOnHost);
 
     const QByteArray jpeg = QByteArray::fromBase64(TextOf(rec, "snapshot_medium").toLatin1());
     QImage snapshot;

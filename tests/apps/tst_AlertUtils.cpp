@@ -117,6 +117,8 @@ private slots:
         QTest::newRow("an analytics server's bits")
             << QStringLiteral(R"({"event_type":"%1","sub_type":2})").arg(Flags({0, 20}))
             << QStringList{"Deep Motion Detection"};
+        QTest::newRow("an analytics alert without its type keeps the event's name")
+            << QStringLiteral(R"({"event_type":"%1"})").arg(Flags({20})) << QStringList{"Neuravue"};
         QTest::newRow("built-in types with the user-defined number")
             << QStringLiteral(R"({"event_type":"%1","index":7})").arg(Flags({1, 19}))
             << QStringList{"Audio Detection", "User Define 7"};
