@@ -2,9 +2,12 @@
 // list of set positions (13 and the application positions left out), analytics-server bits, the
 // texts of a record by its kind, the default flag text, and the parameters of chosen I/O modules
 // and ports.
+#include <QImage>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "apps/alert/AlertThumbnailDelegate.h"
 #include "apps/alert/AlertUtils.h"
 #include "common/KitTestEnv.h"
 #include "core/TextBitwiseUtil.h"
@@ -134,6 +137,41 @@ private slots:
         Json::Value rec;
         QVERIFY(Json::Reader().parse(record.toStdString(), rec));
         QCOMPARE(GetAlertRecordTexts(rec, 0), texts);
+    }
+
+    // An alert without a snapshot shows its device's symbol at the symbol's size on the
+    // thumbnail background: a camera's (or an analytics task's) too, not a plain box.
+    void pictureWithoutSnapshot_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::newRow("camera") << 1;
+        QTest::newRow("analytics task") << 1024;
+        QTest::newRow("I/O module") << 16;
+        QTest::newRow("POS device") << 256;
+    }
+    void pictureWithoutSnapshot()
+    {
+        QFETCH(int, devType);
+        const QRect place(4, 4, 160, 90);
+        QImage image(168, 98, QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            AlertThumbnailDelegate::DrawDevicePicture(&painter, place, devType);
+        }
+        const QRgb background = image.pixel(place.topLeft());
+        QVERIFY(background != QColor(Qt::magenta).rgb());
+        QRect drawn;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (image.pixel(x, y) != background)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!drawn.isEmpty());
+        QVERIFY2(drawn.width() <= 48 && drawn.height() <= 48,
+                 qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+        QVERIFY(qAbs(drawn.center().x() - place.center().x()) <= 24);
     }
 
     void defaultFlags()
