@@ -208,6 +208,7 @@ private slots:
     void nothingToPlay();
     void filtersApplied();
     void eventFilterEntries();
+    void modeNamesFit();
     void filtersRestored_data();
     void filtersRestored();
     void buttonsPerStatus_data();
@@ -884,6 +885,23 @@ void TestTimelinePlayback::eventFilterEntries()
     QVERIFY(Settled());
     QVERIFY(w->GetViewDataList()[0].filteredRecList.isEmpty());
     QCOMPARE(w->GetSelEvtFilterList(), QList<int>{1});
+}
+
+// Every mode of the filter shows its whole name: the entries are as wide as the widest needs.
+void TestTimelinePlayback::modeNamesFit()
+{
+    FilterRecModeField *field = m_window->GetRecModeField();
+    QWidget *menu = field->GetAction(1)->parentWidget();
+    menu->show();
+    int width = -1;
+    for (const auto &mode : FilterRecModeField::Modes()) {
+        BorvAction *action = field->GetAction(mode.first);
+        QVERIFY2(action->width() >= action->sizeHint().width(), qPrintable(action->text()));
+        QVERIFY(QFontMetrics(action->font()).horizontalAdvance(action->text()) < action->width());
+        QVERIFY(width < 0 || action->width() == width);
+        width = action->width();
+    }
+    menu->hide();
 }
 
 void TestTimelinePlayback::filtersRestored_data()
