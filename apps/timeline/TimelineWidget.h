@@ -321,6 +321,7 @@ public:
     QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
     QLabel *GetTensLabel(int i) const { return m_TensLabels.value(i); }
+    QLabel *GetMinuteLabel(int i) const { return m_MinuteLabels.value(i); }
     QLabel *GetUnitsLabel(int i) const { return m_UnitsLabels.value(i); }
     BorvScaleBar *GetLargeTick(int i) const { return m_LargeTicks.value(i); }
     BorvScaleBar *GetSmallTick(int i) const { return m_SmallTicks.value(i); }
@@ -555,6 +556,7 @@ private:
     QList<BorvScaleBar *> m_LargeTicks;
     QList<BorvScaleBar *> m_SmallTicks;
     QList<QLabel *> m_TensLabels;
+    QList<QLabel *> m_MinuteLabels;
     QList<QLabel *> m_UnitsLabels;
     QWidget *m_DashLine = nullptr;
     QLabel *m_TimeTip = nullptr;
