@@ -33,6 +33,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/BorvMpeg4Player.h"
+#include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvVideoOutTimer.h"
@@ -209,6 +210,7 @@ private slots:
     void filtersApplied();
     void eventFilterEntries();
     void modeNamesFit();
+    void focusFrameAfterEventJumps();
     void filtersRestored_data();
     void filtersRestored();
     void buttonsPerStatus_data();
@@ -885,6 +887,51 @@ void TestTimelinePlayback::eventFilterEntries()
     QVERIFY(Settled());
     QVERIFY(w->GetViewDataList()[0].filteredRecList.isEmpty());
     QCOMPARE(w->GetSelEvtFilterList(), QList<int>{1});
+}
+
+// With the events-only filter the tick jumps from one event piece to the next; the focused cell
+// keeps its focus frame over every jump.
+void TestTimelinePlayback::focusFrameAfterEventJumps()
+{
+    TimelineWidget *w = m_window.get();
+    Json::Value events;
+    for (const auto &span : {std::make_pair(3700, 3760), std::make_pair(4000, 4060), std::make_pair(5000, 5060)}) {
+        for (int camera : {1, 2}) {
+            Json::Value e;
+            e["camera_id"] = camera;
+            e["start"] = static_cast<Json::Int64>(m_day + span.first);
+            e["stop"] = static_cast<Json::Int64>(m_day + span.second);
+            e["type"] = 1;
+            events["events"].append(e);
+        }
+    }
+    QVERIFY(Control(events));
+    QVERIFY(w->LoadDay(CCF_SELECT_DATE));
+    QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+    QVERIFY(Settled());
+    const int focus = 1;
+    w->GetPlayerLayoutPanel()->SetFocusView(focus, true);
+    BorvFocusWidget *frame = w->GetPlayerLayoutPanel()->GetFocusFrame();
+    QVERIFY(frame->isVisible());
+    FilterRecEAField *field = w->GetEvtFilterField();
+    QWidget *menu = field->GetAction(0)->parentWidget();
+    menu->show();
+    QTest::mouseClick(field->GetAction(1), Qt::LeftButton);
+    menu->hide();
+    emit field->SigMenuHiden();
+    QVERIFY(Settled());
+    QVERIFY(!w->GetViewDataList()[focus].filteredRecList.isEmpty());
+    QVERIFY(frame->isVisible());
+    for (int jump = 0; jump < 3; ++jump) {
+        g_now += 70000;
+        w->PlaybackTick();
+        QVERIFY(Settled());
+        w->PlaybackTick();
+        QVERIFY(Settled());
+        QCOMPARE(w->GetFocusConfIdx(), focus);
+        QVERIFY2(frame->isVisible(), qPrintable(QStringLiteral("after jump %1").arg(jump)));
+        QCOMPARE(frame->GetSizeTrackingWidget(), static_cast<QWidget *>(w->GetViewDataList()[focus].view));
+    }
 }
 
 // Every mode of the filter shows its whole name: the entries are as wide as the widest needs.
