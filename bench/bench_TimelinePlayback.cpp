@@ -400,7 +400,8 @@ void BM_PausedTimelineCpu(benchmark::State &state)
     window->setGeometry(0, 0, 1920, 1080);
     window->GetLayoutCmb()->SetCurIdxByKey(kDefaultLayoutId, true);
     window->ChangeLayout(kDefaultLayoutId);
-    if (!WaitFor([&] { return window->GetDayReqId() == 0 && window->IsDayLoaded() && window->IsSeekable(); }, 20000)) {
+    if (!WaitFor([&] { return window->GetDayReqId() == 0 && window->IsDayLoaded() && window->IsSeekable(); },
+                 20000)) {
         state.SkipWithError("the timeline did not load the default layout");
         return;
     }
@@ -526,8 +527,9 @@ int main(int argc, char **argv)
                              "ms", {{"1x", "spread/3/sync", "spread/3/self"}, {"8x", "spread/6/sync", "spread/6/self"}});
     reporter.AddFigureRatios("Ratios, the GUI thread's share in the playback tick, 100x / 1x (percent of the time played):",
                              "%", {{"sync", "tick/10", "tick/3"}});
-    reporter.AddFigureRatios("Ratios, the process's CPU time, paused timeline / desktop alone (CPU ms per second):",
-                             "ms/s", {{"default layout full screen, paused 5 s", "idle/paused", "idle/desktop"}});
+    reporter.AddFigureRatios(
+        "Ratios, the process's CPU time, paused timeline / desktop alone (CPU ms per second):", "ms/s",
+        {{"default layout full screen, paused 5 s", "idle/paused", "idle/desktop"}});
     std::unique_ptr<MainDialogBase> dialog(new MainDialogBase());
     dialog->resize(1400, 900);
     dialog->show();

@@ -210,7 +210,8 @@ void AlertThumbnailDelegate::DrawDevicePicture(QPainter *painter, const QRect &r
     if (picture.isNull()) {
         return;
     }
-    QRect place(QPoint(0, 0), LogicalSize(picture).scaled(LogicalSize(picture).boundedTo(rect.size()), Qt::KeepAspectRatio));
+    QRect place(QPoint(0, 0), LogicalSize(picture).scaled(LogicalSize(picture).boundedTo(rect.size()),
+                                                          Qt::KeepAspectRatio));
     place.moveCenter(rect.center());
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -159,7 +159,8 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
         return;
     }
     const QPixmap icon = CamListDelegateFile::Picture(
-        SKIN_MODULE::CAMERA, IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
+        SKIN_MODULE::CAMERA,
+        IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
     if (icon.isNull()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
         return;

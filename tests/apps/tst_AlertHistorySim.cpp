@@ -465,7 +465,8 @@ private slots:
         QTest::newRow("an analytics task's alert named by its type, as the alert panel names it")
             << QStringLiteral(R"({"id":8,"devType":1024,"crvId":0,"cameraId":71,"camera_name":"Door count",)"
                               R"("pairedCamId":1,"pairedCamIdOnRec":1,"snapshot_medium":"%1","sub_type":4,)"
-                              R"("event_type":"000000000000000000001"})").arg(jpeg)
+                              R"("event_type":"000000000000000000001"})")
+                   .arg(jpeg)
             << "1024 0 71 71 0 1 1|Door count|Lobby|1|%1|No-Idle Zone|0|71";
         QTest::newRow("an application event keeps its names")
             << QStringLiteral(R"({"id":9,"devType":1,"crvId":0,"cameraId":1,"camera_name":"Lobby",)"

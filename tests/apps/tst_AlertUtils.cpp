@@ -10,6 +10,7 @@
 #include "apps/alert/AlertThumbnailDelegate.h"
 #include "apps/alert/AlertUtils.h"
 #include "common/KitTestEnv.h"
+#include "common/TestSupport.h"
 #include "core/TextBitwiseUtil.h"
 #include "store/GlobalStore.h"
 
@@ -161,13 +162,7 @@ private slots:
         }
         const QRgb background = image.pixel(place.topLeft());
         QVERIFY(background != QColor(Qt::magenta).rgb());
-        QRect drawn;
-        for (int y = place.top(); y <= place.bottom(); ++y) {
-            for (int x = place.left(); x <= place.right(); ++x) {
-                if (image.pixel(x, y) != background)
-                    drawn |= QRect(x, y, 1, 1);
-            }
-        }
+        const QRect drawn = TestSupport::ChangedRect(image, place, background);
         QVERIFY(!drawn.isEmpty());
         QVERIFY2(drawn.width() <= 48 && drawn.height() <= 48,
                  qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));

@@ -17,6 +17,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
 #include "common/JsonFixtures.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
@@ -281,8 +282,12 @@ void tst_CamList::inEntry_data()
     QTest::newRow("no filter: all") << cam << all << "cam_status" << "null" << true;
     QTest::newRow("status entry matches") << cam << R"({"entry":"16"})" << "cam_status" << "null" << true;
     QTest::newRow("status entry differs") << cam << R"({"entry":"1"})" << "cam_status" << "null" << false;
-    QTest::newRow("status class entry") << cam << R"({"entry":"3"})" << "cam_status" << "null" << true;
-    QTest::newRow("normal class takes activating") << R"({"camStatus":9})" << R"({"entry":"1"})" << "cam_status"
+    QTest::newRow("status class entry") << cam << R"({"entry":"3"})"
+                                        << "cam_status"
+                                        << "null" << true;
+    QTest::newRow("normal class takes activating") << R"({"camStatus":9})"
+                                                   << R"({"entry":"1"})"
+                                                   << "cam_status"
                                                    << "null" << true;
     QTest::newRow("device entry") << cam << R"({"entry":"4"})" << "cam_device" << "null" << true;
     QTest::newRow("brand entry") << cam << R"({"entry":"Korvix"})" << "cam_brand" << "null" << false;
@@ -508,15 +513,10 @@ void tst_CamList::defaultIconAtItsSize()
     for (const QPoint &corner : {place.topRight(), place.bottomLeft(), place.bottomRight()})
         QCOMPARE(image.pixel(corner), background);
     // The pixels the icon changed lie in one square of the icon's size around the middle.
-    QRect drawn;
-    for (int y = place.top(); y <= place.bottom(); ++y) {
-        for (int x = place.left(); x <= place.right(); ++x) {
-            if (image.pixel(x, y) != background)
-                drawn |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect drawn = TestSupport::ChangedRect(image, place, background);
     QVERIFY(!drawn.isEmpty());
-    QVERIFY2(drawn.width() <= 16 && drawn.height() <= 16, qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY2(drawn.width() <= 16 && drawn.height() <= 16,
+             qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
     QVERIFY(qAbs(drawn.center().x() - place.center().x()) <= 8);
     QVERIFY(qAbs(drawn.center().y() - place.center().y()) <= 8);
 }

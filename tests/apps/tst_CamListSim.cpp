@@ -14,9 +14,9 @@
 
 #include <QDir>
 #include <QPointer>
-#include <QTreeWidgetItemIterator>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,7 +31,6 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "strings/StrTable.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -41,9 +40,10 @@
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvServerInfo.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
@@ -377,7 +377,8 @@ void tst_CamListSim::statusTreeNamesItsClasses_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("ids");
-    QTest::newRow("normal: also activating and stopping") << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
+    QTest::newRow("normal: also activating and stopping")
+        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
     QTest::newRow("disconnected: 3 and 15") << "3" << QList<int>{5, 4};
     QTest::newRow("others: unrecognized and 13") << "12" << QList<int>{7, 14};
     QTest::newRow("deleted") << "2" << QList<int>{6};

@@ -219,17 +219,19 @@ private slots:
         const QString invalid = StrTable::LoadStr(StrTable::event_event_time_range_error);
         QTest::newRow("untouched, clip mode") << true << QStringList{} << part << 0 << 3600 << QString();
         QTest::newRow("untouched, list") << false << QStringList{} << part << 0 << 3600 << QString();
-        QTest::newRow("start minute retyped") << true << QStringList{"s.m=20"} << part << 1200 << 2400 << QString();
-        QTest::newRow("both ends, box by box") << true << QStringList{"s.m=20", "e.h=10", "e.m=30"} << part << 1200
-                                               << 600 << QString();
+        QTest::newRow("start minute retyped")
+            << true << QStringList{"s.m=20"} << part << 1200 << 2400 << QString();
+        QTest::newRow("both ends, box by box")
+            << true << QStringList{"s.m=20", "e.h=10", "e.m=30"} << part << 1200 << 600 << QString();
         QTest::newRow("end before start, then mended")
-            << false << QStringList{"e.h=09", "s.m=05", "e.h=10", "e.m=45"} << part << 300 << 2400 << QString();
+            << false << QStringList{"e.h=09", "s.m=05", "e.h=10", "e.m=45"} << part << 300 << 2400
+            << QString();
         QTest::newRow("end before start") << false << QStringList{"e.h=09"} << -1 << 0 << 0 << invalid;
-        QTest::newRow("five seconds")
-            << false << QStringList{"s.m=59", "s.s=55"} << -1 << 0 << 0
-            << StrTable::LoadStr(StrTable::event_event_clip_length_hint).replace(QStringLiteral("{0}"),
-                                                                                 QStringLiteral("10"));
-        QTest::newRow("three digits keep two") << true << QStringList{"s.m=586"} << part << 3480 << 120 << QString();
+        QTest::newRow("five seconds") << false << QStringList{"s.m=59", "s.s=55"} << -1 << 0 << 0
+                                      << StrTable::LoadStr(StrTable::event_event_clip_length_hint)
+                                             .replace(QStringLiteral("{0}"), QStringLiteral("10"));
+        QTest::newRow("three digits keep two")
+            << true << QStringList{"s.m=586"} << part << 3480 << 120 << QString();
         QTest::newRow("minute 60") << true << QStringList{"s.m=60"} << -1 << 0 << 0 << QString();
         QTest::newRow("letters") << false << QStringList{"s.m=ab"} << -1 << 0 << 0 << QString();
     }
@@ -255,12 +257,13 @@ private slots:
         // Opened on the recording's own span: nothing is shown wrong.
         for (BorvDateTimeFieldWidget *field : {window->GetStartField(), window->GetEndField()}) {
             QVERIFY(field->IsLegal());
-            for (BorvLineEdit *box : {field->GetHourField(), field->GetMinuteField(), field->GetSecondField()})
+            for (BorvLineEdit *box :
+                 {field->GetHourField(), field->GetMinuteField(), field->GetSecondField()})
                 QVERIFY2(box->IsLegal(), qPrintable(box->text()));
         }
         for (const QString &edit : edits) {
-            BorvDateTimeFieldWidget *field = edit.startsWith(QLatin1Char('s')) ? window->GetStartField()
-                                                                               : window->GetEndField();
+            BorvDateTimeFieldWidget *field =
+                edit.startsWith(QLatin1Char('s')) ? window->GetStartField() : window->GetEndField();
             const QChar box = edit.at(2);
             BorvLineEdit *target = box == QLatin1Char('h')   ? field->GetHourField()
                                    : box == QLatin1Char('m') ? field->GetMinuteField()
@@ -272,7 +275,8 @@ private slots:
         if (fileType < 0) {
             QVERIFY(tasks.isEmpty());
             QVERIFY(!guard.isNull());
-            QVERIFY(!window->GetStartField()->IsLegal() || !window->GetEndField()->IsLegal() || !window->IsRangeLegal());
+            QVERIFY(!window->GetStartField()->IsLegal() || !window->GetEndField()->IsLegal() ||
+                    !window->IsRangeLegal());
             if (!tip.isEmpty())
                 QCOMPARE(window->GetStartField()->GetToolTip(), tip);
             return;

@@ -23,8 +23,6 @@
 #include "apps/recording/ExportCamPage.h"
 #include "apps/recording/ExportDestPage.h"
 #include "apps/recording/ExportPeriodPage.h"
-#include "core/DateTimeFormatter.h"
-#include "store/TimeInfo.h"
 #include "apps/recording/RecExportDeleteMsgBox.h"
 #include "apps/recording/RecExportWidget.h"
 #include "apps/recording/RecExportWizard.h"
@@ -32,6 +30,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/DateTimeFormatter.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -40,6 +39,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -503,8 +503,9 @@ void tst_RecExportSim::wizardFromAddToDelete()
                              .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     QCOMPARE(times->GetTimeDiff(), 90);
     auto sameClock = qScopeGuard([times] {
-        times->ParseTimeDiff(
-            QDateTime::currentDateTime().toTimeZone(times->GetServerZone()).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        times->ParseTimeDiff(QDateTime::currentDateTime()
+                                 .toTimeZone(times->GetServerZone())
+                                 .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     });
     QVERIFY(OpenTab());
     QPointer<RecExportWizard> wizard = OpenWizard();
@@ -570,7 +571,8 @@ void tst_RecExportSim::wizardFromAddToDelete()
     QCOMPARE(Cell(id, RecExportWidget::COL_START),
              DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today(), QTime(0, 0)), false));
     QCOMPARE(Cell(id, RecExportWidget::COL_STOP),
-             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today().addDays(1), QTime(0, 0)), false));
+             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today().addDays(1), QTime(0, 0)),
+                                                     false));
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->GetStore()->IsLoading(), kWaitMs);
     Select({id});
     m_tab->SlotDeleteConfirmed(1);

@@ -22,14 +22,13 @@
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineWidget.h"
-#include "desktop/BorvAppFactory.h"
-#include "widget/BorvAction.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/BorvMpeg4Player.h"
@@ -46,6 +45,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvMsgWidget.h"
@@ -895,7 +895,8 @@ void TestTimelinePlayback::focusFrameAfterEventJumps()
 {
     TimelineWidget *w = m_window.get();
     Json::Value events;
-    for (const auto &span : {std::make_pair(3700, 3760), std::make_pair(4000, 4060), std::make_pair(5000, 5060)}) {
+    for (const auto &span :
+         {std::make_pair(3700, 3760), std::make_pair(4000, 4060), std::make_pair(5000, 5060)}) {
         for (int camera : {1, 2}) {
             Json::Value e;
             e["camera_id"] = camera;

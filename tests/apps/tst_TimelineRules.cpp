@@ -842,7 +842,8 @@ void TestTimelineRules::minuteMarks_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("marks");  // of the ticks 0 .. divisions
-    QTest::newRow("1 h: every 5 minutes") << 5 << QList<int>{-1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, -1};
+    QTest::newRow("1 h: every 5 minutes")
+        << 5 << QList<int>{-1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, -1};
     QTest::newRow("2 h: every 10 minutes, the middle hour large")
         << 4 << QList<int>{-1, 10, 20, 30, 40, 50, -1, 10, 20, 30, 40, 50, -1};
     QTest::newRow("4 h: too close") << 3 << QVector<int>(25, -1).toList();

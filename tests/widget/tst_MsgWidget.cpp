@@ -373,8 +373,8 @@ private slots:
         auto *menu = new BorvFloatMenu(anchor);
         auto *inside = new QLabel(menu);
         QVERIFY(!GetBaseWindow(inside));
-        BorvMsgWidget *box =
-            BorvMsgWidget::ShowMsgBox(inside, QStringLiteral("The operation failed."), ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(inside, QStringLiteral("The operation failed."),
+                                                       ICON_TYPE_NONE, MSG_BTNS_OK);
         QVERIFY(box->isVisible());
         QVERIFY(!(box->GetWindowFlag() & WINDOW_FLAG_SCREEN_MASK));
         QVERIFY(MaskPriorities().isEmpty());
