@@ -411,9 +411,12 @@ void BorvClipsDownloadWidget::SlotStartDownload()
 {
     const bool rangeUsed = !m_completeRadio->isChecked();
     if (rangeUsed) {
-        // A box still being typed in has not been checked yet.
+        // A box still being typed in has not been checked yet. The check proposes a name for a
+        // legal range; the name the user has in the box at this click is the one saved.
+        const QString name = m_saveAs->text();
         m_start->CheckValue();
         m_end->CheckValue();
+        m_saveAs->setText(name);
     }
     if ((rangeUsed && (!m_rangeLegal || !m_start->IsLegal() || !m_end->IsLegal())) || !PrepareFileName()) {
         SlotShowStatus(STATUS_WARN_FORM_INVALID);
