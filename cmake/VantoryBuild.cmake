@@ -282,11 +282,13 @@ function(vantory_test name)
     set(ARG_TIMEOUT 300)
   endif()
   # No test reaches the user's session bus, so none reads or writes the user's keyring: a test
-  # that needs a keyring starts a bus and a keyring daemon of its own.
+  # that needs a keyring starts a bus and a keyring daemon of its own. Each test keeps its
+  # settings in a folder of its own (the client's settings file has one fixed name): tests that
+  # run side by side never share one, and none writes the user's.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
 
 function(vantory_fuzz_target name)
