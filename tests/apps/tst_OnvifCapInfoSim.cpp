@@ -8,9 +8,9 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/OnvifCapInfo.h"
-#include "apps/camera/standin/AbstractCameraEdit.h"
 #include "SimSignIn.h"
+#include "apps/camera/OnvifCapInfo.h"
+#include "apps/testsupport/FakeCameraEdit.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "player/camera/CapRefreshParams.h"
@@ -27,42 +27,24 @@ namespace tst_OnvifCapInfoSim_ {
 
 const int kWaitMs = 20000;
 
-// A camera editor with the seven fields the record reads.
-class FakeEditor : public QObject, public AbstractCameraEdit
+// A camera editor with the seven fields the record reads filled in.
+class FakeEditor : public FakeCameraEdit
 {
 public:
-    FakeEditor(int crvId, bool withPassword = true) : m_withPassword(withPassword)
+    FakeEditor(int crvId, bool withPassword = true)
     {
-        m_crvId = crvId;
-        vendor.addItem(QStringLiteral("[ONVIF]"), QStringLiteral("ONVIF"));
-        model.addItem(QStringLiteral("All functions"), QStringLiteral("Generic_ONVIF"));
-        channel.addItem(QStringLiteral("2"));
-        ip.setText(QStringLiteral("10.1.1.9"));
-        port.setText(QStringLiteral("80"));
-        user.setText(QStringLiteral("admin"));
-        password.setText(QStringLiteral("probe-secret"));
+        SetCrvId(crvId);
+        SetCamIds(4, 1004);
+        Combo(CAMERA_EDITOR_VENDOR)->addItem(QStringLiteral("[ONVIF]"), QStringLiteral("ONVIF"));
+        Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("All functions"), QStringLiteral("Generic_ONVIF"));
+        Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("2"));
+        Line(CAMERA_EDITOR_IP)->setText(QStringLiteral("10.1.1.9"));
+        Line(CAMERA_EDITOR_PORT)->setText(QStringLiteral("80"));
+        Line(CAMERA_EDITOR_USER)->setText(QStringLiteral("admin"));
+        Line(CAMERA_EDITOR_PASSWORD)->setText(QStringLiteral("probe-secret"));
+        if (!withPassword)
+            RemoveEditor(CAMERA_EDITOR_PASSWORD);
     }
-    QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant>) override
-    {
-        switch (index) {
-            case CAMERA_EDITOR_VENDOR: return &vendor;
-            case CAMERA_EDITOR_MODEL: return &model;
-            case CAMERA_EDITOR_CHANNEL: return &channel;
-            case CAMERA_EDITOR_IP: return &ip;
-            case CAMERA_EDITOR_PORT: return &port;
-            case CAMERA_EDITOR_USER: return &user;
-            case CAMERA_EDITOR_PASSWORD: return m_withPassword ? &password : nullptr;
-        }
-        return nullptr;
-    }
-    int GetCamId() override { return 4; }
-    int GetCamIdOnRec() override { return 1004; }
-
-    BorvComboBox vendor, model, channel;
-    BorvLineEdit ip, port, user, password;
-
-private:
-    bool m_withPassword;
 };
 
 CapRefreshParams Params(const QString &ip, int port)
@@ -217,7 +199,7 @@ void tst_OnvifCapInfoSim::leadingZeroIsAnotherKey()
     info.SetCameraEdit(&editor);
     CapRefreshParams params = Params(QStringLiteral("10.1.1.9"), 80);
     QVERIFY(RefreshAndWait(info, params));
-    editor.port.setText(QStringLiteral("080"));
+    editor.Line(CAMERA_EDITOR_PORT)->setText(QStringLiteral("080"));
     QSignalSpy done(&info, &CameraCapInfo::SigRefetch);
     info.Refetch();
     QVERIFY(done.wait(kWaitMs));
@@ -272,7 +254,7 @@ void tst_OnvifCapInfoSim::missingEditorOrFieldKeepsTheRecord()
     QCOMPARE(info.RequestParams()["camIP"].asString(), std::string("10.1.1.9"));
     FakeEditor editor(0, false);
     info.SetCameraEdit(&editor);
-    editor.ip.setText(QStringLiteral("10.9.9.9"));
+    editor.Line(CAMERA_EDITOR_IP)->setText(QStringLiteral("10.9.9.9"));
     info.LoadParams();
     QVERIFY(journal.Contains(QStringLiteral("Password line edit is null")));
     QCOMPARE(info.RequestParams()["camIP"].asString(), std::string("10.1.1.9"));

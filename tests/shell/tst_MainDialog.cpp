@@ -136,6 +136,7 @@
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWrapLabel.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
@@ -605,6 +606,9 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
     QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")), kWaitMs);
+    // ... and the camera vendor and model list, once.
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
+    QCOMPARE(Calls(m_sim.Log()).count(QStringLiteral("BORV.Vantory.Preload.CamModelCapPreload")), 1);
     SaveShot(Dialog(), QStringLiteral("dialog-signed-in.png"));
 
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
@@ -645,6 +649,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(kept, QStringList{BorvAppFactory::GetAppClassName(APP_LOG)});
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
+    QVERIFY(GlobalStore::GetCamVendorInfo()->GetVendorList().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());
     QCOMPARE(signInDone.count(), 1);
 }
