@@ -11,6 +11,7 @@ enum TokenType
     TOKEN_OPERATOR,
     TOKEN_OPEN,
     TOKEN_CLOSE,
+    TOKEN_BAD,  // what no token may hold; the text says why
     TOKEN_END,
 };
 
@@ -48,8 +49,9 @@ bool IsNameStart(QChar c)
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-// Splits the text into tokens; false with the reason for a character no token may hold.
-bool Tokenize(const QString &text, QVector<Token> &tokens, QString &why)
+// Splits the text into tokens, up to a bad one, so that the parser reports the first fault in
+// reading order.
+void Tokenize(const QString &text, QVector<Token> &tokens)
 {
     int i = 0;
     const int n = text.size();
@@ -81,8 +83,8 @@ bool Tokenize(const QString &text, QVector<Token> &tokens, QString &why)
             }
             // "1280x720" or "5abc": a number runs into a name.
             if (i < n && (IsNameStart(text.at(i)) || IsDigit(text.at(i)) || text.at(i) == QLatin1Char('.'))) {
-                why = QStringLiteral("malformed number at %1").arg(start);
-                return false;
+                tokens.append({TOKEN_BAD, QStringLiteral("malformed number at %1").arg(start), start});
+                return;
             }
             tokens.append({TOKEN_NUMBER, text.mid(start, i - start), start});
             continue;
@@ -109,12 +111,11 @@ bool Tokenize(const QString &text, QVector<Token> &tokens, QString &why)
             }
         }
         if (!matched) {
-            why = QStringLiteral("character '%1' at %2").arg(c).arg(start);
-            return false;
+            tokens.append({TOKEN_BAD, QStringLiteral("character '%1' at %2").arg(c).arg(start), start});
+            return;
         }
     }
     tokens.append({TOKEN_END, QString(), n});
-    return true;
 }
 
 // expression := unary (binary-operator unary)*
@@ -144,6 +145,8 @@ private:
         const Token &token = Peek();
         if (token.type == TOKEN_END)
             return QStringLiteral("unexpected end");
+        if (token.type == TOKEN_BAD)
+            return token.text;
         return QStringLiteral("unexpected '%1' at %2").arg(token.text).arg(token.at);
     }
 
@@ -195,6 +198,7 @@ private:
                 ++m_pos;
                 return true;
             case TOKEN_CLOSE:
+            case TOKEN_BAD:
             case TOKEN_END:
                 break;
         }
@@ -222,9 +226,8 @@ QString RuleTextCheck::Check(const QString &text, Kind kind)
     if (text.size() > kMaxLength)
         return QStringLiteral("longer than %1 characters").arg(kMaxLength);
     QVector<Token> tokens;
+    Tokenize(text, tokens);
     QString why;
-    if (!Tokenize(text, tokens, why))
-        return why;
     Parser parser(tokens, kind);
     if (!parser.ParseAll(why))
         return why;
