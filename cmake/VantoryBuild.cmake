@@ -321,9 +321,9 @@ endfunction()
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
-# skin files, fisheye lens parameters and analytics regions), of the media pipeline and its
-# image stages, of the signal helpers and of the source tree's drag (whose rows a load may delete
-# during the drag's own loop). Each entry is a regular expression for whole test names.
+# skin files, fisheye lens parameters and analytics regions, camera rule texts), of the media
+# pipeline and its image stages, of the signal helpers and of the source tree's drag (whose rows a
+# load may delete during the drag's own loop). Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -344,7 +344,8 @@ set(VANTORY_ASAN_TESTS
     player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
     player_tst_VirtualFence player_tst_TallyCounter
     apps_tst_RecUtils apps_tst_RecLabel store_tst_EmapData storeutil_tst_LayoutUtils player_tst_VARegionElements
-    apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable)
+    apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable
+    apps_tst_RuleEngineHost apps_tst_RuleScripts apps_tst_DpCameraSelector)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

@@ -11,6 +11,10 @@ Ext.apply(BORV.VTRY.DP.Rule, {
     UTILS: BORV.VTRY.DP.Utils,
     BITRATE: BORV.VTRY.App.Camera.Def.BitrateCtrl,
 
+    // The longest rule text taken: the rule check's limit. Splitting a text into terms costs its
+    // length times the number of terms.
+    MAX_RULE_LENGTH: 2048,
+
     // One term (an optional "(", everything up to the first ")" and that ")"), the logical
     // operator after it, and the rest of the text.
     confRuleRegExp: /\s*(\(?[^\)]*\)?)\s*(&&|\|\|)?\s*(.*)/,
@@ -48,6 +52,13 @@ Ext.apply(BORV.VTRY.DP.Rule, {
     },
 
     ReplaceKeywordInRule: function (camCapData, ruleInfo, curStmNo, modifiedRule, curSel) {
+        var texts = [ruleInfo.constraint, ruleInfo.execution];
+        for (var i = 0; i < texts.length; i++) {
+            if (typeof texts[i] === "string" && texts[i].length > this.MAX_RULE_LENGTH) {
+                throw new Error("Rule text longer than " + this.MAX_RULE_LENGTH + " characters: " +
+                                texts[i].substring(0, 64) + "...");
+            }
+        }
         var stmCurInfoMap = this.UTILS.GetStmCurMap(curSel);
         if (modifiedRule) {
             modifiedRule.constraint =

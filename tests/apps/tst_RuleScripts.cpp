@@ -516,7 +516,11 @@ void tst_RuleScripts::refusedRuleEndsTheQuery()
           "execution: '(reso = 1)'}]}])",
           "Rules('ruleFpsInfoList', [{streamNo: 2, vt: 'H.264', list: [{constraint: '(print(1))', execution: "
           "'fps'}]}])",
-          "{ruleResoInfoList: []}"}) {
+          "{ruleResoInfoList: []}",
+          // Longer than any rule: refused before it is split into terms.
+          "Rules('ruleResoInfoList', [{streamNo: 2, vt: 'H.264', list: [{constraint: new "
+          "Array(100000).join(')'),"
+          "execution: 'reso'}]}])"}) {
         const QJSValue value = m_engine->evaluate(
             QStringLiteral("Query(Three({}, %1), Params([Conf(1, '1920x1080', 15), Conf(2, '640x480', 15)]),"
                            "A.SEL_RESOLUTION, 1)")
