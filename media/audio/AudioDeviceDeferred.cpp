@@ -20,9 +20,7 @@ const char kFactoryName[] = "VantoryCreateAudioDeviceQt";
 
 // Where this library sits: the module is built beside it. A program that holds the media layer
 // itself (the client) finds the module through its run path, as it would find the library.
-void Anchor()
-{
-}
+void Anchor() {}
 
 }  // namespace AudioDeviceDeferred_
 
@@ -85,8 +83,7 @@ void AudioDeviceDeferred::StartLoading()
     d->loading = std::thread([this, loader] {
         std::function<AudioDeviceBase *()> make = loader ? loader() : std::function<AudioDeviceBase *()>();
         // Dropped with this object if it goes first.
-        QMetaObject::invokeMethod(
-            this, [this, make] { Adopt(make); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, make] { Adopt(make); }, Qt::QueuedConnection);
     });
 }
 

@@ -30,8 +30,7 @@ namespace {
 // Whether a shared object whose file name contains `name` is mapped into this process.
 bool IsMapped(const char *name)
 {
-    struct Search
-    {
+    struct Search {
         const char *name;
         bool found;
     } search{name, false};
@@ -49,8 +48,7 @@ bool IsMapped(const char *name)
 // The paths of the mapped shared objects whose file name contains `name`.
 QStringList MappedPaths(const char *name)
 {
-    struct Search
-    {
+    struct Search {
         const char *name;
         QStringList paths;
     } search{name, {}};
@@ -136,8 +134,7 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QCOMPARE(shown.count(), 1);
     QCOMPARE(qApp->styleSheet(), wholeSheet);
     QVERIFY(IsMapped("libavcodec"));
-    QCOMPARE(QString::fromLatin1(FfmpegLib::av_get_pix_fmt_name(AV_PIX_FMT_YUV420P)),
-             QStringLiteral("yuv420p"));
+    QCOMPARE(QString::fromLatin1(FfmpegLib::av_get_pix_fmt_name(AV_PIX_FMT_YUV420P)), QStringLiteral("yuv420p"));
     QVERIFY(FfmpegLib::avcodec_find_decoder(AV_CODEC_ID_H264));
 
     QVERIFY(UdtLib::Load());
