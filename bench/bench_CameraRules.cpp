@@ -116,7 +116,7 @@ void BM_JsEngineEvaluateScriptsReference(benchmark::State &state)
 {
     QStringList texts;
     for (const char *path : kScripts) {
-        QFile file(QLatin1String(path));
+        QFile file{QLatin1String(path)};
         file.open(QIODevice::ReadOnly);
         texts.append(QString::fromUtf8(file.readAll()));
     }
