@@ -16,10 +16,9 @@
 #include "BenchRatioReporter.h"
 #include "apps/camera/DpCameraSelectorJs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
+#include "apps/testsupport/FakeVideoFields.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
 
 namespace {
 
@@ -36,27 +35,12 @@ QString CapabilityText()
     return QString::fromStdString(VTRYJson::Write(fixture["models"][0u]["cap"]));
 }
 
-// An editor with the fields the model's defaults give: H.264, streams 1, 2 and 3.
+// An editor with the fields a camera on the model's three streams shows, stream 1 at 2592x1944.
 void FillEditor(FakeCameraEdit &editor)
 {
-    editor.Combo(CAMERA_EDITOR_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("1"));
-    const CAMERA_EDITOR_IDX profiles[] = {CAMERA_EDITOR_HQ_STREAM, CAMERA_EDITOR_BALANCED_STREAM,
-                                          CAMERA_EDITOR_LOW_BANDWIDTH_STREAM};
-    for (int i = 0; i < 3; ++i)
-        editor.Combo(profiles[i])->addItem(QStringLiteral("Stream %1").arg(i + 1));
-    const char *const resolutions[] = {"2592x1944", "1280x720", "640x360"};
-    for (int n = 1; n <= 3; ++n) {
-        editor.Combo(CAMERA_EDITOR_STM_RESOLUTION, n)
-            ->addItem(resolutions[n - 1], QLatin1String(resolutions[n - 1]));
-        editor.Combo(CAMERA_EDITOR_STM_FPS, n)->addItem(QStringLiteral("30"), QStringLiteral("30"));
-        editor.Combo(CAMERA_EDITOR_STM_QUALITY, n)->addItem(QStringLiteral("3"), QStringLiteral("3"));
-        const QString variable = StrTable::LoadStr(StrTable::camera_vbr);
-        editor.Combo(CAMERA_EDITOR_STM_BITRATE_CTRL, n)->addItem(variable, variable);
-        editor.Combo(CAMERA_EDITOR_STM_BITRATE_LIST, n);
-        editor.Line(CAMERA_EDITOR_STM_BITRATE, n)->setText(QStringLiteral("2048"));
-        editor.Line(CAMERA_EDITOR_STM_AVG_BITRATE, n);
-    }
+    FakeVideoFields::Fill(
+        editor, {QStringLiteral("2592x1944"), QStringLiteral("1280x720"), QStringLiteral("640x360")},
+        QStringLiteral("30"));
 }
 
 void BM_SelectorModelLoad(benchmark::State &state)

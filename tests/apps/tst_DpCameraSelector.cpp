@@ -10,6 +10,7 @@
 #include "apps/camera/BorvFakeExtEngine.h"
 #include "apps/camera/DpCameraSelectorJs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
+#include "apps/testsupport/FakeVideoFields.h"
 #include "common/JournalCapture.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
@@ -83,32 +84,11 @@ void Answer(DpCameraSelectorJs &selector, const QString &selection)
     QVERIFY2(!set.isError(), qPrintable(set.toString()));
 }
 
-// The fields of a camera on three streams: H.264, channel 1, streams 1, 2, 3 for the three
-// profiles, each stream at 1280x720, 15 fps, variable bit rate of quality 3 and 2048 Kbps.
+// The fields of a camera on three streams, each at 1280x720 and 15 frames per second.
 void FillEditor(FakeCameraEdit &editor)
 {
-    editor.Combo(CAMERA_EDITOR_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("1"));
-    const CAMERA_EDITOR_IDX profiles[] = {CAMERA_EDITOR_HQ_STREAM, CAMERA_EDITOR_BALANCED_STREAM,
-                                          CAMERA_EDITOR_LOW_BANDWIDTH_STREAM};
-    for (int i = 0; i < 3; ++i) {
-        BorvComboBox *box = editor.Combo(profiles[i]);
-        for (int n = 1; n <= 3; ++n)
-            box->addItem(QStringLiteral("Stream %1").arg(n));
-        box->setCurrentIndex(i);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        editor.Combo(CAMERA_EDITOR_STM_RESOLUTION, n)
-            ->addItem(QStringLiteral("1280x720"), QStringLiteral("1280x720"));
-        editor.Combo(CAMERA_EDITOR_STM_FPS, n)->addItem(QStringLiteral("15"), QStringLiteral("15"));
-        editor.Combo(CAMERA_EDITOR_STM_QUALITY, n)->addItem(QStringLiteral("3"), QStringLiteral("3"));
-        const QString variable = StrTable::LoadStr(StrTable::camera_vbr);
-        editor.Combo(CAMERA_EDITOR_STM_BITRATE_CTRL, n)->addItem(variable, variable);
-        editor.Combo(CAMERA_EDITOR_STM_BITRATE_LIST, n);
-        editor.Line(CAMERA_EDITOR_STM_BITRATE, n)->setText(QStringLiteral("2048"));
-        editor.Line(CAMERA_EDITOR_STM_MAX_BITRATE, n)->setText(QStringLiteral("6000"));
-        editor.Line(CAMERA_EDITOR_STM_AVG_BITRATE, n)->setText(QStringLiteral("1500"));
-    }
+    const QString hd = QStringLiteral("1280x720");
+    FakeVideoFields::Fill(editor, {hd, hd, hd}, QStringLiteral("15"));
 }
 
 QString JsonText(DpCameraSelectorJs &selector, const QJSValue &value)
