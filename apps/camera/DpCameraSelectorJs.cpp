@@ -82,13 +82,15 @@ void DpCameraSelectorJs::SetCamEditCmdParams(const CamEditCmdParams &params)
 
 void DpCameraSelectorJs::SetCamCapScript(QString capJson)
 {
-    QJSValue data = capJson.isEmpty() ? m_engine->newObject() : m_engine->RawJsonToScriptValue(capJson);
-    if (data.isUndefined()) {
-        m_capValue = QJSValue();
-        return;
-    }
     m_capValue = m_engine->newObject();
-    m_capValue.setProperty(QStringLiteral("data"), data);
+    // An empty capability: the template's members alone, once the query has applied it.
+    if (capJson.isEmpty())
+        return;
+    const QJSValue data = m_engine->RawJsonToScriptValue(capJson);
+    if (data.isUndefined())
+        m_capValue = QJSValue();
+    else
+        m_capValue.setProperty(QStringLiteral("data"), data);
 }
 
 bool DpCameraSelectorJs::GetRuledSelection(int action, int stmNo)
