@@ -17,23 +17,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "SimSignIn.h"
-#include "apps/liveview/LiveviewBridge.h"
+#include "LiveviewSimSession.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
-#include "desktop/AppSignaler.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/FunctionBase.h"
-#include "player/camera/CamStatusMgr.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/ActionHelper/ManualRecWin.h"
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
@@ -45,8 +38,6 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
@@ -144,8 +135,11 @@ private:
     bool SetStatus(int camId, int connStatus);
     // The camera's record in the host's camera list, pushed to the client.
     bool SetCameraRecordStatus(int camId, int camStatus);
-    void OpenPush();
-    int Calls(const char *api, const char *method, Json::Value *last = nullptr);
+    void OpenPush() { LiveviewSimSession::OpenPush(m_sim, kWaitMs); }
+    int Calls(const char *api, const char *method, Json::Value *last = nullptr)
+    {
+        return LiveviewSimSession::Calls(m_sim, api, method, last);
+    }
     LiveviewWidget *Open(int layoutId);
     // The cell of camera 2 (PTZ) in the default layout.
     BorvBaseView *PtzCell() const { return m_window->GetViews().value(1); }
@@ -157,74 +151,31 @@ private:
 
 void TestLiveviewPointerXvfb::initTestCase()
 {
-    QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance();
-    m_dialog.reset(new FakeMainDialog({QRect(0, 0, 1280, 800)}, 0));
-    m_dialog->show();
-    LiveviewBridge::Install();
+    LiveviewSimSession::StartSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewPointerXvfb::cleanupTestCase()
 {
-    SourceStoreBridge::Install(nullptr);
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    m_dialog.reset();
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    LiveviewSimSession::StopSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewPointerXvfb::init()
 {
-    GlobalStore::Reset();
-    QVERIFY(m_sim.Reset());
-    QVERIFY(JsonIn(
-        m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue)),
-        "success", false));
+    LiveviewSimSession::ResetSim(m_sim);
     QVERIFY(m_sim.AddClip(1, 320, 180, 25));
     QVERIFY(m_sim.AddClip(2, 320, 180, 25));
-    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
-    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
-    layouts->UpdateLvLayout();
-    QVERIFY(loaded.wait(kWaitMs));
-    CamStatusMgr::CreateInstance();
-    CamStatusMgr::GetInstance()->SetActivate(true);
-    CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
-    Json::Value fast;
-    fast["cycle_ms"] = 100;
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), fast), "success", false));
+    LiveviewSimSession::SignIn(m_sim, kWaitMs);
 }
 
 void TestLiveviewPointerXvfb::cleanup()
 {
     m_window.reset();
-    WebSocketNotifier::GetInstance()->DeActivate();
-    CamStatusMgr::FreeInstance();
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    LiveviewSimSession::Finish(kWaitMs);
 }
 
 bool TestLiveviewPointerXvfb::SetStatus(int camId, int connStatus)
 {
-    Json::Value item;
-    item["crvId"] = 0;
-    item["type"] = "camera";
-    item["id"] = camId;
-    item["connStatus"] = connStatus;
-    Json::Value body;
-    body["item"] = item;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
+    return LiveviewSimSession::SetStatus(m_sim, "camera", camId, "connStatus", connStatus);
 }
 
 bool TestLiveviewPointerXvfb::SetCameraRecordStatus(int camId, int camStatus)
@@ -243,27 +194,6 @@ bool TestLiveviewPointerXvfb::SetCameraRecordStatus(int camId, int camStatus)
         QTest::qWait(20);
     }
     return sources->GetCamInfo(0, camId, 0, 0).camStatus == camStatus;
-}
-
-void TestLiveviewPointerXvfb::OpenPush()
-{
-    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
-}
-
-int TestLiveviewPointerXvfb::Calls(const char *api, const char *method, Json::Value *last)
-{
-    int count = 0;
-    for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
-            ++count;
-            if (last) {
-                *last = entry["params"];
-            }
-        }
-    }
-    return count;
 }
 
 LiveviewWidget *TestLiveviewPointerXvfb::Open(int layoutId)

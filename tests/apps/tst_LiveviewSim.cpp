@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
+#include "LiveviewSimSession.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/liveview/LayoutChannelTests.h"
@@ -115,11 +115,17 @@ private slots:
     void layoutPanelPerType();
 
 private:
-    bool SetStatus(const char *type, int id, const char *field, int value);
-    void OpenPush();
+    bool SetStatus(const char *type, int id, const char *field, int value)
+    {
+        return LiveviewSimSession::SetStatus(m_sim, type, id, field, value);
+    }
+    void OpenPush() { LiveviewSimSession::OpenPush(m_sim, kWaitMs); }
     static bool AllOn(LiveviewWidget *window);
     bool Clip(int camId);
-    int Calls(const char *api, const char *method, Json::Value *last = nullptr);
+    int Calls(const char *api, const char *method, Json::Value *last = nullptr)
+    {
+        return LiveviewSimSession::Calls(m_sim, api, method, last);
+    }
     int ComboRow(int id) const;
     void Pick(int id);
     std::unique_ptr<LiveviewWidget> OpenWindow();
@@ -138,62 +144,27 @@ private:
 
 void TestLiveviewSim::initTestCase()
 {
-    QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance();
-    m_dialog.reset(new FakeMainDialog({QRect(0, 0, 1280, 800)}, 0));
-    m_dialog->show();
-    LiveviewBridge::Install();
+    LiveviewSimSession::StartSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewSim::cleanupTestCase()
 {
-    SourceStoreBridge::Install(nullptr);
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    m_dialog.reset();
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    LiveviewSimSession::StopSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewSim::init()
 {
-    GlobalStore::Reset();
-    QVERIFY(m_sim.Reset());
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue)),
-                   "success", false));
+    LiveviewSimSession::ResetSim(m_sim);
     QVERIFY(Clip(1));
     QVERIFY(Clip(2));
-    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
-    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
-    layouts->UpdateLvLayout();
-    QVERIFY(loaded.wait(kWaitMs));
-    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 17u);
-    CamStatusMgr::CreateInstance();
-    CamStatusMgr::GetInstance()->SetActivate(true);
-    CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
-    Json::Value fast;
-    fast["cycle_ms"] = 100;
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), fast), "success", false));
+    LiveviewSimSession::SignIn(m_sim, kWaitMs);
+    QCOMPARE(GlobalStore::GetLayoutInfo()->GetLiveviewLayoutData().size(), 17u);
 }
 
 void TestLiveviewSim::cleanup()
 {
-    WebSocketNotifier::GetInstance()->DeActivate();
     CloseMessageBoxes();
-    CamStatusMgr::FreeInstance();
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    LiveviewSimSession::Finish(kWaitMs);
 }
 
 bool TestLiveviewSim::Clip(int camId)
@@ -207,20 +178,6 @@ bool TestLiveviewSim::Clip(int camId)
     recipe["gop"] = 10;
     recipe["seconds"] = 4;
     return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
-}
-
-int TestLiveviewSim::Calls(const char *api, const char *method, Json::Value *last)
-{
-    int count = 0;
-    for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
-            ++count;
-            if (last) {
-                *last = entry["params"];
-            }
-        }
-    }
-    return count;
 }
 
 int TestLiveviewSim::ComboRow(int id) const
@@ -691,18 +648,6 @@ QTEST_MAIN(TestLiveviewSim)
 
 // ---- The cell rules, without a window ----
 
-bool TestLiveviewSim::SetStatus(const char *type, int id, const char *field, int value)
-{
-    Json::Value item;
-    item["crvId"] = 0;
-    item["type"] = type;
-    item["id"] = id;
-    item[field] = value;
-    Json::Value body;
-    body["item"] = item;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
-}
-
 bool TestLiveviewSim::AllOn(LiveviewWidget *window)
 {
     // The output panels also need outputs of the device (tst_LiveviewOutputsSim).
@@ -971,13 +916,6 @@ void TestLiveviewSim::channelTests()
 }
 
 // ---- The cells, status, sequences, refresh and panels of the window ----
-
-void TestLiveviewSim::OpenPush()
-{
-    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
-}
 
 void TestLiveviewSim::poolAndPlacement()
 {

@@ -388,7 +388,7 @@ void TestLiveCellsSim::cellsSayTheirState_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<QString>("word");
     QTest::newRow("refused stream (HTTP 404): reconnecting")
-        << "no clip" << int(MASK_RECONNECTING) << "Reconnecting...";
+        << "refused" << int(MASK_RECONNECTING) << "Reconnecting...";
     QTest::newRow("stalled stream: no signal") << "stall" << int(MASK_NO_SIGNAL) << "No signal";
     QTest::newRow("disabled camera") << "disabled" << int(MASK_CAM_DISABLED) << "Disabled";
     QTest::newRow("disconnected camera") << "disconnected" << int(MASK_CAM_DISCONNECTED) << "Disconnected";
@@ -401,7 +401,7 @@ void TestLiveCellsSim::cellsSayTheirState()
     QFETCH(QString, how);
     QFETCH(int, mask);
     QFETCH(QString, word);
-    if (how != QLatin1String("no clip")) {
+    if (how != QLatin1String("refused")) {
         QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     }
     std::unique_ptr<BorvLiveviewView> cell(
@@ -409,6 +409,9 @@ void TestLiveCellsSim::cellsSayTheirState()
     LayoutChnConf channel = CameraChannel(1);
     if (how == QLatin1String("unsupported")) {
         channel.videoType = VIDEO_TYPE_NONE;
+    } else if (how == QLatin1String("refused")) {
+        // A camera the server does not stream: its stream is answered HTTP 404.
+        channel.cameraId = 9999;
     }
     cell->SetChannelConf(&channel);
     cell->resize(320, 200);
@@ -420,7 +423,7 @@ void TestLiveCellsSim::cellsSayTheirState()
     if (played) {
         // On its way, the cell says so.
         QCOMPARE(SaidState(player), QStringLiteral("Loading..."));
-        if (how == QLatin1String("no clip")) {
+        if (how == QLatin1String("refused")) {
             KeepPicture(cell.get(), QStringLiteral("loading"));
         }
     }
