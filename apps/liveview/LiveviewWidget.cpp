@@ -15,6 +15,7 @@
 
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/BeepCtrlAgent.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewAlertUtils.h"
 #include "apps/liveview/LiveviewCellUtils.h"
@@ -22,14 +23,13 @@
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/alert/LiveviewAlertWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
-#include "desktop/UserSettingMgr.h"
 #include "desktop/Shortcut/CustomShortcutLauncher.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -43,13 +43,13 @@
 #include "player/NullAudioOut.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/camera/CameraStatusInfo.h"
-#include "player/view/BorvBaseView.h"
-#include "player/view/BorvDewarpInteractor.h"
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/standin/EmapPreviewWidget.h"
+#include "player/view/BorvBaseView.h"
+#include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "player/view/BorvLiveviewView.h"
@@ -84,9 +84,10 @@
 #include "widget/BorvPanel.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
-#include "widget/category/VAUtilsStandIn.h"
 #include "widget/WindowLookups.h"
+#include "widget/category/VAUtilsStandIn.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
 
 namespace LiveviewWidgetFile {
 
@@ -1073,6 +1074,10 @@ void LiveviewWidget::SlotOneScreenModeChanged(bool on)
 
 void LiveviewWidget::KeyPress(int key)
 {
+    // While the layout list is open, what is typed is its search, not a shortcut.
+    if (key != Qt::Key_Escape && m_LayoutCmb && m_LayoutCmb->GetListWidget()->isVisible()) {
+        return;
+    }
     switch (key) {
     case Qt::Key_Space:
         m_SeqPlayBtn->click();

@@ -556,9 +556,17 @@ void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
     XvfbDisplay::PressKey("x");
     QTRY_COMPARE(combo->GetLineEdit()->text(), QStringLiteral("six"));
     QTRY_COMPARE(combo->GetVisiableItemCount(), 2);  // "Sixteen" and "Mixed sixteen"
+    // The typed keys are no shortcuts of the window (its main window hands every key release to
+    // the app in front too): the "i" of the search leaves the information bars as they were.
+    const bool info = window->GetShowInfoBtn()->isChecked();
+    window->KeyPress(Qt::Key_I);
+    QCOMPARE(window->GetShowInfoBtn()->isChecked(), info);
     XvfbDisplay::PressKey("Escape");
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(combo->GetLineEdit()->text(), name);
+    window->KeyPress(Qt::Key_I);
+    QCOMPARE(window->GetShowInfoBtn()->isChecked(), !info);
+    window->KeyPress(Qt::Key_I);
 
     // Its separator is a thin line, not a bar.
     ClickAt(combo, QPoint(60, combo->height() / 2));
