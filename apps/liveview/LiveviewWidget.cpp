@@ -865,14 +865,18 @@ void LiveviewWidget::ResetDefault()
     m_RestoreLayoutId = -1;
     m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
     m_ViewChnKeys.clear();
+    // A window waiting in the pool holds no cells: their players, pictures and timers go, and
+    // the next layout shown makes its cells anew.
+    m_Views.clear();
     for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
         for (BorvBaseView *view : it.value()) {
             if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
                 live->SetChannelConf(nullptr);
             }
-            view->hide();
+            delete view;
         }
     }
+    m_ViewPool.clear();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;

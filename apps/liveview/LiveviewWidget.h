@@ -13,8 +13,9 @@
 // by view type (the n-th cell of a type in a layout is always the n-th pooled one), placed from
 // the position text, given its channel, connected and playing. Clean-up (CheckAndCleanUp,
 // ResetDefault, destruction) stops the cells, drops the connections of the activation and
-// aborts the pending requests; ResetDefault also forgets what the previous user saw so the
-// pool can hand the window out again.
+// aborts the pending requests; ResetDefault also forgets what the previous user saw and deletes
+// the cells (a window waiting in the pool holds no players), so the pool can hand the window out
+// again.
 //
 // Status: around every rebuild the window registers the items of the displayed layout (of each
 // member layout for an alert layout) with the camera status manager; a change reaches the cells,

@@ -318,6 +318,11 @@ void TestLiveviewSim::activationAndCleanUp()
     QVERIFY(window->GetLayoutConf().channels.isEmpty());
     QVERIFY(window->GetAlertPanel()->GetController()->GetLayoutData().isNull());
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    // Ready for the pool: no cell, and so no player but the empty layout's placeholder, is kept.
+    QCOMPARE(window->GetPooledViewCount(), 0);
+    QVERIFY(window->GetViews().isEmpty());
+    QCOMPARE(window->findChildren<BorvPlayer *>(),
+             QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
 }
 
 void TestLiveviewSim::comboAndDefaultLayout()
