@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,23 +24,28 @@ std::function<VideoRoad::Renderer()> &ProbeOverride()
     return probe;
 }
 
-// Runs the probe program and reads its report.
-VideoRoad::Renderer RunProbeProgram()
+// Starts the probe program; false, the reason in `error`, when it cannot be.
+bool StartProbeProgram(QProcess &probe, QString &error)
 {
-    VideoRoad::Renderer renderer;
     const QString program = VideoRoad::ProbeProgramPath();
     if (program.isEmpty()) {
-        renderer.error = QStringLiteral("the probe program \"%1\" is missing").arg(VideoRoad::kProbeProgram);
-        return renderer;
+        error = QStringLiteral("the probe program \"%1\" is missing").arg(VideoRoad::kProbeProgram);
+        return false;
     }
-    QProcess probe;
     probe.setProcessChannelMode(QProcess::SeparateChannels);
     probe.start(program, QStringList(), QIODevice::ReadOnly);
     if (!probe.waitForStarted(VideoRoad::kProbeTimeoutMs)) {
-        renderer.error = QStringLiteral("the probe program did not start: %1").arg(probe.errorString());
-        return renderer;
+        error = QStringLiteral("the probe program did not start: %1").arg(probe.errorString());
+        return false;
     }
-    if (!probe.waitForFinished(VideoRoad::kProbeTimeoutMs)) {
+    return true;
+}
+
+// Waits for a started probe program and reads its report.
+VideoRoad::Renderer FinishProbeProgram(QProcess &probe, int timeoutMs)
+{
+    VideoRoad::Renderer renderer;
+    if (!probe.waitForFinished(timeoutMs)) {
         probe.kill();
         probe.waitForFinished(1000);
         renderer.error = QStringLiteral("the probe program did not answer");
@@ -53,12 +59,36 @@ VideoRoad::Renderer RunProbeProgram()
     return renderer;
 }
 
+// Runs the probe program and reads its report.
+VideoRoad::Renderer RunProbeProgram()
+{
+    QProcess probe;
+    VideoRoad::Renderer renderer;
+    if (!StartProbeProgram(probe, renderer.error)) {
+        return renderer;
+    }
+    return FinishProbeProgram(probe, VideoRoad::kProbeTimeoutMs);
+}
+
+// The platform the application object will take: its environment's choice.
+bool PlatformHasNoGl(const QString &platform)
+{
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// What the early probe may take before the application object goes ahead without it.
+constexpr int kEarlyWaitMs = 5000;
+
 }  // namespace VideoRoadFile
 
 class VideoRoad::Private
 {
 public:
     std::mutex lock;
+    // The probe started as the program began (StartEarly), until DecideBeforeApplication.
+    std::unique_ptr<QProcess> early;
+    QString earlyError;
+    bool rasterOnly = false;
     std::condition_variable done;
     bool started = false;
     bool decided = false;
@@ -103,8 +133,7 @@ void VideoRoad::Prepare()
     const QString platform = QGuiApplication::platformName();
     // A probe put in by a test or benchmark answers for any platform.
     const bool noGl =
-        !VideoRoadFile::ProbeOverride() &&
-        (!qGuiApp || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"));
+        !VideoRoadFile::ProbeOverride() && (!qGuiApp || VideoRoadFile::PlatformHasNoGl(platform));
     if (mode == MODE_CPU || noGl) {
         // Nothing to find out: the decision is made here, on the caller's thread.
         if (noGl) {
@@ -112,7 +141,7 @@ void VideoRoad::Prepare()
             d->renderer.error = QStringLiteral("the \"%1\" platform has no OpenGL").arg(platform);
             d->probed = true;
         }
-        d->decision = Choose(mode, d->renderer);
+        d->decision = Choose(mode, d->renderer, d->rasterOnly);
         d->decided = true;
         d->done.notify_all();
         VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
@@ -128,7 +157,7 @@ void VideoRoad::Prepare()
             std::lock_guard<std::mutex> locker(d->lock);
             d->renderer = renderer;
             d->probed = true;
-            d->decision = Choose(now, renderer);
+            d->decision = Choose(now, renderer, d->rasterOnly);
             d->decided = true;
             VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
         }
@@ -143,6 +172,59 @@ VideoRoad::Decision VideoRoad::Get()
     std::unique_lock<std::mutex> locker(d->lock);
     d->done.wait(locker, [this] { return d->decided; });
     return d->decision;
+}
+
+void VideoRoad::StartEarly()
+{
+    VideoRoad *road = Instance();
+    std::lock_guard<std::mutex> locker(road->d->lock);
+    if (road->d->started || road->d->early || StoredMode() == MODE_CPU ||
+        VideoRoadFile::PlatformHasNoGl(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
+        return;
+    }
+    road->d->early.reset(new QProcess());
+    if (!VideoRoadFile::StartProbeProgram(*road->d->early, road->d->earlyError)) {
+        road->d->early.reset();
+    }
+}
+
+void VideoRoad::DecideBeforeApplication()
+{
+    VideoRoad *road = Instance();
+    std::unique_lock<std::mutex> locker(road->d->lock);
+    if (road->d->started) {
+        return;
+    }
+    const Mode mode = StoredMode();
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    Renderer renderer;
+    if (VideoRoadFile::PlatformHasNoGl(platform)) {
+        renderer.error = QStringLiteral("the \"%1\" platform has no OpenGL").arg(platform);
+    } else if (road->d->early) {
+        renderer = VideoRoadFile::FinishProbeProgram(*road->d->early, VideoRoadFile::kEarlyWaitMs);
+    } else if (mode != MODE_CPU) {
+        renderer.error = road->d->earlyError.isEmpty() ? QStringLiteral("the probe program did not run")
+                                                       : road->d->earlyError;
+    }
+    road->d->early.reset();
+    road->d->renderer = renderer;
+    road->d->probed = mode != MODE_CPU;
+    road->d->decision = Choose(mode, renderer);
+    road->d->started = true;
+    road->d->decided = true;
+    if (road->d->decision.road == ROAD_CPU) {
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+        road->d->rasterOnly = true;
+    }
+    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(road->d->decision)));
+    locker.unlock();
+    road->d->done.notify_all();
+}
+
+bool VideoRoad::IsRasterOnly() const
+{
+    std::lock_guard<std::mutex> locker(d->lock);
+    return d->rasterOnly;
 }
 
 bool VideoRoad::IsDecided() const
@@ -172,7 +254,7 @@ void VideoRoad::Reconsider()
         Prepare();
         return;
     }
-    d->decision = Choose(mode, d->renderer);
+    d->decision = Choose(mode, d->renderer, d->rasterOnly);
     d->decided = true;
     VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
     locker.unlock();
@@ -180,7 +262,7 @@ void VideoRoad::Reconsider()
     QMetaObject::invokeMethod(this, &VideoRoad::SigDecided, Qt::QueuedConnection);
 }
 
-VideoRoad::Decision VideoRoad::Choose(Mode mode, const Renderer &renderer)
+VideoRoad::Decision VideoRoad::Choose(Mode mode, const Renderer &renderer, bool rasterOnly)
 {
     Decision decision;
     decision.mode = mode;
@@ -200,6 +282,10 @@ VideoRoad::Decision VideoRoad::Choose(Mode mode, const Renderer &renderer)
             renderer.accelerated == 0 || (renderer.accelerated < 0 && IsSoftwareName(renderer.name));
         decision.road = software ? ROAD_CPU : ROAD_OPENGL;
         decision.reason = software ? REASON_SOFTWARE : REASON_DEVICE;
+    }
+    if (rasterOnly && decision.road == ROAD_OPENGL) {
+        decision.road = ROAD_CPU;
+        decision.reason = REASON_NEXT_START;
     }
     return decision;
 }
@@ -266,6 +352,11 @@ QString VideoRoad::Describe(const Decision &decision)
                 .arg(name);
         case REASON_CHOSEN_CPU:
             return QStringLiteral("Video drawn by the CPU, as the client settings ask");
+        case REASON_NEXT_START:
+            return QStringLiteral(
+                       "Video drawn by the CPU until the client starts again: renderer [%1] would draw "
+                       "with OpenGL, this run's windows are raster only")
+                .arg(name);
         case REASON_NO_OPENGL:
         default:
             return QStringLiteral("Video drawn by the CPU: no usable OpenGL (%1)")
@@ -275,10 +366,11 @@ QString VideoRoad::Describe(const Decision &decision)
 
 QString VideoRoad::ProbeProgramPath()
 {
-    if (!QCoreApplication::instance()) {
-        return QString();
-    }
-    const QString folder = QCoreApplication::applicationDirPath();
+    // Before the application object: the running program's own folder.
+    const QString folder =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
     for (const QString &candidate : {folder + QLatin1Char('/') + QLatin1String(kProbeProgram),
                                      folder + QStringLiteral("/../bin/") + QLatin1String(kProbeProgram)}) {
         const QFileInfo info(candidate);

@@ -14,12 +14,20 @@
 // and neither do the offscreen and minimal platforms, which have no OpenGL. Without the probe
 // program the CPU draws.
 //
-// Prepare() starts finding out on a worker thread and returns at once (the first video cell
-// calls it); Get() gives the decision, waiting for the probe when it is still running. The
-// decision is logged once in the journal (category gpu) and SigDecided is emitted on the GUI
-// thread whenever a decision is made. Reconsider() decides again from the stored mode, reusing
-// what the probe found (the settings dialog calls it when the user changes the mode; streams
-// and cells opened afterwards follow it). Any thread.
+// The client decides before its application object exists: StartEarly() starts the probe as the
+// program begins, DecideBeforeApplication() takes its report just before the application object
+// is made and, on the CPU road, makes every top-level window a plain raster one
+// (Qt::AA_ForceRasterWidgets): Qt otherwise makes each window able to hold OpenGL children,
+// which loads the OpenGL driver into the process at the first window (a software rasteriser's
+// weighs some 50 MB). In that run OpenGL cannot draw any more: a mode changed to it later takes
+// effect at the next start. Programs that skip these two (tests, galleries) find out on first
+// use: Prepare() starts the probe on a worker thread and returns at once (the first video cell
+// calls it); Get() gives the decision, waiting for the probe when it is still running.
+//
+// The decision is logged in the journal (category gpu) and SigDecided is emitted on the GUI
+// thread whenever one is made. Reconsider() decides again from the stored mode, reusing what the
+// probe found (the settings dialog calls it when the user changes the mode; streams and cells
+// opened afterwards follow it). Any thread.
 
 #include <QObject>
 #include <QString>
@@ -49,6 +57,7 @@ public:
         REASON_NO_OPENGL = 2,   // no usable OpenGL (no context, shaders or framebuffers; no probe)
         REASON_CHOSEN_GL = 3,   // the user chose OpenGL and it works
         REASON_CHOSEN_CPU = 4,  // the user chose the CPU
+        REASON_NEXT_START = 5,  // OpenGL would draw, but this run's windows are raster only
     };
     // What the probe found of the OpenGL renderer.
     struct Renderer
@@ -73,6 +82,11 @@ public:
     // The process-wide instance, made on first use.
     static VideoRoad *Instance();
 
+    static void StartEarly();
+    static void DecideBeforeApplication();
+    // Whether this run's windows are raster only (OpenGL cannot draw until the next start).
+    bool IsRasterOnly() const;
+
     void Prepare();
     Decision Get();
     bool IsDecided() const;
@@ -80,8 +94,9 @@ public:
 
     // The stored mode (anything else than 1 and 2 is automatic).
     static Mode StoredMode();
-    // The road for a mode and what the probe found.
-    static Decision Choose(Mode mode, const Renderer &renderer);
+    // The road for a mode and what the probe found (in a run whose windows are raster only,
+    // the CPU whatever they say).
+    static Decision Choose(Mode mode, const Renderer &renderer, bool rasterOnly = false);
     // Whether GL_RENDERER names a software rasteriser.
     static bool IsSoftwareName(const QString &renderer);
     // The probe program's report: "key=value" lines "context", "shaders", "framebuffers" (1 or
@@ -91,7 +106,7 @@ public:
     static QString Describe(const Decision &decision);
 
     // Where the probe program is looked for: beside this program, else in "bin" beside its
-    // folder (test and benchmark programs of a build tree).
+    // folder (test and benchmark programs of a build tree); empty when it is in neither.
     static QString ProbeProgramPath();
 
     // Replaces the renderer probe of the automatic mode and the check of the forced OpenGL mode

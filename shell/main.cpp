@@ -10,15 +10,22 @@
 #include "core/DpiInfo.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "media/EngineInit.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SocketCompat.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 
 int main(int argc, char **argv)
 {
+    // Before any thread: the heap gives large blocks back when they are freed.
+    ProcessMemory::Configure();
+    // How video will be drawn is found out by a probe program running beside the start-up; its
+    // answer is taken just before the application object is made (which it shapes).
+    VideoRoad::StartEarly();
     // Termination signals wait until the application object routes them into its event loop.
     Display::HoldTerminationSignals();
     Display::InstallMessageHandler();
@@ -54,6 +61,8 @@ int main(int argc, char **argv)
         }
         qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
     }
+
+    VideoRoad::DecideBeforeApplication();
 
     // The application object sees only these two arguments; options are read from the parser.
     int appArgc = 2;

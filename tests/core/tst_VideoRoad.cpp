@@ -119,28 +119,35 @@ void TestVideoRoad::choice_data()
     QTest::addColumn<bool>("usable");
     QTest::addColumn<int>("accelerated");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rasterOnly");
     QTest::addColumn<VideoRoad::Road>("road");
     QTest::addColumn<VideoRoad::Reason>("reason");
     const QString device = QStringLiteral("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
     const QString llvmpipe = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
     QTest::newRow("auto, a device the window system vouches for")
-        << 0 << true << 1 << device << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_DEVICE;
+        << 0 << true << 1 << device << false << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_DEVICE;
     QTest::newRow("auto, llvmpipe the window system names unaccelerated")
-        << 0 << true << 0 << llvmpipe << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
+        << 0 << true << 0 << llvmpipe << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
     QTest::newRow("auto, the window system's word over the name")
-        << 0 << true << 0 << device << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
+        << 0 << true << 0 << device << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
     QTest::newRow("auto, no word: a device's name")
-        << 0 << true << -1 << device << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_DEVICE;
+        << 0 << true << -1 << device << false << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_DEVICE;
     QTest::newRow("auto, no word: llvmpipe's name")
-        << 0 << true << -1 << llvmpipe << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
+        << 0 << true << -1 << llvmpipe << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
     QTest::newRow("auto, no usable OpenGL")
-        << 0 << false << 1 << device << VideoRoad::ROAD_CPU << VideoRoad::REASON_NO_OPENGL;
+        << 0 << false << 1 << device << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_NO_OPENGL;
     QTest::newRow("OpenGL chosen on llvmpipe")
-        << 1 << true << 0 << llvmpipe << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_CHOSEN_GL;
+        << 1 << true << 0 << llvmpipe << false << VideoRoad::ROAD_OPENGL << VideoRoad::REASON_CHOSEN_GL;
     QTest::newRow("OpenGL chosen, none usable")
-        << 1 << false << -1 << QString() << VideoRoad::ROAD_CPU << VideoRoad::REASON_NO_OPENGL;
+        << 1 << false << -1 << QString() << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_NO_OPENGL;
     QTest::newRow("CPU chosen on a device")
-        << 2 << true << 1 << device << VideoRoad::ROAD_CPU << VideoRoad::REASON_CHOSEN_CPU;
+        << 2 << true << 1 << device << false << VideoRoad::ROAD_CPU << VideoRoad::REASON_CHOSEN_CPU;
+    QTest::newRow("a device, windows made raster only at the start: the CPU until the next")
+        << 0 << true << 1 << device << true << VideoRoad::ROAD_CPU << VideoRoad::REASON_NEXT_START;
+    QTest::newRow("OpenGL chosen after a raster-only start")
+        << 1 << true << 0 << llvmpipe << true << VideoRoad::ROAD_CPU << VideoRoad::REASON_NEXT_START;
+    QTest::newRow("raster only, the CPU anyway")
+        << 0 << true << 0 << llvmpipe << true << VideoRoad::ROAD_CPU << VideoRoad::REASON_SOFTWARE;
 }
 
 void TestVideoRoad::choice()
@@ -149,10 +156,11 @@ void TestVideoRoad::choice()
     QFETCH(bool, usable);
     QFETCH(int, accelerated);
     QFETCH(QString, name);
+    QFETCH(bool, rasterOnly);
     QFETCH(VideoRoad::Road, road);
     QFETCH(VideoRoad::Reason, reason);
     const VideoRoad::Decision decision =
-        VideoRoad::Choose(static_cast<VideoRoad::Mode>(mode), Found(usable, accelerated, name));
+        VideoRoad::Choose(static_cast<VideoRoad::Mode>(mode), Found(usable, accelerated, name), rasterOnly);
     QCOMPARE(decision.road, road);
     QCOMPARE(decision.reason, reason);
     QCOMPARE(int(decision.mode), mode);
