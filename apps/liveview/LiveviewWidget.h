@@ -129,6 +129,9 @@ public:
     static constexpr int kLayoutSwitchLogType = 0x13300168;
     // How long the window waits for a reloaded automatic layout before it gives up.
     static constexpr int kAutoLayoutWaitMs = 30000;
+    // Cells the window keeps made for its next layouts while the one shown needs fewer: a
+    // switch among small layouts reuses them, a shrink from a large one gives the rest back.
+    static constexpr int kSpareCells = 16;
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -448,6 +451,8 @@ private:
     void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
     BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
+    // Deletes the pooled cells the layout did not take beyond kSpareCells.
+    void TrimViewPool(const QMap<int, int> &taken);
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     // An empty sequence (or an alert layout without a usable member): one blank cell.
     void ShowEmptySubLayout();
