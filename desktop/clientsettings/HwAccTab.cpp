@@ -70,8 +70,8 @@ HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(
     m_label = new BorvCheckBox(this);
     m_renderLabel = new BorvElideLabel(this);
     m_renderMode = new BorvComboBox(this);
-    for (int mode : {VideoRoad::MODE_AUTO, VideoRoad::MODE_OPENGL, VideoRoad::MODE_CPU}) {
-        m_renderMode->addItem(QString(), mode);
+    for (const auto &entry : RenderModeEntries()) {
+        m_renderMode->addItem(entry.first, entry.second);
     }
     m_renderState = new QLabel(this);
     m_renderState->setWordWrap(true);
@@ -135,6 +135,13 @@ QList<QPair<QString, int>> HwAccTab::ResolutionEntries()
         entries.append({QString(above).replace(QStringLiteral("{0}"), QString::fromLatin1(size.first)), size.second});
     }
     return entries;
+}
+
+QList<QPair<QString, int>> HwAccTab::RenderModeEntries()
+{
+    return {{StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_auto), VideoRoad::MODE_AUTO},
+            {StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_opengl), VideoRoad::MODE_OPENGL},
+            {StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_cpu), VideoRoad::MODE_CPU}};
 }
 
 QString HwAccTab::GetHelpUrl()

@@ -34,6 +34,8 @@ public:
 
     // The resolution entries: (text, pixel count), "All" first.
     static QList<QPair<QString, int>> ResolutionEntries();
+    // The video drawing entries: (text, "VideoRenderMode" value), automatic first.
+    static QList<QPair<QString, int>> RenderModeEntries();
     // The store key of the address the unavailable note links to (no default: no link).
     static const char *const kHelpUrlKey;
     static QString GetHelpUrl();
