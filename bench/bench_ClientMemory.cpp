@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchSimClip.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
 
@@ -208,20 +209,7 @@ void Screenshot(const QString &name)
 
 bool MakeClips()
 {
-    for (int camId : {1, 2}) {
-        Json::Value recipe(Json::objectValue);
-        recipe["camId"] = camId;
-        recipe["video"] = "h264";
-        recipe["width"] = 640;
-        recipe["height"] = 360;
-        recipe["fps"] = kFps;
-        recipe["gop"] = kFps;
-        recipe["seconds"] = 4;
-        if (!g_sim->Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool()) {
-            return false;
-        }
-    }
-    return true;
+    return MakeSimClip(*g_sim, 1, QSize(640, 360), kFps) && MakeSimClip(*g_sim, 2, QSize(640, 360), kFps);
 }
 
 // The default layout (id 11) of `cells` cameras, 1 and 2 by turns, in the smallest grid that holds
@@ -508,22 +496,16 @@ int RunSoak(int minutes)
 int main(int argc, char **argv)
 {
     g_self = QString::fromLocal8Bit(argv[0]);
-    int soakMinutes = 0;
-    std::vector<char *> args;
+    std::vector<char *> options;
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--smaps") {
             g_smaps = true;
-            continue;
+        } else {
+            options.push_back(argv[i]);
         }
-        if (std::string(argv[i]) == "--soak") {
-            soakMinutes = 30;
-            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
-                soakMinutes = std::atoi(argv[++i]);
-            }
-            continue;
-        }
-        args.push_back(argv[i]);
     }
+    std::vector<char *> args;
+    const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 30, args);
     int count = static_cast<int>(args.size());
     XvfbDisplay display;
     if (!display.Start(kScreen)) {

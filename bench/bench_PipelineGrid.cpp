@@ -62,6 +62,7 @@ extern "C" {
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchSimClip.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
@@ -141,18 +142,7 @@ double SimCpuS()
 
 bool MakeClip(int camId, QSize size, bool fisheye = false)
 {
-    Json::Value recipe(Json::objectValue);
-    recipe["camId"] = camId;
-    recipe["video"] = "h264";
-    recipe["width"] = size.width();
-    recipe["height"] = size.height();
-    recipe["fps"] = kFps;
-    recipe["gop"] = kFps;
-    recipe["seconds"] = 4;
-    if (fisheye) {
-        recipe["picture"] = "fisheye";
-    }
-    return g_sim->Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
+    return MakeSimClip(*g_sim, camId, size, kFps, fisheye);
 }
 
 sMediaInfo LiveInfo(int camId, QSize size)
@@ -983,30 +973,20 @@ int RunSoak(int minutes)
 
 int main(int argc, char **argv)
 {
-    int soakMinutes = 0;
-    std::vector<char *> args;
+    std::vector<char *> options;
     for (int i = 0; i < argc; ++i) {
-        if (std::string(argv[i]) == "--window-ms" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
-            g_windowMs = std::atoi(argv[++i]);
-            continue;
-        }
-        if (std::string(argv[i]) == "--sides" && i + 1 < argc) {
-            g_sides = QString::fromLatin1(argv[++i]).split(QLatin1Char(','));
-            continue;
-        }
         if (std::string(argv[i]) == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
             g_rounds = std::atoi(argv[++i]);
-            continue;
+        } else if (std::string(argv[i]) == "--window-ms" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            g_windowMs = std::atoi(argv[++i]);
+        } else if (std::string(argv[i]) == "--sides" && i + 1 < argc) {
+            g_sides = QString::fromLatin1(argv[++i]).split(QLatin1Char(','));
+        } else {
+            options.push_back(argv[i]);
         }
-        if (std::string(argv[i]) == "--soak") {
-            soakMinutes = 60;
-            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
-                soakMinutes = std::atoi(argv[++i]);
-            }
-            continue;
-        }
-        args.push_back(argv[i]);
     }
+    std::vector<char *> args;
+    const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 60, args);
     int count = static_cast<int>(args.size());
     XvfbDisplay display;
     if (!display.Start(kScreen)) {
