@@ -21,6 +21,7 @@
 // The simulator runs in its own process; its CPU over each window is printed beside the
 // client's (it stays small because its clips are in memory).
 //
+// Layout changes, run by hand: `bench_PipelineGrid --cycles [n]` (default 5), see RunCycles.
 // Soak, run by hand (not in the benchmark table): `bench_PipelineGrid --soak [minutes]` (default
 // 60) plays 16 streams in a 4 x 4 layout with enhancement, a dewarped fisheye, motion, fence and
 // counter analytics whose detectors are restarted at intervals; it prints the resident memory
@@ -71,6 +72,7 @@ extern "C" {
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/PictureScaler.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
@@ -874,6 +876,35 @@ int SoakAnalyticsType(int cell)
     return cell >= 6 && cell <= 8 ? 1 : cell >= 9 && cell <= 11 ? 8 : cell >= 12 && cell <= 14 ? 7 : 0;
 }
 
+// Layout changes, by hand (`--cycles n`): n times a grid of 64 live 640x360 cells is made,
+// played for 10 s, stopped and deleted; after each the heap's memory in use (without what it
+// keeps free) and the resident memory, once the heap gave back what it could. Memory in use that
+// grows from cycle to cycle is kept by something that outlives its cells.
+int RunCycles(int cycles)
+{
+    std::printf("cycles: cycle, heap in use MB, RSS MB\n");
+    for (int cycle = 0; cycle <= cycles; ++cycle) {
+        if (cycle > 0) {
+            Grid grid;
+            grid.Make(64);
+            for (int i = 0; i < 64; ++i) {
+                grid.views[size_t(i)]->PlayVideo(LiveInfo(kSmallCamBase + i, QSize(640, 360)));
+            }
+            WaitUntil([&grid] { return grid.AllPainted(); });
+            WaitUntil([] { return false; }, 10000);
+            grid.Stop();
+            grid.watches.clear();
+            grid.window.reset();
+            Settle();
+        }
+        WaitUntil([] { return false; }, 2000);
+        malloc_trim(0);
+        std::printf("%d, %.1f, %.1f\n", cycle, HeapInUseMb(), RssMb());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int RunSoak(int minutes)
 {
     constexpr int kCells = 16;
@@ -973,6 +1004,8 @@ int RunSoak(int minutes)
 
 int main(int argc, char **argv)
 {
+    // The heap as the client sets it up.
+    ProcessMemory::Configure();
     std::vector<char *> options;
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
@@ -986,7 +1019,9 @@ int main(int argc, char **argv)
         }
     }
     std::vector<char *> args;
-    const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 60, args);
+    std::vector<char *> rest;
+    const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 60, rest);
+    const int cycles = TakeMinutesOption(int(rest.size()), rest.data(), "--cycles", 5, args);
     int count = static_cast<int>(args.size());
     XvfbDisplay display;
     if (!display.Start(kScreen)) {
@@ -1041,6 +1076,8 @@ int main(int argc, char **argv)
     int result = 0;
     if (soakMinutes > 0) {
         result = RunSoak(soakMinutes);
+    } else if (cycles > 0) {
+        result = RunCycles(cycles);
     } else {
         benchmark::Initialize(&count, args.data());
         BenchRatioReporter reporter;
