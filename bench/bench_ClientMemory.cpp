@@ -10,7 +10,8 @@
 // At every stage the resident memory (median of samples over the window), the threads by name
 // and the process CPU; the ratios to the bare window and to the desktop are printed at the end.
 // With VANTORY_SCREENSHOT_DIR set, the screen of 16 and of 64 cells is saved there
-// (client-16-tiles.png, client-64-tiles.png).
+// (client-16-tiles.png, client-64-tiles.png). `--opengl` has the client draw with OpenGL (the
+// client setting "VideoRenderMode" 1), which it would not do on its own here.
 //
 // Soak, run by hand: `bench_ClientMemory --soak [minutes]` (default 30) signs in, opens Live View
 // on 16 cameras and keeps it playing; every 5 minutes the server turns the layout into 64 cameras
@@ -63,6 +64,7 @@ constexpr int kFps = 25;
 QString g_self;
 QString g_display;
 bool g_smaps = false;
+bool g_opengl = false;
 SimServer *g_sim = nullptr;
 
 QString Sibling(const QString &relative)
@@ -281,6 +283,9 @@ public:
         store.setValue(QStringLiteral("WinGeometry"),
                        QStringLiteral("0,0,%1,%2").arg(kScreen.width()).arg(kScreen.height()));
         store.setValue(QStringLiteral("WinStates"), int(Qt::WindowMaximized));
+        if (g_opengl) {
+            store.setValue(QStringLiteral("VideoRenderMode"), 1);
+        }
         store.sync();
         m_process.setProcessEnvironment(XvfbDisplay::ProgramEnvironment(g_display, m_home.path()));
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -500,6 +505,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--smaps") {
             g_smaps = true;
+        } else if (std::string(argv[i]) == "--opengl") {
+            g_opengl = true;
         } else {
             options.push_back(argv[i]);
         }
