@@ -54,12 +54,19 @@ stage_end
 # The folders are layers (VANTORY_SOURCE_DIRS): an include or link that goes up fails CI here.
 stage_begin layers
 /usr/bin/python3 scripts/check_layers.py
+# The README and docs/ name only classes, files and options that exist.
+/usr/bin/python3 scripts/check-docs.py
 stage_end
 
 stage_begin build
 # The same options as scripts/run-client.sh, so that either script reuses the other's build.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+stage_end
+
+# The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
+stage_begin package
+BUILD_DIR="$BUILD_DIR" scripts/check-package.sh
 stage_end
 
 stage_begin tests
