@@ -113,16 +113,6 @@ struct ProcessState
     }
 };
 
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void Wait(int ms)
 {
     QElapsedTimer timer;
@@ -155,7 +145,7 @@ Stage Measure(qint64 pid, int windowMs)
     }
     const ProcessState last = ProcessState::Of(pid);
     Stage stage;
-    stage.rssMb = Median(rss);
+    stage.rssMb = BenchRatioReporter::Median(rss);
     stage.threads = last.threads;
     stage.cpuCores = (last.cpuS - first.cpuS) / (clock.nsecsElapsed() / 1e9);
     stage.threadNames = last.threadNames;

@@ -666,16 +666,6 @@ bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize
     return ok;
 }
 
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // A layout of live tiles measured beside bare libavcodec decoding the same streams: the client
 // on the CPU road, the bare decoders, the client on the OpenGL road, by turns, `g_rounds` times,
 // so that a change of the shared machine's load falls on every side. Each side's figure is the
@@ -764,18 +754,19 @@ void BM_TilesByTurns(benchmark::State &state)
     const char *roads[2] = {"cpu", "gl"};
     for (int side : {0, 1}) {
         const std::string road = roads[side];
-        state.counters[road + "_cores"] = Median(cpu[side]);
-        state.counters[road + "_gui_cores"] = Median(gui[side]);
+        state.counters[road + "_cores"] = BenchRatioReporter::Median(cpu[side]);
+        state.counters[road + "_gui_cores"] = BenchRatioReporter::Median(gui[side]);
         state.counters[road + "_fps_min"] = fpsMin[side];
-        state.counters[road + "_latency_ms"] = Median(latency[side]);
+        state.counters[road + "_latency_ms"] = BenchRatioReporter::Median(latency[side]);
         state.counters[road + "_dropped"] = double(dropped[side]);
         state.counters[road + "_missing"] = double(missing[side]);
-        BenchRatioReporter::SetFigure(std::string(tiles.name) + "/" + road, Median(cpu[side]) * 1000);
+        BenchRatioReporter::SetFigure(std::string(tiles.name) + "/" + road,
+                                      BenchRatioReporter::Median(cpu[side]) * 1000);
         BenchRatioReporter::SetFigure(std::string(tiles.name) + "/" + road + "/gui",
-                                      Median(gui[side]) * 1000);
+                                      BenchRatioReporter::Median(gui[side]) * 1000);
     }
-    state.counters["bare_cores"] = Median(bare);
-    BenchRatioReporter::SetFigure(std::string(tiles.name) + "/bare", Median(bare) * 1000);
+    state.counters["bare_cores"] = BenchRatioReporter::Median(bare);
+    BenchRatioReporter::SetFigure(std::string(tiles.name) + "/bare", BenchRatioReporter::Median(bare) * 1000);
 }
 BENCHMARK(BM_TilesByTurns)
     ->DenseRange(0, int(std::size(kTileCases)) - 1)

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/JournalCapture.h"
+#include "common/TestSupport.h"
 #include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "platform/ClientSettingsStore.h"
@@ -25,16 +26,7 @@ namespace {
 
 int ThreadCount()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("Threads:")) {
-            return line.mid(8).trimmed().toInt();
-        }
-    }
-    return -1;
+    return TestSupport::ThreadCount(QCoreApplication::applicationPid());
 }
 
 void StoreMode(int mode)

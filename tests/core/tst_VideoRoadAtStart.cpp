@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "common/TestSupport.h"
 #include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "platform/ClientSettingsStore.h"
@@ -22,16 +23,7 @@ int g_threadsBefore = -1;
 
 int ThreadCount()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("Threads:")) {
-            return line.mid(8).trimmed().toInt();
-        }
-    }
-    return -1;
+    return TestSupport::ThreadCount(QCoreApplication::applicationPid());
 }
 
 QStringList MappedGl()
