@@ -12,6 +12,7 @@
 
 #include "media/Clock.h"
 #include "media/MediaDefs.h"
+#include "media/VideoFrameFit.h"
 #include "media/VideoFrameQt.h"
 
 class GlobalInfoOwner;
@@ -91,6 +92,11 @@ public:
     void AddDroppedVideoFrames(int count) { m_droppedVideoFrames += count; }
     long long GetDroppedVideoFrames() const { return m_droppedVideoFrames; }
 
+    // What the cell showing the stream asks of its pictures on the CPU road (VideoFrameFit);
+    // set from the GUI thread, read by the decoding thread for every picture.
+    void SetFrameFit(const VideoFrameFit &fit);
+    VideoFrameFit GetFrameFit() const;
+
     // Hand-overs to the owner's thread (queued from module threads).
     void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
     void NotifyFirstDisplay();
@@ -118,6 +124,7 @@ private:
     ModuleBase *m_demux = nullptr;
     LiveviewInfo m_lvInfo;
     RecordingInfo m_recInfo;
+    VideoFrameFit m_frameFit;
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_allowHwAcc{false};
     std::atomic<bool> m_g726LE{false};

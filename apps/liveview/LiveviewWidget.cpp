@@ -868,14 +868,18 @@ void LiveviewWidget::ResetDefault()
     m_RestoreLayoutId = -1;
     m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
     m_ViewChnKeys.clear();
+    // A window waiting in the pool holds no cells: their players, pictures and timers go, and
+    // the next layout shown makes its cells anew.
+    m_Views.clear();
     for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
         for (BorvBaseView *view : it.value()) {
             if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
                 live->SetChannelConf(nullptr);
             }
-            view->hide();
+            delete view;
         }
     }
+    m_ViewPool.clear();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;
@@ -1580,6 +1584,24 @@ BorvBaseView *LiveviewWidget::TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &t
     return view;
 }
 
+void LiveviewWidget::TrimViewPool(const QMap<int, int> &taken)
+{
+    int spare = 0;
+    for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
+        QList<BorvBaseView *> &pool = it.value();
+        const int used = taken.value(it.key(), 0);
+        // Spares of this kind kept while the budget lasts; the others go from the end of the
+        // list, so that the n-th cell of a kind stays the n-th pooled one.
+        const int keep = used + qMax(0, qMin(pool.size() - used, kSpareCells - spare));
+        spare += keep - used;
+        while (pool.size() > keep) {
+            BorvBaseView *view = pool.takeLast();
+            ConnectToView(view, false);
+            delete view;
+        }
+    }
+}
+
 BorvBaseView *LiveviewWidget::ViewOfChannel(int chn) const
 {
     const int pos = m_ViewChnKeys.indexOf(chn);
@@ -1704,6 +1726,7 @@ void LiveviewWidget::ConfigLocationView(int type)
         cells.append(LayoutLocationInfo(place.column, place.row, place.columnSpan, place.rowSpan, view));
     }
     m_PlayerLayoutPanel->UpdateLayout(cells);
+    TrimViewPool(taken);
     // The grid skips a cell outside its unit grid: such a channel has no cell, and the keys
     // stay those of the cells placed, in order.
     if (m_Views.size() != cells.size() || (!cells.isEmpty() && m_Views.first() != cells.first().view)) {

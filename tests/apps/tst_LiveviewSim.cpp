@@ -81,6 +81,7 @@ private slots:
     void sixteenCamerasPlay();
     void groupAndDoorCellsPlay();
     void mixedSixteenPlays();
+    void shrinkKeepsFewSpareCells();
 
     // The cell rules, without a window.
     void viewTypes_data();
@@ -294,6 +295,11 @@ void TestLiveviewSim::activationAndCleanUp()
     QVERIFY(window->GetLayoutConf().channels.isEmpty());
     QVERIFY(window->GetAlertPanel()->GetController()->GetLayoutData().isNull());
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    // Ready for the pool: no cell, and so no player but the empty layout's placeholder, is kept.
+    QCOMPARE(window->GetPooledViewCount(), 0);
+    QVERIFY(window->GetViews().isEmpty());
+    QCOMPARE(window->findChildren<BorvPlayer *>(),
+             QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
 }
 
 void TestLiveviewSim::comboAndDefaultLayout()
@@ -641,6 +647,55 @@ void TestLiveviewSim::mixedSixteenPlays()
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
         QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-mixed-16-x%1.png").arg(scale)));
     }
+}
+
+void TestLiveviewSim::shrinkKeepsFewSpareCells()
+{
+    // Layout 19 becomes a grid of 36 cameras.
+    Json::Value layout(Json::objectValue);
+    layout["id"] = 19;
+    layout["name"] = "Sixteen";
+    layout["type"] = 36;
+    layout["isDefault"] = false;
+    layout["interval"] = 10;
+    layout["emapid"] = 0;
+    layout["privilege"] = 3;
+    layout["camGrpId"] = -1;
+    layout["customPosList"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 36; ++i) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 0;
+        channel["location"] = i;
+        channel["idOnHost"] = 1 + i % 2;
+        channel["id"] = 1 + i % 2;
+        channel["name"] = i % 2 ? "Parking Lot" : "Lobby";
+        channel["itemName"] = channel["name"];
+        layout["Channels"].append(channel);
+    }
+    Json::Value change;
+    change["kind"] = "layout";
+    change["update"] = layout;
+    QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change).isNull());
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(loaded.wait(kWaitMs));
+
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(19);
+    QCOMPARE(window->GetViews().size(), 36);
+    // With the default layout's empty cell, kept as a spare.
+    QCOMPARE(window->GetPooledViewCount(), 37);
+    // Down to the six cells of "Irregular": the other cells are kept for the next layouts only
+    // up to the spare count, and their players go.
+    Pick(12);
+    QCOMPARE(window->GetViews().size(), 6);
+    QCOMPARE(window->GetPooledViewCount(), 6 + LiveviewWidget::kSpareCells);
+    QCOMPARE(window->findChildren<BorvPlayer *>().size(),
+             6 + LiveviewWidget::kSpareCells + 1);  // + the placeholder
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 2, kWaitMs);
 }
 
 QTEST_MAIN(TestLiveviewSim)
