@@ -39,5 +39,6 @@ enum MASK_HINT_TYPE : int
     MASK_PENDING_SCHEDULE = 25,
     MASK_REC_TOO_SHORT = 26,
     MASK_CONN_UNKNOWN = 27,
+    // The stream's video never decoded (MediaAgent::IsUndecodable).
+    MASK_UNDECODABLE_STREAM = 28,
 };
-
