@@ -6,7 +6,10 @@
 #   scripts/fuzz.sh check [Name...]    CI's fuzz stage (scripts/test.sh). Every program first
 #       replays each input of its corpus once (a mended finding stays mended), then explores
 #       from the committed corpus with a fixed seed for a fixed number of runs, in a work folder
-#       emptied first: the same commit gives the same result every time.
+#       emptied first: the same commit gives the same result every time. The runs are one
+#       budget shared by all programs (FUZZ_TOTAL_RUNS, evenly), so that the stage's cost does
+#       not grow with their number; a program whose inputs are slow names a divisor of its share
+#       in its source ("fuzz-runs-divisor: N").
 #   scripts/fuzz.sh explore [Name...]  Long exploration, by hand or on a schedule: each program
 #       runs FUZZ_SECONDS (default 600) with a random seed, its corpus growing in
 #       $ASAN_DIR/fuzz-corpus/<Name> across sessions. At the end each program's runs, speed and
@@ -17,7 +20,9 @@
 # run on). A crash, a sanitizer report, a broken check, an input that takes longer than
 # FUZZ_INPUT_TIMEOUT seconds (a hang) or one that needs more than FUZZ_RSS_MB of memory fails
 # the program; its input is kept in $ASAN_DIR/fuzz-artifacts/ and the run ends with status 1.
-#   FUZZ_RUNS    inputs each program tries after the replay in check mode (default 2000)
+#   FUZZ_TOTAL_RUNS  inputs all programs together try after the replay in check mode
+#                (default 100000)
+#   FUZZ_RUNS    inputs each program tries instead (before its divisor)
 #   FUZZ_SEED    the seed of check mode (default 1)
 # The build must exist (scripts/test.sh makes it; explore builds the programs when it is
 # configured).
@@ -35,7 +40,7 @@ case "$MODE" in
 esac
 export ASAN_DIR=${ASAN_DIR:-build-asan}
 JOBS=${JOBS:-$(nproc)}
-export FUZZ_RUNS=${FUZZ_RUNS:-2000}
+FUZZ_TOTAL_RUNS=${FUZZ_TOTAL_RUNS:-100000}
 export FUZZ_SEED=${FUZZ_SEED:-1}
 export FUZZ_SECONDS=${FUZZ_SECONDS:-600}
 export FUZZ_INPUT_TIMEOUT=${FUZZ_INPUT_TIMEOUT:-10}
@@ -58,6 +63,12 @@ if [ ${#programs[@]} -eq 0 ]; then
   echo "fuzz: no fuzz programs in $ASAN_DIR/fuzz (build with -DVANTORY_FUZZ=ON)" >&2
   exit 1
 fi
+
+# The share of each program (the same for every name given or found, so that a run of one
+# program by name explores as far as CI's does).
+all_programs=$(find "$ASAN_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable 2>/dev/null | wc -l)
+[ "$all_programs" -gt 0 ] || all_programs=1
+export FUZZ_RUNS=${FUZZ_RUNS:-$((FUZZ_TOTAL_RUNS / all_programs))}
 
 ARTIFACTS=$ASAN_DIR/fuzz-artifacts
 mkdir -p "$ARTIFACTS"
@@ -84,21 +95,34 @@ run_program() {
                 -artifact_prefix="$ARTIFACTS/$name-")
   export ASAN_OPTIONS="halt_on_error=1" QT_HASH_SEED=0
   if [ "$MODE" = check ]; then
+    # Without address-space randomisation: libFuzzer learns from compared values, pointers among
+    # them, and with randomised addresses the same seed would explore differently in every run.
+    local fixed=()
+    if setarch "$(uname -m)" -R true 2>/dev/null; then
+      fixed=(setarch "$(uname -m)" -R)
+    else
+      echo "setarch -R is not allowed here: the exploration may differ from run to run" >>"$log"
+    fi
     if [ ${#seeds[@]} -gt 0 ]; then
       while IFS= read -r -d '' input; do inputs+=("$input"); done < <(find "${seeds[@]}" -type f -print0 | sort -z)
     fi
     if [ ${#inputs[@]} -gt 0 ]; then
       echo "=== replay of ${#inputs[@]} inputs" >>"$log"
-      "$program" "${common[@]}" "${inputs[@]}" >>"$log" 2>&1 || status=$?
+      "${fixed[@]}" "$program" "${common[@]}" "${inputs[@]}" >>"$log" 2>&1 || status=$?
     fi
     work="$ASAN_DIR/fuzz-check/$corpus_name"
     rm -rf "$work"
     mkdir -p "$work"
+    local src divisor runs
+    src=$(find "$ROOT/tests" -path "*/fuzz/$name.cpp" | head -n 1)
+    divisor=$(sed -n 's/.*fuzz-runs-divisor: *\([0-9][0-9]*\).*/\1/p' "$src" 2>/dev/null | head -n 1)
+    runs=$((FUZZ_RUNS / ${divisor:-1}))
+    [ "$runs" -ge 1 ] || runs=1
     if [ "$status" = 0 ]; then
-      echo "=== exploration: seed $FUZZ_SEED, $FUZZ_RUNS runs" >>"$log"
+      echo "=== exploration: seed $FUZZ_SEED, $runs runs" >>"$log"
       # No reloading of the work folder (a timed step): the run depends on its inputs alone.
-      "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$FUZZ_RUNS" -reload=0 "$work" "${seeds[@]}" >>"$log" 2>&1 ||
-        status=$?
+      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$runs" -reload=0 "$work" "${seeds[@]}" \
+        >>"$log" 2>&1 || status=$?
     fi
   else
     work="$ASAN_DIR/fuzz-corpus/$corpus_name"
