@@ -478,6 +478,47 @@ private slots:
         QCOMPARE(AutoConnectWorker::CreatePingpongUrl(QStringLiteral("fe80::1"), 5001, true),
                  QStringLiteral("https://[fe80::1]:5001/webman/pingpong.cgi"));
     }
+
+    // The port a probed server announces in its header replaces the URL's; a header that names
+    // no port (which took the URL to port 0 or made it invalid) leaves it as it was.
+    void announcedPort_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("none") << QByteArray() << "https://192.0.2.7:5001";
+        QTest::newRow("a port") << QByteArray(" 443 ") << "https://192.0.2.7:443";
+        QTest::newRow("beyond 65535") << QByteArray("70000") << "https://192.0.2.7:5001";
+        QTest::newRow("zero") << QByteArray("0") << "https://192.0.2.7:5001";
+        QTest::newRow("negative") << QByteArray("-1") << "https://192.0.2.7:5001";
+        QTest::newRow("text") << QByteArray("5001abc") << "https://192.0.2.7:5001";
+    }
+    void announcedPort()
+    {
+        QFETCH(QByteArray, header);
+        QTEST(AutoConnectWorker::AnnouncedUrl(QStringLiteral("https://192.0.2.7:5001"), header), "url");
+    }
+
+    void readyPing_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("serverId");
+        QTest::addColumn<bool>("ready");
+        const QString ezid = AutoConnectWorker::MakeEzid(QStringLiteral("VTRY-0042"));
+        QTest::newRow("booted") << R"({"boot_done":true})" << QString() << true;
+        QTest::newRow("booting") << R"({"boot_done":false})" << QString() << false;
+        QTest::newRow("boot_done of another type") << R"({"boot_done":"true"})" << QString() << false;
+        QTest::newRow("that server") << QStringLiteral(R"({"boot_done":true,"ezid":"%1"})").arg(ezid)
+                                     << QStringLiteral("VTRY-0042") << true;
+        QTest::newRow("another server")
+            << R"({"boot_done":true,"ezid":"00"})" << QStringLiteral("VTRY-0042") << false;
+        QTest::newRow("no JSON") << "<html>" << QString() << false;
+    }
+    void readyPing()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, serverId);
+        QTEST(AutoConnectWorker::IsReadyPing(reply, serverId), "ready");
+    }
 };
 
 QTEST_MAIN(TestConnectionRules)
