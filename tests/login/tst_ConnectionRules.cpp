@@ -14,6 +14,7 @@
 #include "login/connect/Farlink.h"
 #include "login/connect/StageBase.h"
 #include "login/connect/StageTestIpAndDomainNameFromFarlink.h"
+#include "login/connect/StageTestRelay.h"
 #include "login/connect/StageTryAsIpOrDomainName.h"
 
 using Connection = ConnectionFinder::Connection;
@@ -496,6 +497,33 @@ private slots:
     {
         QFETCH(QByteArray, header);
         QTEST(AutoConnectWorker::AnnouncedUrl(QStringLiteral("https://192.0.2.7:5001"), header), "url");
+    }
+
+    // The relay server a "service" object names; a port no connection can use names none.
+    void relayCandidates_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::newRow("address and port")
+            << R"({"relay_ip":"198.51.100.9","relay_port":10002})" << QStringList{"198.51.100.9:10002/8/"};
+        QTest::newRow("dual-stack name first")
+            << R"({"relay_dualstack":"203.0.113.4","relay_ip":"198.51.100.9","relay_port":7})"
+            << QStringList{"203.0.113.4:7/8/"};
+        QTest::newRow("port beyond 65535")
+            << R"({"relay_ip":"198.51.100.9","relay_port":70000})" << QStringList();
+        QTest::newRow("no port") << R"({"relay_ip":"198.51.100.9"})" << QStringList();
+        QTest::newRow("a list, not an object") << R"(["relay_ip"])" << QStringList();
+    }
+    void relayCandidates()
+    {
+        QFETCH(QString, service);
+        QFETCH(QStringList, candidates);
+        TableNetwork network;
+        ConnectionFinder::StageTestRelay stage(false);
+        QList<Connection> list;
+        QCOMPARE(stage.GetRelayConnectionList(ParseJson(service.toUtf8().constData()), list),
+                 !candidates.isEmpty());
+        QCOMPARE(Describe(list), candidates);
     }
 
     void readyPing_data()
