@@ -261,12 +261,8 @@ void tst_ListStore::replyRule()
 void tst_ListStore::zerosWithinTheByteLimit()
 {
     // Every call answers a list of 31 MiB of zeros: 16 million values, some 1.6 GB parsed.
-    Json::Value hostile(Json::objectValue);
-    hostile["oversize_every"] = 1;
-    hostile["oversize_mb"] = 31;
-    hostile["deep_every"] = 0;
-    hostile["mutate"] = 0;
-    hostile["push_interval_ms"] = 3600000;
+    const Json::Value hostile = ParseJson(
+        R"({"oversize_every": 1, "oversize_mb": 31, "deep_every": 0, "mutate": 0, "push_interval_ms": 3600000})");
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), hostile)["success"].asBool());
     QSharedPointer<BorvWebApiStore> store = PagedStore();
     QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
