@@ -157,7 +157,7 @@ run_program() {
     /^stat::number_of_executed_units:/ {runs = $2}
     /^stat::average_exec_per_sec:/ {speed = $2}
     /^#[0-9]+.*cov: / {for (i = 1; i <= NF; i++) {if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1); if ($i == "corp:") corp = $(i + 1)}}
-    /^new inputs beyond/ {fresh = $6}
+    /^new inputs beyond/ {fresh = $7}
     END {printf "%-28s runs %9s  exec/s %6s  cov %6s  ft %7s  corpus %8s%s\n", name, runs, speed, cov, ft, corp,
                 fresh == "" ? "" : "  new " fresh}' "$log" >"$ARTIFACTS/$name.summary"
 }

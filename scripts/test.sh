@@ -35,6 +35,7 @@ stage_end() {
 }
 print_stages() {
   local status=$?
+  rm -f "${RESOURCE_SPEC:-}"
   if [ -n "${STAGE_NAME:-}" ]; then
     stage_end
     STAGE_TABLE[-1]="${STAGE_TABLE[-1]}  (failed)"
@@ -47,6 +48,16 @@ print_stages() {
 }
 trap print_stages EXIT
 
+# --- test jobs -----------------------------------------------------------------------------------
+# Tests that keep a processor busy take one of JOBS "cpus" slots each; tests that mostly wait
+# for the simulator, a private X server or a client (label "waits") take none: ctest runs up to
+# TEST_JOBS tests at a time, never more than JOBS of the busy ones (cmake/VantoryBuild.cmake).
+TEST_JOBS=${TEST_JOBS:-$((JOBS * 3))}
+RESOURCE_SPEC=$(mktemp --suffix=.json)
+slots=$(for i in $(seq 0 $((JOBS - 1))); do printf '%s{"id":"%d","slots":1}' "$([ "$i" = 0 ] || echo ,)" "$i"; done)
+printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[%s]}]}\n' "$slots" >"$RESOURCE_SPEC"
+run_ctest() { ctest --resource-spec-file "$RESOURCE_SPEC" -j "$TEST_JOBS" "$@"; }
+
 stage_begin install
 scripts/install-deps.sh
 stage_end
@@ -58,13 +69,16 @@ stage_end
 
 stage_begin build
 # The same options as scripts/run-client.sh, so that either script reuses the other's build.
+# The tests labelled asan are made and run in the AddressSanitizer build only (below).
+export VANTORY_LEAVE_OUT_ASAN_TESTS=1
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end
 
 stage_begin tests
 # Tests that open windows can also run under Xvfb; the default platform is offscreen.
-(cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600)
 stage_end
 
 # --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
@@ -119,7 +133,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 stage_begin asan-run
-(cd "$ASAN_DIR" && ctest "${asan_select[@]}" --output-on-failure -j "$JOBS" --timeout 900)
+(cd "$ASAN_DIR" && run_ctest "${asan_select[@]}" --output-on-failure --timeout 900)
 stage_end
 
 # Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp). Each
