@@ -1,6 +1,8 @@
 #pragma once
 // Shared helpers of the libFuzzer programs (tests/<folder>/fuzz/): the Qt application object
-// that some readers need, and the check that turns a broken promise into a finding.
+// that some readers need (a GUI one for those that make widgets), and the check that turns a
+// broken promise into a finding.
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -19,6 +21,19 @@ inline QCoreApplication *App()
     static QCoreApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QCoreApplication(argc, argv);
+    }();
+    return app;
+}
+
+// The same for programs whose readers make widgets: a QApplication.
+inline QApplication *GuiApp()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
     }();
     return app;
 }

@@ -31,12 +31,8 @@ namespace {
 
 void Setup()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         InitKitTestEnv(false);
         GlobalStore::InitGlobalStore();
         new MainDialogBase();
