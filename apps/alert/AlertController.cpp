@@ -571,6 +571,22 @@ void AlertController::AbortUpdateEvent()
     d->updateStore->AbortWebapi();
 }
 
+void AlertController::AbortLoads()
+{
+    d->updateStore->AbortWebapi();
+    if (!d->store->IsLoading()) {
+        return;
+    }
+    d->store->AbortWebapi();
+    if (d->maskCallback) {
+        const bool masked = d->maskCallback->GetData().isBool() && d->maskCallback->GetData().asBool();
+        d->maskCallback = nullptr;
+        if (masked) {
+            emit SigUnmask();
+        }
+    }
+}
+
 void AlertController::SlotUpdateEventLoaded(const BorvWebApiStore *pStore, const RecordPtrList &Records)
 {
     using namespace AlertControllerFile;

@@ -389,6 +389,8 @@ void LiveviewAlertHistoryWidget::SlotEventLoadDone(const BorvWebApiStore *pStore
 void LiveviewAlertHistoryWidget::Reset()
 {
     using namespace LiveviewAlertHistoryWidgetFile;
+    // A reply still on its way would fill the list again after it was dropped.
+    d->controller->AbortLoads();
     d->filter->Reset();
     d->conditionBar->ClearConditionButtons();
     d->conditionBar->hide();
