@@ -327,18 +327,23 @@ function(vantory_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  # Most of a test that talks to the simulator, a private X server, a client process or a peer
-  # of its own is waiting for them: such tests (label "waits") may run more at a time than there
-  # are processors. Every other test needs one "cpus" slot (RESOURCE_GROUPS), which counts only
-  # when ctest is given a resource file naming the slots (scripts/test.sh gives one slot per
-  # processor and more jobs than that); without one, ctest -j runs tests as before.
+  # Most of a test that talks to the simulator or a peer of its own is waiting for it: such tests
+  # (label "waits") may run more at a time than there are processors. Every other test needs one
+  # "cpus" slot (RESOURCE_GROUPS), tests that start a private X server or a client among them,
+  # which keep a processor busy however long they wait; the slots count only when ctest is given
+  # a resource file naming them (scripts/test.sh gives one slot per processor and more jobs than
+  # that); without one, ctest -j runs tests as before.
   set(waits FALSE)
   foreach(src IN LISTS ARG_SOURCES)
+    file(STRINGS "${src}" busy LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")
+    if(busy)
+      set(waits FALSE)
+      break()
+    endif()
     file(STRINGS "${src}" found LIMIT_COUNT 1
-         REGEX "SimServer|XvfbDisplay|RunClientSession|WebApiSim|SimSignIn|RawServer|RtspCamera|FuzzPeer|HttpFiles|UpdateService|PulseServer|QProcess")
+         REGEX "SimServer|WebApiSim|SimSignIn|RawServer|RtspCamera|FuzzPeer|HttpFiles|UpdateService|PulseServer")
     if(found)
       set(waits TRUE)
-      break()
     endif()
   endforeach()
   set(resources "cpus:1")
