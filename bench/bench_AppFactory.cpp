@@ -1,14 +1,17 @@
 // App windows: one window of the message-type settings opened and closed through its factory
 // (construction, taskbar icon, close), through the window manager (checks, placement, stacking,
 // factory), and its taskbar icon alone made and removed; beside one bare widget holding one
-// button constructed and deleted in the same run. Runs on the offscreen platform; the CPU
-// ratios (ours / reference) are printed at the end.
+// button constructed and deleted in the same run. Then every app that has a window of its own,
+// one row each ("OpenApp/<name>"): created through the window manager, shown, closed and
+// deleted, signed in as an administrator without a server (requests fail at once). Runs on the
+// offscreen platform; the CPU ratios (ours / reference) are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "BenchRatioReporter.h"
+#include "apps/AppRegistrar.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -16,6 +19,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/TaskbarBaseIf.h"
@@ -67,6 +71,26 @@ void BareWidgetWithButton(benchmark::State &state)
     }
 }
 
+// One app window opened and closed as the operator does it; the pooled live view and timeline
+// go back to their pools.
+void OpenApp(benchmark::State &state, BORV_APP type)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    for (auto _ : state) {
+        auto *app =
+            qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
+        if (!app) {
+            state.SkipWithError("the window manager made no window");
+            return;
+        }
+        app->Show(nullptr);
+        QCoreApplication::processEvents();
+        windows->CloseApp(app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 BENCHMARK(FactoryOpenClose)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowMgrOpenClose)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TaskbarIconMakeRemove)->Unit(benchmark::kMicrosecond);
@@ -92,10 +116,24 @@ int main(int argc, char **argv)
     g_dialog = &dialog;
     BorvScreenMaskMgr::CreateInstance();
     BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    std::vector<std::pair<std::string, std::string>> pairs{{"FactoryOpenClose", "BareWidgetWithButton"},
+                                                           {"WindowMgrOpenClose", "BareWidgetWithButton"},
+                                                           {"TaskbarIconMakeRemove", "BareWidgetWithButton"}};
+    for (BORV_APP type : BorvAppFactory::GetWindowAppList()) {
+        if (!BorvAppFactory::HasOwnWindow(type))
+            continue;
+        QString appName = BorvAppFactory::GetAppNameByType(type);
+        if (appName.isEmpty())
+            appName = QStringLiteral("type%1").arg(int(type));
+        const std::string name = "OpenApp/" + appName.toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), OpenApp, type)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+        pairs.emplace_back(name + "/iterations:10", "BareWidgetWithButton");
+    }
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"FactoryOpenClose", "BareWidgetWithButton"},
-                                 {"WindowMgrOpenClose", "BareWidgetWithButton"},
-                                 {"TaskbarIconMakeRemove", "BareWidgetWithButton"}});
+    BenchRatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     WindowMgr::FreeInstance();

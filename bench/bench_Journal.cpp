@@ -1,11 +1,14 @@
 // Journal lines per second: an accepted line (formatted, appended and on disk) and a dropped
 // line (more verbose than its category's level), next to spdlog's synchronous basic file
-// logger writing the same lines.
+// logger writing the same lines. And the journal at rest: with every category at debug level,
+// the timer events this process's event loop delivers in three seconds after the last line,
+// per second ("rest_wakeups_per_s"), beside the same wait with the journal switched off.
 #include <benchmark/benchmark.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -83,10 +86,70 @@ void BM_SpdlogDropped(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Counts the timer events the event loop delivers to any object of the process.
+class TimerCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+double WakeupsPerSecondAtRest()
+{
+    TimerCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return counter.count * 1000.0 / clock.elapsed();
+}
+
+void SetJournalEnabled(bool enabled)
+{
+    JournalConfigurer setup(nullptr, g_identifier);
+    setup.SetLogPath(g_folder->path());
+    setup.SetLevel(LOG_CATEG_ALL, LOG_LEVEL_DEBUG3);
+    setup.SetEnable(enabled);
+    // The sender reads the shared configuration when its own polling finds it changed.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+void BM_JournalAtRest(benchmark::State &state)
+{
+    SetJournalEnabled(true);
+    VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "the last line before the rest");
+    for (auto _ : state) {
+        state.SetIterationTime(3);
+        state.counters["rest_wakeups_per_s"] = WakeupsPerSecondAtRest();
+    }
+}
+
+void BM_JournalOffAtRestReference(benchmark::State &state)
+{
+    SetJournalEnabled(false);
+    for (auto _ : state) {
+        state.SetIterationTime(3);
+        state.counters["rest_wakeups_per_s"] = WakeupsPerSecondAtRest();
+    }
+    SetJournalEnabled(true);
+}
+
 BENCHMARK(BM_JournalAccepted);
 BENCHMARK(BM_SpdlogAccepted);
 BENCHMARK(BM_JournalDropped);
 BENCHMARK(BM_SpdlogDropped);
+BENCHMARK(BM_JournalAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_JournalOffAtRestReference)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

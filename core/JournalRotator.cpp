@@ -12,6 +12,7 @@ JournalRotator::JournalRotator(QObject *parent) : QObject(parent)
 {
     m_pollingTimer = new QTimer(this);
     m_pollingTimer->setInterval(60000);
+    m_pollingTimer->setSingleShot(true);
     connect(m_pollingTimer, &QTimer::timeout, this, &JournalRotator::PollForRotate);
     JournalUtils::StartTimerWhenAppExists(m_pollingTimer);
     m_thread = new QThread(this);
@@ -44,6 +45,18 @@ void JournalRotator::SetRotateSourceAndDestination(const QString &source, const 
 void JournalRotator::RestartPollingTimer()
 {
     m_pollingTimer->start();
+}
+
+void JournalRotator::ArmPolling()
+{
+    // Lines come from any thread; the timer is this object's.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pollingTimer->isActive())
+                JournalUtils::StartTimerWhenAppExists(m_pollingTimer);
+        },
+        Qt::QueuedConnection);
 }
 
 QString JournalRotator::GetTempJournalPath() const
@@ -81,6 +94,8 @@ void JournalRotator::PollForRotate()
     JournalUtils::CreateDir(m_destination);
     if (CheckTempJournalRotate() && !IsRotating())
         RotateTempJournal();
+    // Cleared after the check, so that the check's own journal line does not arm the next one.
+    m_written.store(false);
 }
 
 void JournalRotator::RotateTempJournal()

@@ -1,9 +1,12 @@
 #pragma once
 // Checks the size of the live journal once a minute and, above the threshold (10 MiB), runs
-// one rotation on the thread "RotateThread".
+// one rotation on the thread "RotateThread". The check waits for a line: a minute in which
+// nothing was written has nothing to rotate, so an idle client's journal wakes nobody.
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <atomic>
 
 class JournalRotateTask;
 class QThread;
@@ -23,6 +26,12 @@ public:
     void RotateTempJournal();
     QString GetTempJournalPath() const;
     bool IsRotating() const;
+    // Called for every written line, on any thread: arms the next size check.
+    void NoteWritten()
+    {
+        if (!m_written.load(std::memory_order_relaxed) && !m_written.exchange(true))
+            ArmPolling();
+    }
 
     // Size above which the live journal is rotated (10 MiB by default) and the interval of the
     // size check (60 s by default).
@@ -40,6 +49,9 @@ private slots:
     void SlotThreadFinished();
 
 private:
+    void ArmPolling();
+
+    std::atomic<bool> m_written{false};
     bool m_rotating = false;
     QTimer *m_pollingTimer = nullptr;
     QString m_source;

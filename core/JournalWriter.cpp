@@ -1,5 +1,6 @@
 #include "core/JournalWriter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -22,15 +23,21 @@ const int kMaxHeldBytes = 16 * 1024 * 1024;
 JournalWriter::JournalWriter(QObject *parent, const QString &folder) : QObject(parent), m_folder(folder)
 {
     m_pollTimer = new QTimer(this);
-    m_pollTimer->setInterval(1000);
+    m_pollTimer->setInterval(m_pollInterval);
     connect(m_pollTimer, &QTimer::timeout, this, &JournalWriter::SlotPollDirectory);
-    m_flushTimer = new QTimer(this);
-    m_flushTimer->setInterval(m_flushInterval);
-    connect(m_flushTimer, &QTimer::timeout, this, &JournalWriter::SlotFlushStream);
     if (JournalUtils::DoJournal(m_folder)) {
         Start();
     }
-    JournalUtils::StartTimerWhenAppExists(m_pollTimer);
+    UpdatePollTimer();
+}
+
+void JournalWriter::UpdatePollTimer()
+{
+    // While stopped by a rotation the rotation's Restart() resumes the writer, not the poll.
+    if (m_running || m_setUp)
+        m_pollTimer->stop();
+    else if (!m_pollTimer->isActive())
+        JournalUtils::StartTimerWhenAppExists(m_pollTimer);
 }
 
 JournalWriter::~JournalWriter()
@@ -47,6 +54,8 @@ QString JournalWriter::JournalPath() const
 
 void JournalWriter::SetFolderPollInterval(int ms)
 {
+    QMutexLocker locker(&m_mutex);
+    m_pollInterval = ms;
     m_pollTimer->setInterval(ms);
 }
 
@@ -61,8 +70,9 @@ void JournalWriter::Start()
     JournalUtils::CreateDir(m_folder);
     SetupWriteStream();
     QMutexLocker locker(&m_mutex);
-    JournalUtils::StartTimerWhenAppExists(m_flushTimer);
     m_running = true;
+    m_lastMoveCheckMs = QDeadlineTimer::current().deadline();
+    UpdatePollTimer();
 }
 
 bool JournalWriter::OpenFile()
@@ -160,8 +170,13 @@ void JournalWriter::WriteBytes(const char *data, qint64 size)
         return;
     // A memory read per line; the file system is asked only when a rotation was announced.
     const quint32 mark = m_mark ? m_mark->Value() : 0;
+    const qint64 now = QDeadlineTimer::current().deadline();
     if (mark != m_seenMark) {
         m_seenMark = mark;
+        m_lastMoveCheckMs = now;
+        FollowRenamedFile();
+    } else if (now - m_lastMoveCheckMs >= m_pollInterval) {
+        m_lastMoveCheckMs = now;
         FollowRenamedFile();
     }
     m_file->write(data, size);
@@ -206,9 +221,7 @@ void JournalWriter::SlotPollDirectory()
 void JournalWriter::RestartTimers()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_running)
-        m_flushTimer->start();
-    m_pollTimer->start();
+    UpdatePollTimer();
 }
 
 void JournalWriter::Stop()
@@ -217,7 +230,6 @@ void JournalWriter::Stop()
     bool flushFailed = false;
     if (m_running) {
         m_running = false;
-        m_flushTimer->stop();
         if (m_file && JournalUtils::DoJournal(m_folder)) {
             flushFailed = !m_file->flush();
         }
@@ -240,7 +252,7 @@ void JournalWriter::Restart()
         openFailed = !OpenFile();
     }
     m_running = true;
-    m_flushTimer->start();
+    UpdatePollTimer();
     if (!m_held.isEmpty()) {
         WriteBytes(m_held.constData(), m_held.size());
         m_held.clear();

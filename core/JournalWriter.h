@@ -4,7 +4,8 @@
 // Another client process may move the live journal aside (rotation): it then bumps the
 // folder's JournalRotationMark, which the writer compares before every line, so that the next
 // line goes to a fresh live journal. A move nobody announced (by hand, by an older client) is
-// caught by the same once-a-second check.
+// caught by a look at the path, at most once a second and only when a line is written. The file
+// is unbuffered, so a written line is on disk at once: no timer runs while the writer writes.
 #include <QByteArray>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -31,8 +32,8 @@ public:
     QString GetWriteDir() const { return m_folder; }
     bool IsRunning();
 
-    // Interval of the polling timer (1000 ms by default): the folder while it is missing, a
-    // moved live journal while running.
+    // Interval of the polling timer that waits for a missing folder, and the least time between
+    // two looks for an unannounced move of the live journal (1000 ms by default each).
     void SetFolderPollInterval(int ms);
 
 public slots:
@@ -52,12 +53,15 @@ private:
     // Reopens the live journal when another process moved it away (rotation).
     void FollowRenamedFile();
     void WriteBytes(const char *data, qint64 size);
+    // The folder polling timer runs only while there is no journal to write to.
+    void UpdatePollTimer();
 
     QRecursiveMutex m_mutex;
     QString m_folder;
     QTimer *m_pollTimer = nullptr;
-    int m_flushInterval = 30;
-    QTimer *m_flushTimer = nullptr;
+    int m_pollInterval = 1000;
+    // Steady-clock milliseconds of the last look for an unannounced move.
+    qint64 m_lastMoveCheckMs = 0;
     QFile *m_file = nullptr;
     bool m_setUp = false;
     bool m_running = false;

@@ -65,6 +65,8 @@ stage_end
 # The folders are layers (VANTORY_SOURCE_DIRS): an include or link that goes up fails CI here.
 stage_begin layers
 /usr/bin/python3 scripts/check_layers.py
+# The README and docs/ name only classes, files and options that exist.
+/usr/bin/python3 scripts/check-docs.py
 stage_end
 
 stage_begin build
@@ -74,6 +76,11 @@ export VANTORY_LEAVE_OUT_ASAN_TESTS=1
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 unset VANTORY_LEAVE_OUT_ASAN_TESTS
+stage_end
+
+# The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
+stage_begin package
+BUILD_DIR="$BUILD_DIR" scripts/check-package.sh
 stage_end
 
 stage_begin tests

@@ -15,6 +15,7 @@
 #include "core/JournalSender.h"
 #include "desktop/AppUtils.h"
 #include "login/LoginController.h"
+#include "platform/ScreenDensity.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 
@@ -240,13 +241,34 @@ void CmdLineArgUtils::ParseDprLine(const QString &text, double &ratio, double &d
     }
 }
 
+QString CmdLineArgUtils::DpiProbePath(const QString &programPath)
+{
+    const QDir folder = QFileInfo(programPath).absoluteDir();
+    const QString beside = folder.filePath(QStringLiteral("dpitest"));
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/vantory/dpitest")));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return beside;
+}
+
 void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QString &path)
 {
     ratio = 1.0;
     density = 1.0;
+    // Read from the display itself where the platform allows: a probe process costs every
+    // start some 40 ms.
+    if (ScreenDensity::Measure(ratio, density)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG2, "dpi measured = [%s]",
+                 FormatDprLine(ratio, density).toUtf8().constData());
+        return;
+    }
     auto *probe = new QProcess();
-    probe->start(QFileInfo(path).absoluteDir().filePath(QStringLiteral("dpitest")), QStringList(),
-                 QIODevice::ReadOnly);
+    probe->start(DpiProbePath(path), QStringList(), QIODevice::ReadOnly);
+    if (!probe->waitForStarted(30000)) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "DPI probe not started: %s",
+                 probe->errorString().toUtf8().constData());
+    }
     probe->waitForFinished(30000);
     const QString output = QString::fromLocal8Bit(probe->readAllStandardOutput());
     VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_DEBUG2, "dpi test result = [%s]", output.toUtf8().constData());
@@ -258,9 +280,43 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
     probe->deleteLater();
 }
 
+namespace CmdLineArgUtilsLocal {
+// Set by ApplyOwnScaleFactor: the QT_SCALE_FACTOR of the environment is this process's own.
+bool g_ownScaleFactor = false;
+}  // namespace CmdLineArgUtilsLocal
+
+void CmdLineArgUtils::SetPlatformScaleFactor(double displayZoom, const QString &programPath)
+{
+    // A scale factor the user set in the environment wins over the one measured here.
+    if (HasUserScaleFactor())
+        return;
+    double ratio = 1.0;
+    double density = 1.0;
+    GetPlatformDpr(ratio, density, programPath);
+    if (displayZoom != 0.0)
+        density = displayZoom;
+    ApplyOwnScaleFactor(DpiInfo::GetScaleFactor(ratio, density));
+}
+
 bool CmdLineArgUtils::HasUserScaleFactor()
 {
-    return DpiInfo::EnvironmentScaleFactor() > 0.0;
+    return !CmdLineArgUtilsLocal::g_ownScaleFactor && DpiInfo::EnvironmentScaleFactor() > 0.0;
+}
+
+void CmdLineArgUtils::ApplyOwnScaleFactor(int factor)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    CmdLineArgUtilsLocal::g_ownScaleFactor = true;
+}
+
+QProcessEnvironment CmdLineArgUtils::ChildEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (CmdLineArgUtilsLocal::g_ownScaleFactor) {
+        // Else the child would take this process's zoom for the user's and keep it.
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    }
+    return env;
 }
 
 void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
@@ -307,6 +363,7 @@ int CmdLineArgUtils::LaunchStandaloneApp(int appType, bool offline, const QStrin
     auto *child = new QProcess();
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->setStandardOutputFile(QProcess::nullDevice());
+    child->setProcessEnvironment(ChildEnvironment());
     child->start(program, args, QIODevice::ReadWrite);
     if (!child->waitForStarted(kLaunchWaitMs)) {
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Failed to start the stand-alone app [%d]: %s", appType,
@@ -397,6 +454,7 @@ qint64 CmdLineArgUtils::RestartClient(int exitCode, const QString &program)
     }
     child.setProgram(program);
     child.setArguments(args);
+    child.setProcessEnvironment(ChildEnvironment());
     qint64 pid = 0;
     if (!child.startDetached(&pid)) {
         pid = 0;

@@ -5,6 +5,7 @@
 // local user can read: they go through the child's standard input.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +21,27 @@ public:
     // may not run stand-alone (exitCode 1 and a line on stderr naming the program).
     // Credentials given with "--stdin-credentials" are read from the standard input here.
     static bool ParseCommand(int argc, char **argv, QCommandLineParser &parser, int *exitCode = nullptr);
+    // The screen's device-pixel ratio and pixel density, both 1 when nothing better is known:
+    // read from the display in this process (ScreenDensity), else from the probe program
+    // "dpitest" beside the given program path.
     static void GetPlatformDpr(double &ratio, double &density, const QString &path);
+    // The pixel-ratio probe ("dpitest") of the program at programPath: beside the program in the
+    // build tree and a portable folder, in the installed layout's private folder
+    // ("../lib/vantory/" from the program's folder). The path beside the program when neither
+    // file exists.
+    static QString DpiProbePath(const QString &programPath);
+    // Before the application object: sets "QT_SCALE_FACTOR" from the measured ratio and density
+    // (the density replaced by a display zoom that is not 0), unless the user set one.
+    static void SetPlatformScaleFactor(double displayZoom, const QString &programPath);
     // Whether the environment already names a scale factor (QT_SCALE_FACTOR, a positive
     // number): the user's choice, which the start-up keeps.
     static bool HasUserScaleFactor();
+    // Sets QT_SCALE_FACTOR for this process from the measured ratio and the user's zoom; a
+    // client started again (RestartClient) measures anew instead of inheriting it.
+    static void ApplyOwnScaleFactor(int factor);
+    // The environment of a child process: this one's, less the scale factor this process set
+    // for itself (a user's own QT_SCALE_FACTOR is kept).
+    static QProcessEnvironment ChildEnvironment();
     // After the application object's singletons exist: hands the login form (and a session
     // id and dual-auth cookie) to the login controller when the command line forces a sign-in:
     // "auto-login", or a login form together with "standalone". Credentials read from the

@@ -492,7 +492,9 @@ void Display::InitAppUserModelId()
     QString uuid = QUuid::createUuid().toString();
     uuid = uuid.mid(1, uuid.size() - 2);
     const QString id = QStringLiteral("Borvath.Vantory.VNTClient.") + uuid;
-    setDesktopFileName(id);
+    // The desktop finds the client's menu entry (its name and icon) for its windows by this name;
+    // the per-process id is only logged.
+    setDesktopFileName(QStringLiteral(VANTORY_APP_ID));
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_INFO, "SetAppUserModelId: [%s]", id.toUtf8().constData());
 }
 

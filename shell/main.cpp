@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "core/CommonUtils.h"
-#include "core/DpiInfo.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
 #include "desktop/ClientSettings.h"
@@ -44,16 +43,7 @@ int main(int argc, char **argv)
     ClientSettings settings;
 
     const QString programPath = CmdLineArgUtils::ProgramPath();
-    // A scale factor the user set in the environment wins over the one measured here.
-    if (!CmdLineArgUtils::HasUserScaleFactor()) {
-        double ratio = 1.0;
-        double density = 1.0;
-        CmdLineArgUtils::GetPlatformDpr(ratio, density, programPath);
-        if (settings.GetDisplayZoom() != 0.0f) {
-            density = settings.GetDisplayZoom();
-        }
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
-    }
+    CmdLineArgUtils::SetPlatformScaleFactor(settings.GetDisplayZoom(), programPath);
 
     // The application object sees only these two arguments; options are read from the parser.
     int appArgc = 2;

@@ -12,6 +12,10 @@ Mounts (one per medium; every client gets its own pipeline unless noted):
     /mpeg4    MPEG-4 Part 2 320x240 25 fps
     /silent   /h264 whose pipeline never lets a packet out: silence after PLAY
     /big      (with --bench) H.264 1920x1080 25 fps, one pipeline shared by all clients
+With --mounts FILE the mounts are those of the file instead (the simulator's cameras): a JSON
+object of mount path -> {"video": path of an elementary stream (Annex B H.264 or H.265, or JPEG
+pictures one after another), "codec": "h264" | "hevc" | "mjpeg", "fps": n, "audio": path of an
+ADTS AAC stream or null}, each served looped at its frame rate.
 Any other path is answered 404. Transports: RTP over UDP, interleaved in the RTSP connection
 (TCP), and RTSP tunnelled in HTTP on the same port.
 
@@ -23,6 +27,7 @@ Options:
     --session-timeout S   the session time-out announced in SETUP and enforced (default 20)
     --no-udp              RTP over UDP refused (461), the other transports served
     --bench               also the /big mount (its clip takes a few seconds to make)
+    --mounts FILE         the mounts of FILE (above) instead of the fixture's
     --exit-on-stdin-eof   stop when standard input closes (the test launcher's guard)
 
 Standard output: "LISTENING <port>" once the port is open, then one line per event:
@@ -33,6 +38,7 @@ credential. SIGTERM and SIGINT end it.
 
 import argparse
 import atexit
+import json
 import os
 import shutil
 import signal
@@ -120,13 +126,36 @@ def launch_lines(folder, bench):
     return {mount: f"( {text})" for mount, text in lines.items()}
 
 
-def picture_stamper():
+_PARSERS = {
+    "h264": ("video/x-h264,stream-format=byte-stream", "h264parse", "rtph264pay config-interval=-1"),
+    "hevc": ("video/x-h265,stream-format=byte-stream", "h265parse", "rtph265pay config-interval=-1"),
+    "mjpeg": ("image/jpeg", "jpegparse", "rtpjpegpay"),
+}
+
+
+def mount_lines(path):
+    """The launch lines of a --mounts file."""
+    with open(path, encoding="utf-8") as f:
+        mounts = json.load(f)
+    lines = {}
+    for mount, media in mounts.items():
+        caps, parser, payloader = _PARSERS[media["codec"]]
+        line = f"multifilesrc location=\"{media['video']}\" loop=true caps={caps},framerate={int(media['fps'])}/1 ! " \
+               f"{parser} name={PARSED}v ! {payloader} name=pay0 pt=96 "
+        if media.get("audio"):
+            line += (f"multifilesrc location=\"{media['audio']}\" loop=true caps=audio/mpeg,mpegversion=4,"
+                     f"stream-format=adts ! aacparse name={PARSED}a ! rtpmp4gpay name=pay1 pt=97 ")
+        lines[mount] = f"( {line})"
+    return lines
+
+
+def picture_stamper(fps=FPS):
     count = [0]
 
     def probe(pad, info):
         buffer = info.get_buffer()
-        buffer.pts = buffer.dts = count[0] * Gst.SECOND // FPS
-        buffer.duration = Gst.SECOND // FPS
+        buffer.pts = buffer.dts = count[0] * Gst.SECOND // fps
+        buffer.duration = Gst.SECOND // fps
         count[0] += 1
         return Gst.PadProbeReturn.OK
     return probe
@@ -139,9 +168,9 @@ def sound_stamp(pad, info):
     return Gst.PadProbeReturn.OK
 
 
-def on_media_configure(factory, media):
+def on_media_configure(factory, media, fps=FPS):
     bin_ = media.get_element()
-    for suffix, probe in (("v", picture_stamper()), ("a", sound_stamp)):
+    for suffix, probe in (("v", picture_stamper(fps)), ("a", sound_stamp)):
         parser = bin_.get_by_name(PARSED + suffix)
         if parser:
             parser.get_static_pad("src").add_probe(Gst.PadProbeType.BUFFER, probe)
@@ -157,11 +186,18 @@ class Camera:
         if opts.auth != "none":
             self.server.set_auth(self.make_auth())
         mounts = self.server.get_mount_points()
-        for mount, line in launch_lines(opts.media, opts.bench).items():
+        if opts.mounts:
+            lines = mount_lines(opts.mounts)
+            with open(opts.mounts, encoding="utf-8") as f:
+                rates = {mount: int(media["fps"]) for mount, media in json.load(f).items()}
+        else:
+            lines = launch_lines(opts.media, opts.bench)
+            rates = {}
+        for mount, line in lines.items():
             factory = GstRtspServer.RTSPMediaFactory()
             factory.set_launch(line)
             factory.set_shared(mount == "/big")
-            factory.connect("media-configure", on_media_configure)
+            factory.connect("media-configure", on_media_configure, rates.get(mount, FPS))
             if opts.no_udp:
                 factory.set_protocols(GstRtsp.RTSPLowerTrans.TCP)
             if opts.auth != "none":
@@ -237,12 +273,14 @@ def main():
     parser.add_argument("--session-timeout", type=int, default=20)
     parser.add_argument("--no-udp", action="store_true")
     parser.add_argument("--bench", action="store_true")
+    parser.add_argument("--mounts")
     parser.add_argument("--exit-on-stdin-eof", action="store_true")
     opts = parser.parse_args()
-    if not opts.media:
+    if not opts.media and not opts.mounts:
         opts.media = tempfile.mkdtemp(prefix="rtsp-camera-")
         atexit.register(shutil.rmtree, opts.media, True)
-    os.makedirs(opts.media, exist_ok=True)
+    if opts.media:
+        os.makedirs(opts.media, exist_ok=True)
     Gst.init(None)
     try:
         camera = Camera(opts)

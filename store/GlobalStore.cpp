@@ -15,12 +15,12 @@
 #include "store/BorvSrcList.h"
 #include "store/BorvTimeLapseInfo.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreUtilsBridge.h"
 #include "store/StoreWebApiContext.h"
 #include "store/TimeInfo.h"
-#include "store/standin/CameraVendorInfo.h"
 
 BorvGlobalInfo *GlobalStore::GetGlobalInfo()
 {

@@ -3,11 +3,54 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QStyleOptionButton>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
+
+namespace BorvBaseButtonPriv {
+// Menus and button rows open by the dozen with the same few texts: each text is laid out once
+// per font (and resolution) for the whole program. GUI thread only.
+struct TextKey
+{
+    QFont font;
+    int dpi;
+    QString text;
+    bool operator==(const TextKey &other) const
+    {
+        return dpi == other.dpi && text == other.text && font == other.font;
+    }
+};
+uint qHash(const TextKey &key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ uint(key.dpi);
+}
+struct TextSizes
+{
+    QSize mnemonic;  // with the mnemonic's ampersand taken out, as the size hint counts it
+    int advance;     // the plain text's width, as eliding counts it
+};
+const int kMaxCachedTexts = 4096;
+
+const TextSizes &Measure(const QWidget *widget, const QString &text)
+{
+    static QHash<TextKey, TextSizes> cache;
+    TextKey key{widget->font(), widget->logicalDpiY(), text};
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return found.value();
+    if (cache.size() >= kMaxCachedTexts)
+        cache.clear();
+    const QFontMetrics metrics = widget->fontMetrics();
+    return cache
+        .insert(std::move(key),
+                TextSizes{metrics.size(Qt::TextShowMnemonic, text), metrics.horizontalAdvance(text)})
+        .value();
+}
+}  // namespace BorvBaseButtonPriv
 
 BorvBaseButton::BorvBaseButton(QWidget *parent, bool alwaysTooltip)
     : QPushButton(parent), m_alwaysTooltip(alwaysTooltip)
@@ -36,7 +79,10 @@ void BorvBaseButton::setText(const QString &text)
     QStyleOptionButton option;
     initStyleOption(&option);
     const int width = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
+    // Rounded strictly below the width, the text fits whatever the rounding: no eliding to do.
+    const QString shown = BorvBaseButtonPriv::Measure(this, m_fullText).advance < width
+                              ? m_fullText
+                              : fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
     if (!m_alwaysTooltip && shown == m_fullText) {
         setToolTip(QString());
     } else {
@@ -71,7 +117,7 @@ QSize BorvBaseButton::sizeHint() const
     }
     const QString text = m_fullText;
     const bool empty = text.isEmpty();
-    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, empty ? QStringLiteral("XXXX") : text);
+    const QSize textSize = BorvBaseButtonPriv::Measure(this, empty ? QStringLiteral("XXXX") : text).mnemonic;
     if (!empty || !w) {
         w += textSize.width();
     }

@@ -3,6 +3,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/BorvColorPicker.h"
 #include "widget/BorvColorPickerMenu.h"
 #include "widget/BorvLineEdit.h"
 
@@ -19,7 +20,6 @@ BorvColorField::BorvColorField(QWidget *parent) : BorvEditableComboBox(parent)
 void BorvColorField::InitUi()
 {
     m_lineEdit = new BorvLineEdit(this, VTYPE_COLOR, false);
-    m_menu = new BorvColorPickerMenu(this);
     // The reason as the check gave it (the line edit's own tooltip is wrapped for display), kept
     // before the box hears of the result and asks for the tooltip.
     connect(m_lineEdit, &BorvLineEdit::SigValidated, this, [this](bool legal, const QString &tip) {
@@ -33,7 +33,6 @@ void BorvColorField::InitUi()
 
 void BorvColorField::InitSignal()
 {
-    connect(m_menu, &BorvColorPickerMenu::SigColorChanged, m_lineEdit, &BorvLineEdit::setText);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &BorvColorField::SigTextChanged);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &BorvColorField::SlotSetColor);
 }
@@ -65,17 +64,30 @@ BorvLineEdit *BorvColorField::GetLineEdit() const
 
 BorvColorPickerMenu *BorvColorField::GetMenu() const
 {
+    return EnsureMenu();
+}
+
+BorvColorPickerMenu *BorvColorField::EnsureMenu() const
+{
+    if (!m_menu) {
+        auto *self = const_cast<BorvColorField *>(this);
+        m_menu = new BorvColorPickerMenu(self);
+        connect(m_menu, &BorvColorPickerMenu::SigColorChanged, m_lineEdit, &BorvLineEdit::setText);
+        // The menu follows the text from now on; until now it had only to be told the last one.
+        m_menu->GetPicker()->SlotSelectColor(m_lineEdit->text());
+    }
     return m_menu;
 }
 
 void BorvColorField::showPopup()
 {
-    m_menu->SetVisible(true);
+    EnsureMenu()->SetVisible(true);
 }
 
 void BorvColorField::hidePopup()
 {
-    m_menu->SetVisible(false);
+    if (m_menu)
+        m_menu->SetVisible(false);
 }
 
 void BorvColorField::SlotSetColor(const QString &strColor)

@@ -4,7 +4,8 @@
 // every text change (typed, picked or set by SelectColor) is announced as SigTextChanged, moves
 // the menu's chosen swatch, and, when the text is a legal colour, is announced as
 // SigColorChanged. An illegal text shows the line edit's reason as tooltip. The revert protocol
-// is the line edit's. GUI thread only.
+// is the line edit's. The menu and its forty swatches are built when first needed (the pop-up
+// opens or a caller asks for it), with the swatch of the text then chosen. GUI thread only.
 
 #include "widget/BorvEditableComboBox.h"
 
@@ -50,9 +51,10 @@ protected:
 private:
     void InitUi();
     void InitSignal();
+    BorvColorPickerMenu *EnsureMenu() const;
 
     BorvLineEdit *m_lineEdit = nullptr;
-    BorvColorPickerMenu *m_menu = nullptr;
+    mutable BorvColorPickerMenu *m_menu = nullptr;
     bool m_editorLegal = true;
     QString m_editorTip;
 };

@@ -44,7 +44,10 @@ BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
 {
     view()->setTextElideMode(Qt::ElideRight);
     QWidget *popup = view()->parentWidget();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The pop-up stays a pop-up; only its hints change, and its window does not exist yet: the
+    // flags are taken as they are when it is first shown. setWindowFlags would re-parent it and
+    // give its list, viewport and scroll bars their styles anew.
+    popup->overrideWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
 
     m_tipWidget = new QWidget(this);
     m_tipWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

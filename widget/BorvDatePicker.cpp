@@ -45,9 +45,8 @@ QWidget *MakeSeparator(QWidget *parent, bool vertical, int length = -1)
             line->setFixedWidth(length);
         }
     }
-    line->setStyleSheet(
-        QStringLiteral("QWidget{background-color:#CCCCCC; background-repeat: no-repeat; "
-                       "background-position: center; border: none;}"));
+    // Its look is the application style sheet's (BorvDatePicker #DatePickerSeparator).
+    line->setObjectName(QStringLiteral("DatePickerSeparator"));
     return line;
 }
 
@@ -100,7 +99,9 @@ BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptD
         }
     });
 
-    setStyleSheet(QStringLiteral("#PanelMonthPicker{background-color:#FFFFFF; border: 1px solid #E1E1E1;}"));
+    // The picker's parts take their looks from the application style sheet, by object name under
+    // BorvDatePicker: a sheet of the picker's own would give each of its fifty-odd widgets a
+    // style of its own, built again whenever the picker is made or moved to another parent.
     setFixedSize(m_width, m_height);
 }
 
@@ -113,7 +114,7 @@ void BorvDatePicker::BuildCalendarPart()
 {
     const int navH = Geo(SKIN_BORV_DATE_PICKER::NAVIGATOR_H);
     auto *nav = new QWidget(this);
-    nav->setStyleSheet(QStringLiteral(".QWidget{background-color: #0079BC;}"));
+    nav->setObjectName(QStringLiteral("DatePickerNav"));
     nav->setFixedHeight(navH);
     auto *navLayout = new QHBoxLayout(nav);
     navLayout->setContentsMargins(0, 0, 0, 0);
@@ -132,12 +133,6 @@ void BorvDatePicker::BuildCalendarPart()
 
     m_body = new QWidget(this);
     m_body->setObjectName(QStringLiteral("Body"));
-    m_body->setStyleSheet(
-        QStringLiteral("#Body{border: 1px solid #E1E1E1; border-top: 0px;}#Body > .QLabel {color: "
-                       "#676C70; font-size:") +
-        GetSkinInstance()->GetString(SKIN_MODULE::BORV_DATE_PICKER,
-                                     SKIN_BORV_DATE_PICKER::LABEL_WEEK_DAY_FONT_SIZE) +
-        QStringLiteral("px; font-weight: bold; background-color: transparent; border: none;}"));
     auto *bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setSpacing(0);
     bodyLayout->setContentsMargins(1, 0, 1, 1);
@@ -209,7 +204,7 @@ void BorvDatePicker::BuildChooser()
     auto *yearMonth = new QWidget(m_chooser);
     yearMonth->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     yearMonth->setMouseTracking(true);
-    yearMonth->setStyleSheet(QStringLiteral("BorvFlatButton{text-align: center;}"));
+    yearMonth->setObjectName(QStringLiteral("DatePickerYearMonth"));
     auto *ymLayout = new QHBoxLayout(yearMonth);
     ymLayout->setContentsMargins(0, 8, 0, 0);
     ymLayout->setSpacing(0);

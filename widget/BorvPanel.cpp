@@ -80,7 +80,9 @@ void BorvPanel::SetContentWidget(QWidget *widget)
     if (widget != m_content) {
         delete m_content;
         m_content = widget;
-        m_content->setParent(m_body);
+        // A content built in the body already is not moved: a move styles its whole tree again.
+        if (m_content->parentWidget() != m_body)
+            m_content->setParent(m_body);
         m_content->show();
         m_slideAnimation->setTargetObject(m_content);
         WatchContent();

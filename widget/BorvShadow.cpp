@@ -3,6 +3,7 @@
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimerEvent>
@@ -11,6 +12,11 @@
 #include "core/JournalSender.h"
 #include "widget/BorvListener.h"
 #include "widget/WidgetUtils.h"
+
+namespace BorvShadowPriv {
+// Scaled shadows up to this many device pixels (about 1 MiB) are kept in the shared cache.
+const qint64 kMaxCachedPixels = 512 * 512;
+}  // namespace BorvShadowPriv
 
 BorvShadow::BorvShadow(QWidget *parent, QWidget *shadowed) : QWidget(parent)
 {
@@ -81,6 +87,7 @@ void BorvShadow::LoadShadowImage(const QString &path)
         return;
     }
     UpdateShadowRect(m_image.width(), m_image.height(), m_sourceSlices, m_image.devicePixelRatio());
+    m_imageKey = path;
 }
 
 void BorvShadow::UpdateWidgetStatus()
@@ -242,8 +249,48 @@ void BorvShadow::paintEvent(QPaintEvent *)
         return;
     }
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = size() * ratio;
+    // A window's shadow is as large as the window and painted seldom: drawn directly rather
+    // than kept.
+    if (qint64(device.width()) * device.height() > BorvShadowPriv::kMaxCachedPixels) {
+        DrawSlices(painter);
+        return;
+    }
+    // The key holds everything the pixels depend on: image, slice sizes, size and ratio.
+    const QString key = QStringLiteral("BorvShadow:%1:%2,%3,%4:%5x%6@%7")
+                            .arg(m_imageKey.isEmpty() ? QString::number(m_image.cacheKey()) : m_imageKey)
+                            .arg(m_cornerWidth)
+                            .arg(m_topSliceHeight)
+                            .arg(m_bottomSliceHeight)
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = RenderSlices(ratio);
+        QPixmapCache::insert(key, scaled);
+    }
+    painter.drawPixmap(0, 0, scaled);
+}
+
+void BorvShadow::DrawSlices(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < kSliceCount; ++i) {
         painter.drawImage(m_targetSlices[i], m_image, m_sourceSlices[i]);
     }
+}
+
+QPixmap BorvShadow::RenderSlices(qreal ratio) const
+{
+    QPixmap scaled(size() * ratio);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    // The slices do not overlap: drawn onto transparent pixels they are the pixels themselves,
+    // which the paint then lays over the background as drawing them there would.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    DrawSlices(painter);
+    return scaled;
 }

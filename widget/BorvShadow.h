@@ -2,9 +2,12 @@
 // A painted drop shadow: a mouse-transparent sibling widget just under the shadowed widget,
 // slightly larger than it, that paints a nine-slice shadow image and follows the widget's size,
 // position, visibility, parent and stacking. Subclasses choose the image and the slice sizes in
-// Init(). The shadow deletes itself (deferred) when its widget is destroyed.
+// Init(). The shadow deletes itself (deferred) when its widget is destroyed. The nine slices are
+// scaled once per size and device-pixel ratio into a pixmap that all shadows of that image and
+// size share (menus and buttons open by the dozen), and that pixmap is what a paint draws.
 
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -72,9 +75,14 @@ protected:
 
 private:
     void SetUp(QWidget *shadowed);
+    void DrawSlices(QPainter &painter) const;
+    // The nine slices drawn at the current size onto transparent pixels.
+    QPixmap RenderSlices(qreal devicePixelRatio) const;
     bool CheckSensed(QWidget *pWidget) const;
     void StopTwinkle();
 
     // Ticks of the running twinkle; each shadow counts its own.
     int m_twinkleCount = 0;
+    // Names the image in the shared cache of scaled shadows.
+    QString m_imageKey;
 };

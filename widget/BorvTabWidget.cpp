@@ -32,6 +32,14 @@ BorvRevertable *BorvTabWidget::RevertableOf(QWidget *page)
     return revertable ? revertable : &m_noDirty;
 }
 
+QWidget *BorvTabWidget::GetPageParent() const
+{
+    // QTabWidget's page stack, which it names so; the tab widget itself when it cannot be found.
+    auto *stack =
+        findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    return stack ? static_cast<QWidget *>(stack) : const_cast<BorvTabWidget *>(this);
+}
+
 int BorvTabWidget::AddTab(QWidget *page, const QString &title, const QString &key)
 {
     return InsertTab(-1, page, title, key);

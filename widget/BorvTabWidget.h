@@ -33,6 +33,9 @@ public:
 
     // key: the page's name in the server's web interface; an empty key maps nothing.
     int AddTab(QWidget *page, const QString &title, const QString &key = QString());
+    // The widget that holds the pages: a page made with it as parent is not moved (and styled
+    // again, with all it holds) when it is added.
+    QWidget *GetPageParent() const;
     int InsertTab(int index, QWidget *page, const QString &title, const QString &key = QString());
     void RemoveTab(int index);
     void SwitchTabByJSClassName(const QString &key);

@@ -225,7 +225,9 @@ BorvWindowHeader::~BorvWindowHeader() = default;
 BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
-    auto *button = new BorvFlatButton(this);
+    // Made in the right part, where the layout puts it: a button with a sheet of its own that
+    // changes parent is polished again.
+    auto *button = new BorvFlatButton(d->rightPart ? d->rightPart : this);
     button->setStyleSheet(styleSheet);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));

@@ -571,14 +571,12 @@ void AlertController::AbortUpdateEvent()
     d->updateStore->AbortWebapi();
 }
 
-void AlertController::AbortLoads()
+void AlertController::AbortLoad()
 {
-    d->updateStore->AbortWebapi();
-    if (!d->store->IsLoading()) {
-        return;
-    }
     d->store->AbortWebapi();
+    d->updateStore->AbortWebapi();
     if (d->maskCallback) {
+        // The aborted request's holder deletes the callback.
         const bool masked = d->maskCallback->GetData().isBool() && d->maskCallback->GetData().asBool();
         d->maskCallback = nullptr;
         if (masked) {

@@ -128,8 +128,13 @@ void CamGroupCamSelectWidget::UpdateSelectedCamList(const QList<BorvDevInfo> &ca
 {
     ClearSelectedCamList();
     m_selectedList->SetListEmpty(cameras.isEmpty());
-    for (const BorvDevInfo &camera : cameras)
-        InsertToSelectedCamList(camera, QString());
+    QList<QStandardItem *> rows;
+    rows.reserve(cameras.size());
+    for (const BorvDevInfo &camera : cameras) {
+        rows << MakeSelectedCamItem(camera, QString());
+        m_chosenIds.insert(camera.GetUniqueId());
+    }
+    m_selectedList->AppendItems(rows);
     SlotSetCamSrcListFilter();
 }
 
@@ -146,7 +151,13 @@ void CamGroupCamSelectWidget::ClearSelectedCamList()
 
 void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue)
 {
-    const int row = m_selectedList->GetListView()->GetSourceModel()->rowCount();
+    m_selectedList->AppendItems({MakeSelectedCamItem(camera, sortValue)});
+    m_chosenIds.insert(camera.GetUniqueId());
+}
+
+QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera,
+                                                            const QString &sortValue) const
+{
     auto *item = new QStandardItem(camera.name);
     item->setData(GetCrvName(camera.crvId), SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
@@ -155,8 +166,7 @@ void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera,
     item->setData(QSize(0, 29), Qt::SizeHintRole);
     item->setData(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), Qt::ForegroundRole);
     item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
-    m_selectedList->SetItem(row, item);
-    m_chosenIds.insert(camera.GetUniqueId());
+    return item;
 }
 
 void CamGroupCamSelectWidget::SetEnabled(bool enabled)
@@ -192,9 +202,8 @@ void CamGroupCamSelectWidget::SlotSetCamSrcListFilter()
     }
     QSet<QString> shown;
     for (const QTreeWidgetItem *row : m_srcList->GetTree()->GetAllTreeItems()) {
-        const QString key = QStringLiteral("%1_%2")
-                                .arg(row->data(COL_ITEM_ID, Qt::EditRole).toInt())
-                                .arg(row->data(COL_CRV_ID, Qt::EditRole).toInt());
+        const QString key = QString::number(row->data(COL_ITEM_ID, Qt::EditRole).toInt()) + QLatin1Char('_') +
+                            QString::number(row->data(COL_CRV_ID, Qt::EditRole).toInt());
         if (!chosenKeys.contains(key))
             shown.insert(key);
     }
@@ -210,6 +219,8 @@ void CamGroupCamSelectWidget::SlotRemoveSelectedCamItem(const QStringList &Uniqu
 
 void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
 {
+    // All the chosen rows go in as one insertion: the list is sorted and drawn once.
+    QList<QStandardItem *> rows;
     for (QTreeWidgetItem *item : m_srcList->GetSelectedItems()) {
         if (!item)
             continue;
@@ -218,8 +229,10 @@ void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
         camera.id = item->data(COL_ITEM_ID, Qt::EditRole).toInt();
         camera.idOnRec = item->data(COL_ID_ON_REC_SERVER, Qt::EditRole).toInt();
         camera.name = item->data(COL_NAME, Qt::EditRole).toString();
-        InsertToSelectedCamList(camera, GetSortValue(item));
+        rows << MakeSelectedCamItem(camera, GetSortValue(item));
+        m_chosenIds.insert(camera.GetUniqueId());
     }
+    m_selectedList->AppendItems(rows);
     SlotSetCamSrcListFilter();
     m_srcList->ClearSelection();
 }
@@ -244,7 +257,8 @@ void CamGroupCamSelectWidget::SlotBtnLeftArrowClicked()
 
 void CamGroupCamSelectWidget::SlotUpdateBtnRightArrow()
 {
-    m_rightArrow->setEnabled(!m_srcList->GetSelectedItems().isEmpty());
+    // Asked on every change of the tree's selection: whether there is one, not the list of it.
+    m_rightArrow->setEnabled(m_srcList->GetTree()->selectionModel()->hasSelection());
 }
 
 void CamGroupCamSelectWidget::SlotUpdateBtnLeftArrow(const QItemSelection &, const QItemSelection &)

@@ -26,6 +26,7 @@ class BorvButton;
 class BorvDevInfo;
 class BorvLoadingMask;
 class BorvSrcListWidget;
+class QStandardItem;
 class QTreeWidgetItem;
 class SelectedCamListWidget;
 
@@ -42,6 +43,8 @@ public:
     void UpdateSelectedCamList(const QList<BorvDevInfo> &cameras);
     void ClearSelectedCamList();
     void InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue);
+    // The chosen list's row of a camera, not yet in the list.
+    QStandardItem *MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue) const;
     SelectedCamListWidget *GetSelectedCamListWidget() const { return m_selectedList; }
     BorvSrcListWidget *GetCamSrcListWidget() const { return m_srcList; }
     void SetEnabled(bool enabled);

@@ -46,9 +46,6 @@ public:
     // ONVIF capabilities are never preloaded from the vendor list.
     void PreloadCap(CameraVendorInfo *vendors);
 
-    // The request parameters of the last LoadParams (the password among them), for tests.
-    const Json::Value &RequestParams() const { return *m_params; }
-
 private:
     void SetParams(int camId, const QString &channel, const QString &user, const QString &password);
 

@@ -117,6 +117,14 @@ void SelectedCamListWidget::SetItem(int row, QStandardItem *item)
     AfterRowsChanged();
 }
 
+void SelectedCamListWidget::AppendItems(const QList<QStandardItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    m_listView->AppendItems(items);
+    AfterRowsChanged();
+}
+
 void SelectedCamListWidget::RemoveRow(int row)
 {
     QStandardItemModel *model = m_listView->GetSourceModel();

@@ -39,6 +39,8 @@ public:
     BorvAddDelListView *GetListView() const { return m_listView; }
     void InsertItem(int row, QStandardItem *item);
     void SetItem(int row, QStandardItem *item);
+    // Appends the rows at once, sorted once.
+    void AppendItems(const QList<QStandardItem *> &items);
     void RemoveRow(int row);
     void SetListEmpty(bool empty);
     void SetLocalMovable(bool movable) { m_localMovable = movable; }

@@ -44,33 +44,34 @@ QGridLayout *PanelGrid(QWidget *content)
 
 AdvancedTab::AdvancedTab(QWidget *parent) : BorvScrollArea(parent, true)
 {
-    const QString indent =
-        QString::number(AdvancedTabFile::SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::RADIO_BTN_INDICATOR_WIDTH));
-    // The rows that depend on "Enable auto logout" stand under its text, not its box.
-    setStyleSheet(QStringLiteral("QLabel#IdleDuration{padding-left: ") + indent +
-                  QStringLiteral("px;}QCheckBox#ExceptVideo{padding-left: ") + indent + QStringLiteral("px;}"));
+    // The rows that depend on "Enable auto logout" stand under its text, not its box: the
+    // application style sheet indents them by the check box's indicator width (AdvancedTab
+    // #IdleDuration, #ExceptVideo). A sheet of the tab's own would give each of its widgets a
+    // style of its own.
+    // The content goes into the scroll area before it holds anything: moving a built tree there
+    // would give every widget in it its style again.
     auto *content = new QWidget(this);
+    setWidget(content);
+    setWidgetResizable(true);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     m_videoSet = new BorvFieldSet(content);
-    InitFldset(m_videoSet, BuildVideoPanel(), true);
+    InitFldset(m_videoSet, BuildVideoPanel(m_videoSet->GetBodyWidget()), true);
     m_logoutSet = new BorvFieldSet(content);
-    InitFldset(m_logoutSet, BuildAutoLogoutPanel(), true);
+    InitFldset(m_logoutSet, BuildAutoLogoutPanel(m_logoutSet->GetBodyWidget()), true);
     layout->addWidget(m_videoSet);
     layout->addWidget(m_logoutSet);
     layout->addStretch(1);
-    setWidget(content);
-    setWidgetResizable(true);
     RetranslateUi();
     connect(m_autoLogout, &QAbstractButton::toggled, this, &AdvancedTab::SlotUpdateAutoLogoutEnable);
     SlotUpdateAutoLogoutEnable();
 }
 
-QWidget *AdvancedTab::BuildVideoPanel()
+QWidget *AdvancedTab::BuildVideoPanel(QWidget *parent)
 {
     using AdvancedTabFile::SkinInt;
     const int fieldWidth = SkinInt(SKIN_MODULE::OPTIONS, SKIN_OPTIONS::ADVANCE_COL_2_WIDTH);
-    auto *content = new QWidget();
+    auto *content = new QWidget(parent);
     QGridLayout *grid = AdvancedTabFile::PanelGrid(content);
     grid->setHorizontalSpacing(0);
     m_bgLabel = new BorvElideLabel(content);
@@ -115,9 +116,9 @@ QWidget *AdvancedTab::BuildVideoPanel()
     return content;
 }
 
-QWidget *AdvancedTab::BuildAutoLogoutPanel()
+QWidget *AdvancedTab::BuildAutoLogoutPanel(QWidget *parent)
 {
-    auto *content = new QWidget();
+    auto *content = new QWidget(parent);
     QGridLayout *grid = AdvancedTabFile::PanelGrid(content);
     m_logoutDesc = new BorvElideLabel(content);
     m_logoutDesc->setWordWrap(true);

@@ -60,8 +60,10 @@ public slots:
     void SlotUpdateAutoLogoutEnable();
 
 private:
-    QWidget *BuildVideoPanel();
-    QWidget *BuildAutoLogoutPanel();
+    // Each panel is built in the body of its field set, so that no widget changes parent (and
+    // takes its style again) once built.
+    QWidget *BuildVideoPanel(QWidget *parent);
+    QWidget *BuildAutoLogoutPanel(QWidget *parent);
 
     BorvFieldSet *m_videoSet = nullptr;
     BorvFieldSet *m_logoutSet = nullptr;

@@ -56,18 +56,20 @@ void OptionsWidget::InitUi()
 {
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->EnableDirtyCheck(false);
-    m_account = new AccountTab(m_tabs, this);
+    // Each tab is built where it stays.
+    QWidget *pages = m_tabs->GetPageParent();
+    m_account = new AccountTab(pages, this);
     m_account->SetLabelMinWidth(GetSkinInstance()->GetInt(SKIN_MODULE::OPTIONS, SKIN_OPTIONS::LABEL_MIN_WIDTH));
     m_tabs->AddTab(m_account, QString());
-    m_desktop = new DesktopTab(m_tabs);
+    m_desktop = new DesktopTab(pages);
     m_tabs->AddTab(m_desktop, QString());
-    m_preference = new PreferenceTab(m_tabs, this);
+    m_preference = new PreferenceTab(pages, this);
     m_tabs->AddTab(m_preference, QString());
     if (IsNvrModel(0) && PrivUtils::IsAdmin()) {
-        m_localDisplay = new LocalDisplaySettingTab(m_tabs, this);
+        m_localDisplay = new LocalDisplaySettingTab(pages, this);
         m_tabs->AddTab(m_localDisplay, QString());
     }
-    m_advanced = new AdvancedTab(m_tabs);
+    m_advanced = new AdvancedTab(pages);
     m_tabs->AddTab(m_advanced, QString());
     GetContentLayout()->addWidget(m_tabs);
 

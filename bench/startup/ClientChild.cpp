@@ -1,6 +1,7 @@
 // The client's side of the start-up benchmark (bench_StartUp starts it): the application object
 // and its services up to the sign-in window's first frame, when it writes "ready" on its
-// standard output and ends. Built as the client program is, holding every layer itself and
+// standard output and ends; before it, the screen's scale factor is measured as the client's
+// entry does. Built as the client program is, holding every layer itself and
 // linked with nothing the client is not (no benchmark library), so that its start is the
 // client's.
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include "core/JournalSender.h"
 #include "login/LoginController.h"
+#include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 #include "shell/FirstPaintWatcher.h"
 
@@ -18,6 +20,7 @@ int main()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     JournalSender::CreateInstance(QStringLiteral("bench-startup"));
+    CmdLineArgUtils::SetPlatformScaleFactor(0.0, CmdLineArgUtils::ProgramPath());
     char name[] = "./displayd";
     char option[] = "-nomouse";
     char *clientArgv[] = {name, option, nullptr};

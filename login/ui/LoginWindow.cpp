@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/GpuDeviceStatus.h"
 #include "login/dualauth/DualAuthDialog.h"
@@ -137,5 +139,6 @@ void LoginWindow::SlotShowSslErrorMsg(QObject *pObject, QString strSlotOk, QStri
 void LoginWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Sign-in window shown");
     GpuDeviceStatus::Get()->CheckCapability(this);
 }

@@ -29,6 +29,7 @@
 #include <QString>
 
 #include "player/camera/CamConnStatusInfo.h"
+#include "store/VendorOrder.h"
 
 #include <json/forwards.h>
 
@@ -65,11 +66,7 @@ QString GetHintText(QString footnote, QString key);
 QString ParseFootnote(const QString &footnote, QString key);
 
 // ---- Vendors and models ----------------------------------------------------------------
-// "ONVIF" 1, "User" 2, "PSIA" 3, any other vendor the largest int.
-int GetVendorOrder(const QString &vendor);
-bool VendorNameLessThan(const QString &a, const QString &b);
-// ONVIF, User and PSIA first, then the others alphabetically without regard to case.
-void SortVendorList(QList<QString> &vendors);
+// The vendor order (GetVendorOrder, VendorNameLessThan, SortVendorList): store/VendorOrder.h.
 // The models whose display name is bracketed (the generic ones) after the others; each group
 // sorted without regard to case.
 void SortModelList(const QString &vendor, QList<QString> &models);

@@ -16,12 +16,11 @@ their parameters, in a temporary folder removed at exit.
 """
 
 import asyncio
-import atexit
 import json
 import os
-import shutil
-import tempfile
 from typing import Dict, List, Optional
+
+from vsim import scratch
 
 VIDEO_CODECS = {"h264": "H264", "hevc": "H265", "mjpeg": "JPEG"}
 # name -> (codec name in the stream header, configuration text before the codec data)
@@ -83,15 +82,6 @@ class Clip:
 
 
 _CLIPS: Dict[str, Clip] = {}
-_FOLDER: Optional[str] = None
-
-
-def _folder() -> str:
-    global _FOLDER
-    if _FOLDER is None:
-        _FOLDER = tempfile.mkdtemp(prefix="vsim-clips-")
-        atexit.register(shutil.rmtree, _FOLDER, True)
-    return _FOLDER
 
 
 def normalise(recipe: dict) -> dict:
@@ -279,7 +269,7 @@ async def make(recipe: dict) -> Clip:
     if key in _CLIPS:
         return _CLIPS[key]
     name = "_".join(str(recipe[k]) for k in sorted(recipe))
-    folder = _folder()
+    folder = scratch.folder("vsim-clips-")
     clip = Clip(recipe)
     frames = []
     if clip.video_codec:

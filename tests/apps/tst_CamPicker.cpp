@@ -182,8 +182,12 @@ void tst_CamPicker::addByArrowHidesInTree()
     QVERIFY(m_picker->GetSelectedCamListWidget()->IsEmptyPictureShown());
     Select(tree, {"Gate", "Dock"});
     QVERIFY(m_picker->GetRightArrow()->isEnabled());
+    QSignalSpy inserted(m_picker->GetSelectedCamListWidget()->GetListView()->GetSourceModel(),
+                        &QAbstractItemModel::rowsInserted);
     QTest::mouseClick(m_picker->GetRightArrow(), Qt::LeftButton);
 
+    // One insertion for the chosen rows, however many: the list is sorted and drawn once.
+    QCOMPARE(inserted.count(), 1);
     QCOMPARE(RowNames(m_picker), QStringList({"Gate", "Dock"}));
     QCOMPARE(m_picker->GetChosenIds(), QSet<QString>({"0_1", "3_20"}));
     QCOMPARE(ShownCameras(tree, {"Gate", "Dock", "Lobby"}), QStringList({"Lobby"}));

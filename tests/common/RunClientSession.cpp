@@ -1,5 +1,6 @@
 #include "common/RunClientSession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -57,6 +58,11 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
+    // The simulator's camera clips outlive the session's own home: a run after the first finds
+    // them made (the user's cache, unless the test's environment names another).
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::homePath() + QStringLiteral("/.cache"));
+    }
     m_run.setProcessEnvironment(env);
     m_run.setProcessChannelMode(QProcess::MergedChannels);
     // Its own process group, so that the script, the simulator and the client end together.
@@ -110,13 +116,20 @@ bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scal
     return true;
 }
 
-void RunClientSession::Screenshot(const QString &display, const QString &name)
+void RunClientSession::Screenshot(const QString &display, const QString &name, const QRect &region)
 {
     const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
     if (folder.isEmpty()) {
         return;
     }
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root"),
-                       folder + QLatin1Char('/') + name});
+    QStringList args{QStringLiteral("-display"), display, QStringLiteral("-window"), QStringLiteral("root")};
+    if (!region.isEmpty()) {
+        args << QStringLiteral("-crop")
+             << QStringLiteral("%1x%2+%3+%4")
+                    .arg(region.width())
+                    .arg(region.height())
+                    .arg(region.x())
+                    .arg(region.y());
+    }
+    QProcess::execute(QStringLiteral("import"), args << folder + QLatin1Char('/') + name);
 }

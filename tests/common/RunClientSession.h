@@ -40,8 +40,9 @@ public:
     // on with each click and ends after its last step), a moment apart.
     bool ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const;
 
-    // Saves the whole screen of display as name in VANTORY_SCREENSHOT_DIR, when that is set.
-    static void Screenshot(const QString &display, const QString &name);
+    // Saves the whole screen of display (or only region of it, when given) as name in
+    // VANTORY_SCREENSHOT_DIR, when that is set.
+    static void Screenshot(const QString &display, const QString &name, const QRect &region = QRect());
 
 private:
     // One start of the run; see Start.

@@ -3,14 +3,15 @@
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <csignal>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -33,7 +34,7 @@ XvfbDisplay::~XvfbDisplay()
     }
 }
 
-bool XvfbDisplay::Start(QSize screen)
+bool XvfbDisplay::Start(QSize screen, const QStringList &serverArgs)
 {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -41,13 +42,20 @@ bool XvfbDisplay::Start(QSize screen)
     }
     const std::string displayFd = std::to_string(fds[1]);
     const std::string geometry = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
-    const char *argv[] = {"Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                          geometry.c_str(), nullptr};
+    std::vector<std::string> extra;
+    for (const QString &arg : serverArgs)
+        extra.push_back(arg.toStdString());
+    std::vector<const char *> argv = {"Xvfb",    "-displayfd", displayFd.c_str(), "-nolisten", "tcp",
+                                      "-screen", "0",          geometry.c_str()};
+    for (const std::string &arg : extra)
+        argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
+    const int spawned =
+        ::posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char **>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {
@@ -150,6 +158,20 @@ bool XvfbDisplay::Click(const QPoint &screenPos, int button)
     }
     XTestFakeButtonEvent(x, static_cast<unsigned>(button), True, CurrentTime);
     XTestFakeButtonEvent(x, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(x, False);
+    return true;
+}
+
+bool XvfbDisplay::DoubleClick(const QPoint &screenPos)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    if (!x || !MovePointer(screenPos)) {
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    }
     XSync(x, False);
     return true;
 }

@@ -24,14 +24,17 @@ public:
     XvfbDisplay(const XvfbDisplay &) = delete;
     XvfbDisplay &operator=(const XvfbDisplay &) = delete;
 
-    // Starts the server with one screen of the size (24-bit colour); false when it cannot run.
-    bool Start(QSize screen = QSize(1280, 1024));
+    // Starts the server with one screen of the size (24-bit colour) and any further server
+    // arguments ("-dpi", "200"); false when it cannot run.
+    bool Start(QSize screen = QSize(1280, 1024), const QStringList &serverArgs = QStringList());
     // ":<number>", empty before Start().
     QString Display() const;
 
     // Moves the pointer to a point of the screen (device pixels) and clicks there with a button
     // (1 left, 2 middle, 3 right); false when the server cannot be reached.
     static bool Click(const QPoint &screenPos, int button = 1);
+    // Two left clicks at once, which the application takes as a double click.
+    static bool DoubleClick(const QPoint &screenPos);
     // Moves the pointer without a click.
     static bool MovePointer(const QPoint &screenPos);
     // Presses (down) or releases a button where the pointer is; a drag is a press, moves and a

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/JournalRotateTask.h"
@@ -29,6 +30,8 @@ private slots:
     void rotationAlreadyDoneElsewhere();
     void writerFollowsJournalRotatedElsewhere();
     void writerFollowsJournalMovedUnannounced();
+    void unannouncedMoveFoundByTheNextLine();
+    void timersOnlyWhileThereIsWork();
     void refusedRotationMarkIsReported();
 
 private:
@@ -246,6 +249,64 @@ void TestJournalWriter::writerFollowsJournalMovedUnannounced()
     writer.WriteJournal("line 3\n");
     QCOMPARE(Read(moved), QByteArray("line 1\nline 2\n"));
     QCOMPARE(Read(live), QByteArray("line 3\n"));
+}
+
+// The look for an unannounced move is made when a line is written, not by a timer of its own.
+void TestJournalWriter::unannouncedMoveFoundByTheNextLine()
+{
+    QTemporaryDir dir;
+    const QString live = dir.path() + QStringLiteral("/localdisplay.log");
+    const QString moved = dir.path() + QStringLiteral("/moved.log");
+    JournalWriter writer(nullptr, dir.path());
+    writer.SetFolderPollInterval(0);
+    writer.WriteJournal("line 1\n");
+    QVERIFY(QFile::rename(live, moved));
+    writer.WriteJournal("line 2\n");
+    QCOMPARE(Read(moved), QByteArray("line 1\n"));
+    QCOMPARE(Read(live), QByteArray("line 2\n"));
+}
+
+// An idle journal wakes nobody: the writer polls only for a missing folder, and the rotator's
+// size check is armed by a written line and fires once for it.
+void TestJournalWriter::timersOnlyWhileThereIsWork()
+{
+    auto activeTimers = [](QObject *owner) {
+        int active = 0;
+        for (QTimer *timer : owner->findChildren<QTimer *>())
+            active += timer->isActive() ? 1 : 0;
+        return active;
+    };
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/later");
+    JournalWriter writer(nullptr, folder);
+    QCOMPARE(activeTimers(&writer), 1);  // waiting for the folder
+    QVERIFY(QDir().mkpath(folder));
+    writer.SlotPollDirectory();
+    QVERIFY(writer.IsRunning());
+    QCOMPARE(activeTimers(&writer), 0);
+    writer.WriteJournal("a line\n");
+    writer.RestartTimers();
+    QCOMPARE(activeTimers(&writer), 0);
+    writer.Stop();
+    writer.Restart();
+    QCOMPARE(activeTimers(&writer), 0);
+
+    JournalRotator rotator(nullptr);
+    rotator.SetRotateSourceAndDestination(folder, folder);
+    rotator.PollForRotate();
+    QTimer *check = rotator.findChild<QTimer *>();
+    QVERIFY(check);
+    check->stop();
+    QCoreApplication::processEvents();
+    QVERIFY(!check->isActive());  // nothing written: nothing to check
+    rotator.NoteWritten();
+    rotator.NoteWritten();
+    QTRY_VERIFY(check->isActive());
+    QVERIFY(check->isSingleShot());
+    rotator.PollForRotate();
+    check->stop();
+    rotator.NoteWritten();  // a line after the check arms the next one
+    QTRY_VERIFY(check->isActive());
 }
 
 // The key folder of the shared rotation mark open to others: the mark is refused, and the

@@ -1,6 +1,7 @@
 // The command line: the login form it makes, the stand-alone type it accepts, when it forces a
 // sign-in, the warning for secrets given on it, and a launched stand-alone child whose command
-// line and journal hold no secret while its credentials arrive on its standard input.
+// line and journal hold no secret while its credentials arrive on its standard input; where the
+// pixel-ratio probe is found, in the build tree's and the installed layout.
 
 #include <QCommandLineParser>
 #include <QTemporaryDir>
@@ -257,6 +258,37 @@ private slots:
             QVERIFY(!journal.contains(secret));
         }
         CmdLineArgUtils::SetChildProgram(QString());
+    }
+
+    // Files present below a root (the client in bin/ or in a portable folder) and the probe found.
+    void dpiProbePath_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("probe");
+        QTest::newRow("build tree") << "bin/vantory-client"
+                                    << QStringList{"bin/dpitest", "lib/vantory/dpitest"} << "bin/dpitest";
+        QTest::newRow("installed") << "usr/bin/vantory-client" << QStringList{"usr/lib/vantory/dpitest"}
+                                   << "usr/lib/vantory/dpitest";
+        QTest::newRow("portable folder")
+            << "client/vantory-client" << QStringList{"client/dpitest"} << "client/dpitest";
+        QTest::newRow("no probe") << "usr/bin/vantory-client" << QStringList{"usr/lib/dpitest"}
+                                  << "usr/bin/dpitest";
+    }
+    void dpiProbePath()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, files);
+        QFETCH(QString, probe);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        files << program;
+        for (const QString &file : qAsConst(files)) {
+            QVERIFY(QDir().mkpath(QFileInfo(root.filePath(file)).absolutePath()));
+            QFile touch(root.filePath(file));
+            QVERIFY(touch.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(CmdLineArgUtils::DpiProbePath(root.filePath(program)), root.filePath(probe));
     }
 
 private:

@@ -136,6 +136,7 @@
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWrapLabel.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
@@ -276,6 +277,7 @@ private slots:
     void fontWeights_data();
     void fontWeights();
     void languageRetranslateAndDialogs();
+    void downloadsKeepTheClientOpen_data();
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
     void liveBroadcastFromTheMainMenu();
@@ -605,6 +607,9 @@ void TestMainDialog::signInAndSignOutByUser()
     QVERIFY(logApp);
     // The sign-in signal loads the network list and the server time.
     QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.System.Network")), kWaitMs);
+    // ... and the camera vendor and model list, once.
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
+    QCOMPARE(Calls(m_sim.Log()).count(QStringLiteral("BORV.Vantory.Preload.CamModelCapPreload")), 1);
     SaveShot(Dialog(), QStringLiteral("dialog-signed-in.png"));
 
     QSignalSpy signOut(Dialog(), &MainDialogBase::SigSignOut);
@@ -645,6 +650,7 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(kept, QStringList{BorvAppFactory::GetAppClassName(APP_LOG)});
     // The stores are reset and the session is gone at the server.
     QVERIFY(GlobalStore::GetGlobalInfo()->GetUserName().isEmpty());
+    QVERIFY(GlobalStore::GetCamVendorInfo()->GetVendorList().isEmpty());
     QVERIFY(!CamStatusMgr::GetInstance()->IsActive());
     QCOMPARE(signInDone.count(), 1);
 }
@@ -1064,8 +1070,34 @@ void TestMainDialog::languageRetranslateAndDialogs()
     QVERIFY(Dialog()->GetClientSettingsDialog() != nullptr && guard.isNull());
 }
 
+// The question says what leaving does with the unfinished downloads: paused for the next
+// sign-in, or removed when the user chose to clear the list at sign-out.
+void TestMainDialog::downloadsKeepTheClientOpen_data()
+{
+    QTest::addColumn<bool>("clearAtSignOut");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("kept as paused")
+        << false
+        << "Current download task number: 2. The downloads will be paused; they can be "
+           "resumed after you sign in again. Do you want to continue?";
+    QTest::newRow("cleared")
+        << true << "Current download task number: 2. Do you want to cancel all download tasks and exit?";
+}
+
 void TestMainDialog::downloadsKeepTheClientOpen()
 {
+    QFETCH(bool, clearAtSignOut);
+    QFETCH(QString, question);
+    {
+        ClientSettings settings;
+        settings.SetClearDownload(clearAtSignOut);
+        settings.Save();
+    }
+    auto restore = qScopeGuard([] {
+        ClientSettings settings;
+        settings.SetClearDownload(false);
+        settings.Save();
+    });
     SignIn(QStringLiteral("admin"));
     // Two downloads that stay unfinished: the server stops sending part-way.
     Json::Value body;
@@ -1093,7 +1125,7 @@ void TestMainDialog::downloadsKeepTheClientOpen()
     });
     QVERIFY(!Dialog()->close());
     QCOMPARE(questions, 1);
-    QCOMPARE(asked, QStringLiteral("Current download task number: 2. Do you want to cancel all download tasks and exit?"));
+    QCOMPARE(asked, question);
     QVERIFY(Dialog()->IsUserSignIn());
     QVERIFY(Dialog()->isVisible());
     QVERIFY(Entry(m_sim.Log(), "SessionLogout") == nullptr);

@@ -9,7 +9,8 @@
 // it collapsed), its "Alert Panel" button then shows the alert panel with the simulator's alerts
 // and their snapshots, and its "Management" the alert window with the layout's per-device alert
 // settings. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is also saved as
-// login-window, desktop, liveview, liveview-alerts and liveview-alert-settings PNGs there.
+// login-window, desktop, liveview, liveview-alerts and liveview-alert-settings PNGs there, and the
+// client's window alone with Live View as liveview-window (scripts/make-screenshot.sh takes it).
 #include <QColor>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
 
-    // Live video: the first cell shows the test pattern and it moves from one look to the next.
+    // Live video: the first cell shows the camera's picture and it moves from one look to the next.
     const QRect cell(origin + kFirstCellVideo.topLeft() * scale, kFirstCellVideo.size() * scale);
     QImage previous;
     bool moving = false;
@@ -115,6 +116,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY2(moving, run.Output().constData());
     QTest::qWait(3000);  // the layout's other cameras join before the picture
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-window%1.png").arg(suffix),
+                                 desktopGeometry);
 
     // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
     QVERIFY(XvfbDisplay::Click(origin + kAlertsTitle * scale));

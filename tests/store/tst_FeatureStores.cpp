@@ -13,12 +13,12 @@
 #include "store/BorvSrcList.h"
 #include "store/BorvTimeLapseInfo.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
 #include "store/standin/ArchivingUtil.h"
-#include "store/standin/CameraVendorInfo.h"
 #include "store/standin/EmapUtils.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
@@ -757,7 +757,10 @@ void tst_FeatureStores::cmsReSignIn()
 
 void tst_FeatureStores::resetOrderReachesEveryStore()
 {
-    const int vendorResets = GlobalStore::GetCamVendorInfo()->GetResetCount();
+    GlobalStore::GetCamVendorInfo()->PreloadCallback(
+        true, J(R"({"cameraModel": [{"vendor": "Korvix", "model_no": "KX-100"}], "camCap": []})"),
+        Json::Value(), QSharedPointer<Destructible>());
+    QVERIFY(GlobalStore::GetCamVendorInfo()->IsRefreshed());
     Src()->PreloadEmapBack(J(R"({"total": 1, "emap": [{"id": 1, "item": []}]})"));
     GlobalStore::GetIvaInfo()->UpdateTask(J(R"({"id": 1})"), false);
     GlobalStore::GetArchInfo()->UpdateTask(J(R"({"id": 1})"));
@@ -772,7 +775,8 @@ void tst_FeatureStores::resetOrderReachesEveryStore()
     QVERIFY(!GlobalStore::GetArchInfo()->HasArchTask());
     QVERIFY(GlobalStore::GetCamExtraCfg()->GetPatrolMap(0, 1).isEmpty());
     QCOMPARE(GlobalStore::GetStmKeyList()->GetStmKey(0, 1), QString());
-    QCOMPARE(GlobalStore::GetCamVendorInfo()->GetResetCount(), vendorResets + 1);
+    QVERIFY(!GlobalStore::GetCamVendorInfo()->IsRefreshed());
+    QVERIFY(GlobalStore::GetCamVendorInfo()->GetVendorList().isEmpty());
     QCOMPARE(Src()->GetCamInfo(-1, 1, 0, 0).id, 0);  // the index went with the lists
 }
 

@@ -2,6 +2,7 @@
 // effect presets.
 
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QPointer>
 #include <QTimerEvent>
 #include <QtTest>
@@ -88,6 +89,62 @@ private slots:
         QCOMPARE(shadow->size(), shadowSize + QSize(10, 20));
         QCOMPARE(shadow->pos(), QPoint(70, 90) + offset);
         QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // The scaled slices are kept and shared between shadows; what a shadow paints is still its
+    // own image stretched to its own size, also after a resize and beside a shadow of another
+    // size, on an opaque background.
+    void paintedPixelsAreTheNineSlices_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("widget") << "widget";
+        QTest::newRow("button") << "button";
+        QTest::newRow("window") << "window";
+    }
+    void paintedPixelsAreTheNineSlices()
+    {
+        QFETCH(QString, kind);
+        const qreal ratio = 1;
+        QWidget parent;
+        parent.resize(900, 700);
+        auto *first = new QWidget(&parent);
+        auto *second = new QWidget(&parent);
+        auto make = [&kind](QWidget *widget) -> BorvShadow * {
+            if (kind == "widget")
+                return new BorvWidgetShadow(widget);
+            if (kind == "button")
+                return new BorvButtonShadow(widget);
+            return new BorvWindowShadow(widget);
+        };
+        first->resize(120, 90);
+        second->resize(300, 40);
+        BorvShadow *shadows[] = {make(first), make(second)};
+        parent.show();  // a hidden widget's resize reaches its shadow only when shown
+        auto expected = [ratio](BorvShadow *shadow) {
+            QImage image(shadow->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(40, 90, 200));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            for (int i = 0; i < BorvShadow::kSliceCount; ++i)
+                painter.drawImage(shadow->TargetSlice(i), shadow->Image(), shadow->SourceSlice(i));
+            return image;
+        };
+        auto painted = [ratio](BorvShadow *shadow) {
+            QImage image(shadow->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(40, 90, 200));
+            shadow->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (BorvShadow *shadow : shadows) {
+                QVERIFY(!shadow->Image().isNull());
+                QCOMPARE(painted(shadow), expected(shadow));
+            }
+            first->resize(160, 70);  // a new size is scaled anew
+            QCOMPARE(shadows[0]->width(), 160 + 2 * shadows[0]->ExtentLeftRight());
+        }
     }
 
     void windowShadowTargetSlicesCoverTheShadow()

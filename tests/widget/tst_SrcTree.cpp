@@ -79,6 +79,24 @@ QTreeWidgetItem *Row(int type, int crvId, int itemId)
     return row;
 }
 
+// A top-level row of a kind (its place among the kinds), in the list of top rows.
+QTreeWidgetItem *AddTop(QList<QTreeWidgetItem *> &tops, const QString &name, int kindOrder, int level)
+{
+    QTreeWidgetItem *top = BorvSrcTreeWidget::InsertItemToList(tops, name);
+    BorvSrcTreeWidget::SetParentItemSortData(top, kindOrder, qMakePair(0, name), level);
+    return top;
+}
+
+// A camera row named and given its sort keys, under parent.
+QTreeWidgetItem *AddCamera(QTreeWidgetItem *parent, const QString &name, int id)
+{
+    QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, id);
+    row->setText(COL_NAME, name);
+    BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, id, name);
+    parent->addChild(row);
+    return row;
+}
+
 }  // namespace
 
 class tst_SrcTree : public QObject
@@ -92,6 +110,8 @@ private slots:
     void sortKeys();
     void sortKeepsCategoryOrder_data();
     void sortKeepsCategoryOrder();
+    void sortAgainAfterRowsChange_data();
+    void sortAgainAfterRowsChange();
     void srcItem_data();
     void srcItem();
     void categoryTexts();
@@ -197,22 +217,54 @@ void tst_SrcTree::sortKeepsCategoryOrder()
     QFETCH(QStringList, cameras);
     BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
     QList<QTreeWidgetItem *> parents;
-    QTreeWidgetItem *io = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("I/O Module"));
-    BorvSrcTreeWidget::SetParentItemSortData(io, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
-    QTreeWidgetItem *cams = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Cameras"));
-    BorvSrcTreeWidget::SetParentItemSortData(cams, 1, qMakePair(0, QStringLiteral("Cameras")), 1);
-    QTreeWidgetItem *host = BorvSrcTreeWidget::InsertItemToList(parents, QStringLiteral("Local Host"));
-    BorvSrcTreeWidget::SetParentItemSortData(host, 0, qMakePair(0, QStringLiteral("Local Host")), 0);
+    AddTop(parents, QStringLiteral("I/O Module"), 3, 1);
+    QTreeWidgetItem *cams = AddTop(parents, QStringLiteral("Cameras"), 1, 1);
+    AddTop(parents, QStringLiteral("Local Host"), 0, 0);
     tree.addTopLevelItems(parents);
-    const QList<QPair<QString, int>> children{{"C", 20}, {"A", 30}, {"B", 10}};
-    for (const auto &child : children) {
-        QTreeWidgetItem *row = Row(EMAP_ITEM_CAMERA, 0, child.second);
-        row->setText(COL_NAME, child.first);
-        BorvSrcTreeWidget::SetItemSortData(row, TYPE_ORDER_CAMERA, child.second, child.first);
-        cams->addChild(row);
-    }
+    AddCamera(cams, QStringLiteral("C"), 20);
+    AddCamera(cams, QStringLiteral("A"), 30);
+    AddCamera(cams, QStringLiteral("B"), 10);
     tree.SortByKey(Qt::SortOrder(order), SRC_TREE_SORT_TYPE(type));
     QCOMPARE(TopNames(&tree), tops);
+    QCOMPARE(ChildNames(cams), cameras);
+}
+
+// Sorting again by the key the tree is sorted by is skipped (a filter pass only hides rows); a
+// row added, renamed or moved in between must still be sorted into place.
+void tst_SrcTree::sortAgainAfterRowsChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("cameras");
+    QTest::newRow("added") << "added" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("renamed") << "renamed" << QStringList{"B", "C", "E"};
+    QTest::newRow("sorted by another key") << "other key" << QStringList{"A", "B", "C"};
+}
+
+void tst_SrcTree::sortAgainAfterRowsChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, cameras);
+    BorvSrcTreeWidget tree(nullptr, SRC_LIST_MODE_LIVEVIEW);
+    QList<QTreeWidgetItem *> parents;
+    QTreeWidgetItem *cams = AddTop(parents, QStringLiteral("Cameras"), 1, 1);
+    tree.addTopLevelItems(parents);
+    AddCamera(cams, QStringLiteral("C"), 20);
+    AddCamera(cams, QStringLiteral("A"), 30);
+    AddCamera(cams, QStringLiteral("B"), 10);
+    tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
+    QCOMPARE(ChildNames(cams), QStringList({"A", "B", "C"}));
+    if (change == "added") {
+        AddCamera(cams, QStringLiteral("D"), 40);
+        cams->insertChild(0, cams->takeChild(cams->childCount() - 1));
+    } else if (change == "renamed") {
+        QTreeWidgetItem *first = cams->child(0);
+        first->setText(COL_NAME, QStringLiteral("E"));
+        BorvSrcTreeWidget::SetItemSortData(first, TYPE_ORDER_CAMERA, 30, QStringLiteral("E"));
+    } else {
+        tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_TIME);
+        QCOMPARE(ChildNames(cams), QStringList({"B", "C", "A"}));
+    }
+    tree.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
     QCOMPARE(ChildNames(cams), cameras);
 }
 

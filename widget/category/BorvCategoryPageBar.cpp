@@ -64,6 +64,23 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     const int buttonSize =
         skin->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SIZE).width();
     const int labelFont = BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_LABEL_FONT_SIZE);
+    // The bar's sheet first and every part in its place at once, before any is styled: a sheet
+    // set over built children, or a styled widget moved into the bar, styles the tree again.
+    const QString border = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR);
+    setStyleSheet(QStringLiteral("QWidget#PageBar{border-top: 1px solid ") + border +
+                  QStringLiteral("; border-bottom: 1px solid ") + border + QStringLiteral(";}QLabel{") +
+                  QStringLiteral("color: ") +
+                  skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR) +
+                  QStringLiteral("; ") + QStringLiteral(" background-color: transparent;}"));
+    m_leftPart->setParent(this);
+    m_rightPart->setParent(this);
+    for (QWidget *part : {static_cast<QWidget *>(m_firstBtn), static_cast<QWidget *>(m_prevBtn),
+                          static_cast<QWidget *>(m_pageLabel), static_cast<QWidget *>(m_nextBtn),
+                          static_cast<QWidget *>(m_lastBtn)}) {
+        part->setParent(m_leftPart);
+    }
+    m_totalLabel->setParent(m_rightPart);
+    m_refreshBtn->setParent(m_rightPart);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(
@@ -118,7 +135,7 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
         QStringLiteral("px;}"));
     m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_totalLabel->setFixedHeight(buttonSize);
-    auto *separator = new QWidget;
+    auto *separator = new QWidget(m_rightPart);
     separator->setFixedSize(1, 21);
     separator->setStyleSheet(QStringLiteral("QWidget{") + QStringLiteral("background-color: ") +
                              skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR) +
@@ -139,12 +156,6 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     right->addSpacing(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_SPACER_RIGHT_SPACING));
     right->addWidget(m_refreshBtn);
 
-    const QString border = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR);
-    setStyleSheet(QStringLiteral("QWidget#PageBar{border-top: 1px solid ") + border +
-                  QStringLiteral("; border-bottom: 1px solid ") + border + QStringLiteral(";}QLabel{") +
-                  QStringLiteral("color: ") +
-                  skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR) +
-                  QStringLiteral("; ") + QStringLiteral(" background-color: transparent;}"));
     setFixedHeight(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_HEIGHT));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetButtonToolTip();

@@ -56,6 +56,12 @@ void BorvAddDelListView::InsertItem(int row, QStandardItem *item)
     m_pSourceModel->insertRow(row, item);
 }
 
+void BorvAddDelListView::AppendItems(const QList<QStandardItem *> &items)
+{
+    if (!items.isEmpty())
+        m_pSourceModel->invisibleRootItem()->appendRows(items);
+}
+
 void BorvAddDelListView::Clear()
 {
     m_pSourceModel->clear();

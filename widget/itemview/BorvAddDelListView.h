@@ -30,6 +30,8 @@ public:
 
     void SetItem(int row, QStandardItem *item);
     void InsertItem(int row, QStandardItem *item);
+    // Appends the rows in one insertion: views and sorting proxies see one change, not one a row.
+    void AppendItems(const QList<QStandardItem *> &items);
     void Clear();
     // The source item of a proxy index; null for an invalid one.
     QStandardItem *GetItem(const QModelIndex &index) const;

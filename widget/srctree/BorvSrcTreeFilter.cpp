@@ -41,7 +41,8 @@ void BorvSrcTreeWidget::SetItemAvailable(QTreeWidgetItem *row, bool available, b
     if (!m_filterText.isEmpty() && !parentMatched) {
         shown = available && IsNameMatched(row->text(COL_NAME));
     }
-    row->setHidden(!shown);
+    if (row->isHidden() == shown)
+        row->setHidden(!shown);
 }
 
 void BorvSrcTreeWidget::SetItemAvailable(const BorvSrcItem &item, bool available)
@@ -70,7 +71,9 @@ void BorvSrcTreeWidget::SetItemAvailable(const BorvSrcItem &item, bool available
 void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
 {
     for (QTreeWidgetItem *row : GetAllTreeItems()) {
-        const bool available = !excluded.contains(GetSrcItem(row)) && IsNameMatched(row->text(COL_NAME));
+        // A row's item is read only when there is something to exclude.
+        const bool available =
+            IsNameMatched(row->text(COL_NAME)) && (excluded.isEmpty() || !excluded.contains(GetSrcItem(row)));
         SetItemAvailable(row, available, false);
     }
     m_excluded = excluded;

@@ -58,6 +58,14 @@ BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode) : QTre
     using BorvSrcTreeWidgetFile::SkinPath;
     using BorvSrcTreeWidgetFile::SkinStr;
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Any change of the rows may change their order (a sort by another key included).
+    QAbstractItemModel *rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    connect(rows, &QAbstractItemModel::dataChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    connect(rows, &QAbstractItemModel::modelReset, this, &BorvSrcTreeWidget::ForgetSortedKey);
     const QString rowColor = SkinStr(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_COLOR);
     const QString fontSize = SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     const QString collapse = SkinPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
@@ -129,6 +137,9 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
     const QSignalBlocker blocker(this);
     clear();
     ClearAllLists();
+    // The row model outlives this class's part of the object: Qt deletes it with the children,
+    // and its last reset must not reach a slot of a class already gone.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 void BorvSrcTreeWidget::RetranslateUi()
@@ -254,7 +265,16 @@ void BorvSrcTreeWidget::SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
     } else {
         column = order == Qt::AscendingOrder ? COL_SORT_NAME_ASC : COL_SORT_NAME_DESC;
     }
+    if (column == m_sortedColumn && order == m_sortedOrder)
+        return;
     sortItems(column, order);
+    m_sortedColumn = column;
+    m_sortedOrder = order;
+}
+
+void BorvSrcTreeWidget::ForgetSortedKey()
+{
+    m_sortedColumn = -1;
 }
 
 // ---- Mode, view and supported kinds ----------------------------------------------------------
@@ -501,7 +521,9 @@ void BorvSrcTreeWidget::SetItemSelectable(QTreeWidgetItem *row, bool selectable)
     }
     Qt::ItemFlags flags = row->flags();
     flags.setFlag(Qt::ItemIsSelectable, selectable);
-    row->setFlags(flags);
+    // Unchanged flags are not set again: every set tells the views of a changed row.
+    if (flags != row->flags())
+        row->setFlags(flags);
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

@@ -286,6 +286,7 @@ private slots:
     void SlotListRepliesDone(bool aborted);
 
 private:
+    void ForgetSortedKey();
     typedef void (BorvSrcTreeWidget::*ReplyMember)(bool, const Json::Value &, const Json::Value &,
                                                    QSharedPointer<Destructible>);
     int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
@@ -303,6 +304,11 @@ private:
     bool m_flatList = false;
     bool m_dragMoved = false;
     bool m_reloadNeeded = true;
+    // The column and order of the last SortByKey while no row has been added, removed, changed or
+    // moved since (-1 otherwise): a filter pass hides rows but never moves them, so sorting again
+    // by the same key is skipped.
+    int m_sortedColumn = -1;
+    Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
     int m_supportMask = 0;
     int m_recServerId = 0;
     SRC_TREE_VIEW m_view = TREE_VIEW_LOCAL_HOST;

@@ -1,26 +1,28 @@
-"""File downloads: binary bodies with Content-Length, "Range: bytes=N-" answered 206 with
-Content-Range, through the download calls of the web API and a plain URL, with switches for
-the ways servers answer badly.
+"""File downloads: recordings and clips of recordings as MP4 or AVI files that players open,
+snapshots as JPEG pictures, logs as CSV text, through the download calls of the web API; and
+bodies a test makes, with switches for the ways servers answer badly, also at a plain URL.
 
-A body is deterministic pseudo-random bytes of a given size and seed, written into a private
-temporary folder removed at exit. A test has the simulator make a body under a name and
-compares what it downloaded with the file at the returned path; bodies and switches made by a
-test are forgotten at reset.
+Calls (session needed):
+    "BORV.Vantory.Recording" "Download" v4   "eventId" (with "recEvtType": 1 an alert's
+        recording) names the recording (handlers/camera_media.py finds it); the file is its
+        camera's clip cut by ffmpeg (vsim/mediacut.py) to the recording, or to the clip asked
+        by "offsetTimeMs" and "playTimeMs" (milliseconds from the recording's start) or by
+        "StartTime" and "StopTime" (UTC seconds), held inside the recording, from the key
+        picture at or before its start; ".avi" when the recording settings'
+        "downloadFormat" (data/recording_advanced.json) says so, else MP4
+    "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of data/downloads.json
+        ("snapshots": id, camera, UTC time): a JPEG of that camera's picture at that moment
+    "BORV.Vantory.Log"       "Download" v3   "type": the log lines of data/downloads.json
+        ("log_lines") as CSV text
+A recording or snapshot the server does not know, or a range outside the recording, is
+answered as the server refuses a download: 200 with a JSON error (code 117) and the header
+"x-request-error". A body a test made under the name ("eventId", "id" or "type" as text) is
+served instead.
+Plain URL (no session): GET /sim/downloads/<name>, a body a test made (404 for others).
 
-Fixture: data/downloads.json. "default": the "size" and "seed" of the body served for every
-name without a body of its own (so that a developer run downloads recordings, snapshots, logs
-and range exports); made at its first request. "bodies": none.
-
-Calls (session needed), the body named by one parameter:
-    "BORV.Vantory.Recording" "Download" v4   name = "eventId"
-    "BORV.Vantory.SnapShot"  "Download" v1   name = "id"
-    "BORV.Vantory.Log"       "Download" v3   name = "type"
-Plain URL (no session): GET /sim/downloads/<name>
-
-Answers: "Range: bytes=X-" (or "X-Y") 206 with Content-Range and Content-Length; no Range 200
-with the whole body; a range past the end 416. A name without a body and no default: 404.
-Switches of a body
-(all optional, combinable):
+Answers of a file: "Range: bytes=X-" (or "X-Y") 206 with Content-Range and Content-Length; no
+Range 200 with the whole file; a range past the end 416 (handlers/media_files.py).
+Switches of a body a test made (all optional, combinable):
     pace_ms: N        wait N ms between chunks of "chunk" bytes (default 65536 when paced)
     chunk: N          chunk size in bytes (default 1 MiB)
     status: N         answer N with a short page instead of the body
@@ -29,43 +31,37 @@ Switches of a body
     drop_at: N        the connection is dropped after byte N of the body (0-based, exclusive)
     stall_at: N       the body stops after byte N and the answer hangs until the client goes
                       away or reset
-A request starting at or after drop_at / stall_at is served whole.
+A request starting at or after drop_at / stall_at is served whole. A body is deterministic
+pseudo-random bytes of a given size and seed, written into a private temporary folder removed
+at exit; bodies and switches are forgotten at reset.
 
 Test control (test mode only):
     POST /__sim/downloads {"name": n, "size": bytes, "seed": s, "switches": {...}}
         makes the body n (size and seed given) and/or replaces its switches; answers
         {"path": p, "size": bytes}
-    GET  /__sim/downloads  {"bodies": {name: {"size", "served", "stalled"}}}: answers started
-        and answers that reached their stall point, per body made by the test
+    GET  /__sim/downloads  {"bodies": {name: {"size", "served", "stalled"}}, "made": [{"name",
+        "size"}]}: answers started and answers that reached their stall point, per body made by
+        the test; the files made for the download calls
 """
 
 import asyncio
-import atexit
+import csv
+import io
 import json
 import os
 import random
 import re
-import shutil
-import tempfile
 
 from aiohttp import web
 
 import vsim
-from vsim.handlers import media_files
+from vsim import mediacut, scratch
+from vsim.handlers import camera_media, media_files
 
 KEY = "downloads"
 MIB = 1 << 20
 MAX_SIZE = 1 << 32
-_FOLDER = None
-_DEFAULTS = {}  # (size, seed) -> the task making the default body's file, kept across resets
-
-
-def _folder() -> str:
-    global _FOLDER
-    if _FOLDER is None:
-        _FOLDER = tempfile.mkdtemp(prefix="vsim-downloads-")
-        atexit.register(shutil.rmtree, _FOLDER, True)
-    return _FOLDER
+REFUSED = 117
 
 
 def _data(app) -> dict:
@@ -74,6 +70,7 @@ def _data(app) -> dict:
     if data is None:
         data = {"bodies": {}}
         state[KEY] = data
+    data.setdefault("made", [])
     return data
 
 
@@ -98,46 +95,25 @@ def _page(status: int, text: str) -> web.Response:
                         text=f"<html><body><h1>{status}</h1><p>{text}</p></body></html>")
 
 
-async def _default_path(size: int, seed: int) -> str:
-    task = _DEFAULTS.get((size, seed))
-    if task is None:
-        folder = os.path.join(_folder(), "default")
-        os.makedirs(folder, exist_ok=True)
-        path = os.path.join(folder, f"{size}-{seed}")
-
-        async def make():
-            await asyncio.get_running_loop().run_in_executor(None, _make_body, path, size, seed)
-            return path
-
-        task = _DEFAULTS[(size, seed)] = asyncio.ensure_future(make())
-    return await asyncio.shield(task)
+def refused() -> web.Response:
+    """The server's refusal of a download: a JSON error under status 200, flagged."""
+    return web.Response(status=200, content_type="application/json", headers={"x-request-error": "1"},
+                        text=json.dumps({"success": False, "error": {"code": REFUSED}}))
 
 
-async def _body(app, name: str):
-    """The body made under name, else the fixture's default one (its file made once)."""
-    data = _data(app)
-    body = data["bodies"].get(name)
-    default = data.get("default")
-    if body is not None or not isinstance(default, dict):
-        return body
-    if "path" not in default:
-        default.update(path=await _default_path(default["size"], default["seed"]),
-                       switches={}, served=0, stalled=0)
-    return default
-
-
-async def serve_body(request, name: str) -> web.StreamResponse:
-    body = await _body(request.app, name)
-    if body is None or not os.path.isfile(body["path"]):
+async def serve_body(request, name: str):
+    """The answer of the body a test made under name, or None when there is none."""
+    body = _data(request.app)["bodies"].get(name)
+    if body is None:
+        return None
+    if not os.path.isfile(body["path"]):
         return _page(404, "no such download")
     switches = body["switches"]
     body["served"] += 1
     if "status" in switches:
         return _page(int(switches["status"]), "refused by the test")
     if switches.get("request_error"):
-        return web.Response(status=200, content_type="application/json",
-                            headers={"x-request-error": "1"},
-                            text=json.dumps({"success": False, "error": {"code": 117}}))
+        return refused()
 
     def stalled():
         body["stalled"] += 1
@@ -150,23 +126,82 @@ async def serve_body(request, name: str) -> web.StreamResponse:
         on_stall=stalled)
 
 
+def _int(value):
+    return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+def download_format(state) -> str:
+    """"avi" when the recording settings download AVI files, else "mp4"."""
+    settings = state["recording_advanced"]["settings"] if "recording_advanced" in state else {}
+    return "avi" if settings.get("downloadFormat") == ".avi" else "mp4"
+
+
+async def serve_made(request, path: str) -> web.StreamResponse:
+    _data(request.app)["made"].append({"name": os.path.basename(path), "size": os.path.getsize(path)})
+    return await media_files.serve_file(request, path)
+
+
+async def serve_cut(request, state, cam_id: int, crv: int, start: int, stop: int, fmt: str,
+                    recording=None):
+    """A file of camera cam_id's picture from UTC second start to stop (a recording's record
+    names a camera the fixture may not hold)."""
+    cam = camera_media.camera_of_recording(state, recording) if recording else camera_media.camera(state, cam_id, crv)
+    if cam is None or stop <= start:
+        return refused()
+    path = await mediacut.cut(cam.recording_recipe(), camera_media.clip_position(state, start * 1000),
+                              (stop - start) * 1000, fmt)
+    return await serve_made(request, path)
+
+
 @vsim.api("BORV.Vantory.Recording", "Download")
 async def recording_download(ctx):
-    return await serve_body(ctx.request, str(ctx.param("eventId", "")))
+    made = await serve_body(ctx.request, str(ctx.param("eventId", "")))
+    if made is not None:
+        return made
+    rec = camera_media.recording(ctx.state, ctx.param("eventId"), ctx.param("recEvtType", 0))
+    if rec is None:
+        return refused()
+    start, stop = rec["start"], rec["stop"]
+    offset, play = _int(ctx.param("offsetTimeMs")), _int(ctx.param("playTimeMs"))
+    first, last = _int(ctx.param("StartTime")), _int(ctx.param("StopTime"))
+    if offset is not None and play is not None:
+        start, stop = max(start, start + offset // 1000), min(stop, start + (offset + play) // 1000)
+    elif first is not None and last is not None:
+        start, stop = max(start, first), min(stop, last)
+    return await serve_cut(ctx.request, ctx.state, rec["camera_id"], rec["crvId"], start, stop,
+                           download_format(ctx.state), recording=rec)
 
 
 @vsim.api("BORV.Vantory.SnapShot", "Download")
 async def snapshot_download(ctx):
-    return await serve_body(ctx.request, str(ctx.param("id", "")))
+    made = await serve_body(ctx.request, str(ctx.param("id", "")))
+    if made is not None:
+        return made
+    shot = next((s for s in ctx.state[KEY].get("snapshots", []) if s["id"] == ctx.param("id")), None)
+    cam = camera_media.camera(ctx.state, shot["camId"]) if shot else None
+    if cam is None:
+        return refused()
+    jpeg = await mediacut.snapshot(cam.recipe(cam.default_profile),
+                                   camera_media.clip_position(ctx.state, shot["time"] * 1000))
+    return web.Response(body=jpeg, content_type="image/jpeg")
 
 
 @vsim.api("BORV.Vantory.Log", "Download")
 async def log_download(ctx):
-    return await serve_body(ctx.request, str(ctx.param("type", "")))
+    made = await serve_body(ctx.request, str(ctx.param("type", "")))
+    if made is not None:
+        return made
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\r\n")
+    writer.writerow(["Level", "Time", "User", "Event"])
+    for line in ctx.state[KEY].get("log_lines", []):
+        writer.writerow(line)
+    return web.Response(body=out.getvalue().encode("utf-8"), content_type="text/csv")
 
 
 async def url_download(request):
-    return await serve_body(request, request.match_info["name"])
+    made = await serve_body(request, request.match_info["name"])
+    return made if made is not None else _page(404, "no such download")
 
 
 async def _ctl_downloads(request):
@@ -174,7 +209,7 @@ async def _ctl_downloads(request):
     if request.method == "GET":
         return web.json_response({"success": True, "data": {"bodies": {
             name: {"size": os.path.getsize(b["path"]), "served": b["served"], "stalled": b["stalled"]}
-            for name, b in data["bodies"].items() if os.path.isfile(b["path"])}}})
+            for name, b in data["bodies"].items() if os.path.isfile(b["path"])}, "made": data["made"]}})
     try:
         body = json.loads(await request.read())
         name = str(body["name"])
@@ -187,7 +222,7 @@ async def _ctl_downloads(request):
         size = body["size"]
         if not isinstance(size, int) or not 0 <= size <= MAX_SIZE:
             return web.json_response({"success": False}, status=400)
-        path = os.path.join(_folder(), name)
+        path = os.path.join(scratch.folder("vsim-downloads-"), name)
         await asyncio.get_running_loop().run_in_executor(None, _make_body, path, size,
                                                          int(body.get("seed", 1)))
         entry = {"path": path, "switches": {}, "served": 0, "stalled": 0}

@@ -52,7 +52,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import push_channel
+from vsim.handlers import camera_media, push_channel
 
 KEY = "recording_list"
 RT_KEY = "recording_list_runtime"
@@ -218,6 +218,7 @@ def list_page(ctx):
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     picked, total = _selected(runtime(ctx.state), ctx.params)
+    camera_media.remember_records(ctx.state, picked)
     return ctx.ok({"events": picked, "total": total})
 
 

@@ -20,7 +20,7 @@ paired_recordings.py.
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import paired_recordings, recording_list
+from vsim.handlers import camera_media, paired_recordings, recording_list
 
 KEY = "recordings"
 
@@ -73,4 +73,5 @@ async def list_recordings(ctx):
     events.sort(key=lambda r: r.get("startTime", 0) if isinstance(r, dict) else 0, reverse=order == 2)
     if limit > 0:
         events = events[:limit]
+    camera_media.remember_records(ctx.state, events)
     return ctx.ok({"events": events, "total": len(events)})

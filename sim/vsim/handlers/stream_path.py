@@ -13,6 +13,10 @@ or 1 (forever)}; managers only. The validity goes into the camera's detail recor
 Members other than these two are refused with 101: this module serves the stream path window's
 save only.
 
+While the RTSP peer runs (handlers/rtsp_peer.py: a developer run, or a test that started it) the
+addresses carry its port and the simulator's own (RTSP over HTTP: the peer's port, which tunnels);
+the HTTP addresses are answered by handlers/liveview_src.py.
+
 Fixture: data/stream_paths.json: the RTSP and HTTP ports, the multicast group, the token seed and
 "blankPaths" (camera id -> address members answered empty; camera 3, the MJPEG camera, has no
 RTSP-over-HTTP address). Known cameras: those of cameras.json, camera_list.json and camera_detail.json.
@@ -24,7 +28,7 @@ import hashlib
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import camera_info
+from vsim.handlers import camera_info, rtsp_peer
 
 KEY = "stream_paths"
 API = "BORV.Vantory.Camera"
@@ -56,13 +60,16 @@ def token(state, cam_id: int) -> str:
     return hashlib.sha256(f"{seed}:{cam_id}:{_timeout(state, cam_id)}".encode()).hexdigest()[:32]
 
 
-def paths(state, cam_id: int) -> dict:
+def paths(state, cam_id: int, rtsp=None, http=None) -> dict:
+    """The addresses of a camera; rtsp and http are the ports of a running RTSP peer and of the
+    simulator (the fixture's ports when None)."""
     fixture = state[KEY]
     tok = token(state, cam_id)
-    rtsp, http, group = fixture["rtspPort"], fixture["httpPort"], fixture["multicastGroup"]
+    tunnel = rtsp or fixture["httpPort"]  # the peer tunnels RTSP in HTTP on its own port
+    rtsp, http, group = rtsp or fixture["rtspPort"], http or fixture["httpPort"], fixture["multicastGroup"]
     out = {
         "unicastPath": f"rtsp://127.0.0.1:{rtsp}/Sms={cam_id}.unicast?token={tok}",
-        "unicastOverHttpPath": f"rtsp://127.0.0.1:{http}/Sms={cam_id}.unicast.http?token={tok}",
+        "unicastOverHttpPath": f"rtsp://127.0.0.1:{tunnel}/Sms={cam_id}.unicast.http?token={tok}",
         "multicstPath": f"rtsp://127.0.0.1:{rtsp}/Sms={cam_id}.multicast?group={group}&token={tok}",
         "mjpegHttpPath": f"http://127.0.0.1:{http}/stream/mjpeg?camera={cam_id}&token={tok}",
         "mxpegHttpPath": f"http://127.0.0.1:{http}/stream/mxpeg?camera={cam_id}&token={tok}",
@@ -81,7 +88,9 @@ async def get_stream_path(ctx):
         return ctx.fail(errors.INVALID_PARAMETER)
     if not _known(ctx.state, cam_id):
         return ctx.fail(117)
-    return ctx.ok({"pathInfos": [paths(ctx.state, cam_id)]})
+    rtsp = rtsp_peer.port(ctx.request.app)
+    http = ctx.request.url.port if rtsp else None
+    return ctx.ok({"pathInfos": [paths(ctx.state, cam_id, rtsp, http)]})
 
 
 @vsim.api(API, "Save")

@@ -58,7 +58,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import push_channel
+from vsim.handlers import camera_media, push_channel
 
 KEY = "timeline_runtime"
 SLOT = 5
@@ -163,6 +163,7 @@ async def enum_interval(ctx):
             recs.sort(key=lambda r: r["startTime"], reverse=True)
             spans = (_plan_events(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
                 [e for e in rt["events"] if e["camera_id"] == cam]
+            camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
             entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element["archId"],
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
                             "filePrefix": "", "event": [_record(r) for r in recs],

@@ -5,14 +5,25 @@ Handshake: the cookie "id" must name a signed-in session (POST /__sim/stores/sig
 one); other requests get HTTP 403.
 
 Stream query (the handshake URL's query; later stamped queries change it):
-    camId=N        the camera, whose clip a test registered (default 1); the player's JSON-text
-                   form names it "id" (a recording's id in recorded play: its camera is the
-                   one of "camId", else 1)
-    profile=P      the stream profile asked (0 high, 1 balanced, 2 low): the camera's clip of
-                   that profile when one is registered, else its plain clip
+    camId=N        a camera whose clip a test registered; the player's JSON-text form names
+                   the camera "id" (in recorded play "id" is the recording), with "crvId" the
+                   recording server of a camera reached through the host
+    profile=P      the stream profile asked (0 high, 1 balanced, 2 low)
     stmSrc=1       recorded play; anything else is live
     start=S        recorded play starts at the key picture at or before S seconds
+    reverse=true   recorded play backwards: key pictures only, newest first, from S down to the
+                   start of the recording (the end is "close=eof" as forwards)
     pace=fast      recorded frames go out as fast as the connection takes them (benchmarks)
+
+The media: a clip a test registered (POST /__sim/webstream/clip: the recording's own clip, else
+the one of "camId" in that profile, else its plain clip; a recorded play without "camId" takes
+camera 1's) plays from its start. Otherwise the fixture's camera plays (handlers/camera_media.py,
+made by vsim/mediacache.py: the camera's name, its colour and a clock of the seconds): live in
+the profile asked, at the clip position of now on the server's clock; a recording in its
+camera's recording profile, at the clip position of its start plus "start", looped over the
+recording's length. A camera the fixture does not know, or one disabled or deleted, and a
+recording it does not know are answered 404. The socket opens before a clip not yet made is
+ready; its first frame follows when it is.
 
 Binary frame: 4 bytes header end L (big-endian), the header "msec=..&stamp=..&mediaType=.."
 (+ "vdoCodec", "vdoExtra", "adoCodec", "adoExtra" on the first frame after every start),
@@ -24,10 +35,8 @@ answers.
 
 Client text messages, each recorded in the request log (method "WSTEXT", member "text"):
 "keepAlive"; "pause=true|false" and/or "speed=F" (recorded play); a query ending in "stamp=N"
-restarts the stream under that stamp (at its "start" in recorded play).
-
-Fixtures: clips made by ffmpeg at run time (vsim/mediaclip.py). Outside test mode a host camera
-without a registered clip gets a clip of its "GetInfo" record (codec, profile resolution).
+restarts the stream under that stamp (at its "start" in recorded play, in the direction of its
+"reverse").
 
 Test control (test mode only):
     POST /__sim/webstream/clip {"camId": n, "profile": p (optional), "video": "h264"|"hevc"|
@@ -55,20 +64,23 @@ Test control (test mode only):
                                    position p of the clip instead of its start, key picture
                                    or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms", "profile"}], "cpu_s": the simulator
-                 process's CPU seconds so far (benchmarks set its own cost beside the client's)}
+                 "paused", "speed", "sent", "position_ms", "profile", "reverse"}], "cpu_s": the
+                 simulator process's CPU seconds so far (benchmarks set its own cost beside the
+                 client's)}
 """
 
 import asyncio
 import json
 import struct
+import sys
 import time
 from urllib.parse import parse_qsl
 
 from aiohttp import WSMsgType, web
 
 import vsim
-from vsim import mediaclip, wire
+from vsim import mediacache, mediaclip, wire
+from vsim.handlers import camera_media
 
 KEY = "webstream"
 _STREAMS = set()
@@ -111,14 +123,31 @@ def _malformed(kind: str, stamp: int) -> bytes:
     raise ValueError(kind)
 
 
+class CameraSource:
+    """A camera's clip as the server's media: live at the clip position of now, a recording at
+    the clip position of its start plus the position asked, looped over its length."""
+
+    def __init__(self, clip, rec_start_ms: int = 0, length_ms=None):
+        self.clip = clip
+        self.rec_start_ms = rec_start_ms
+        self.length_ms = length_ms
+
+
+def _flag(value) -> bool:
+    return value in ("true", "1", True)
+
+
 class Stream:
-    def __init__(self, sim, request, ws, clip, query: dict):
+    def __init__(self, sim, request, ws, clip, query: dict, source: CameraSource = None):
         self.sim = sim
         self.request = request
         self.ws = ws
-        self.clip = clip
+        self.clip = clip if source is None else source.clip
+        self.source = source
         self.recorded = query.get("stmSrc") == "1"
+        self.reverse = self.recorded and _flag(query.get("reverse"))
         self.profile = query.get("profile")
+        self.query = dict(query)  # the request as the stamped queries changed it
         self.fast = query.get("pace") == "fast"
         self.stamp = 0
         self.paused = False
@@ -143,15 +172,24 @@ class Stream:
             return 0.0
 
     def _restart(self, start_s: float) -> None:
-        if self.recorded:
+        self.live_base = _now_ms()
+        if self.source is not None:
+            # The clip's position follows the clock (a recording's: its start plus the position
+            # asked); msec is the wall clock live, the recording position recorded.
+            at = self.source.rec_start_ms + int(start_s * 1000) if self.recorded else self.live_base
+            position = camera_media.clip_position(self.sim.state, at)
+            self.index = self.clip.key_index(position)
+            self.loop_offset = at - position - (self.source.rec_start_ms if self.recorded else 0)
+            self.live_base = 0
+        elif self.recorded:
             self.index = self.clip.key_index(int(start_s * 1000))
         else:
             # A live stream joins the camera where it is: "live_from_ms" of the switches (taken
             # once) starts it at that position of the clip, key picture or not.
             live_from = _data(self.sim)["switch"].pop("live_from_ms", 0)
             self.index = next((i for i, f in enumerate(self.clip.frames) if f.pos >= live_from), 0)
-        self.loop_offset = 0
-        self.live_base = _now_ms()
+        if self.source is None:
+            self.loop_offset = 0
         self._anchor()
         self.announce = True
         self.finished = False
@@ -159,14 +197,14 @@ class Stream:
     def _anchor(self) -> None:
         self.anchor_wall = time.monotonic()
         frames = self.clip.frames
-        self.anchor_pos = frames[self.index].pos + self.loop_offset if self.index < len(frames) else 0
+        self.anchor_pos = frames[self.index].pos + self.loop_offset if 0 <= self.index < len(frames) else 0
 
     def state(self) -> dict:
         frames = self.clip.frames
-        position = frames[self.index].pos if self.index < len(frames) else self.clip.duration_ms
+        position = frames[self.index].pos if 0 <= self.index < len(frames) else self.clip.duration_ms
         return {"stamp": self.stamp, "recorded": self.recorded, "paused": self.paused,
                 "speed": self.speed, "sent": self.sent, "position_ms": position,
-                "profile": self.profile}
+                "profile": self.profile, "reverse": self.reverse}
 
     # Client messages -------------------------------------------------------------------------
     def on_text(self, text: str) -> None:
@@ -179,6 +217,9 @@ class Stream:
             except ValueError:
                 return
             self.pending_restart = (stamp, self._start_of(items))
+            self.query.update(items)
+            if self.recorded and "reverse" in items:
+                self.reverse = _flag(items["reverse"])
         if self.recorded and "pause" in items:
             self.paused = items["pause"] == "true"
             self._anchor()
@@ -261,10 +302,63 @@ class Stream:
             await self._send_frame(frames[self.index])
             self.index += 1
         self.stamp = stamp
+        if self.source is not None and not await self._repoint():
+            return
         self._restart(start)
 
-    async def run(self) -> None:
+    async def _repoint(self) -> bool:
+        """A stamped query may name another recording or profile: the fixture's media of the
+        request as it now stands (False, and the socket closed, when there are none)."""
+        self.profile = self.query.get("profile")
+        made = _camera_media(self.sim, self.query, self.recorded, wire.int_value(self.profile))
+        if isinstance(made, web.Response):
+            await self.ws.close()
+            return False
+        recipe, rec_start_ms, length_ms = made
+        try:
+            clip = await mediacache.clip(recipe)
+        except (mediacache.MediaError, OSError):
+            await self.ws.close()
+            return False
+        self.clip = clip
+        self.source = CameraSource(clip, rec_start_ms, length_ms)
+        self.announce = True
+        return True
+
+    def _current(self):
+        """The frame to send next (looping where the media go on), or None at the end of a
+        recording."""
         frames = self.clip.frames
+        camera = self.source is not None
+        if self.reverse:
+            if self.index < 0:
+                if not camera:
+                    return None
+                self.loop_offset -= self.clip.duration_ms
+                self.index = self._key_before(len(frames))
+            frame = frames[self.index]
+            return None if camera and frame.pos + self.loop_offset < 0 else frame
+        if self.index >= len(frames):
+            if self.recorded and not camera:
+                return None
+            self.loop_offset += self.clip.duration_ms
+            self.index = 0
+        frame = frames[self.index]
+        if camera and self.recorded and self.source.length_ms is not None \
+                and frame.pos + self.loop_offset >= self.source.length_ms:
+            return None
+        return frame
+
+    def _key_before(self, index: int) -> int:
+        """The last key picture before index, -1 for none (reverse play sends key pictures
+        only, newest first)."""
+        frames = self.clip.frames
+        for i in range(min(index, len(frames)) - 1, -1, -1):
+            if frames[i].kind == 1 and frames[i].key:
+                return i
+        return -1
+
+    async def run(self) -> None:
         while not self.ws.closed:
             if self.pending_restart is not None:
                 await self._take_restart()
@@ -275,16 +369,14 @@ class Stream:
             if self.paused or self.finished:
                 await self._sleep(1.0)
                 continue
-            if self.index >= len(frames):
-                if self.recorded:
-                    await self.ws.send_bytes(_message(f"stamp={self.stamp}&close=eof"))
-                    self.finished = True
-                    continue
-                self.loop_offset += self.clip.duration_ms
-                self.index = 0
-            frame = frames[self.index]
+            frame = self._current()
+            if frame is None:
+                await self.ws.send_bytes(_message(f"stamp={self.stamp}&close=eof"))
+                self.finished = True
+                continue
             if not self.fast:
-                due = self.anchor_wall + (frame.pos + self.loop_offset - self.anchor_pos) / 1000.0 / \
+                moved = frame.pos + self.loop_offset - self.anchor_pos
+                due = self.anchor_wall + (-moved if self.reverse else moved) / 1000.0 / \
                     (self.speed if self.recorded else 1.0)
                 if due > time.monotonic() and await self._sleep(due - time.monotonic()):
                     continue
@@ -293,7 +385,7 @@ class Stream:
             if _data(self.sim)["switch"].get("stall_ms", 0) < 0 or self.pending_restart is not None:
                 continue
             await self._send_frame(frame)
-            self.index += 1
+            self.index = self._key_before(self.index) if self.reverse else self.index + 1
 
 
 async def _socket(request):
@@ -319,14 +411,25 @@ async def _socket(request):
         clip = data["cams"][f"rec:{query.get('id')}"]
         if clip == "fail":
             return web.Response(status=404, text="no stream for this recording")
-    if clip is None and not sim.test_mode:
-        clip = await _default_clip(sim, cam, profile)
+    made = None
     if clip is None:
-        return web.Response(status=404, text="no clip for this camera")
+        made = _camera_media(sim, query, recorded, profile)
+        if isinstance(made, web.Response):
+            return made
     ws = web.WebSocketResponse(max_msg_size=0)
     await ws.prepare(request)
     data["opened"] += 1
-    stream = Stream(sim, request, ws, clip, dict(request.query))
+    source = None
+    if made is not None:
+        # The socket is open while the clip is made (a cold cache): the first frame follows.
+        recipe, rec_start_ms, length_ms = made
+        try:
+            source = CameraSource(await mediacache.clip(recipe), rec_start_ms, length_ms)
+        except (mediacache.MediaError, OSError) as e:
+            print(f"webstream: no media: {e}", file=sys.stderr, flush=True)
+            await ws.close()
+            return ws
+    stream = Stream(sim, request, ws, clip, dict(request.query), source)
     stream.cam = cam
     _STREAMS.add(stream)
     sender = asyncio.ensure_future(stream.run())
@@ -350,29 +453,20 @@ async def _socket(request):
     return ws
 
 
-async def _default_clip(sim, cam: str, profile):
-    """Outside test mode (a developer run) a host camera without a registered clip gets one of
-    its "GetInfo" record's codec and profile resolution, made once."""
-    from vsim.handlers import camera_info
-    cameras = {str(c["id"]): c for c in sim.state["cameras"]["cameras"]}
-    if cam not in cameras:
-        return None
-    record = camera_info.record_of(sim.state, cameras[cam])
-    wanted = wire.int_value(profile)
-    if wanted is None:
-        wanted = record["defLiveProfile"]
-    size = next((p["resolution"] for p in record["stm_info"] if p["type"] == wanted),
-                record["stm_info"][0]["resolution"])
-    width, height = (int(v) for v in size.split("x"))
-    video = {1: "mjpeg", 6: "hevc"}.get(record["type"], "h264")
-    try:
-        clip = await mediaclip.make({"video": video, "width": width, "height": height, "fps": 25,
-                                     "gop": 25, "seconds": 4})
-    except mediaclip.ClipError:
-        return None
-    # Kept under the profile it was made for (a number), so other texts add no entries.
-    _data(sim)["cams"][f"{cam}/{wanted}"] = clip
-    return clip
+def _camera_media(sim, query, recorded: bool, profile):
+    """(recipe, recording start in ms, length in ms) of the fixture's media a stream asks for,
+    or the refusal: a recording the server does not know, a camera it does not know or that
+    does not stream (disabled or deleted)."""
+    if recorded:
+        rec = camera_media.recording(sim.state, query.get("id"), query.get("recEvtType"))
+        if rec is None:
+            return web.Response(status=404, text="no such recording")
+        cam = camera_media.camera_of_recording(sim.state, rec)
+        return cam.recording_recipe(), rec["start"] * 1000, max(0, rec["stop"] - rec["start"]) * 1000
+    cam = camera_media.camera(sim.state, query.get("camId") or query.get("id") or 1, query.get("crvId"))
+    if cam is None or not cam.streams:
+        return web.Response(status=404, text="no such camera")
+    return cam.recipe(profile), 0, None
 
 
 async def _read_json(request):

@@ -1,0 +1,65 @@
+#pragma once
+// A camera editor for tests: every field of CAMERA_EDITOR_IDX as the kit widget the editor pages
+// hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton), made
+// with the editor and owned by it, the per-stream fields once per stream number (1 to 6) on
+// first use. A field can be taken away (the page that holds it not built): GetEditor then gives
+// null for it, as a real editor does. The ids and the capability source are set by the test.
+//
+//   FakeCameraEdit editor;
+//   editor.Combo(CAMERA_EDITOR_VENDOR)->addItem("Korvix", "Korvix");
+//   UpnpCapInfo info(&editor);
+//
+// GUI thread only.
+
+#include <QHash>
+#include <QPair>
+#include <QWidget>
+
+#include "apps/camera/standin/AbstractCameraEdit.h"
+
+class BorvComboBox;
+class BorvElideLabel;
+class BorvLineEdit;
+
+class FakeCameraEdit : public QWidget, public AbstractCameraEdit
+{
+    Q_OBJECT
+public:
+    explicit FakeCameraEdit(QWidget *parent = nullptr);
+    ~FakeCameraEdit() override;
+
+    QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args) override;
+    int GetCamId() override { return m_camId; }
+    int GetCamIdOnRec() override { return m_camIdOnRec; }
+    CameraCapInfo *GetCapInfo() override { return m_capInfo; }
+    // Made on the first call, as the editors make theirs.
+    DpCameraSelector *GetDpCameraSelector() override;
+
+    void SetCamIds(int camId, int camIdOnRec);
+    void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
+
+    // The field of an index (stream 0 for the camera-level fields), made when first asked for
+    // even if it was taken away; null for an index of another class or none at all.
+    BorvComboBox *Combo(CAMERA_EDITOR_IDX index, int stream = 0);
+    BorvLineEdit *Line(CAMERA_EDITOR_IDX index, int stream = 0);
+    BorvElideLabel *Label(CAMERA_EDITOR_IDX index);
+    QWidget *Field(CAMERA_EDITOR_IDX index, int stream = 0);
+
+    // GetEditor gives null for the index from now on (every stream of a per-stream index).
+    void RemoveEditor(CAMERA_EDITOR_IDX index);
+
+    // Whether the index is one of the per-stream fields (28 to 36).
+    static bool IsStreamField(CAMERA_EDITOR_IDX index);
+
+private:
+    using Key = QPair<int, int>;  // index, stream
+
+    QWidget *Make(CAMERA_EDITOR_IDX index);
+
+    QHash<Key, QWidget *> m_fields;
+    QList<int> m_removed;
+    CameraCapInfo *m_capInfo = nullptr;
+    DpCameraSelector *m_selector = nullptr;
+    int m_camId = 0;
+    int m_camIdOnRec = 0;
+};

@@ -1,0 +1,362 @@
+"""The simulator's media: every camera streams its own picture on every path, recordings play
+(also backwards) and download as files a player opens, exports are cut to their range, and the
+simulator answers at once while its clips are still being made."""
+
+import asyncio
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The simulator on the path, its background making off, as for every test of it.
+from test_vsim import DATA_DIR, SIM_DIR, form  # noqa: E402
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import mediacache, wire  # noqa: E402
+
+ENTRY = wire.ENTRY_PATH
+FFMPEG_ANSWER_S = 300
+
+
+def ffmpeg(args, data=b""):
+    return subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", *args], input=data,
+                          capture_output=True, timeout=FFMPEG_ANSWER_S)
+
+
+async def in_thread(func, *args):
+    """A blocking call (ffmpeg, ffprobe) off the event loop that serves the simulator."""
+    return await asyncio.get_running_loop().run_in_executor(None, func, *args)
+
+
+def picture_colour(data: bytes, demuxer: str) -> tuple:
+    """The most common colour of a picture (not counting near-black: a fisheye's surround, the
+    text boxes), from a 32x18 sample of its first frame."""
+    done = ffmpeg(["-f", demuxer, "-i", "pipe:0", "-frames:v", "1", "-vf", "scale=32:18:flags=neighbor",
+                   "-pix_fmt", "rgb24", "-f", "rawvideo", "pipe:1"], data)
+    assert done.returncode == 0 and len(done.stdout) == 32 * 18 * 3, done.stderr.decode()
+    pixels = [tuple(done.stdout[i:i + 3]) for i in range(0, len(done.stdout), 3)]
+    counted = Counter(tuple(v // 8 * 8 for v in p) for p in pixels if sum(p) > 90)
+    return counted.most_common(1)[0][0]
+
+
+def rgb(colour: int) -> tuple:
+    return (colour >> 16) & 255, (colour >> 8) & 255, colour & 255
+
+
+def distance(a, b) -> int:
+    return sum(abs(x - y) for x, y in zip(a, b))
+
+
+def probe(path: str) -> dict:
+    done = subprocess.run(["ffprobe", "-v", "error", "-show_entries",
+                           "format=duration,format_name:stream=codec_type,codec_name,width,height",
+                           "-of", "json", path], capture_output=True, timeout=FFMPEG_ANSWER_S)
+    return json.loads(done.stdout)
+
+
+def ws_header(message: bytes) -> dict:
+    end = struct.unpack(">I", message[:4])[0]
+    return dict(part.split("=", 1) for part in message[4:end].decode().split("&")), end
+
+
+class MediaTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    @property
+    def state(self):
+        return self.app["vsim"].state
+
+    def admin(self):
+        self.app["vsim"].state.sessions["sid-admin"] = {"user": "admin"}
+        return {"id": "sid-admin"}
+
+    async def frames(self, query: str, count: int, then=None):
+        """The first count binary frames of a media socket (then: text sent after the first)."""
+        out = []
+        self.admin()
+        async with self.client.ws_connect("/vtry_webstream_task/?" + query,
+                                          headers={"Cookie": "id=sid-admin"}) as ws:
+            while len(out) < count:
+                message = await asyncio.wait_for(ws.receive(), FFMPEG_ANSWER_S)
+                self.assertEqual(message.type.name, "BINARY", query)
+                out.append(message.data)
+                if then and len(out) == 1:
+                    await ws.send_str(then)
+        return out
+
+    def first_picture(self, messages) -> tuple:
+        """(codec, the bytes of the first frame with its configuration in front)."""
+        header, end = ws_header(messages[0])
+        video = int(header.get("vdoExtra", 0))
+        audio = int(header.get("adoExtra", 0))
+        return header["vdoCodec"], messages[0][end:end + video] + messages[0][end + video + audio:]
+
+    def assert_camera(self, colour, camera_id: int):
+        expected = rgb(mediacache.colour_of(camera_id))
+        others = [rgb(mediacache.colour_of(i)) for i in list(range(1, 17)) + [1003] if i != camera_id]
+        self.assertLess(distance(colour, expected), 60, (camera_id, colour, expected))
+        self.assertLess(distance(colour, expected), min(distance(colour, o) for o in others))
+
+    def recording_of(self, camera_id: int) -> int:
+        from vsim.handlers import recording_list
+        return next(r["id"] for r in recording_list.runtime(self.state)["events"]
+                    if r["cameraId"] == camera_id and r["crvId"] == 0)
+
+    async def test_each_camera_streams_its_own_picture(self):
+        self.admin()
+        demuxers = {"H264": "h264", "H265": "hevc", "JPEG": "mjpeg"}
+        cases = [
+            ("live H.264", "id=1&profile=1&stmSrc=0&method=MixStream", 1, "H264"),
+            ("live H.265", "id=2&profile=1&stmSrc=0&method=MixStream", 2, "H265"),
+            ("live, listed camera", "id=15&profile=2&stmSrc=0&method=MixStream", 15, "H264"),
+            ("live, recording server through the host", "crvId=3&id=1001&profile=1&stmSrc=0", 4, "H264"),
+            ("recorded", "id=1501&stmSrc=1&start=30&method=MixStream", 1, "H264"),
+            ("recorded MJPEG fisheye", f"id={self.recording_of(3)}&stmSrc=1&start=0", 3, "JPEG"),
+        ]
+        for name, query, camera_id, codec in cases:
+            with self.subTest(name):
+                got, picture = self.first_picture(await self.frames(query, 1))
+                self.assertEqual(got, codec)
+                self.assert_camera(await in_thread(picture_colour, picture, demuxers[codec]), camera_id)
+
+    async def test_web_api_live_source_is_a_multipart_stream_of_the_camera(self):
+        resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Player.LiveviewSrc&method=Play&version=1"
+                                     "&camera=1&archId=0&profileType=1&itemType=0", cookies=self.admin())
+        self.assertEqual(resp.status, 200)
+        self.assertIn("multipart/x-mixed-replace", resp.headers["Content-Type"])
+        self.assertEqual(await resp.content.readline(), b"--vtryframe\r\n")
+        extras, headers = {}, {}
+        while True:
+            line = (await resp.content.readline()).decode()
+            if line == "\r\n":
+                break
+            name, value = line.strip().split(": ", 1)
+            if name.endswith("-extrasize"):
+                extras[name] = await resp.content.readexactly(int(value))
+            else:
+                headers[name.lower()] = value
+        body = await resp.content.readexactly(int(headers["content-length"]))
+        resp.close()
+        self.assertEqual((headers["codec"], headers["content-type"]), ("h264;mpeg4-generic", "image/h264"))
+        self.assertTrue(extras["ado-extrasize"].startswith(b"1|16000|"))
+        self.assertLess(abs(int(headers["timestamp"]) / 1e6 - time.time()), 5)
+        self.assert_camera(await in_thread(picture_colour, extras["vdo-extrasize"] + body, "h264"), 1)
+
+    async def test_shared_addresses_stream_the_camera(self):
+        # The RTSP peer serves the addresses "GetStmUrlPath" gives, and the client's multicast
+        # path; the HTTP address is an MJPEG multipart stream.
+        resp = await self.client.post("/__sim/rtsp", data=json.dumps(
+            {"made": ["/Sms=15.unicast", "/Sms=15_low.multicast"]}))
+        port = (await resp.json())["data"]["port"]
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Camera&method=GetStmUrlPath&version=8",
+                                      data=form(cameraIds="15"), cookies=self.admin())
+        paths = (await resp.json())["data"]["pathInfos"][0]
+        self.assertTrue(paths["unicastPath"].startswith(f"rtsp://127.0.0.1:{port}/Sms=15.unicast?token="))
+        for name, url in (("unicast", paths["unicastPath"]),
+                          ("multicast path of the live view", f"rtsp://borv:key@127.0.0.1:{port}/Sms=15_low.multicast")):
+            with self.subTest(name):
+                done = await in_thread(ffmpeg, ["-rtsp_transport", "tcp", "-i", url, "-frames:v", "1", "-c:v",
+                                                "mjpeg", "-f", "image2", "pipe:1"])
+                self.assertEqual(done.returncode, 0, done.stderr.decode())
+                self.assert_camera(await in_thread(picture_colour, done.stdout, "mjpeg"), 15)
+        resp = await self.client.get(paths["mjpegHttpPath"].split(str(self.client.port), 1)[1])
+        self.assertIn("multipart/x-mixed-replace", resp.headers["Content-Type"])
+        head = b""
+        while not head.endswith(b"\r\n\r\n"):
+            head += await resp.content.readline()
+        length = int(head.split(b"Content-Length: ")[1].split(b"\r\n")[0])
+        self.assert_camera(await in_thread(picture_colour, await resp.content.readexactly(length), "mjpeg"), 15)
+        resp.close()
+        resp = await self.client.get(f"/stream/mjpeg?camera=15&token=0")
+        self.assertEqual(resp.status, 403)
+
+    async def test_streams_of_what_the_server_does_not_have_are_refused(self):
+        admin = self.admin()
+        for name, query in (("unknown recording", "id=999999&stmSrc=1&start=0"),
+                            ("unknown camera", "id=999&profile=1&stmSrc=0"),
+                            ("disabled camera", "id=3&profile=1&stmSrc=0")):
+            with self.subTest(name):
+                resp = await self.client.get("/vtry_webstream_task/?" + query, cookies=admin,
+                                             headers={"Upgrade": "websocket", "Connection": "Upgrade",
+                                                      "Sec-WebSocket-Version": "13",
+                                                      "Sec-WebSocket-Key": "dGhlIHNhbXBsZSBub25jZQ=="})
+                self.assertEqual(resp.status, 404)
+        for name, camera in (("unknown camera", 999), ("disabled camera", 3)):
+            with self.subTest("web-API live source, " + name):
+                resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Player.LiveviewSrc&method=Play"
+                                             f"&version=1&camera={camera}&profileType=1", cookies=admin)
+                self.assertEqual((await resp.json())["error"]["code"], 117)
+
+    async def test_reverse_play_sends_key_pictures_back_to_the_start(self):
+        messages = await self.frames("id=1501&stmSrc=1&start=4&reverse=true&method=MixStream", 6)
+        headers = [ws_header(m)[0] for m in messages]
+        self.assertEqual([h.get("msec") for h in headers[:5]], ["4000", "3000", "2000", "1000", "0"])
+        self.assertTrue(all(h["mediaType"] == "1" for h in headers[:5]))
+        self.assertEqual(headers[5].get("close"), "eof")
+
+    async def test_a_stamped_query_for_another_recording_plays_that_one(self):
+        # The timeline moves an open stream to the next recording of its camera, or of another.
+        other = self.recording_of(2)
+        messages = await self.frames("id=1501&stmSrc=1&start=0&method=MixStream", 400,
+                                     then=f"id={other}&stmSrc=1&start=12&flushTo=12&stamp=1")
+        restarted = [m for m in messages if ws_header(m)[0].get("stamp") == "1"]
+        self.assertTrue(restarted)
+        self.assertEqual(ws_header(restarted[0])[0]["msec"], "12000")
+        codec, picture = self.first_picture(restarted)
+        self.assert_camera(await in_thread(picture_colour, picture, {"H264": "h264", "H265": "hevc"}[codec]), 2)
+
+    async def call(self, method, version, params, headers=None):
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.{method}&version={version}",
+                                      data=form(**params), cookies=self.admin(), headers=headers or {})
+        return resp, await resp.read()
+
+    async def range_export(self, params):
+        """The "OnRangeExportDone" call of a finished export, and its file extension."""
+        started = json.loads((await self.call("Recording&method=RangeExport", 6, params))[1])
+        dlid = started["data"]["dlid"]
+        for _ in range(FFMPEG_ANSWER_S * 5):
+            polled = json.loads((await self.call("Recording&method=GetRangeExportProgress", 6, {"dlid": dlid}))[1])
+            if polled["data"]["progress"] == 100:
+                return ("Recording&method=OnRangeExportDone", 6, {"dlid": dlid}), polled["data"]["fileExt"]
+            await asyncio.sleep(0.2)
+        self.fail("the export did not finish")
+
+    async def test_downloads_and_exports_are_files_a_player_opens(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        download = "Recording&method=Download"
+        cases = [
+            # name, parameters, the recording settings' format, (format, codec, size, seconds)
+            ("whole recording", {"eventId": 1501}, ".mp4", ("mp4", "h264", (640, 360), 600)),
+            ("clip of a recording", {"eventId": 1501, "offsetTimeMs": 60000, "playTimeMs": 30000}, ".mp4",
+             ("mp4", "h264", (640, 360), 30)),
+            ("clip as AVI", {"eventId": self.recording_of(3), "offsetTimeMs": 0, "playTimeMs": 20000}, ".avi",
+             ("avi", "mjpeg", (1280, 720), 20)),
+            ("range export", {"camId": 2, "fromTime": 1700007300, "toTime": 1700007330}, ".mp4",
+             ("mp4", "hevc", (640, 360), 30)),
+        ]
+        for name, params, setting, (fmt, codec, size, seconds) in cases:
+            with self.subTest(name):
+                self.state["recording_advanced"]["settings"]["downloadFormat"] = setting
+                call = (download, 4, params)
+                if "camId" in params:
+                    call, ext = await self.range_export(params)
+                    self.assertEqual(ext, fmt)
+                resp, body = await self.call(*call)
+                self.assertEqual(resp.status, 200, body[:200])
+                path = os.path.join(folder, name)
+                with open(path, "wb") as f:
+                    f.write(body)
+                info = await in_thread(probe, path)
+                self.assertIn(fmt, info["format"]["format_name"])
+                video = next(s for s in info["streams"] if s["codec_type"] == "video")
+                self.assertEqual((video["codec_name"], (video["width"], video["height"])), (codec, size))
+                # The cut starts at the key picture at or before the start: at most a second more.
+                self.assertGreaterEqual(float(info["format"]["duration"]), seconds - 0.5)
+                self.assertLessEqual(float(info["format"]["duration"]), seconds + 1.5)
+                self.assertEqual((await in_thread(ffmpeg, ["-i", path, "-f", "null", "-"])).stderr, b"")
+                resp, tail = await self.call(*call, headers={"Range": "bytes=1000-"})
+                self.assertEqual((resp.status, tail), (206, body[1000:]))
+
+    async def test_snapshot_log_and_unknown_downloads(self):
+        resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})
+        self.assertEqual(resp.headers["Content-Type"], "image/jpeg")
+        self.assert_camera(await in_thread(picture_colour, body, "mjpeg"), 2)
+        resp, body = await self.call("Log&method=Download", 3, {"type": "system"})
+        self.assertEqual(body.decode().splitlines()[0], "Level,Time,User,Event")
+        for name, method, version, params in (("recording", "Recording&method=Download", 4, {"eventId": 999999}),
+                                              ("snapshot", "SnapShot&method=Download", 1, {"id": 999})):
+            with self.subTest(name):
+                resp, body = await self.call(method, version, params)
+                self.assertEqual(resp.headers.get("x-request-error"), "1")
+                self.assertEqual(json.loads(body)["error"]["code"], 117)
+
+
+class ColdCacheTest(unittest.TestCase):
+    """With no clip made yet the simulator answers at once; a stream waits for its clip."""
+
+    SCRIPT = os.path.join(SIM_DIR, "vantory_sim.py")
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        # An ffmpeg that notes its start and waits for the test's go before it runs.
+        self.bin = os.path.join(self.folder, "bin")
+        os.mkdir(self.bin)
+        self.started = os.path.join(self.folder, "started")
+        self.go = os.path.join(self.folder, "go")
+        with open(os.path.join(self.bin, "ffmpeg"), "w") as f:
+            f.write(f"#!/bin/sh\necho >> '{self.started}'\nwhile [ ! -e '{self.go}' ]; do sleep 0.05; done\n"
+                    f"exec {shutil.which('ffmpeg')} \"$@\"\n")
+        os.chmod(os.path.join(self.bin, "ffmpeg"), 0o755)
+
+    def start(self, *args):
+        env = dict(os.environ, XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
+                   PATH=self.bin + os.pathsep + os.environ["PATH"])
+        env.pop("VANTORY_SIM_PREFETCH")
+        proc = subprocess.Popen([sys.executable, self.SCRIPT, "--port", "0", *args], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.addCleanup(self.stop, proc)
+        line = proc.stdout.readline().decode()
+        self.assertRegex(line, r"^LISTENING [0-9]+\n$")
+        return proc, int(line.split()[1])
+
+    @staticmethod
+    def stop(proc):
+        proc.terminate()
+        proc.wait(timeout=60)
+        proc.stdout.close()
+        proc.stderr.close()
+
+    def until(self, test, what):
+        deadline = time.monotonic() + FFMPEG_ANSWER_S
+        while not test():
+            self.assertLess(time.monotonic(), deadline, what)
+            time.sleep(0.05)
+
+    def get(self, port, path):
+        import urllib.request
+        opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        with opener.open(f"http://127.0.0.1:{port}{path}", timeout=30) as resp:
+            return json.load(resp)
+
+    def test_a_developer_run_answers_while_its_clips_are_made(self):
+        _, port = self.start()
+        self.until(lambda: os.path.exists(self.started), "the clips are made in the background")
+        self.assertTrue(self.get(port, "/webman/pingpong.cgi")["success"])
+        self.assertFalse(os.path.exists(self.go))  # the first clip is not made yet
+
+    def test_a_stream_asked_before_its_clip_exists_waits_for_it(self):
+        _, port = self.start("--test-mode")
+
+        async def stream():
+            import aiohttp
+            async with aiohttp.ClientSession() as session:
+                async with session.post(f"http://127.0.0.1:{port}/__sim/stores/signin",
+                                        data=json.dumps({"account": "admin"})) as resp:
+                    sid = (await resp.json())["data"]["sid"]
+                async with session.ws_connect(f"ws://127.0.0.1:{port}/vtry_webstream_task/?id=15&profile=2&stmSrc=0",
+                                              headers={"Cookie": "id=" + sid}) as ws:
+                    await asyncio.get_running_loop().run_in_executor(
+                        None, self.until, lambda: os.path.exists(self.started), "the clip is being made")
+                    with self.assertRaises(asyncio.TimeoutError):
+                        await asyncio.wait_for(ws.receive(), 0.5)  # nothing before the clip
+                    open(self.go, "w").close()
+                    message = await asyncio.wait_for(ws.receive(), FFMPEG_ANSWER_S)
+                    return ws_header(message.data)[0]
+
+        self.assertEqual(asyncio.run(stream())["vdoCodec"], "H264")
+
+
+if __name__ == "__main__":
+    unittest.main()
