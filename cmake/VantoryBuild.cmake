@@ -79,8 +79,17 @@ set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
 
 # Test programs compile their own code with little optimization: it runs once and briefly, and
 # optimizing large test functions (Qt Test's data tables) cost more than half of each compile. The
-# libraries they test keep the build type's optimization.
-set(VANTORY_TEST_OPT "-Og" CACHE STRING "Optimization flag of the test programs' own sources")
+# libraries they test keep the build type's optimization. Empty (the default): -Og, and -O0 in a
+# sanitizer build made by clang, whose -Og is its -O1: there the instrumented optimizer took two
+# thirds of a test's compile at -Og (a test source: 7.6 s of CPU at -O0, 14.7 s at -Og), and the
+# sanitizers see as much in unoptimized code. GCC's -Og costs no more than its -O0.
+set(VANTORY_TEST_OPT "" CACHE STRING "Optimization flag of the test programs' own sources (empty: chosen by the build)")
+if(VANTORY_TEST_OPT STREQUAL "")
+  set(VANTORY_TEST_OPT -Og)
+  if((VANTORY_TSAN OR VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(VANTORY_TEST_OPT -O0)
+  endif()
+endif()
 
 # Qt and standard headers are compiled once into an object library and reused: vantory_pch for
 # the libraries and programs, vantory_test_pch (the same headers and Qt Test, compiled with the
