@@ -13,7 +13,8 @@ namespace FuzzSupport {
 
 // The application object of type T (QCoreApplication, or QApplication for readers that make
 // widgets), made on the first call and kept for the whole run under the offscreen platform.
-template <typename T> T *AppOf()
+template <typename T>
+T *AppOf()
 {
     static int argc = 1;
     static char name[] = "fuzz";
@@ -25,10 +26,16 @@ template <typename T> T *AppOf()
     return app;
 }
 
-inline QCoreApplication *App() { return AppOf<QCoreApplication>(); }
+inline QCoreApplication *App()
+{
+    return AppOf<QCoreApplication>();
+}
 
 // The same for programs whose readers make widgets.
-inline QApplication *GuiApp() { return AppOf<QApplication>(); }
+inline QApplication *GuiApp()
+{
+    return AppOf<QApplication>();
+}
 
 // Ends the run with a report (libFuzzer keeps the input) when a promise of the code is broken.
 inline void Require(bool condition)
