@@ -1058,11 +1058,17 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play video done, ZOrder = [%d], Volume = [%d]", m_zOrder,
                  m_volume);
     } else {
+        // A stream whose video never decoded says so in the cell (until a later try shows a
+        // picture); live view still tries again, as the camera may change.
+        const bool undecodable = player->IsUndecodable();
         // After a failed switch the engine player it was to replace is stopped below as well, so
         // that neither stays behind.
         const MediaAgent *agent = player->GetAgent();
         const bool unreachable = agent && agent->IsServerUnreachable();
         Stop(false);
+        if (undecodable) {
+            ShowMask(MASK_UNDECODABLE_STREAM);
+        }
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");
             // The cell says what keeps it empty: a server that cannot be reached, or a stream
@@ -1073,7 +1079,7 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
             }
             m_retryTimer->start();
         } else if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK) {
-            ShowMask(MASK_REC_DELETED);
+            ShowMask(undecodable ? MASK_UNDECODABLE_STREAM : MASK_REC_DELETED);
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed");
         }
     }
@@ -1441,6 +1447,9 @@ void BorvPlayer::GetMaskContent(MASK_HINT_TYPE hint, QString &text, QString &ima
         break;
     case MASK_NO_SIGNAL:
         text = str("player_mask_no_signal");
+        break;
+    case MASK_UNDECODABLE_STREAM:
+        text = str("player_mask_undecodable_stream");
         break;
     default:
         break;

@@ -43,4 +43,6 @@ enum MASK_HINT_TYPE : int
     MASK_RECONNECTING = 28,
     // A live stream that is open but has brought no picture for a while.
     MASK_NO_SIGNAL = 29,
+    // The stream's video never decoded (MediaAgent::IsUndecodable).
+    MASK_UNDECODABLE_STREAM = 30,
 };

@@ -14,6 +14,7 @@
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloader.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "platform/PrivateFile.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -266,7 +267,7 @@ bool FileDownloadMgr::SetupDownloadPath(DownloadInfo &info)
 {
     const ClientSettings settings;
     const QString location = QDir::fromNativeSeparators(settings.GetDownloadLocation());
-    if (!settings.IsAlwaysAskDownloadLocation() && !location.isEmpty() && QDir().mkpath(location)) {
+    if (!settings.IsAlwaysAskDownloadLocation() && !location.isEmpty() && PrivateFile::MakeFolder(location)) {
         info.m_DownloadPath = QDir(location).absolutePath();
         info.m_blUserChosenPath = false;
         return !info.m_DownloadPath.isEmpty();
@@ -351,7 +352,7 @@ bool FileDownloadMgr::CreateDownloadFile(DownloadInfo &info)
         return false;
     }
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!PrivateFile::Open(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.close();
     NotifyDownloadTaskStatus(info, true);

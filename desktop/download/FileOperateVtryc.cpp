@@ -1,6 +1,7 @@
 #include "desktop/download/FileOperateVtryc.h"
 
 #include "core/JournalSender.h"
+#include "platform/PrivateFile.h"
 
 FileOperateVtryc::FileOperateVtryc(QObject *parent) : FileOperateBase(parent) {}
 
@@ -14,8 +15,8 @@ bool FileOperateVtryc::Open(const QString &path, qint64 offset)
     m_File.close();
     m_File.setFileName(path);
     if (offset <= 0)
-        return m_File.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!m_File.open(QIODevice::WriteOnly | QIODevice::Append))
+        return PrivateFile::Open(m_File, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!PrivateFile::Open(m_File, QIODevice::WriteOnly | QIODevice::Append))
         return false;
     // Appending resumes at the offset only when the file holds exactly the bytes before it.
     if (m_File.size() < offset || (m_File.size() > offset && !m_File.resize(offset))) {

@@ -9,6 +9,10 @@
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
 //
+// A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
+// bound, their rows built while the GUI thread goes on answering, and a note says so; a million
+// (30 MB, under the byte limit) is refused before it is parsed. Either costs bounded memory.
+//
 // The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
@@ -27,7 +31,9 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -52,6 +58,7 @@
 #include "widget/BorvConditionButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiLayerComboBoxes.h"
+#include "widget/BorvNoteLabel.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -100,6 +107,8 @@ private slots:
     void storageUnavailableRows_data();
     void storageUnavailableRows();
     void centralStateArrivingAfterTheListOpened();
+    void moreCamerasThanTheBound_data();
+    void moreCamerasThanTheBound();
 
 private:
     CamListWidget *Open(int rows = kAllCameras);
@@ -725,6 +734,70 @@ void tst_CamListSim::centralStateArrivingAfterTheListOpened()
     QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_SERVER));
     QCOMPARE(filter->GetCurrentSrc().id, -1);
     QVERIFY(m_app->GetConditionBar()->isHidden());
+}
+
+void tst_CamListSim::moreCamerasThanTheBound_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("journalLine");
+    QTest::newRow("100,000 cameras: cut")
+        << 100000 << int(BorvWebApiStore::kMaxRecords)
+        << QStringLiteral("100000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
+    QTest::newRow("a million cameras: refused") << 1000000 << 0 << QStringLiteral("more than 2000000 values");
+}
+
+void tst_CamListSim::moreCamerasThanTheBound()
+{
+    QFETCH(int, cameras);
+    QFETCH(int, rows);
+    QFETCH(QString, journalLine);
+    // What one reply may cost at its worst moment (the issue of the bound: some 4 GB for a
+    // million cameras before).
+    const qint64 kMaxGrowthKiB = 300 * 1024;
+    // Longest the GUI thread may go without turning its event loop (the rows of 100,000
+    // cameras took it seconds before; a frame is 16 ms).
+    const int kMaxStallMs = 2000;
+
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = cameras;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    JournalCapture journal;
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start();
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(journalLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == rows && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(),
+                             60000);
+    ticker.stop();
+    const qint64 growth = PeakMemory::PeakKiB() - before;
+    qInfo("%d cameras: %d rows, peak growth %lld KiB, longest stall %lld ms", cameras, RowCount(), growth,
+          longestStall);
+    QVERIFY2(growth < kMaxGrowthKiB, qPrintable(QStringLiteral("peak growth %1 KiB").arg(growth)));
+    QVERIFY2(longestStall < kMaxStallMs, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(longestStall)));
+
+    // The rows are the first of the reply, in the order of its "sortInfo"; the note tells.
+    BorvNoteLabel *note = m_app->GetCutNote();
+    if (rows > 0) {
+        QCOMPARE(ListedIds().first(), 1);
+        QCOMPARE(ListedIds().last(), rows);
+        QVERIFY(note && note->isVisibleTo(m_app));
+        QVERIFY(note->GetCompleteText().contains(QLocale().toString(cameras)));
+        QVERIFY(note->GetCompleteText().contains(QLocale().toString(rows)));
+    } else {
+        QVERIFY(!note || !note->isVisibleTo(m_app));
+    }
 }
 
 QTEST_MAIN(tst_CamListSim)

@@ -19,6 +19,9 @@ private slots:
     void parse_data();
     void parse();
     void parseKeepsCommentsWhenAsked();
+    void countValues_data();
+    void countValues();
+    void tooManyValuesRefusedByEitherParse();
     void writeCompactAndStyled();
     void writeRedacted_data();
     void writeRedacted();
@@ -114,6 +117,65 @@ void TestVTRYJson::parseKeepsCommentsWhenAsked()
     Json::Value without;
     QCOMPARE(VTRYJson::Parse("// head\n{\"a\": 1}", without), 0);
     QVERIFY(!without.hasComment(Json::commentBefore));
+}
+
+namespace {
+
+size_t ValuesIn(const Json::Value &value)
+{
+    size_t count = 1;
+    if (value.isArray() || value.isObject()) {
+        for (const Json::Value &child : value)
+            count += ValuesIn(child);
+    }
+    return count;
+}
+
+}  // namespace
+
+void TestVTRYJson::countValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("scalar") << "42";
+    QTest::newRow("empty containers") << R"({"a": [], "b": {}})";
+    QTest::newRow("numbers and literals") << "[0, -1.5e+3, 2E-2, true, false, null]";
+    QTest::newRow("names are no values") << R"({"a": {"b": {"c": "d"}}, "e": [1, {"f": 2}]})";
+    QTest::newRow("structure inside strings")
+        << R"({"a": "x:{[,]}\"y:", "b\":": "\\", "c": "// not a comment"})";
+    QTest::newRow("comments") << "{ // a: [1, 2]\n \"a\": /* \"b\": { */ 1 }";
+    QTest::newRow("list of zeros") << "[" + QStringLiteral("0,").repeated(999) + "0]";
+}
+
+void TestVTRYJson::countValues()
+{
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(utf8, value), 0);
+    QCOMPARE(VTRYJson::CountValues(utf8.data(), utf8.data() + utf8.size()), ValuesIn(value));
+}
+
+void TestVTRYJson::tooManyValuesRefusedByEitherParse()
+{
+    // A list of one more zero than the limit: 4 MB of text that would cost some 200 MB parsed.
+    std::string text = "[0";
+    text.reserve(2 * VTRYJson::kMaxValues + 2);
+    for (size_t i = 1; i < VTRYJson::kMaxValues; ++i)
+        text += ",0";
+    text += "]";
+    QVERIFY(VTRYJson::CountValues(text.data(), text.data() + text.size()) > VTRYJson::kMaxValues);
+    // The count stops soon after the bound it is given.
+    QVERIFY(VTRYJson::CountValues(text.data(), text.data() + text.size(), 10) <= 12);
+
+    JournalCapture journal;
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(text, value), -1);
+    QVERIFY(journal.Contains(QStringLiteral("more than 2000000 values")));
+    std::string errors;
+    QCOMPARE(VTRYJson::ParseWith(Json::CharReaderBuilder(), text.data(), text.data() + text.size(), value,
+                                 &errors),
+             -1);
+    QCOMPARE(QString::fromStdString(errors), QStringLiteral("more than 2000000 values"));
 }
 
 void TestVTRYJson::writeCompactAndStyled()

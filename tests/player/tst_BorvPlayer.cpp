@@ -81,6 +81,7 @@ public:
     void SetMaxRate(bool) override {}
     long long GetPlayerCurrentTime(long long) const override { return 0; }
     bool IsPlaySuccessful() override { return true; }
+    bool IsUndecodable() override { return undecodable; }
     bool IsStop() const override { return false; }
     bool SetVolume(int v) override
     {
@@ -108,6 +109,8 @@ public:
     QSemaphore answer;
     std::atomic<bool> result{false};
     const int index;  // the order of making within a test
+    std::atomic<bool> undecodable{false};
+    std::atomic<int> stops{0};
     int volume = -1;
     int rates = 0;
     int lastRate = 0;
@@ -171,6 +174,7 @@ private slots:
     void failedSwitchStopsBothEngines();
     void twoForcedPlaysSameStream();
     void failedLivePlayRetries();
+    void undecodableLivePlayShowsItsMask();
     void unsupportedEngineRetries();
     void failedLivePlaySaysWhy_data();
     void failedLivePlaySaysWhy();
@@ -504,6 +508,24 @@ void TestBorvPlayer::silentStreamSaysNoSignal()
     QVERIFY(player->IsSignalWatchActive());
     view->hide();
     QVERIFY(!player->IsSignalWatchActive());
+}
+
+void TestBorvPlayer::undecodableLivePlayShowsItsMask()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QSignalSpy done(player, &BorvPlayer::SigPlayVideoDone);
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->undecodable = true;
+    engine->Answer(false);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(player->GetMaskHintType(), MASK_UNDECODABLE_STREAM);
+    QVERIFY(player->IsRetryActive());
+    QString text, image, tip;
+    player->GetMaskContent(MASK_UNDECODABLE_STREAM, text, image, tip);
+    QCOMPARE(text, QStringLiteral("The camera sends video that cannot be decoded."));
 }
 
 void TestBorvPlayer::unsupportedEngineRetries()

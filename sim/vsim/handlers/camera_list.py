@@ -35,6 +35,10 @@ Test control (test mode only):
          {"cameras": [full record]}}}} or {"camRecord": {"delData": {"data": [{"id": id}]}}};
          answers the message
     GET  /__sim/camlist/state                    the cameras as served
+    POST /__sim/camlist/synthetic {"count": n}   from then on "List" answers n generated small
+         records {"id": 1.., "name": "C<id>"} (about 30 bytes each; "total" n, "sortInfo"
+         "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
+         cameras than any real one would; {"count": 0} switches it off (so does a reset)
 """
 
 import copy
@@ -195,8 +199,20 @@ def _sort(records: list, sort_info: str) -> str:
     return "%s,%s" % (kind, order)
 
 
+SYNTHETIC_KEY = KEY + "_synthetic"
+
+
+def _synthetic_reply(count: int) -> bytes:
+    records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in range(1, count + 1))
+    return ('{"success":true,"data":{"cameras":[%s],"total":%d,"sortInfo":"id,asc"}}'
+            % (records, count)).encode()
+
+
 def camera_list(ctx):
     """Called by camera.py for "List" with "blFromCamList"."""
+    synthetic = ctx.state.get(SYNTHETIC_KEY)
+    if synthetic:
+        return web.Response(body=synthetic["body"], content_type="application/json")
     start, limit = _int(ctx, "start"), _int(ctx, "limit")
     if start < 0 or limit < 0:
         return ctx.fail(101)
@@ -216,6 +232,12 @@ def camera_list(ctx):
 
 @vsim.api("BORV.Vantory.Camera", "CountByCategory")
 async def count_by_category(ctx):
+    synthetic = ctx.state.get(SYNTHETIC_KEY)
+    if synthetic:
+        n = synthetic["count"]
+        return ctx.ok({"cam_status": {"-1": n, "1": n}, "cam_group": {"-1": n}, "cam_device": {"-1": n, "1": n},
+                       "cam_brand": {"-1": n}, "server": {"-1": n, "0": n}, "total": n,
+                       "recCntTmstmp": _runtime(ctx.state)["timestamp"]})
     found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
     counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
 
@@ -276,6 +298,16 @@ async def _ctl_change(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
+async def _ctl_synthetic(request):
+    body = await _read_json(request)
+    count = body.get("count") if isinstance(body, dict) else None
+    if not isinstance(count, int) or isinstance(count, bool) or count < 0:
+        return web.json_response({"success": False, "error": "{\"count\": n}"}, status=400)
+    state = request.app["vsim"].state
+    state[SYNTHETIC_KEY] = {"count": count, "body": _synthetic_reply(count)} if count else None
+    return web.json_response({"success": True, "data": {"bytes": len(state[SYNTHETIC_KEY]["body"]) if count else 0}})
+
+
 async def _ctl_state(request):
     return web.json_response({"success": True, "data": {"cameras": cameras(request.app["vsim"].state)}})
 
@@ -283,3 +315,4 @@ async def _ctl_state(request):
 def routes(app):
     vsim.add_control_route(app, "POST", "camlist/change", _ctl_change)
     vsim.add_control_route(app, "GET", "camlist/state", _ctl_state)
+    vsim.add_control_route(app, "POST", "camlist/synthetic", _ctl_synthetic)
