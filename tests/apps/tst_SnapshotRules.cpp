@@ -172,8 +172,8 @@ void tst_SnapshotRules::fileNames_data()
     QTest::newRow("separators in the file") << "x/..\\..//a.jpg"
                                             << "Gate"
                                             << "Gate-" + time + ".a.jpg";
-    QTest::newRow("control characters") << QString::fromUtf8("A_0\n\t1.jpg") << QString::fromUtf8("Ga\x01te\r")
-                                        << "Gate-" + time + "01.jpg";
+    QTest::newRow("control characters")
+        << QString::fromUtf8("A_0\n\t1.jpg") << QString::fromUtf8("Ga\x01te\r") << "Gate-" + time + "01.jpg";
 }
 
 void tst_SnapshotRules::fileNames()
@@ -225,7 +225,8 @@ void tst_SnapshotRules::filterParams_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("sortRule");
     QTest::addColumn<QString>("expected");  // the whole parameter object
-    QTest::newRow("nothing, first load") << "{}" << kAllEntry << false << 0 << "" << R"({"start": 0})";
+    QTest::newRow("nothing, first load") << "{}" << kAllEntry << false << 0 << ""
+                                         << R"({"start": 0})";
     QTest::newRow("sort rule and page 2") << "{}" << kAllEntry << false << 2 << "video_time"
                                           << R"({"start": 100, "sortInfo": "video_time,asc"})";
     QTest::newRow("day entry") << "{}" << kDayEntry << false << 0 << "snapshot_time"
@@ -237,16 +238,21 @@ void tst_SnapshotRules::filterParams_data()
     QTest::newRow("filter starts before the day")
         << R"({"from": 1704000000})" << kDayEntry << false << 0 << ""
         << R"({"from": 1704153600, "to": 1704240000, "start": 0})";
-    QTest::newRow("filter outside the day") << R"({"from": 1704300000, "to": 1704400000})" << kDayEntry << false << 0
-                                            << "" << R"({"from": 1, "to": 1, "start": 0})";
+    QTest::newRow("filter outside the day")
+        << R"({"from": 1704300000, "to": 1704400000})" << kDayEntry << false << 0 << ""
+        << R"({"from": 1, "to": 1, "start": 0})";
     QTest::newRow("all keeps the filter's range")
         << R"({"from": 1704300000, "to": 1704400000, "keyword": "Gate"})" << kDayEntry << true << 0 << ""
         << R"({"from": 1704300000, "to": 1704400000, "keyword": "Gate", "start": 0})";
     QTest::newRow("all entry keeps the filter's range")
-        << R"({"from": 1704300000})" << kAllEntry << false << 0 << "" << R"({"from": 1704300000, "start": 0})";
-    QTest::newRow("entry without an id") << R"({"modified": 2})" << R"({"category": "date", "entry": "2024/01/02"})"
-                                         << false << 0 << "" << R"({"modified": 2, "start": 0})";
-    QTest::newRow("committed not an object") << "[1, 2]" << kAllEntry << false << 0 << "" << R"({"start": 0})";
+        << R"({"from": 1704300000})" << kAllEntry << false << 0 << ""
+        << R"({"from": 1704300000, "start": 0})";
+    QTest::newRow("entry without an id")
+        << R"({"modified": 2})"
+        << R"({"category": "date", "entry": "2024/01/02"})" << false << 0 << ""
+        << R"({"modified": 2, "start": 0})";
+    QTest::newRow("committed not an object") << "[1, 2]" << kAllEntry << false << 0 << ""
+                                             << R"({"start": 0})";
 }
 
 void tst_SnapshotRules::filterParams()
@@ -279,12 +285,18 @@ void tst_SnapshotRules::commands_data()
     QTest::newRow("delete all filtered") << 3 << true << "DeleteFiltered"
                                          << R"({"from": 5, "start": 50, "limit": 50,
                                                 "sortInfo": "snapshot_time,asc", "deleteAllCommand": false})";
-    QTest::newRow("lock all") << 4 << false << "LockFiltered" << R"({"from": 5})";
-    QTest::newRow("unlock all") << 5 << true << "UnlockFiltered" << R"({"from": 5})";
-    QTest::newRow("delete category") << 6 << false << "DeleteFiltered" << R"({"from": 5})";
-    QTest::newRow("lock category") << 7 << false << "LockFiltered" << R"({"from": 5})";
-    QTest::newRow("unlock category") << 8 << false << "UnlockFiltered" << R"({"from": 5})";
-    QTest::newRow("refresh sends nothing") << 9 << false << "" << R"({"from": 5})";
+    QTest::newRow("lock all") << 4 << false << "LockFiltered"
+                              << R"({"from": 5})";
+    QTest::newRow("unlock all") << 5 << true << "UnlockFiltered"
+                                << R"({"from": 5})";
+    QTest::newRow("delete category") << 6 << false << "DeleteFiltered"
+                                     << R"({"from": 5})";
+    QTest::newRow("lock category") << 7 << false << "LockFiltered"
+                                   << R"({"from": 5})";
+    QTest::newRow("unlock category") << 8 << false << "UnlockFiltered"
+                                     << R"({"from": 5})";
+    QTest::newRow("refresh sends nothing") << 9 << false << ""
+                                           << R"({"from": 5})";
 }
 
 void tst_SnapshotRules::commands()
@@ -299,7 +311,8 @@ void tst_SnapshotRules::commands()
     }
     const Json::Value params =
         ParseJsonOk(R"({"from": 5, "start": 50, "limit": 50, "sortInfo": "snapshot_time,asc"})");
-    const Json::Value sent = SnapshotRules::CommandParams(cmd, SnapshotRules::ObjList({7, 9}), params, filterActive);
+    const Json::Value sent =
+        SnapshotRules::CommandParams(cmd, SnapshotRules::ObjList({7, 9}), params, filterActive);
     QCOMPARE(QString::fromStdString(sent.toStyledString()),
              QString::fromStdString(ParseJsonOk(expected).toStyledString()));
 }
@@ -388,14 +401,13 @@ void tst_SnapshotRules::autoUpdate_data()
                                     << kDayEntry << "snapshot_time"
                                     << ""
                                     << "" << 0 << true;
-    QTest::newRow("no sortInfo under video_time")
-        << R"({"data": []})" << kDayEntry << "video_time"
+    QTest::newRow("no sortInfo under video_time") << R"({"data": []})" << kDayEntry << "video_time"
+                                                  << ""
+                                                  << "" << 0 << true;
+    QTest::newRow("sort rule changed")
+        << R"({"data": [], "sortInfo": "video_time,asc"})" << kDayEntry << "snapshot_time"
         << ""
         << "" << 0 << true;
-    QTest::newRow("sort rule changed") << R"({"data": [], "sortInfo": "video_time,asc"})" << kDayEntry
-                                       << "snapshot_time"
-                                       << ""
-                                       << "" << 0 << true;
     QTest::newRow("members of other types")
         << R"({"data": [7, {"recordId": 101, "update_time": "900"}], "auInfo": {"deleteByRecordId": []},
                "sortInfo": 3})"
@@ -417,9 +429,9 @@ void tst_SnapshotRules::autoUpdate()
     QFETCH(int, newest);
     QFETCH(bool, refresh);
     const QStringList held{QStringLiteral("0_101"), QStringLiteral("0_102")};
-    const SnapshotRules::UpdatePlan plan =
-        SnapshotRules::PlanUpdate(ParseJsonOk(reply), [&](const QString &id) { return held.contains(id); },
-                                  ParseJsonOk(entry), QStringLiteral("date"), 500, sortRule);
+    const SnapshotRules::UpdatePlan plan = SnapshotRules::PlanUpdate(
+        ParseJsonOk(reply), [&](const QString &id) { return held.contains(id); }, ParseJsonOk(entry),
+        QStringLiteral("date"), 500, sortRule);
     QStringList refilled;
     for (int index : plan.refill) {
         refilled << QString::number(index);
@@ -458,15 +470,19 @@ void tst_SnapshotRules::saveChecks_data()
     QTest::addColumn<bool>("daysValid");
     QTest::addColumn<int>("expected");
     using R = SnapshotRules;
-    QTest::newRow("nothing changed") << false << true << true << false << false << true << int(R::SAVE_NO_CHANGE);
+    QTest::newRow("nothing changed") << false << true << true << false << false << true
+                                     << int(R::SAVE_NO_CHANGE);
     QTest::newRow("unchanged, size invalid but off")
         << false << false << true << false << false << true << int(R::SAVE_GO);
     QTest::newRow("unchanged, size invalid and on")
         << false << false << true << true << false << true << int(R::SAVE_INVALID);
     QTest::newRow("no folder") << true << true << false << false << false << true << int(R::SAVE_INVALID);
-    QTest::newRow("unchanged, no folder") << false << true << false << false << false << true << int(R::SAVE_INVALID);
-    QTest::newRow("days invalid and on") << true << true << true << false << true << false << int(R::SAVE_INVALID);
-    QTest::newRow("days invalid but off") << true << true << true << false << false << false << int(R::SAVE_GO);
+    QTest::newRow("unchanged, no folder")
+        << false << true << false << false << false << true << int(R::SAVE_INVALID);
+    QTest::newRow("days invalid and on")
+        << true << true << true << false << true << false << int(R::SAVE_INVALID);
+    QTest::newRow("days invalid but off")
+        << true << true << true << false << false << false << int(R::SAVE_GO);
     QTest::newRow("changed and valid") << true << true << true << true << true << true << int(R::SAVE_GO);
 }
 
@@ -479,7 +495,8 @@ void tst_SnapshotRules::saveChecks()
     QFETCH(bool, daysChecked);
     QFETCH(bool, daysValid);
     QFETCH(int, expected);
-    QCOMPARE(int(SnapshotRules::CheckSave(dirty, sizeValid, folder, sizeChecked, daysChecked, daysValid)), expected);
+    QCOMPARE(int(SnapshotRules::CheckSave(dirty, sizeValid, folder, sizeChecked, daysChecked, daysValid)),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SnapshotRules)

@@ -182,6 +182,10 @@ def _selected(rt, params):
     return picked
 
 
+# Thumbnails of camera pictures by (camera, profile, clip position), Base64.
+_FRAME_THUMBS = {}
+
+
 async def _make_thumb(state, rt, rec) -> str:
     folder = scratch.folder("vsim-snapshots-")
     out = os.path.join(folder, f"thumb-{rec['id']}-{rec['update_time']}.jpg")
@@ -198,9 +202,20 @@ async def _make_thumb(state, rt, rec) -> str:
             cam = camera_media.camera(state, rec["camId"])
             if cam is None:
                 return ""
-            media = await mediacache.ensure(cam.recipe(cam.default_profile))
             position = camera_media.clip_position(state, rec["createdTm"] * 1000) % mediacache.LOOP_MS
+            # A camera's picture at one moment of its clip never changes: made once per process,
+            # so that a reset (every test) does not run ffmpeg for each record again.
+            key = (cam.id, cam.default_profile, position)
+            made = _FRAME_THUMBS.get(key)
+            if made is not None:
+                return made
+            media = await mediacache.ensure(cam.recipe(cam.default_profile))
             await mediacache.run_ffmpeg(["-ss", f"{position / 1000:.3f}", "-i", media.mkv] + scale)
+            with open(out, "rb") as f:
+                made = base64.b64encode(f.read()).decode("ascii")
+            os.unlink(out)
+            _FRAME_THUMBS[key] = made
+            return made
     with open(out, "rb") as f:
         data = base64.b64encode(f.read()).decode("ascii")
     os.unlink(out)
