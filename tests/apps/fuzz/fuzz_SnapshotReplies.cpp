@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string text = FuzzSupport::Text(data, size);
     // The whole input as a record's picture text.
     const QImage raw = SnapshotRules::DecodePicture(text);
-    FuzzSupport::Require(raw.isNull() || qint64(raw.width()) * raw.height() <= SnapshotRules::kMaxPicturePixels);
+    FuzzSupport::Require(raw.isNull() ||
+                         qint64(raw.width()) * raw.height() <= SnapshotRules::kMaxPicturePixels);
 
     Json::Value value;
     if (VTRYJson::Parse(text, value) != 0)
@@ -61,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             SnapshotListWidget::SetItemData(item, records[i], (i % 2) != 0);
             SnapshotListWidget::SetItemData(item, records[i], false);
             const QPixmap picture = item->data(Qt::DecorationRole).value<QPixmap>();
-            FuzzSupport::Require(picture.isNull() ||
-                                 qint64(picture.width()) * picture.height() <= SnapshotRules::kMaxPicturePixels);
+            FuzzSupport::Require(picture.isNull() || qint64(picture.width()) * picture.height() <=
+                                                         SnapshotRules::kMaxPicturePixels);
             FuzzSupport::Require(item->data(SNAPSHOT_ROLE_ID).canConvert<int>());
             const QString size = SnapshotRules::FileSizeDisplay(item->data(SNAPSHOT_ROLE_BYTE_SIZE).toInt());
             FuzzSupport::Require(!size.isEmpty());
@@ -79,17 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (QStandardItem *item : rows)
         held << item->data(SNAPSHOT_ROLE_RECORD_ID).toString();
     const Json::Value entry = VTRYJson::MemberOrNull(value, "entry");
-    const SnapshotRules::UpdatePlan plan =
-        SnapshotRules::PlanUpdate(value, [&held](const QString &id) { return held.contains(id); }, entry,
-                                  QStringLiteral("date"), 100, QStringLiteral("snapshot_time"));
+    const SnapshotRules::UpdatePlan plan = SnapshotRules::PlanUpdate(
+        value, [&held](const QString &id) { return held.contains(id); }, entry, QStringLiteral("date"), 100,
+        QStringLiteral("snapshot_time"));
     for (int index : plan.refill)
         FuzzSupport::Require(records.isArray() && index >= 0 && Json::ArrayIndex(index) < records.size());
     FuzzSupport::Require(plan.refresh == (!plan.added.isEmpty() || plan.deleted || plan.sortChanged));
     qDeleteAll(rows);
 
     // The request parameters built from a hostile entry and filter.
-    const Json::Value params =
-        SnapshotRules::FilterParams(VTRYJson::MemberOrNull(value, "filter"), entry, false, 1, QStringLiteral("x"));
+    const Json::Value params = SnapshotRules::FilterParams(VTRYJson::MemberOrNull(value, "filter"), entry,
+                                                           false, 1, QStringLiteral("x"));
     FuzzSupport::Require(params.isObject() && params["start"].asInt() == 50);
 
     // The settings reply: whatever it holds, the store keeps one of its two rules.
