@@ -55,9 +55,10 @@ namespace SnapshotListWidgetFile {
 
 const std::set<std::string> &SnapshotRecordFields()
 {
-    static const std::set<std::string> fields{
-        "id",          "locked",         "byteSize", "width",     "height",   "camName",  "createdTm", "markAsDel",
-        "modifiedCnt", "update_time",    "lastModifiedTm", "fileName", "imageData", "recordId", "videoTm", "displayTm"};
+    static const std::set<std::string> fields{"id",          "locked",      "byteSize",       "width",
+                                              "height",      "camName",     "createdTm",      "markAsDel",
+                                              "modifiedCnt", "update_time", "lastModifiedTm", "fileName",
+                                              "imageData",   "recordId",    "videoTm",        "displayTm"};
     return fields;
 }
 
@@ -93,7 +94,9 @@ SnapshotRules::Privileges SnapshotPrivileges()
 
 }  // namespace SnapshotListWidgetFile
 
-SnapshotListWidget::SnapshotListWidget(QWidget *parent) : QWidget(parent) {}
+SnapshotListWidget::SnapshotListWidget(QWidget *parent) : QWidget(parent)
+{
+}
 
 SnapshotListWidget::~SnapshotListWidget() = default;
 
@@ -123,7 +126,8 @@ void SnapshotListWidget::InitWidget()
     InitButtonBar();
     m_conditionBar = new BorvConditionBar(this);
     m_conditionBar->hide();
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &SnapshotListWidget::SlotResultClose);
+    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
+            &SnapshotListWidget::SlotResultClose);
     connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &SnapshotListWidget::SlotFilterChange);
     connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &SnapshotListWidget::SlotResultClose);
     InitWebApiStore();
@@ -245,17 +249,21 @@ void SnapshotListWidget::InitContextMenus()
     // Desktop shortcuts of rows and entries come with the snapshot shortcut creator.
     const auto addTo = [this](auto *view) {
         view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected, this);
+        view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn,
+                                 this);
+        view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected,
+                                 this);
         view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected, this);
+        view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected,
+                                 this);
     };
     addTo(m_listView);
     addTo(m_thumbView);
     // Each entry follows its menu and acts as the menu's category entry.
     m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SIGNAL(clicked()), m_deleteMenu,
                                    m_deleteCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SIGNAL(clicked()), m_lockSub, m_lockCategory);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SIGNAL(clicked()), m_lockSub,
+                                   m_lockCategory);
     m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SIGNAL(clicked()), m_unlockSub,
                                    m_unlockCategory);
 }
@@ -324,10 +332,11 @@ void SnapshotListWidget::UpdateButtonText(bool filterActive)
                                                              : StrTable::event_delete_category));
     m_lockCategory->setText(StrTable::LoadStr(filterActive ? StrTable::event_archive_lock_filtered_category
                                                            : StrTable::event_archive_lock_category));
-    m_unlockCategory->setText(StrTable::LoadStr(filterActive ? StrTable::event_archive_unlock_filtered_category
-                                                             : StrTable::event_archive_unlock_category));
-    m_deleteAll->setText(
-        StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered : StrTable::vtry_common_common_delete_all));
+    m_unlockCategory->setText(StrTable::LoadStr(filterActive
+                                                    ? StrTable::event_archive_unlock_filtered_category
+                                                    : StrTable::event_archive_unlock_category));
+    m_deleteAll->setText(StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered
+                                                        : StrTable::vtry_common_common_delete_all));
     m_lockAll->setText(
         StrTable::LoadStr(filterActive ? StrTable::snapshot_lock_filtered : StrTable::snapshot_lock_all));
     m_unlockAll->setText(
@@ -342,7 +351,8 @@ QString SnapshotListWidget::GetHelpIndex()
 void SnapshotListWidget::LaunchCustom(const Json::Value &shortcut)
 {
     // Snapshot shortcuts are opened by the shortcut launcher, which comes with the editor.
-    VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_INFO, "Shortcut not launched: %s", VTRYJson::WriteRedacted(shortcut).c_str());
+    VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_INFO, "Shortcut not launched: %s",
+             VTRYJson::WriteRedacted(shortcut).c_str());
 }
 
 QWidget *SnapshotListWidget::GetControl(const QString &name) const
@@ -389,7 +399,11 @@ Json::Value SnapshotListWidget::GetFilterParams(const Json::Value &entry, bool a
 {
     const QString id = SnapshotRules::EntryId(entry);
     if (id != m_lastEntryId && !entry.isNull()) {
-        m_page->SetCurrentPage(0);
+        // Another entry starts at its first page. The first entry seen is no change: the frame's
+        // own loads ask without one, so the page a user moved to before is kept.
+        if (!m_lastEntryId.isEmpty()) {
+            m_page->SetCurrentPage(0);
+        }
         m_lastEntryId = id;
     }
     return SnapshotRules::FilterParams(m_filter->GetFilterParams(), entry, all, m_page->GetCurrentPage(),
@@ -605,12 +619,14 @@ void SnapshotListWidget::UpdateRecord(const Json::Value &reply)
     const Json::Value &data = VTRYJson::MemberOrNull(reply, "data");
     for (int i : plan.refill) {
         const Json::Value &record = data[Json::ArrayIndex(i)];
-        const QString id = QString::fromStdString(VTRYJson::ToText(VTRYJson::MemberOrNull(record, "recordId")));
+        const QString id =
+            QString::fromStdString(VTRYJson::ToText(VTRYJson::MemberOrNull(record, "recordId")));
         VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_DEBUG, "Update Snapshot Id = %s", qUtf8Printable(id));
         SetItemData(m_itemIndex.value(id), record, onlyTime);
     }
     for (const QString &id : plan.added) {
-        VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_DEBUG, "Find a new record Snapshot Id = %s", qUtf8Printable(id));
+        VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_DEBUG, "Find a new record Snapshot Id = %s",
+                 qUtf8Printable(id));
     }
     if (plan.newestUpdate > 0) {
         UpdateLastUpdateTime(0, plan.newestUpdate);
@@ -688,7 +704,8 @@ QModelIndexList SnapshotListWidget::GetSelectedIndexes() const
         return {};
     }
     QModelIndexList rows = view->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     return rows;
 }
 
@@ -729,8 +746,8 @@ void SnapshotListWidget::SetBtnBarEnable(bool on)
     m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
     m_deleteMenu->setEnabled(on && privileges.remove);
     m_deleteSelected->setEnabled(on && privileges.remove);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_lockMenu, m_lockSub, m_unlockSub, m_lockSelected,
-                                                            m_unlockSelected}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_lockMenu, m_lockSub, m_unlockSub,
+                                                            m_lockSelected, m_unlockSelected}) {
         widget->setEnabled(on && privileges.lock);
     }
     m_editBtn->setEnabled(on && privileges.view);
@@ -777,16 +794,18 @@ void SnapshotListWidget::SlotResultClose()
 QString SnapshotListWidget::GenFileName(const QString &fileName, const QString &camName, int time)
 {
     const TimeInfo *zone = GlobalStore::GetTimeInfo();
-    const QString text = zone ? zone->GetDateTimeString(unsigned(time), QStringLiteral("yyyyMMdd-hhmmss")) : QString();
+    const QString text =
+        zone ? zone->GetDateTimeString(unsigned(time), QStringLiteral("yyyyMMdd-hhmmss")) : QString();
     return SnapshotRules::GenFileName(fileName, camName, text);
 }
 
 QString SnapshotListWidget::GenFileName(const QModelIndex &index) const
 {
     const SnapshotSetting *setting = SnapshotSetting::GetInstance();
-    const int role = setting && setting->GetNamingRule() != 0 ? SNAPSHOT_ROLE_VIDEO_TIME : SNAPSHOT_ROLE_CREATED_TIME;
-    return GenFileName(index.data(SNAPSHOT_ROLE_FILE_NAME).toString(), index.data(SNAPSHOT_ROLE_CAM_NAME).toString(),
-                       index.data(role).toInt());
+    const int role =
+        setting && setting->GetNamingRule() != 0 ? SNAPSHOT_ROLE_VIDEO_TIME : SNAPSHOT_ROLE_CREATED_TIME;
+    return GenFileName(index.data(SNAPSHOT_ROLE_FILE_NAME).toString(),
+                       index.data(SNAPSHOT_ROLE_CAM_NAME).toString(), index.data(role).toInt());
 }
 
 void SnapshotListWidget::SlotEdit()
@@ -949,9 +968,9 @@ void SnapshotListWidget::SendCmd(int cmd, const Json::Value &value)
     emit SigMaskAll(true);
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<SnapshotListWidget>(this, &SnapshotListWidget::SendCmdBack));
-    SendWebApi(QString::fromLatin1(SnapshotApi::Name()), method, SnapshotApi::kVersion, GetAppCrvId(this), params,
-               QSharedPointer<Destructible>(new SnapshotCmd(cmd)), callback, nullptr, BorvWebApi::REDIRECT_NONE,
-               false, false);
+    SendWebApi(QString::fromLatin1(SnapshotApi::Name()), method, SnapshotApi::kVersion, GetAppCrvId(this),
+               params, QSharedPointer<Destructible>(new SnapshotCmd(cmd)), callback, nullptr,
+               BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void SnapshotListWidget::SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,

@@ -10,20 +10,28 @@
 // polling); and the preview over a player saving the picture, with and without server storage.
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <json/json.h>
 
+#include "RecSimSession.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAdvancedWidget.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
 #include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotFilter.h"
 #include "apps/snapshot/SnapshotListWidget.h"
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
@@ -33,7 +41,9 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -42,13 +52,17 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -78,6 +92,8 @@ private slots:
     void listLoadsWithSortRule();
     void lockAndDeleteSelected();
     void refusedCommandShowsMessage();
+    void pagingAndFilter();
+    void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
     void advancedSaveReachesStoreOnSuccess();
@@ -97,10 +113,16 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<SnapshotAppWidget> m_app;
+    QTemporaryDir m_home;
 };
 
 void tst_SnapshotAppSim::initTestCase()
 {
+    // Settings and downloads of this run only.
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
@@ -108,10 +130,17 @@ void tst_SnapshotAppSim::initTestCase()
     TaskQueueMgr::CreateInstance();
     AppSignaler::CreateInstance();
     SnapshotSetting::CreateInstance();
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetAlwaysAskDownloadLocation(false);
+    settings.Save();
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+    FileDownloadMgr::CreateInstance();
 }
 
 void tst_SnapshotAppSim::cleanupTestCase()
 {
+    FileDownloadMgr::FreeInstance();
     SnapshotSetting::FreeInstance();
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
@@ -388,6 +417,64 @@ void tst_SnapshotAppSim::refusedCommandShowsMessage()
     QVERIFY(!list->GetModel()->item(1)->data(SNAPSHOT_ROLE_LOCKED).toBool());
 }
 
+void tst_SnapshotAppSim::pagingAndFilter()
+{
+    Control(R"({"plainThumbs": true})");
+    Control(R"({"generate": 60})");
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 50, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    BorvCategoryPageBar *bar = list->GetCategoryPage()->GetPageBar();
+    QCOMPARE(bar->GetPageCount(), 2);
+    // The first click on Next shows the second page (and stays there).
+    QVERIFY(bar->GetButton(PAGEBAR_BTN_NEXT)->isEnabled());
+    bar->GetButton(PAGEBAR_BTN_NEXT)->click();
+    QCOMPARE(bar->GetCurrentPage(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
+    QCOMPARE(Requests("List").last()["params"]["start"].asInt(), 50);
+
+    // Locked only: every fifth of the 60 is locked, so one page of 12 from the first.
+    SnapshotFilter *filter = list->GetFilter();
+    filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+    filter->GetLockedField()->setCurrentIndex(0);
+    filter->SlotProcFilter();
+    QCOMPARE(filter->GetFilterParams()["locked"].asInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 12 && !m_app->IsMasking(), kListWaitMs);
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
+        QVERIFY(list->GetModel()->item(row)->data(SNAPSHOT_ROLE_LOCKED).toBool());
+    const Json::Value last = Requests("List").last()["params"];
+    QCOMPARE(last["locked"].asInt(), 1);
+    QCOMPARE(last["start"].asInt(), 0);
+    QCOMPARE(Requests("CountByCategory").last()["params"]["locked"].asInt(), 1);
+    QVERIFY(list->IsFilterActive());
+    // With a filter, "Delete all" asks about the filtered ones.
+    QCOMPARE(qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("deleteAll")))->text(),
+             StrTable::LoadStr(StrTable::event_delete_filtered));
+
+    // Clearing the filter lists every snapshot again, from the first page.
+    list->SlotResultClose();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 50 && !m_app->IsMasking(), kListWaitMs);
+    QVERIFY(!Requests("List").last()["params"].isMember("locked"));
+    QVERIFY(!list->IsFilterActive());
+}
+
+void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()
+{
+    TaskQueueMgr::GetInstance()->SlotStart();
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    QSignalSpy badges(AppSignaler::GetInstance(), &AppSignaler::SigSetBadgeWarning);
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    QCOMPARE(store->GetSortRule(), QStringLiteral("snapshot_time"));
+    const int before = Requests("GetSetting").size();
+    Control(R"({"settings": {"sortInfo": 1, "storagePath": ""}})");
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("GetSetting").size() > before, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(store->GetSortRule(), QStringLiteral("video_time"), kWaitMs);
+    QVERIFY(store->IsStoragePathEmpty());
+    // No storage any more: the app icon warns.
+    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty() && badges.last().at(1).toBool(), kWaitMs);
+}
+
 void tst_SnapshotAppSim::advancedLoad()
 {
     SnapshotAdvancedWidget *page = OpenAdvanced();
@@ -544,13 +631,28 @@ void tst_SnapshotAppSim::previewSaves()
         if (box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::snapshot_storage_unavailable)))
             question = box;
     QCOMPARE(question != nullptr, !shareAvail);
+    const QString downloaded = m_home.filePath(QStringLiteral("downloads/")) + preview->GetDownloadFileName();
+    QFile::remove(downloaded);
     if (!shareAvail) {
-        // The question pauses the auto-hide timer; No resumes it with what was left.
+        // The question pauses the auto-hide timer; Yes downloads the picture itself and resumes
+        // the timer with what was left.
         QVERIFY(!preview->GetTimer()->isActive());
         QVERIFY(preview->GetRemainingTime() > 0);
-        emit question->SigNoClicked();
+        emit question->SigYesClicked();
         QVERIFY(preview->GetTimer()->isActive());
+    } else {
+        // The host's copy, through the download manager.
+        preview->SlotDownload();
     }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(downloaded).size() > 0, kWaitMs);
+    QFile file(downloaded);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QImage written;
+    QVERIFY(written.loadFromData(bytes, "JPG"));
+    QCOMPARE(written.size(), QSize(640, 360));
+    if (shareAvail)
+        QCOMPARE(bytes, QByteArray::fromBase64(QByteArray::fromStdString(sent["imageData"].asString())));
     // Delete sends the snapshot's id and closes when the reply comes.
     preview->SlotDelete();
     QTRY_COMPARE_WITH_TIMEOUT(Answered("Delete"), 1, kWaitMs);

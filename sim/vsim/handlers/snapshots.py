@@ -44,6 +44,8 @@ Test control (test mode only):
     POST /__sim/snapshots {"fail": "<method>", "code": n, "count": k}
                     the next k (default 1) calls of the method fail with error n (default 117)
     POST /__sim/snapshots {"shareAvail": bool}    the "blShareAvail" of later saves
+    POST /__sim/snapshots {"plainThumbs": bool}   thumbnails of every snapshot of a camera are its
+                    first picture (made once: many snapshots list quickly)
     POST /__sim/snapshots {"migratingPolls": n}   MigratingStatus calls that report a migration
     POST /__sim/snapshots {"settings": {...}}     merged into the settings; pushes the event
     POST /__sim/snapshots {"generate": n}         replaces the snapshots with n generated ones
@@ -121,8 +123,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"settings": dict(state[KEY]["settings"]), "update_seq": 1000, "au_stamp": 0, "count_stamp": 1,
-              "deleted": [], "fail": {}, "share_avail": True, "migrating": 0, "migrating_polls": 2,
-              "thumbs": {}, "pictures": {}}
+              "deleted": [], "fail": {}, "share_avail": True, "plain_thumbs": False, "migrating": 0,
+              "migrating_polls": 2, "thumbs": {}, "pictures": {}}
         _generate(state, rt)
         state[RT_KEY] = rt
     return rt
@@ -203,6 +205,8 @@ async def _make_thumb(state, rt, rec) -> str:
             if cam is None:
                 return ""
             position = camera_media.clip_position(state, rec["createdTm"] * 1000) % mediacache.LOOP_MS
+            if rt["plain_thumbs"]:
+                position = 0
             # A camera's picture at one moment of its clip never changes: made once per process,
             # so that a reset (every test) does not run ffmpeg for each record again.
             key = (cam.id, cam.default_profile, position)
@@ -533,6 +537,9 @@ async def _ctl(request):
         return web.json_response({"success": False}, status=400)
     if isinstance(body.get("fail"), str):
         rt["fail"][body["fail"]] = {"code": _int(body.get("code"), NO_SUCH), "count": _int(body.get("count"), 1)}
+    elif isinstance(body.get("plainThumbs"), bool):
+        rt["plain_thumbs"] = body["plainThumbs"]
+        rt["thumbs"].clear()
     elif isinstance(body.get("shareAvail"), bool):
         rt["share_avail"] = body["shareAvail"]
     elif _int(body.get("migratingPolls")) is not None:
