@@ -66,6 +66,11 @@ QSharedPointer<WebApiInfo> FileDownloader::MakeRequest(const DownloadInfo &info,
     return request;
 }
 
+bool FileDownloader::IsImageTask(const DownloadInfo &info)
+{
+    return info.m_FileType == DOWNLOAD_FILE_SNAPSHOT && !info.m_SnapshotData.isEmpty();
+}
+
 void FileDownloader::SlotSetDestinationInfo(BorvConnectionInfo Info)
 {
     m_pWebApi->SlotSetDestinationInfo(Info);
@@ -110,7 +115,25 @@ void FileDownloader::SlotStart(DownloadTaskPtr pInfo)
         return;
     }
     SlotUpdateProgress(0);
+    if (IsImageTask(info)) {
+        WriteImage(info);
+        return;
+    }
     StartWebApiDownload();
+}
+
+void FileDownloader::WriteImage(const DownloadInfo &info)
+{
+    emit SigStartDownload();
+    // Nothing is received: the picture at hand stands for an accepted reply.
+    m_headersSeen = true;
+    if (!m_pFileOperate->WriteSnapeshot(info.m_SnapshotData, info.m_SnapshotFormat)) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_NOTICE, "[%s] picture not written", m_fileName.toUtf8().constData());
+        m_writeFailed = true;
+    } else {
+        SlotUpdateFileSize(m_written);
+    }
+    CleanUp(!m_writeFailed);
 }
 
 void FileDownloader::StartWebApiDownload()

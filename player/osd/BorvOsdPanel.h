@@ -49,7 +49,7 @@ class PlayerOsdVideoLabel;
 class PtzActionHelper;
 class QImage;
 class QLabel;
-class SnapshotPreviewWidget;
+class BorvSnapshotPreview;
 
 enum OSD_PANEL_FLAG : int
 {
@@ -167,7 +167,7 @@ public:
     QWidget *GetControlPanel() const { return m_controlPanel; }
     BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
     QLabel *GetZoomRatioLabel() const { return m_zoomRatioLabel; }
-    SnapshotPreviewWidget *GetSnapshotPreview() const;
+    BorvSnapshotPreview *GetSnapshotPreview() const;
     BorvOsdDefaultProcessor *GetDefaultProcessor() const { return m_defaultProcessor; }
     BorvOsdPtzProcessor *GetPtzProcessor() const { return m_ptzProcessor; }
     BorvOsdDewarpProcessor *GetDewarpProcessor() const { return m_dewarpProcessor; }
@@ -239,7 +239,7 @@ private:
     BorvOsdAnlysPanel *m_anlysPanel = nullptr;
     BorvOsdVideoAnalysisPanel *m_vaPanel = nullptr;
     PlayerOsdVideoLabel *m_videoLabel = nullptr;
-    SnapshotPreviewWidget *m_snapshotPreview = nullptr;  // null until the first snapshot
+    BorvSnapshotPreview *m_snapshotPreview = nullptr;  // null until the first snapshot
     BorvOsdButton *m_resetZoomBtn = nullptr;
     QLabel *m_loadingIcon = nullptr;
     QLabel *m_zoomRatioLabel = nullptr;

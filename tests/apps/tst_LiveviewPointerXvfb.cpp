@@ -19,6 +19,7 @@
 
 #include "LiveviewSimSession.h"
 #include "apps/liveview/LiveviewWidget.h"
+#include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
 #include "core/DpiUtils.h"
@@ -32,7 +33,6 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/SnapshotPreviewWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
@@ -152,6 +152,8 @@ private:
 void TestLiveviewPointerXvfb::initTestCase()
 {
     LiveviewSimSession::StartSuite(m_sim, m_dialog);
+    // The snapshot app's preview, as the app registrar installs it in the client.
+    BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
 }
 
 void TestLiveviewPointerXvfb::cleanupTestCase()
@@ -417,14 +419,14 @@ void TestLiveviewPointerXvfb::snapshotPreviewHidesByItself()
     QTRY_VERIFY_WITH_TIMEOUT(snapshot->isVisible(), 5000);
     ClickOn(snapshot);
     SnapshotPreviewWidget *preview = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((preview = cell->GetOsdPanel()->GetSnapshotPreview()) && preview->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<SnapshotPreviewWidget *>(cell->GetOsdPanel()->GetSnapshotPreview())) &&
+                                 preview->isVisible(),
                              5000);
     // The user's preview duration (choice 3 by default: 15 s) hides it without a click.
-    QVERIFY(preview->GetHideTimer()->isActive());
-    QCOMPARE(preview->GetHideTimer()->interval(), 15000);
-    QMetaObject::invokeMethod(preview->GetHideTimer(), "timeout", Qt::DirectConnection);
+    QVERIFY(preview->GetTimer()->isActive());
+    QCOMPARE(preview->GetTimer()->interval(), 15000);
+    QMetaObject::invokeMethod(preview->GetTimer(), "timeout", Qt::DirectConnection);
     QTRY_VERIFY(!cell->GetOsdPanel()->GetSnapshotPreview());
-    QCOMPARE(SnapshotPreviewWidget::HideDelayMs(5), 0);  // "forever": kept until clicked
 }
 
 void TestLiveviewPointerXvfb::streamLabelSaysWhatPlays()

@@ -22,7 +22,6 @@
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/SnapshotPreviewWidget.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/player/OsdTestPlayer.h"
 #include "webapi/WebApiErrorUtils.h"

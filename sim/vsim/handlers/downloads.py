@@ -10,8 +10,10 @@ Calls (session needed):
         "StartTime" and "StopTime" (UTC seconds), held inside the recording, from the key
         picture at or before its start; ".avi" when the recording settings'
         "downloadFormat" (data/recording_advanced.json) says so, else MP4
-    "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of data/downloads.json
-        ("snapshots": id, camera, UTC time): a JPEG of that camera's picture at that moment
+    "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of the snapshot list
+        (handlers/snapshots.py: the picture a client saved, else its camera's picture at its taken
+        time) or of data/downloads.json ("snapshots": id, camera, UTC time): a JPEG of that
+        camera's picture at that moment
     "BORV.Vantory.Log"       "Download" v3   "type": the log lines of data/downloads.json
         ("log_lines") as CSV text
 A recording or snapshot the server does not know, or a range outside the recording, is
@@ -56,7 +58,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacut, scratch
-from vsim.handlers import camera_media, media_files
+from vsim.handlers import camera_media, media_files, snapshots
 
 KEY = "downloads"
 MIB = 1 << 20
@@ -177,6 +179,9 @@ async def snapshot_download(ctx):
     made = await serve_body(ctx.request, str(ctx.param("id", "")))
     if made is not None:
         return made
+    listed = await snapshots.picture(ctx.state, ctx.param("id"))
+    if listed is not None:
+        return web.Response(body=listed, content_type="image/jpeg")
     shot = next((s for s in ctx.state[KEY].get("snapshots", []) if s["id"] == ctx.param("id")), None)
     cam = camera_media.camera(ctx.state, shot["camId"]) if shot else None
     if cam is None:
