@@ -2,6 +2,7 @@
 
 #include "skin/Skin.h"
 #include "widget/BorvAction.h"
+#include "widget/BorvContextMenu.h"
 
 FilterRecModeField::FilterRecModeField(QWidget *parent) : BorvMenuField(parent)
 {
