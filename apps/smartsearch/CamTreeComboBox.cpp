@@ -231,11 +231,13 @@ QListWidgetItem *CamTreeComboBox::GetParentNode(const QListWidgetItem *item)
 
 void CamTreeComboBox::CollapseItem(QListWidgetItem *item)
 {
-    if (!item || Flag(item, ROLE_COLLAPSED)) {
+    // Only a group and a fisheye camera with regions fold: a leaf would take the next rows
+    // under a group with it.
+    const bool fisheye = Flag(item, ROLE_FISHEYE_PARENT);
+    if (!item || Flag(item, ROLE_COLLAPSED) || !(fisheye || Flag(item, ROLE_GROUP))) {
         return;
     }
     // A fisheye camera folds its regions; a group every row under it.
-    const bool fisheye = Flag(item, ROLE_FISHEYE_PARENT);
     QList<QListWidgetItem *> &hidden = CollapsedChildren()[item];
     const int row = m_list->row(item);
     while (row + 1 < m_list->count()) {

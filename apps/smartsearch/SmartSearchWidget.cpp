@@ -627,6 +627,8 @@ bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
 void SmartSearchWidget::SlotSetResultsPanelVisible(bool blVisible)
 {
     m_resultsPanel->setVisible(blVisible);
+    // The width before the minimum grows, which would widen the window by itself.
+    const int width = this->width();
     setMinimumSize(blVisible ? kMinWidth + kResultsWidth : kMinWidth, kMinHeight);
     if (IsMaximized() || GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
         AdjustAppLayout();
@@ -634,7 +636,7 @@ void SmartSearchWidget::SlotSetResultsPanelVisible(bool blVisible)
         normal.setWidth(blVisible ? m_normalWidth + kResultsWidth : m_normalWidth);
         SetNormalGeometry(normal);
     } else {
-        resize(width() + (blVisible ? kResultsWidth : -kResultsWidth), height());
+        resize(width + (blVisible ? kResultsWidth : -kResultsWidth), height());
         AdjustAppLayout();
     }
     UpdateNotifyCnt();
