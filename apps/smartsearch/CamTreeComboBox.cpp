@@ -65,7 +65,13 @@ QListWidgetItem *CamTreeComboBox::AppendRow(const QString &name, const QString &
 void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled)
 {
     const int row = m_list->count();
-    const QMap<int, FisheyeRegionInfo> regions = GlobalStore::GetCamExtraCfg()->GetRegionMap(cam.crvId, cam.idOnRec);
+    // A region is found again by its id: one without a positive id (a server's broken entry)
+    // could not be told from the camera itself, so it is left out.
+    QMap<int, FisheyeRegionInfo> regions =
+        GlobalStore::GetCamExtraCfg()->GetRegionMap(cam.crvId, cam.idOnRec);
+    while (!regions.isEmpty() && regions.firstKey() <= 0) {
+        regions.erase(regions.begin());
+    }
     if (!m_defaultSet && leaf) {
         SetCustmDefIdx(row);
         m_defaultSet = true;

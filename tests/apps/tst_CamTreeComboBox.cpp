@@ -13,7 +13,9 @@
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/CamTreeComboBoxDelgate.h"
 #include "apps/testsupport/SSFixtures.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
+#include "store/BorvCamExtraCfg.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
@@ -213,6 +215,23 @@ private slots:
         // The row found is the row selected, its parent expanded when it was folded.
         QCOMPARE(b.box->GetCurrentIndex(), b.box->GetItemIdxByKey(key));
         QCOMPARE(b.box->GetCurRegionInfo().id, region);
+    }
+
+    void regionsWithoutAnIdAreLeftOut()
+    {
+        // A server's regions of ids 0 and -2 could not be told from the camera row: only the
+        // region of a real id is listed, and the camera's key still finds the camera.
+        Json::Value list;
+        VTRYJson::Parse(R"([{"id":0,"name":"Zero"},{"id":-2,"name":"Negative"},{"id":6,"name":"Door"}])",
+                        list);
+        GlobalStore::GetCamExtraCfg()->InsertRegion(0, 41, list);
+        Box b;
+        const BorvDevInfo fisheye = SSFixtures::Camera(41, QStringLiteral("Hall Fisheye"), 1, 0, 1);
+        b.box->AddCamItem(fisheye, true, true);
+        QCOMPARE(b.box->GetCount(), 2);
+        QCOMPARE(b.box->GetItemTextByIdx(1).trimmed(), QStringLiteral("Door"));
+        QCOMPARE(b.box->GetItemIdxByKey(QVariant::fromValue(Key(41, 0, 0))), 0);
+        QCOMPARE(b.box->GetItemIdxByKey(QVariant::fromValue(Key(41, 0, 6))), 1);
     }
 
     void storedSelectionComesBack()
