@@ -28,6 +28,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
@@ -163,6 +164,23 @@ private slots:
         GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
         QCOMPARE(window->GetCameraCombo()->GetCount(), 0);
         QVERIFY(!window->GetCameraCombo()->isEnabled());
+    }
+
+    void controlsAreShownWhole()
+    {
+        // At the least size every button of the window is visible whole, not cut by a panel.
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCoreApplication::processEvents();
+        QList<QWidget *> controls{window->GetSettingsButton(), window->GetZoomInButton(), window->GetZoomOutButton(),
+                                  window->GetPlayButton(), window->GetResultsButton(), window->GetGotoButton()};
+        for (QAbstractButton *zone : window->GetZoneButtons()) {
+            controls << zone;
+        }
+        for (QWidget *control : controls) {
+            QVERIFY(control->isVisible());
+            QVERIFY2(control->visibleRegion().boundingRect() == control->rect(),
+                     qPrintable(control->objectName() + QLatin1Char(' ') + control->metaObject()->className()));
+        }
     }
 
     void geometryWithTheResultList()
