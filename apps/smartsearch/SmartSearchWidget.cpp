@@ -77,7 +77,9 @@ QString ZoneStyle(const char *name)
 
 QString ZoomStyle(const char *which)
 {
-    QString sheet = QStringLiteral("QPushButton{background-color: transparent;}");
+    // No least size of the plain button: the buttons are 20 pixels square.
+    QString sheet =
+        QStringLiteral("QPushButton{background-color: transparent; min-width: 0px; min-height: 0px; padding: 0px;}");
     const QPair<const char *, const char *> states[] = {
         {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
     for (const auto &state : states) {
