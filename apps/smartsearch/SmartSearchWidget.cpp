@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSResultRules.h"
+#include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
-#include "apps/smartsearch/SSResultRules.h"
-#include "apps/smartsearch/SSViewTrio.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "desktop/BorvAppFactory.h"
@@ -26,6 +26,7 @@
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvPlaybackView.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
@@ -479,6 +480,14 @@ void SmartSearchWidget::InitSignals()
         m_dateField->setEnabled(m_cameraCmb->isEnabled());
     });
     connect(m_cameraCmb, &BorvTreeComboBox::SigActive, this, [this] { BeforeChangeCamera(); });
+    // A window opened before the signed-in server's sources arrived lists them once they do.
+    connect(GlobalStore::GetSrcList(), &BorvSrcList::SigAllSrcReady, this, [this] {
+        if (m_cameraCmb->GetCount() == 0) {
+            UpdateCrvSource(true);
+            UpdateCamSource(true);
+            m_dateField->setEnabled(m_cameraCmb->isEnabled());
+        }
+    });
     connect(m_analyticsCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SmartSearchWidget::SlotAnalyticsTypeChanged);
     connect(m_zoneGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,

@@ -153,6 +153,25 @@ private slots:
         QCOMPARE(window->GetRequestedStartTime(), qint64(1717200000));
     }
 
+    void sourcesArrivingLaterAreListed()
+    {
+        // Opened before the sources loaded: no camera; once they are ready the box lists them,
+        // and a later reload keeps the chosen camera.
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCOMPARE(window->GetCameraCombo()->GetCount(), 0);
+        SetCameras(R"({"cameras":[
+            {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false},
+            {"id":5,"name":"Porch","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
+        emit GlobalStore::GetSrcList()->SigAllSrcReady();
+        CamTreeComboBox *box = window->GetCameraCombo();
+        QCOMPARE(box->GetCount(), 2);
+        QVERIFY(box->isEnabled());
+        QVERIFY(window->GetDateField()->isEnabled());
+        box->SetCurrentIndex(1, false);
+        emit GlobalStore::GetSrcList()->SigAllSrcReady();
+        QCOMPARE(box->GetEntryName(), QStringLiteral("Yard"));
+    }
+
     void withoutPlaybackRightNothingIsListed()
     {
         SetCameras(R"({"cameras":[
