@@ -33,6 +33,19 @@ BorvDevInfo CamOf(const QListWidgetItem *item)
     return item ? item->data(CamTreeComboBox::ROLE_KEY).value<BorvDevInfo>() : BorvDevInfo(QString());
 }
 
+// Whether the row stands for the wanted server, camera, mount and region. The row's record is
+// read in place: a copy of it for each row of a long list costs its strings.
+bool KeyMatches(const QListWidgetItem *item, const BorvDevInfo &wanted)
+{
+    static const BorvDevInfo none{QString()};
+    const QVariant key = item->data(CamTreeComboBox::ROLE_KEY);
+    const BorvDevInfo &cam = key.userType() == qMetaTypeId<BorvDevInfo>()
+                                 ? *static_cast<const BorvDevInfo *>(key.constData())
+                                 : none;
+    return cam.crvId == wanted.crvId && cam.idOnRec == wanted.idOnRec && cam.mountId == wanted.mountId &&
+           item->data(CamTreeComboBox::ROLE_REGION_ID).toInt() == wanted.auxId;
+}
+
 }  // namespace CamTreeComboBoxFile
 
 using namespace CamTreeComboBoxFile;
@@ -109,6 +122,8 @@ void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled
         }
     }
     m_appending = nullptr;
+    m_lastAdded = item;
+    m_lastAddedVersion = m_rowsVersion;
     RefreshLayoutAfterAdd();
 }
 
@@ -122,6 +137,26 @@ void CamTreeComboBox::RefreshLayoutAfterAdd()
 
 void CamTreeComboBox::SetItemCollapse(const BorvDevInfo &cam)
 {
+    // The window collapses a fisheye camera or a folder right after adding it: that row needs
+    // no walk through the list (nothing was added or removed since).
+    if (m_lastAdded && m_lastAddedVersion == m_rowsVersion && KeyMatches(m_lastAdded, cam)) {
+        // Only the row's own children go: it is the last row then, and the nearest parent mark
+        // (and group mark, for a group) for the rows added next, as a walk would find.
+        QListWidgetItem *item = m_lastAdded;
+        const bool marksHeld = m_marksVersion == m_rowsVersion && !Flag(item, ROLE_UNDER_HEADER);
+        CollapseItem(item);
+        if (marksHeld && m_list->count() > 0 && m_list->item(m_list->count() - 1) == item) {
+            const bool group = Flag(item, ROLE_GROUP);
+            if (group || Flag(item, ROLE_FISHEYE_PARENT)) {
+                m_lastParent = item;
+            }
+            if (group) {
+                m_lastGroup = item;
+            }
+            m_marksVersion = m_rowsVersion;
+        }
+        return;
+    }
     CollapseItem(m_list->item(GetItemIdxByKey(QVariant::fromValue(cam))));
 }
 
@@ -132,6 +167,7 @@ void CamTreeComboBox::ClearItem()
     m_defaultSet = false;
     m_lastGroup = nullptr;
     m_lastParent = nullptr;
+    m_lastAdded = nullptr;
     m_marksVersion = m_rowsVersion;
 }
 
@@ -316,10 +352,7 @@ int CamTreeComboBox::GetItemIdxByKey(QVariant key)
     const BorvDevInfo wanted = key.value<BorvDevInfo>();
     const int count = m_list->count();
     for (int row = 0; row < count; ++row) {
-        const QListWidgetItem *item = m_list->item(row);
-        const BorvDevInfo cam = CamOf(item);
-        if (cam.crvId == wanted.crvId && cam.idOnRec == wanted.idOnRec && cam.mountId == wanted.mountId &&
-            item->data(ROLE_REGION_ID).toInt() == wanted.auxId) {
+        if (KeyMatches(m_list->item(row), wanted)) {
             return row;
         }
     }

@@ -99,4 +99,7 @@ private:
     quint64 m_marksVersion = ~quint64(0);
     bool m_defaultSet = false;
     const QListWidgetItem *m_appending = nullptr;
+    // The camera (or folder) row the last AddCamItem made, and the row count it was made at.
+    QListWidgetItem *m_lastAdded = nullptr;
+    quint64 m_lastAddedVersion = 0;
 };
