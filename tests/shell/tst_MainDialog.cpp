@@ -55,6 +55,7 @@
 #include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
@@ -1898,6 +1899,16 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
     QTest::qWait(1500);
     SaveShot(Dialog(), QStringLiteral("timeline.png"));
     SaveShot(window, QStringLiteral("timeline-window.png"));
+    // Its Smart Search button opens the smart-search window on the focused cell's camera.
+    QVERIFY(window->GetSmartSearchBtn()->isEnabled());
+    QTest::mouseClick(window->GetSmartSearchBtn(), Qt::LeftButton);
+    SmartSearchWidget *search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = qobject_cast<SmartSearchWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_SMART_SEARCH, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(search->isVisible(), kWaitMs);
+    QCOMPARE(search->GetCameraCombo()->GetEntryName(), QStringLiteral("Lobby"));
+    search->close();
     window->close();
 }
 
