@@ -15,6 +15,7 @@
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
@@ -44,6 +45,7 @@ void AppRegistrar::RegisterAll()
     });
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
     BorvAppFactory::RegisterFactory(APP_TIMELINE, [] { return new AppFactory<TimelineWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_SMART_SEARCH, [] { return new AppFactory<SmartSearchWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });

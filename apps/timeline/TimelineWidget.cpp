@@ -20,13 +20,13 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
-#include "apps/timeline/standin/SmartSearchWidget.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -1202,7 +1202,6 @@ void TimelineWidget::SlotRunSmartSearch()
     device.name = conf.cameraName;
     const qint64 time =
         focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
-    // The least opener until the smart-search app lands (see standin/SmartSearchWidget.h).
     SmartSearchWidget::OpenSamrtSearchApp(GetAppWindow(this), device, time);
 }
 
