@@ -221,7 +221,7 @@ async def key_export(ctx):
 def _redirected_export(ctx, crv_id, call):
     if (call.get("api"), call.get("method")) != ("BORV.Core.Share.Crypto.Key", "export"):
         return None
-    return _key_export(ctx, crv_id, call)
+    return _key_export(ctx, crv_id, rec_storage.forwarded(ctx, call))
 
 
 webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_export)

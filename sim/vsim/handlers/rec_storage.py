@@ -29,7 +29,8 @@ the recording servers 3 and 5 (the folder's own server, as the client sends it):
                                                  "blKeepCrvmShare" (a kept local folder becomes an
                                                  existing shared folder again)
     "BORV.Vantory.Share" "ReconnetRemoteMount"   "mount_point" of a remote folder
-    "BORV.Core.Share.Crypto" "validate_encrypt"  "name"; answers the test's "hard"/"soft" lists
+    "BORV.Core.Share.Crypto" "validate_encrypt"  "name"; answers the test's "hard"/"soft" lists,
+                                                 each {name: [{"\"task_i18n\"": text}, ...]}
     "BORV.Core.Share.Crypto" "encrypt"           "name": unmounts (encType 2 -> 1)
     "BORV.Core.Share.Crypto" "decrypt"           "name", "password" only encrypted (3308 when
                                                  wrong): mounts (encType 1 -> 2)
@@ -366,10 +367,12 @@ def _encrypted_folder(call, name):
 
 def _validate_encrypt(call):
     name = call.param("name")
-    if share.find_on(call.state, call.crv_id, "shareName", name) is None:
+    # The host checks the folders of its recording servers too.
+    servers = share.servers(call.state) if call.crv_id == 0 else [str(call.crv_id)]
+    if not any(share.find_on(call.state, int(crv), "shareName", name) for crv in servers):
         return call.ctx.fail(NO_FOLDER)
     lists = _data(call.state)["feasibility"].get(name, {})
-    return call.ctx.ok({k: v for k, v in lists.items() if v is not None})
+    return call.ctx.ok({k: {name: v} for k, v in lists.items() if v is not None})
 
 
 def _encrypt(call):
@@ -507,13 +510,28 @@ for (_api, _method) in CALLS:
     vsim.api(_api, _method)(_direct(_api, _method))
 
 
+def forwarded(ctx, call) -> dict:
+    """What a recording server gets through the host's redirect: the forwarded call and the
+    parameters the host received beside it (a call with encrypted parameters sends its plain
+    ones there, beside the encrypted block)."""
+    params = dict(call)
+    for key, value in ctx.params.items():
+        if key not in REDIRECT_MEMBERS and key not in params:
+            params[key] = value
+    return params
+
+
+REDIRECT_MEMBERS = ("api", "method", "version", "crvId", "webAPI", CIPHER_KEY, "isNeedEncrypt", "isDownloadFile",
+                    "isImage")
+
+
 def redirected(ctx, crv_id, call):
     """A storage call to a recording server through the host's redirect; the encrypted block
     travels beside the forwarded call."""
     key = (call.get("api"), call.get("method"))
     if key not in CALLS and key not in SHARED_CALLS:
         return None
-    return answer(ctx, crv_id, key[0], key[1], call, decrypt_block(ctx.param(CIPHER_KEY)))
+    return answer(ctx, crv_id, key[0], key[1], forwarded(ctx, call), decrypt_block(ctx.param(CIPHER_KEY)))
 
 
 webapi_path.REC_SERVER_CTX_CALLS.append(redirected)
