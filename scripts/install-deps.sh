@@ -12,6 +12,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libqt5opengl5-dev qtwebengine5-dev libqt5x11extras5-dev
+  # the camera rule engine's script engine (QJSEngine of Qt Qml)
+  qtdeclarative5-dev
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev libavfilter-dev ffmpeg
   # libraries

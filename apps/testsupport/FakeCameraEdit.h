@@ -32,6 +32,8 @@ public:
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camIdOnRec; }
     CameraCapInfo *GetCapInfo() override { return m_capInfo; }
+    // Made on the first call, as the editors make theirs.
+    DpCameraSelector *GetDpCameraSelector() override;
 
     void SetCamIds(int camId, int camIdOnRec);
     void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
@@ -57,6 +59,7 @@ private:
     QHash<Key, QWidget *> m_fields;
     QList<int> m_removed;
     CameraCapInfo *m_capInfo = nullptr;
+    DpCameraSelector *m_selector = nullptr;
     int m_camId = 0;
     int m_camIdOnRec = 0;
 };

@@ -3,7 +3,8 @@
 // simulator: a shortcut group's pop-up closes on Escape and on a press elsewhere and leaves
 // nothing that takes input; the tutorial's glow and callout stay under message boxes and pass
 // clicks on to the tutorial's masks, and the desktop's banner links keep working above its mask;
-// windows opened from the notification centre open active.
+// windows opened from the notification centre open active; the search box opens at the first click
+// of a session; a double click on a shortcut opens its app once.
 //
 // With VANTORY_SCREENSHOT_DIR set, it saves pictures of the desktop with the group pop-up open
 // and closed and of the tutorial under a message box.
@@ -35,6 +36,7 @@
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
+#include "desktop/search/SearchBox.h"
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupWidget.h"
 #include "desktop/taskbar/MainMenuBtn.h"
@@ -220,6 +222,53 @@ private slots:
         QVERIFY(XvfbDisplay::Click(Desk::Centre(event), 3));
         QTRY_VERIFY(desk.desktop->GetContextMenu() && desk.desktop->GetContextMenu()->isVisible());
         QVERIFY(XvfbDisplay::PressKey("Escape"));
+    }
+
+    // The taskbar's search button opens its box at the first click of a session, the next click
+    // closes it and the third opens it again.
+    void searchOpensAtTheFirstClick()
+    {
+        Desk desk;
+        QWidget *button = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_SEARCH);
+        QVERIFY(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        QTRY_VERIFY(button->isVisible());
+        auto box = [&desk] {
+            const QList<SearchBox *> boxes = desk.dialog.findChildren<SearchBox *>();
+            return boxes.isEmpty() ? nullptr : boxes.first();
+        };
+        QVERIFY(!box());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box() && box()->isVisible());
+        QVERIFY(box()->GetSearchField()->hasFocus());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box()->isHidden());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box()->isVisible());
+        QVERIFY(XvfbDisplay::PressKey("Escape"));
+    }
+
+    // A double click on a desktop shortcut, as users of other desktops give, opens its app once.
+    void doubleClickOpensOnce()
+    {
+        Desk desk;
+        desk.desktop->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_EVENT));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        auto *icon = qobject_cast<ShortcutIcon *>(desk.desktop->GetShortcutIcons().at(0));
+        QVERIFY(icon);
+        QTRY_VERIFY(icon->isVisible() && icon->geometry().top() > 0);
+        QSignalSpy clicks(icon, &QAbstractButton::clicked);
+        QVERIFY(XvfbDisplay::DoubleClick(Desk::Centre(icon)));
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        // A single click after it opens as before.
+        desk.windows->CloseAllApp({});
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 0);
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(icon)));
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        QCOMPARE(clicks.count(), 2);
     }
 
     // The tutorial's glow and callout stand under message boxes and the screen mask, and a click

@@ -266,6 +266,11 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual([r["id"] for r in second["events"]], ids[50:])
         self.assertEqual((await page(evtSrcType=3, evtSrcId=7, offset=0, limit=0))["total"], 4)
         self.assertEqual((await page(evtSrcType=2, evtSrcId=-1, offset=0, limit=0))["total"], 120)
+        # A host camera's recordings carry the name the camera store gives that camera.
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(), cookies=cookies)
+        names = {c["id"]: c["name"] for c in json.loads(body)["data"]["cameras"]}
+        for r in first["events"]:
+            self.assertEqual(r["camera_name"], names[r["cameraId"]])
         locked = await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0, locked=2)
         self.assertTrue(locked["total"] > 0 and all(r["archived"] for r in locked["events"]))
 
@@ -375,7 +380,14 @@ class SimAppTest(AioHTTPTestCase):
                                       form(blServerChecked=True, ownerCrvId=-1), cookies=cookies)
         counts = json.loads(body)["data"]
         self.assertEqual(counts["total"], 15)
-        self.assertEqual(counts["cam_status"]["1"], 7)
+        # Statuses count under the classes the status filter asks for and the client names.
+        self.assertEqual(counts["cam_status"], {"-1": 15, "1": 9, "2": 1, "3": 2, "7": 1, "12": 2})
+        for key in counts["cam_status"]:
+            if key != "-1":
+                _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
+                                              form(**base, blStatusChecked=True, camStatus=int(key)),
+                                              cookies=cookies)
+                self.assertEqual(json.loads(body)["data"]["total"], counts["cam_status"][key], key)
         self.assertEqual(counts["cam_brand"]["unrecognized"], 1)
         self.assertEqual(counts["server"], {"-1": 15, "0": 10, "3": 2, "5": 2, "8": 1})
         self.assertEqual(counts["cam_group"], {"-1": 15, "1": 2, "2": 2})

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class CameraCapInfo;
+class DpCameraSelector;
 class QWidget;
 
 // Editor fields by index, with the kit class behind each:
@@ -76,6 +77,9 @@ public:
     virtual int GetCamIdOnRec() = 0;
     // The capability source the editor currently uses, or null.
     virtual CameraCapInfo *GetCapInfo() { return nullptr; }
+    // The editor's rule selector; editors with video fields make it on the first call, with
+    // themselves as its parent and bound to themselves. None here.
+    virtual DpCameraSelector *GetDpCameraSelector() { return nullptr; }
 
 protected:
     int m_crvId = 0;

@@ -29,6 +29,8 @@ public:
     QWidget *GetEditor(CAMERA_EDITOR_IDX, QList<QVariant>) override { return nullptr; }
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camId; }
+    // Made on the first call, bound to this editor.
+    DpCameraSelector *GetDpCameraSelector() override;
 
 signals:
     void SigSave();
@@ -36,4 +38,5 @@ signals:
 private:
     MODE m_mode;
     int m_camId = 0;
+    DpCameraSelector *m_selector = nullptr;
 };
