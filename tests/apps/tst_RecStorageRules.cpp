@@ -1013,6 +1013,11 @@ void tst_RecStorageRules::deleteBox()
     QCOMPARE(box->GetRemoveRadio()->text(), remove);
     QVERIFY(box->GetKeepRadio()->isChecked());
     QVERIFY(box->GetConfirmBox()->isHidden());
+    // The box is wide enough for its texts.
+    for (QWidget *text : QList<QWidget *>{box->GetQuestion(), box->GetKeepRadio(), box->GetRemoveRadio()}) {
+        QVERIFY(text->width() >= text->sizeHint().width());
+        QVERIFY(box->rect().contains(QRect(text->mapTo(box, QPoint(0, 0)), text->size())));
+    }
     BorvBaseButton *ok = box->GetButton(BOTTOM_BTN_OK);
     const int height = box->height();
     box->GetRemoveRadio()->click();

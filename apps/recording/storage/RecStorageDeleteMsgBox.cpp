@@ -64,6 +64,19 @@ RecStorageDeleteMsgBox::RecStorageDeleteMsgBox(int shareId, RecStorageController
     }
 }
 
+void RecStorageDeleteMsgBox::showEvent(QShowEvent *event)
+{
+    BorvWindow::showEvent(event);
+    // The content's size is known once the window is laid out: as wide as it asks, about the
+    // same centre (the window's first size would cut the texts off).
+    const QSize hint = sizeHint();
+    if (width() < hint.width() || height() < hint.height()) {
+        const QPoint centre = geometry().center();
+        resize(size().expandedTo(hint));
+        move(centre - rect().center());
+    }
+}
+
 bool RecStorageDeleteMsgBox::IsLocalShare() const
 {
     return m_controller && m_controller->GetFolderSetting(m_shareId).mountType == 0;

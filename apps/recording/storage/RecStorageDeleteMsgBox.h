@@ -31,6 +31,9 @@ public:
 public slots:
     void SlotDeleteConfirmed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void SlotRemoveToggled(bool checked);
     void SlotConfirmToggled(bool checked);
