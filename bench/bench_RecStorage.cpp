@@ -89,10 +89,10 @@ void BM_JsonParseSortReference(benchmark::State &state)
 QStringList Texts()
 {
     QStringList texts;
-    const QStringList shapes{QStringLiteral("Lobby_%1"),    QStringLiteral("satashare%1"),
-                             QStringLiteral("rec:%1"),      QStringLiteral(" lead%1"),
-                             QStringLiteral("night-%1$"),   QStringLiteral("Kamera %1 Süd"),
-                             QStringLiteral("key=%1,x"),    QStringLiteral("passphrase-%1")};
+    const QStringList shapes{QStringLiteral("Lobby_%1"),  QStringLiteral("satashare%1"),
+                             QStringLiteral("rec:%1"),    QStringLiteral(" lead%1"),
+                             QStringLiteral("night-%1$"), QStringLiteral("Kamera %1 Süd"),
+                             QStringLiteral("key=%1,x"),  QStringLiteral("passphrase-%1")};
     for (int i = 0; i < kTexts; ++i)
         texts << shapes.at(i % shapes.size()).arg(i);
     return texts;
@@ -118,7 +118,8 @@ void BM_NameAndKeyValidators(benchmark::State &state)
 void BM_RegularExpressionReference(benchmark::State &state)
 {
     const QStringList texts = Texts();
-    const QRegularExpression pattern(QStringLiteral("\\A[^\\\\{}|^\\[\\]?=:+/*()$!\"#%&',;<>@`~\\-\\s][^:=,]*\\z"));
+    const QRegularExpression pattern(
+        QStringLiteral("\\A[^\\\\{}|^\\[\\]?=:+/*()$!\"#%&',;<>@`~\\-\\s][^:=,]*\\z"));
     int valid = 0;
     for (auto _ : state) {
         for (const QString &text : texts)

@@ -531,6 +531,9 @@ def redirected(ctx, crv_id, call):
     key = (call.get("api"), call.get("method"))
     if key not in CALLS and key not in SHARED_CALLS:
         return None
+    # Only the storage form of "List" is this module's; the export's belongs to recording_export.
+    if key == ("BORV.Vantory.Share", "List") and call.get("blLocalOnly") is not True:
+        return None
     return answer(ctx, crv_id, key[0], key[1], forwarded(ctx, call), decrypt_block(ctx.param(CIPHER_KEY)))
 
 
