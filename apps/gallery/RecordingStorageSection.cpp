@@ -2,7 +2,8 @@
 // plain, one encrypted and mounted, one encrypted and locked) and three volumes: the folder
 // editor on its information tab and on its advanced tab in each encryption state, the add-storage
 // wizard's first page, the advanced form of a new folder with encryption on and a key too short,
-// the mount window in key and in file mode, the delete box of a local and of a remote folder, and
+// the information form of a new folder with a reserved name and a limit out of range, the mount
+// window in key and in file mode, the delete box of a local and of a remote folder, and
 // the password window with its warning. The windows ask no server: the volume list is handed to
 // the controller as a reply once the page shows.
 
@@ -22,6 +23,7 @@
 #include "apps/recording/storage/RecStorageEncMntWin.h"
 #include "apps/recording/storage/StorageAdvForm.h"
 #include "apps/recording/storage/StorageFormHelper.h"
+#include "apps/recording/storage/StorageInfoForm.h"
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvBottomBar.h"
@@ -136,6 +138,17 @@ QWidget *RecordingStoragePage(QWidget *parent)
     auth->GetPasswordEdit()->setText(QStringLiteral("wrong"));
     auth->GetBottomBar()->SlotShowWarning(QStringLiteral("The password is invalid."));
     grid->addWidget(Captioned(page, QStringLiteral("Password: wrong password"), Embed(page, auth)), 2, 2);
+    // A new folder's information form with a reserved name and a limit out of range.
+    auto *infoWindow = new BorvWindow();
+    auto *info = new StorageInfoForm(STORAGE_INFO_FORM_CREATE, FolderSetting(), infoWindow, controller);
+    infoWindow->AddContent(info);
+    infoWindow->resize(560, 260);
+    info->GetNameEdit()->setText(QStringLiteral("homes"));
+    info->GetLimitCheck()->setChecked(true);
+    info->GetLimitEdit()->setText(QStringLiteral("0"));
+    QTimer::singleShot(400, info, [info] { info->Validate(); });
+    grid->addWidget(
+        Captioned(page, QStringLiteral("New folder: invalid name and limit"), Embed(page, infoWindow)), 3, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(3, 1);
 
