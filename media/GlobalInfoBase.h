@@ -58,6 +58,9 @@ public:
     int GetFps();
     void SetAbort(bool abort);
     bool GetAbort();
+    // The stream's source could not be reached at all (set by the stream readers).
+    void SetServerUnreachable(bool unreachable) { m_serverUnreachable = unreachable; }
+    bool IsServerUnreachable() const { return m_serverUnreachable.load(); }
     // The demuxer in use; SetAbort(true) aborts it.
     void SetDemux(ModuleBase *demux);
     ModuleBase *GetDemux();
@@ -122,5 +125,6 @@ private:
     std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
+    std::atomic<bool> m_serverUnreachable{false};
     std::atomic<long long> m_droppedVideoFrames{0};
 };

@@ -98,6 +98,8 @@ public:
     int GetFrameCnt();
     int GetBitRate();
     bool IsPlaySuccessful();
+    // The play failed because its server could not be reached (no connection was made).
+    bool IsServerUnreachable() const { return m_context.IsServerUnreachable(); }
     bool IsSupported();
     bool IsOnlySpeakerAdoStream();
     bool IsVideoDisplayed();

@@ -379,6 +379,8 @@ public slots:
     void SlotRevertAlertLayout();
     void SlotShowEmapOfLayout();
     void SlotRecheckControlPanelStatus();
+    // The focused cell's player was masked or unmasked: the controls follow.
+    void SlotFocusedPlayerMasked(bool masked);
     void SlotSwitchUiStmType();
     void SlotSetUiStmType(UI_STREAM_TYPE UiStmType);
     void SlotStmTypeChanged();
@@ -526,6 +528,8 @@ private:
     QSlider *m_AudioSlider = nullptr;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
+    // Whether the focused cell's player was masked when the controls were last set.
+    bool m_FocusedMasked = false;
     bool m_TriggerDoAfterStatus = false;
     bool m_FixRatio = false;
     bool m_ShowInfo = false;
