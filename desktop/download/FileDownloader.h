@@ -5,6 +5,8 @@
 // gives the file its final name or removes it, then reports once.
 //
 // Contract: exactly one SigFinished per SlotStart, after which the downloader holds no task.
+// Once the request of a task with secrets is out, the task and the request record no longer
+// hold them.
 // SigStartDownload comes once per task before the request goes out; SigDownloadProgress once
 // at the start and after every written piece; SigFileSizeChanged whenever the total changes.
 // The reply is judged by its status line and headers before a byte is written
@@ -51,8 +53,11 @@ public:
     static RequestKind GetRequestKind(int fileType);
     // The request record of a description: the call of its file type with its parameters and
     // server id, marked as a file download for the redirect, or a GET of its URL; the header
-    // "Range: bytes=<offset>-" when resumeOffset is positive.
-    static QSharedPointer<WebApiInfo> MakeRequest(const DownloadInfo &info, qint64 resumeOffset);
+    // "Range: bytes=<offset>-" when resumeOffset is positive. The description's secret members
+    // are named for encryption; with the host's encryption information they travel only inside
+    // the encrypted block, without it not at all.
+    static QSharedPointer<WebApiInfo> MakeRequest(const DownloadInfo &info, qint64 resumeOffset,
+                                                  const Json::Value *encInfo = nullptr);
     // A snapshot held as image data (a picture the server did not keep) rather than fetched.
     static bool IsImageTask(const DownloadInfo &info);
 

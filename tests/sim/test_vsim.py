@@ -80,6 +80,14 @@ class WireTest(unittest.TestCase):
         self.assertEqual(params["photo"]["content_type"], "image/jpeg")
         self.assertEqual(base64.b64decode(params["photo"]["data_base64"]), b"\xff\xd8\x00")
 
+    def test_multipart_boundary_of_qt(self):
+        # Qt's boundaries are base64 texts, unquoted: two "/" in one once hid every part.
+        boundary = "boundary_.oOo._yF73rL8pSypSR8fVy/iuOIB5aYK3/ZCW+="
+        body = (f"--{boundary}\r\nContent-Disposition: form-data; name=\"crvId\"\r\n\r\n3\r\n"
+                f"--{boundary}--\r\n").encode()
+        params, _ = wire.decode_params("", body, f"multipart/form-data; boundary={boundary}")
+        self.assertEqual(params, {"crvId": 3})
+
     def test_integer_texts(self):
         cases = [
             ("digits", "42", 42),
