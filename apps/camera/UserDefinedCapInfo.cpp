@@ -4,8 +4,8 @@
 
 #include <json/json.h>
 
+#include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/standin/AbstractCameraEdit.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
@@ -72,7 +72,7 @@ int UserDefinedCapInfo::GetCrvId()
 QString UserDefinedCapInfo::GetVideoStmProtocol(const QString &)
 {
     if (m_edit) {
-        auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_SOURCE_TYPE, {}));
+        auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
         if (source && source->currentData(Qt::UserRole).toInt() == kSourceHttp)
             return QStringLiteral("HTTP");
     }
@@ -109,16 +109,16 @@ void UserDefinedCapInfo::LoadParams()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Load params with null camera edit, abort");
         return;
     }
-    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VENDOR, {}));
-    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_MODEL, {}));
-    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_IP, {}));
-    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PORT, {}));
-    auto *path = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_STREAM_PATH, {}));
-    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_USER, {}));
-    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PASSWORD, {}));
-    auto *format = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VIDEO_FORMAT, {}));
-    auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_SOURCE_TYPE, {}));
-    auto *file = qobject_cast<BorvElideLabel *>(m_edit->GetEditor(CAMERA_EDITOR_FILE_PATH, {}));
+    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_BRAND, {}));
+    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_MODEL, {}));
+    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_IP, {}));
+    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PORT, {}));
+    auto *path = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_PATH, {}));
+    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_USER, {}));
+    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PASSWORD, {}));
+    auto *format = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
+    auto *file = qobject_cast<BorvElideLabel *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_FILE, {}));
     if (!vendor || !model || !ip || !port || !path || !user || !password || !format || !source || !file) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Some editor not exist, aborting");
         return;

@@ -4,7 +4,7 @@
 // and server it was given and carries SigSave (after a successful save) and the inherited
 // SigClose. GUI thread only.
 
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/standin/CamPlaceholderWindow.h"
 
 class BorvBaseWindow;
@@ -27,6 +27,10 @@ public:
     MODE GetMode() const { return m_mode; }
 
     QWidget *GetEditor(CAMERA_EDITOR_IDX, QList<QVariant>) override { return nullptr; }
+    void SetEditorVisible(CAMERA_EDITOR_IDX, bool, QList<QVariant>) override {}
+    CamEditCmdExecutor *GetCmdExecutor() override { return nullptr; }
+    CameraVendorInfo *GetVendorInfo() override { return nullptr; }
+    CameraCapInfo *GetCapInfo() override { return nullptr; }
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camId; }
 
