@@ -1,11 +1,10 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 
-#include <QUrl>
-
 #include <json/json.h>
 
 #include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/StreamPathParts.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
@@ -20,7 +19,6 @@
 namespace UserDefinedCapInfoFile {
 
 // Source types of the editor's source type box.
-const int kSourceRtsp = 1;
 const int kSourceHttp = 2;
 const int kSourceFile = 3;
 
@@ -137,18 +135,13 @@ void UserDefinedCapInfo::LoadParams()
         out["userDefinePath"] = Utf8(file->GetEmptyText());
     } else {
         // The stream path holds the account, host, port, path and query of the address.
-        const QUrl url(QStringLiteral("http://%1").arg(path->text()), QUrl::TolerantMode);
-        QString streamPath = url.path(QUrl::FullyDecoded);
-        if (streamPath.isEmpty())
-            streamPath = QStringLiteral("/");
-        if (url.hasQuery())
-            streamPath += QLatin1Char('?') + url.query();
-        out["camIP"] = Utf8(url.host());
-        out["camPort"] = url.port(sourceType == kSourceRtsp ? 554 : 80);
-        out["camUser"] = Utf8(url.userName(QUrl::FullyDecoded));
-        out["camPass"] = Utf8(url.password(QUrl::FullyDecoded));
-        out["camSourcePath"] = Utf8(streamPath);
-        out["userDefinePath"] = Utf8(streamPath);
+        const StreamPathParts parts = StreamPathParts::Parse(path->text(), sourceType);
+        out["camIP"] = Utf8(parts.host);
+        out["camPort"] = parts.port;
+        out["camUser"] = Utf8(parts.user);
+        out["camPass"] = Utf8(parts.password);
+        out["camSourcePath"] = Utf8(parts.path);
+        out["userDefinePath"] = Utf8(parts.path);
     }
     out["camVdoType"] =
         Utf8(format->currentText().isEmpty() ? QStringLiteral("H.264") : format->currentText());

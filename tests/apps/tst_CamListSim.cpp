@@ -9,7 +9,7 @@
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
 //
-// The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
+// The fixture's central-management host holds 19 cameras: 14 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
 #include <QPointer>
@@ -61,8 +61,8 @@ using TestSupport::ParseJsonOk;
 
 namespace {
 
-const int kAllCameras = 15;
-const int kHostCameras = 10;
+const int kAllCameras = 19;
+const int kHostCameras = 14;
 
 }  // namespace
 
@@ -218,7 +218,7 @@ void tst_CamListSim::listsTheFixture()
     const QList<Json::Value> counts = Requests("CountByCategory");
     QVERIFY(!counts.isEmpty());
     QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 7);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 11);
     const QList<Json::Value> lists = Requests("List");
     QCOMPARE(lists.size(), 1);
     const Json::Value &list = lists.first();
@@ -232,7 +232,7 @@ void tst_CamListSim::listsTheFixture()
     // The server's order: by server, deleted last, ids ascending.
     QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
-    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15}));
+    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 16, 17, 18, 19, 6, 4, 14, 11, 12, 15}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
     QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
@@ -501,7 +501,8 @@ void tst_CamListSim::userDefinedModelsPruned()
     QStringList shown;
     for (int i = 0; i < vendors->count(); ++i)
         shown << vendors->itemText(i);
-    QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix"}));
+    QCOMPARE(shown,
+             (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix", "Netatmo"}));
     // A user-defined vendor offers no model layer.
     BorvMultiLayerComboBoxes *boxes = filter->GetModelBoxes();
     vendors->setCurrentIndex(shown.indexOf("[User Define]"));
@@ -522,7 +523,8 @@ void tst_CamListSim::chipsOfAppliedRows()
     filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
     filter->GetKeywordEdit()->setText("Custom");
     filter->ProcCommitChange();
-    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    // The three user-defined cameras all have the model "Custom".
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 3 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     BorvConditionBar *bar = m_app->GetConditionBar();
     QVERIFY(!bar->isHidden());
     QStringList chips;
