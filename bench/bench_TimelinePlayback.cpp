@@ -15,6 +15,11 @@
 // tick runs every 10 ms instead of every 200 ms. The 60 s recordings last 0.6 s at 100x, so that
 // run measures 0.5 s; the 1x run measures 10 s.
 //
+// And the CPU time the whole process takes while the timeline stays paused (5 s, full screen, the
+// default three-camera layout in four cells), beside the desktop alone in the same run: a paused
+// timeline repaints nothing, so it costs little more than the desktop. Offscreen a repaint costs
+// little; run with QT_QPA_PLATFORM=xcb on an X server to price what the window system gets too.
+//
 // After the table the ratios are printed (milliseconds, mean of the runs or of the samples).
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -28,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -60,6 +66,8 @@ SimServer *g_sim = nullptr;
 QWidget *g_dialog = nullptr;
 constexpr int kChannels = 16;
 constexpr int kLayoutId = 120;
+// The simulator's default timeline layout: cameras 1, 2 and 3 in four cells.
+constexpr int kDefaultLayoutId = 101;
 constexpr int kSeconds = 60;
 const int kCameras[] = {1, 2, 3, 6};
 // Where the seeks go: 10 s into the recordings that start an hour after midnight.
@@ -360,6 +368,77 @@ void BM_TimelineTickShare(benchmark::State &state)
 }
 BENCHMARK(BM_TimelineTickShare)->Arg(3)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The process's CPU time in ms (every thread: the GUI's repaints and the media threads).
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// CPU ms per second of wall time the whole process takes over kIdleMeasureMs.
+double IdleCpuPerSecond()
+{
+    constexpr int kIdleMeasureMs = 5000;
+    const double before = ProcessCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    WaitFor([] { return false; }, kIdleMeasureMs);
+    return (ProcessCpuMs() - before) * 1000.0 / double(wall.elapsed());
+}
+
+// The process's CPU time per second of wall time while the timeline, full screen on the default
+// three-camera layout (four cells, one of them empty), stays paused for 5 s, as an operator
+// leaves it on screen.
+void BM_PausedTimelineCpu(benchmark::State &state)
+{
+    std::unique_ptr<TimelineWidget> window = OpenTimeline();
+    if (!window) {
+        state.SkipWithError("the timeline did not load its layout");
+        return;
+    }
+    window->setGeometry(0, 0, 1920, 1080);
+    window->GetLayoutCmb()->SetCurIdxByKey(kDefaultLayoutId, true);
+    window->ChangeLayout(kDefaultLayoutId);
+    if (!WaitFor([&] { return window->GetDayReqId() == 0 && window->IsDayLoaded() && window->IsSeekable(); },
+                 20000)) {
+        state.SkipWithError("the timeline did not load the default layout");
+        return;
+    }
+    double perSecond = 0;
+    for (auto _ : state) {
+        window->StopRec();
+        Settle();
+        window->SliderTotalSeek(window->GetDayStartTs() + kRecStart + kSeekOffset, TL_STATUS_PLAYING, true);
+        WaitFor([&] { return window->IsSeekable() && window->GetStatus() == TL_STATUS_PLAYING; }, 20000);
+        WaitFor([] { return false; }, 1000);
+        window->SlotBtnPauseClicked();
+        // The last pictures reach the cells first.
+        WaitFor([] { return false; }, 1000);
+        perSecond = IdleCpuPerSecond();
+        state.SetIterationTime(5.0);
+    }
+    window->StopRec();
+    Settle();
+    state.counters["cpu_ms_per_s"] = perSecond;
+    BenchRatioReporter::SetFigure("idle/paused", perSecond);
+}
+BENCHMARK(BM_PausedTimelineCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The reference: the same process with the desktop alone (no timeline window), over 5 s.
+void BM_IdleDesktopCpuReference(benchmark::State &state)
+{
+    Settle();
+    double perSecond = 0;
+    for (auto _ : state) {
+        perSecond = IdleCpuPerSecond();
+        state.SetIterationTime(5.0);
+    }
+    state.counters["cpu_ms_per_s"] = perSecond;
+    BenchRatioReporter::SetFigure("idle/desktop", perSecond);
+}
+BENCHMARK(BM_IdleDesktopCpuReference)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 Json::Value SixteenLayout()
 {
     Json::Value layout(Json::objectValue);
@@ -448,6 +527,9 @@ int main(int argc, char **argv)
                              "ms", {{"1x", "spread/3/sync", "spread/3/self"}, {"8x", "spread/6/sync", "spread/6/self"}});
     reporter.AddFigureRatios("Ratios, the GUI thread's share in the playback tick, 100x / 1x (percent of the time played):",
                              "%", {{"sync", "tick/10", "tick/3"}});
+    reporter.AddFigureRatios(
+        "Ratios, the process's CPU time, paused timeline / desktop alone (CPU ms per second):", "ms/s",
+        {{"default layout full screen, paused 5 s", "idle/paused", "idle/desktop"}});
     std::unique_ptr<MainDialogBase> dialog(new MainDialogBase());
     dialog->resize(1400, 900);
     dialog->show();

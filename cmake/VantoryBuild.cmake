@@ -148,14 +148,29 @@ function(vantory_program target)
   _vantory_apply_common(${target})
 endfunction()
 
+#   vantory_module_imports(<module>)
+# A shared module that the client loads at run time (the audio device's, the camera rule
+# engine's) takes the layers' symbols from the program that loads it: the layer's own library in
+# the tests, the self-contained client's copy in the client (a library of its own loaded beside
+# that copy would make a second set of the layer's singletons). This lists what the module takes,
+# as a linker's dynamic list, for vantory_self_contained.
+function(vantory_module_imports module)
+  set(list "${CMAKE_BINARY_DIR}/modules/${module}-imports.list")
+  add_custom_command(OUTPUT "${list}"
+                     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${module}> -DNM=${CMAKE_NM}
+                             -DOUT=${list} -P "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake"
+                     DEPENDS ${module} "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake" VERBATIM)
+  add_custom_target(${module}_imports DEPENDS "${list}")
+  set_property(GLOBAL APPEND PROPERTY VANTORY_MODULE_IMPORTS "${module}")
+endfunction()
+
 #   vantory_self_contained(<program>)
 # With one shared library per layer, links the objects of every layer into the program itself,
 # which then needs none of the layers' libraries (they are dropped as unneeded): its start-up
 # maps and relocates one file instead of fifteen, and the calls between layers bind at link time
 # (about a third of the client's start-up in the dynamic loader). The program exports the symbols
-# the audio device's module takes from it (the media layer's) when it loads the module at run
-# time, and no others. It links the layers as before, for their include paths and external
-# libraries.
+# the modules it loads at run time take from it (vantory_module_imports), and no others. It links
+# the layers as before, for their include paths and external libraries.
 function(vantory_self_contained target)
   if(NOT VANTORY_SHARED_LIBS)
     return()
@@ -167,10 +182,14 @@ function(vantory_self_contained target)
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
     endif()
   endforeach()
-  target_link_options(${target} PRIVATE "LINKER:--as-needed"
-                      "LINKER:--dynamic-list=${VANTORY_AUDIOQT_IMPORTS}")
-  add_dependencies(${target} vantory_media_audioqt_imports)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VANTORY_AUDIOQT_IMPORTS}")
+  target_link_options(${target} PRIVATE "LINKER:--as-needed")
+  get_property(modules GLOBAL PROPERTY VANTORY_MODULE_IMPORTS)
+  foreach(module IN LISTS modules)
+    set(list "${CMAKE_BINARY_DIR}/modules/${module}-imports.list")
+    target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${list}")
+    add_dependencies(${target} ${module}_imports)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${list}")
+  endforeach()
 endfunction()
 
 function(vantory_library folder)
@@ -282,11 +301,13 @@ function(vantory_test name)
     set(ARG_TIMEOUT 300)
   endif()
   # No test reaches the user's session bus, so none reads or writes the user's keyring: a test
-  # that needs a keyring starts a bus and a keyring daemon of its own.
+  # that needs a keyring starts a bus and a keyring daemon of its own. Each test keeps its
+  # settings in a folder of its own (the client's settings file has one fixed name): tests that
+  # run side by side never share one, and none writes the user's.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
 
 function(vantory_fuzz_target name)
@@ -302,9 +323,9 @@ endfunction()
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
-# skin files, fisheye lens parameters and analytics regions), of the media pipeline and its
-# image stages, of the signal helpers and of the source tree's drag (whose rows a load may delete
-# during the drag's own loop). Each entry is a regular expression for whole test names.
+# skin files, fisheye lens parameters and analytics regions, camera rule texts), of the media
+# pipeline and its image stages, of the signal helpers and of the source tree's drag (whose rows a
+# load may delete during the drag's own loop). Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -325,7 +346,8 @@ set(VANTORY_ASAN_TESTS
     player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
     player_tst_VirtualFence player_tst_TallyCounter
     apps_tst_RecUtils apps_tst_RecLabel store_tst_EmapData storeutil_tst_LayoutUtils player_tst_VARegionElements
-    apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable)
+    apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable
+    apps_tst_RuleEngineHost apps_tst_RuleScripts apps_tst_DpCameraSelector)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
 # <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.

@@ -4,8 +4,9 @@
 #   cd build && cpack -G DEB                         (build/vantory-client_<version>_amd64.deb)
 #
 # Installed: the client program in bin/, with its private folder lib/vantory/ (the pixel-ratio
-# probe the client runs at start-up and the audio device's module it loads once the sign-in window
-# is up; the program's run path "$ORIGIN/../lib/vantory" finds the module), the desktop entry, the
+# probe the client runs at start-up, the audio device's module it loads once the sign-in window
+# is up and the camera rule engine's module it loads with the first camera editor; the program's
+# run path "$ORIGIN/../lib/vantory" finds the modules), the desktop entry, the
 # hicolor icons and the AppStream metainfo. Images, skins, style sheets and texts are compiled
 # into the program. The galleries, tests and benchmarks have no install rules and stay out.
 # scripts/check-package.sh checks the result.
@@ -28,7 +29,7 @@ target_compile_definitions(vantory_shell PRIVATE "VANTORY_APP_ID=\"${VANTORY_APP
 install(TARGETS vantory-client RUNTIME DESTINATION bin)
 install(TARGETS dpitest RUNTIME DESTINATION ${VANTORY_PRIVATE_DIR})
 if(VANTORY_SHARED_LIBS)
-  install(TARGETS vantory_media_audioqt LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
+  install(TARGETS vantory_media_audioqt vantory_apps_camrules LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
 endif()
 
 set(_vantory_desktop "${CMAKE_SOURCE_DIR}/resources/desktop")

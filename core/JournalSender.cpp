@@ -7,8 +7,10 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 #include "core/JournalConfigurer.h"
+#include "core/JournalFolding.h"
 #include "core/JournalRotator.h"
 #include "core/JournalUtils.h"
 #include "core/JournalWriter.h"
@@ -74,9 +76,109 @@ const QByteArray &ThreadName()
     return utf8;
 }
 
+long long (*g_foldClock)() = nullptr;
+
+// The folding state of the one sender, under the journal mutex: the last written line from its
+// thread field on (no newline), when it was written, and how many copies were folded since.
+struct FoldState
+{
+    std::string key;
+    long long startMs = 0;
+    int count = 0;
+    // Copies written in the current window.
+    int written = 0;
+};
+FoldState g_fold;
+// The stamp of the last line formatted (for a line written outside a call of the sender).
+char g_lastStamp[80] = {};
+
+long long MonotonicMs()
+{
+    if (g_foldClock)
+        return g_foldClock();
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes the folded copies of the last written line as one line.
+void FlushFolded(const char *stamp, JournalWriter *writer)
+{
+    if (g_fold.count <= 0)
+        return;
+    std::string line;
+    line.reserve(g_fold.key.size() + 64);
+    line += '[';
+    line += stamp;
+    line += "] ";
+    line += g_fold.key;
+    if (g_fold.count > 1) {
+        char count[48];
+        std::snprintf(count, sizeof count, " (repeated %d times)", g_fold.count);
+        line += count;
+    }
+    line += '\n';
+    g_fold.count = 0;
+    writer->WriteJournal(line.c_str());
+}
+
+// Writes the line of `offset` bytes in buffer (its newline added here), or folds it into the
+// run of the last written line; the part from keyStart on is what repeats compare.
+void WriteOrFold(char *buffer, int offset, size_t keyStart, const char *stamp, JournalWriter *writer)
+{
+    const char *key = buffer + keyStart;
+    const size_t keyLength = static_cast<size_t>(offset) - keyStart;
+    const long long now = MonotonicMs();
+    const bool same = g_fold.key.size() == keyLength && std::memcmp(g_fold.key.data(), key, keyLength) == 0;
+    const bool inWindow = same && now - g_fold.startMs < JournalFolding::kWindowMs;
+    if (inWindow && g_fold.written < JournalFolding::kWrittenPerWindow) {
+        // A pair is written as it comes; only a flood is folded.
+        ++g_fold.written;
+        buffer[offset] = '\n';
+        buffer[offset + 1] = '\0';
+        writer->WriteJournal(buffer);
+        return;
+    }
+    if (inWindow) {
+        ++g_fold.count;
+        return;
+    }
+    if (same && g_fold.count > 0) {
+        // This copy stands for itself and the folded ones.
+        const int room = JournalSender::kLineBufferSize - 2 - offset;
+        const int added = std::snprintf(buffer + offset, static_cast<size_t>(room + 1),
+                                        " (repeated %d times)", g_fold.count + 1);
+        offset += Clamp(added, 0, room);
+    } else {
+        FlushFolded(stamp, writer);
+        g_fold.key.assign(key, keyLength);
+    }
+    g_fold.count = 0;
+    g_fold.written = 1;
+    g_fold.startMs = now;
+    buffer[offset] = '\n';
+    buffer[offset + 1] = '\0';
+    writer->WriteJournal(buffer);
+}
+
 }  // namespace JournalSenderPriv
 
 using JournalSenderPriv::g_journalMutex;
+
+void JournalFolding::SetClock(long long (*clock)())
+{
+    JournalSenderPriv::g_foldClock = clock;
+}
+
+void JournalFolding::Break()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
+    JournalSender *sender = JournalSender::GetInstance();
+    if (sender && sender->Writer()) {
+        JournalSenderPriv::FlushFolded(JournalSenderPriv::g_lastStamp, sender->Writer());
+    }
+    JournalSenderPriv::g_fold = JournalSenderPriv::FoldState();
+}
 
 std::atomic<JournalSender *> JournalSender::s_instance{nullptr};
 
@@ -147,6 +249,8 @@ void JournalSender::Activate()
     std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
     m_writer = writer;
     m_rotator = rotator;
+    // A new journal starts with nothing to fold into.
+    JournalSenderPriv::g_fold = JournalSenderPriv::FoldState();
     m_active.store(true);
 }
 
@@ -158,6 +262,7 @@ void JournalSender::Deactivate()
         std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
         if (!m_active.load())
             return;
+        JournalSenderPriv::FlushFolded(m_stamp, m_writer);
         m_active.store(false);
         writer = m_writer;
         rotator = m_rotator;
@@ -247,6 +352,7 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
         prefix.Add('.');
         prefix.AddNumber(now.tv_nsec / 1000000, 3);
     }
+    const size_t keyStart = prefix.Length(m_buffer) + 2;  // the thread field's "["
     prefix.Add("] [", 3);
     prefix.Add(threadName.constData(), static_cast<size_t>(threadName.size()));
     prefix.Add("] [", 3);
@@ -268,12 +374,9 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
                                   format, args);
     va_end(args);
     m_offset += Clamp(m_lastLength, 0, maxText - m_offset);
-
-    m_buffer[m_offset] = '\n';
-    m_buffer[m_offset + 1] = '\0';
-    if (m_active.load() && m_writer) {
-        m_writer->WriteJournal(m_buffer);
-        if (m_rotator)
-            m_rotator->NoteWritten();
-    }
+    std::memcpy(JournalSenderPriv::g_lastStamp, m_stamp, sizeof JournalSenderPriv::g_lastStamp);
+    if (m_active.load() && m_writer)
+        JournalSenderPriv::WriteOrFold(m_buffer, m_offset, keyStart, m_stamp, m_writer);
+    if (m_active.load() && m_rotator)
+        m_rotator->NoteWritten();
 }

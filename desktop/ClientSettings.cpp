@@ -160,8 +160,9 @@ void ClientSettings::LoadClientSettingsFromSys()
         store->value(QStringLiteral("WinGeometry"), GetStringFromRect(m_geometry)).toString());
     m_windowState = store->value(QStringLiteral("WinStates"), m_windowState).toInt();
     if (m_geometry.left() == 0 && m_geometry.top() == 0) {
-        m_geometry.setLeft(1);
-        m_geometry.setTop(1);
+        // Moved, not cut: the size stays what was saved (setLeft/setTop would take a pixel off
+        // the width and the height at every start).
+        m_geometry.moveTo(1, 1);
     }
 
     m_proxyType = store->value(QStringLiteral("ProxyType"), m_proxyType).toInt();

@@ -1,4 +1,6 @@
 #include "desktop/ScreenBase.h"
+#include "desktop/BorvAppFactory.h"
+#include "widget/ServerLinkBanner.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -70,6 +72,8 @@ void ScreenBase::InitUi()
     holderStack->addWidget(m_desktop);
     m_desktop->lower();
     holderStack->setCurrentWidget(shadow);
+    // Says over the desktop when the signed-in server is out of reach (app windows say it too).
+    new ServerLinkBanner(m_desktopHolder, 0);
 
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -187,7 +191,9 @@ void ScreenBase::LaunchHelpApp()
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     MainDialogBase *main = GetMainDialog();
-    if (!windows || !main) {
+    // Help opens by itself only once it has a window of its own: its placeholder is an empty
+    // window, which would then also be saved and reopened at every sign-in.
+    if (!windows || !main || !BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER)) {
         return;
     }
     BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);

@@ -181,6 +181,8 @@ UserSettingMgr::UserSettingMgr() : m_retryTimer(new QTimer(this))
     m_retryTimer->setInterval(kDefaultRetryMs);
     connect(m_retryTimer, &QTimer::timeout, this, &UserSettingMgr::SlotRetry);
     ResetVariable();
+    // Only a sign-out holds the saves back; before the first sign-in there is nothing to leak.
+    m_signedOut = false;
     UserSettingMgrIf::Install(this);
 }
 
@@ -201,9 +203,11 @@ void UserSettingMgr::ResetVariable()
         m_wallpaperGetter->deleteLater();
         m_wallpaperGetter = nullptr;
     }
-    // What is still unsaved belonged to the user who signed out.
+    // What is still unsaved belonged to the user who signed out; until the next user's document
+    // arrives nothing is saved.
     m_saves.clear();
     m_retryTimer->stop();
+    m_signedOut = true;
 }
 
 WidgetPanelParam UserSettingMgr::DefaultWidgetPanel()
@@ -226,6 +230,10 @@ WidgetPanelParam UserSettingMgr::DefaultWidgetPanel()
 
 void UserSettingMgr::SetUserSetting(const Json::Value &document)
 {
+    // Whatever is still pending belongs to an earlier user.
+    m_saves.clear();
+    m_retryTimer->stop();
+    m_signedOut = false;
     m_document = document.isObject() ? document : Json::Value(Json::objectValue);
     UpdateSettingParam();
     emit SigLoadUserSettingDone();
@@ -309,6 +317,12 @@ int UserSettingMgr::SaveUserSettingToVnt(const Json::Value &json, const QString 
 {
     if (m_blocked || GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "save key = %s blocked", qPrintable(key));
+        return 0;
+    }
+    if (m_signedOut) {
+        // A window closing after the sign-out still reports its state: it belongs to the user
+        // who left, and must never reach the record of whoever signs in next.
+        VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "save key = %s dropped: no user signed in", qPrintable(key));
         return 0;
     }
     if (key.isEmpty()) {

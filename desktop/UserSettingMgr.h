@@ -10,7 +10,8 @@
 // is sent when it answers (latest value wins); a member whose save failed is sent again after the
 // retry interval, and SigSaveFailing() tells when a member failed kMaxSaveFailures times in a row.
 // Sign-out (and blocking) sends the restore list, the widget panel and every unconfirmed member
-// in one request, then drops what is pending: nothing of that user is sent afterwards.
+// in one request, then drops what is pending: nothing of that user is sent afterwards, and no
+// save at all until the next user's document arrives (SetUserSetting).
 // Window-bound writers act only for windows of the host server that carry
 // WINDOW_FLAG_APP_STATE. Installs itself as the kit's UserSettingMgrIf while it exists.
 // GUI thread only (CreateInstance/FreeInstance take a mutex).
@@ -179,6 +180,8 @@ private:
     WidgetPanelParam m_widgetPanel;
     int m_refFrmCnt = 0;
     bool m_blocked = false;
+    // Between a sign-out and the next user's document: every save is dropped.
+    bool m_signedOut = false;
     QHash<QString, PendingSave> m_saves;
     QTimer *m_retryTimer = nullptr;
     QPointer<ImageGetter> m_wallpaperGetter;

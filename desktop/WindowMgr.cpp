@@ -287,6 +287,8 @@ BorvBaseWindow *WindowMgr::CreateApp(ScreenBaseIf *screen, BORV_APP type, int id
     d->winList.prepend(window);
     d->relatedWins.append({window, type, id, {window}});
     ++d->appCount[id][type];
+    VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_NOTICE, "App [%d] opened for server [%d]", static_cast<int>(type),
+             id);
     return window;
 }
 
@@ -1237,7 +1239,12 @@ void WindowMgr::RaiseFocusWinHook()
         } else {
             bool pinned = false;
             QMetaObject::invokeMethod(panel, "IsPinToTop", Q_RETURN_ARG(bool, pinned));
-            if (pinned && !GetFullScreenApp(panel->GetScreen())) {
+            // Pinned, it stays above the windows, but never over the controls of the window the
+            // user works in: that one keeps the front where the two overlap.
+            BorvBaseWindow *focus = GetFocusWin();
+            const bool overlapsFocus = focus && focus != panel && focus->isVisible() &&
+                                       focus->geometry().intersects(panel->geometry());
+            if (pinned && !overlapsFocus && !GetFullScreenApp(panel->GetScreen())) {
                 panel->raise();
             }
         }
@@ -1390,7 +1397,12 @@ void WindowMgr::ShowDesktop()
     const QList<QPointer<BorvBaseWindow>> windows = d->winList;
     for (const QPointer<BorvBaseWindow> &window : windows) {
         auto *app = qobject_cast<BorvAppWindow *>(window.data());
-        if (app && !app->isHidden() && IsAppExist(app)) {
+        // The desktop's own widget panel, pinned, is part of the desktop being shown.
+        bool pinnedPanel = false;
+        if (app && app->GetType() == APP_DESKTOP_WIDGET_PANEL && app->inherits(kWidgetPanelClass)) {
+            QMetaObject::invokeMethod(app, "IsPinToTop", Q_RETURN_ARG(bool, pinnedPanel));
+        }
+        if (app && !pinnedPanel && !app->isHidden() && IsAppExist(app)) {
             MinimizeApp(app);
             d->minimisedByShowDesktop.prepend(app);
         }

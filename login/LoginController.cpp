@@ -11,22 +11,23 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/update/UpdateQuerier.h"
+#include "desktop/update/UpdateVntClientDialog.h"
 #include "login/LoginSessionArchiver.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/history/HistoryManager.h"
 #include "login/session/GlobalDataLoader.h"
+#include "login/session/ServerLinkMonitor.h"
 #include "login/session/SessionKeyMgr.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/standin/ClientAppUtils.h"
-#include "desktop/update/UpdateQuerier.h"
-#include "desktop/update/UpdateVntClientDialog.h"
-#include "login/ui/LoginHelperBase.h"
-#include "login/ui/LoginUiBase.h"
 #include "login/standin/LocalDevice.h"
+#include "login/ui/LoginHelperBase.h"
 #include "login/ui/LoginScreen.h"
+#include "login/ui/LoginUiBase.h"
 #include "login/ui/LoginWindow.h"
 #include "login/ui/OpenInNewWinLoginDialog.h"
-#include "desktop/ScreenBase.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
@@ -118,6 +119,7 @@ LoginController::LoginController()
     SwapConnectionMgr(connection);
     SwapSessionKeyMgr(session);
     m_loader = new GlobalDataLoader(this);
+    m_linkMonitor = new ServerLinkMonitor(this);
 
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(RETRY_MS);
@@ -812,6 +814,8 @@ void LoginController::SlotTestKeepAlive()
 
 void LoginController::SlotLogoutForSessionError(VTRY_WEBAPI_ERR_CODE errorCode)
 {
+    // The link monitor hears it first: the sign-out below stops it.
+    m_linkMonitor->SlotLogoutRequired();
     MainDialogBase *dialog = GetMainDialog();
     if (dialog && dialog->IsUserSignIn()) {
         emit SigLogoutRequired(errorCode);
@@ -923,19 +927,25 @@ void LoginController::SlotSessionDataReady()
     QString message;
     const int compatibility = IsVerCompatible(message);
     if (compatibility != 0) {
-        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Version incompatible");
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "Version incompatible (%d)", compatibility);
+        if (compatibility != 2 || GlobalStore::GetGlobalInfo()->GetClientMinVersion().isEmpty()) {
+            // A server older than this client: no client download helps, so the update service
+            // is not asked.
+            HandleVtrycVersionIncompatible(QString(), compatibility);
+            return;
+        }
+        // The update service only adds the offer of a compatible client; the reason is shown
+        // whether or not it answers (closed video networks seldom reach it).
         auto *querier = new UpdateQuerier(this);
         connect(querier, &UpdateQuerier::SigFinished, this, [this, querier, compatibility] {
             querier->deleteLater();
             HandleVtrycVersionIncompatible(querier->GetInstallerInfo().version, compatibility);
         });
-        connect(querier, &UpdateQuerier::SigError, this, [this, querier](const QString &text) {
+        connect(querier, &UpdateQuerier::SigError, this, [this, querier, compatibility](const QString &text) {
             querier->deleteLater();
-            SlotCancelLogin();
-            emit SigFailed();
-            auto *box = new BorvDialogMsgBox(LoginUiWidget(), text, MSG_BTNS_OK, ICON_TYPE_NONE);
-            box->raise();
-            box->show();
+            VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "No compatible client offered: %s",
+                     text.toUtf8().constData());
+            HandleVtrycVersionIncompatible(QString(), compatibility);
         });
         querier->Query();
         return;
@@ -961,7 +971,8 @@ void LoginController::HandleVtrycVersionIncompatible(const QString &compatibleVe
     const QString client = StrTable::LoadStr(StrTable::vtry_client_app_name);
     // Only a client below the server's minimum is offered a download: a server below this
     // client's minimum can name a client minimum that this client already meets.
-    if (code == 2 && !GlobalStore::GetGlobalInfo()->GetClientMinVersion().isEmpty()) {
+    const bool clientTooOld = code == 2 && !GlobalStore::GetGlobalInfo()->GetClientMinVersion().isEmpty();
+    if (clientTooOld && !compatibleVersion.isEmpty()) {
         const QString question = StrTable::LoadStr(StrTable::login_version_incompatible_download)
                                      .replace(QStringLiteral("{0}"), client)
                                      .replace(QStringLiteral("{1}"), client)
@@ -975,6 +986,10 @@ void LoginController::HandleVtrycVersionIncompatible(const QString &compatibleVe
         ShowLoginFailed(
             StrTable::LoadStr(StrTable::login_version_incompatible).replace(QStringLiteral("{0}"), client),
             false);
+    } else if (clientTooOld) {
+        // No compatible version to offer (the update service did not answer, or named none).
+        ShowLoginFailed(
+            StrTable::LoadStr(StrTable::login_version_incompatible).replace(QStringLiteral("{0}"), client));
     } else {
         ShowLoginFailed(
             StrTable::LoadStr(StrTable::login_error_old_server).replace(QStringLiteral("{0}"), client));

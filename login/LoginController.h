@@ -47,6 +47,8 @@ class QState;
 class QStateMachine;
 class SessionKeyMgr;
 
+class ServerLinkMonitor;
+
 class LoginController : public QObject
 {
     Q_OBJECT
@@ -99,6 +101,9 @@ public:
     void FakeResignedIn(bool ignoreRestoreParam);
     ConnectionMgr *GetConnectionMgr() const { return m_connectionMgr; }
     SessionKeyMgr *GetSessionKeyMgr() const { return m_sessionKeyMgr; }
+    // Watches the signed-in server's reachability (started at sign-in done by the main dialog,
+    // stopped at sign-out).
+    ServerLinkMonitor *GetLinkMonitor() const { return m_linkMonitor; }
     GlobalDataLoader *GetGlobalDataLoader() const { return m_loader; }
     bool IsRelayConnect() const;
     LoginFormData GetLoginData() const { return m_cmdLineForm; }
@@ -219,6 +224,7 @@ private:
     LoginFormData m_cmdLineForm;
     ConnectionMgr *m_connectionMgr = nullptr;
     SessionKeyMgr *m_sessionKeyMgr = nullptr;
+    ServerLinkMonitor *m_linkMonitor = nullptr;
     int m_loginWindowScreen = 1;
     GlobalDataLoader *m_loader = nullptr;
 

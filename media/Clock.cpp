@@ -165,6 +165,17 @@ void Clock::ChangeSid()
     std::lock_guard<std::recursive_mutex> locker(m_lock);
     m_flags &= ~CLOCK_VIDEO_SHOWN;
     m_sessionId = m_sessionId >= 127 ? 1 : m_sessionId + 1;
+    if (m_sessionWatcher)
+        m_sessionWatcher();
+}
+
+void Clock::SetSessionWatcher(const void *owner, std::function<void()> watcher)
+{
+    std::lock_guard<std::recursive_mutex> locker(m_lock);
+    if (!watcher && owner != m_watcherOwner)
+        return;
+    m_watcherOwner = watcher ? owner : nullptr;
+    m_sessionWatcher = std::move(watcher);
 }
 
 bool Clock::IsSameSession(int sid) const

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "media/MediaDefs.h"
@@ -62,6 +63,11 @@ public:
     void SeekTimeMs(long long target);
     void ClearDemuxSeekFlag(long long target);
     void ChangeSid();
+    // `watcher` is called under the clock's lock each time a new play session begins. The video
+    // output wakes its timed wait with it: a frame it waits for may belong to the session that
+    // ended, and is then not waited for any longer. One watcher at a time; `owner` names it, and
+    // only the same owner takes it away again (null watcher).
+    void SetSessionWatcher(const void *owner, std::function<void()> watcher);
     bool IsSameSession(int sid) const;
     int GetSessionId() const;
     void CorrectTime(Block *block, MediaES es);
@@ -95,4 +101,6 @@ private:
     bool m_reverse = false;
     std::atomic<int> m_adjustMode{DROP_BLOCK_NONE};
     std::atomic<NowFn> m_now;
+    const void *m_watcherOwner = nullptr;
+    std::function<void()> m_sessionWatcher;
 };

@@ -447,11 +447,24 @@ bool MediaAgent::IsVideoDisplayed()
 void MediaAgent::UpdateSyncInfo(const SyncInfo &info)
 {
     m_context.UpdateSyncInfo(info);
+    WakeVideoOut();
 }
 
 void MediaAgent::UpdateRecInfo(const RecordingInfo &info)
 {
     m_context.SetRecInfo(info);
+    WakeVideoOut();
+}
+
+void MediaAgent::WakeVideoOut()
+{
+    // The shared reference (and the recording's start under it) times every frame: a wait
+    // computed with the old one is computed again.
+    if (!LockUnlessCleaning())
+        return;
+    if (m_videoOut)
+        m_videoOut->TrigEvent();
+    m_lock.unlock();
 }
 
 void MediaAgent::UpdatePlayMode(MEDIA_PLAYER_MODE mode)

@@ -142,6 +142,7 @@ private:
     // The media threads ended by themselves after the play was heard (sound alone) or seen.
     bool HasPlayedToItsEnd() const;
     void ResumeLocked();
+    void WakeVideoOut();
     void CleanResource();
     void ClearModuleLocked(MODULE_ID id);
 

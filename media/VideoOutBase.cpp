@@ -9,10 +9,17 @@ VideoOutBase::VideoOutBase(const char *name, GlobalInfoBase *info)
     m_worker.SetObj(this);
     m_thread = &m_worker;
     SetModuleType(MOD_VIDEO_OUT);
+    // A seek or a stream switched in place begins a new session while the thread may be waiting
+    // for a frame of the old one, timed against a reference that no longer holds: it wakes, and
+    // the frame goes back to the pool instead of keeping it for as long as the wait lasts.
+    if (m_clock)
+        m_clock->SetSessionWatcher(this, [this] { m_worker.TrigEvent(); });
 }
 
 VideoOutBase::~VideoOutBase()
 {
+    if (m_clock)
+        m_clock->SetSessionWatcher(this, nullptr);
     VTRY_LOG(LOG_CATEG_VIDEOOUT, LOG_LEVEL_DEBUG3, "Destruct Begin");
     m_worker.Destroy();
     m_thread = nullptr;

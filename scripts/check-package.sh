@@ -37,6 +37,7 @@ DESTDIR=$ROOT cmake --install "$BUILD_DIR" --prefix /usr --strip >"$STAGE/instal
 
 expected="usr/bin/vantory-client
 usr/lib/vantory/dpitest
+usr/lib/vantory/libvantory_apps_camrules.so
 usr/lib/vantory/libvantory_media_audioqt.so
 usr/share/applications/$APP_ID.desktop
 usr/share/icons/hicolor/256x256/apps/$APP_ID.png
@@ -49,7 +50,8 @@ diff <(echo "$expected" | LC_ALL=C sort) <(echo "$staged") || fail "the installe
 runpath=$(readelf -d "$ROOT/usr/bin/vantory-client" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
 [ "$runpath" = '$ORIGIN/../lib/vantory' ] || fail "the client's run path is '$runpath'"
 build_abs=$(cd "$BUILD_DIR" && pwd)
-for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so; do
+for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so \
+  usr/lib/vantory/libvantory_apps_camrules.so; do
   libraries=$(ldd "$ROOT/$program")
   if grep -q "not found" <<<"$libraries" || grep -qF "$build_abs" <<<"$libraries"; then
     echo "$libraries"

@@ -12,6 +12,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libqt5opengl5-dev qtwebengine5-dev libqt5x11extras5-dev
+  # the camera rule engine's script engine (QJSEngine of Qt Qml)
+  qtdeclarative5-dev
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev libavfilter-dev ffmpeg
   # libraries
@@ -28,7 +30,7 @@ PACKAGES=(
   # RTSP camera stand-in (sim/rtsp_camera.py)
   gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   # fonts
-  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei fonts-roboto-unhinted
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei fonts-roboto-unhinted fonts-tlwg-loma-otf
   # images (icon set is rendered at build time)
   librsvg2-bin
   # the package's checks (scripts/check-package.sh) and the documents' picture (scripts/check-docs.py)

@@ -280,6 +280,11 @@ void CmdLineArgUtils::GetPlatformDpr(double &ratio, double &density, const QStri
     probe->deleteLater();
 }
 
+namespace CmdLineArgUtilsLocal {
+// Set by ApplyOwnScaleFactor: the QT_SCALE_FACTOR of the environment is this process's own.
+bool g_ownScaleFactor = false;
+}  // namespace CmdLineArgUtilsLocal
+
 void CmdLineArgUtils::SetPlatformScaleFactor(double displayZoom, const QString &programPath)
 {
     // A scale factor the user set in the environment wins over the one measured here.
@@ -290,12 +295,28 @@ void CmdLineArgUtils::SetPlatformScaleFactor(double displayZoom, const QString &
     GetPlatformDpr(ratio, density, programPath);
     if (displayZoom != 0.0)
         density = displayZoom;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(DpiInfo::GetScaleFactor(ratio, density)));
+    ApplyOwnScaleFactor(DpiInfo::GetScaleFactor(ratio, density));
 }
 
 bool CmdLineArgUtils::HasUserScaleFactor()
 {
-    return DpiInfo::EnvironmentScaleFactor() > 0.0;
+    return !CmdLineArgUtilsLocal::g_ownScaleFactor && DpiInfo::EnvironmentScaleFactor() > 0.0;
+}
+
+void CmdLineArgUtils::ApplyOwnScaleFactor(int factor)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    CmdLineArgUtilsLocal::g_ownScaleFactor = true;
+}
+
+QProcessEnvironment CmdLineArgUtils::ChildEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (CmdLineArgUtilsLocal::g_ownScaleFactor) {
+        // Else the child would take this process's zoom for the user's and keep it.
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    }
+    return env;
 }
 
 void CmdLineArgUtils::SetCmdLineInput(const QCommandLineParser &parser)
@@ -342,6 +363,7 @@ int CmdLineArgUtils::LaunchStandaloneApp(int appType, bool offline, const QStrin
     auto *child = new QProcess();
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->setStandardOutputFile(QProcess::nullDevice());
+    child->setProcessEnvironment(ChildEnvironment());
     child->start(program, args, QIODevice::ReadWrite);
     if (!child->waitForStarted(kLaunchWaitMs)) {
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Failed to start the stand-alone app [%d]: %s", appType,
@@ -432,6 +454,7 @@ qint64 CmdLineArgUtils::RestartClient(int exitCode, const QString &program)
     }
     child.setProgram(program);
     child.setArguments(args);
+    child.setProcessEnvironment(ChildEnvironment());
     qint64 pid = 0;
     if (!child.startDetached(&pid)) {
         pid = 0;

@@ -5,6 +5,7 @@
 // local user can read: they go through the child's standard input.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,12 @@ public:
     // Whether the environment already names a scale factor (QT_SCALE_FACTOR, a positive
     // number): the user's choice, which the start-up keeps.
     static bool HasUserScaleFactor();
+    // Sets QT_SCALE_FACTOR for this process from the measured ratio and the user's zoom; a
+    // client started again (RestartClient) measures anew instead of inheriting it.
+    static void ApplyOwnScaleFactor(int factor);
+    // The environment of a child process: this one's, less the scale factor this process set
+    // for itself (a user's own QT_SCALE_FACTOR is kept).
+    static QProcessEnvironment ChildEnvironment();
     // After the application object's singletons exist: hands the login form (and a session
     // id and dual-auth cookie) to the login controller when the command line forces a sign-in:
     // "auto-login", or a login form together with "standalone". Credentials read from the

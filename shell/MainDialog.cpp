@@ -49,6 +49,7 @@
 #include "login/connect/ConnectionMgr.h"
 #include "login/connect/MainDialogLanguage.h"
 #include "login/history/HistoryManager.h"
+#include "login/session/ServerLinkMonitor.h"
 #include "login/session/SessionKeyMgr.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
@@ -882,6 +883,9 @@ void MainDialog::SlotSignInDone()
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         push->Activate();
     }
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->GetLinkMonitor()->Start(login->GetSessionKeyMgr());
+    }
     if (userSettings) {
         userSettings->LoadWallpaper();
         connect(userSettings, &UserSettingMgr::SigSaveFailing, this, &MainDialog::SlotUserSettingSaveFailing,
@@ -1021,6 +1025,9 @@ int MainDialog::PrepareLogout(bool keep, bool refresh)
     }
     d->signedIn = false;
     d->prepared = true;
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->GetLinkMonitor()->Stop();
+    }
     BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
     if (requests) {
         requests->AbortAllWebReq();
@@ -1125,8 +1132,12 @@ bool MainDialog::CheckDownloadTaskForVtryc()
     if (unfinished <= 0) {
         return true;
     }
-    const QString text = StrTable::LoadStr(StrTable::vtry_client_download_confirm_cancel)
-                             .replace(QStringLiteral("{0}"), QString::number(unfinished));
+    // The words say what the sign-out does with them: removed when the user chose to clear the
+    // downloads at sign-out, else paused, to be resumed after the next sign-in.
+    const QString text =
+        StrTable::LoadStr(ClientSettings().IsClearDownload() ? StrTable::vtry_client_download_confirm_cancel
+                                                             : StrTable::vtry_client_download_confirm_pause)
+            .replace(QStringLiteral("{0}"), QString::number(unfinished));
     // The box deletes itself when it closes.
     auto *box = new BorvDialogMsgBox(this, text, MSG_BTNS_YES_NO, ICON_TYPE_NONE);
     bool cancelDownloads = false;
@@ -1141,6 +1152,7 @@ void MainDialog::ForceSignOut(QString message)
     if (!d->signedIn) {
         return;
     }
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Signing out by force: %s", message.toUtf8().constData());
     BorvMsgWidget *box = BorvMsgWidget::ShowMaskMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK,
                                                        SCREEN_MASK_PRIORITY_SESSION);
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));

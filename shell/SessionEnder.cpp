@@ -7,6 +7,8 @@
 #include "core/JournalSender.h"
 #include "login/LoginController.h"
 #include "login/session/SessionKeyMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -32,10 +34,22 @@ void SessionEnder::WaitFor(int reqId, const char *slot)
     }
 }
 
+bool SessionEnder::EndsServerSession()
+{
+    if (!GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
+        return true;
+    }
+    LoginController *login = LoginController::GetInstance();
+    return login && login->GetSessionKeyMgr() && login->GetSessionKeyMgr()->IsOwnSession();
+}
+
 void SessionEnder::SlotSaveDone()
 {
     int reqId = 0;
-    if (BorvWebApiMgr::GetInstance()) {
+    if (!EndsServerSession()) {
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Stand-alone app: the shared session is left open");
+        m_killSession = false;
+    } else if (BorvWebApiMgr::GetInstance()) {
         reqId =
             SendWebApi(QStringLiteral("BORV.Vantory.Info"), QStringLiteral("SessionLogout"), 1, 0,
                        Json::Value(), QSharedPointer<Destructible>(), QSharedPointer<BorvWebApiCallback>(),

@@ -5,6 +5,9 @@
 // session, when asked to). Each wait is a request group, so it is bounded by the request
 // time-outs; a step without a request to wait for moves on from the event loop. The object
 // deletes itself after calling the receiver; a receiver destroyed meanwhile is not called.
+// A client process that runs one app stand-alone shares the session of the client that started
+// it: it never ends a session it did not open itself (no "SessionLogout", no logout), it only
+// waits for its save and calls the receiver.
 // GUI thread only.
 
 #include <QByteArray>
@@ -18,6 +21,9 @@ public:
     // saveReqId: the restore-list save to wait for (0: none). killSession: have the
     // session-key manager end the session before calling the receiver.
     static SessionEnder *Start(int saveReqId, QObject *receiver, const char *slot, bool killSession);
+    // Whether this process ends the server session it signs out of: false for a stand-alone
+    // app process whose session was handed to it.
+    static bool EndsServerSession();
 
 private slots:
     void SlotSaveDone();

@@ -72,7 +72,7 @@ void CMSInfo::RefreshCallback(bool success, const Json::Value &data, const Json:
     emit SigRefeshDone();
 }
 
-void CMSInfo::UpdateCmsInfo(const Json::Value &info)
+void CMSInfo::UpdateCmsInfo(const Json::Value &info, bool reSignInOnChange)
 {
     if (info == m_info) {
         return;
@@ -90,7 +90,9 @@ void CMSInfo::UpdateCmsInfo(const Json::Value &info)
     if (wasMasked != IsRecMaskMode() || oldMode != m_mode || oldFailover != m_failoverStatus) {
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_NOTICE, "CMS role changed: mode %d -> %d, failover %d -> %d",
                  oldMode, m_mode, oldFailover, m_failoverStatus);
-        emit SigFakeReSignIn(false);
+        if (reSignInOnChange) {
+            emit SigFakeReSignIn(false);
+        }
     }
 }
 

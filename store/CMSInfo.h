@@ -35,8 +35,9 @@ public:
     void RefreshCallback(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
     // Takes new information; asks for a silent re-sign-in when the masking, the mode or the
-    // failover state changed (never for the first information after a reset).
-    void UpdateCmsInfo(const Json::Value &info);
+    // failover state changed (never for the first information after a reset), unless the
+    // caller decides that itself (reSignInOnChange false).
+    void UpdateCmsInfo(const Json::Value &info, bool reSignInOnChange = true);
     // The session map "cmsSetting", converted to the information members.
     void ImportFromSession(const QMap<QString, QVariant> &session);
     // Turns the blocked-recording-server mode on or off; without force only while signed in.

@@ -14,6 +14,25 @@
 
 WebSocketHandler::WebSocketHandler(WebSocketNotifier *notifier) : QObject(notifier), m_notifier(notifier)
 {
+    m_heartbeat.setInterval(kHeartbeatMs);
+    connect(&m_heartbeat, &QTimer::timeout, this, &WebSocketHandler::SlotHeartbeat);
+}
+
+void WebSocketHandler::SlotHeartbeat()
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+        m_heartbeat.stop();
+        return;
+    }
+    if (m_unansweredPings >= 2) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE, "Push socket silent: %d pings unanswered",
+                 m_unansweredPings);
+        Stop();
+        emit SigDisconnected();
+        return;
+    }
+    ++m_unansweredPings;
+    m_socket->ping();
 }
 
 WebSocketHandler::~WebSocketHandler()
@@ -54,6 +73,7 @@ void WebSocketHandler::Start(const BorvConnectionInfo &info)
     m_socket->setMaxAllowedIncomingFrameSize(ReplySizeLimit::kPushMessage);
     m_socket->setMaxAllowedIncomingMessageSize(ReplySizeLimit::kPushMessage);
     connect(m_socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
+    connect(m_socket, &QWebSocket::pong, this, [this] { m_unansweredPings = 0; });
     connect(m_socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
     // A refused or failed opening reports an error and may never report disconnected.
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
@@ -71,6 +91,7 @@ void WebSocketHandler::Stop()
     }
     QWebSocket *socket = m_socket;
     m_socket = nullptr;
+    m_heartbeat.stop();
     disconnect(socket, nullptr, this, nullptr);
     socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
     socket->deleteLater();
@@ -83,6 +104,8 @@ void WebSocketHandler::SlotConnected()
     }
     connect(m_socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
             Qt::UniqueConnection);
+    m_unansweredPings = 0;
+    m_heartbeat.start();
     emit SigConnected();
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslError>
 #include <QStringList>
+#include <QTimer>
 
 #include "webapi/BorvConnectionInfo.h"
 
@@ -29,6 +30,11 @@ public:
     // "ws[s]://<address>:<port>/vtry_message_task/" of a connection.
     static QString MakeUrl(const BorvConnectionInfo &info);
     QWebSocket *GetSocket() const { return m_socket; }
+    // The heartbeat: a ping every kHeartbeatMs while connected; a server that answered none of
+    // the last two is taken as gone (as if the socket had dropped), so that a silent server is
+    // noticed within seconds too. Tests shorten it.
+    static constexpr int kHeartbeatMs = 2500;
+    void SetHeartbeatMs(int ms) { m_heartbeat.setInterval(ms); }
 
 signals:
     void SigDisconnected();
@@ -42,9 +48,12 @@ public slots:
 
 private slots:
     void SlotSocketError(QAbstractSocket::SocketError error);
+    void SlotHeartbeat();
 
 private:
     QWebSocket *m_socket = nullptr;
+    QTimer m_heartbeat;
+    int m_unansweredPings = 0;
     WebSocketNotifier *m_notifier;
     QMap<QObject *, QStringList> m_subscriptions;
     QString m_host;

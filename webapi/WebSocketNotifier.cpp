@@ -142,6 +142,7 @@ void WebSocketNotifier::SendConnectSlaveCrvCmd(QObject *requester, QStringList s
 void WebSocketNotifier::SlotDisconnectHandle()
 {
     SlotActivateFallback();
+    emit SigChannelLost();
 }
 
 void WebSocketNotifier::SlotActivateFallback()

@@ -51,6 +51,9 @@ public:
 
 signals:
     void SigWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json::Value jsonData);
+    // The push websocket dropped or could not be opened (before the fallback takes over): the
+    // server may be gone.
+    void SigChannelLost();
 
 public slots:
     virtual void SlotDisconnectHandle();

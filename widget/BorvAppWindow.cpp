@@ -1,4 +1,5 @@
 #include "widget/BorvAppWindow.h"
+#include "widget/ServerLinkBanner.h"
 
 #include <json/json.h>
 
@@ -35,6 +36,8 @@ BorvAppWindow::BorvAppWindow(BORV_APP app, int serverId, ScreenBaseIf *screen, W
     SetHeaderIconPath();
     SetApp(this);
     RegSignal();
+    // Says over the window's content when its server is out of reach.
+    new ServerLinkBanner(GetBody(), serverId);
 }
 
 BorvAppWindow::~BorvAppWindow()

@@ -19,6 +19,7 @@
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBlueButton.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/BorvWhiteButton.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/WidgetUtils.h"
@@ -122,6 +123,27 @@ public:
     QMultiMap<MSG_LAYOUT_POSITION, QWidget *> customWidgets;
 };
 
+namespace BorvMsgWidgetFile {
+
+// The window a box for `widget` belongs to: the base window holding it or, for a widget of a
+// floating menu (a menu is a child of the main dialog, outside every window), the window
+// holding the widget that opened the menu. Null when there is none.
+BorvBaseWindow *OwnerWindow(const QWidget *widget)
+{
+    for (const QWidget *current = widget; current; current = current->parentWidget()) {
+        if (auto *window = qobject_cast<const BorvBaseWindow *>(current)) {
+            return const_cast<BorvBaseWindow *>(window);
+        }
+        if (auto *menu = qobject_cast<const BorvFloatMenu *>(current)) {
+            QWidget *anchor = menu->GetAnchorWidget();
+            return anchor && anchor != menu ? OwnerWindow(anchor) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace BorvMsgWidgetFile
+
 BorvMsgWidget::BorvMsgWidget(QWidget *parent) : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr), d(new Private)
 {
     SetButtonText();
@@ -147,8 +169,8 @@ BorvMsgWidget *BorvMsgWidget::ShowMsgBox(QWidget *parent, const QString &text, B
     auto *box = new BorvMsgWidget(parent);
     box->SetParam(icon, buttons, text, SCREEN_MASK_PRIORITY_NONE);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (GetBaseWindow(parent)) {
-        OpenModalWin(parent, box);
+    if (BorvBaseWindow *window = BorvMsgWidgetFile::OwnerWindow(parent)) {
+        box->ShowAsModalWindow(window);
         return box;
     }
     // Nothing to be modal over: a hidden box would never be answered.

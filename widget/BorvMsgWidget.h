@@ -9,10 +9,11 @@
 // - Boxes never block. The static functions build, show and return the box at once; the answer
 //   is the clicked button's signal, emitted before the box closes. Boxes they make delete
 //   themselves once closed: keep no pointer beyond the slot that handles the signal.
-// - ShowMsgBox shows the box window-modal over the base window holding parent; ShowMaskMsgBox
-//   above the full-screen screen mask at a priority. A parent in no window cannot take a modal
-//   box: such a box is shown masked at SCREEN_MASK_PRIORITY_FEATURE (and logged), so that its
-//   answer can still come.
+// - ShowMsgBox shows the box window-modal over the base window holding parent (for a widget of
+//   a floating menu, which lies outside every window, the window holding the menu's anchor);
+//   ShowMaskMsgBox above the full-screen screen mask at a priority. A parent in no window cannot
+//   take a modal box: such a box is shown masked at SCREEN_MASK_PRIORITY_FEATURE (and logged),
+//   so that its answer can still come.
 // - The message is rich text: the string table's markup stays, but data put into a message
 //   must be escaped (EscapedArgs in WidgetUtils). ShowMsgLinkBox opens only the URL its caller
 //   passed, and only with the http or https scheme.

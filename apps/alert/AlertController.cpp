@@ -571,6 +571,20 @@ void AlertController::AbortUpdateEvent()
     d->updateStore->AbortWebapi();
 }
 
+void AlertController::AbortLoad()
+{
+    d->store->AbortWebapi();
+    d->updateStore->AbortWebapi();
+    if (d->maskCallback) {
+        // The aborted request's holder deletes the callback.
+        const bool masked = d->maskCallback->GetData().isBool() && d->maskCallback->GetData().asBool();
+        d->maskCallback = nullptr;
+        if (masked) {
+            emit SigUnmask();
+        }
+    }
+}
+
 void AlertController::SlotUpdateEventLoaded(const BorvWebApiStore *pStore, const RecordPtrList &Records)
 {
     using namespace AlertControllerFile;

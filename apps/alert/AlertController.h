@@ -47,6 +47,9 @@ public:
     void Load(bool blMask, Json::Value params);
     void LoadUpdate();
     void AbortUpdateEvent();
+    // Drops the list load and the update still on their way (a page that forgets its rows must
+    // not be refilled by a late answer); a masked load is unmasked.
+    void AbortLoad();
     void Lock(QList<QModelIndex> indexes, bool blLock, bool blMask);
     void Delete(QList<QModelIndex> indexes, bool blMask);
     void DeleteAll(Json::Value params);

@@ -193,6 +193,9 @@ void AlertThumbnailDelegate::DrawThumbnail(QPainter *painter, const QRect &rect,
 void AlertThumbnailDelegate::DrawDevicePicture(QPainter *painter, const QRect &rect, int devType)
 {
     using namespace AlertThumbnailDelegateFile;
+    // Without a snapshot the place shows what kind of device raised the alert: a camera (or an
+    // analytics task, which watches one) by the camera symbol. The symbol keeps its own size in
+    // the middle of the place; stretched it would be blocky.
     QString path;
     if (devType == kIoModule) {
         path = GetSkinInstance()->GetPath(SKIN_MODULE::IOMODULE,
@@ -200,13 +203,19 @@ void AlertThumbnailDelegate::DrawDevicePicture(QPainter *painter, const QRect &r
     } else if (devType == kPos) {
         path = GetSkinInstance()->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_LARGE);
     } else {
-        return;
+        path = GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL);
     }
     painter->fillRect(rect, Colour(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR));
     const QPixmap picture = LoadSkinPixmap(path);
-    if (!picture.isNull()) {
-        painter->drawPixmap(rect, picture);
+    if (picture.isNull()) {
+        return;
     }
+    QRect place(QPoint(0, 0), LogicalSize(picture).scaled(LogicalSize(picture).boundedTo(rect.size()),
+                                                          Qt::KeepAspectRatio));
+    place.moveCenter(rect.center());
+    PainterSaver saver(painter);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(place, picture);
 }
 
 void AlertThumbnailDelegate::DrawTime(QPainter *painter, const QRect &rect, const QModelIndex &index) const

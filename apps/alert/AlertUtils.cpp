@@ -183,8 +183,11 @@ QStringList GetAlertRecordTexts(const Json::Value &record, int taskId)
         PrependAcapPrefix(names);
         return names;
     }
-    if (TextBitwiseUtil::IsFlag(flags, kAlertVideoAnalyticsEvent)) {
-        return QStringList(GetAlertVideoAnalyticsString(JsonIn(record, "sub_type", 0), taskId));
+    // An analytics alert that names its analytics type is called by it; one that does not keeps
+    // the event's own name rather than "Unknown".
+    const int analytics = JsonIn(record, "sub_type", 0);
+    if (TextBitwiseUtil::IsFlag(flags, kAlertVideoAnalyticsEvent) && analytics != 0) {
+        return QStringList(GetAlertVideoAnalyticsString(analytics, taskId));
     }
     return GetAlertEvtStringList(flags, JsonIn(record, "index", 0));
 }

@@ -28,6 +28,8 @@
 #include "skin/Skin.h"
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
+
+#include <algorithm>
 #include "store/FisheyeParameter.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
@@ -73,6 +75,29 @@ QPushButton *MenuItem(QObject *receiver, const char *slot)
     auto *item = new QPushButton;
     QObject::connect(item, SIGNAL(clicked()), receiver, slot);
     return item;
+}
+
+// The devices of one kind as the device filter lists them: each device once (by server and id),
+// named; a layout channel that carries no name takes the camera's name from the source list.
+QList<BorvDevInfo> FilterRows(const QList<BorvDevInfo> &devices, bool cameras)
+{
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    QList<BorvDevInfo> rows;
+    for (BorvDevInfo dev : devices) {
+        if (cameras && dev.name.isEmpty() && sources) {
+            dev.name = sources->GetCamInfo(dev.crvId, dev.id, 0, 0).name;
+        }
+        const auto same = std::find_if(rows.begin(), rows.end(), [&dev](const BorvDevInfo &row) {
+            return row.crvId == dev.crvId && row.id == dev.id && row.deviceType == dev.deviceType &&
+                   row.portIdx == dev.portIdx;
+        });
+        if (same == rows.end()) {
+            rows.append(dev);
+        } else if (same->name.isEmpty()) {
+            same->name = dev.name;
+        }
+    }
+    return rows;
 }
 
 }  // namespace LiveviewAlertHistoryWidgetFile
@@ -261,10 +286,10 @@ void LiveviewAlertHistoryWidget::SetLayoutData(const Json::Value &layout)
 void LiveviewAlertHistoryWidget::SlotUpdateFilterSource()
 {
     using namespace LiveviewAlertHistoryWidgetFile;
-    const QList<BorvDevInfo> cameras = d->controller->GetItemInfos(EMAP_ITEM_CAMERA);
-    const QList<BorvDevInfo> modules = d->controller->GetItemInfos(EMAP_ITEM_IOMODULE);
-    const QList<BorvDevInfo> posDevices = d->controller->GetItemInfos(EMAP_ITEM_POS);
-    const QList<BorvDevInfo> tasks = d->controller->GetItemInfos(EMAP_ITEM_VA_TASK);
+    const QList<BorvDevInfo> cameras = FilterRows(d->controller->GetItemInfos(EMAP_ITEM_CAMERA), true);
+    const QList<BorvDevInfo> modules = FilterRows(d->controller->GetItemInfos(EMAP_ITEM_IOMODULE), false);
+    const QList<BorvDevInfo> posDevices = FilterRows(d->controller->GetItemInfos(EMAP_ITEM_POS), false);
+    const QList<BorvDevInfo> tasks = FilterRows(d->controller->GetItemInfos(EMAP_ITEM_VA_TASK), false);
     auto posOf = [](const BorvDevInfo &dev) {
         BorvPosInfo pos;
         pos.crvId = dev.crvId;
@@ -389,6 +414,7 @@ void LiveviewAlertHistoryWidget::SlotEventLoadDone(const BorvWebApiStore *pStore
 void LiveviewAlertHistoryWidget::Reset()
 {
     using namespace LiveviewAlertHistoryWidgetFile;
+    d->controller->AbortLoad();
     d->filter->Reset();
     d->conditionBar->ClearConditionButtons();
     d->conditionBar->hide();
@@ -499,20 +525,9 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
         type == kCamera ? QStringLiteral("%1 (%2 ") + StrTable::LoadStr(StrTable::vtry_common_size_mb) + QLatin1Char(')')
                         : QStringLiteral("%1");
     const QString flags = TextOf(rec, "event_type");
-    QStringList names;
-    if (IsAppEvent(flags)) {
-        const Json::Value &list = VTRYJson::MemberOrNull(rec, "event_name");
-        if (list.isArray()) {
-            for (const Json::Value &name : list) {
-                if (name.isString()) {
-                    names << QString::fromStdString(name.asString());
-                }
-            }
-        }
-        PrependAcapPrefix(names);
-    } else {
-        names = GetAlertEvtStringList(flags, JsonIn(rec, "index", 0));
-    }
+    // Named as the alert panel names the same alert (an analytics task's alert by its analytics
+    // type, not by the generic event text).
+    const QStringList names = GetAlertRecordTexts(rec, idOnHost);
 
     const QByteArray jpeg = QByteArray::fromBase64(TextOf(rec, "snapshot_medium").toLatin1());
     QImage snapshot;

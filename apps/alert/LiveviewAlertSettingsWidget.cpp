@@ -47,6 +47,7 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/GroupItemUtils.h"
@@ -287,6 +288,9 @@ void LiveviewAlertSettingsWidget::InitUi()
     bar->AddButton(m_editBtn);
     bar->AddButton(m_saveBtn);
     bar->AddButton(m_previewBtn);
+    // Beside the buttons: the saved settings are confirmed there for a few seconds.
+    m_status = new BorvStatusWidget(bar);
+    bar->AddButton(m_status);
     m_filterBox = new BorvFilterTextBar(bar, false, VTYPE_NONE);
     bar->AddRightButton(m_filterBox);
     connect(m_editBtn, &QAbstractButton::clicked, this, &LiveviewAlertSettingsWidget::SlotOpenApp);
@@ -501,6 +505,11 @@ void LiveviewAlertSettingsWidget::RebuildTable()
     }
     m_category->SetEnabledCount(devicesOn);
     m_filterModel->setSourceModel(m_model);
+    // Attached again, the model's columns are new sections of the header: they take the
+    // table's resize modes and widths again (else the event column keeps a default width and
+    // cuts its texts while the alert column stretches).
+    m_table->SetMouseResizable(true);
+    m_table->ResizeColumns();
     m_table->setUpdatesEnabled(true);
 }
 
@@ -787,6 +796,7 @@ void LiveviewAlertSettingsWidget::CallbackSave(bool success, const Json::Value &
         CommitChange();
         RebuildTable();
         SlotCheckToShowEmptyStyle();
+        m_status->ShowStatus(STATUS_SUCCESS_APPLIED);
         return;
     }
     // A failed reply arrives whole ({"success": false, "error": {"code": ...}}); a bare error

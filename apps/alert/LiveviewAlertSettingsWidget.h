@@ -36,6 +36,7 @@
 #include "widget/BorvRevertable.h"
 
 class BorvButton;
+class BorvStatusWidget;
 class BorvCategoryFilter;
 class BorvCheckBoxHeaderView;
 class BorvCheckBoxPreviewFilter;
@@ -121,6 +122,7 @@ public:
     BorvButton *GetEditButton() const { return m_editBtn; }
     BorvButton *GetSaveButton() const { return m_saveBtn; }
     BorvButton *GetPreviewButton() const { return m_previewBtn; }
+    BorvStatusWidget *GetStatusWidget() const { return m_status; }
     BorvFilterTextBar *GetFilterBox() const { return m_filterBox; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
     QStackedLayout *GetStack() const { return m_stack; }
@@ -166,6 +168,7 @@ private:
     BorvButton *m_editBtn = nullptr;
     BorvButton *m_saveBtn = nullptr;
     BorvButton *m_previewBtn = nullptr;
+    BorvStatusWidget *m_status = nullptr;
     BorvFilterTextBar *m_filterBox = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
     QStackedLayout *m_stack = nullptr;

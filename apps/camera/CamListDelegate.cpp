@@ -45,6 +45,12 @@ QPixmap Picture(int module, int key)
     return LoadSkinPixmap(GetSkinInstance()->GetPath(module, key));
 }
 
+// The plain background a camera without a snapshot shows behind its default icon.
+QColor PlaceholderColor()
+{
+    return QColor(0xE6, 0xE6, 0xE6);
+}
+
 // The status icon's edge: the skin keeps it as a size.
 int IconSize()
 {
@@ -147,16 +153,26 @@ void CamListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMode
 {
     PainterSaver saver(painter);
     const int status = CamListDelegateFile::IntRole(index, CAM_ROLE_STATUS);
-    QPixmap picture = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
-    if (picture.isNull()) {
-        picture = CamListDelegateFile::Picture(SKIN_MODULE::CAMERA,
-                          IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
-        if (picture.isNull()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
-            return;
-        }
+    const QPixmap snapshot = m_controller ? m_controller->GetSnapshotToPaint(index, status) : QPixmap();
+    if (!snapshot.isNull()) {
+        painter->drawPixmap(rect, snapshot);
+        return;
     }
-    painter->drawPixmap(rect, picture);
+    const QPixmap icon = CamListDelegateFile::Picture(
+        SKIN_MODULE::CAMERA,
+        IsCamDisconnectSts(status) ? SKIN_CAMERA::ICON_ERROR_PATH : SKIN_CAMERA::ICON_DISABLE_PATH);
+    if (icon.isNull()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
+        return;
+    }
+    // The default icon is a small symbol, not a picture of the camera: it sits at its own size
+    // (smaller only when the place is smaller) in the middle of a plain placeholder.
+    painter->fillRect(rect, CamListDelegateFile::PlaceholderColor());
+    const QSize size = LogicalSize(icon).boundedTo(rect.size());
+    QRect place(QPoint(0, 0), LogicalSize(icon).scaled(size, Qt::KeepAspectRatio));
+    place.moveCenter(rect.center());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(place, icon);
 }
 
 void CamListDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const

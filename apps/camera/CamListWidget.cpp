@@ -388,6 +388,7 @@ void CamListWidget::InitCategory()
     m_shortcutLauncher->SetCategory(m_category);
     connect(m_category, &BorvCategory::SigBeforeLoad, this, &CamListWidget::SlotBeforeCategoryLoad);
     connect(m_category, &BorvCategory::SigLoad, this, &CamListWidget::SlotCategoryLoad);
+    connect(m_category, &BorvCategory::SigCountsApplied, this, &CamListWidget::SlotCountsApplied);
 }
 
 void CamListWidget::InitCategoryPage()
@@ -727,6 +728,14 @@ void CamListWidget::SlotCategoryLoad()
     UpdateEmptyWidget();
 }
 
+void CamListWidget::SlotCountsApplied()
+{
+    // The filter result's count follows every count of the category frame (a push, a refresh,
+    // silent ones too), not only the load that followed the filter change.
+    if (!m_conditionBar->isHidden())
+        m_conditionBar->SetResultNumber(m_category->GetTotalCount());
+}
+
 void CamListWidget::SlotBeforeLoad(const BorvWebApiStore *)
 {
     m_maskFlags |= 2;
@@ -978,7 +987,8 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
     const QString key = EntryKey(entry);
     if (key != QLatin1String("-1")) {
         const int value = key.toInt();
-        if (category == QLatin1String("cam_status") && value != status)
+        // A status entry is a class of statuses, as the status filter asks for it.
+        if (category == QLatin1String("cam_status") && !CamListWidgetFile::StatusMatches(value, status))
             return false;
         if (category == QLatin1String("cam_group") && !CamListWidgetFile::IsInGroup(id, value))
             return false;

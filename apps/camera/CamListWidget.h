@@ -185,6 +185,7 @@ public slots:
     // Applies the filter's storage condition (the taskbar's non-recording button).
     Q_INVOKABLE void FilterByStorage();
     void SlotCategoryLoad();
+    void SlotCountsApplied();
     void SlotBeforeCategoryLoad();
     void SlotBeforeLoad(const BorvWebApiStore *store);
     void SlotLoadCallback(const RecordPtrList &records, bool success);

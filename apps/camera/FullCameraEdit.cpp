@@ -9,6 +9,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DeviceEdit.h"
+#include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
@@ -192,6 +193,15 @@ CamInfo *FullCameraEdit::GetCamInfo()
         connect(m_camInfo, &CamInfo::SigCamInfoRefresh, this, &FullCameraEdit::SlotCamInfoRefresh);
     }
     return m_camInfo;
+}
+
+DpCameraSelector *FullCameraEdit::GetDpCameraSelector()
+{
+    if (!m_selector) {
+        m_selector = DpCameraSelector::Create(this);
+        m_selector->SetCameraEdit(this);
+    }
+    return m_selector;
 }
 
 CameraVendorInfo *FullCameraEdit::GetVendorInfo()

@@ -60,6 +60,8 @@ public:
     // The current capability source; the model database's until another is chosen.
     CameraCapInfo *GetCapInfo() override;
     CamInfo *GetCamInfo() override;
+    // Made on the first call, bound to this editor.
+    DpCameraSelector *GetDpCameraSelector() override;
     int GetCamId() override { return m_camId; }
     // 0 without a loaded camera; the id on the recording server for a camera of one.
     int GetCamIdOnRec() override;
@@ -130,6 +132,7 @@ private:
     CameraCapInfo *m_capInfo = nullptr;
     CameraCapInfo *m_prevCapInfo = nullptr;
     CamInfo *m_camInfo = nullptr;
+    DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
 };

@@ -84,8 +84,6 @@ LocalDisplaySettingTab::LocalDisplaySettingTab(QWidget *parent, QWidget *owner) 
     connect(m_autoLogin, &QAbstractButton::toggled, this, &LocalDisplaySettingTab::SetFieldsEnabled);
     m_autoLogin->setChecked(false);
     SetFieldsEnabled(false);
-    connect(m_sync->GetButton(LocalDisplaySettingTabFile::kTestButton), &QAbstractButton::clicked, this,
-            &LocalDisplaySettingTab::SlotTestPassword);
 }
 
 LocalDisplaySettingTab::~LocalDisplaySettingTab()
@@ -104,8 +102,16 @@ void LocalDisplaySettingTab::RetranslateUi()
     m_autoLogin->setText(StrTable::LoadStr(StrTable::options_ld_enable_auto_login));
     m_nameLabel->setText(LoadStrColon(StrTable::vtry_common_common_name));
     m_passwordLabel->setText(LoadStrColon(StrTable::vtry_common_password));
-    m_sync->SetButtons({{LocalDisplaySettingTabFile::kTestButton, StrTable::LoadStr(StrTable::options_ld_test_password)}},
-                       false);
+    const QString test = StrTable::LoadStr(StrTable::options_ld_test_password);
+    if (BorvButton *button = m_sync->GetButton(LocalDisplaySettingTabFile::kTestButton)) {
+        // The button stays (with its connection and its enabled state); only its text changes.
+        button->setText(test);
+        button->updateGeometry();
+        return;
+    }
+    m_sync->SetButtons({{LocalDisplaySettingTabFile::kTestButton, test}}, false);
+    connect(m_sync->GetButton(LocalDisplaySettingTabFile::kTestButton), &QAbstractButton::clicked, this,
+            &LocalDisplaySettingTab::SlotTestPassword);
 }
 
 void LocalDisplaySettingTab::SetFieldsEnabled(bool enabled)

@@ -225,6 +225,9 @@ void BorvClipsDownloadWidget::SetDlInfoEvtTime()
     m_end->SetTimestamp(m_recStop);
     m_start->SetOriTime(m_recStart, m_recStop);
     m_end->SetOriTime(m_recStart, m_recStop);
+    // Both ends are set: the range is checked once, on whole values.
+    m_start->CheckValue();
+    m_end->CheckValue();
 }
 
 void BorvClipsDownloadWidget::UpdateDevice()
@@ -275,6 +278,8 @@ void BorvClipsDownloadWidget::SetClipMode()
     m_rangeRadio->setText(StrTable::LoadStr(StrTable::recording_download_clip));
     m_start->SetLimitedInOri(true);
     m_end->SetLimitedInOri(true);
+    m_start->CheckValue();
+    m_end->CheckValue();
     UpdateSaveAs();
 }
 
@@ -324,6 +329,12 @@ QString BorvClipsDownloadWidget::CheckTmRange(int from, int to)
 
 void BorvClipsDownloadWidget::SlotValidTmRange()
 {
+    // A range is judged only between two values that are legal on their own; the field that is
+    // not keeps showing its own reason.
+    if (!m_start->IsValueLegal() || !m_end->IsValueLegal()) {
+        m_rangeLegal = false;
+        return;
+    }
     const QString tip = CheckTmRange(m_start->GetTimestamp(), m_end->GetTimestamp());
     SlotSetClipsTmLegal(tip.isEmpty(), tip);
 }
@@ -399,6 +410,14 @@ bool BorvClipsDownloadWidget::PrepareFileName()
 void BorvClipsDownloadWidget::SlotStartDownload()
 {
     const bool rangeUsed = !m_completeRadio->isChecked();
+    if (rangeUsed) {
+        // A box still being typed in has not been checked yet. The check proposes a name for a
+        // legal range; the name the user has in the box at this click is the one saved.
+        const QString name = m_saveAs->text();
+        m_start->CheckValue();
+        m_end->CheckValue();
+        m_saveAs->setText(name);
+    }
     if ((rangeUsed && (!m_rangeLegal || !m_start->IsLegal() || !m_end->IsLegal())) || !PrepareFileName()) {
         SlotShowStatus(STATUS_WARN_FORM_INVALID);
         return;

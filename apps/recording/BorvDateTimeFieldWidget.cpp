@@ -60,6 +60,10 @@ void BorvDateTimeFieldWidget::InitUI()
     m_hour->SetIntRange(0, 23, false);
     m_minute->SetIntRange(0, 59, false);
     m_second->SetIntRange(0, 59, false);
+    // Two digits are all a box can hold: a third one typed is not taken ("586" stays "58").
+    for (BorvLineEdit *box : {m_hour, m_minute, m_second}) {
+        box->setMaxLength(2);
+    }
     layout->addWidget(m_date);
     layout->addSpacing(8);
     const int timeWidth = skin->GetInt(SKIN_MODULE::BORV_CLIP_DOWNLOAD, SKIN_BORV_CLIP_DOWNLOAD::TIME_WIDTH);
@@ -114,10 +118,37 @@ void BorvDateTimeFieldWidget::SetTimestamp(int utcSeconds)
     const QDateTime local = times ? times->GetDateTimeFromUtc(utcSeconds, true)
                                   : QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
     m_shown = local.toSecsSinceEpoch();
-    SetDate(local.date());
-    SetHour(local.toString(QStringLiteral("hh")));
-    SetMinute(local.toString(QStringLiteral("mm")));
-    SetSecond(local.toString(QStringLiteral("ss")));
+    // Quietly: a check now would see the new date with the old time, or one end of a range
+    // with the other still old.
+    const QSignalBlocker quietDate(m_date);
+    m_date->SetDate(local.date());
+    const QStringList parts{local.toString(QStringLiteral("hh")), local.toString(QStringLiteral("mm")),
+                            local.toString(QStringLiteral("ss"))};
+    const QList<BorvLineEdit *> boxes{m_hour, m_minute, m_second};
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QSignalBlocker quiet(boxes[i]);
+        boxes[i]->setText(parts[i]);
+        boxes[i]->Validate();
+    }
+}
+
+void BorvDateTimeFieldWidget::CheckValue()
+{
+    for (BorvLineEdit *box : {m_hour, m_minute, m_second}) {
+        const QSignalBlocker quiet(box);
+        box->Validate();
+    }
+    SlotValidOri(true, QString());
+}
+
+bool BorvDateTimeFieldWidget::AreBoxesValid() const
+{
+    for (const BorvLineEdit *box : {m_hour, m_minute, m_second}) {
+        if (box->text().isEmpty() || box->GetInvalidReason() != REASON_NONE) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int BorvDateTimeFieldWidget::GetTimestamp() const
@@ -147,7 +178,12 @@ bool BorvDateTimeFieldWidget::IsInOriTime() const
 
 void BorvDateTimeFieldWidget::SlotValidOri(bool, QString)
 {
-    if (!m_hour->IsLegal() || !m_minute->IsLegal() || !m_second->IsLegal()) {
+    if (!AreBoxesValid()) {
+        // The box that failed shows its own reason; the field as a whole is not legal.
+        m_legal = false;
+        for (BorvLineEdit *box : {m_hour, m_minute, m_second}) {
+            box->SetLegal(box->GetInvalidReason() == REASON_NONE && !box->text().isEmpty());
+        }
         return;
     }
     if (m_limited && !IsInOriTime()) {

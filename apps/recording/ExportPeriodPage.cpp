@@ -42,8 +42,8 @@ ExportPeriodPage::ExportPeriodPage(QWidget *parent) : BorvWizardPage(parent)
 
 WIZARD_VALIDATE_RESULT ExportPeriodPage::ValidatePage()
 {
-    const qint64 start = m_start->GetUtcTimestamp(false);
-    const qint64 stop = m_stop->GetUtcTimestamp(false);
+    const qint64 start = m_start->GetUtcTimestamp(true);
+    const qint64 stop = m_stop->GetUtcTimestamp(true);
     if (start < 0 || stop < 0 || start >= stop) {
         BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range),
                                   ICON_TYPE_NONE, MSG_BTNS_OK);
@@ -54,6 +54,8 @@ WIZARD_VALIDATE_RESULT ExportPeriodPage::ValidatePage()
 
 void ExportPeriodPage::FillSubmitInfo(Json::Value &params) const
 {
-    params["start_time"] = Json::Int64(m_start->GetUtcTimestamp(false));
-    params["stop_time"] = Json::Int64(m_stop->GetUtcTimestamp(false));
+    // Read back as the task list shows the times (with the clock difference), so that a task
+    // entered for 00:00 is listed at 00:00 however far the server's clock is from the client's.
+    params["start_time"] = Json::Int64(m_start->GetUtcTimestamp(true));
+    params["stop_time"] = Json::Int64(m_stop->GetUtcTimestamp(true));
 }

@@ -254,7 +254,9 @@ QString RecListDelegate::GetBookmarkString(const QModelIndex &index) const
     if (count <= 0) {
         return QString();
     }
-    return QStringLiteral("%1 %2").arg(count).arg(StrTable::LoadStr(StrTable::event_bookmarks));
+    // One bookmark is "1 Bookmark", not "1 Bookmarks".
+    return QStringLiteral("%1 %2").arg(count).arg(
+        StrTable::LoadStr(count == 1 ? StrTable::event_bookmark : StrTable::event_bookmarks));
 }
 
 QString RecListDelegate::GetDescRightText(const QModelIndex &index)

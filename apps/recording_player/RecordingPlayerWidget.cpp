@@ -198,6 +198,17 @@ RecordingPlayerWidget *RecordingPlayerWidget::OpenPlayerWin(QWidget *parent, QWi
         rows.insert(index.row());
     }
     const int selected = rows.size();
+    // Play on a clip that a player shows already brings that player forward: a second click
+    // opens no second player of the same recording.
+    if (selected == 1 && !showPlaylist) {
+        const QModelIndex chosen = model->index(*rows.begin(), 0);
+        if (RecordingPlayerWidget *open = FindPlayerOf(chosen)) {
+            if (WindowMgrIf *windows = WindowMgrIf::GetInstance()) {
+                windows->ShowApp(open);
+            }
+            return open;
+        }
+    }
     RecordingPlayerWidget *player = CreatePlayer(parent);
     if (!player) {
         return nullptr;
@@ -225,6 +236,25 @@ void RecordingPlayerWidget::OpenShortcutRecPlayer(QWidget *parent, const Json::V
     if (RecordingPlayerWidget *player = CreatePlayer(parent)) {
         player->LoadShorcuttRecInfo(params);
     }
+}
+
+RecordingPlayerWidget *RecordingPlayerWidget::FindPlayerOf(const QModelIndex &index)
+{
+    WindowMgrIf *windows = WindowMgrIf::GetInstance();
+    if (!windows || !index.isValid()) {
+        return nullptr;
+    }
+    const QString wanted = RecUtils::GetRecUniqueId(index);
+    for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
+        auto *player = qobject_cast<RecordingPlayerWidget *>(app);
+        const QStandardItemModel *playlist = player ? player->GetPlaylistModel() : nullptr;
+        const int row = player ? player->GetCurRow() : -1;
+        if (playlist && row >= 0 && row < playlist->rowCount() &&
+            RecUtils::GetRecUniqueId(playlist->index(row, 0)) == wanted) {
+            return player;
+        }
+    }
+    return nullptr;
 }
 
 RecordingPlayerWidget *RecordingPlayerWidget::CreatePlayer(QWidget *parent)

@@ -128,6 +128,8 @@ public:
                                                 bool withBookmarks, const QString &title);
     static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params);
     static RecordingPlayerWidget *CreatePlayer(QWidget *parent);
+    // The open player that plays that recording now (the same server, id and archive), or null.
+    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index);
     static int GetMaxInstance();
     static bool CloseLastApp() { return false; }
 

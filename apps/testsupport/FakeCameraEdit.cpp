@@ -1,6 +1,7 @@
 #include "apps/testsupport/FakeCameraEdit.h"
 
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/DpCameraSelector.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
@@ -12,6 +13,15 @@ FakeCameraEdit::FakeCameraEdit(QWidget *parent) : QWidget(parent)
 }
 
 FakeCameraEdit::~FakeCameraEdit() = default;
+
+DpCameraSelector *FakeCameraEdit::GetDpCameraSelector()
+{
+    if (!m_selector) {
+        m_selector = DpCameraSelector::Create(this);
+        m_selector->SetCameraEdit(this);
+    }
+    return m_selector;
+}
 
 void FakeCameraEdit::SetCamIds(int camId, int camIdOnRec)
 {

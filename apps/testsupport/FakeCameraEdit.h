@@ -39,6 +39,8 @@ public:
     CamInfo *GetCamInfo() override { return m_camInfo; }
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camIdOnRec; }
+    // Made on the first call, as the editors make theirs.
+    DpCameraSelector *GetDpCameraSelector() override;
 
     void SetCamIds(int camId, int camIdOnRec);
     void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
@@ -73,6 +75,7 @@ private:
     CameraCapInfo *m_capInfo = nullptr;
     CameraVendorInfo *m_vendorInfo = nullptr;
     CamInfo *m_camInfo = nullptr;
+    DpCameraSelector *m_selector = nullptr;
     int m_camId = 0;
     int m_camIdOnRec = 0;
 };

@@ -1,5 +1,7 @@
 #include "apps/timeline/FilterRecModeField.h"
 
+#include <QEvent>
+
 #include "skin/Skin.h"
 #include "widget/BorvAction.h"
 
@@ -41,4 +43,39 @@ void FilterRecModeField::InitAction()
     if (GetAllAction()) {
         GetAllAction()->setFixedWidth(width);
     }
+    FitEntryWidths();
+    if (QWidget *menu = GetMenu()) {
+        menu->installEventFilter(this);
+    }
+}
+
+void FilterRecModeField::FitEntryWidths()
+{
+    QList<BorvAction *> entries;
+    for (const auto &mode : Modes()) {
+        if (BorvAction *action = GetAction(mode.first)) {
+            entries << action;
+        }
+    }
+    if (GetAllAction()) {
+        entries << GetAllAction();
+    }
+    int width = GetSkinInstance()->GetInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    for (BorvAction *action : qAsConst(entries)) {
+        // The width the entry's own style (check box room, padding) asks for its text.
+        action->setMinimumWidth(0);
+        action->setMaximumWidth(QWIDGETSIZE_MAX);
+        width = qMax(width, action->sizeHint().width());
+    }
+    for (BorvAction *action : qAsConst(entries)) {
+        action->setFixedWidth(width);
+    }
+}
+
+bool FilterRecModeField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GetMenu() && event->type() == QEvent::Show) {
+        FitEntryWidths();
+    }
+    return BorvMenuField::eventFilter(watched, event);
 }

@@ -426,6 +426,15 @@ void TimelineWidget::InitTimelinePanel()
         m_LargeTicks << large;
         m_SmallTicks << small;
     }
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        // The minutes beside the small ticks of the fine zoom levels, lighter than the hours.
+        auto *label = new QLabel(m_TimelinePanel);
+        label->setStyleSheet(QStringLiteral("QLabel{color: #A1A5A8; font: 9px;}"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        m_MinuteLabels << label;
+    }
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
         for (QList<QLabel *> *labels : {&m_TensLabels, &m_UnitsLabels}) {
             auto *label = new QLabel(m_TimelinePanel);
@@ -2306,6 +2315,8 @@ void TimelineWidget::PlaybackTick()
         } else {
             StopRec();
         }
+        // Asked once the timeline is stopped: in sync mode the question needs that state.
+        CheckNeedShowMsgBox();
         return;
     }
     if (someEnded) {
@@ -2656,12 +2667,17 @@ void TimelineWidget::CheckNeedShowMsgBox()
         return;
     }
     HideTimeTip();
+    // One question at a time: the tick may come to the end of the day twice before it is answered.
+    if (m_EndOfDayBox) {
+        return;
+    }
     BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
         this, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning), ICON_TYPE_QUESTION,
         MSG_BTNS_YES_NO);
     if (!box) {
         return;
     }
+    m_EndOfDayBox = box;
     QPointer<TimelineWidget> self(this);
     connect(box, &BorvMsgWidget::SigYesClicked, this, [self] {
         if (!self) {
@@ -3302,6 +3318,18 @@ void TimelineWidget::DrawScale()
         shown->move(36 - shown->width(), y);
         shown->show();
         hidden->hide();
+    }
+    for (int i = 0; i < m_MinuteLabels.size(); ++i) {
+        QLabel *label = m_MinuteLabels[i];
+        const int minute = TlTimeScale::MinuteMark(i, level);
+        if (minute < 0) {
+            label->hide();
+            continue;
+        }
+        const int y = TlTimeScale::TickY(i, level.divisions, barHeight);
+        label->setText(QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')));
+        label->setGeometry(12, y - 5, 16, 10);
+        label->show();
     }
 }
 

@@ -50,6 +50,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -77,6 +78,7 @@ class BorvButton;
 class BorvControlPanel;
 class BorvDatePicker;
 class BorvDewarpInteractor;
+class BorvMsgWidget;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvScaleBar;
@@ -319,6 +321,7 @@ public:
     QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
     QLabel *GetTensLabel(int i) const { return m_TensLabels.value(i); }
+    QLabel *GetMinuteLabel(int i) const { return m_MinuteLabels.value(i); }
     QLabel *GetUnitsLabel(int i) const { return m_UnitsLabels.value(i); }
     BorvScaleBar *GetLargeTick(int i) const { return m_LargeTicks.value(i); }
     BorvScaleBar *GetSmallTick(int i) const { return m_SmallTicks.value(i); }
@@ -477,6 +480,8 @@ private:
     qint64 m_PauseWallMs = 0;
     // The pause after a seek asked to end paused; stop and clean-up cancel it.
     QTimer *m_PausedSeekTimer = nullptr;
+    // The end-of-day question while it is open.
+    QPointer<BorvMsgWidget> m_EndOfDayBox;
 
     // The day.
     qint64 m_DayStartTs = 0;
@@ -551,6 +556,7 @@ private:
     QList<BorvScaleBar *> m_LargeTicks;
     QList<BorvScaleBar *> m_SmallTicks;
     QList<QLabel *> m_TensLabels;
+    QList<QLabel *> m_MinuteLabels;
     QList<QLabel *> m_UnitsLabels;
     QWidget *m_DashLine = nullptr;
     QLabel *m_TimeTip = nullptr;

@@ -40,6 +40,18 @@ int TlTimeScale::HourDigit(int i, int dayHours, int dstHour)
     return i;
 }
 
+int TlTimeScale::MinuteMark(int i, const TlZoomLevel &level)
+{
+    if (level.divisions <= 0 || i <= 0 || i >= level.divisions || IsLargeTick(i, level.largeStep)) {
+        return -1;
+    }
+    const int minutesPerDivision = level.spanHours * 60 / level.divisions;
+    if (minutesPerDivision > 10 || level.spanHours > 2) {
+        return -1;
+    }
+    return i * minutesPerDivision % 60;
+}
+
 int TlTimeScale::DigitOffset(int i, int firstHour, int spanHours, int barHeight)
 {
     const int h = barHeight - 1;

@@ -58,6 +58,10 @@ public:
     // The row of tick i (0 .. divisions): i * H / n + 29, truncated.
     static int TickY(int i, int divisions, int barHeight);
     static bool IsLargeTick(int i, int largeStep) { return largeStep > 0 && i % largeStep == 0; }
+    // The minute written beside small tick i at the fine levels (divisions of 10 minutes or
+    // less: the 2-hour and 1-hour spans), counted within its hour; -1 for a large tick, for a
+    // tick outside the scale and at the coarser levels, whose ticks are too close for a label.
+    static int MinuteMark(int i, const TlZoomLevel &level);
     // The time at a panel row: rows above the slider's usable top are the window's start; rows
     // below its end are not clamped.
     static qint64 TimeAtY(int y, qint64 dayStart, int firstHour, int spanHours, int sliderTop,

@@ -1,5 +1,9 @@
 #include "desktop/clientsettings/GeneralTab.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -66,7 +70,7 @@ GeneralTab::GeneralTab(QWidget *parent, ClientSettingsDialog *dialog) : ClientSe
     }
 }
 
-QList<QPair<QString, int>> GeneralTab::ZoomEntries(double dpr)
+QList<QPair<QString, int>> GeneralTab::ZoomEntries(double dpr, const QSize &screenPixels)
 {
     QList<QPair<QString, int>> entries;
     entries.append({StrTable::LoadStr(StrTable::vtry_client_setting_zoom_default), 0});
@@ -76,7 +80,13 @@ QList<QPair<QString, int>> GeneralTab::ZoomEntries(double dpr)
     const int first = qMax(1, int(qCeil(1.0 / dpr - 1e-9)));
     const int last = int(qFloor(2.0 / dpr + 1e-9));
     for (int z = first; z <= qMax(first, last); ++z) {
-        entries.append({QStringLiteral("%1%").arg(z * 100), z});
+        // Under zoom z a device pixel ratio of z * dpr divides the screen.
+        const bool fits = !screenPixels.isValid() || z == first ||
+                          (screenPixels.width() / (z * dpr) >= kLeastWidth - 1e-6 &&
+                           screenPixels.height() / (z * dpr) >= kLeastHeight - 1e-6);
+        if (fits) {
+            entries.append({QStringLiteral("%1%").arg(z * 100), z});
+        }
     }
     return entries;
 }
@@ -84,7 +94,16 @@ QList<QPair<QString, int>> GeneralTab::ZoomEntries(double dpr)
 void GeneralTab::InitCmbZoomItems()
 {
     DpiInfo *dpi = DpiInfo::GetInstance();
-    for (const auto &entry : ZoomEntries(dpi ? dpi->GetScreenDpr() : 1.0)) {
+    QSize screenPixels;
+    // The screen the client stands on, in device pixels: the zoom divides it.
+    QScreen *screen = window() && window()->windowHandle() ? window()->windowHandle()->screen() : nullptr;
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        screenPixels = screen->geometry().size() * screen->devicePixelRatio();
+    }
+    for (const auto &entry : ZoomEntries(dpi ? dpi->GetScreenDpr() : 1.0, screenPixels)) {
         m_zoom->addItem(entry.first, entry.second);
     }
 }

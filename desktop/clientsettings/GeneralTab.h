@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QTimer>
 
 #include "desktop/clientsettings/ClientSettingsTab.h"
@@ -28,7 +29,12 @@ public:
     void RetranslateUi() override;
 
     // The zoom entries for a device-pixel ratio: (text, value); the first is the system default.
-    static QList<QPair<QString, int>> ZoomEntries(double dpr);
+    // The least logical size a zoom must leave the client on its screen.
+    static constexpr int kLeastWidth = 1280;
+    static constexpr int kLeastHeight = 660;
+    // Only zooms under which a screen of screenPixels (device pixels; invalid: not known) still
+    // holds the client's least size are offered, besides the default.
+    static QList<QPair<QString, int>> ZoomEntries(double dpr, const QSize &screenPixels = QSize());
     // The factor the client runs at: QT_SCALE_FACTOR when above 0, else 1.
     static double RunningScaleFactor();
 

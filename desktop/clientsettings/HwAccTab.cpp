@@ -137,8 +137,13 @@ void HwAccTab::RetranslateUi()
         m_resolution->setItemText(i, entries.at(i).first);
     }
     const GpuDeviceStatus *gpu = GpuDeviceStatus::Get();
+    // An adapter nobody could name is said to be so, never left blank.
+    QString adapter = gpu->GetGpuName().trimmed();
+    if (adapter.isEmpty()) {
+        adapter = StrTable::LoadStr(StrTable::vtry_client_setting_gpu_undetectable);
+    }
     m_description->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_desc)
-                               .replace(QStringLiteral("{0}"), gpu->GetGpuName().toHtmlEscaped()));
+                               .replace(QStringLiteral("{0}"), adapter.toHtmlEscaped()));
     if (HwAccTabFile::GpuAvailable()) {
         m_note->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(HwAccTabFile::SkinColor(SKIN_GENERAL::SECONDARY_TEXT_COLOR)));
         m_note->setText(
@@ -147,6 +152,10 @@ void HwAccTab::RetranslateUi()
     }
     const int errorId = gpu->GetErrorMsgId();
     QString text = StrTable::LoadStr(errorId).toHtmlEscaped();
+    if (text.trimmed().isEmpty()) {
+        // A reason without a text of its own gets the general one, never a lone marker.
+        text = StrTable::LoadStr(StrTable::vtry_client_setting_gpu_unavailable).toHtmlEscaped();
+    }
     const QString url = GetHelpUrl();
     const QUrl link(url);
     const bool linked = link.isValid() && (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"));

@@ -1,7 +1,8 @@
 #pragma once
 // The top-level window of the download list: titled "Download List", holding one
-// DownloadHistoryWidget, deleted when closed. DownloadHistoryWidget::ShowAndRaise opens it or
-// brings the open one to the front. GUI thread only.
+// DownloadHistoryWidget, deleted when closed; it belongs to the main window (in front of it)
+// and opens centred on the desktop area, never over the taskbar. DownloadHistoryWidget::ShowAndRaise opens it
+// or brings the open one to the front. GUI thread only.
 
 #include <QWidget>
 
@@ -13,6 +14,8 @@ class DownloadHistoryDialog : public QWidget
 public:
     DownloadHistoryDialog();
     DownloadHistoryWidget *GetWidget() const { return m_pWidget; }
+    // Centres the window on the desktop area of the client's screen under the pointer.
+    void PlaceOnDesktop();
 
 private:
     void InitUi();

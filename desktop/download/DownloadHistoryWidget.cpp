@@ -104,8 +104,10 @@ DownloadHistoryDialog *DownloadHistoryWidget::ShowAndRaise()
         if (dialog)
             break;
     }
-    if (!dialog)
+    if (!dialog) {
         dialog = new DownloadHistoryDialog();
+        dialog->PlaceOnDesktop();
+    }
     dialog->setWindowState((dialog->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     dialog->show();
     dialog->raise();

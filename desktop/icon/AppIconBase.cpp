@@ -269,6 +269,13 @@ void AppIconBase::mouseReleaseEvent(QMouseEvent *event)
     BorvBaseButton::mouseReleaseEvent(event);
 }
 
+void AppIconBase::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Users used to opening icons with a double click get one app: the button's own handling
+    // would take this press as the start of a second click.
+    event->accept();
+}
+
 void AppIconBase::mouseMoveEvent(QMouseEvent *event)
 {
     BorvBaseButton::mouseMoveEvent(event);

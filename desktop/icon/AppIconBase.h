@@ -4,6 +4,7 @@
 // desktop shortcuts and the shortcut-group icons.
 //
 // Contract: a left click opens the icon's app through the window manager (queued, SlotClick);
+// a double click opens it once, as its first click did;
 // a right press never presses the button, its release emits SigRightClicked with the position in
 // main-dialog coordinates. The badge follows the task queue's and the app signaller's badge
 // signals for the icon's own app type; a custom shortcut (JSON with "param") never shows one.
@@ -78,6 +79,8 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second press of a double click is no second click: the first one opened the app.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
     void SetInGroup(bool inGroup) { m_inGroup = inGroup; }

@@ -84,10 +84,13 @@ MainMenu::MainMenu(QWidget *parent, ScreenBase *screen) : TaskbarFloatPanel(pare
         skin->GetPath(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::SEARCH_HINT_LABLE_STYLE) +
         QStringLiteral("); background-position: left;background-color: transparent; background-repeat: "
                        "no-repeat; ") +
-        QStringLiteral("font-size: ") + QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_BIG)) +
+        QStringLiteral("font-size: ") +
+        QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_BIG)) +
         QStringLiteral("px; ") + QStringLiteral(" font-weight: bold; ") + QStringLiteral("color: ") +
-        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name().toUpper() + QStringLiteral("; ") +
-        QStringLiteral("; padding-left: 32px; }"));
+        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name().toUpper() +
+        QStringLiteral("; ") +
+        // The text starts past the hint's 48-pixel magnifier, which it would cover.
+        QStringLiteral("; padding-left: 52px; }"));
 
     m_headerSpacer = new QWidget(this);
     m_headerSpacer->setStyleSheet(QStringLiteral("QWidget {background-color: transparent;}"));

@@ -15,27 +15,33 @@ ClientStatusRow::ClientStatusRow(QWidget *parent, const int &id, const QString &
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_WIDGET_SPACING));
+    // The name and the client type share what the row has (each elided at its share, never
+    // under the next column); the time keeps the room its longest text needs.
     m_userLabel = new BorvAutoElideLabel(this, false);
-    m_userLabel->setFixedWidth(
+    m_userLabel->setMinimumWidth(24);
+    m_userLabel->setMaximumWidth(
         skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_USER_WIDTH));
+    m_userLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_typeLabel = new BorvAutoElideLabel(this, false);
-    m_typeLabel->setFixedWidth(
+    m_typeLabel->setMinimumWidth(24);
+    m_typeLabel->setMaximumWidth(
         skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_TYPE_WIDTH));
+    m_typeLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_timeLabel = new BorvAutoElideLabel(this, false);
-    m_timeLabel->setFixedWidth(
-        skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_TIME_WIDTH));
+    m_timeLabel->setFixedWidth(qMax(
+        skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_TIME_WIDTH),
+        m_timeLabel->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 2));
     m_separator = new QWidget(this);
     m_separator->setObjectName(QStringLiteral("RowSeparator"));
     m_separator->setMinimumWidth(2);
     m_killBtn = new QPushButton(this);
     m_killBtn->setObjectName(QStringLiteral("KillSession"));
     m_killBtn->setFixedWidth(24);
-    layout->addWidget(m_userLabel);
-    layout->addWidget(m_typeLabel);
+    layout->addWidget(m_userLabel, 3);
+    layout->addWidget(m_typeLabel, 4);
     layout->addWidget(m_timeLabel);
     layout->addWidget(m_separator);
     layout->addWidget(m_killBtn);
-    layout->addStretch();
     connect(m_killBtn, &QPushButton::clicked, this, &ClientStatusRow::SlotRemove);
 
     m_userLabel->setText(user);

@@ -393,8 +393,17 @@ void DesktopWidgetPanel::RestoreUserSetting()
                        GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET,
                                                  SKIN_DESKTOP_MINI_WIDGET::WIDGET_PANEL_DEFAULT_Y));
     }
+    // Inside the desktop area of its screen, whatever the screen was when it was saved (another
+    // zoom, a smaller screen): the panel's whole frame, not just its corner.
+    int height = param.height;
+    if (ScreenBaseIf *screen = ScreenAt(point)) {
+        const QRect desk = screen->GetDesktopRect();
+        height = qMin(height, desk.height());
+        point.setX(qBound(desk.left(), point.x(), qMax(desk.left(), desk.right() + 1 - width())));
+        point.setY(qBound(desk.top(), point.y(), qMax(desk.top(), desk.bottom() + 1 - height)));
+    }
     move(point);
-    resize(width(), param.height);
+    resize(width(), height);
     CommitGeometry();
     CommitMiniWidgetList();
     SlotUpdateWidgetStatus();

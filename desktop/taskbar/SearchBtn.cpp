@@ -14,11 +14,10 @@ SearchBtn::SearchBtn(QWidget *parent)
 
 void SearchBtn::SlotClicked(bool checked)
 {
-    if (!m_popup) {
-        if (!checked) {
-            return;
-        }
+    // Made at the first check, the box missed the toggle that asked for it: it is shown here.
+    // From then on it follows the button's toggles itself.
+    if (!m_popup && checked) {
         m_popup = new SearchBox(this, m_screen);
+        static_cast<SearchBox *>(m_popup)->SlotBtnChecked(true);
     }
-    static_cast<SearchBox *>(m_popup)->SetVisible(checked);
 }

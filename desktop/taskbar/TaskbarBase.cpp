@@ -503,4 +503,12 @@ void TaskbarBase::SlotSetRightPartVisible(bool blToggled)
         layout()->activate();
     }
     setUpdatesEnabled(true);
+    if (blToggled) {
+        // The open main menu filters by what is typed: the field takes the keys at once, with
+        // no click into it first (the window is made active for the keyboard too).
+        if (QWidget *top = window()) {
+            top->activateWindow();
+        }
+        m_filterBar->setFocus(Qt::PopupFocusReason);
+    }
 }

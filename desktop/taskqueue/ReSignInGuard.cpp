@@ -24,6 +24,21 @@ QString OnOff(bool on)
     return StrTable::LoadStr(on ? StrTable::vtry_common_common_enabled : StrTable::vtry_common_common_disabled);
 }
 
+// The state a server's answer names, under the answer's own member names: members it lacks
+// (or sends as another JSON type) are the session's; the session keeps the mask of an enabled
+// recording or failover server only.
+ReSignInGuard::CmsState StateIn(const Json::Value &answer, const ReSignInGuard::CmsState &session,
+                                const char *modeKey, const char *maskKey, bool enabled)
+{
+    ReSignInGuard::CmsState server = session;
+    server.mode = JsonIn(answer, modeKey, session.mode);
+    server.failover = JsonIn(answer, "central_failover_status", session.failover);
+    if (HasJsonMember(answer, maskKey)) {
+        server.masked = JsonIn(answer, maskKey, session.masked) && enabled && IsSlaveMode(server.mode);
+    }
+    return server;
+}
+
 }  // namespace ReSignInGuardFile
 
 ReSignInGuard::ReSignInGuard(QObject *parent) : QObject(parent)
@@ -66,16 +81,8 @@ ReSignInGuard::CmsState ReSignInGuard::SessionState()
 
 ReSignInGuard::CmsState ReSignInGuard::ReplyState(const Json::Value &reply, const CmsState &session)
 {
-    using namespace ReSignInGuardFile;
-    CmsState server = session;
-    server.mode = JsonIn(reply, "CmsMode", session.mode);
-    server.failover = JsonIn(reply, "central_failover_status", session.failover);
-    if (HasJsonMember(reply, "recServerMask")) {
-        // The session keeps the mask of an enabled recording or failover server only.
-        const bool mask = JsonIn(reply, "recServerMask", session.masked);
-        server.masked = mask && CMSInfo::GetInstance()->IsEnableCms() && IsSlaveMode(server.mode);
-    }
-    return server;
+    return ReSignInGuardFile::StateIn(reply, session, "CmsMode", "recServerMask",
+                                      CMSInfo::GetInstance()->IsEnableCms());
 }
 
 QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &session)
@@ -90,13 +97,33 @@ QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &ses
         .replace(QStringLiteral("{5}"), QString::number(session.failover));
 }
 
+ReSignInGuard::CmsState ReSignInGuard::InfoState(const Json::Value &info, const CmsState &session)
+{
+    return ReSignInGuardFile::StateIn(info, session, "central_mode", "central_rec_mask_mode",
+                                      JsonIn(info, "central_enable", CMSInfo::GetInstance()->IsEnableCms()));
+}
+
 void ReSignInGuard::Check(const Json::Value &reply)
 {
     if (!reply.isObject()) {
         return;
     }
     const CmsState session = SessionState();
-    const CmsState server = ReplyState(reply, session);
+    Decide(ReplyState(reply, session), session);
+}
+
+void ReSignInGuard::CheckCmsInfo(const Json::Value &info)
+{
+    // Nothing to compare before the session's own information arrived.
+    if (!info.isObject() || !CMSInfo::GetInstance()->IsCmsInfoReady()) {
+        return;
+    }
+    const CmsState session = SessionState();
+    Decide(InfoState(info, session), session);
+}
+
+void ReSignInGuard::Decide(const CmsState &server, const CmsState &session)
+{
     if (server == session) {
         m_attempts = 0;
         return;

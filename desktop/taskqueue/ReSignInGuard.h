@@ -50,6 +50,9 @@ public:
 
     // The task-queue reply of a signed-in session whose central-management state is loaded.
     void Check(const Json::Value &reply);
+    // The central-management information the periodic query brings ("BORV.Vantory.CMS"
+    // "GetInfo"), before it is taken: a difference from the session counts in the same streak.
+    void CheckCmsInfo(const Json::Value &info);
     // Drops a re-sign-in still waiting (the session ended); the streak is kept.
     void CancelPending();
     // Re-sign-ins asked for in the current streak.
@@ -66,6 +69,7 @@ public:
     // session).
     static CmsState SessionState();
     static CmsState ReplyState(const Json::Value &reply, const CmsState &session);
+    static CmsState InfoState(const Json::Value &info, const CmsState &session);
     // The text that tells the user why the sign-in ended.
     static QString GiveUpMessage(const CmsState &server, const CmsState &session);
 
@@ -76,6 +80,9 @@ signals:
     void SigGiveUp(QString message);
 
 private:
+    // One re-sign-in (after the streak's wait) or the stop, for a state that differs.
+    void Decide(const CmsState &server, const CmsState &session);
+
     int m_attempts = 0;
     qint64 m_lastAttemptMs = 0;
     bool m_pending = false;

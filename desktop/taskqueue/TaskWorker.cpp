@@ -231,7 +231,11 @@ void TaskWorker::QueryCMSDone(bool ok, const Json::Value &data, const Json::Valu
         VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_DEBUG3, "QueryCMSDone failed");
         return;
     }
-    CMSInfo::GetInstance()->UpdateCmsInfo(data);
+    // A role that differs from the session's asks for a re-sign-in through the guard, which
+    // backs off and stops with the reason when the server's answers never agree with its
+    // sign-in data (else every query, once a minute, would sign in again and close every window).
+    m_reSignIn->CheckCmsInfo(data);
+    CMSInfo::GetInstance()->UpdateCmsInfo(data, false);
 }
 
 void TaskWorker::SlotCheckVntUpdate()

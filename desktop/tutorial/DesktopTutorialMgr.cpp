@@ -1,5 +1,8 @@
 #include "desktop/tutorial/DesktopTutorialMgr.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -10,7 +13,9 @@
 #include "desktop/tutorial/TutorialDesktopIf.h"
 #include "desktop/tutorial/TutorialTaskbarIf.h"
 #include "skin/Skin.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvListener.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
 
 namespace DesktopTutorialMgrImpl {
@@ -77,6 +82,54 @@ DesktopTutorialMgr::DesktopTutorialMgr(TutorialTaskbarIf *taskbar, TutorialDeskt
     SetupEventTracking();
     m_step = 1;
     UpdateUi();
+    // Escape, dialogs and windows opened from a click end it, wherever they happen.
+    qApp->installEventFilter(this);
+}
+
+bool DesktopTutorialMgr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_done || !watched->isWidgetType()) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Desktop tutorial left with Escape");
+                Finish();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+                m_clicked = true;
+            }
+            break;
+        case QEvent::Show: {
+            const bool dialog = qobject_cast<QDialog *>(widget) || qobject_cast<BorvMsgWidget *>(widget);
+            const bool window = qobject_cast<BorvAppWindow *>(widget) != nullptr;
+            if (dialog || (window && m_clicked)) {
+                VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Desktop tutorial ends: [%s] shows",
+                         widget->metaObject()->className());
+                // After the event: the window that shows must not lose the show to the masks.
+                QMetaObject::invokeMethod(this, &DesktopTutorialMgr::Finish, Qt::QueuedConnection);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DesktopTutorialMgr::Finish()
+{
+    if (m_done) {
+        return;
+    }
+    m_done = true;
+    emit SigTutorialDone();
+    Destory();
 }
 
 DesktopTutorialMgr::~DesktopTutorialMgr() = default;
@@ -243,6 +296,7 @@ void DesktopTutorialMgr::UpdateUi()
 void DesktopTutorialMgr::Destory()
 {
     m_done = true;
+    qApp->removeEventFilter(this);
     for (QWidget *widget :
          {m_taskbarMask.data(), m_desktopMask.data(), static_cast<QWidget *>(m_mainMenuGlow.data()),
           m_appGlow.data(), static_cast<QWidget *>(m_callout.data())}) {

@@ -6,10 +6,11 @@
 //
 // Contract: the tutorial starts at step 1 on construction. It ends on the click after step 5,
 // or after step 4 when the desktop has no video-analytics shortcut (steps 2 to 4 show even
-// without theirs); it then emits SigTutorialDone once and deletes its widgets, its listeners and
-// itself (deferred). Resizing the taskbar or the desktop keeps the masks covering them and
-// re-places the callout and glow. The targets must outlive the tutorial or its end.
-// GUI thread only.
+// without theirs); it ends early on Escape, when a message box or dialog shows, and when an app
+// window opens from a click (its lit shortcut, say): its dim layer never stays over the taskbar
+// once the user works elsewhere. However it ends, it emits SigTutorialDone once and deletes its
+// widgets, its listeners and itself (deferred). Resizing the taskbar or the desktop keeps the masks covering
+// them and re-places the callout and glow. The targets must outlive the tutorial or its end. GUI thread only.
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,8 @@ public:
     void RaiseApp(BORV_APP type);
     // Hides and schedules the deletion of the widgets, the listeners and the manager.
     void Destory();
+    // Ends the tutorial before its last step (SigTutorialDone, then Destory).
+    void Finish();
 
     QWidget *GetTaskbarMask() const;
     QWidget *GetDesktopMask() const;
@@ -45,6 +48,9 @@ public:
 
 signals:
     void SigTutorialDone();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void InitWidget();
@@ -62,4 +68,7 @@ private:
     QPointer<QWidget> m_appGlow;
     QPointer<DesktopTutorialLabel> m_callout;
     bool m_done = false;
+    // A left button was released somewhere since the tutorial began (windows that open after
+    // that were asked for).
+    bool m_clicked = false;
 };

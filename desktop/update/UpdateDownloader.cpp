@@ -330,7 +330,7 @@ void UpdateDownloader::SlotCheckDownloadResult()
     }
     if (!IsChecksumMatched()) {
         ClearTmpFile();
-        HandleError(QStringLiteral("Checksum not matched"));
+        HandleError(QStringLiteral("Checksum not matched"), true);
         return;
     }
     KeepFinishedFile();
@@ -362,9 +362,10 @@ void UpdateDownloader::ClearTmpFile()
     ResetAttempt();
 }
 
-void UpdateDownloader::HandleError(const QString &reason)
+void UpdateDownloader::HandleError(const QString &reason, bool checksum)
 {
     VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Fail to download file. (reason: %s)", qUtf8Printable(reason));
+    m_checksumError = checksum;
     ResetAttempt();
     emit SigError();
 }

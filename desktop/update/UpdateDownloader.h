@@ -48,6 +48,9 @@ public:
     QString GetTmpFilePath() const { return m_savePath + QStringLiteral(".download"); }
     qint64 GetResumeOffset() const { return m_resumeOffset; }
     int GetRedirectCount() const { return m_redirectCount; }
+    // The last SigError was a file that arrived whole but did not match its checksum (a damaged
+    // or altered file, not a failed connection).
+    bool IsChecksumError() const { return m_checksumError; }
     // For tests: the inactivity time-out.
     void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
 
@@ -75,7 +78,7 @@ private:
     // Decides once per reply whether its body goes to the file (see the class comment).
     bool AcceptBody(QNetworkReply *reply);
     int CheckRedirectedUrl(QNetworkReply *reply);
-    void HandleError(const QString &reason);
+    void HandleError(const QString &reason, bool checksum = false);
     // Whether the digest of what was written equals the expected checksum (any letter case).
     bool IsChecksumMatched() const;
     // Gives the partial file, which passed the test, its final name; SigFinished or SigError.
@@ -93,5 +96,6 @@ private:
     QString m_checksum;
     qint64 m_resumeOffset = 0;
     int m_redirectCount = 0;
+    bool m_checksumError = false;
     QString m_bodyError;
 };

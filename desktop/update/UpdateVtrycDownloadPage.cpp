@@ -160,8 +160,12 @@ void UpdateVtrycDownloadPage::SlotShowDownloadFinished()
 void UpdateVtrycDownloadPage::SlotShowDownloadError()
 {
     m_downloading = false;
-    const QString text = StrTable::LoadStr(StrTable::vtry_client_upgrade_msg_download_vtryc_error)
-                             .replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::vtry_client_app_name));
+    // A file that came whole but does not match its checksum is no connection fault.
+    const QString text =
+        StrTable::LoadStr(m_downloader->IsChecksumError()
+                              ? StrTable::vtry_client_upgrade_msg_checksum_vtryc_error
+                              : StrTable::vtry_client_upgrade_msg_download_vtryc_error)
+            .replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::vtry_client_app_name));
     auto *box = new BorvDialogMsgBox(window(), text, MSG_BTNS_OK, ICON_TYPE_QUESTION);
     if (auto *wizard = qobject_cast<UpdateVtrycWizard *>(GetWizard())) {
         connect(box, &BorvDialogMsgBox::SigOkClicked, wizard, &UpdateVtrycWizard::SigCloseWizard);

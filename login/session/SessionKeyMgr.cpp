@@ -68,6 +68,7 @@ void SessionKeyMgr::SetSessionkey(const QString &sid, const QString &dualAuthCoo
     m_session.sid = sid;
     m_session.dualAuthCookie = dualAuthCookie;
     m_blDoLoginIfSessionInvalid = doLoginIfSessionInvalid;
+    m_ownSession = false;
 }
 
 void SessionKeyMgr::SetDualAuthkey(const QString &cookie)
@@ -216,6 +217,7 @@ void SessionKeyMgr::LoginCrvmBack(bool ok, const Json::Value &data, const Json::
         return;
     }
     m_session.sid = QString::fromUtf8(JsonIn(data, "sid", "").c_str());
+    m_ownSession = true;
     const QString did = QString::fromUtf8(JsonIn(data, "did", "").c_str());
     if (!did.isEmpty()) {
         m_session.deviceId = did;
@@ -266,11 +268,15 @@ void SessionKeyMgr::KeepAliveDone(bool ok, const Json::Value &data, const Json::
     m_keepAliveReqId = 0;
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "keep alive done, blLocal = %d", m_blLocal ? 1 : 0);
     if (data.isNull()) {
-        FastPolling();
+        if (m_keepAliveTimer.isActive()) {
+            FastPolling();
+        }
+        emit SigKeepAliveDone(false, false);
         return;
     }
     StopFastPolling();
     if (ok) {
+        emit SigKeepAliveDone(true, true);
         return;
     }
     const VTRY_WEBAPI_ERR_CODE code = GetErrorCode(data);
@@ -285,6 +291,22 @@ void SessionKeyMgr::KeepAliveDone(bool ok, const Json::Value &data, const Json::
     if (IsLogoutRequiredError(code)) {
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "SigLogoutRequired (%d)", static_cast<int>(code));
         emit SigLogoutRequired(code);
+    }
+    emit SigKeepAliveDone(true, false);
+}
+
+void SessionKeyMgr::PauseKeepAlive()
+{
+    StopFastPolling();
+    m_keepAliveTimer.stop();
+    AbortId(m_pingReqId);
+}
+
+void SessionKeyMgr::ResumeKeepAlive()
+{
+    StopFastPolling();
+    if (m_blVntReady && IsSessionValid()) {
+        m_keepAliveTimer.start();
     }
 }
 

@@ -54,6 +54,9 @@ public:
     VTRY_WEBAPI_ERR_CODE GetError() const { return m_error; }
     int GetAuthError() const { return m_authError; }
     bool IsSessionValid() const { return !m_session.sid.isEmpty(); }
+    // The session was opened by this manager's own sign-in with the account (not a session id
+    // handed over by another client process or kept from an earlier run).
+    bool IsOwnSession() const { return m_ownSession && IsSessionValid(); }
     bool IsVntReady() const { return m_blVntReady; }
     const CrvConnectionInfo &GetConnection() const { return m_conn; }
     bool IsFastPolling() const { return m_keepAliveTimer.interval() == FAST_POLLING_MS; }
@@ -61,6 +64,10 @@ public:
 
     void DoLogin();
     void TestKeepAlive();
+    // While the server is lost the link monitor makes the attempts: the periodic keep-alive
+    // (and its fast polling) pauses, and resumes at its normal interval.
+    void PauseKeepAlive();
+    void ResumeKeepAlive();
     void FastPolling();
     void StopFastPolling();
     void UpdateCookie();
@@ -72,6 +79,9 @@ public:
 signals:
     void SigFinished();
     void SigLogoutRequired(VTRY_WEBAPI_ERR_CODE code);
+    // A keep-alive ended: answered is false when no JSON reply came (no server, a time-out or
+    // a gateway's error page); ok when the server confirmed the session.
+    void SigKeepAliveDone(bool answered, bool ok);
 
 public slots:
     void SlotKeepAlive();
@@ -113,6 +123,7 @@ private:
     CrvSessionInfo m_session;
     bool m_blDoLoginIfSessionInvalid = false;
     bool m_blVntReady = false;
+    bool m_ownSession = false;
     bool m_blLocal;
     LoginHelperBase *m_loginHelper = nullptr;
 };

@@ -1,9 +1,5 @@
 #include "media/audio/AudioDeviceDeferred.h"
 
-#include <dlfcn.h>
-
-#include <QByteArray>
-#include <QFileInfo>
 #include <QString>
 #include <atomic>
 #include <mutex>
@@ -11,6 +7,7 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "platform/PrivateModule.h"
 
 #ifdef VANTORY_AUDIO_QT_BUILTIN
 extern "C" AudioDeviceBase *VantoryCreateAudioDeviceQt();
@@ -24,16 +21,6 @@ const char kFactoryName[] = "VantoryCreateAudioDeviceQt";
 // Where this library sits: the module is built beside it. A program that holds the media layer
 // itself (the client) finds the module through its run path, as it would find the library.
 void Anchor() {}
-
-QString ModulePath()
-{
-    Dl_info info;
-    if (!dladdr(reinterpret_cast<void *>(&Anchor), &info) || !info.dli_fname)
-        return QString::fromLatin1(kModuleName);
-    const QString beside = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() +
-                           QLatin1Char('/') + QLatin1String(kModuleName);
-    return QFileInfo::exists(beside) ? beside : QString::fromLatin1(kModuleName);
-}
 
 }  // namespace AudioDeviceDeferred_
 
@@ -106,30 +93,22 @@ AudioDeviceDeferred::Loader AudioDeviceDeferred::ModuleLoader()
     return [] { return std::function<AudioDeviceBase *()>(&VantoryCreateAudioDeviceQt); };
 #else
     return []() -> std::function<AudioDeviceBase *()> {
-        const QByteArray path = AudioDeviceDeferred_::ModulePath().toLocal8Bit();
-        // Kept loaded for the life of the process: its code may run until exit.
-        void *handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char *error = dlerror();
+        const PrivateModule::Entry module =
+            PrivateModule::Resolve(AudioDeviceDeferred_::kModuleName, AudioDeviceDeferred_::kFactoryName,
+                                   reinterpret_cast<const void *>(&AudioDeviceDeferred_::Anchor));
+        if (module.status == PrivateModule::NOT_LOADED) {
             VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Audio device module not loaded: %s",
-                     error ? error : path.constData());
+                     module.error.toLocal8Bit().constData());
             return {};
         }
-        auto create =
-            reinterpret_cast<AudioDeviceBase *(*)()>(dlsym(handle, AudioDeviceDeferred_::kFactoryName));
-        if (!create) {
+        if (module.status == PrivateModule::NO_SYMBOL) {
             VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Audio device module without its factory: %s",
-                     path.constData());
+                     module.error.toLocal8Bit().constData());
             return {};
         }
-        // The file the loader found (through the program's run path when no folder was given).
-        Dl_info found;
-        const bool located = dladdr(reinterpret_cast<void *>(create), &found) && found.dli_fname;
-        const QByteArray loaded =
-            located ? QFileInfo(QString::fromLocal8Bit(found.dli_fname)).canonicalFilePath().toLocal8Bit()
-                    : path;
-        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_NOTICE, "Audio device module loaded: %s", loaded.constData());
-        return create;
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_NOTICE, "Audio device module loaded: %s",
+                 module.path.toLocal8Bit().constData());
+        return reinterpret_cast<AudioDeviceBase *(*)()>(module.symbol);
     };
 #endif
 }

@@ -8,6 +8,10 @@
 #include "core/TextBitwiseUtil.h"
 #include "player/camera/CamStatusClientInfo.h"
 #include "player/camera/CrvMfHandler.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "store/ServerLinkState.h"
+#include "storeutil/ServerLookupUtils.h"
 
 namespace CamStatusMgrFile {
 const int kUnknownPosStatus = 9;
@@ -58,11 +62,39 @@ void CamStatusMgr::SetFetcherFactory(CrvMfFetcherFactory factory)
     m_factory = std::move(factory);
 }
 
+void CamStatusMgr::RememberServerStatuses()
+{
+    // The host's stream reports every recording server it manages; the ones this session
+    // knows are taken from the server list, so that their reports are kept, not refused.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    if (!servers)
+        return;
+    const QMap<int, BorvServerInfo> known = servers->GetRecServMap();
+    for (auto it = known.constBegin(); it != known.constEnd(); ++it) {
+        const QString id = QString::number(it.key());
+        if (it.key() != 0 && GetRecCrvStatus(id) == -1)
+            SetRecCrvStatus(id, int(it.value().GetStatus()));
+    }
+}
+
 void CamStatusMgr::SetActivate(bool on)
 {
     m_active = on;
-    if (on)
+    if (on) {
+        RememberServerStatuses();
+        // Back from a lost link: every stream connects again now, not at its next retry.
+        connect(ServerLinkState::GetInstance(), &ServerLinkState::SigLinkChanged, this,
+                &CamStatusMgr::SlotLinkChanged, Qt::UniqueConnection);
+        if (BorvServerList *servers = GlobalStore::GetServerList()) {
+            connect(servers, &BorvServerList::SigServerListUpdated, this,
+                    &CamStatusMgr::RememberServerStatuses, Qt::UniqueConnection);
+            connect(servers, &BorvServerList::SigServerLoadDone, this, &CamStatusMgr::RememberServerStatuses,
+                    Qt::UniqueConnection);
+        }
         return;
+    }
+    // The next session's servers may be others.
+    ClearRecCrvStatusList();
     if (!m_clients.isEmpty()) {
         for (CamStatusClientInfo *record : qAsConst(m_clients))
             record->deleteLater();
@@ -344,8 +376,23 @@ void CamStatusMgr::EmitIoModuleStatusChanges(const IoModuleStatusInfo &record, b
         emit SigItemAlertChanged(changeKey, itemAlert);
 }
 
+void CamStatusMgr::SlotLinkChanged()
+{
+    const ServerLinkState::State state = ServerLinkState::GetInstance()->GetState();
+    if (state == ServerLinkState::STATE_LOST) {
+        m_linkWasLost = true;
+        return;
+    }
+    if (state == ServerLinkState::STATE_ONLINE && m_linkWasLost && m_active) {
+        for (CrvMfHandler *handler : qAsConst(m_handlers))
+            handler->Reconnect();
+    }
+    m_linkWasLost = false;
+}
+
 void CamStatusMgr::SlotResetCrvItems(int CrvId)
 {
+    ServerLinkState::GetInstance()->ReportTrouble(CrvId, "status stream");
     const auto items = m_crvItems.constFind(CrvId);
     if (items == m_crvItems.constEnd()) {
         VTRY_LOG(LOG_CATEG_CAM_STATUS, LOG_LEVEL_ERROR, "Items of crv id '%d' can not be found on cam status manager", CrvId);

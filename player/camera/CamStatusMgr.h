@@ -78,11 +78,16 @@ public slots:
     void SlotEmitStatusInfo(const ItemIdentifier &Item, bool blDelayUpdate = false);
     void SlotUpdateFetchers();
     void SlotResetCrvItems(int CrvId);
+    // The host's link came back: every stream reconnects at once.
+    void SlotLinkChanged();
     void SlotUpdateCameraStatusMap(CameraStatusInfoMap CamStsInfoMap);
     void SlotUpdateIoModuleStatusList(IoModuleStatusInfoList StatusList);
     void SlotUpdateAlertTime(qint64 AlertTime, qint64 AlertDelayedTime);
 
 private:
+    // Puts the recording servers of the server list into the remembered server statuses.
+    void RememberServerStatuses();
+    bool m_linkWasLost = false;
     CamStatusMgr();
     ~CamStatusMgr() override;
 

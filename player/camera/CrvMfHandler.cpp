@@ -45,6 +45,15 @@ void CrvMfHandler::SetCrvInfo(const CrvInfo &info)
     m_crvInfo = info;
 }
 
+void CrvMfHandler::Reconnect()
+{
+    if (m_items.isEmpty() || !m_crvInfo.IsValid())
+        return;
+    emit SigSetHost(CrvInfo(0), GetCookie(0));
+    m_worker->Abort();
+    emit SigRestart();
+}
+
 void CrvMfHandler::Restart(ItemIdSet items)
 {
     VTRY_LOG(LOG_CATEG_CAM_STATUS, LOG_LEVEL_DEBUG, "Restart crv mf, Items size = '%d'", int(items.size()));

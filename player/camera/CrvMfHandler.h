@@ -30,6 +30,8 @@ public:
 
     void SetCrvInfo(const CrvInfo &info);
     void Restart(ItemIdSet items);
+    // Connects again at once with the current items (the server is reachable again).
+    void Reconnect();
     void Stop();
 
     const CrvInfo &GetCrvInfo() const { return m_crvInfo; }

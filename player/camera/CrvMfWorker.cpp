@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/JournalSender.h"
+#include "core/RetryBackoff.h"
 #include "player/camera/CrvMfPartParser.h"
 #include "webapi/BorvWebApi.h"
 
@@ -162,6 +163,7 @@ void CrvMfWorker::SlotStop()
         old = std::move(m_fetcher);
     }
     m_failCount = 0;
+    m_failuresInRow = 0;
 }
 
 void CrvMfWorker::Start()
@@ -202,6 +204,7 @@ void CrvMfWorker::SlotFetch()
         return;
     if (FetchData()) {
         m_failCount = 0;
+        m_failuresInRow = 0;
         m_fetchTimer->start(0);
         return;
     }
@@ -211,7 +214,12 @@ void CrvMfWorker::SlotFetch()
     } else {
         ++m_failCount;
     }
-    m_fetchTimer->start(CrvMfWorkerFile::kRetryMs);
+    // A server that cannot be reached is asked less and less often: 250 ms, 500 ms ... 30 s. A
+    // bad part on a standing connection is read past at the usual pace.
+    m_failuresInRow = m_connectFailed ? m_failuresInRow + 1 : 0;
+    m_fetchTimer->start(m_connectFailed
+                            ? RetryBackoff::DelayMs(m_failuresInRow, CrvMfWorkerFile::kRetryMs, kMaxRetryMs)
+                            : CrvMfWorkerFile::kRetryMs);
 }
 
 bool CrvMfWorker::FetchData()
@@ -220,7 +228,9 @@ bool CrvMfWorker::FetchData()
         return false;
     char header[CrvMfWorkerFile::kHeaderSize] = {};
     unsigned bodyLength = 0;
+    m_connectFailed = false;
     if (m_fetcher->NextPartInfo(bodyLength, header, sizeof(header)) != 0) {
+        m_connectFailed = true;
         if (!m_fetcher->IsAbortCalled())
             VTRY_LOG(LOG_CATEG_CAM_STATUS, LOG_LEVEL_ERROR, "Failed to find next part info, crv id = '%d', crv ip = '%s'.",
                      m_crvInfo.crvId, m_crvInfo.ip.toUtf8().constData());

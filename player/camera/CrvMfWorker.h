@@ -4,7 +4,9 @@
 // part by part through a blocking fetcher, parses each part (CrvMfPartParser) and emits the
 // records. States: stopped (no fetcher, timer idle) and streaming (a fetcher, the fetch timer
 // cycling). After a good part the next read starts at once; after a failure it starts after
-// 250 ms, and every third failure in a row emits SigCrvMfFetchFailed.
+// 250 ms, doubling with each further failure in a row to reach the server up to kMaxRetryMs (a
+// bad part or a restart starts again at 250 ms), and every third failure in a row emits
+// SigCrvMfFetchFailed.
 //
 // Request: for server 0 a direct "BORV.Vantory.Camera.Status" "Cycle" v3 call to the host; for
 // a recording server the host's "BORV.Vantory.CMS" "Redirect" with "isMFStream" and the call as
@@ -44,6 +46,7 @@ public:
 
     // The largest part accepted; a longer one is a failed fetch.
     static constexpr unsigned kMaxPartSize = 8 * 1024 * 1024;
+    static constexpr int kMaxRetryMs = 30000;
 
 signals:
     void SigCrvMfFetchFailed(int CrvId);
@@ -76,4 +79,7 @@ private:
     bool m_shutdown = false;
     QByteArray m_buffer;
     int m_failCount = 0;
+    int m_failuresInRow = 0;
+    // The last fetch failed before a part came (no connection, refused, cut off).
+    bool m_connectFailed = false;
 };

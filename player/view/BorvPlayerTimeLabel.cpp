@@ -78,7 +78,11 @@ void BorvPlayerTimeLabel::ShowDefaultText()
 
 void BorvPlayerTimeLabel::ShowEmptyText()
 {
-    clear();
+    // The timeline asks for it on every tick: a label that is empty already is not repainted
+    // (QLabel::clear repaints even then, and with it the cell underneath).
+    if (!text().isEmpty()) {
+        clear();
+    }
 }
 
 void BorvPlayerTimeLabel::UpdateText()

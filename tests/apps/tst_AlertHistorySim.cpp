@@ -408,6 +408,25 @@ private slots:
         const Json::Value params = history.GetFilter()->GetFilterParams();
         QCOMPARE(params["deviceList"].size(), 5u);
         QVERIFY(!params.isMember("srcId"));
+        // Named rows, each device once: the layout's channels carry no names, and Lobby is in it
+        // twice, once under a name of its own.
+        Json::Value twice = Layout61();
+        Json::Value again = twice["Channels"][0u];
+        again["name"] = "Lobby";
+        again["location"] = 9;
+        twice["Channels"].append(again);
+        history.SetLayoutData(twice);
+        QStandardItemModel *rows = history.GetFilter()->GetDeviceList()->GetItemModel();
+        QStringList names;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, 0).data(Qt::UserRole + 2).toInt() == 1) {
+                names << rows->index(row, 1).data().toString();
+            }
+        }
+        QCOMPARE(rows->rowCount(), 5);
+        QCOMPARE(names.size(), 3);
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
+        QCOMPARE(names.count(QStringLiteral("Lobby")), 1);
     }
 
     // ---- Rows ----
@@ -443,6 +462,12 @@ private slots:
                               R"("pairedCamId":1,"pairedCamIdOnRec":1,"snapshot_medium":"%1",)"
                               R"("event_type":"000000000000000000001"})").arg(jpeg)
             << "1024 0 71 71 0 1 1|Door count|Lobby|1|%1|Neuravue|0|71";
+        QTest::newRow("an analytics task's alert named by its type, as the alert panel names it")
+            << QStringLiteral(R"({"id":8,"devType":1024,"crvId":0,"cameraId":71,"camera_name":"Door count",)"
+                              R"("pairedCamId":1,"pairedCamIdOnRec":1,"snapshot_medium":"%1","sub_type":4,)"
+                              R"("event_type":"000000000000000000001"})")
+                   .arg(jpeg)
+            << "1024 0 71 71 0 1 1|Door count|Lobby|1|%1|No-Idle Zone|0|71";
         QTest::newRow("an application event keeps its names")
             << QStringLiteral(R"({"id":9,"devType":1,"crvId":0,"cameraId":1,"camera_name":"Lobby",)"
                               R"("event_type":"%1","event_name":["Loitering","Crowd"]})")

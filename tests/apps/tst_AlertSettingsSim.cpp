@@ -17,11 +17,11 @@
 #include "apps/alert/CategoryButton.h"
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
-#include "apps/alert/LiveviewAlertWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -36,8 +36,10 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
@@ -249,12 +251,16 @@ private slots:
         QCOMPARE(AlertSettingsRows::LatestBoxText(), StrTable::LoadStr(StrTable::vtry_common_service_unavailable_under_non_rec_mode));
         QVERIFY(page->IsDirty());
         QCOMPARE(changed.count(), 0);
+        QVERIFY(page->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
 
         QVERIFY(Control(QStringLiteral("/__sim/alert_settings/fail"), QStringLiteral(R"({"code":0})")));
         page->SlotSave();
         QVERIFY(unmask.wait(kWaitMs));
         QCOMPARE(changed.count(), 1);
         QVERIFY(!page->IsDirty());
+        // Saved: the page says so.
+        QCOMPARE(page->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
         const Json::Value saved = Calls("SaveCamSetting").last();
         // What the live view is told is what the server got.
         QCOMPARE(QString::fromStdString(VTRYJson::Write(changed.first()["camList"])),

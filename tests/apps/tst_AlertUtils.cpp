@@ -2,11 +2,15 @@
 // list of set positions (13 and the application positions left out), analytics-server bits, the
 // texts of a record by its kind, the default flag text, and the parameters of chosen I/O modules
 // and ports.
+#include <QImage>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "apps/alert/AlertThumbnailDelegate.h"
 #include "apps/alert/AlertUtils.h"
 #include "common/KitTestEnv.h"
+#include "common/TestSupport.h"
 #include "core/TextBitwiseUtil.h"
 #include "store/GlobalStore.h"
 
@@ -117,6 +121,8 @@ private slots:
         QTest::newRow("an analytics server's bits")
             << QStringLiteral(R"({"event_type":"%1","sub_type":2})").arg(Flags({0, 20}))
             << QStringList{"Deep Motion Detection"};
+        QTest::newRow("an analytics alert without its type keeps the event's name")
+            << QStringLiteral(R"({"event_type":"%1"})").arg(Flags({20})) << QStringList{"Neuravue"};
         QTest::newRow("built-in types with the user-defined number")
             << QStringLiteral(R"({"event_type":"%1","index":7})").arg(Flags({1, 19}))
             << QStringList{"Audio Detection", "User Define 7"};
@@ -132,6 +138,35 @@ private slots:
         Json::Value rec;
         QVERIFY(Json::Reader().parse(record.toStdString(), rec));
         QCOMPARE(GetAlertRecordTexts(rec, 0), texts);
+    }
+
+    // An alert without a snapshot shows its device's symbol at the symbol's size on the
+    // thumbnail background: a camera's (or an analytics task's) too, not a plain box.
+    void pictureWithoutSnapshot_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::newRow("camera") << 1;
+        QTest::newRow("analytics task") << 1024;
+        QTest::newRow("I/O module") << 16;
+        QTest::newRow("POS device") << 256;
+    }
+    void pictureWithoutSnapshot()
+    {
+        QFETCH(int, devType);
+        const QRect place(4, 4, 160, 90);
+        QImage image(168, 98, QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            AlertThumbnailDelegate::DrawDevicePicture(&painter, place, devType);
+        }
+        const QRgb background = image.pixel(place.topLeft());
+        QVERIFY(background != QColor(Qt::magenta).rgb());
+        const QRect drawn = TestSupport::ChangedRect(image, place, background);
+        QVERIFY(!drawn.isEmpty());
+        QVERIFY2(drawn.width() <= 48 && drawn.height() <= 48,
+                 qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+        QVERIFY(qAbs(drawn.center().x() - place.center().x()) <= 24);
     }
 
     void defaultFlags()

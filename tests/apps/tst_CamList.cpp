@@ -17,6 +17,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
 #include "common/JsonFixtures.h"
+#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
@@ -59,6 +60,8 @@ private slots:
     void rowHeights();
     void storageUnavailable();
     void iconRectFollowsTheRow();
+    void defaultIconAtItsSize_data();
+    void defaultIconAtItsSize();
 };
 
 void tst_CamList::itemRoles_data()
@@ -279,6 +282,13 @@ void tst_CamList::inEntry_data()
     QTest::newRow("no filter: all") << cam << all << "cam_status" << "null" << true;
     QTest::newRow("status entry matches") << cam << R"({"entry":"16"})" << "cam_status" << "null" << true;
     QTest::newRow("status entry differs") << cam << R"({"entry":"1"})" << "cam_status" << "null" << false;
+    QTest::newRow("status class entry") << cam << R"({"entry":"3"})"
+                                        << "cam_status"
+                                        << "null" << true;
+    QTest::newRow("normal class takes activating") << R"({"camStatus":9})"
+                                                   << R"({"entry":"1"})"
+                                                   << "cam_status"
+                                                   << "null" << true;
     QTest::newRow("device entry") << cam << R"({"entry":"4"})" << "cam_device" << "null" << true;
     QTest::newRow("brand entry") << cam << R"({"entry":"Korvix"})" << "cam_brand" << "null" << false;
     QTest::newRow("server entry") << cam << R"({"entry":"3"})" << "server" << "null" << false;
@@ -461,6 +471,54 @@ void tst_CamList::iconRectFollowsTheRow()
     const QRect unstable = model.index(0, 0).data(CAM_ROLE_TIP_RECT).toRect();
     QVERIFY(unstable.isValid());
     QVERIFY(delegate.GetCustomTip(model.index(0, 0), unstable.center()).contains(QStringLiteral("image quality")));
+}
+
+namespace {
+// Paints a row's snapshot place alone.
+class IconProbe : public CamListDelegate
+{
+public:
+    IconProbe(CameraController *controller) : CamListDelegate(nullptr, controller) {}
+    using CamListDelegate::DrawIcon;
+};
+}  // namespace
+
+void tst_CamList::defaultIconAtItsSize_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("disconnected") << 15;
+    QTest::newRow("disabled") << 7;
+}
+
+// A camera without a snapshot shows its small default icon at the icon's own size in the middle
+// of the place, not stretched over it.
+void tst_CamList::defaultIconAtItsSize()
+{
+    QFETCH(int, status);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(status, CAM_ROLE_STATUS);
+    model.appendRow(item);
+    CameraController controller;
+    IconProbe delegate(&controller);
+    const QRect place(10, 7, 96, 54);
+    QImage image(120, 68, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        delegate.DrawIcon(&painter, place, model.index(0, 0));
+    }
+    const QRgb background = image.pixel(place.topLeft());
+    QVERIFY(background != qRgb(255, 255, 255));
+    for (const QPoint &corner : {place.topRight(), place.bottomLeft(), place.bottomRight()})
+        QCOMPARE(image.pixel(corner), background);
+    // The pixels the icon changed lie in one square of the icon's size around the middle.
+    const QRect drawn = TestSupport::ChangedRect(image, place, background);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(drawn.width() <= 16 && drawn.height() <= 16,
+             qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY(qAbs(drawn.center().x() - place.center().x()) <= 8);
+    QVERIFY(qAbs(drawn.center().y() - place.center().y()) <= 8);
 }
 
 QTEST_MAIN(tst_CamList)

@@ -12,9 +12,11 @@
 // The fixture's central-management host holds 19 cameras: 14 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
+#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <json/json.h>
@@ -38,9 +40,10 @@
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvServerInfo.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
@@ -51,6 +54,8 @@
 #include "widget/BorvMultiLayerComboBoxes.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/selector/BorvSrcComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -83,6 +88,8 @@ private slots:
     void pushRefillsAListedRow();
     void pushedCameraEnteringReloadsSilently();
     void deletionReloadsTheCategory();
+    void statusTreeNamesItsClasses_data();
+    void statusTreeNamesItsClasses();
     void committedParams_data();
     void committedParams();
     void layoutFilterListsItsCameras();
@@ -218,7 +225,8 @@ void tst_CamListSim::listsTheFixture()
     const QList<Json::Value> counts = Requests("CountByCategory");
     QVERIFY(!counts.isEmpty());
     QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 11);
+    // Statuses counted under the classes the tree names: 1, 9 and 14 are normal.
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 13);
     const QList<Json::Value> lists = Requests("List");
     QCOMPARE(lists.size(), 1);
     const Json::Value &list = lists.first();
@@ -291,16 +299,27 @@ void tst_CamListSim::conflictingEntryListsNothing()
     filter->ProcCommitChange();
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(m_app->GetConditionBar()->isVisible() || !m_app->GetConditionBar()->isHidden());
-    // The tree now holds the statuses of the filter's class; entry 15 is one of them, yet not the
-    // filter's status 3.
+    // The simulator counts only the classes a filter lets through; a server whose counts hold a
+    // class the filter excludes (entry 1, normal, beside the disconnected ones asked for) gets
+    // its request, and no camera is shown.
+    Json::Value counts = ParseJsonOk(R"({"success": true, "data": {"cam_status": {"-1": 3, "1": 1, "3": 2},
+        "cam_group": {"-1": 3}, "cam_device": {"-1": 3}, "cam_brand": {"-1": 3}, "server": {"-1": 3}, "total": 3}})");
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera";
+    script["match"]["method"] = "CountByCategory";
+    script["count"] = 10;
+    script["reply"] = counts;
+    QVERIFY(m_sim.Script(script));
+    m_app->UpdateCategoryCount();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetCategory()->GetCategoryData()["cam_status"].isMember("1"), kWaitMs);
     QSignalSpy loaded(m_app->GetStore().data(), &BorvWebApiStore::SigLoad);
-    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(QStringLiteral("15")));
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(QStringLiteral("1")));
     bool conflict = false;
     CamListWidget::BuildListParams(filter->GetFilterParams(), m_app->GetCategory()->GetCurrentEntry(), -1, -1, conflict);
     QVERIFY(conflict);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
     QCOMPARE(RowCount(), 0);
-    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
     // A silent reload with a count request behind it (as on a server list update): the count
     // request does not make the list forget the contradiction.
     m_app->SilentRefresh();
@@ -308,7 +327,7 @@ void tst_CamListSim::conflictingEntryListsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading(), kWaitMs);
     QCOMPARE(RowCount(), 0);
-    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 15);
+    QCOMPARE(Requests("List").last()["camStatus"].asInt(), 1);
 }
 
 void tst_CamListSim::storageFilterFromTheTaskbar()
@@ -344,11 +363,55 @@ void tst_CamListSim::pushedCameraEnteringReloadsSilently()
     QVERIFY(OpenPushSocket());
     m_app->FilterByStorage();
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(m_app->GetConditionBar()->GetResultNumber(), 2);
     const int lists = Requests("List").size();
     Change(R"({"update":{"id":1,"camRecStorageStatus":1,"rec_storage_status":1}})");
     QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(RowCount(), 3, kWaitMs);
     QVERIFY(ListedIds().contains(1));
+    // The silent reload's counts reach the filter result's line too.
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 3, kWaitMs);
+}
+
+void tst_CamListSim::statusTreeNamesItsClasses_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("normal: also activating and stopping")
+        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
+    QTest::newRow("disconnected: 3 and 15") << "3" << QList<int>{5, 4};
+    QTest::newRow("others: unrecognized and 13") << "12" << QList<int>{7, 14};
+    QTest::newRow("deleted") << "2" << QList<int>{6};
+}
+
+void tst_CamListSim::statusTreeNamesItsClasses()
+{
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, ids);
+    QVERIFY(Open());
+    // One line per class, each with a name, in the tree's order.
+    QStringList names;
+    for (QTreeWidgetItemIterator it(m_app->GetCategory()->GetTreeWidget()); *it; ++it)
+        names << (*it)->data(CATEG_COL_NAME, Qt::UserRole).toString();
+    QCOMPARE(names, (QStringList{StrTable::LoadStr(StrTable::vtry_common_categ_all_status),
+                                 StrTable::LoadStr(StrTable::camera_conn_status_normal),
+                                 StrTable::LoadStr(StrTable::camera_conn_status_failed),
+                                 StrTable::LoadStr(StrTable::camera_conn_status_disabled),
+                                 StrTable::LoadStr(StrTable::camera_camera_deleted),
+                                 StrTable::LoadStr(StrTable::camera_conn_status_others)}));
+    const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && entry == QLatin1String("1")) {
+        QDir().mkpath(dir);
+        m_app->grab().save(QDir(dir).filePath(QStringLiteral("camera-list-status-tree.png")));
+    }
+    // An entry lists the cameras its count counted.
+    const int count = m_app->GetCategory()->GetCategoryData()["cam_status"][entry.toStdString()].asInt();
+    QCOMPARE(count, ids.size());
+    const int before = Requests("List").size();
+    QVERIFY(!m_app->GetCategory()->ManualSelectEntry(entry));
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RowCount(), ids.size(), kWaitMs);
+    QCOMPARE(ListedIds(), ids);
 }
 
 void tst_CamListSim::deletionReloadsTheCategory()

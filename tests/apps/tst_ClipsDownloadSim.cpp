@@ -77,6 +77,31 @@ QByteArray RunTool(const QString &program, const QStringList &args, QByteArray *
     return process.readAllStandardOutput();
 }
 
+// A recording of the simulator's camera 1 ("Lobby") from 10:00:00 to 11:00:00 of a past day in
+// the zone the fields show, so that opening the window changes the fields' dates.
+int LocalTime(int hour, int minute, int second)
+{
+    return int(QDateTime(QDate(2023, 11, 14), QTime(hour, minute, second), Qt::LocalTime).toSecsSinceEpoch());
+}
+
+DownloadInfo LobbyHour()
+{
+    DownloadInfo info = Recording(1);
+    info.m_JsonParams["StartTime"] = LocalTime(10, 0, 0);
+    info.m_JsonParams["StopTime"] = LocalTime(11, 0, 0);
+    info.m_JsonParams["FilePrefix"] = "Lobby";
+    return info;
+}
+
+// Types into a box as a user does: focus, the old text replaced key by key, focus elsewhere.
+void TypeInto(BorvLineEdit *box, const QString &text, QWidget *elsewhere)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    elsewhere->setFocus();
+}
+
 void SetRange(BorvClipsDownloadWidget *window, int from, int to)
 {
     window->GetRangeRadio()->setChecked(true);
@@ -201,6 +226,89 @@ private slots:
 
     // On the client's clock in a zone with daylight saving (Berlin: clocks forward at 02:00 on
     // 2024-03-31, back at 03:00 on 2024-10-27), the typed wall-clock time is the moment read.
+    // The window as the recording list (default) and the recording player (clip mode) open it,
+    // the range radio chosen and boxes retyped one after another ("s" start, "e" end; "h", "m",
+    // "s" the box), then Download.
+    void typedRanges_data()
+    {
+        QTest::addColumn<bool>("clipMode");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<int>("fileType");  // -1: refused with the form warning
+        QTest::addColumn<int>("offset");    // s into the recording
+        QTest::addColumn<int>("length");    // s
+        QTest::addColumn<QString>("tip");   // of the start field when refused
+        const int part = DOWNLOAD_FILE_RECORDING_PART;
+        const QString invalid = StrTable::LoadStr(StrTable::event_event_time_range_error);
+        QTest::newRow("untouched, clip mode") << true << QStringList{} << part << 0 << 3600 << QString();
+        QTest::newRow("untouched, list") << false << QStringList{} << part << 0 << 3600 << QString();
+        QTest::newRow("start minute retyped")
+            << true << QStringList{"s.m=20"} << part << 1200 << 2400 << QString();
+        QTest::newRow("both ends, box by box")
+            << true << QStringList{"s.m=20", "e.h=10", "e.m=30"} << part << 1200 << 600 << QString();
+        QTest::newRow("end before start, then mended")
+            << false << QStringList{"e.h=09", "s.m=05", "e.h=10", "e.m=45"} << part << 300 << 2400
+            << QString();
+        QTest::newRow("end before start") << false << QStringList{"e.h=09"} << -1 << 0 << 0 << invalid;
+        QTest::newRow("five seconds") << false << QStringList{"s.m=59", "s.s=55"} << -1 << 0 << 0
+                                      << StrTable::LoadStr(StrTable::event_event_clip_length_hint)
+                                             .replace(QStringLiteral("{0}"), QStringLiteral("10"));
+        QTest::newRow("three digits keep two")
+            << true << QStringList{"s.m=586"} << part << 3480 << 120 << QString();
+        QTest::newRow("minute 60") << true << QStringList{"s.m=60"} << -1 << 0 << 0 << QString();
+        QTest::newRow("letters") << false << QStringList{"s.m=ab"} << -1 << 0 << 0 << QString();
+    }
+    void typedRanges()
+    {
+        QFETCH(bool, clipMode);
+        QFETCH(QStringList, edits);
+        QFETCH(int, fileType);
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        QFETCH(QString, tip);
+        auto *window = new BorvClipsDownloadWidget(LobbyHour(), REC_EVENT_RECORDING, 1);
+        QPointer<BorvClipsDownloadWidget> guard(window);
+        auto closeLater = qScopeGuard([&] {
+            if (guard)
+                guard->close();
+        });
+        if (clipMode)
+            window->SetClipMode();
+        window->Show(nullptr);
+        QApplication::setActiveWindow(window->window());
+        window->GetRangeRadio()->click();
+        // Opened on the recording's own span: nothing is shown wrong.
+        for (BorvDateTimeFieldWidget *field : {window->GetStartField(), window->GetEndField()}) {
+            QVERIFY(field->IsLegal());
+            for (BorvLineEdit *box :
+                 {field->GetHourField(), field->GetMinuteField(), field->GetSecondField()})
+                QVERIFY2(box->IsLegal(), qPrintable(box->text()));
+        }
+        for (const QString &edit : edits) {
+            BorvDateTimeFieldWidget *field =
+                edit.startsWith(QLatin1Char('s')) ? window->GetStartField() : window->GetEndField();
+            const QChar box = edit.at(2);
+            BorvLineEdit *target = box == QLatin1Char('h')   ? field->GetHourField()
+                                   : box == QLatin1Char('m') ? field->GetMinuteField()
+                                                             : field->GetSecondField();
+            TypeInto(target, edit.mid(4), window->GetSaveAsField());
+        }
+        window->SlotStartDownload();
+        const QList<DownloadInfo> tasks = Tasks();
+        if (fileType < 0) {
+            QVERIFY(tasks.isEmpty());
+            QVERIFY(!guard.isNull());
+            QVERIFY(!window->GetStartField()->IsLegal() || !window->GetEndField()->IsLegal() ||
+                    !window->IsRangeLegal());
+            if (!tip.isEmpty())
+                QCOMPARE(window->GetStartField()->GetToolTip(), tip);
+            return;
+        }
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(tasks[0].m_FileType, fileType);
+        QCOMPARE(tasks[0].m_JsonParams["offsetTimeMs"].asInt(), offset * 1000);
+        QCOMPARE(tasks[0].m_JsonParams["playTimeMs"].asInt(), length * 1000);
+    }
+
     void fieldReadsTheWallClock_data()
     {
         QTest::addColumn<QDate>("date");

@@ -244,6 +244,31 @@ private slots:
         QVERIFY(!journal.Contains(QStringLiteral("Secret-99x")));
     }
 
+    // "Test Password" is the button of the local display tab, also after the window's texts
+    // were set again (a language change, the window's activation): a click sends the check and
+    // its answer is told; the button shows its whole caption.
+    void testPasswordButtonAnswers()
+    {
+        QVERIFY(Open());
+        m_window->RetranslateUi();
+        LocalDisplaySettingTab *local = m_window->GetLocalDisplayTab();
+        m_window->GetTabs()->setCurrentWidget(local);
+        BorvButton *test = nullptr;
+        for (BorvButton *button : local->findChildren<BorvButton *>()) {
+            if (button->isVisible() && button->GetCompleteText() == QStringLiteral("Test Password")) {
+                test = button;
+            }
+        }
+        QVERIFY(test);
+        QVERIFY(test->isEnabled());
+        QVERIFY2(test->width() >= test->fontMetrics().horizontalAdvance(test->GetCompleteText()),
+                 qPrintable(QString::number(test->width())));
+        Type(local->GetPasswordEdit(), QStringLiteral("wrong-one"));
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.LocalDisplay", "CheckLogin"), 1, kWaitMs);
+        QVERIFY(QTest::qWaitFor([&] { return Box() != nullptr; }, kWaitMs));
+    }
+
     void loadFailures()
     {
         JournalCapture journal;

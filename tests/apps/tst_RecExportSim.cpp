@@ -30,6 +30,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/DateTimeFormatter.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -38,6 +39,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -492,6 +494,19 @@ void tst_RecExportSim::refreshReturnsToTheFirstPage()
 void tst_RecExportSim::wizardFromAddToDelete()
 {
     SignIn(false);
+    // Times shown on the client's clock, the server's 90 s behind it.
+    TimeInfo *times = GlobalStore::GetTimeInfo();
+    times->SetTimeSource(true);
+    times->ParseTimeDiff(QDateTime::currentDateTime()
+                             .toTimeZone(times->GetServerZone())
+                             .addSecs(-90)
+                             .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    QCOMPARE(times->GetTimeDiff(), 90);
+    auto sameClock = qScopeGuard([times] {
+        times->ParseTimeDiff(QDateTime::currentDateTime()
+                                 .toTimeZone(times->GetServerZone())
+                                 .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    });
     QVERIFY(OpenTab());
     QPointer<RecExportWizard> wizard = OpenWizard();
     QVERIFY(wizard);
@@ -551,6 +566,13 @@ void tst_RecExportSim::wizardFromAddToDelete()
     const int id = SimState()["tasks"][5]["id"].asInt();
     QTRY_VERIFY_WITH_TIMEOUT(Cell(id, RecExportWidget::COL_STATUS).startsWith(QStringLiteral("Exporting")), kWaitMs);
     QCOMPARE(Cell(id, RecExportWidget::COL_NAME), QStringLiteral("Night shift"));
+    // Listed at the times entered (today 00:00 to tomorrow 00:00), whatever the difference
+    // between the server's clock and the client's.
+    QCOMPARE(Cell(id, RecExportWidget::COL_START),
+             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today(), QTime(0, 0)), false));
+    QCOMPARE(Cell(id, RecExportWidget::COL_STOP),
+             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today().addDays(1), QTime(0, 0)),
+                                                     false));
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->GetStore()->IsLoading(), kWaitMs);
     Select({id});
     m_tab->SlotDeleteConfirmed(1);

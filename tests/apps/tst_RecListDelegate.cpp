@@ -128,6 +128,8 @@ private slots:
     void descRight_data();
     void descRight();
     void checkedLabels();
+    void bookmarkCount_data();
+    void bookmarkCount();
     void titleWrapsLabels();
     void titleDrawnAsLaidOut_data();
     void titleDrawnAsLaidOut();
@@ -280,6 +282,26 @@ void tst_RecListDelegate::checkedLabels()
     QCOMPARE(delegate.GetCheckedLabelList(model.index(0, 0)), (QList<int>{1, 2}));
     QCOMPARE(delegate.GetLabelWidths().size(), 5);
     QVERIFY(delegate.GetLabelWidths().at(1) > delegate.GetLabelWidths().at(4));
+}
+
+void tst_RecListDelegate::bookmarkCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("one") << 1 << QStringLiteral("1 Bookmark");
+    QTest::newRow("two") << 2 << QStringLiteral("2 Bookmarks");
+}
+
+void tst_RecListDelegate::bookmarkCount()
+{
+    QFETCH(int, count);
+    QStandardItemModel model;
+    QStandardItem *item = Row(QStringLiteral("Gate"));
+    item->setData(count, REC_ROLE_BKM_COUNT);
+    model.appendRow(item);
+    RecListDelegate delegate(nullptr, kListMode);
+    QTEST(delegate.GetBookmarkString(model.index(0, 0)), "text");
 }
 
 void tst_RecListDelegate::titleWrapsLabels()

@@ -254,6 +254,10 @@ void tst_RecPlayerSim::playsFromTheRecordingList()
     QVERIFY(player);
     QVERIFY(player->isVisible());
     QCOMPARE(player->GetCurMediaInfo().recInfo.recordingId, row.data(REC_ROLE_ID).toInt());
+    // Play again on the same recording: the open player comes forward, no second one opens.
+    list->SlotPlayRec();
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size(), 1);
+    QCOMPARE(LastPlayer(), player);
     QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kPlayWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayer(0)->GetPlayerCurrentTime(player->Now()) > 300, kPlayWaitMs);
     player->GetPauseBtn()->click();

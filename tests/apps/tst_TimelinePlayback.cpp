@@ -22,17 +22,17 @@
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineWidget.h"
-#include "desktop/BorvAppFactory.h"
-#include "widget/BorvAction.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/BorvMpeg4Player.h"
+#include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvVideoOutTimer.h"
@@ -45,6 +45,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvMsgWidget.h"
@@ -203,9 +204,13 @@ private slots:
     void latestDateJump();
     void cleanUpAbortsLatestDate();
     void endOfDayQuestion();
+    void endOfDayQuestionFromTheTick_data();
+    void endOfDayQuestionFromTheTick();
     void nothingToPlay();
     void filtersApplied();
     void eventFilterEntries();
+    void modeNamesFit();
+    void focusFrameAfterEventJumps();
     void filtersRestored_data();
     void filtersRestored();
     void buttonsPerStatus_data();
@@ -772,6 +777,38 @@ void TestTimelinePlayback::endOfDayQuestion()
     QCOMPARE(w->GetViewDataList()[0].curTime, m_day + 3600);
 }
 
+void TestTimelinePlayback::endOfDayQuestionFromTheTick_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("sync") << true;
+    QTest::newRow("not sync") << false;
+}
+
+// Played to the end of the day's last recordings: the tick stops the timeline and asks once.
+void TestTimelinePlayback::endOfDayQuestionFromTheTick()
+{
+    QFETCH(bool, sync);
+    TimelineWidget *w = m_window.get();
+    w->SliderTotalSeek(m_day + 14300, TL_STATUS_PLAYING, true);
+    QVERIFY(Settled());
+    if (!sync) {
+        w->GetSyncBtn()->setChecked(false);
+        QVERIFY(Settled());
+    }
+    QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+    QVERIFY(MessageBoxes().isEmpty());
+    g_now += 200000;
+    w->PlaybackTick();
+    QVERIFY(Settled());
+    w->PlaybackTick();
+    QCOMPARE(int(w->GetStatus()), int(TL_STATUS_STOPPED));
+    QCOMPARE(MessageBoxes().size(), 1);
+    // A later tick asks nothing more while the question is open.
+    w->PlaybackTick();
+    w->CheckNeedShowMsgBox();
+    QCOMPARE(MessageBoxes().size(), 1);
+}
+
 void TestTimelinePlayback::nothingToPlay()
 {
     TimelineWidget *w = m_window.get();
@@ -850,6 +887,69 @@ void TestTimelinePlayback::eventFilterEntries()
     QVERIFY(Settled());
     QVERIFY(w->GetViewDataList()[0].filteredRecList.isEmpty());
     QCOMPARE(w->GetSelEvtFilterList(), QList<int>{1});
+}
+
+// With the events-only filter the tick jumps from one event piece to the next; the focused cell
+// keeps its focus frame over every jump.
+void TestTimelinePlayback::focusFrameAfterEventJumps()
+{
+    TimelineWidget *w = m_window.get();
+    Json::Value events;
+    for (const auto &span :
+         {std::make_pair(3700, 3760), std::make_pair(4000, 4060), std::make_pair(5000, 5060)}) {
+        for (int camera : {1, 2}) {
+            Json::Value e;
+            e["camera_id"] = camera;
+            e["start"] = static_cast<Json::Int64>(m_day + span.first);
+            e["stop"] = static_cast<Json::Int64>(m_day + span.second);
+            e["type"] = 1;
+            events["events"].append(e);
+        }
+    }
+    QVERIFY(Control(events));
+    QVERIFY(w->LoadDay(CCF_SELECT_DATE));
+    QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+    QVERIFY(Settled());
+    const int focus = 1;
+    w->GetPlayerLayoutPanel()->SetFocusView(focus, true);
+    BorvFocusWidget *frame = w->GetPlayerLayoutPanel()->GetFocusFrame();
+    QVERIFY(frame->isVisible());
+    FilterRecEAField *field = w->GetEvtFilterField();
+    QWidget *menu = field->GetAction(0)->parentWidget();
+    menu->show();
+    QTest::mouseClick(field->GetAction(1), Qt::LeftButton);
+    menu->hide();
+    emit field->SigMenuHiden();
+    QVERIFY(Settled());
+    QVERIFY(!w->GetViewDataList()[focus].filteredRecList.isEmpty());
+    QVERIFY(frame->isVisible());
+    for (int jump = 0; jump < 3; ++jump) {
+        g_now += 70000;
+        w->PlaybackTick();
+        QVERIFY(Settled());
+        w->PlaybackTick();
+        QVERIFY(Settled());
+        QCOMPARE(w->GetFocusConfIdx(), focus);
+        QVERIFY2(frame->isVisible(), qPrintable(QStringLiteral("after jump %1").arg(jump)));
+        QCOMPARE(frame->GetSizeTrackingWidget(), static_cast<QWidget *>(w->GetViewDataList()[focus].view));
+    }
+}
+
+// Every mode of the filter shows its whole name: the entries are as wide as the widest needs.
+void TestTimelinePlayback::modeNamesFit()
+{
+    FilterRecModeField *field = m_window->GetRecModeField();
+    QWidget *menu = field->GetAction(1)->parentWidget();
+    menu->show();
+    int width = -1;
+    for (const auto &mode : FilterRecModeField::Modes()) {
+        BorvAction *action = field->GetAction(mode.first);
+        QVERIFY2(action->width() >= action->sizeHint().width(), qPrintable(action->text()));
+        QVERIFY(QFontMetrics(action->font()).horizontalAdvance(action->text()) < action->width());
+        QVERIFY(width < 0 || action->width() == width);
+        width = action->width();
+    }
+    menu->hide();
 }
 
 void TestTimelinePlayback::filtersRestored_data()

@@ -103,6 +103,8 @@ private slots:
     void cells();
     void zoomLevels_data();
     void zoomLevels();
+    void minuteMarks_data();
+    void minuteMarks();
     void hourDigits_data();
     void hourDigits();
     void pixelsAndTimes_data();
@@ -834,6 +836,30 @@ void TestTimelineRules::zoomLevels()
     QTEST(z.divisions, "divisions");
     QTEST(z.largeStep, "largeStep");
     QTEST(TlTimeScale::ScrollMaximum(std::min(level, 5), dayHours), "scrollMax");
+}
+
+void TestTimelineRules::minuteMarks_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("marks");  // of the ticks 0 .. divisions
+    QTest::newRow("1 h: every 5 minutes")
+        << 5 << QList<int>{-1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, -1};
+    QTest::newRow("2 h: every 10 minutes, the middle hour large")
+        << 4 << QList<int>{-1, 10, 20, 30, 40, 50, -1, 10, 20, 30, 40, 50, -1};
+    QTest::newRow("4 h: too close") << 3 << QVector<int>(25, -1).toList();
+    QTest::newRow("the day: none") << 0 << QVector<int>(25, -1).toList();
+}
+
+void TestTimelineRules::minuteMarks()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, marks);
+    const TlZoomLevel z = TlTimeScale::Level(level, 24);
+    QList<int> got;
+    for (int i = 0; i < marks.size(); ++i) {
+        got << TlTimeScale::MinuteMark(i, z);
+    }
+    QCOMPARE(got, marks);
 }
 
 void TestTimelineRules::hourDigits_data()

@@ -723,6 +723,18 @@ void TestTimelineSim::barsAndZoom()
     QCOMPARE(window->GetTensLabel(22)->text() + window->GetUnitsLabel(22)->text(), QStringLiteral("22"));
     QVERIFY(window->GetTensLabel(23)->isVisible());
     QVERIFY(!window->GetTensLabel(21)->isVisible());
+    // Between the hours, the minutes of every small tick.
+    QStringList minutes;
+    for (int i = 0; i <= 12; ++i) {
+        if (window->GetMinuteLabel(i)->isVisible()) {
+            minutes << window->GetMinuteLabel(i)->text();
+        }
+    }
+    QCOMPARE(minutes.join(QLatin1Char(' ')), QStringLiteral("05 10 15 20 25 30 35 40 45 50 55"));
+    const QString shots = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->grab().save(shots + QStringLiteral("/timeline-finest-zoom.png"));
+    }
     // The pointer over the bars shows the time tip with the time under it.
     const QPoint bar = window->GetMasterBar()->mapTo(window.get(), window->GetMasterBar()->rect().center());
     QMouseEvent move(QEvent::MouseMove, bar, window->mapToGlobal(bar), Qt::NoButton, Qt::NoButton,

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "core/JournalConfigurer.h"
+#include "core/JournalFolding.h"
 #include "core/JournalRotationMark.h"
 #include "core/JournalSender.h"
 #include "core/JournalUtils.h"
@@ -74,6 +75,9 @@ QString JournalCapture::JournalPath() const
 
 QStringList JournalCapture::Lines() const
 {
+    // Each read ends a run of repeats: what the test's last step folded is written, and the
+    // next step's lines are written in full.
+    JournalFolding::Break();
     QFile file(JournalPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};

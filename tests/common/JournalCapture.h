@@ -22,7 +22,8 @@ public:
     JournalCapture(const JournalCapture &) = delete;
     JournalCapture &operator=(const JournalCapture &) = delete;
 
-    // The lines of the live journal written so far, without their newlines.
+    // The lines of the live journal written so far, without their newlines (repeats that the
+    // journal folded so far are written first, as one line).
     QStringList Lines() const;
     // True when a line written so far contains the text.
     bool Contains(const QString &text) const;

@@ -37,8 +37,20 @@ QString SimServer::EntryPath()
     return QStringLiteral("/webapi/") + QString(55, QLatin1Char('_')) + QStringLiteral("entry.cgi");
 }
 
+bool SimServer::Restart()
+{
+    const int port = m_lastPort;
+    QStringList args = m_lastArgs;
+    if (port > 0) {
+        // The last "--port" wins.
+        args << QStringLiteral("--port") << QString::number(port);
+    }
+    return Start(args);
+}
+
 bool SimServer::Start(QStringList extraArgs)
 {
+    m_lastArgs = extraArgs;
     m_wantHttps = extraArgs.contains(QStringLiteral("--https-port"));
     m_httpsPort = 0;
     Stop();
@@ -90,6 +102,7 @@ bool SimServer::WaitForListening()
                 const int port = line.mid(10).toInt(&ok);
                 if (ok && port > 0 && port < 65536) {
                     m_port = port;
+                    m_lastPort = port;
                     if (!m_wantHttps)
                         return true;
                     continue;

@@ -37,6 +37,9 @@ public:
     bool Start(QStringList extraArgs = {});
     // Ends the process: terminate, then kill when it has not ended within STOP_TIMEOUT_MS.
     void Stop();
+    // Starts the simulator again on the port (and with the arguments) of the last start, as
+    // a server restarted in place; its state is the fixture's again.
+    bool Restart();
     bool IsRunning() const;
 
     int Port() const { return m_port; }
@@ -82,5 +85,7 @@ private:
     int m_port = 0;
     int m_httpsPort = 0;
     bool m_wantHttps = false;
+    QStringList m_lastArgs;
+    int m_lastPort = 0;
     QString m_error;
 };

@@ -20,4 +20,18 @@ qint64 ResidentKiB(qint64 pid)
     }
     return -1;
 }
+QRect ChangedRect(const QImage &image, const QRect &area, QRgb background)
+{
+    QRect changed;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return changed;
+}
+
 }  // namespace TestSupport

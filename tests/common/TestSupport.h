@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers shared by the test executables.
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,4 +12,7 @@ constexpr int kWaitMs = 20000;
 QString SourcePath(const QString &relative);
 // The resident memory of a process in KiB ("VmRSS"); -1 when it cannot be read.
 qint64 ResidentKiB(qint64 pid);
+// The smallest rectangle holding every pixel of `area` in `image` that differs from `background`
+// (what a painter drew over a plain fill); empty when none does.
+QRect ChangedRect(const QImage &image, const QRect &area, QRgb background);
 }  // namespace TestSupport

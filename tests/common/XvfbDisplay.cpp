@@ -162,6 +162,20 @@ bool XvfbDisplay::Click(const QPoint &screenPos, int button)
     return true;
 }
 
+bool XvfbDisplay::DoubleClick(const QPoint &screenPos)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    if (!x || !MovePointer(screenPos)) {
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    }
+    XSync(x, False);
+    return true;
+}
+
 bool XvfbDisplay::SetButton(int button, bool down)
 {
     ::Display *x = XvfbDisplayFile::Connection();

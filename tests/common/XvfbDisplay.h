@@ -33,6 +33,8 @@ public:
     // Moves the pointer to a point of the screen (device pixels) and clicks there with a button
     // (1 left, 2 middle, 3 right); false when the server cannot be reached.
     static bool Click(const QPoint &screenPos, int button = 1);
+    // Two left clicks at once, which the application takes as a double click.
+    static bool DoubleClick(const QPoint &screenPos);
     // Moves the pointer without a click.
     static bool MovePointer(const QPoint &screenPos);
     // Presses (down) or releases a button where the pointer is; a drag is a press, moves and a

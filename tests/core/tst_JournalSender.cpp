@@ -1,11 +1,13 @@
 // Journal lines: format, level rules, cutting of long messages, switching the journal on and
 // off through the shared configuration.
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
+#include "core/JournalFolding.h"
 #include "core/JournalSender.h"
 #include "core/JournalWriter.h"
 
@@ -26,6 +28,8 @@ private slots:
     void levelChangeKeepsWriter();
     void folderChangeRetargetsWriter();
     void loggingWithoutSenderIsSilent();
+    void repeatsWithinASecondAreFolded_data();
+    void repeatsWithinASecondAreFolded();
 
 private:
     static QString LineWith(const JournalCapture &journal, const QString &text)
@@ -225,6 +229,78 @@ void TestJournalSender::loggingWithoutSenderIsSilent()
     QVERIFY(JournalSender::GetInstance() == nullptr);
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM, "after release");
     QVERIFY(!VTRY_LOG_ENABLED(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM));
+}
+
+namespace {
+long long g_nowMs = 0;
+long long TestNow()
+{
+    return g_nowMs;
+}
+}  // namespace
+
+void TestJournalSender::repeatsWithinASecondAreFolded_data()
+{
+    // Each step: "<ms> <text>"; the journal's lines after them, each cut to its text.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a burst ended by another line")
+        << QStringList{"0 lost", "250 lost", "500 lost", "750 lost", "800 other"}
+        << QStringList{"lost", "lost", "lost (repeated 2 times)", "other"};
+    QTest::newRow("a steady repeater writes a few lines a second")
+        << QStringList{"0 lost", "250 lost", "500 lost", "750 lost", "1000 lost", "1250 lost", "2000 lost"}
+        << QStringList{"lost", "lost", "lost (repeated 3 times)", "lost", "lost"};
+    QTest::newRow("slower than once a second: nothing folded")
+        << QStringList{"0 lost", "1000 lost", "2500 lost"} << QStringList{"lost", "lost", "lost"};
+    QTest::newRow("alternating lines are never folded")
+        << QStringList{"0 a", "10 b", "20 a", "30 b"} << QStringList{"a", "b", "a", "b"};
+    QTest::newRow("one repeat is written as it was")
+        << QStringList{"0 lost", "300 lost", "400 other"} << QStringList{"lost", "lost", "other"};
+    QTest::newRow("a break writes the folded ones and starts afresh")
+        << QStringList{"0 lost", "100 lost", "200 lost", "300 lost", "break", "400 lost"}
+        << QStringList{"lost", "lost", "lost (repeated 2 times)", "lost"};
+    QTest::newRow("the folded ones are written at the end")
+        << QStringList{"0 lost", "100 lost", "200 lost", "300 lost", "end"}
+        << QStringList{"lost", "lost", "lost (repeated 2 times)"};
+}
+
+void TestJournalSender::repeatsWithinASecondAreFolded()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    JournalFolding::SetClock(&TestNow);
+    auto restore = qScopeGuard([] { JournalFolding::SetClock(nullptr); });
+    QStringList texts;
+    // Each row's times start well after the last row's: the clock never runs back.
+    static long long base = 0;
+    base += 1000000;
+    {
+        JournalCapture journal;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("break")) {
+                JournalFolding::Break();
+                continue;
+            }
+            if (step == QLatin1String("end")) {
+                // The end of the journal writes what is still folded.
+                journal.Configurer()->SetEnable(false);
+                ApplyPosted();
+                break;
+            }
+            g_nowMs = base + step.section(' ', 0, 0).toLongLong();
+            const QByteArray text = step.section(' ', 1).toUtf8();
+            // One call site, so that the repeats match in every field.
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "%s", text.constData());
+        }
+        QFile file(journal.JournalPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.contains("repeatsWithinASecondAreFolded()")) {
+                texts << QString::fromUtf8(line.mid(line.indexOf("(): ") + 4));
+            }
+        }
+    }
+    QCOMPARE(texts, expected);
 }
 
 QTEST_GUILESS_MAIN(TestJournalSender)

@@ -115,8 +115,9 @@ private slots:
             "No available version was found. You Borvath Vantory Client version is already up-to-date.");
         const QList<int> cancelOk{BOTTOM_BTN_OK, BOTTOM_BTN_CANCEL};
         QTest::newRow("newer build") << offer("1", running + 1) << 1
-                                     << QStringLiteral("Found a new Borvath Vantory Client version 1.0.0-%1. Do you "
-                                                       "want download and install it now?")
+                                     << QStringLiteral(
+                                            "Found a new Borvath Vantory Client version 1.0.0-%1. Do you "
+                                            "want to download and install it now?")
                                             .arg(running + 1)
                                      << cancelOk;
         QTest::newRow("same build, higher major") << offer("99", running) << 2 << none << QList<int>{BOTTOM_BTN_OK};

@@ -174,7 +174,7 @@ private slots:
                                      << QVariant(QStringLiteral("{}")) << "{}";
         QTest::newRow("DownloadHistory") << "DownloadHistory" << QVariant(QString()) << ""
                                          << QVariant(QStringLiteral("[]")) << "[]";
-        QTest::newRow("WinGeometry") << "WinGeometry" << QVariant(QRect(QPoint(1, 1), QPoint(-1, -1))) << "1,1,-1,-1"
+        QTest::newRow("WinGeometry") << "WinGeometry" << QVariant(QRect(1, 1, 0, 0)) << "1,1,0,0"
                                      << QVariant(QRect(10, 20, 800, 600)) << "10,20,800,600";
         QTest::newRow("WinStates") << "WinStates" << QVariant(0) << "0" << QVariant(int(Qt::WindowMaximized)) << "2";
         QTest::newRow("ProxyType") << "ProxyType" << QVariant(0) << "0" << QVariant(2) << "2";
@@ -383,11 +383,11 @@ private slots:
         QTest::addColumn<QRect>("read");
         QTest::addColumn<QString>("written");
         QTest::newRow("plain") << "10,20,800,600" << QRect(10, 20, 800, 600) << "10,20,800,600";
-        QTest::newRow("at the origin")
-            << "0,0,800,600" << QRect(QPoint(1, 1), QPoint(799, 599)) << "1,1,799,599";
-        QTest::newRow("no width") << "10,20,0,600" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
-        QTest::newRow("three parts") << "10,20,800" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
-        QTest::newRow("no number") << "a,b,c,d" << QRect(QPoint(1, 1), QPoint(-1, -1)) << "1,1,-1,-1";
+        // Moved off the origin with its size: a restore never loses a pixel.
+        QTest::newRow("at the origin") << "0,0,800,600" << QRect(1, 1, 800, 600) << "1,1,800,600";
+        QTest::newRow("no width") << "10,20,0,600" << QRect(1, 1, 0, 0) << "1,1,0,0";
+        QTest::newRow("three parts") << "10,20,800" << QRect(1, 1, 0, 0) << "1,1,0,0";
+        QTest::newRow("no number") << "a,b,c,d" << QRect(1, 1, 0, 0) << "1,1,0,0";
         QTest::newRow("negative position")
             << "-1280,-5,1280,660" << QRect(-1280, -5, 1280, 660) << "-1280,-5,1280,660";
     }

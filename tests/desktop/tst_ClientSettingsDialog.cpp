@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -64,7 +67,8 @@ private slots:
     void tabsAndTexts()
     {
         ClientSettingsDialog dialog(nullptr);
-        QCOMPARE(dialog.size(), QSize(600, 360));
+        // The pages' room and the OK/Cancel bar below it.
+        QCOMPARE(dialog.size(), QSize(600, 360 + dialog.GetBottomBar()->sizeHint().height()));
         QCOMPARE(dialog.windowTitle(), StrTable::LoadStr(StrTable::vtry_client_setting_title));
         QCOMPARE(dialog.GetTabWidget()->count(), 4);
         QCOMPARE(dialog.GetTabWidget()->tabText(3), StrTable::LoadStr(StrTable::vtry_client_setting_tab_gpu));
@@ -90,18 +94,26 @@ private slots:
     void zoomEntries_data()
     {
         QTest::addColumn<double>("dpr");
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("ratio 1") << 1.0 << QList<int>{0, 1, 2};
-        QTest::newRow("ratio 2") << 2.0 << QList<int>{0, 1};
-        QTest::newRow("ratio 1.5") << 1.5 << QList<int>{0, 1};
-        QTest::newRow("ratio 0.5") << 0.5 << QList<int>{0, 2, 3, 4};
-        QTest::newRow("ratio 3: the first one alone") << 3.0 << QList<int>{0, 1};
+        QTest::newRow("ratio 1") << 1.0 << QSize() << QList<int>{0, 1, 2};
+        QTest::newRow("ratio 2") << 2.0 << QSize() << QList<int>{0, 1};
+        QTest::newRow("ratio 1.5") << 1.5 << QSize() << QList<int>{0, 1};
+        QTest::newRow("ratio 0.5") << 0.5 << QSize() << QList<int>{0, 2, 3, 4};
+        QTest::newRow("ratio 3: the first one alone") << 3.0 << QSize() << QList<int>{0, 1};
+        // 200 % leaves 960x540 of a full-HD screen: less than the client needs.
+        QTest::newRow("1920x1080 holds 100 % only") << 1.0 << QSize(1920, 1080) << QList<int>{0, 1};
+        QTest::newRow("3840x2160 holds 200 %") << 1.0 << QSize(3840, 2160) << QList<int>{0, 1, 2};
+        QTest::newRow("2560x1320 holds exactly 200 %") << 1.0 << QSize(2560, 1320) << QList<int>{0, 1, 2};
+        QTest::newRow("the first zoom stays on a small screen")
+            << 1.0 << QSize(1024, 600) << QList<int>{0, 1};
     }
     void zoomEntries()
     {
         QFETCH(double, dpr);
+        QFETCH(QSize, screen);
         QFETCH(QList<int>, values);
-        const auto entries = GeneralTab::ZoomEntries(dpr);
+        const auto entries = GeneralTab::ZoomEntries(dpr, screen);
         QList<int> got;
         for (const auto &entry : entries) {
             got << entry.second;
@@ -236,6 +248,33 @@ private slots:
         QCOMPARE(saved.count(), 1);
         dialog.SlotSaveSettings();
         QCOMPARE(saved.count(), 1);
+    }
+
+    // Changes are saved as they are made; OK closes with them, Cancel puts back what the
+    // window opened with.
+    void okKeepsCancelPutsBack_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << int(BOTTOM_BTN_OK) << true;
+        QTest::newRow("Cancel") << int(BOTTOM_BTN_CANCEL) << false;
+    }
+    void okKeepsCancelPutsBack()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, kept);
+        auto *dialog = new ClientSettingsDialog(nullptr);
+        QPointer<ClientSettingsDialog> alive(dialog);
+        dialog->show();
+        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_OK)->isVisible());
+        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL)->isVisible());
+        dialog->GetGeneralTab()->GetHideLogoBox()->click();
+        dialog->GetDownloadTab()->GetClearBox()->click();
+        QVERIFY(ClientSettings().IsHideVntIcon());
+        dialog->GetBottomBar()->GetButton(BOTTOM_BUTTON_ID(button))->click();
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(ClientSettings().IsHideVntIcon(), kept);
+        QCOMPARE(ClientSettings().IsClearDownload(), kept);
     }
 
     // Values another part of the client wrote meanwhile survive a save of the dialog.
@@ -433,6 +472,9 @@ private slots:
         QVERIFY(!tab->GetChannelEdit()->isEnabled());
         QVERIFY(!tab->GetResolutionBox()->isEnabled());
         QVERIFY(tab->GetNote()->text().startsWith(QLatin1Char('*')));
+        // Never a lone marker, nor a blank adapter name.
+        QVERIFY(tab->GetNote()->text().size() > 20);
+        QCOMPARE(tab->GetDescription()->text(), QStringLiteral("Graphics adapter: Undetectable"));
         QCOMPARE(tab->GetNote()->text().contains(QStringLiteral("<a href=\"%1\"").arg(helpUrl)), link);
         QVERIFY(!tab->GetNote()->text().contains(QStringLiteral("{0}")));
     }

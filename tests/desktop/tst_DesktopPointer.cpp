@@ -3,13 +3,15 @@
 // simulator: a shortcut group's pop-up closes on Escape and on a press elsewhere and leaves
 // nothing that takes input; the tutorial's glow and callout stay under message boxes and pass
 // clicks on to the tutorial's masks, and the desktop's banner links keep working above its mask;
-// windows opened from the notification centre open active.
+// windows opened from the notification centre open active; the search box opens at the first click
+// of a session; a double click on a shortcut opens its app once.
 //
 // With VANTORY_SCREENSHOT_DIR set, it saves pictures of the desktop with the group pop-up open
 // and closed and of the tutorial under a message box.
 
 #include <QApplication>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <cstdio>
@@ -17,18 +19,27 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "desktop/clientsettings/GeneralTab.h"
+#include "desktop/clientsettings/HwAccTab.h"
 #include "desktop/desk/DesktopAlertWidget.h"
 #include "desktop/desk/DesktopBase.h"
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/desk/ShortcutIcon.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/mainmenu/MainMenu.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
+#include "desktop/search/SearchBox.h"
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupWidget.h"
+#include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -42,9 +53,14 @@
 #include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -208,6 +224,53 @@ private slots:
         QVERIFY(XvfbDisplay::PressKey("Escape"));
     }
 
+    // The taskbar's search button opens its box at the first click of a session, the next click
+    // closes it and the third opens it again.
+    void searchOpensAtTheFirstClick()
+    {
+        Desk desk;
+        QWidget *button = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_SEARCH);
+        QVERIFY(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        QTRY_VERIFY(button->isVisible());
+        auto box = [&desk] {
+            const QList<SearchBox *> boxes = desk.dialog.findChildren<SearchBox *>();
+            return boxes.isEmpty() ? nullptr : boxes.first();
+        };
+        QVERIFY(!box());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box() && box()->isVisible());
+        QVERIFY(box()->GetSearchField()->hasFocus());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box()->isHidden());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(box()->isVisible());
+        QVERIFY(XvfbDisplay::PressKey("Escape"));
+    }
+
+    // A double click on a desktop shortcut, as users of other desktops give, opens its app once.
+    void doubleClickOpensOnce()
+    {
+        Desk desk;
+        desk.desktop->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_EVENT));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        auto *icon = qobject_cast<ShortcutIcon *>(desk.desktop->GetShortcutIcons().at(0));
+        QVERIFY(icon);
+        QTRY_VERIFY(icon->isVisible() && icon->geometry().top() > 0);
+        QSignalSpy clicks(icon, &QAbstractButton::clicked);
+        QVERIFY(XvfbDisplay::DoubleClick(Desk::Centre(icon)));
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        // A single click after it opens as before.
+        desk.windows->CloseAllApp({});
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 0);
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(icon)));
+        QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+        QCOMPARE(clicks.count(), 2);
+    }
+
     // The tutorial's glow and callout stand under message boxes and the screen mask, and a click
     // on them outside their target goes on to the masks (the next step); the banner's link works
     // above the tutorial's mask.
@@ -287,6 +350,157 @@ private slots:
         QTRY_COMPARE(desk.dialog.signOuts.size(), 1);
         QCOMPARE(tutorial->GetStep(), stepBefore);
         tutorial->Destory();
+    }
+
+    // The tutorial is left with Escape, by clicking its lit shortcut (the app opens), or when a
+    // message box shows: its dim layers go at once and the taskbar answers the next click.
+    void tutorialIsLeftAndLeavesTheTaskbarWorking_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("its lit shortcut") << "shortcut";
+        QTest::newRow("a message box") << "box";
+    }
+    void tutorialIsLeftAndLeavesTheTaskbarWorking()
+    {
+        QFETCH(QString, how);
+        Desk desk;
+        desk.desktop->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_LIVEVIEW));
+        desk.desktop->CreateShortcut(BorvAppFactory::GetAppClassNameJson(APP_TIMELINE));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        auto *tutorial = new DesktopTutorialMgr(desk.taskbar, desk.desktop);
+        QSignalSpy done(tutorial, &DesktopTutorialMgr::SigTutorialDone);
+        QPointer<QWidget> taskbarMask(tutorial->GetTaskbarMask());
+        QPointer<QWidget> desktopMask(tutorial->GetDesktopMask());
+        // Step 1 to step 2 (Live View lit) by a click on the taskbar's mask.
+        QVERIFY(XvfbDisplay::Click(desk.taskbar->mapToGlobal(QPoint(600, 20))));
+        QTRY_COMPARE(tutorial->GetStep(), 2);
+        if (how == QLatin1String("escape")) {
+            QVERIFY(XvfbDisplay::PressKey("Escape"));
+        } else if (how == QLatin1String("shortcut")) {
+            QWidget *live = nullptr;
+            for (QWidget *icon : desk.desktop->GetShortcutIcons()) {
+                auto *shortcut = qobject_cast<ShortcutIcon *>(icon);
+                if (shortcut && shortcut->GetAppType() == APP_LIVEVIEW) {
+                    live = shortcut;
+                }
+            }
+            QVERIFY(live);
+            QVERIFY(XvfbDisplay::Click(Desk::Centre(live)));
+            QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_LIVEVIEW).size(), 1);
+        } else {
+            BorvMsgWidget::ShowMaskMsgBox(&desk.dialog, QStringLiteral("Reminder"), ICON_TYPE_EXCLAMATION,
+                                          MSG_BTNS_OK, SCREEN_MASK_PRIORITY_FEATURE);
+        }
+        QTRY_COMPARE(done.count(), 1);
+        QTRY_VERIFY(taskbarMask.isNull() && desktopMask.isNull());
+        SaveShot(&desk.dialog, QStringLiteral("tutorial-left-%1.png").arg(how));
+        if (how == QLatin1String("box")) {
+            qDeleteAll(desk.dialog.findChildren<BorvMsgWidget *>());
+            BorvScreenMaskMgr::GetInstance()->FilterMaskWidget(SCREEN_MASK_PRIORITY_SESSION);
+        }
+        // The taskbar is alive: its notification button opens the centre.
+        NotificationCenter *centre = NotificationCenter::GetInstance();
+        centre->SlotUpdatePrivilege();
+        QWidget *notify = desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NOTIFY);
+        QVERIFY(notify);
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(notify)));
+        QTRY_VERIFY(centre->isVisible());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(notify)));
+        QTRY_VERIFY(centre->isHidden());
+    }
+
+    // The main menu over an open window: typing filters at once (no click into the search
+    // field first), and the window under it does not show through among the labels.
+    void mainMenuTakesTypingAndHidesWhatIsUnder()
+    {
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        auto *window =
+            qobject_cast<BorvAppWindow *>(desk.windows->CreateApp(&desk.screen, APP_LOG, 0, nullptr));
+        QVERIFY(window);
+        window->Show(nullptr);
+        QTRY_VERIFY(window->isVisible());
+        MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        MainMenu *menu = button->GetMainMenu();
+        QTRY_VERIFY(menu && menu->isVisible());
+        QTest::qWait(300);
+        for (const char *key : {"c", "a", "m"}) {
+            QVERIFY(XvfbDisplay::PressKey(key));
+        }
+        QTRY_COMPARE(desk.taskbar->GetFilterBar()->text(), QStringLiteral("cam"));
+        QTRY_COMPARE(menu->GetFilterText(), QStringLiteral("cam"));
+        // The lower part of the menu over the window (no icon there after filtering).
+        const QRect over = QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size())
+                               .intersected(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+        QVERIFY(over.height() > 200);
+        const QRect strip(over.left() + 10, over.bottom() - 120, over.width() - 20, 100);
+        QTest::qWait(300);
+        const QImage image = XvfbDisplay::Grab(qEnvironmentVariable("DISPLAY"), strip);
+        QVERIFY(!image.isNull());
+        int brightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                brightest = qMax(brightest, qGray(image.pixel(x, y)));
+            }
+        }
+        SaveShot(&desk.dialog, QStringLiteral("mainmenu-over-window.png"));
+        QVERIFY2(brightest < 40, qPrintable(QString::number(brightest)));
+        QVERIFY(XvfbDisplay::PressKey("Escape"));
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(menu->isHidden());
+    }
+
+    // The download list opens on the desktop (below the taskbar, inside the screen) and belongs
+    // to the main window, which keeps it in front after a click on the desktop.
+    void downloadListOpensOnTheDesktopInFront()
+    {
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        QVERIFY(XvfbDisplay::MovePointer(desk.desktop->mapToGlobal(QPoint(300, 300))));
+        DownloadHistoryDialog *list = DownloadHistoryWidget::ShowAndRaise();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRect desktop(desk.desktop->mapToGlobal(QPoint(0, 0)), desk.desktop->size());
+        const QRect placed = list->frameGeometry();
+        QVERIFY2(placed.top() >= desk.taskbar->mapToGlobal(QPoint(0, desk.taskbar->height())).y(),
+                 qPrintable(QStringLiteral("%1,%2").arg(placed.left()).arg(placed.top())));
+        QVERIFY2(desktop.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(placed.x())
+                                                          .arg(placed.y())
+                                                          .arg(placed.width())
+                                                          .arg(placed.height())));
+        QVERIFY(list->windowHandle() &&
+                list->windowHandle()->transientParent() == desk.dialog.windowHandle());
+        QVERIFY(XvfbDisplay::Click(desk.desktop->mapToGlobal(QPoint(100, desk.desktop->height() - 40))));
+        QTest::qWait(300);
+        QStringList titles = XvfbDisplay::ViewableTitles(qEnvironmentVariable("DISPLAY"));
+        QVERIFY2(titles.contains(list->windowTitle()), qPrintable(titles.join('|')));
+        SaveShot(&desk.dialog, QStringLiteral("download-list.png"));
+        list->close();
+    }
+
+    // The Options window under the pointer: a click on a box saves at once, Cancel puts it back
+    // and closes; the GPU tab names the adapter and says why decoding is off.
+    void optionsWindowCancelPutsBack()
+    {
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
+        const bool before = ClientSettings().IsHideVntIcon();
+        QPointer<ClientSettingsDialog> options = new ClientSettingsDialog(&desk.dialog);
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        QWidget *box = options->GetGeneralTab()->GetHideLogoBox();
+        QVERIFY(XvfbDisplay::Click(box->mapToGlobal(QPoint(8, box->height() / 2))));  // its tick box
+        QTRY_COMPARE(ClientSettings().IsHideVntIcon(), !before);
+        options->GetTabWidget()->setCurrentWidget(options->GetHwAccTab());
+        QTRY_VERIFY(options->GetHwAccTab()->isVisible());
+        QVERIFY(!options->GetHwAccTab()->GetDescription()->text().trimmed().endsWith(QLatin1Char(':')));
+        SaveShot(options, QStringLiteral("options-gpu.png"));
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(options->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL))));
+        QTRY_VERIFY(options.isNull());
+        QCOMPARE(ClientSettings().IsHideVntIcon(), before);
     }
 
     // "Show All" and the options button of the notification centre open their windows active:

@@ -256,6 +256,22 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
+    // A place saved under another zoom or on a larger screen: the whole panel comes back inside
+    // the desktop area, not just its corner.
+    void restoredInsideTheDesktop()
+    {
+        const QRect desk = m_dialog->GetScreen(0)->GetDesktopRect();
+        UserSettingMgr::GetInstance()->SetUserSetting(
+            PanelRecord({kMonitor}, desk.right() - 20, desk.bottom() - 20, -1, false, false));
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        QVERIFY2(desk.contains(panel->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(panel->x())
+                                                                  .arg(panel->y())
+                                                                  .arg(panel->width())
+                                                                  .arg(panel->height())));
+        QCOMPARE(panel->geometry().right(), desk.right());
+    }
     void restoreMonitorState()
     {
         UserSettingMgr::GetInstance()->SetUserSetting(PanelRecord({kMonitor}, 300, 200, 2, false, false));

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <json/json.h>
 
 #include "core/UtilsStoreBridge.h"
@@ -389,6 +391,41 @@ private slots:
         QFETCH(QString, text);
         ClientStatusRow row(nullptr, 1, "u", "ip", "t", FixedClock::Now().addSecs(-secondsAgo));
         QCOMPARE(row.GetTimeText(), text);
+    }
+
+    // However narrow the panel, the client's name, its type and the time stand side by side:
+    // no text is drawn over the next column (the name and type are elided).
+    void clientRowColumnsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("the panel's row") << 226;
+        QTest::newRow("narrow") << 170;
+        QTest::newRow("wide") << 400;
+    }
+    void clientRowColumnsNeverOverlap()
+    {
+        QFETCH(int, width);
+        ClientStatusRow row(nullptr, 1, "administrator-on-duty", "ip", "Vazero Zoviel Desktop Client",
+                            FixedClock::Now().addSecs(-58));
+        row.resize(width, 24);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QList<QWidget *> columns;
+        for (QLabel *label : row.findChildren<QLabel *>()) {
+            columns << label;
+        }
+        columns << row.GetKillButton();
+        std::sort(columns.begin(), columns.end(),
+                  [](QWidget *a, QWidget *b) { return a->geometry().left() < b->geometry().left(); });
+        QCOMPARE(columns.size(), 4);
+        for (int i = 1; i < columns.size(); ++i) {
+            QVERIFY2(columns[i - 1]->geometry().right() < columns[i]->geometry().left(),
+                     qPrintable(QStringLiteral("column %1 runs into column %2").arg(i - 1).arg(i)));
+        }
+        // The time is whole.
+        auto *time = qobject_cast<QLabel *>(columns[2]);
+        QVERIFY(time);
+        QVERIFY(time->width() >= time->fontMetrics().horizontalAdvance(time->text()));
     }
 
     void clientPaging_data()

@@ -328,6 +328,9 @@ private slots:
         QCOMPARE(Popups().size(), popups);
         if (popups) {
             QCOMPARE(Popups().first()->GetTitleLabel()->text(), GetTaskTitle(group));
+            // The body says what happened, with the message's parameter.
+            const QString body = Popups().first()->GetTextLabel()->text();
+            QVERIFY2(body.contains(QStringLiteral("[p1]")) && body.size() > 12, qPrintable(body));
         }
         m_button->setChecked(false);
     }

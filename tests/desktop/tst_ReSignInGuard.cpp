@@ -60,6 +60,21 @@ struct ManualScheduler
     }
 };
 
+// A guard on the manual scheduler and a clock the test moves, with its two signals recorded.
+struct ManualGuard
+{
+    ReSignInGuard guard;
+    ManualScheduler scheduler;
+    qint64 now = 1000;
+    QSignalSpy reSignIn{&guard, &ReSignInGuard::SigReSignIn};
+    QSignalSpy gaveUp{&guard, &ReSignInGuard::SigGiveUp};
+    ManualGuard()
+    {
+        guard.SetScheduler(scheduler.Get());
+        guard.SetClock([this] { return now; });
+    }
+};
+
 }  // namespace
 
 class TestReSignInGuard : public QObject
@@ -157,6 +172,33 @@ private slots:
         QCOMPARE(guard.GetAttempts(), 0);
         guard.Check(reply);
         QCOMPARE(scheduler.delays.last(), 0);
+    }
+
+    // The periodic query of the central-management information ("GetInfo", once a minute)
+    // disagreeing with the sign-in data after every re-sign-in: the same streak, so the client
+    // stops after the bounded attempts and says why, instead of signing in again (and closing
+    // every window) every minute. The sign-in data give the session's state anew each time.
+    void periodicQueryStopsAfterTheStreak()
+    {
+        const Json::Value info =
+            Parse(R"({"central_enable":true,"central_mode":2,"central_rec_mask_mode":true,)"
+                  R"("central_failover_status":0,"central_rec_status":0})");
+        ManualGuard g;
+        for (int minute = 0; minute < 10 && g.gaveUp.isEmpty(); ++minute) {
+            SetSession(true, 0, false, 0);  // signed in (again) with the sign-in data's state
+            g.now += 60000;
+            g.guard.CheckCmsInfo(info);
+            CMSInfo::GetInstance()->UpdateCmsInfo(info, false);
+            g.scheduler.RunAll();
+        }
+        QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(g.gaveUp.count(), 1);
+        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("mode 2")));
+        // Information that agrees asks for nothing.
+        SetSession(true, 0, false, 0);
+        g.guard.CheckCmsInfo(
+            Parse(R"({"central_enable":true,"central_mode":0,"central_rec_mask_mode":false})"));
+        QVERIFY(g.scheduler.runs.isEmpty());
     }
 
     void streakEnds_data()

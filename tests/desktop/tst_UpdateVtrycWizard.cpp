@@ -308,24 +308,47 @@ private slots:
         delete dialog;
     }
 
+    void downloadFailure_data()
+    {
+        QTest::addColumn<QByteArray>("service");
+        QTest::addColumn<QString>("text");
+        // What came of a transfer cut off is kept, so that the next try resumes it.
+        QTest::addColumn<bool>("partialKept");
+        // A file that came whole but is not the published one is no connection fault.
+        QTest::newRow("checksum mismatch")
+            << QByteArray("{\"checksum\": \"wrong\"}")
+            << QStringLiteral(
+                   "The downloaded Borvath Vantory Client installer is damaged: its checksum does not "
+                   "match the published one. Please download it again.")
+            << false;
+        QTest::newRow("transfer cut off")
+            << QByteArray("{\"cut_after\": 1000}")
+            << QStringLiteral(
+                   "Failed to download Borvath Vantory Client. Please check your Internet connection.")
+            << true;
+    }
+
     void downloadFailure()
     {
-        QVERIFY(m_service.Configure("{\"checksum\": \"wrong\"}"));
+        QFETCH(QByteArray, service);
+        QFETCH(QString, text);
+        QFETCH(bool, partialKept);
+        QVERIFY(m_service.Configure(service));
         QPointer<UpdateVntClientDialog> dialog = new UpdateVntClientDialog(m_main, UpdateQuerier::InstallerInfo(), false);
         UpdateVtrycWizard *wizard = dialog->GetWizard();
         QSignalSpy cancelLogin(dialog.data(), &UpdateVntClientDialog::SigCancelLogin);
         dialog->show();
         wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
         QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
-        QCOMPARE(BoxText(VisibleBoxes().first()),
-                 QStringLiteral("Failed to download Borvath Vantory Client. Please check your Internet connection."));
+        QCOMPARE(BoxText(VisibleBoxes().first()), text);
         QVERIFY(!wizard->IsDownloading());
         QVERIFY(!DownloadPage(wizard)->IsFinishShown());
         // The bar and the buttons stay as they were.
         QCOMPARE(ButtonRow(wizard), QStringLiteral("Cancel+ Finish- Previous-"));
         const QString savePath = QDir(Downloads()).filePath(QStringLiteral("vantory-client.deb"));
         QVERIFY(!QFile::exists(savePath));
-        QVERIFY(!QFile::exists(savePath + QStringLiteral(".download")));
+        QCOMPARE(QFile::exists(savePath + QStringLiteral(".download")), partialKept);
+        QFile::remove(savePath + QStringLiteral(".download"));
         VisibleBoxes().first()->GetMsgWidget()->GetButton(MSG_BTN_OK)->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
         QCOMPARE(cancelLogin.count(), 1);

@@ -508,6 +508,40 @@ private slots:
         QCOMPARE(Stored()["taskbar"]["pined"].size(), 1u);
     }
 
+    // A user's windows report their state as they close after the sign-out (the widget panel
+    // among them): that state is the leaving user's and never reaches the record of the user
+    // who signs in next, whose own widgets stay as they were.
+    void nextUserNeverGetsTheLastUsersState()
+    {
+        Mgr()->SetUserSetting(
+            Parse(R"({"BORV.BQX._Widget.Instance":{"modulelist":["ClientStatus","ResourceMonitor"]}})"));
+        QVERIFY(Mgr()->NotifySignOut(false) > 0);
+        // The sign-out's own save of the leaving user's record.
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), 1u, kWaitMs);
+        const Json::Value::ArrayIndex savesAtSignOut = Saves().size();
+        WidgetPanelParam leaving = Mgr()->GetWidgetPanelParam();
+        leaving.fromRestore = true;
+        leaving.moduleList = QStringList{QStringLiteral("ClientStatus"), QStringLiteral("ResourceMonitor")};
+        Mgr()->UpdateWidgetPanel(leaving);
+        Mgr()->SetTutorialShowed(QStringLiteral("Desktop"));
+        QVERIFY(Mgr()->GetUnsavedKeys().isEmpty());
+
+        // The next user signs in with a panel of one widget.
+        Mgr()->SetUserSetting(Parse(R"({"BORV.BQX._Widget.Instance":{"modulelist":["HomeMode"]}})"));
+        QCOMPARE(Mgr()->GetWidgetPanelParam().moduleList, QStringList{QStringLiteral("HomeMode")});
+        QTest::qWait(200);  // ten retry intervals
+        QCOMPARE(Saves().size(), savesAtSignOut);
+        // The user's own changes are saved as ever.
+        WidgetPanelParam own = Mgr()->GetWidgetPanelParam();
+        own.fromRestore = true;
+        Mgr()->UpdateWidgetPanel(own);
+        QTRY_COMPARE_WITH_TIMEOUT(Saves().size(), savesAtSignOut + 1, kWaitMs);
+        const Json::Value modules =
+            Saves()[savesAtSignOut]["params"]["data"]["BORV.BQX._Widget.Instance"]["modulelist"];
+        QCOMPARE(modules.size(), 1u);
+        QCOMPARE(modules[0].asString(), std::string("HomeMode"));
+    }
+
     // After sign-in the saved windows reopen last to first, the default app once, last and
     // maximised; when all have opened, the server's list is cleared once.
     void deploymentReplaysRestoreList()

@@ -686,6 +686,8 @@ void tst_LoginController::versionChecks_data()
     QTest::addColumn<int>("text");
     QTest::addColumn<bool>("isError");
     QTest::addColumn<bool>("question");
+    // The update service cannot be reached (common on closed video networks).
+    QTest::addColumn<bool>("updatesDown");
 
     Json::Value newer;
     newer["VntClientMinVersion"] = "9.9.9-9999";
@@ -699,11 +701,16 @@ void tst_LoginController::versionChecks_data()
     noMinimum["VntClientMinVersion"] = Json::Value();
 
     QTest::newRow("newer client demanded")
-        << newer << false << int(StrTable::login_version_incompatible) << false << true;
+        << newer << false << int(StrTable::login_version_incompatible) << false << true << false;
+    QTest::newRow("newer client demanded, update service down")
+        << newer << false << int(StrTable::login_version_incompatible) << true << false << true;
     QTest::newRow("old server naming no minimum")
-        << oldServer << false << int(StrTable::login_error_old_server) << true << false;
-    QTest::newRow("this very version") << fits << true << -1 << false << false;
-    QTest::newRow("no minimum named, package new enough") << noMinimum << true << -1 << false << false;
+        << oldServer << false << int(StrTable::login_error_old_server) << true << false << false;
+    QTest::newRow("old server, update service down")
+        << oldServer << false << int(StrTable::login_error_old_server) << true << false << true;
+    QTest::newRow("this very version") << fits << true << -1 << false << false << false;
+    QTest::newRow("no minimum named, package new enough")
+        << noMinimum << true << -1 << false << false << false;
 }
 
 void tst_LoginController::versionChecks()
@@ -713,7 +720,14 @@ void tst_LoginController::versionChecks()
     QFETCH(int, text);
     QFETCH(bool, isError);
     QFETCH(bool, question);
+    QFETCH(bool, updatesDown);
 
+    if (updatesDown) {
+        // Nothing listens on port 1: the query fails at once.
+        UpdateSettings::SetServerUrl(QStringLiteral("https://127.0.0.1:1/update"));
+    }
+    auto restoreUpdates =
+        qScopeGuard([this] { UpdateSettings::SetServerUrl(m_updates.Url(QStringLiteral("/update"))); });
     m_sim.Control("POST", QStringLiteral("/__sim/server_info"), serverInfo);
     TestLoginUi ui;
     QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));

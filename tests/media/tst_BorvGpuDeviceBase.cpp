@@ -10,6 +10,7 @@ extern "C" {
 #include "common/JournalCapture.h"
 #include "media/gpu/Common/BorvGpuDecoderBase.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
+#include "strings/StrTable.h"
 
 namespace {
 class TestDevice : public BorvGpuDeviceBase
@@ -84,7 +85,7 @@ void tst_BorvGpuDeviceBase::singletonIsAMachineWithoutGpu()
     QCOMPARE(BorvGpuDeviceBase::GetInstance(), device);
     // This machine has no GPU device FFmpeg could open: unavailable, and no decoder is made.
     QVERIFY(!device->IsAvailable());
-    QCOMPARE(device->GetErrorMsgId(), 2190);
+    QCOMPARE(device->GetErrorMsgId(), int(StrTable::vtry_client_setting_gpu_unsupported));
     AVCodecContext *ctx = avcodec_alloc_context3(nullptr);
     ctx->codec_id = AV_CODEC_ID_H264;
     ctx->width = 640;

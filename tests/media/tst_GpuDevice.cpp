@@ -93,8 +93,8 @@ class tst_GpuDevice : public QObject
 
 private slots:
     // The build's driver names the machine's GPU from the kernel's identity of its render node
-    // and opens nothing: the device is refused at the decoder service (text 2190 as everywhere
-    // without a GPU path), and neither FFmpeg nor a hardware device is loaded to learn it.
+    // and opens nothing: the device is refused at the decoder service (the unsupported-device text as
+    // everywhere without a GPU path), and neither FFmpeg nor a hardware device is loaded to learn it.
     void buildDriverNamesGpuWithoutOpeningIt_data()
     {
         QTest::addColumn<QString>("node");
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!device.IsAvailable());
         QCOMPARE(device.GetGpuName(), name);
         if (found) {
-            QCOMPARE(device.GetErrorMsgId(), 2190);
+            QCOMPARE(device.GetErrorMsgId(), int(StrTable::vtry_client_setting_gpu_unsupported));
         }
         FfmpegHwDriver driver(dev, sys);
         QCOMPARE(driver.CreateInterface(), found);
@@ -158,27 +158,35 @@ private slots:
         QTest::addColumn<bool>("hevc");
 
         SoftGpuDriver::Script ok;
-        QTest::newRow("all steps succeed") << ok << true << 2190 << "Soft GPU" << true;
+        QTest::newRow("all steps succeed")
+            << ok << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Soft GPU" << true;
         SoftGpuDriver::Script s = ok;
         s.libraries = false;
-        QTest::newRow("libraries missing: 2184") << s << false << 2184 << "" << false;
+        QTest::newRow("libraries missing")
+            << s << false << int(StrTable::vtry_client_setting_gpu_no_library) << "" << false;
         s = ok;
         s.interface = false;
-        QTest::newRow("no interface") << s << false << 2190 << "" << false;
+        QTest::newRow("no interface")
+            << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << "" << false;
         s = ok;
         s.device = false;
-        QTest::newRow("no device") << s << false << 2190 << "Soft GPU" << true;
+        QTest::newRow("no device") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported)
+                                   << "Soft GPU" << true;
         s = ok;
         s.adapters = {};
-        QTest::newRow("no adapter") << s << false << 2190 << "" << false;
+        QTest::newRow("no adapter") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << ""
+                                    << false;
         s = ok;
         s.adapters = {std::nullopt, GpuAdapterInfo{QStringLiteral("Second"), 0x8086, 0x1916}};
-        QTest::newRow("adapter 0 unreadable: name from 1, HEVC stays off") << s << true << 2190 << "Second" << false;
+        QTest::newRow("adapter 0 unreadable: name from 1, HEVC stays off")
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Second" << false;
         s = ok;
         s.adapters = {GpuAdapterInfo{QStringLiteral("Intel HD 5500"), 0x8086, 0x1616}};
-        QTest::newRow("Intel device without HEVC") << s << true << 2190 << "Intel HD 5500" << false;
+        QTest::newRow("Intel device without HEVC")
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 5500" << false;
         s.adapters = {GpuAdapterInfo{QStringLiteral("Intel HD 530"), 0x8086, 0x1912}};
-        QTest::newRow("Intel device with HEVC") << s << true << 2190 << "Intel HD 530" << true;
+        QTest::newRow("Intel device with HEVC")
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 530" << true;
     }
 
     void initDevice()
@@ -192,7 +200,8 @@ private slots:
         QVERIFY(gpu.device);
         QCOMPARE(gpu.device->IsAvailable(), available);
         QCOMPARE(gpu.device->GetErrorMsgId(), errorId);
-        QCOMPARE(gpu.device->GetGpuName(), name.isEmpty() ? StrTable::LoadStr(2189) : name);
+        QCOMPARE(gpu.device->GetGpuName(),
+                 name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_client_setting_gpu_undetectable) : name);
         const int h264 = AV_CODEC_ID_H264;
         const int hevcId = AV_CODEC_ID_HEVC;
         const int mpeg4 = AV_CODEC_ID_MPEG4;

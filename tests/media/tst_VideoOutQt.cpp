@@ -70,6 +70,7 @@ private slots:
     void otherSessionGoesBackUnseen();
     void pausedOutputStepsOneFrame();
     void stepDuringWaitIsKept();
+    void waitEndsWithItsSession();
 };
 
 void tst_VideoOutQt::poolOfFive()
@@ -286,6 +287,34 @@ void tst_VideoOutQt::stepDuringWaitIsKept()
     QCOMPARE(owner.shown[2], qint64(60000));
     QCOMPARE(owner.shown[3], qint64(120000));
     QTRY_VERIFY(!out.IsStepNext());
+    QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
+}
+
+void tst_VideoOutQt::waitEndsWithItsSession()
+{
+    Owner owner;
+    GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_PLAYBACK);
+    info.GetClock()->SetNowSource(&StillNow);
+    VideoOutQt out(&info);
+    owner.out = &out;
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    QCOMPARE(out.ThreadStart(), int(MODULE_THREAD_SUCCESS));
+    const int session = info.GetClock()->GetSessionId();
+    // The first frame is shown untimed, the second anchors the clock.
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 40, session));
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 80, session));
+    QTRY_COMPARE(owner.shown.size(), 2);
+    // A frame a minute ahead on a clock that stands still: the thread waits for it.
+    g_clockReads = 0;
+    out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 60080, session));
+    QTRY_VERIFY(g_clockReads.load() > 0);
+    QCOMPARE(owner.shown.size(), 2);
+    QCOMPARE(out.GetEmptyCount(), 4);
+    // A seek begins a new session: the frame of the old one goes back to the pool at once,
+    // unseen, and the decoder has all five frames again.
+    info.GetClock()->SeekTimeMs(0);
+    QTRY_COMPARE_WITH_TIMEOUT(out.GetEmptyCount(), 5, 2000);
+    QCOMPARE(owner.shown.size(), 2);
     QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
 }
 

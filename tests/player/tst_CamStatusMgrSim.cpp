@@ -48,6 +48,7 @@ private slots:
     void partsWithoutOptionalKeys();
     void failuresResetItems();
     void abnormalServerResetsItems();
+    void reportsOfListedServersAreKept();
     void equalRegistrationKeepsStream();
     void lastUnregistrationStopsStream();
     void destroyedClientStopsStream();
@@ -295,8 +296,8 @@ void TestCamStatusMgrSim::failuresResetItems()
 
 void TestCamStatusMgrSim::abnormalServerResetsItems()
 {
-    // The server list load would fill the remembered statuses; server 3 starts normal.
-    SetRecCrvStatus(QStringLiteral("3"), 0);
+    // The server list's servers are remembered at activation; server 3 starts normal.
+    QCOMPARE(GetRecCrvStatus(QStringLiteral("3")), 0);
     QObject view;
     QVERIFY(RegisterAndWait(&view, {Camera(12, 3), Camera(1, 0)}));
     Json::Value abnormal;
@@ -307,6 +308,24 @@ void TestCamStatusMgrSim::abnormalServerResetsItems()
     QCOMPARE(GetRecCrvStatus(QStringLiteral("3")), 2);
     // The host's own stream is never abnormal.
     QCOMPARE(CamStatusMgr::GetInstance()->GetCameraStatus(Camera(1, 0)).connStatus, 1);
+}
+
+// The host's stream reports every recording server of its list (here 3 and 5): each is known,
+// so each report is kept, and no line is written for it, part after part.
+void TestCamStatusMgrSim::reportsOfListedServersAreKept()
+{
+    JournalCapture journal;
+    QObject view;
+    QVERIFY(RegisterAndWait(&view, {Camera(1, 0)}));
+    Json::Value report;
+    report["crvStatus"]["5"] = 4;
+    QVERIFY(Set(report));
+    QTRY_COMPARE_WITH_TIMEOUT(GetRecCrvStatus(QStringLiteral("5")), 4, kWaitMs);
+    QCOMPARE(GetRecCrvStatus(QStringLiteral("3")), 0);
+    QVERIFY2(!journal.Contains(QStringLiteral("Can't find crv")), qPrintable(journal.Lines().join('\n')));
+    // A sign-out forgets them: the next user's host may manage others.
+    CamStatusMgr::GetInstance()->SetActivate(false);
+    QCOMPARE(GetRecCrvStatus(QStringLiteral("5")), -1);
 }
 
 void TestCamStatusMgrSim::equalRegistrationKeepsStream()

@@ -63,10 +63,18 @@ private slots:
     void quitSignalEndsTheSession();
     void reSignInLoopStopsWithAMessage();
     void startWritesNoFalseErrors();
+    void standaloneAppLeavesTheSharedSessionOpen_data();
+    void standaloneAppLeavesTheSharedSessionOpen();
+    void lostServerIsToldAndRetriedWithGrowingWaits_data();
+    void lostServerIsToldAndRetriedWithGrowingWaits();
+    void freshUserGetsNoWindowUnasked();
 
 private:
     // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
     bool StartClient();
+    // Starts `process` as the client program with the arguments and the given standard input,
+    // in the test's home.
+    void StartProgram(QProcess &process, const QStringList &args, const QByteArray &input);
     bool WaitForSignIn();
     QByteArray Journal() const;
     int Count(const QString &call) { return Calls(m_sim.Log()).count(call); }
@@ -99,7 +107,7 @@ void TestClientSession::cleanup()
     }
 }
 
-bool TestClientSession::StartClient()
+void TestClientSession::StartProgram(QProcess &process, const QStringList &args, const QByteArray &input)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_home->path());
@@ -107,18 +115,25 @@ bool TestClientSession::StartClient()
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_client.setProcessEnvironment(env);
-    m_client.start(ClientPath(), {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                  QString::number(m_sim.Port()), QStringLiteral("--username"),
-                                  QStringLiteral("admin"), QStringLiteral("--stdin-credentials"),
-                                  QStringLiteral("--auto-login")});
-    if (!m_client.waitForStarted(30000)) {
-        return false;
+    process.setProcessEnvironment(env);
+    process.start(ClientPath(),
+                  QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                              QString::number(m_sim.Port()), QStringLiteral("--username"),
+                              QStringLiteral("admin"), QStringLiteral("--stdin-credentials")} +
+                      args);
+    if (!process.waitForStarted(30000)) {
+        return;
     }
+    process.write(input);
+    process.closeWriteChannel();
+}
+
+bool TestClientSession::StartClient()
+{
     // Password, session id and dual-authentication cookie, base64, one a line.
-    m_client.write(QByteArrayLiteral("admin").toBase64() + "\n\n\n");
-    m_client.closeWriteChannel();
-    return true;
+    StartProgram(m_client, {QStringLiteral("--auto-login")},
+                 QByteArrayLiteral("admin").toBase64() + "\n\n\n");
+    return m_client.state() == QProcess::Running;
 }
 
 // Signed in: the client has announced itself and read the task queue.
@@ -131,6 +146,19 @@ bool TestClientSession::WaitForSignIn()
                    calls.contains(QStringLiteral("BORV.Vantory.TaskQueue.List"));
         },
         kSignInTimeoutMs);
+}
+
+// The journal's lines about the server's link, for a failure's message.
+QByteArray LinkLines(const QByteArray &journal)
+{
+    QByteArray out;
+    for (const QByteArray &line : journal.split('\n')) {
+        if (line.contains("unreachable") || line.contains("Traffic with") || line.contains("SigLogout") ||
+            line.contains("session") || line.contains("keep alive") || line.contains("Push socket")) {
+            out += line.left(300) + '\n';
+        }
+    }
+    return out.right(6000);
 }
 
 QByteArray TestClientSession::Journal() const
@@ -225,6 +253,169 @@ void TestClientSession::startWritesNoFalseErrors()
     // A toolkit warning (here: no sound server) is written as a warning.
     for (const QByteArray &line : journal.split('\n')) {
         QVERIFY2(!(line.contains("QT Warning") && line.contains("/error]")), line.constData());
+    }
+}
+
+// The tray's "Open [Timeline]" and "Open [Recording]" start a second client process that runs
+// one app alone in the session of the main client (handed over on its standard input). Ending
+// that process (its window closed, or a signal: the same close path) leaves the session to the
+// main client, which goes on working in it.
+void TestClientSession::standaloneAppLeavesTheSharedSessionOpen_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::newRow("timeline") << 1;
+    QTest::newRow("recording") << 3;
+}
+
+void TestClientSession::standaloneAppLeavesTheSharedSessionOpen()
+{
+    QFETCH(int, appType);
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    const Json::Value sessions = m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"];
+    QCOMPARE(sessions.size(), 1u);
+    const QByteArray sid = QByteArray::fromStdString(sessions.getMemberNames().front());
+    const int callsBefore = int(m_sim.Log().size());
+
+    QProcess child;
+    StartProgram(child, {QStringLiteral("--standalone"), QString::number(appType)},
+                 QByteArrayLiteral("admin").toBase64() + "\n" + sid.toBase64() + "\n\n");
+    QVERIFY(child.state() == QProcess::Running);
+    // The child works in the handed session: it reads the sign-in data with it.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const Json::Value log = m_sim.Log();
+                     for (Json::ArrayIndex i = callsBefore; i < log.size(); ++i) {
+                         if (log[i]["api"].isString() && log[i]["api"].asString() == "BORV.Vantory.Preload") {
+                             return true;
+                         }
+                     }
+                     return false;
+                 },
+                 kSignInTimeoutMs),
+             child.readAll().constData());
+    QTest::qWait(1000);
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+
+    QStringList after = Calls(m_sim.Log()).mid(callsBefore);
+    QVERIFY2(!after.contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")), qPrintable(after.join(' ')));
+    QVERIFY2(!after.contains(QStringLiteral("BORV.API.Auth.Logout")), qPrintable(after.join(' ')));
+    QVERIFY(m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"].isMember(
+        sid.toStdString()));
+    // The main client is still signed in: its own close path ends the session now.
+    QCOMPARE(m_client.state(), QProcess::Running);
+    ::kill(pid_t(m_client.processId()), SIGTERM);
+    QVERIFY(m_client.waitForFinished(30000));
+    after = Calls(m_sim.Log()).mid(callsBefore);
+    QVERIFY2(after.contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")), qPrintable(after.join(' ')));
+}
+
+// The server stops in the middle of a session: within seconds the client knows it (its link
+// monitor says so, which every window shows in words), it tries again after growing, capped
+// waits while its journal stays bounded, and when the server is back the session resumes,
+// or, when the server no longer knows the session, the client says it expired.
+void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits_data()
+{
+    QTest::addColumn<bool>("sessionKept");
+    QTest::newRow("back with the session: resumes") << true;
+    QTest::newRow("back without it: expired") << false;
+}
+
+void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits()
+{
+    QFETCH(bool, sessionKept);
+    QVERIFY(StartClient());
+    QVERIFY2(WaitForSignIn(), Journal().constData());
+    const Json::Value sessions = m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"];
+    QCOMPARE(sessions.size(), 1u);
+    const std::string sid = sessions.getMemberNames().front();
+    // Signed in and settled: the push channel and the status stream are up.
+    QTest::qWait(3000);
+    const int linesBefore = Journal().count('\n');
+
+    m_sim.Stop();
+    QElapsedTimer lost;
+    lost.start();
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("Server unreachable ("); }, 5000),
+             LinkLines(Journal()).constData());
+    const qint64 noticedMs = lost.elapsed();
+    // The waits grow: 1 s, 2 s, 4 s, 8 s ...
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("next attempt in 8000 ms"); }, 30000),
+             LinkLines(Journal()).constData());
+    const QByteArray journal = Journal();
+    QStringList waits;
+    for (const QByteArray &line : journal.split('\n')) {
+        const int at = line.indexOf("next attempt in ");
+        if (at >= 0) {
+            waits << QString::fromLatin1(line.mid(at + 16, line.indexOf(" ms", at) - at - 16));
+        }
+    }
+    QCOMPARE(waits, (QStringList{"1000", "2000", "4000", "8000"}));
+    // Bounded: a few lines a second at most while the server is gone (it took 15 s to here).
+    const int linesWhileLost = journal.count('\n') - linesBefore;
+    QVERIFY2(linesWhileLost < 100, LinkLines(journal).constData());
+
+    QVERIFY2(m_sim.Restart(), qPrintable(m_sim.ErrorText()));
+    if (sessionKept) {
+        Json::Value adopt;
+        adopt["sid"] = sid;
+        adopt["user"] = "admin";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/session/adopt"), adopt)["success"].asBool());
+        // The next attempt (at most 8 s away) finds the server and the session.
+        QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("the session resumes"); }, 20000),
+                 LinkLines(Journal()).constData());
+        // The push channel and the keep-alive work again.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return Calls(m_sim.Log()).contains(QStringLiteral("/vtry_message_task/")); }, 10000),
+            qPrintable(Calls(m_sim.Log()).join(' ')));
+        QCOMPARE(m_client.state(), QProcess::Running);
+    } else {
+        const bool expired =
+            QTest::qWaitFor([this] { return Journal().contains("the session expired"); }, 20000);
+        if (!expired) {
+            for (const QByteArray &line : LinkLines(Journal()).split('\n')) {
+                qInfo("%s", line.constData());
+            }
+        }
+        QVERIFY(expired);
+        // The user is told so in the sign-out's message.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return Journal().contains("Signing out by force: Connection Expired."); }, 5000),
+            LinkLines(Journal()).constData());
+    }
+    qInfo("noticed after %lld ms", static_cast<long long>(noticedMs));
+}
+
+// A new user signs in three times and opens nothing: no window opens by itself (Help has no
+// window of its own yet, so the end of the first-run tour and the later sign-ins do not open
+// it), so none is saved to reopen at the next sign-in either.
+void TestClientSession::freshUserGetsNoWindowUnasked()
+{
+    Json::Value account;
+    account["account"] = "admin";
+    // New, but keeping the open windows for the next sign-in.
+    Json::Value fresh = account;
+    fresh["settings"]["Desktop"]["rememberWindowState"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), fresh)["success"].asBool());
+    for (int run = 1; run <= 3; ++run) {
+        QVERIFY(StartClient());
+        QVERIFY2(WaitForSignIn(), Journal().constData());
+        QTest::qWait(3000);  // the deployment of the desktop and its 300 ms launches
+        ::kill(pid_t(m_client.processId()), SIGTERM);
+        QVERIFY(m_client.waitForFinished(30000));
+        // Help (app 43) never opens by itself.
+        QVERIFY2(!Journal().contains("App [43] opened"), qPrintable(QStringLiteral("run %1").arg(run)));
+        const Json::Value document =
+            m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+        const Json::Value restore = document["Desktop"]["restoreParams"];
+        QVERIFY2(
+            !restore.isArray() || restore.empty(),
+            qPrintable(
+                QStringLiteral("run %1: %2").arg(run).arg(QString::fromStdString(restore.toStyledString()))));
     }
 }
 

@@ -277,6 +277,7 @@ private slots:
     void fontWeights_data();
     void fontWeights();
     void languageRetranslateAndDialogs();
+    void downloadsKeepTheClientOpen_data();
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
     void liveBroadcastFromTheMainMenu();
@@ -1069,8 +1070,34 @@ void TestMainDialog::languageRetranslateAndDialogs()
     QVERIFY(Dialog()->GetClientSettingsDialog() != nullptr && guard.isNull());
 }
 
+// The question says what leaving does with the unfinished downloads: paused for the next
+// sign-in, or removed when the user chose to clear the list at sign-out.
+void TestMainDialog::downloadsKeepTheClientOpen_data()
+{
+    QTest::addColumn<bool>("clearAtSignOut");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("kept as paused")
+        << false
+        << "Current download task number: 2. The downloads will be paused; they can be "
+           "resumed after you sign in again. Do you want to continue?";
+    QTest::newRow("cleared")
+        << true << "Current download task number: 2. Do you want to cancel all download tasks and exit?";
+}
+
 void TestMainDialog::downloadsKeepTheClientOpen()
 {
+    QFETCH(bool, clearAtSignOut);
+    QFETCH(QString, question);
+    {
+        ClientSettings settings;
+        settings.SetClearDownload(clearAtSignOut);
+        settings.Save();
+    }
+    auto restore = qScopeGuard([] {
+        ClientSettings settings;
+        settings.SetClearDownload(false);
+        settings.Save();
+    });
     SignIn(QStringLiteral("admin"));
     // Two downloads that stay unfinished: the server stops sending part-way.
     Json::Value body;
@@ -1098,7 +1125,7 @@ void TestMainDialog::downloadsKeepTheClientOpen()
     });
     QVERIFY(!Dialog()->close());
     QCOMPARE(questions, 1);
-    QCOMPARE(asked, QStringLiteral("Current download task number: 2. Do you want to cancel all download tasks and exit?"));
+    QCOMPARE(asked, question);
     QVERIFY(Dialog()->IsUserSignIn());
     QVERIFY(Dialog()->isVisible());
     QVERIFY(Entry(m_sim.Log(), "SessionLogout") == nullptr);

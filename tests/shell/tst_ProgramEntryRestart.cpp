@@ -106,6 +106,47 @@ private slots:
         QCOMPARE(cookie, QString::fromLatin1(kCookie));
     }
 
+    // The first start sets QT_SCALE_FACTOR for itself from the user's zoom; the client it
+    // starts again must measure anew (the zoom may have changed meanwhile), while a factor the
+    // user set in the environment stays the user's.
+    void restartMeasuresTheScaleAnew_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("seen");
+        // In this order: a factor once applied stays this process's own.
+        QTest::newRow("the user's factor") << false << "3";
+        QTest::newRow("the factor of the first start") << true << "unset";
+    }
+    void restartMeasuresTheScaleAnew()
+    {
+        QFETCH(bool, own);
+        QFETCH(QString, seen);
+        const QString script = m_dir.filePath(QStringLiteral("scale.sh"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s' \"${QT_SCALE_FACTOR-unset}\" > "
+            "\"$d/scale.tmp\"\n"
+            "mv \"$d/scale.tmp\" \"$d/scale\"\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString result = m_dir.filePath(QStringLiteral("scale"));
+        QFile::remove(result);
+        if (own) {
+            CmdLineArgUtils::ApplyOwnScaleFactor(2);
+            QVERIFY(!CmdLineArgUtils::HasUserScaleFactor());
+        } else {
+            qputenv("QT_SCALE_FACTOR", "3");
+            QVERIFY(CmdLineArgUtils::HasUserScaleFactor());
+        }
+        QVERIFY(CmdLineArgUtils::RestartClient(1, script) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(result), 30000);
+        QFile in(result);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(in.readAll()), seen);
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
     void dprLine_data()
     {
         QTest::addColumn<QString>("output");

@@ -4,8 +4,9 @@
 // once that window is up FFmpeg is preloaded in the background, and the first
 // relay loads UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is
 // needed by nothing of the client but the audio device's module, which is loaded once the
-// sign-in window is up and brings up the Qt Multimedia device. The program is built as the
-// client is, holding every layer itself.
+// sign-in window is up and brings up the Qt Multimedia device. Qt Qml is needed only by the
+// camera rule engine's module, which the first camera rule selector loads. The program is built
+// as the client is, holding every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 
 #include <cstring>
 
+#include "apps/camera/DpCameraSelector.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "login/libpunch/CurlLib.h"
@@ -107,6 +109,7 @@ class TestStartUpLibraries : public QObject
 private slots:
     void startUpLeavesMediaLibrariesUnloaded();
     void qtMultimediaOnlyInTheAudioModule();
+    void qtQmlOnlyInTheRuleModule();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -120,7 +123,7 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
-    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl"})
+    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
@@ -177,6 +180,36 @@ void TestStartUpLibraries::qtMultimediaOnlyInTheAudioModule()
     for (const QString &name : needed)
         QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
     QCOMPARE(MappedPaths("libvantory_").size(), 1);
+    QVERIFY(!IsMapped("libQt5Qml"));
+}
+
+void TestStartUpLibraries::qtQmlOnlyInTheRuleModule()
+{
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe")))
+        QVERIFY2(!name.contains(QLatin1String("Qml")), qPrintable(name));
+    QVERIFY(!IsMapped("libQt5Qml"));
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    QVERIFY(!IsMapped("libQt5Qml"));
+    // The first selector loads the module; it takes the layers' code from the program.
+    std::unique_ptr<DpCameraSelector> selector(DpCameraSelector::Create(nullptr));
+    QCOMPARE(selector->metaObject()->className(), "DpCameraSelectorJs");
+    const QStringList module = MappedPaths("libvantory_apps_camrules");
+    QCOMPARE(module.size(), 1);
+    const QStringList needed = NeededLibraries(module.first());
+    QVERIFY(needed.contains(QStringLiteral("libQt5Qml.so.5")));
+    for (const QString &name : needed)
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+    QVERIFY(IsMapped("libQt5Qml"));
+    selector->SetCamCapScript(
+        QStringLiteral(R"({"streamCnt": 1, "cntChanl": 1, "videoCapList": [{"vt": "H.264"}]})"));
+    QVERIFY(selector->GetRuledSelection(200, -1));
+    QCOMPARE(selector->GetVideoFormatList(), QStringList{"H.264"});
+    QCOMPARE(selector->GetAudioFormatList().value(0), QStringLiteral("[Disable]"));
+    // A second selector has an engine of its own from the same module.
+    std::unique_ptr<DpCameraSelector> second(DpCameraSelector::Create(nullptr));
+    QVERIFY(!second->IsCurSelectionReady());
+    QCOMPARE(MappedPaths("libvantory_apps_camrules").size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -258,6 +258,11 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual([r["id"] for r in second["events"]], ids[50:])
         self.assertEqual((await page(evtSrcType=3, evtSrcId=7, offset=0, limit=0))["total"], 4)
         self.assertEqual((await page(evtSrcType=2, evtSrcId=-1, offset=0, limit=0))["total"], 120)
+        # A host camera's recordings carry the name the camera store gives that camera.
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(), cookies=cookies)
+        names = {c["id"]: c["name"] for c in json.loads(body)["data"]["cameras"]}
+        for r in first["events"]:
+            self.assertEqual(r["camera_name"], names[r["cameraId"]])
         locked = await page(evtSrcType=1, evtSrcId=0, offset=0, limit=0, locked=2)
         self.assertTrue(locked["total"] > 0 and all(r["archived"] for r in locked["events"]))
 
@@ -368,7 +373,14 @@ class SimAppTest(AioHTTPTestCase):
                                       form(blServerChecked=True, ownerCrvId=-1), cookies=cookies)
         counts = json.loads(body)["data"]
         self.assertEqual(counts["total"], 19)
-        self.assertEqual(counts["cam_status"]["1"], 11)
+        # Statuses count under the classes the status filter asks for and the client names.
+        self.assertEqual(counts["cam_status"], {"-1": 19, "1": 13, "2": 1, "3": 2, "7": 1, "12": 2})
+        for key in counts["cam_status"]:
+            if key != "-1":
+                _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
+                                              form(**base, blStatusChecked=True, camStatus=int(key)),
+                                              cookies=cookies)
+                self.assertEqual(json.loads(body)["data"]["total"], counts["cam_status"][key], key)
         self.assertEqual(counts["cam_brand"]["unrecognized"], 1)
         self.assertEqual(counts["server"], {"-1": 19, "0": 14, "3": 2, "5": 2, "8": 1})
         self.assertEqual(counts["cam_group"], {"-1": 19, "1": 2, "2": 2})
@@ -380,9 +392,9 @@ class SimAppTest(AioHTTPTestCase):
         base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
         whole = json.loads(body)["data"]
-        self.assertEqual(whole["total"], 15)
+        self.assertEqual(whole["total"], 19)
         ids = [c["id"] for c in whole["cameras"]]
-        self.assertEqual(ids, list(range(1, 16)))
+        self.assertEqual(ids, list(range(1, 20)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
         self.assertEqual(owners, {0, 3, 5})
         parts = []

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "strings/BorvLanguage.h"
@@ -77,6 +78,27 @@ private slots:
         QFETCH(QString, key);
         QCOMPARE(BorvLocale::GetLanguageStringIdByCode(code), StrTable::LookupStrID(key));
         QVERIFY(BorvLocale::GetLanguageStringIdByCode(code) >= 0);
+    }
+
+    // The language list shows each language by its own name, never by its code.
+    void everyLanguageHasItsOwnName()
+    {
+        // The English catalogue holds the languages' own names.
+        BorvLanguage english(QStringLiteral("enu"));
+        QVERIFY(english.getTranslator());
+        QCoreApplication::installTranslator(english.getTranslator());
+        auto remove =
+            qScopeGuard([&english] { QCoreApplication::removeTranslator(english.getTranslator()); });
+        for (const QString &code : BorvLocale::getSupportedLanguages()) {
+            const QString name = StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(code));
+            QVERIFY2(!name.isEmpty(), qPrintable(code));
+            QVERIFY2(name.compare(code, Qt::CaseInsensitive) != 0,
+                     qPrintable(code + QStringLiteral(" shows as ") + name));
+        }
+        QCOMPARE(StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(QStringLiteral("tha"))),
+                 QStringLiteral("ไทย"));
+        QCOMPARE(StrTable::LoadStr(BorvLocale::GetLanguageStringIdByCode(QStringLiteral("jpn"))),
+                 QStringLiteral("日本語"));
     }
 
     void unknownNameId()

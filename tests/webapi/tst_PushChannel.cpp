@@ -72,6 +72,7 @@ private slots:
     void forwardingRequests();
     void secondStartReplacesSocket();
     void lossFallsBackToPollingWithTimeStampEcho();
+    void silentServerCountsAsLost();
     void failedPollKeepsTimeStamp();
     void refusedPollRearms();
     void stopDropsRunningPoll();
@@ -472,6 +473,30 @@ void tst_PushChannel::lossFallsBackToPollingWithTimeStampEcho()
     QVERIFY(!fallback->GetTimer().isActive());
     QCOMPARE(fallback->GetTimeStamp(), 0);
     QVERIFY(WaitOpen(1));
+}
+
+// A server that hangs keeps the socket open but answers no ping: after two unanswered pings
+// the socket counts as lost (the notifier tells of it and falls back), while a server that
+// answers keeps its socket however long nothing is pushed.
+void tst_PushChannel::silentServerCountsAsLost()
+{
+    WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
+    QVERIFY(ActivateConnected(notifier));
+    WebSocketHandler *handler = notifier->GetHandler();
+    handler->SetHeartbeatMs(100);
+    QSignalSpy channelLost(notifier, &WebSocketNotifier::SigChannelLost);
+    QTest::qWait(600);
+    QCOMPARE(channelLost.count(), 0);
+    QVERIFY(handler->GetSocket());
+
+    int status = 0;
+    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/push/silence"), R"({"on":true})", &status, nullptr));
+    QVERIFY(channelLost.count() > 0 || channelLost.wait(kWaitMs));
+    QVERIFY(!handler->GetSocket());
+    QVERIFY(notifier->GetFallbackHandler() && notifier->GetFallbackHandler()->GetTimer().isActive());
+    QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/push/silence"), R"({"on":false})", &status, nullptr));
+    handler->SetHeartbeatMs(WebSocketHandler::kHeartbeatMs);
+    notifier->DeActivate();
 }
 
 void tst_PushChannel::failedPollKeepsTimeStamp()

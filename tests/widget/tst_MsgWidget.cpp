@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBlueButton.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMask.h"
@@ -356,6 +358,28 @@ private slots:
         QTest::mouseClick(box->GetButton(MSG_BTN_OK), Qt::LeftButton);
         QCOMPARE(ok.count(), 1);
         QVERIFY(MaskPriorities().isEmpty());
+    }
+
+    // A box asked for by a widget of a floating menu (the menu lies outside every window, on
+    // the main dialog) belongs to the window of the widget that opened the menu: modal over that
+    // window, with the rest of the desktop usable.
+    void boxOfAMenuBelongsToItsWindow()
+    {
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->Show(nullptr);
+        auto *anchor = new QPushButton(app->GetContent());
+        anchor->setCheckable(true);
+        auto *menu = new BorvFloatMenu(anchor);
+        auto *inside = new QLabel(menu);
+        QVERIFY(!GetBaseWindow(inside));
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(inside, QStringLiteral("The operation failed."),
+                                                       ICON_TYPE_NONE, MSG_BTNS_OK);
+        QVERIFY(box->isVisible());
+        QVERIFY(!(box->GetWindowFlag() & WINDOW_FLAG_SCREEN_MASK));
+        QVERIFY(MaskPriorities().isEmpty());
+        QCOMPARE(box->GetModalWinPair().second, static_cast<BorvBaseWindow *>(app));
+        box->close();
     }
 
     void maskedBoxesStackByPriority()

@@ -398,6 +398,7 @@ void BorvCategory::CountBack(bool success, const Json::Value &data, const Json::
             VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_ERROR, "Fatal error: cannot get valid category");
         }
         m_categLoading = false;
+        emit SigCountsApplied();
     }
     if (silentHolder) {
         VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_DEBUG3, "pJsonSilent(%d)", silent ? 1 : 0);

@@ -123,6 +123,8 @@ signals:
     void SigStoreLoaded();
     // A count request failed; the tree was kept and the error shown (message as shown).
     void SigCountFailed(QString strMessage);
+    // A count reply was applied to the tree, a silent one too (SigLoad follows only loud ones).
+    void SigCountsApplied();
 
 public slots:
     void SlotEntrySelected();

@@ -20,7 +20,7 @@ std::mutex &InstanceLock()
 
 std::atomic<BorvGpuDeviceBase *> BorvGpuDeviceBase::g_pGpuDevice{nullptr};
 
-BorvGpuDeviceBase::BorvGpuDeviceBase() : m_gpuName(StrTable::LoadStr(2189))
+BorvGpuDeviceBase::BorvGpuDeviceBase() : m_errorMsgId(StrTable::vtry_client_setting_gpu_unsupported)
 {
 }
 
@@ -86,7 +86,9 @@ void BorvGpuDeviceBase::FreeInstance()
 
 QString BorvGpuDeviceBase::GetGpuName() const
 {
-    return m_gpuName;
+    // Translated when asked: the device is made before the string table is loaded.
+    return m_gpuName.isEmpty() ? StrTable::LoadStr(StrTable::vtry_client_setting_gpu_undetectable)
+                               : m_gpuName;
 }
 
 QString BorvGpuDeviceBase::GetGpuVenderName() const

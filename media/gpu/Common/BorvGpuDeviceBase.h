@@ -58,7 +58,7 @@ protected:
 
     QString m_gpuName;
     QString m_gpuVendorName;
-    int m_errorMsgId = 2190;
+    int m_errorMsgId = 0;  // the string id of the reason (the constructor sets it)
     bool m_available = false;
     qint64 m_totalFpsArea = 0;
 

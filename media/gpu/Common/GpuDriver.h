@@ -114,7 +114,7 @@ class GpuDriver
 public:
     virtual ~GpuDriver() = default;
 
-    // The platform's graphics libraries; false when they are missing (text 2184).
+    // The platform's graphics libraries; false when they are missing (the missing-library text).
     virtual bool LoadLibraries() = 0;
     virtual void ReleaseLibraries() = 0;
     virtual bool CreateInterface() = 0;

@@ -3,10 +3,10 @@
 // decoder service that lends their surfaces to the client's own hooks and shares them with the
 // renderer, so there is nothing to open: the interface is the machine's first GPU node, named by
 // the vendor and device ids the kernel gives it (/sys/class/drm/<node>/device/), and the device
-// is refused at the decoder service: GPU decoding stays unavailable (text 2190) and every stream
-// decodes in software. Nothing is loaded to learn this, so start-up maps no FFmpeg library and
-// opens no hardware device on any machine. Tests drive the hardware path with fake drivers; the
-// folders read are given for tests.
+// is refused at the decoder service: GPU decoding stays unavailable (the unsupported-device text) and every
+// stream decodes in software. Nothing is loaded to learn this, so start-up maps no FFmpeg library and opens
+// no hardware device on any machine. Tests drive the hardware path with fake drivers; the folders read are
+// given for tests.
 
 #include <QString>
 

@@ -14,6 +14,7 @@ extern "C" {
 #include "media/gpu/Hw/GpuDecoder.h"
 #include "media/gpu/Hw/InteropResource.h"
 #include "store/sMediaInfo.h"
+#include "strings/StrTable.h"
 
 namespace GpuDevice_ {
 GpuDevice::DriverFactory &Factory()
@@ -79,7 +80,7 @@ bool GpuDevice::LoadDll()
         return true;
     }
     m_driver->ReleaseLibraries();
-    m_errorMsgId = 2184;
+    m_errorMsgId = StrTable::vtry_client_setting_gpu_no_library;
     return false;
 }
 

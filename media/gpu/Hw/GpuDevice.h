@@ -2,10 +2,10 @@
 // The GPU decoding device of this build: a BorvGpuDeviceBase over one GpuDriver. Init loads the
 // driver's libraries, creates its interface and its decoding device (with the decoder service);
 // all three done, GPU decoding is available, otherwise everything is released again and the
-// device stays unavailable for the life of the process with text 2190 (2184 when the libraries
-// are missing). It allows H.264, and HEVC unless adapter 0 is one of the Intel GPUs that cannot
-// decode it; it makes GpuDecoder objects with their surfaces (18 for H.264 and HEVC, else 6),
-// configuration and interop resource, choosing modes and render formats by the order of
+// device stays unavailable for the life of the process with the unsupported-device text (the
+// missing-library one when the libraries are missing). It allows H.264, and HEVC unless adapter 0 is one of
+// the Intel GPUs that cannot decode it; it makes GpuDecoder objects with their surfaces (18 for H.264 and
+// HEVC, else 6), configuration and interop resource, choosing modes and render formats by the order of
 // GpuUtils' tables, never the driver's. CheckCapability measures the budget once.
 //
 // Init and CheckCapability run on the GUI thread; CreateDecoder on decoding threads, serialised

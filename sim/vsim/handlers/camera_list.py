@@ -23,7 +23,8 @@ the client reads them), and
 id; the case-folded name; the dotless address) and is echoed; without it "id,asc" is answered.
 "start" and "limit" page the sorted list (limit 0: all).
 
-CountByCategory answers {"cam_status": {"-1": n, "<status>": n}, "cam_group": {"-1": n,
+CountByCategory answers {"cam_status": {"-1": n, "<status class>": n} (the class a status counts
+under, as the "camStatus" filter asks for it: 1, 3, 12, or the status itself), "cam_group": {"-1": n,
 "<group>": n}, "cam_device": {"-1": n, "<bits>": n}, "cam_brand": {"-1": n, "<vendor>": n} (an
 unrecognised camera, status flags 1, counts under "unrecognized"), "server": {"-1": n,
 "<crvId>": n}, "total": n, "recCntTmstmp": t}.
@@ -102,6 +103,20 @@ def _status_ok(wanted: int, status: int) -> bool:
     if wanted == 12:
         return status in (0, 4, 5, 6, 8, 10, 11, 12, 13)
     return status == wanted
+
+
+# The status classes the client's status tree names and its status filter asks for ("camStatus"
+# of List and CountByCategory): normal, disconnected and others gather several statuses.
+STATUS_CLASSES = (1, 3, 12)
+
+
+def status_class(status: int) -> int:
+    """The entry of the status tree a camera status counts under: 1 (normal), 3 (disconnected),
+    12 (others), or the status itself (2 deleted, 7 disabled, anything unknown)."""
+    for wanted in STATUS_CLASSES:
+        if _status_ok(wanted, status):
+            return wanted
+    return status
 
 
 def _groups(state) -> dict:
@@ -208,7 +223,7 @@ async def count_by_category(ctx):
         counts[categ][str(key)] = counts[categ].get(str(key), 0) + 1
 
     for cam in found:
-        add("cam_status", cam["camStatus"])
+        add("cam_status", status_class(cam["camStatus"]))
         add("cam_device", cam["deviceType"])
         add("cam_brand", _brand(cam))
         add("server", cam["ownerCrvId"])

@@ -21,6 +21,7 @@ Test control (test mode only):
 """
 
 import json
+import struct
 import zlib
 
 from aiohttp import web
@@ -43,12 +44,47 @@ def _png_response(rgb, width, height):
                         content_type="image/png")
 
 
+# The maker's word mark in a 5x7 pixel font, one string of rows per letter.
+_GLYPHS = {
+    "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+}
+
+
+def _word_mark_png(word: str, cell: int) -> bytes:
+    """The word in white, a little transparent, on a clear ground: what a server's watermark
+    logo looks like (not a white block). cell: pixels per font dot."""
+    columns = len(word) * 6 - 1
+    width, height = columns * cell, 7 * cell
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\0")  # filter: none
+        for x in range(width):
+            letter, dot = divmod(x // cell, 6)
+            on = dot < 5 and _GLYPHS[word[letter]][y // cell][dot] == "1"
+            row += bytes((255, 255, 255, 150 if on else 0))
+        rows.append(bytes(row))
+
+    def chunk(kind: bytes, body: bytes) -> bytes:
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+
+
 async def _watermark(request):
     scale = request.match_info["scale"]
     if scale not in ("1x", "2x") or not _switches(request.app["vsim"].state)["watermark"]:
         raise web.HTTPNotFound()
     factor = 2 if scale == "2x" else 1
-    return _png_response((255, 255, 255), 24 * factor, 12 * factor)
+    return web.Response(body=_word_mark_png("VANTORY", 2 * factor), content_type="image/png")
 
 
 async def _icon(request):

@@ -7,6 +7,8 @@ set); others get HTTP 403. The binary frames a client sends ("connectCrv=...") a
 
 Test control (test mode only):
     POST /__sim/push/session {"sid": ..., "token": ...}   the session the socket accepts
+    POST /__sim/push/silence {"on": bool}   open sockets stay open but answer no ping (a server
+                                          that hangs)
     POST /__sim/push/send {"frames": ["text", ...], "close": false}
                                           text frames to every open socket, in order, then
                                           optionally a close (code 1000)
@@ -76,7 +78,8 @@ async def _socket(request):
     if not _accepted(sim, request):
         push["refused"] += 1
         return web.Response(status=403, text="session refused")
-    ws = web.WebSocketResponse()
+    # Pings are answered here, so that a silenced server can leave them unanswered.
+    ws = web.WebSocketResponse(autoping=False)
     await ws.prepare(request)
     push["opened"] += 1
     _SOCKETS.add(ws)
@@ -84,6 +87,9 @@ async def _socket(request):
         async for msg in ws:
             if msg.type == WSMsgType.BINARY:
                 _push(sim)["binary"].append(msg.data.decode("latin-1"))
+            elif msg.type == WSMsgType.PING:
+                if not _push(sim).get("silent"):
+                    await ws.pong(msg.data)
             elif msg.type == WSMsgType.ERROR:
                 break
     finally:
@@ -116,6 +122,14 @@ async def _ctl_session(request):
     push = _push(request.app["vsim"])
     push["sid"] = body.get("sid")
     push["token"] = body.get("token")
+    return web.json_response({"success": True})
+
+
+async def _ctl_silence(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    _push(request.app["vsim"])["silent"] = bool(body.get("on"))
     return web.json_response({"success": True})
 
 
@@ -160,6 +174,7 @@ def routes(app):
     app.router.add_get("/vtry_message_task/", _socket)
     vsim.add_control_route(app, "POST", "push/session", _ctl_session)
     vsim.add_control_route(app, "POST", "push/send", _ctl_send)
+    vsim.add_control_route(app, "POST", "push/silence", _ctl_silence)
     vsim.add_control_route(app, "GET", "push/state", _ctl_state)
     vsim.add_control_route(app, "POST", "push/poll", _ctl_poll)
     vsim.add_control_route(app, "POST", "push/pop_preview", _ctl_pop_preview)

@@ -20,6 +20,8 @@ from scripts matching that call.
 Test control (test mode only):
     GET /__sim/session       {"sessions": {sid: account}, "trusted": {account: [device ids]},
                               "mails": [account...]} (no session ids are logged anywhere else)
+    POST /__sim/session/adopt {"sid", "user"}: the session exists (a server that kept its
+                              sessions over a restart)
 """
 
 import base64
@@ -176,5 +178,17 @@ async def _ctl_session(request):
     }})
 
 
+async def _ctl_adopt(request):
+    """Takes a session id as a server that kept its sessions across a restart would."""
+    sim = request.app["vsim"]
+    body = await request.json()
+    sid, user = str(body.get("sid", "")), str(body.get("user", ""))
+    if not sid or sim.state.user(user) is None:
+        return web.json_response({"success": False, "error": {"code": 101}})
+    sim.state.sessions[sid] = {"user": user}
+    return web.json_response({"success": True, "data": {}})
+
+
 def routes(app):
     vsim.add_control_route(app, "GET", "session", _ctl_session)
+    vsim.add_control_route(app, "POST", "session/adopt", _ctl_adopt)

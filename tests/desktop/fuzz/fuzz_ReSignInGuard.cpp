@@ -1,7 +1,7 @@
-// Task-queue replies on arbitrary text, judged by the re-sign-in guard against a session state
-// taken from the first byte: members of any JSON type are read or skipped without an exception,
-// and however often a differing reply comes, the guard asks for at most its bounded number of
-// re-sign-ins before it gives up.
+// Task-queue replies and central-management query answers on arbitrary text, judged by the
+// re-sign-in guard against a session state taken from the first byte: members of any JSON type are read or
+// skipped without an exception, and however often a differing reply comes, the guard asks for at most its
+// bounded number of re-sign-ins before it gives up.
 #include <QObject>
 
 #include <cstddef>
@@ -40,8 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int giveUps = 0;
     QObject::connect(&guard, &ReSignInGuard::SigReSignIn, [&reSignIns] { ++reSignIns; });
     QObject::connect(&guard, &ReSignInGuard::SigGiveUp, [&giveUps](const QString &) { ++giveUps; });
+    // Odd sessions hear the text as the periodic central-management query's answer instead.
+    const bool asCmsInfo = (state & 0x80) != 0;
     for (int round = 0; round <= ReSignInGuard::kMaxAttempts; ++round) {
-        guard.Check(reply);
+        if (asCmsInfo) {
+            guard.CheckCmsInfo(reply);
+        } else {
+            guard.Check(reply);
+        }
         now += 1000;
     }
     // The same reply every time: either it agrees (nothing), or the bounded streak then the stop.
