@@ -487,9 +487,13 @@ bool DeviceEdit::IsLegal()
     UpdateValidate();
     auto shown = [this](DEVICE_EDIT_ROW_INDEX row) { return !m_rows[row].field->isHidden(); };
     bool legal = !shown(DEVICE_ROW_NAME) || m_name->IsLegal();
-    if (shown(DEVICE_ROW_IP))
+    // A hidden or disabled address or port (a file source, a cloud camera) is none the user
+    // could mend: it does not lock the page.
+    if (shown(DEVICE_ROW_IP) && m_ip->isEnabled())
         legal = legal && m_ip->IsLegal();
-    legal = legal && m_port->IsLegal() && m_brand->IsLegal() && m_model->IsLegal();
+    if (shown(DEVICE_ROW_PORT) && m_port->isEnabled())
+        legal = legal && m_port->IsLegal();
+    legal = legal && m_brand->IsLegal() && m_model->IsLegal();
     const std::pair<DEVICE_EDIT_ROW_INDEX, BorvLineEdit *> optional[] = {
         {DEVICE_ROW_USER, m_user},
         {DEVICE_ROW_PASSWORD, m_password},
@@ -655,8 +659,11 @@ void DeviceEdit::Revert(CAMERA_EDITOR_IDX index)
             const QVariant value = m_currentState.value(QStringLiteral("videoMode"));
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Revert video mode to '%s'",
                      qUtf8Printable(value.toString()));
+            // The snapshot holds the mode's text: a mode whose item data differs from its text
+            // is found by its text.
             BorvSignalBlocker blocker(m_videoMode);
-            m_videoMode->SelectByData(value, 0);
+            if (m_videoMode->SelectByData(value, -1) < 0)
+                m_videoMode->SelectByText(value.toString(), 0);
             break;
         }
         case EDITOR_IDX_TV_STANDARD: {

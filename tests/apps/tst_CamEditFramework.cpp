@@ -307,8 +307,9 @@ void tst_CamEditFramework::checks_data()
                             << "cam" << false << QStringList{"Cam info is null"};
     QTest::newRow("cam not loaded") << "full"
                                     << "cam" << false << QStringList{"Cam info data is not ready"};
-    QTest::newRow("no rule engine") << "full"
-                                    << "rule" << false << QStringList{"Rule engine is null"};
+    QTest::newRow("rule selection not ready")
+        << "full"
+        << "rule" << false << QStringList{"Rule engine data is not ready"};
     QTest::newRow("no editors asked") << "bare"
                                       << "none" << true << QStringList{};
     QTest::newRow("editors present") << "bare"
@@ -356,7 +357,12 @@ void tst_CamEditFramework::checks()
     else
         result = cmd->CheckEditors({EDITOR_IDX_BRAND, EDITOR_IDX_MODEL, EDITOR_IDX_FIRMWARE});
     QCOMPARE(result, expected);
-    const QStringList written = CameraLines(journal);
+    QStringList written = CameraLines(journal);
+    // The rule engine's module says once that it loaded: not a line of the check.
+    written.erase(
+        std::remove_if(written.begin(), written.end(),
+                       [](const QString &line) { return line.contains(QLatin1String("module loaded")); }),
+        written.end());
     QCOMPARE(written.size(), lines.size());
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(written[i].endsWith(lines[i]), qPrintable(written[i]));

@@ -378,7 +378,7 @@ void tst_CamListSim::statusTreeNamesItsClasses_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("ids");
     QTest::newRow("normal: also activating and stopping")
-        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
+        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 16, 17, 18, 19, 11, 12, 15};
     QTest::newRow("disconnected: 3 and 15") << "3" << QList<int>{5, 4};
     QTest::newRow("others: unrecognized and 13") << "12" << QList<int>{7, 14};
     QTest::newRow("deleted") << "2" << QList<int>{6};

@@ -7,7 +7,8 @@ record of a host camera (camera_info.py). Fixture: data/camera_detail.json ("cam
 camera object with "detailInfo", "videoCapList", "uiStmNoList" with and without a comma,
 "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum", "AppList",
 "param_chklist"; camera 107 has members of the wrong type). The camera list's (camera_list.py)
-cameras of each kind of device settings have their records here too: 19 a plain camera with its
+cameras of each kind of device settings have their records here too: 5 an ONVIF camera (its
+account the probes' "probe-secret"), 19 a plain camera with its
 account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
 without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
 client id and secret joined by a comma.
