@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QShowEvent>
@@ -202,6 +203,9 @@ void DeviceEdit::InitForm(QWidget *grid)
     m_searchBtn = new BorvIconButton(grid);
     m_searchBtn->setObjectName(QStringLiteral("CamSearchButton"));
     m_searchBtn->setFixedSize(SkinSize(SKIN_CAMERA::CAM_SEARCH_BUTTON_SIZE));
+    m_searchBtn->setIcon(
+        QIcon(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAM_SEARCH)));
+    m_searchBtn->setIconSize(SkinSize(SKIN_CAMERA::CAM_SEARCH_ICON_SIZE));
     m_searchBtn->setToolTip(StrTable::LoadStr(StrTable::camera_camera_search_btn));
     connect(m_searchBtn, &QAbstractButton::clicked, this, &DeviceEdit::SlotShowCamSearch);
     m_rows[DEVICE_ROW_IP].editor = m_ip;

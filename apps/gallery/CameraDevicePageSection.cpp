@@ -116,9 +116,8 @@ QWidget *DevicePages(QWidget *parent)
     plain->GetTestPanel()->SetSyncState(BorvSyncPanel::SYNC_SUCCESS);
     plain->SetRenewCapVisible(true);
     auto *info = new UpnpCapInfo(plain);
-    info->GetCamDeviceCap()->informationHint = QStringLiteral(
-        "Firmware 2.0 or later is needed for the second stream. See ,"
-        "<a href=\"http://kb.vantory.test/cameras/kx-100\">,the model's page</a>");
+    info->GetCamDeviceCap()->informationHint =
+        QStringLiteral("_T(camera,faq_desc),<a href=\"http://kb.vantory.test/cameras/kx-100\">,</a>");
     plain->SlotUpdateFootnote(info);
     plain->setMinimumSize(640, 460);
     grid->addWidget(plain, 0, 0);
