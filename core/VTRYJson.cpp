@@ -146,12 +146,29 @@ void RedactString(Json::Value &value)
         value = RedactUrlQuerySecrets(VTRYJson::RedactUrlPasswords(text));
 }
 
+// A camera address member that holds "client id,client secret" (a cloud camera is reached by
+// its client identity; a host name or IP address never holds a comma): the secret hidden.
+bool IsAddressMemberName(const std::string &name)
+{
+    return name == "host" || name == "ip" || name == "camIP";
+}
+
+void RedactAddressSecret(Json::Value &value)
+{
+    const std::string text = value.asString();
+    const size_t comma = text.find(',');
+    if (comma != std::string::npos)
+        value = text.substr(0, comma + 1) + "***";
+}
+
 void Redact(Json::Value &value)
 {
     if (value.isObject()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
             if (VTRYJson::IsSecretMemberName(it.name()))
                 *it = "***";
+            else if (it->isString() && IsAddressMemberName(it.name()))
+                RedactAddressSecret(*it);
             else
                 Redact(*it);
         }

@@ -52,7 +52,8 @@ std::string Write(const Json::Value &value, bool compact = true);
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
 // escapes decoded. Within the other strings, the password of a URL is hidden
 // (RedactUrlPasswords), so are the values of its query parameters with such names
-// ("?token=..."), and a string that holds a JSON object or array is redacted as that value.
+// ("?token=..."), and a string that holds a JSON object or array is redacted as that value. A
+// camera address ("host", "ip", "camIP") holding "client id,client secret" keeps its id only.
 std::string WriteRedacted(const Json::Value &value);
 
 // The text with the password of every URL in it ("scheme://user:password@host...") replaced

@@ -13,7 +13,7 @@
 // bound, their rows built while the GUI thread goes on answering, and a note says so; a million
 // (30 MB, under the byte limit) is refused before it is parsed. Either costs bounded memory.
 //
-// The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
+// The fixture's central-management host holds 19 cameras: 14 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
 #include <QDir>
@@ -73,8 +73,8 @@ using TestSupport::ParseJsonOk;
 
 namespace {
 
-const int kAllCameras = 15;
-const int kHostCameras = 10;
+const int kAllCameras = 19;
+const int kHostCameras = 14;
 
 }  // namespace
 
@@ -235,7 +235,7 @@ void tst_CamListSim::listsTheFixture()
     QVERIFY(!counts.isEmpty());
     QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
     // Statuses counted under the classes the tree names: 1, 9 and 14 are normal.
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 9);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 13);
     const QList<Json::Value> lists = Requests("List");
     QCOMPARE(lists.size(), 1);
     const Json::Value &list = lists.first();
@@ -249,7 +249,7 @@ void tst_CamListSim::listsTheFixture()
     // The server's order: by server, deleted last, ids ascending.
     QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
-    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15}));
+    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 16, 17, 18, 19, 6, 4, 14, 11, 12, 15}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
     QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
@@ -387,7 +387,7 @@ void tst_CamListSim::statusTreeNamesItsClasses_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("ids");
     QTest::newRow("normal: also activating and stopping")
-        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
+        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 16, 17, 18, 19, 11, 12, 15};
     QTest::newRow("disconnected: 3 and 15") << "3" << QList<int>{5, 4};
     QTest::newRow("others: unrecognized and 13") << "12" << QList<int>{7, 14};
     QTest::newRow("deleted") << "2" << QList<int>{6};
@@ -573,7 +573,8 @@ void tst_CamListSim::userDefinedModelsPruned()
     QStringList shown;
     for (int i = 0; i < vendors->count(); ++i)
         shown << vendors->itemText(i);
-    QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix"}));
+    QCOMPARE(shown,
+             (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix", "Netatmo"}));
     // A user-defined vendor offers no model layer.
     BorvMultiLayerComboBoxes *boxes = filter->GetModelBoxes();
     vendors->setCurrentIndex(shown.indexOf("[User Define]"));
@@ -594,7 +595,8 @@ void tst_CamListSim::chipsOfAppliedRows()
     filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
     filter->GetKeywordEdit()->setText("Custom");
     filter->ProcCommitChange();
-    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    // The three user-defined cameras all have the model "Custom".
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 3 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     BorvConditionBar *bar = m_app->GetConditionBar();
     QVERIFY(!bar->isHidden());
     QStringList chips;

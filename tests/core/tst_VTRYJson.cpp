@@ -228,6 +228,10 @@ void TestVTRYJson::writeRedacted_data()
     QTest::newRow("secret query values of a URL")
         << R"({"path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=ab12","two":"x http://h/p?sid=1;apiKey=2#token=3 y https://i/?Token=4","plain":"http://h/p?camera=2&tokenless&token=","noUrl":"token=5"})"
         << R"({"noUrl":"token=5","path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=***","plain":"http://h/p?camera=2&tokenless&token=","two":"x http://h/p?sid=***;apiKey=***#token=3 y https://i/?Token=***"})";
+    // A cloud camera's address is its client id and client secret joined by a comma.
+    QTest::newRow("client secret in a camera address")
+        << R"({"host":"70ee50c0ffee,Zp9Cloud","ip":"a,b","camIP":"10.0.0.1","name":"x,y"})"
+        << R"({"camIP":"10.0.0.1","host":"70ee50c0ffee,***","ip":"a,***","name":"x,y"})";
     QTest::newRow("JSON inside a string member")
         << R"({"params":"{\"passwd\":\"x\",\"n\":[{\"token\":1}]}","text":"[no json"})"
         << R"({"params":"{\"n\":[{\"token\":\"***\"}],\"passwd\":\"***\"}","text":"[no json"})";

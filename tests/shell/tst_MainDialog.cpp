@@ -1318,7 +1318,9 @@ CamListWidget *TestMainDialog::OpenCameraList()
     const bool shown = QTest::qWaitFor(
         [&list] {
             list = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0));
-            return list && list->GetModel()->rowCount() == 10 && !list->GetCategory()->IsLoading() && !list->IsMasking();
+            // The host's own cameras of the simulator's camera list.
+            return list && list->GetModel()->rowCount() == 14 && !list->GetCategory()->IsLoading() &&
+                   !list->IsMasking();
         },
         kWaitMs);
     return shown ? list : nullptr;
