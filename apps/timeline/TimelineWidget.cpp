@@ -169,7 +169,6 @@ void TimelineWidget::InitUi()
     InitLeftPanel();
     InitPlayerPanel();
     InitTimelinePanel();
-    InitLayoutEditor();
     QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -554,9 +553,6 @@ void TimelineWidget::InitTimelinePanel()
 void TimelineWidget::InitPlayerPanel()
 {
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_Views);
-    for (int i = 0; i < kInitialChannels; ++i) {
-        CreateViewData();
-    }
 }
 
 void TimelineWidget::InitLayoutEditor()
@@ -1626,6 +1622,7 @@ void TimelineWidget::CheckLayoutValidCallback(bool ok, const Json::Value &data, 
 
 void TimelineWidget::SlotShowLayoutEditor()
 {
+    InitLayoutEditor();
     m_LayoutEditor->SetArchMode(m_ArchId, m_pArchLayoutInfo);
     m_LayoutEditor->SetInitSelectLayoutId(GetCurLayoutId());
     m_LayoutEditor->LoadLayout(true);

@@ -11,7 +11,8 @@
 // from the layout store, selects the restored or default layout (the combo box's change handling
 // applies it), asks for the personal display settings and makes the connections of the active
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
-// cell per channel, 48 made at construction, more when a layout needs them) and loads the day.
+// cell per channel, made when a layout first needs it and kept for the next) and loads the day.
+// The layout editor is made when it is first opened.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
 // cut the connections, so a pooled window hands nothing of its last use to the next one.
 //
@@ -111,8 +112,6 @@ class TimelineWidget : public BorvAppWindow, public BorvViewContainer, public Fo
 {
     Q_OBJECT
 public:
-    // Channel records made at construction.
-    static constexpr int kInitialChannels = 48;
     static constexpr int kDayRefreshMs = 60000;
     static constexpr int kMonthRefreshMs = 3600000;
     static constexpr int kTickMs = 200;

@@ -319,10 +319,12 @@ void TestTimelineSim::layoutsToChannels()
     if (!visible.isEmpty()) {
         QCOMPARE(window->GetVisibleChnList(), visible);
     }
-    QVERIFY(window->GetViewDataList().size() >= std::max(channels, TimelineWidget::kInitialChannels));
     QCOMPARE(window->GetInfoBtn()->isEnabled(), options);
-    if (!options) {
+    if (options) {
+        QVERIFY(window->GetViewDataList().size() >= channels);
+    } else {
         // Every view of the unsupported layout says so.
+        QVERIFY(!window->GetViewDataList().isEmpty());
         BorvPlayer *player = window->GetViewDataList()[0].player;
         QVERIFY(player->IsMasked());
         QCOMPARE(player->GetMaskHintType(), MASK_UNSUPPORTED_ITEM);
