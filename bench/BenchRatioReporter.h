@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -71,6 +72,13 @@ public:
     }
     // Records a figure for the ratio lines; a benchmark's last run sets its own.
     static void SetFigure(const std::string &name, double value) { Figures()[name] = value; }
+    // The median of a benchmark's samples or rounds (0 for none), the figure it usually records.
+    static double Median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+    }
 
 private:
     struct FigureLines

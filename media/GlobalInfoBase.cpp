@@ -259,6 +259,18 @@ RecordingInfo GlobalInfoBase::GetRecInfo() const
     return m_recInfo;
 }
 
+void GlobalInfoBase::SetFrameFit(const VideoFrameFit &fit)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    m_frameFit = fit;
+}
+
+VideoFrameFit GlobalInfoBase::GetFrameFit() const
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    return m_frameFit;
+}
+
 int GlobalInfoBase::GetFps()
 {
     std::lock_guard<std::mutex> locker(m_recordLock);

@@ -12,6 +12,7 @@
 
 #include "media/Clock.h"
 #include "media/MediaDefs.h"
+#include "media/VideoFrameFit.h"
 #include "media/VideoFrameQt.h"
 
 class GlobalInfoOwner;
@@ -58,6 +59,9 @@ public:
     int GetFps();
     void SetAbort(bool abort);
     bool GetAbort();
+    // The stream's source could not be reached at all (set by the stream readers).
+    void SetServerUnreachable(bool unreachable) { m_serverUnreachable = unreachable; }
+    bool IsServerUnreachable() const { return m_serverUnreachable.load(); }
     // The demuxer in use; SetAbort(true) aborts it.
     void SetDemux(ModuleBase *demux);
     ModuleBase *GetDemux();
@@ -88,6 +92,11 @@ public:
     void AddDroppedVideoFrames(int count) { m_droppedVideoFrames += count; }
     long long GetDroppedVideoFrames() const { return m_droppedVideoFrames; }
 
+    // What the cell showing the stream asks of its pictures on the CPU road (VideoFrameFit);
+    // set from the GUI thread, read by the decoding thread for every picture.
+    void SetFrameFit(const VideoFrameFit &fit);
+    VideoFrameFit GetFrameFit() const;
+
     // Hand-overs to the owner's thread (queued from module threads).
     void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
     void NotifyFirstDisplay();
@@ -115,6 +124,7 @@ private:
     ModuleBase *m_demux = nullptr;
     LiveviewInfo m_lvInfo;
     RecordingInfo m_recInfo;
+    VideoFrameFit m_frameFit;
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_allowHwAcc{false};
     std::atomic<bool> m_g726LE{false};
@@ -122,5 +132,6 @@ private:
     std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
+    std::atomic<bool> m_serverUnreachable{false};
     std::atomic<long long> m_droppedVideoFrames{0};
 };

@@ -98,6 +98,8 @@ public:
     int GetFrameCnt();
     int GetBitRate();
     bool IsPlaySuccessful();
+    // The play failed because its server could not be reached (no connection was made).
+    bool IsServerUnreachable() const { return m_context.IsServerUnreachable(); }
     bool IsSupported();
     bool IsOnlySpeakerAdoStream();
     bool IsVideoDisplayed();
@@ -107,6 +109,8 @@ public:
     bool UpdateQuery(const QString &query);
     bool GetSnapshotImage(QImage &image);
     void SetCropRect(const QRect &rect);
+    // What the cell asks of the stream's pictures on the CPU road (the engine context's).
+    void SetFrameFit(const VideoFrameFit &fit) { m_context.SetFrameFit(fit); }
     void SendMaskPic();
     void SetVdecChnGeometry(int id, const QRect &rect);
     int GetVdecChnId() override;

@@ -553,6 +553,8 @@ void TimelineWidget::InitTimelinePanel()
 
 void TimelineWidget::InitPlayerPanel()
 {
+    // No cell before a layout asks for it (SetLayout): a window built in advance and waiting
+    // hidden in the pool holds no players.
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_Views);
 }
 
@@ -840,6 +842,19 @@ void TimelineWidget::ResetDefault()
     }
     m_blActivated = false;
     InstanceCleanUp();
+    ReleaseCells();
+}
+
+void TimelineWidget::ReleaseCells()
+{
+    m_DewarpInteractor->ConnectOriginalPlayer(nullptr);
+    m_PlayVideoSet.clear();
+    m_Views.clear();
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        delete data.timelineBar;
+        delete data.view;
+    }
+    m_ViewDataList.clear();
 }
 
 void TimelineWidget::InstanceCleanUp()

@@ -140,6 +140,9 @@ void BorvOsdPanel::InitSignal()
         connect(main, &MainDialogBase::SigNonRecModeChanged, this, &BorvOsdPanel::SlotUpdateBtnPanel);
     }
     connect(m_osdHelper, &OsdActionHelper::SigSendManualRecordingBack, this, &BorvOsdPanel::SlotSendManualRecordingBack);
+    // The button keeps up with what the server did (also with a stop from the window).
+    connect(m_osdHelper, &OsdActionHelper::SigManualRecordingState, this,
+            [this](bool recording) { SetBtnChecked(OSD_BTN_MANUAL_REC, recording, true); });
     connect(m_osdHelper, &OsdActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
     connect(m_osdHelper, &OsdActionHelper::SigNotSent, this, &BorvOsdPanel::SlotOsdActionNotSent);
     connect(m_ptzHelper, &PtzActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
@@ -771,6 +774,11 @@ void BorvOsdPanel::SetLoadingIconVisible(bool visible)
 bool BorvOsdPanel::IsLoadingIconHidden() const
 {
     return m_loadingIcon->isHidden();
+}
+
+int BorvOsdPanel::GetLoadingIconHeight() const
+{
+    return m_loadingIcon->height();
 }
 
 void BorvOsdPanel::UpdateZoomInRatio(int level)

@@ -112,6 +112,7 @@ public:
     // or hidden with the movie stopped.
     void SetLoadingIconVisible(bool visible);
     bool IsLoadingIconHidden() const;
+    int GetLoadingIconHeight() const;
     // The zoom-ratio image for the player's digital zoom level (4 is unzoomed): image n of the
     // size class's folder, n the zoom factor in tenths (10 up to level 4, 13 at level 5).
     void UpdateZoomInRatio(int level);

@@ -669,7 +669,8 @@ void TestTimelinePlayback::timeLabels()
     auto text = [&](int i) { return qobject_cast<QLabel *>(ch[i].view->GetTimeLabel())->text(); };
     QVERIFY(!text(0).isEmpty());
     QVERIFY(text(0) != QLatin1String(BorvPlayerTimeLabel::kPlaceholder));
-    // Stopped camera channel: the placeholder; a cell past the layout (if one was made): nothing.
+    // Stopped camera channel: the placeholder; a cell past the layout (one an earlier layout
+    // made): nothing.
     QCOMPARE(text(2), QLatin1String(BorvPlayerTimeLabel::kPlaceholder));
     for (int i = w->GetChannelCount(); i < ch.size(); ++i) {
         QVERIFY(text(i).isEmpty());

@@ -469,6 +469,27 @@ private slots:
         QVERIFY(!panel->GetSnapshotPreview());
     }
 
+    // The video-information box refreshes once a second only while it is switched on and its
+    // cell is shown: a hidden or pooled cell, or a box switched off, runs no timer.
+    void videoLabelRefreshesOnlyWhileShown()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08));
+        PlayerOsdVideoLabel *label = cell.panel->GetVideoLabel();
+        QVERIFY(!label->IsRefreshing());
+        label->SlotSetVisible(true);
+        QVERIFY(label->IsRefreshing());
+        cell.view->hide();
+        QVERIFY(!label->IsRefreshing());
+        cell.view->show();
+        QVERIFY(label->IsRefreshing());
+        label->SlotSetVisible(false);
+        QVERIFY(!label->IsRefreshing());
+        // Never shown: switched on, it still waits for its cell.
+        OsdTestPlayer pooled(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
+        pooled.panel->GetVideoLabel()->SlotSetVisible(true);
+        QVERIFY(!pooled.panel->GetVideoLabel()->IsRefreshing());
+    }
+
     void helpersReadTheLatestDescription()
     {
         OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());

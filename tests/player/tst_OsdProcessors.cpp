@@ -441,6 +441,14 @@ private slots:
         Mouse(ptz, QEvent::MouseButtonRelease, right);
         QCOMPARE(Requests(requests), (RequestList{{0, false}}));
 
+        // A release whose press went elsewhere (the click that focused the cell) stops nothing.
+        requests.clear();
+        autoPan.clear();
+        Mouse(ptz, QEvent::MouseButtonRelease, right);
+        QVERIFY(!ptz->GetReleaseTimer()->isActive());
+        QCOMPARE(requests.count(), 0);
+        QCOMPARE(autoPan.count(), 0);
+
         Cell preview(VIEW_TYPE_PREVIEW, PtzCamera(8, 3));
         BorvOsdPtzProcessor *direct = preview.panel->GetPtzProcessor();
         QSignalSpy directRequests(direct, &BorvOsdPtzProcessor::SigPtzRequest);

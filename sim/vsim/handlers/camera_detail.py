@@ -49,7 +49,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_info, webapi_path
+from vsim.handlers import camera_info, camera_list, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -107,12 +107,18 @@ async def camera_detail(ctx):
     # cameras (camera_info.py).
     cameras = ctx.state[KEY]["cameras"]
     host = camera_info.host_records(ctx.state, [i for i in ids if str(i) not in cameras])
+    # Cameras that only the camera list app's fixture holds (not the player's cameras of
+    # data/cameras.json, removed or not) answer with a record of their entry there.
+    players = {c["id"] for c in ctx.state["cameras"]["cameras"]}
+    listed = {c["id"]: c for c in camera_list.cameras(ctx.state) if c["id"] not in players}
     out = []
     for i in ids:
         if str(i) in cameras:
             out.append(copy.deepcopy(cameras[str(i)]))
         elif i in host:
             out.append(host[i])
+        elif i in listed:
+            out.append(camera_info.list_record(listed[i]))
     return ctx.ok({"cameras": out})
 
 

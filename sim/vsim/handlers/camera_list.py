@@ -7,7 +7,8 @@ of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote r
 disabled recording, cameras of the recording servers 3 and 5 behind the central-management
 host, and camera 15 of server 8, which runs without recording: the tests add that server with
 "stores/crv", status 14). A member a camera leaves out takes the server's default (see _full). "analyticsType" and
-"rec_storage_status" are what the filter keys of the same names match. The groups and layouts are
+"rec_storage_status" are what the filter keys of the same names match. A camera without a "type"
+streams H.264 (3); its "GetInfo" record follows from its entry here (camera_info.list_record). The groups and layouts are
 those of data/sources.json ("camgroups", "layouts"), as the source and layout stores load them.
 
 Filters of List and CountByCategory (each value key only while its "bl...Checked" key is true):
@@ -49,7 +50,7 @@ KEY = "camera_list"
 DEFAULTS = {
     "camIdOnRecServer": 0, "ownerCrvId": 0, "volume_space": 0.0, "is_rotated_by_space": False,
     "rotation_by_space": 0, "is_rotated_by_date": False, "rotation_by_date": 0, "recStatus": 0,
-    "camStatus": 1, "enabled": True, "status_flags": 0, "resolution": "", "audioType": 0, "type": 1,
+    "camStatus": 1, "enabled": True, "status_flags": 0, "resolution": "", "audioType": 0, "type": 3,
     "stm_info": [], "audioOut": False, "presetNum": 0, "privilege": 31, "ptzCap": 0,
     "snapshot_path": "", "blDisableRec": False, "update_time": 0, "camRecShare": "",
     "camRecVolume": "", "camRecShareMountType": 0, "camRecStorageStatus": 0,
