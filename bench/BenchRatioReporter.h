@@ -26,7 +26,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            // In seconds: the two of a pair may be reported in different units.
+            m_cpu[run.benchmark_name()] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     void Finalize() override

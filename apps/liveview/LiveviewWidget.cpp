@@ -74,6 +74,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -131,8 +132,6 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     InitContentPanel();
     InitUi();
     InitContentLayout();
-    InitLayoutEditor();
-    InitAlertWidget();
     InitAlertCtrlAgent();
 
     RetranslateUi();
@@ -609,6 +608,9 @@ void LiveviewWidget::InitAlertWidget()
             &LiveviewWidget::SlotAlertAdvancedChanged);
     connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertWidget, &LiveviewAlertWidget::SlotUpdateLayoutConf);
     m_AlertWidget->hide();
+    if (!m_ShownLayoutJson.isNull()) {
+        m_AlertWidget->SetLayoutData(m_ShownLayoutJson);
+    }
 }
 
 QWidget *LiveviewWidget::GenDivider() const
@@ -1141,6 +1143,7 @@ QRect LiveviewWidget::MouseHideRegion() const
 
 void LiveviewWidget::SlotShowLayoutEditor()
 {
+    InitLayoutEditor();
     m_LayoutEditor->SetInitSelectLayoutId(m_LayoutCmb->GetCurrentKey().toInt());
     m_LayoutEditor->LoadLayout(true);
     m_LayoutEditor->ShowAsModalWindow(this);
@@ -1623,6 +1626,7 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdateView(full, chns);
     UpdatePanelItem();
     RegisterCamStatusClient();
+    m_ShownLayoutJson = layout;
     emit SigUpdateLayoutConf(layout);
     SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
 }
@@ -3113,6 +3117,17 @@ void LiveviewWidget::InitAlertCtrlAgent()
             &BorvPlayerLayoutPanel::SigUpdateItemAlerting);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigSubEmapOpen, &m_AlertCtrlAgent,
             &AlertCtrlAgent::SlotRepeat);
+    // The alert window carries a pushed change of the alert settings to this window; a push
+    // that comes before the window was first opened makes it.
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
+                [this](WEBSOCKET_MSG_CMD cmd, const Json::Value &data) {
+                    if (cmd == WS_CMD_LIVEVIEW_ALERT_SETTING_UPDATE && !m_AlertWidget) {
+                        InitAlertWidget();
+                        m_AlertWidget->SlotWebSocketUpdate(cmd, data);
+                    }
+                });
+    }
 }
 
 void LiveviewWidget::SlotOpenAlertManagement()

@@ -492,7 +492,9 @@ private:
     Json::Value m_LayoutList;
     Json::Value m_AlertAdvSetting;
     AlertPanel *m_AlertPanel = nullptr;
+    // Made when the alert window is first opened; it then takes the layout last shown.
     LiveviewAlertWidget *m_AlertWidget = nullptr;
+    Json::Value m_ShownLayoutJson;
     AlertCtrlAgent m_AlertCtrlAgent;
     BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
     BorvPtzRoundPanel *m_PtzPanel = nullptr;

@@ -169,7 +169,6 @@ void TimelineWidget::InitUi()
     InitLeftPanel();
     InitPlayerPanel();
     InitTimelinePanel();
-    InitLayoutEditor();
     QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -229,10 +228,11 @@ void TimelineWidget::InitPlaybackPanel()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
+    // Placed in the column before it is shown, so that it is styled once, where it stays.
+    column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     m_DatePicker->SetFloat(false);
     // Only the days the month reply marks can be chosen.
     m_DatePicker->SetDefaultDisableAllDates(true);
-    column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     column->addSpacing(TimelineWidgetFile::kDatePickerSpacing);
 
     const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
@@ -1637,6 +1637,7 @@ void TimelineWidget::CheckLayoutValidCallback(bool ok, const Json::Value &data, 
 
 void TimelineWidget::SlotShowLayoutEditor()
 {
+    InitLayoutEditor();
     m_LayoutEditor->SetArchMode(m_ArchId, m_pArchLayoutInfo);
     m_LayoutEditor->SetInitSelectLayoutId(GetCurLayoutId());
     m_LayoutEditor->LoadLayout(true);

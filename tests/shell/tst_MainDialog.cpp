@@ -1644,9 +1644,9 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     cmsSettings->SlotCheckClose();
 
     // "Management" opens the layout editor over the live view on the layout shown.
-    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
     window->GetLayoutEditorBtn()->click();
-    QVERIFY(editor->isVisible());
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    QVERIFY(editor && editor->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     QCOMPARE(editor->GetLayoutForm()->GetName(), QStringLiteral("Lobby and parking"));
     SaveShot(Dialog(), QStringLiteral("layout_editor.png"));
@@ -1751,8 +1751,9 @@ void TestMainDialog::layoutOf64CamerasFromTheEditor()
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kWaitMs);
 
     // "Management": a new layout of type 64.
-    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
     window->GetLayoutEditorBtn()->click();
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    QVERIFY(editor);
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     editor->SlotAddLayout();
     LayoutForm *form = editor->GetLayoutForm();
