@@ -17,7 +17,8 @@ the recording servers 3 and 5 (the folder's own server, as the client sends it):
     "BORV.Vantory.Share" "ListShareUsage"        {"usage": [{"name", "share_id"}]} of "shareId"
                                                  (the task queue's form, "shareId" -1, stays in
                                                  task_queue.py)
-    "BORV.Vantory.SnapShot" "GetSetting"         {"setting": {"storagePath"}}
+    "BORV.Vantory.SnapShot" "GetSetting"         {"setting": {"storagePath"}}; the host's reply is
+                                                 the snapshot module's (handlers/snapshots.py)
     "BORV.Vantory.Archiving.Pull" "ListUsingTask" {"total"} of "shareId"
     "BORV.Vantory.IVA.Archive" "GetSettings"     {"storagePath"}
     "BORV.Vantory.Share" "CreateRecShare"        a new folder ("shareName", "volume", limits,
@@ -76,7 +77,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import push_channel, share, task_queue, webapi_path
+from vsim.handlers import push_channel, share, snapshots, task_queue, webapi_path
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
 KEY = "rec_storage"
@@ -207,6 +208,8 @@ def _archive_usage(call):
 
 
 def _snapshot_setting(call):
+    if call.crv_id == 0:
+        return snapshots.setting_reply(call.ctx)
     return call.ctx.ok({"setting": {"storagePath": _data(call.state)["snapshot_path"].get(str(call.crv_id), "")}})
 
 

@@ -324,8 +324,9 @@ async def picture(state, sid):
 
 
 # Settings --------------------------------------------------------------------------------------
-@vsim.api(API, "GetSetting")
-async def get_setting(ctx):
+def setting_reply(ctx):
+    """The host's "GetSetting" reply. The storage module serves the call (its folder usage check
+    asks it of every server, and counts it) and hands the host's form here."""
     return _failure(ctx, "GetSetting") or ctx.ok({"setting": dict(runtime(ctx.state)["settings"])})
 
 
