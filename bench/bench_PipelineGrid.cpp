@@ -79,6 +79,7 @@ extern "C" {
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/UiEnvironment.h"
@@ -349,6 +350,10 @@ struct GridFigures
     // Pictures the decoding threads made anew and reused (the CPU road's conversions).
     long long imagesMade = 0;
     long long imagesReused = 0;
+    // From the plays' start until every cell showed a picture: the pictures handed to the
+    // image-processing pool (a cell's picture made for anything but the cell) and its threads.
+    long long startTasks = 0;
+    int startWorkers = 0;
 };
 
 // Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
@@ -361,10 +366,18 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] { ++ticks; });
     Grid grid;
     grid.Make(cells);
+    long long tasks = 0;
+    BorvVideoOutWidget::SetTaskMaker([&tasks] {
+        ++tasks;
+        return new BorvImgProcTask();
+    });
     for (int i = 0; i < cells; ++i) {
         grid.views[size_t(i)]->PlayVideo(LiveInfo(camBase + i, stream));
     }
     bool ok = WaitUntil([&grid] { return grid.AllPainted(); });
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+    figures.startTasks = tasks;
+    figures.startWorkers = BorvImgProcThreadPool::GetInstance()->GetRunningThreadCount();
     if (ok) {
         WaitUntil([] { return false; }, kGridWarmMs);
         const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
@@ -737,15 +750,20 @@ void BM_TilesByTurns(benchmark::State &state)
                 }
                 seconds += figures.seconds;
                 std::printf(
-                    "%s round %d %s: %.2f cores, GUI thread %.3f cores, slowest cell %.1f fps, lost %lld, "
-                    "pictures made %lld, reused %lld\n",
+                    "%s round %d %s: %.2f cores, GUI thread %.3f cores, %.1f repaint ticks/s, slowest cell "
+                    "%.1f fps, lost %lld (engine "
+                    "%lld, unshown %lld, pool %lld, never came %lld), pictures made %lld, reused %lld; until "
+                    "every cell showed a picture: %lld to the image-processing pool, %d of its threads "
+                    "running\n",
                     tiles.name, round + 1,
                     side == 2   ? "bare"
                     : side == 1 ? "opengl"
                                 : "cpu",
-                    figures.cpuCores, figures.guiBusy, side == 2 ? figures.fpsMean : figures.fpsMin,
+                    figures.cpuCores, figures.guiBusy, figures.ticksPerS,
+                    side == 2 ? figures.fpsMean : figures.fpsMin,
                     figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
-                    figures.imagesMade, figures.imagesReused);
+                    figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
+                    figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
                 std::fflush(stdout);
             }
         }
