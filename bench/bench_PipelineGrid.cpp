@@ -117,18 +117,25 @@ double ThreadCpuS()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-double RssMb()
+// A figure of /proc/self/status in kB (`key` with its colon), in MB.
+double StatusMb(const char *key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
+    const QByteArray name(key);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
         }
     }
     return 0;
+}
+
+double RssMb()
+{
+    return StatusMb("VmRSS:");
 }
 
 // Bytes the C heap has handed out and not taken back (RSS less what the allocator keeps free).
@@ -891,7 +898,7 @@ int SoakAnalyticsType(int cell)
 // grows from cycle to cycle is kept by something that outlives its cells.
 int RunCycles(int cycles)
 {
-    std::printf("cycles: cycle, heap in use MB, RSS MB\n");
+    std::printf("cycles: cycle, heap in use MB, heap held free MB, RSS MB (anonymous, files, shared)\n");
     for (int cycle = 0; cycle <= cycles; ++cycle) {
         if (cycle > 0) {
             Grid grid;
@@ -908,7 +915,10 @@ int RunCycles(int cycles)
         }
         WaitUntil([] { return false; }, 2000);
         malloc_trim(0);
-        std::printf("%d, %.1f, %.1f\n", cycle, HeapInUseMb(), RssMb());
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("%d, %.1f, %.1f, %.1f (%.1f, %.1f, %.1f)\n", cycle, HeapInUseMb(),
+                    heap.fordblks / 1048576.0, RssMb(), StatusMb("RssAnon:"), StatusMb("RssFile:"),
+                    StatusMb("RssShmem:"));
         std::fflush(stdout);
     }
     return 0;
