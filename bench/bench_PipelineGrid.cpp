@@ -79,6 +79,7 @@ extern "C" {
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/UiEnvironment.h"
@@ -116,18 +117,25 @@ double ThreadCpuS()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-double RssMb()
+// A figure of /proc/self/status in kB (`key` with its colon), in MB.
+double StatusMb(const char *key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
+    const QByteArray name(key);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
         }
     }
     return 0;
+}
+
+double RssMb()
+{
+    return StatusMb("VmRSS:");
 }
 
 // Bytes the C heap has handed out and not taken back (RSS less what the allocator keeps free).
@@ -349,6 +357,10 @@ struct GridFigures
     // Pictures the decoding threads made anew and reused (the CPU road's conversions).
     long long imagesMade = 0;
     long long imagesReused = 0;
+    // From the plays' start until every cell showed a picture: the pictures handed to the
+    // image-processing pool (a cell's picture made for anything but the cell) and its threads.
+    long long startTasks = 0;
+    int startWorkers = 0;
 };
 
 // Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
@@ -361,10 +373,18 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] { ++ticks; });
     Grid grid;
     grid.Make(cells);
+    long long tasks = 0;
+    BorvVideoOutWidget::SetTaskMaker([&tasks] {
+        ++tasks;
+        return new BorvImgProcTask();
+    });
     for (int i = 0; i < cells; ++i) {
         grid.views[size_t(i)]->PlayVideo(LiveInfo(camBase + i, stream));
     }
     bool ok = WaitUntil([&grid] { return grid.AllPainted(); });
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+    figures.startTasks = tasks;
+    figures.startWorkers = BorvImgProcThreadPool::GetInstance()->GetRunningThreadCount();
     if (ok) {
         WaitUntil([] { return false; }, kGridWarmMs);
         const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
@@ -737,15 +757,20 @@ void BM_TilesByTurns(benchmark::State &state)
                 }
                 seconds += figures.seconds;
                 std::printf(
-                    "%s round %d %s: %.2f cores, GUI thread %.3f cores, slowest cell %.1f fps, lost %lld, "
-                    "pictures made %lld, reused %lld\n",
+                    "%s round %d %s: %.2f cores, GUI thread %.3f cores, %.1f repaint ticks/s, slowest cell "
+                    "%.1f fps, lost %lld (engine "
+                    "%lld, unshown %lld, pool %lld, never came %lld), pictures made %lld, reused %lld; until "
+                    "every cell showed a picture: %lld to the image-processing pool, %d of its threads "
+                    "running\n",
                     tiles.name, round + 1,
                     side == 2   ? "bare"
                     : side == 1 ? "opengl"
                                 : "cpu",
-                    figures.cpuCores, figures.guiBusy, side == 2 ? figures.fpsMean : figures.fpsMin,
+                    figures.cpuCores, figures.guiBusy, figures.ticksPerS,
+                    side == 2 ? figures.fpsMean : figures.fpsMin,
                     figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
-                    figures.imagesMade, figures.imagesReused);
+                    figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
+                    figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
                 std::fflush(stdout);
             }
         }
@@ -873,7 +898,7 @@ int SoakAnalyticsType(int cell)
 // grows from cycle to cycle is kept by something that outlives its cells.
 int RunCycles(int cycles)
 {
-    std::printf("cycles: cycle, heap in use MB, RSS MB\n");
+    std::printf("cycles: cycle, heap in use MB, heap held free MB, RSS MB (anonymous, files, shared)\n");
     for (int cycle = 0; cycle <= cycles; ++cycle) {
         if (cycle > 0) {
             Grid grid;
@@ -890,7 +915,10 @@ int RunCycles(int cycles)
         }
         WaitUntil([] { return false; }, 2000);
         malloc_trim(0);
-        std::printf("%d, %.1f, %.1f\n", cycle, HeapInUseMb(), RssMb());
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("%d, %.1f, %.1f, %.1f (%.1f, %.1f, %.1f)\n", cycle, HeapInUseMb(),
+                    heap.fordblks / 1048576.0, RssMb(), StatusMb("RssAnon:"), StatusMb("RssFile:"),
+                    StatusMb("RssShmem:"));
         std::fflush(stdout);
     }
     return 0;

@@ -984,6 +984,10 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     if (MediaAgent *agent = player->GetAgent()) {
         connect(agent, &MediaAgent::SigFirstFrameDisplayed, this, &BorvPlayer::SigFirstFrameDisplayed);
         connect(agent, &MediaAgent::SigFirstFrameDisplayed, this, &BorvPlayer::SlotFrameDisplayed);
+        // The engine decodes while its play job runs: its first pictures are made for the cell
+        // as it is now, not at full size for the image-processing pool to convert again. The
+        // video-out widget tells it again once the engine is bound (SetMediaPlayer).
+        agent->SetFrameFit(m_voWidget->GetWantedFit());
     }
     if (player->IsSupported()) {
         auto *job = new FuncPlayPlayer(player, m_info.recInfo.seekMs + m_info.recInfo.offsetMs, force);

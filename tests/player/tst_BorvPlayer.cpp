@@ -183,6 +183,8 @@ private slots:
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
     void resizeAsksForOnePicture();
+    void engineFitsPicturesFromItsStart_data();
+    void engineFitsPicturesFromItsStart();
     void refusals_data();
     void refusals();
     void pauseResumeSeekRate();
@@ -609,6 +611,37 @@ void TestBorvPlayer::resizeAsksForOnePicture()
     // The picture is scaled once for the new size.
     QCOMPARE(made, 1);
     QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
+}
+
+void TestBorvPlayer::engineFitsPicturesFromItsStart_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::newRow("8 x 8 of 1080p") << QSize(240, 135);
+    QTest::newRow("4 x 4 of 1080p") << QSize(480, 270);
+    QTest::newRow("odd") << QSize(317, 181);
+}
+
+// The engine decodes while its play job runs: the pictures it makes then are for the cell, so
+// that none is converted at full size and then again by the image-processing pool.
+void TestBorvPlayer::engineFitsPicturesFromItsStart()
+{
+    QFETCH(QSize, cell);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(cell);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    const BorvVideoOutWidget *videoOut = player->GetVoWidget();
+    const VideoFrameFit wanted = videoOut->GetWantedFit();
+    QCOMPARE(wanted.size, videoOut->size());
+    QCOMPARE(engine->GetAgent()->GetGlobalInfo()->GetFrameFit(), wanted);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    QCOMPARE(engine->GetAgent()->GetGlobalInfo()->GetFrameFit(), videoOut->GetWantedFit());
+    player->Stop(true);
 }
 
 void TestBorvPlayer::refusals_data()
