@@ -216,13 +216,13 @@ void DeviceEdit::InitForm(QWidget *grid)
     m_port->SetKbdType(KBD_TYPE_DIGITS);
     InitRow(MakeLabel(colon(StrTable::camera_camera_attr_port)), m_port, DEVICE_ROW_PORT);
 
-    const int comboEditHeight = SkinInt(SKIN_CAMERA::INLINE_LINEEDIT_HEIGHT);
     auto editable = [&](DEVICE_EDIT_ROW_INDEX row, StrTable::StringID text) {
         auto *box = new BorvEditableComboBox(grid);
         box->setEditable(true);
         auto *editor = new BorvLineEdit(box, VTYPE_NONE);
         editor->SetKbdType(KBD_TYPE_NAME);
-        editor->setFixedHeight(comboEditHeight);
+        // The box lays its editor out in its own edit field; a height of the editor's own would
+        // push the text below the box's frame.
         box->setLineEdit(editor);
         InitRow(MakeLabel(colon(text)), box, row);
         return box;
