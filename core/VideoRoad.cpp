@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -110,6 +111,21 @@ VideoRoad *VideoRoad::Instance()
         if (QCoreApplication *app = QCoreApplication::instance()) {
             road->moveToThread(app->thread());
         }
+        // At the process's end the worker of a finished probe is joined; one still probing is
+        // let go, so that the end never waits for a probe.
+        std::atexit([] {
+            VideoRoad *road = Instance();
+            std::unique_lock<std::mutex> locker(road->d->lock);
+            const bool finished = road->d->decided;
+            locker.unlock();
+            if (road->d->worker.joinable()) {
+                if (finished) {
+                    road->d->worker.join();
+                } else {
+                    road->d->worker.detach();
+                }
+            }
+        });
         return road;
     }();
     return instance;
