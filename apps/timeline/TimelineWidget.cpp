@@ -2087,16 +2087,37 @@ void TimelineWidget::AddDiffScr()
     }
 }
 
-void TimelineWidget::SetRate()
+qint64 TimelineWidget::SharedPosition(qint64 nowMs) const
 {
-    const qint64 now = WallNowMs();
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
-        const qint64 position = GetPlayerCurrentTime(i, now);
+        const qint64 position = GetPlayerCurrentTime(i, nowMs);
         if (position != 0) {
-            SetClockRef(position);
-            break;
+            return position;
         }
     }
+    return 0;
+}
+
+void TimelineWidget::ReanchorClockRef(qint64 position)
+{
+    if (position == 0) {
+        return;
+    }
+    SetClockRef(position);
+    // Paused, the reference starts at the pause: the resume adds the whole paused span to it.
+    if (m_Status == TL_STATUS_PAUSED && m_PauseWallMs > 0) {
+        m_SyncInfo.sysRefTime = m_PauseWallMs;
+        for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+            if (data.player) {
+                data.player->UpdateSyncInfo(m_SyncInfo);
+            }
+        }
+    }
+}
+
+void TimelineWidget::SetRate()
+{
+    ReanchorClockRef(SharedPosition(WallNowMs()));
     m_RateIdx = std::max(0, std::min(10, m_RateIdx));
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         if (data.player) {
@@ -2113,6 +2134,10 @@ void TimelineWidget::SetReverse(bool reverse)
     if (reverse == m_IsReverse) {
         return;
     }
+    // The shared reference runs the other way from here on: it starts again at the position of
+    // now, taken before the players turn (a turned player reads its position the other way off
+    // the old reference, as far before it as it has played since).
+    const qint64 position = SharedPosition(WallNowMs());
     m_IsReverse = reverse;
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         if (data.player) {
@@ -2123,6 +2148,9 @@ void TimelineWidget::SetReverse(bool reverse)
     SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !reverse, true);
     m_RatePanel->SetReverse(reverse);
     m_RatePanel->ResetIndexToDefault();
+    if (m_SyncInfo.blSyncMode) {
+        ReanchorClockRef(position);
+    }
 }
 
 void TimelineWidget::SlotBtnPlayReverseClicked()

@@ -219,6 +219,10 @@ public:
     void StopVideo(int channel, bool finishSeek);
     void StopRec();
     void SetClockRef(qint64 ms);
+    // The position of the first channel that has one at nowMs (ms since the epoch), else 0.
+    qint64 SharedPosition(qint64 nowMs) const;
+    // SetClockRef at `position` (nothing for 0), starting at the pause when paused.
+    void ReanchorClockRef(qint64 position);
     void AddDiffScr();
     void SetRate();
     void SetReverse(bool reverse);

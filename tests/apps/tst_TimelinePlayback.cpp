@@ -193,6 +193,8 @@ private slots:
     void queuedSeeks();
     void pausedSeekAndItsCancel();
     void rateAndReverse();
+    void turnRestartsSharedClock_data();
+    void turnRestartsSharedClock();
     void tickCrossesSharedGap();
     void nonSyncMovesFocusedChannel();
     void frameSteps();
@@ -492,6 +494,42 @@ void TestTimelinePlayback::rateAndReverse()
     w->GetPlaybackButton(TimelineWidget::BTN_FORWARD)->click();
     QVERIFY(!w->IsReverse());
     QVERIFY(!EngineOf(ch[0])->reverse);
+}
+
+void TestTimelinePlayback::turnRestartsSharedClock_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("turned while playing") << false;
+    QTest::newRow("turned while paused") << true;
+}
+
+// The players of a synchronised timeline take their positions from the shared reference: after
+// a turn to reverse it must run back from the position of the turn, not from the last seek (read
+// backwards off that one, the pictures' time fell twice the time played forward behind).
+void TestTimelinePlayback::turnRestartsSharedClock()
+{
+    QFETCH(bool, paused);
+    TimelineWidget *w = m_window.get();
+    const QList<TlViewData> &ch = w->GetViewDataList();
+    const qint64 start = (m_day + 3600) * 1000;
+    QCOMPARE(w->GetSyncInfo().streamRefTime, start);
+    g_now += 12500;
+    if (paused) {
+        w->GetPlaybackButton(TimelineWidget::BTN_PAUSE)->click();
+        g_now += 4000;
+    }
+    w->GetPlaybackButton(TimelineWidget::BTN_REVERSE)->click();
+    QVERIFY(w->IsReverse());
+    if (paused) {
+        g_now += 3000;
+        w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->click();
+        QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+    }
+    g_now += 2000;
+    for (int i : {0, 1}) {
+        const SyncInfo &ref = EngineOf(ch[i])->syncInfos.last();
+        QCOMPARE(ref.streamRefTime - (g_now.load() - ref.sysRefTime), start + 12500 - 2000);
+    }
 }
 
 void TestTimelinePlayback::tickCrossesSharedGap()
