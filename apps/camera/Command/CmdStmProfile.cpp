@@ -26,9 +26,18 @@ QList<int> Ascending(const QSet<int> &set)
     return list;
 }
 
-QString Vbr() { return StrTable::LoadStr(StrTable::camera_vbr); }
-QString Cbr() { return StrTable::LoadStr(StrTable::camera_cbr); }
-QString Smart() { return StrTable::LoadStr(StrTable::camera_smart_stream); }
+QString Vbr()
+{
+    return StrTable::LoadStr(StrTable::camera_vbr);
+}
+QString Cbr()
+{
+    return StrTable::LoadStr(StrTable::camera_cbr);
+}
+QString Smart()
+{
+    return StrTable::LoadStr(StrTable::camera_smart_stream);
+}
 
 // The eight fields of one stream's panel (29 to 36).
 struct Panel
@@ -42,7 +51,10 @@ struct Panel
     BorvLineEdit *maxBitrate = nullptr;
     BorvLineEdit *avgBitrate = nullptr;
 
-    QList<QObject *> All() const { return {reso, fps, bitrate, quality, cbrList, cbrRange, maxBitrate, avgBitrate}; }
+    QList<QObject *> All() const
+    {
+        return {reso, fps, bitrate, quality, cbrList, cbrRange, maxBitrate, avgBitrate};
+    }
     bool Complete() const
     {
         const QList<QObject *> all = All();
@@ -155,8 +167,8 @@ QSet<int> CmdStmProfileBase::ActiveStreams()
         BorvComboBox *box = GetComboBox(index, {});
         texts << (box ? box->currentText() : QString());
     }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "High, balanced, low = ('%s', '%s', '%s')", qUtf8Printable(texts[0]),
-             qUtf8Printable(texts[1]), qUtf8Printable(texts[2]));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "High, balanced, low = ('%s', '%s', '%s')",
+             qUtf8Printable(texts[0]), qUtf8Printable(texts[1]), qUtf8Printable(texts[2]));
     QSet<int> streams;
     for (int n = 1; n <= 6; ++n) {
         const QString digits = QString::number(n);
@@ -180,20 +192,23 @@ QSet<int> CmdStmProfileBase::GetShownStmNo()
 
 // ---- Clear ------------------------------------------------------------------------------------
 
-CmdStmProfileClear::CmdStmProfileClear() : CmdStmProfileBase(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_STREAM_PROFILE) {}
+CmdStmProfileClear::CmdStmProfileClear()
+    : CmdStmProfileBase(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_STREAM_PROFILE)
+{
+}
 
 void CmdStmProfileClear::Execute()
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear stream profile start");
     for (int n = 1; n <= 6; ++n) {
         const Panel p = FetchPanel(*this, n);
-        const char *missing = !p.reso         ? "Reso combobox of index '%d' is null"
-                              : !p.fps        ? "Fps combobox of index '%d' is null"
-                              : !p.bitrate    ? "Bitrate combobox of index '%d' is null"
-                              : !p.quality    ? "Quality combobox of index '%d' is null"
-                              : !p.cbrList    ? "Cbr list combobox of index '%d' is null"
-                              : !p.cbrRange   ? "Cbr range lineedit of index '%d' is null"
-                                              : nullptr;
+        const char *missing = !p.reso       ? "Reso combobox of index '%d' is null"
+                              : !p.fps      ? "Fps combobox of index '%d' is null"
+                              : !p.bitrate  ? "Bitrate combobox of index '%d' is null"
+                              : !p.quality  ? "Quality combobox of index '%d' is null"
+                              : !p.cbrList  ? "Cbr list combobox of index '%d' is null"
+                              : !p.cbrRange ? "Cbr range lineedit of index '%d' is null"
+                                            : nullptr;
         if (missing) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, missing, n);
             continue;
@@ -209,7 +224,10 @@ void CmdStmProfileClear::Execute()
 
 // ---- Load -------------------------------------------------------------------------------------
 
-CmdStmProfileLoad::CmdStmProfileLoad() : CmdStmProfileBase(CMD_TYPE_LOAD, CMD_READ_RULE_LIST, CMD_WRITE_STREAM_PROFILE) {}
+CmdStmProfileLoad::CmdStmProfileLoad()
+    : CmdStmProfileBase(CMD_TYPE_LOAD, CMD_READ_RULE_LIST, CMD_WRITE_STREAM_PROFILE)
+{
+}
 
 void CmdStmProfileLoad::Execute()
 {
@@ -223,12 +241,12 @@ void CmdStmProfileLoad::Execute()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Active stream number size = '%d'", streams.size());
     for (int n : streams) {
         const Panel p = FetchPanel(*this, n);
-        const char *missing = !p.reso                     ? "Reso combobox is null at stream no '%d'"
-                              : !p.fps                    ? "Fps combobox is null at stream no '%d'"
-                              : !p.bitrate                ? "Bit rate combobox is null at stream no '%d'"
-                              : !p.quality                ? "Quality combobox is null at stream no '%d'"
+        const char *missing = !p.reso                       ? "Reso combobox is null at stream no '%d'"
+                              : !p.fps                      ? "Fps combobox is null at stream no '%d'"
+                              : !p.bitrate                  ? "Bit rate combobox is null at stream no '%d'"
+                              : !p.quality                  ? "Quality combobox is null at stream no '%d'"
                               : (!p.cbrList || !p.cbrRange) ? "Cbr list combobox is null at stream no '%d'"
-                                                          : nullptr;
+                                                            : nullptr;
         if (missing) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, missing, n);
             return;
@@ -245,7 +263,8 @@ void CmdStmProfileLoad::Execute()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
                  "Bitrate ctrl list = '%s', Vbr quality list = '%s', Cbr list = '%s', Cbr range = (%d, %d)",
                  qUtf8Printable(bitrates.join(", ")), qUtf8Printable(qualities.join(", ")),
-                 qUtf8Printable(cbrs.join(", ")), range.size() > 0 ? range[0] : -1, range.size() > 1 ? range[1] : -1);
+                 qUtf8Printable(cbrs.join(", ")), range.size() > 0 ? range[0] : -1,
+                 range.size() > 1 ? range[1] : -1);
 
         const auto fill = [](BorvComboBox *box, const std::function<void(BorvComboBox *)> &add) {
             box->blockSignals(true);
@@ -295,7 +314,8 @@ void CmdStmProfileSelect::Execute()
             SelectFromCamInfo();
             break;
         default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source '%d'", static_cast<int>(m_source));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source '%d'",
+                     static_cast<int>(m_source));
             break;
     }
 }
@@ -305,7 +325,8 @@ void CmdStmProfileSelect::SelectVbr(BorvComboBox *box, const QString &quality, c
     if (addIfMissing && box->findData(quality, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         box->addItem(CamCapUtils::MapVideoQualityName(quality), quality);
     if (box->SelectByText(CamCapUtils::MapVideoQualityName(quality), -1) < 0)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Quality '%s' not in quality combo box", qUtf8Printable(quality));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Quality '%s' not in quality combo box",
+                 qUtf8Printable(quality));
 }
 
 void CmdStmProfileSelect::SelectCbrList(BorvComboBox *box, const QString &bitrate, const bool &addIfMissing)
@@ -342,7 +363,8 @@ void CmdStmProfileSelect::SelectFromCapInfo()
     for (int n : streams) {
         const Panel p = FetchPanel(*this, n);
         if (!p.Complete()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Field editor needed by stream profile command not valid");
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING,
+                     "Field editor needed by stream profile command not valid");
             continue;
         }
         const QString reso = selector->GetCurrentReso(n);
@@ -354,23 +376,27 @@ void CmdStmProfileSelect::SelectFromCapInfo()
         const QString avg = selector->GetCurrentAvgBitrate(n);
         const bool listCap = selector->GetCbrListCap(n);
         const bool rangeCap = selector->GetCbrRangeCap(n);
+        VTRY_LOG(
+            LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+            "Select stream = '%d' reso = '%s', fps = '%s', bitrate ctrl = '%s', smart bitrate ctrl = '%s'", n,
+            qUtf8Printable(reso), qUtf8Printable(fps), qUtf8Printable(ctrl), qUtf8Printable(smart));
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
-                 "Select stream = '%d' reso = '%s', fps = '%s', bitrate ctrl = '%s', smart bitrate ctrl = '%s'", n,
-                 qUtf8Printable(reso), qUtf8Printable(fps), qUtf8Printable(ctrl), qUtf8Printable(smart));
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select vbr quality = '%s', cbr rate = '%s', average bitrate = '%s'",
+                 "Select vbr quality = '%s', cbr rate = '%s', average bitrate = '%s'",
                  qUtf8Printable(quality), qUtf8Printable(cbr), qUtf8Printable(avg));
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cbr list cap = '%d', range cap = '%d'", listCap ? 1 : 0,
                  rangeCap ? 1 : 0);
         BlockScope block(p.All());
         if (p.reso->SelectByText(reso, -1) < 0)
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Reso '%s' not in reso combo box", qUtf8Printable(reso));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Reso '%s' not in reso combo box",
+                     qUtf8Printable(reso));
         if (p.fps->SelectByText(fps, -1) < 0)
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Fps '%s' not in fps combo box", qUtf8Printable(fps));
         SetTextAndPostFinished(p, cbr, avg);
         if (ctrl == Smart() && !smart.isEmpty())
             ctrl = smart;
         if (p.bitrate->SelectByText(ctrl, -1) < 0)
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Bitrate '%s' not in bitrate combo box", qUtf8Printable(ctrl));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Bitrate '%s' not in bitrate combo box",
+                     qUtf8Printable(ctrl));
         if (ctrl == Vbr()) {
             SelectVbr(p.quality, quality, false);
         } else if (ctrl == Cbr() || ctrl == Smart()) {
@@ -381,7 +407,8 @@ void CmdStmProfileSelect::SelectFromCapInfo()
             if (rangeCap)
                 SelectCbrRange(p.cbrRange, cbr);
         } else if (!ctrl.isEmpty()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled bitrate control type '%s'", qUtf8Printable(ctrl));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled bitrate control type '%s'",
+                     qUtf8Printable(ctrl));
         }
     }
 }
@@ -399,18 +426,22 @@ void CmdStmProfileSelect::SelectFromCamInfo()
     for (int n : streams) {
         const Panel p = FetchPanel(*this, n);
         if (!p.Complete()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Field editor needed by stream profile command not valid");
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING,
+                     "Field editor needed by stream profile command not valid");
             continue;
         }
         const CamStreamInfo &saved = video.GetStmInfo(n);
         BlockScope block(p.All());
         QString ctrl = saved.bitrateCtrl;
+        VTRY_LOG(
+            LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+            "Select stream = '%d' reso = '%s', fps = '%s', bitrate ctrl = '%s', smart bitrate ctrl = '%s'", n,
+            qUtf8Printable(saved.resolution), qUtf8Printable(saved.fps), qUtf8Printable(ctrl),
+            qUtf8Printable(saved.smartBitrateCtrl));
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
-                 "Select stream = '%d' reso = '%s', fps = '%s', bitrate ctrl = '%s', smart bitrate ctrl = '%s'", n,
-                 qUtf8Printable(saved.resolution), qUtf8Printable(saved.fps), qUtf8Printable(ctrl),
-                 qUtf8Printable(saved.smartBitrateCtrl));
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select vbr quality = '%s', cbr rate = '%s', average bitrate = '%s'",
-                 qUtf8Printable(saved.quality), qUtf8Printable(saved.cbrBitrate), qUtf8Printable(saved.avgBitrate));
+                 "Select vbr quality = '%s', cbr rate = '%s', average bitrate = '%s'",
+                 qUtf8Printable(saved.quality), qUtf8Printable(saved.cbrBitrate),
+                 qUtf8Printable(saved.avgBitrate));
         AppendIfMissing(p.reso, saved.resolution);
         p.reso->SelectByData(saved.resolution, -1);
         AppendIfMissing(p.fps, saved.fps);
@@ -430,7 +461,8 @@ void CmdStmProfileSelect::SelectFromCamInfo()
             SelectCbrList(p.cbrList, saved.cbrBitrate, true);
             SelectCbrRange(p.cbrRange, saved.cbrBitrate);
         } else if (!saved.cbrBitrate.isEmpty()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled bitrate control type '%s'", qUtf8Printable(ctrl));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled bitrate control type '%s'",
+                     qUtf8Printable(ctrl));
         }
     }
 }
@@ -450,7 +482,8 @@ void CmdStmProfileEnable::Execute()
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Eanble stream profile command start");
     for (int n : Ascending(GetActiveStmNo())) {
-        for (BorvComboBox *box : {GetStmReso(n), GetStmFps(n), GetStmBitRate(n), GetStmQuality(n), GetStmCbrList(n)}) {
+        for (BorvComboBox *box :
+             {GetStmReso(n), GetStmFps(n), GetStmBitRate(n), GetStmQuality(n), GetStmCbrList(n)}) {
             if (box)
                 box->setEnabled(box->count() > 0);
         }
@@ -463,12 +496,16 @@ void CmdStmProfileEnable::Execute()
 
 // ---- Show -------------------------------------------------------------------------------------
 
-CmdStmProfileShow::CmdStmProfileShow() : CmdStmProfileBase(CMD_TYPE_SHOW, CMD_READ_CAP_INFO, CMD_WRITE_STREAM_PROFILE) {}
+CmdStmProfileShow::CmdStmProfileShow()
+    : CmdStmProfileBase(CMD_TYPE_SHOW, CMD_READ_CAP_INFO, CMD_WRITE_STREAM_PROFILE)
+{
+}
 
 void CmdStmProfileShow::HideBitrateOptions(int stmNo)
 {
-    for (CAMERA_EDITOR_IDX index : {CAMERA_EDITOR_STM_QUALITY, CAMERA_EDITOR_STM_BITRATE_LIST, CAMERA_EDITOR_STM_BITRATE,
-                                    CAMERA_EDITOR_STM_MAX_BITRATE, CAMERA_EDITOR_STM_AVG_BITRATE})
+    for (CAMERA_EDITOR_IDX index :
+         {CAMERA_EDITOR_STM_QUALITY, CAMERA_EDITOR_STM_BITRATE_LIST, CAMERA_EDITOR_STM_BITRATE,
+          CAMERA_EDITOR_STM_MAX_BITRATE, CAMERA_EDITOR_STM_AVG_BITRATE})
         HideEditor(index, stmNo);
 }
 
@@ -510,7 +547,8 @@ void CmdStmProfileShow::Execute()
                 ShowEditor(CAMERA_EDITOR_STM_BITRATE_LIST, i);
             } else {
                 if (!selector->GetCbrRangeCap(i))
-                    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Neither Cbr list nor Cbr range cap is false");
+                    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING,
+                             "Neither Cbr list nor Cbr range cap is false");
                 if (entryAllowed)
                     ShowEditor(CAMERA_EDITOR_STM_BITRATE, i);
             }

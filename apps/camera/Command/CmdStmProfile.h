@@ -49,7 +49,10 @@ public:
     BorvComboBox *GetStmCbrList(int stmNo) { return GetComboBox(CAMERA_EDITOR_STM_BITRATE_LIST, {stmNo}); }
     BorvLineEdit *GetStmCbrRange(int stmNo) { return GetLineEdit(CAMERA_EDITOR_STM_BITRATE, {stmNo}); }
     BorvLineEdit *GetStmMaxBitrate(int stmNo) { return GetLineEdit(CAMERA_EDITOR_STM_MAX_BITRATE, {stmNo}); }
-    BorvLineEdit *GetStmAverageBitrate(int stmNo) { return GetLineEdit(CAMERA_EDITOR_STM_AVG_BITRATE, {stmNo}); }
+    BorvLineEdit *GetStmAverageBitrate(int stmNo)
+    {
+        return GetLineEdit(CAMERA_EDITOR_STM_AVG_BITRATE, {stmNo});
+    }
     void ShowEditor(CAMERA_EDITOR_IDX index, int stmNo) { SetVisible(index, true, {stmNo}); }
     void HideEditor(CAMERA_EDITOR_IDX index, int stmNo) { SetVisible(index, false, {stmNo}); }
 

@@ -45,7 +45,10 @@ void AddStream(BorvComboBox *box, int number)
 
 }  // namespace
 
-CmdStmSetupClear::CmdStmSetupClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_STREAM_SETUP) {}
+CmdStmSetupClear::CmdStmSetupClear()
+    : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_STREAM_SETUP)
+{
+}
 
 void CmdStmSetupClear::Execute()
 {
@@ -60,7 +63,10 @@ void CmdStmSetupClear::Execute()
         box->clear();
 }
 
-CmdStmSetupLoad::CmdStmSetupLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_STREAM_SETUP) {}
+CmdStmSetupLoad::CmdStmSetupLoad()
+    : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_STREAM_SETUP)
+{
+}
 
 void CmdStmSetupLoad::Execute()
 {
@@ -109,7 +115,8 @@ void CmdStmSetupSelect::Execute()
                 SelectStmAllocFromCamInfo();
                 break;
             default:
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled data source '%d'", static_cast<int>(m_source));
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled data source '%d'",
+                         static_cast<int>(m_source));
                 break;
         }
     }
