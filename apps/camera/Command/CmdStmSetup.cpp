@@ -12,14 +12,14 @@
 
 namespace {
 
-const QList<CAMERA_EDITOR_IDX> kEditors{CAMERA_EDITOR_HQ_STREAM, CAMERA_EDITOR_BALANCED_STREAM,
-                                        CAMERA_EDITOR_LOW_BANDWIDTH_STREAM};
+const QList<CAMERA_EDITOR_IDX> kStmSetupEditors{CAMERA_EDITOR_HQ_STREAM, CAMERA_EDITOR_BALANCED_STREAM,
+                                                CAMERA_EDITOR_LOW_BANDWIDTH_STREAM};
 
 // The three profile boxes, in editor order; empty unless all three are combo boxes.
 QList<BorvComboBox *> Boxes(AbstractCameraEdit *edit)
 {
     QList<BorvComboBox *> boxes;
-    for (CAMERA_EDITOR_IDX index : kEditors) {
+    for (CAMERA_EDITOR_IDX index : kStmSetupEditors) {
         auto *box = qobject_cast<BorvComboBox *>(edit->GetEditor(index, {}));
         if (!box)
             return {};
@@ -52,7 +52,7 @@ CmdStmSetupClear::CmdStmSetupClear()
 
 void CmdStmSetupClear::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kStmSetupEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear stream setup abort");
         return;
     }
@@ -70,7 +70,7 @@ CmdStmSetupLoad::CmdStmSetupLoad()
 
 void CmdStmSetupLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckRuleEngine() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckRuleEngine() || !CheckEditors(kStmSetupEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Load stream setup abort");
         return;
     }
@@ -98,7 +98,7 @@ CmdStmSetupSelect::CmdStmSetupSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE source)
 
 void CmdStmSetupSelect::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kStmSetupEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select stream setup abort");
         return;
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QList<CAMERA_EDITOR_IDX> kEditors{CAMERA_EDITOR_VIDEO_FORMAT};
+const QList<CAMERA_EDITOR_IDX> kVideoEditors{CAMERA_EDITOR_VIDEO_FORMAT};
 
 BorvComboBox *VideoBox(AbstractCameraEdit *edit)
 {
@@ -33,7 +33,7 @@ CmdVideoClear::CmdVideoClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NON
 
 void CmdVideoClear::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear video format command abort");
         return;
     }
@@ -52,7 +52,7 @@ CmdVideoLoad::CmdVideoLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_IN
 
 void CmdVideoLoad::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Load video format command abort");
         return;
     }
@@ -80,7 +80,7 @@ CmdVideoSelect::CmdVideoSelect()
 
 void CmdVideoSelect::Execute(const CamEditCmdParams &params)
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select video format command abort");
         return;
     }
@@ -138,7 +138,7 @@ CmdVideoEnable::CmdVideoEnable()
 
 void CmdVideoEnable::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Enable video command abort");
         return;
     }
@@ -155,7 +155,7 @@ CmdVideoReload::CmdVideoReload()
 
 void CmdVideoReload::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckRuleEngine() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckRuleEngine() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Reload video format command abort");
         return;
     }
@@ -184,7 +184,7 @@ CmdVideoShow::CmdVideoShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_CAP_IN
 
 void CmdVideoShow::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors(kEditors)) {
+    if (!CheckCameraEdit() || !CheckEditors(kVideoEditors)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Show video command abort");
         return;
     }
